@@ -1,0 +1,337 @@
+#include "app/Game.h"
+
+#include "app/ButtonStateManager.h"
+#include "app/FpsManager.h"
+#include "app/GameLoader.h"
+#include "app/Input.h"
+#include "app/MouseManager.h"
+#include "app/MusicManager.h"
+#include "app/Settings.h"
+#include "app/SoundManager.h"
+#include "app/Ticks.h"
+#include "app/VideoPlayer.h"
+#include "app/Window.h"
+#include "events/EventBus.h"
+#include "events/Event_GameLoading.h"
+#include "events/Event_LaunchScene.h"
+#include "events/Event_Quit.h"
+#include "events/Event_Screenshot.h"
+#include "events/Event_SendWindow.h"
+#include "gui/GUIManager.h"
+#include "platform/SteamApi.h"
+#include "platform/SteamManager.h"
+#include "render/FrameRenderer.h"
+#include "render/Graphic.h"
+#include "render/TextureManager.h"
+#include "scene/Scene.h"
+#include "script/LuaManager.h"
+#include "script/ScriptApi.h"
+#include "util/Checks.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <lua.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+#include <thread>
+
+Game* g_game = nullptr;
+
+Game* getGame() { return g_game; }
+
+Game::Game(std::string loaderFileName)
+    : m_pLoaderFileName(new std::string(std::move(loaderFileName))),
+      m_pGraphic(nullptr),
+      m_pWindow(nullptr),
+      m_pSettings(nullptr),
+      m_pScene(nullptr),
+      m_pGUI(nullptr),
+      m_pButtons(nullptr),
+      m_pInput(nullptr),
+      m_pFpsManager(nullptr),
+      m_pMusicManager(nullptr),
+      m_pSoundManager(nullptr),
+      m_pLuaManager(nullptr),
+      m_pVideoPlayer(nullptr),
+      m_bQuit(false),
+      m_iDifficulty(1),
+      m_bLoading(true) {
+    m_pGraphic = new Graphic();
+    g_eventBus.subscribe(Event_SendWindow::TYPE, m_pGraphic, &Graphic::onSendWindow);
+    m_pWindow = new Window();
+    m_pSettings = new Settings();
+    // The context takes its vertical sync from the settings.
+    m_pGraphic->setSettings(m_pSettings);
+    m_pScene = nullptr;
+    m_pButtons = new ButtonStateManager();
+    m_pInput = new Input(m_pButtons);
+    m_pFpsManager = new FpsManager();
+    g_eventBus.subscribe(Event_GameLoading::TYPE, m_pFpsManager, &FpsManager::onGameLoading);
+    m_pMusicManager = new MusicManager();
+    m_pSoundManager = new SoundManager();
+    m_pVideoPlayer = new VideoPlayer(m_pWindow);
+
+    g_eventBus.subscribe(Event_Quit::TYPE, this, &Game::onQuit);
+    g_eventBus.subscribe(Event_LaunchScene::TYPE, this, &Game::launchScene);
+    g_eventBus.subscribe(Event_Screenshot::TYPE, this, &Game::onScreenshot);
+
+    m_pLuaState = luaL_newstate();
+    luaL_openlibs(m_pLuaState);
+    registerScriptApi(m_pLuaState);
+    m_pLuaManager = new LuaManager(m_pLuaState);
+
+    m_pGUI = new GUIManager(m_pButtons, m_pSettings);
+}
+
+Game::~Game() {
+    g_eventBus.unsubscribe(Event_Quit::TYPE, this, &Game::onQuit);
+    g_eventBus.unsubscribe(Event_LaunchScene::TYPE, this, &Game::launchScene);
+    g_eventBus.unsubscribe(Event_Screenshot::TYPE, this, &Game::onScreenshot);
+
+    // Everything that owns GL objects goes while the context is still current; only then
+    // the context, the window and SDL itself.
+    delete m_pScene;
+    m_pScene = nullptr;
+    if (m_pGUI) m_pGUI->releaseGraphics();
+    delete g_textureManager;
+    g_textureManager = nullptr;
+    if (m_pGraphic) m_pGraphic->deleteContext();
+    if (m_pWindow) m_pWindow->destroy();
+    if (m_bAudio) Mix_CloseAudio();
+    if (m_bSdlStarted) {
+        Mix_Quit();
+        SDL_Quit();
+        m_bSdlStarted = false;
+    }
+    std::cout << "SDL" << std::endl;
+
+    delete m_pLoaderFileName;
+    m_pLoaderFileName = nullptr;
+    std::cout << "GameLoader" << std::endl;
+
+    if (m_pGraphic) g_eventBus.unsubscribe(Event_SendWindow::TYPE, m_pGraphic, &Graphic::onSendWindow);
+    delete m_pGraphic;
+    m_pGraphic = nullptr;
+    std::cout << "Graphic" << std::endl;
+
+    delete m_pWindow;
+    m_pWindow = nullptr;
+    std::cout << "Window" << std::endl;
+
+    delete m_pSettings;
+    m_pSettings = nullptr;
+    std::cout << "Settings" << std::endl;
+
+    std::cout << "Scene" << std::endl;
+
+    if (g_guiManager == m_pGUI) g_guiManager = nullptr;
+    delete m_pGUI;
+    m_pGUI = nullptr;
+    std::cout << "GUI" << std::endl;
+
+    delete m_pButtons;
+    m_pButtons = nullptr;
+    std::cout << "ButtonStateManager" << std::endl;
+
+    if (g_mouseManager == (m_pInput ? m_pInput->getMouseManager() : nullptr)) g_mouseManager = nullptr;
+    delete m_pInput;
+    m_pInput = nullptr;
+    std::cout << "Input" << std::endl;
+
+    if (m_pFpsManager) g_eventBus.unsubscribe(Event_GameLoading::TYPE, m_pFpsManager, &FpsManager::onGameLoading);
+    if (g_fpsManager == m_pFpsManager) g_fpsManager = nullptr;
+    delete m_pFpsManager;
+    m_pFpsManager = nullptr;
+    std::cout << "FpsManager" << std::endl;
+
+    delete m_pMusicManager;
+    m_pMusicManager = nullptr;
+    std::cout << "MusicManager" << std::endl;
+
+    delete m_pSoundManager;
+    m_pSoundManager = nullptr;
+    std::cout << "SoundManager" << std::endl;
+
+    delete m_pLuaManager;
+    m_pLuaManager = nullptr;
+    if (m_pLuaState) lua_close(m_pLuaState);
+    m_pLuaState = nullptr;
+    std::cout << "Lua" << std::endl;
+
+    delete m_pVideoPlayer;
+    m_pVideoPlayer = nullptr;
+    m_vBestScores.clear();
+    if (g_game == this) g_game = nullptr;
+}
+
+void Game::init() {
+    FATAL_CHECK(SDL_Init(SDL_INIT_EVERYTHING) >= 0, "SDL_Init(SDL_INIT_EVERYTHING) >= 0");
+    m_bSdlStarted = true;
+
+    // Without a sound device the game runs silent rather than stopping.
+    const int mixFlags = Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
+    if ((mixFlags & MIX_INIT_OGG) == 0)
+        std::cerr << "Mix_Init: " << Mix_GetError() << std::endl;
+    m_bAudio = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, 4096) >= 0;
+    if (!m_bAudio)
+        std::cerr << "No sound device (" << Mix_GetError() << "): the game runs silent." << std::endl;
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 4);
+
+    g_fpsManager = m_pFpsManager;
+    g_mouseManager = m_pInput->getMouseManager();
+    g_guiManager = m_pGUI;
+
+    if (SteamAPI_Init()) g_steamManager = new SteamManager();
+
+    GameLoader::load(*m_pLoaderFileName);
+
+    const std::string language = m_pSettings->getLanguage();
+    m_pLuaManager->initGame(language);
+
+    g_resourceNames = *getConstantStringVector(*m_pLuaManager, "resName", false);
+
+    m_pGUI->setLuaManager(m_pLuaManager);
+    m_pGUI->init(language);
+
+    m_pFpsManager->reset();
+
+    m_pGUI->showOnly("");
+
+    m_pVideoPlayer->play("CINEMATIQUE_INTRODUCTION.mp4");
+    delete m_pVideoPlayer;
+    m_pVideoPlayer = nullptr;
+
+    m_pGUI->showOnly("GameLaunch");
+    m_pButtons->setLuaManager(m_pLuaManager);
+    render();
+
+    // The textures load on this thread; SDL queues the window's events meanwhile, so no
+    // second thread needs to pump them.
+    if (!g_textureManager) g_textureManager = new TextureManager();
+    g_textureManager->loadTextures();
+    m_bLoading.store(false);
+
+    m_pGUI->showOnly("MainMenu");
+    m_pGUI->showMouseCursor();
+    m_pMusicManager->play("hymneMENU");
+}
+
+void Game::pumpMessages() {
+    // SDL keeps the window responsive by queueing its events; nothing to pump here.
+}
+
+void Game::frame() {
+    m_pInput->update(m_pScene != nullptr && m_pScene->isActive());
+    m_pGUI->update();
+
+    const float t = float(m_pFpsManager->getFrameTime()) / 1000.f;
+    if (g_musicPlaylistActive.load()) {
+        g_musicTimer.store(g_musicTimer.load() + t);
+        if (g_musicTimer.load() >= m_pMusicManager->getTimeBetweenTwoMusics()) {
+            g_musicTimer.store(0.f);
+            m_pMusicManager->playNextTrack();
+        }
+    }
+    m_pMusicManager->advanceCooldown(t);
+
+    m_pFpsManager->tick();
+    if (m_pScene && m_pScene->isActive()) m_pScene->update(m_pLuaManager);
+    SteamAPI_RunCallbacks();
+    render();
+}
+
+void Game::shutdown() {
+    SteamAPI_Shutdown();
+    delete g_steamManager;
+    g_steamManager = nullptr;
+}
+
+void Game::run() {
+    init();
+    while (!m_bQuit) frame();
+    shutdown();
+}
+
+void Game::render() {
+    if (!m_pWindow || !m_pWindow->getWindow() || !m_pGraphic->getContext()) return;
+    beginFrame();
+    m_pGUI->render();
+    SDL_GL_SwapWindow(m_pWindow->getWindow());
+}
+
+void Game::onQuit(std::shared_ptr<IEvent>) { m_bQuit = true; }
+
+void Game::onScreenshot(std::shared_ptr<IEvent>) {}
+
+void Game::launchMission(int missionIndex, bool forceNew) {
+    if (Mix_PlayingMusic() == 1) {
+        g_musicStopExpected.store(true);
+        Mix_FadeOutMusic(2000);
+        m_pMusicManager->setPreviousTrack(m_pMusicManager->getCurrentTrack());
+    }
+    const std::string name = "mission_" + std::to_string(missionIndex);
+    const std::string path = "Missions/" + name + ".xml";
+    std::error_code ec;
+    if (!forceNew && std::filesystem::exists(path, ec)) {
+        // Mission start states are read by the save loader.
+        return;
+    }
+    const std::string mapName = m_pLuaManager->getMissionInfosString(missionIndex, "map");
+    auto event = std::make_shared<Event_LaunchScene>("xmlFiles/sceneloader.xml", mapName,
+                                                     missionIndex, false);
+    launchScene(event);
+}
+
+void Game::launchScene(std::shared_ptr<IEvent> event) {
+    auto launch = std::static_pointer_cast<Event_LaunchScene>(event);
+    const std::string type = m_pLuaManager->getMissionInfosString(launch->m_iMissionIndex, "type");
+    m_pLuaManager->setDifficulty(type == "tutorial" ? 1 : m_iDifficulty);
+
+    delete m_pScene; // only one scene exists at a time
+    m_pScene = new Scene(m_pLuaManager, launch->m_sMapName);
+    m_pButtons->setConstructionTool(m_pScene->getConstructionTool());
+    m_pScene->setSceneLoaderFile("sceneloader.xml");
+    m_pScene->start(m_pLuaManager);
+
+    m_pGUI->showOnly("TopBar");
+    m_pGUI->showWindow("BotBar");
+    m_pGUI->showWindow("TopBar");
+    m_pGUI->setMapName(launch->m_sMapName);
+    m_pGUI->setIsLoad(launch->m_bIsLoad);
+    m_pGUI->reset();
+
+    m_pLuaManager->initScene(launch->m_iMissionIndex, !launch->m_bIsLoad);
+    if (!launch->m_bIsLoad) m_pScene->initNewGame(m_pLuaManager);
+
+    m_pGUI->setInGame(true);
+    m_pFpsManager->setLastTick(getTicks());
+    m_pMusicManager->playNextTrack();
+}
+
+void Game::restartMission(int missionIndex, bool forceNew) {
+    deleteScene();
+    m_pGUI->reset();
+    launchMission(missionIndex, forceNew);
+}
+
+void Game::deleteScene() {
+    delete m_pScene;
+    m_pScene = nullptr;
+    // The construction tool belonged to the scene.
+    m_pButtons->setConstructionTool(nullptr);
+}
+
+float Game::getBestScore(unsigned row) const {
+    if (row >= m_vBestScores.size()) return 0.f;
+    float best = 0.f;
+    for (float score : m_vBestScores[row]) best = std::max(best, score);
+    return best;
+}

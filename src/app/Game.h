@@ -1,0 +1,91 @@
+#pragma once
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+class ButtonStateManager;
+class FpsManager;
+class Graphic;
+class GUIManager;
+class IEvent;
+class Input;
+class LuaManager;
+class MusicManager;
+class Scene;
+class Settings;
+class SoundManager;
+class VideoPlayer;
+class Window;
+struct lua_State;
+
+// Owns every long-lived service, starts them in a fixed order, runs the main loop and
+// starts, restarts and ends missions.
+class Game {
+public:
+    explicit Game(std::string loaderFileName);
+    ~Game();
+
+    // init, the loop until the quit flag is set, then the platform shut-down.
+    void run();
+    void init();
+    // One turn of the main loop.
+    void frame();
+    // The platform shut-down after the loop.
+    void shutdown();
+
+    void pumpMessages();
+    void launchMission(int missionIndex, bool forceNew);
+    void launchScene(std::shared_ptr<IEvent> event);
+    void restartMission(int missionIndex, bool forceNew);
+    void deleteScene();
+    void onQuit(std::shared_ptr<IEvent> event);
+    void onScreenshot(std::shared_ptr<IEvent> event);
+    void render();
+
+    float getBestScore(unsigned row) const;
+
+    bool isQuit() const { return m_bQuit; }
+    bool isLoading() const { return m_bLoading.load(); }
+    Scene* getScene() const { return m_pScene; }
+    Graphic* getGraphic() const { return m_pGraphic; }
+    Window* getWindow() const { return m_pWindow; }
+    Settings* getSettings() const { return m_pSettings; }
+    GUIManager* getGUIManager() const { return m_pGUI; }
+    ButtonStateManager* getButtonStateManager() const { return m_pButtons; }
+    Input* getInput() const { return m_pInput; }
+    FpsManager* getFpsManager() const { return m_pFpsManager; }
+    MusicManager* getMusicManager() const { return m_pMusicManager; }
+    SoundManager* getSoundManager() const { return m_pSoundManager; }
+    LuaManager* getLuaManager() const { return m_pLuaManager; }
+    int getDifficulty() const { return m_iDifficulty; }
+    void setDifficulty(int difficulty) { m_iDifficulty = difficulty; }
+    bool hasAudio() const { return m_bAudio; }
+    std::vector<std::vector<float>>& getBestScores() { return m_vBestScores; }
+
+private:
+    std::string* m_pLoaderFileName;
+    Graphic* m_pGraphic;
+    Window* m_pWindow;
+    Settings* m_pSettings;
+    Scene* m_pScene;
+    GUIManager* m_pGUI;
+    ButtonStateManager* m_pButtons;
+    Input* m_pInput;
+    FpsManager* m_pFpsManager;
+    MusicManager* m_pMusicManager;
+    SoundManager* m_pSoundManager;
+    LuaManager* m_pLuaManager;
+    VideoPlayer* m_pVideoPlayer;
+    bool m_bQuit;
+    int m_iDifficulty;
+    std::atomic<bool> m_bLoading;
+    std::vector<std::vector<float>> m_vBestScores;
+
+    lua_State* m_pLuaState = nullptr;
+    bool m_bSdlStarted = false;
+    bool m_bAudio = false;
+};
+
+extern Game* g_game;
+Game* getGame();

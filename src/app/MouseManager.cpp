@@ -1,0 +1,3 @@
+#include "app/MouseManager.h"
+
+MouseManager* g_mouseManager = nullptr;

@@ -1,0 +1,59 @@
+#pragma once
+#include "app/KeyInformation.h"
+#include "util/int2.h"
+
+#include <memory>
+#include <string>
+
+class IEvent;
+
+int scancodeFromName(std::string name);
+
+// The player's configuration: the settings file named by the loader file and the
+// key-binding file it names. Both live in the user folder; the shipped files are the
+// defaults copied there on the first launch.
+class Settings {
+public:
+    Settings();
+    ~Settings();
+
+    void onGameLoading(std::shared_ptr<IEvent> event);
+    void loadKeyBindings(std::string fileName);
+    void onAskForResolution(std::shared_ptr<IEvent> event);
+    void onAskForCameraSettings(std::shared_ptr<IEvent> event);
+    void onApplySettings(std::shared_ptr<IEvent> event);
+
+    int2 getResolution() const { return m_iResolution; }
+    bool isFullscreen() const { return m_bFullscreen; }
+    const std::string& getWindowName() const { return m_sWindowName; }
+    std::shared_ptr<KeyMap> getKeyMap() const { return m_pKeyMap; }
+    float getCameraPositionSensitivity() const { return m_fCameraPositionSensitivity; }
+    float getCameraZoomSensitivity() const { return m_fCameraZoomSensitivity; }
+    float getMusicVolume() const { return m_fMusicVolume; }
+    float getSoundsVolume() const { return m_fSoundsVolume; }
+    std::string getLanguage() const { return m_sLanguage; }
+    const std::string& getFilename() const { return m_sFilename; }
+    bool isResolutionAuto() const { return m_bIsResolutionAuto; }
+    bool isVSync() const { return m_bVSync; }
+    bool isCompressAlpha() const { return m_bCompressAlpha; }
+
+private:
+    // The path of a player's file in the user folder, set aside and replaced by the shipped
+    // default when it cannot be read.
+    std::string openPlayerFile(const std::string& name, bool (*readable)(const std::string&));
+    void readSettingsFile(const std::string& path);
+
+    int2 m_iResolution{0, 0};
+    bool m_bFullscreen = false;
+    std::string m_sWindowName;
+    std::shared_ptr<KeyMap> m_pKeyMap;
+    float m_fCameraPositionSensitivity = 0.f;
+    float m_fCameraZoomSensitivity = 0.f;
+    float m_fMusicVolume = 0.f;
+    float m_fSoundsVolume = 0.f;
+    std::string m_sLanguage;
+    std::string m_sFilename;   // "Resources/" + the loader file's name
+    bool m_bIsResolutionAuto = false;
+    bool m_bVSync = false;
+    bool m_bCompressAlpha = false;
+};

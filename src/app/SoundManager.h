@@ -1,0 +1,8 @@
+#pragma once
+
+// Sound effects. Not built yet: it plays nothing.
+class SoundManager {
+public:
+    SoundManager() = default;
+    ~SoundManager() = default;
+};

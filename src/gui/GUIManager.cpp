@@ -1,0 +1,3 @@
+#include "gui/GUIManager.h"
+
+GUIManager* g_guiManager = nullptr;

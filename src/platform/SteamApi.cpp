@@ -1,0 +1,243 @@
+#include "platform/SteamApi.h"
+
+#include "util/FileHelpers.h"
+#include "util/Paths.h"
+#include "util/XmlNumbers.h"
+
+#include <tinyxml2.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <vector>
+
+using namespace tinyxml2;
+
+namespace {
+constexpr uint32 kAppId = 480;
+const char* const kStatsFile = "stats.xml";
+
+struct AvgRate { double count = 0.0; double length = 0.0; };
+
+struct Store {
+    bool started = false;
+    std::map<std::string, int32> ints;
+    std::map<std::string, float> floats;
+    std::map<std::string, AvgRate> rates;
+    std::map<std::string, bool> achievements;
+    std::multimap<int, CCallbackBase*> callbacks;
+    std::deque<std::function<void()>> pending;
+    std::string displayScratch;
+};
+
+Store& store() {
+    static Store s;
+    return s;
+}
+
+void post(int id, std::function<void(CCallbackBase*)> deliver) {
+    store().pending.push_back([id, deliver] {
+        std::vector<CCallbackBase*> targets;
+        auto range = store().callbacks.equal_range(id);
+        for (auto it = range.first; it != range.second; ++it) targets.push_back(it->second);
+        for (CCallbackBase* cb : targets) deliver(cb);
+    });
+}
+
+void readStatsFile() {
+    Store& s = store();
+    s.ints.clear(); s.floats.clear(); s.rates.clear(); s.achievements.clear();
+    const std::string path = Paths::resolve(kStatsFile);
+    XMLDocument doc;
+    if (doc.LoadFile(path.c_str()) != XML_SUCCESS) {
+        if (doc.ErrorID() != XML_ERROR_FILE_NOT_FOUND) {
+            const std::string broken = setAsideBroken(path);
+            std::cerr << "The statistics file could not be read; it was set aside as " << broken
+                      << std::endl;
+        }
+        return;
+    }
+    XMLElement* root = doc.FirstChildElement("stats");
+    if (!root) return;
+    for (XMLElement* e = root->FirstChildElement(); e; e = e->NextSiblingElement()) {
+        const char* name = e->Attribute("name");
+        if (!name) continue;
+        const std::string kind = e->Name();
+        if (kind == "int") s.ints[name] = e->IntAttribute("value");
+        else if (kind == "float") s.floats[name] = e->FloatAttribute("value");
+        else if (kind == "rate") s.rates[name] = {e->DoubleAttribute("count"), e->DoubleAttribute("length")};
+        else if (kind == "achievement") s.achievements[name] = e->BoolAttribute("achieved");
+    }
+}
+
+bool writeStatsFile() {
+    Store& s = store();
+    XMLDocument doc;
+    XMLElement* root = doc.NewElement("stats");
+    doc.InsertEndChild(root);
+    for (auto& [n, v] : s.ints) {
+        XMLElement* e = doc.NewElement("int");
+        e->SetAttribute("name", n.c_str());
+        e->SetAttribute("value", v);
+        root->InsertEndChild(e);
+    }
+    for (auto& [n, v] : s.floats) {
+        XMLElement* e = doc.NewElement("float");
+        e->SetAttribute("name", n.c_str());
+        e->SetAttribute("value", formatFloat(v).c_str());
+        root->InsertEndChild(e);
+    }
+    for (auto& [n, v] : s.rates) {
+        XMLElement* e = doc.NewElement("rate");
+        e->SetAttribute("name", n.c_str());
+        e->SetAttribute("count", formatDouble(v.count).c_str());
+        e->SetAttribute("length", formatDouble(v.length).c_str());
+        root->InsertEndChild(e);
+    }
+    for (auto& [n, v] : s.achievements) {
+        XMLElement* e = doc.NewElement("achievement");
+        e->SetAttribute("name", n.c_str());
+        e->SetAttribute("achieved", v ? 1 : 0);
+        root->InsertEndChild(e);
+    }
+    return saveXmlAtomically(doc, Paths::resolve(kStatsFile));
+}
+} // namespace
+
+std::string steamLanguageFromLocale(const std::string& locale) {
+    const std::string lang = locale.substr(0, 2);
+    if (lang == "fr") return "french";
+    if (lang == "de") return "german";
+    if (lang == "es") return "spanish";
+    if (lang == "ru") return "russian";
+    if (locale.rfind("zh_CN", 0) == 0 || locale.rfind("zh_SG", 0) == 0) return "schinese";
+    if (lang == "zh") return "tchinese";
+    if (locale.rfind("pt_BR", 0) == 0) return "brazilian";
+    if (lang == "pt") return "portuguese";
+    if (lang == "it") return "italian";
+    if (lang == "ja") return "japanese";
+    if (lang == "ko") return "koreana";
+    if (lang == "pl") return "polish";
+    return "english";
+}
+
+bool SteamAPI_Init() {
+    store().started = true;
+    store().pending.clear();
+    return true;
+}
+
+void SteamAPI_RunCallbacks() {
+    // Callbacks may post further callbacks; those wait for the next pump.
+    std::deque<std::function<void()>> now;
+    now.swap(store().pending);
+    for (auto& deliver : now) deliver();
+}
+
+void SteamAPI_Shutdown() {
+    store().started = false;
+    store().pending.clear();
+}
+
+void SteamAPI_RegisterCallback(CCallbackBase* callback, int id) {
+    store().callbacks.emplace(id, callback);
+}
+
+void SteamAPI_UnregisterCallback(CCallbackBase* callback) {
+    auto& cbs = store().callbacks;
+    for (auto it = cbs.begin(); it != cbs.end();)
+        it = it->second == callback ? cbs.erase(it) : std::next(it);
+}
+
+uint32 ISteamUtils::GetAppID() { return kAppId; }
+bool ISteamUser::BLoggedOn() { return store().started; }
+
+const char* ISteamApps::GetCurrentGameLanguage() {
+    const char* lang = std::getenv("LANG");
+    m_sLanguage = steamLanguageFromLocale(lang ? lang : "");
+    return m_sLanguage.c_str();
+}
+
+bool ISteamUserStats::RequestCurrentStats() {
+    if (!store().started) return false;
+    readStatsFile();
+    post(k_iUserStatsReceived, [](CCallbackBase* cb) {
+        UserStatsReceived_t r{uint64(kAppId), k_EResultOK};
+        cb->Run(&r);
+    });
+    return true;
+}
+
+bool ISteamUserStats::GetAchievement(const char* name, bool* achieved) {
+    auto it = store().achievements.find(name);
+    *achieved = it != store().achievements.end() && it->second;
+    return true;
+}
+
+const char* ISteamUserStats::GetAchievementDisplayAttribute(const char* name, const char* key) {
+    // The shipped names live in the game's texts; the api name is the fallback.
+    store().displayScratch = std::string(name);
+    if (std::strcmp(key, "desc") == 0) store().displayScratch.clear();
+    return store().displayScratch.c_str();
+}
+
+bool ISteamUserStats::SetAchievement(const char* name) {
+    store().achievements[name] = true;
+    return true;
+}
+
+bool ISteamUserStats::ClearAchievement(const char* name) {
+    store().achievements[name] = false;
+    return true;
+}
+
+bool ISteamUserStats::GetStat(const char* name, int32* data) {
+    auto it = store().ints.find(name);
+    *data = it == store().ints.end() ? 0 : it->second;
+    return true;
+}
+
+bool ISteamUserStats::GetStat(const char* name, float* data) {
+    if (auto r = store().rates.find(name); r != store().rates.end()) {
+        *data = r->second.length > 0.0 ? float(r->second.count / r->second.length) : 0.f;
+        return true;
+    }
+    auto it = store().floats.find(name);
+    *data = it == store().floats.end() ? 0.f : it->second;
+    return true;
+}
+
+bool ISteamUserStats::SetStat(const char* name, int32 data) {
+    store().ints[name] = data;
+    return true;
+}
+
+bool ISteamUserStats::SetStat(const char* name, float data) {
+    store().floats[name] = data;
+    return true;
+}
+
+bool ISteamUserStats::UpdateAvgRateStat(const char* name, float count, double length) {
+    AvgRate& r = store().rates[name];
+    r.count += count;
+    r.length += length;
+    return true;
+}
+
+bool ISteamUserStats::StoreStats() {
+    if (!store().started) return false;
+    const EResult result = writeStatsFile() ? k_EResultOK : k_EResultFail;
+    post(k_iUserStatsStored, [result](CCallbackBase* cb) {
+        UserStatsStored_t r{uint64(kAppId), result};
+        cb->Run(&r);
+    });
+    return true;
+}
+
+ISteamUtils* SteamUtils() { static ISteamUtils u; return &u; }
+ISteamUser* SteamUser() { static ISteamUser u; return &u; }
+ISteamApps* SteamApps() { static ISteamApps a; return &a; }
+ISteamUserStats* SteamUserStats() { static ISteamUserStats s; return &s; }

@@ -1,0 +1,83 @@
+#pragma once
+// Our stand-in for the store platform's client library. It starts successfully, keeps the
+// player's statistics and unlocked achievements in "stats.xml" in the user folder, delivers
+// callbacks on the calling thread inside SteamAPI_RunCallbacks, and answers the game
+// language from the desktop's locale ($LANG).
+#include <cstdint>
+#include <string>
+
+using uint64 = std::uint64_t;
+using int32 = std::int32_t;
+using uint32 = std::uint32_t;
+
+enum EResult { k_EResultOK = 1, k_EResultFail = 2, k_EResultInvalidParam = 8 };
+
+// Callback ids.
+constexpr int k_iUserStatsReceived = 1101;
+constexpr int k_iUserStatsStored = 1102;
+constexpr int k_iUserAchievementStored = 1103;
+
+struct UserStatsReceived_t { uint64 m_nGameID; EResult m_eResult; };
+struct UserStatsStored_t { uint64 m_nGameID; EResult m_eResult; };
+struct UserAchievementStored_t {
+    uint64 m_nGameID;
+    bool m_bGroupAchievement;
+    char m_rgchAchievementName[128];
+    uint32 m_nCurProgress;
+    uint32 m_nMaxProgress;
+};
+
+// A registered callback; Run receives a pointer to the result record of its id.
+class CCallbackBase {
+public:
+    virtual ~CCallbackBase() = default;
+    virtual void Run(void* param) = 0;
+};
+
+bool SteamAPI_Init();
+void SteamAPI_RunCallbacks();
+void SteamAPI_Shutdown();
+void SteamAPI_RegisterCallback(CCallbackBase* callback, int id);
+void SteamAPI_UnregisterCallback(CCallbackBase* callback);
+
+class ISteamUtils {
+public:
+    uint32 GetAppID();
+};
+
+class ISteamUser {
+public:
+    bool BLoggedOn();
+};
+
+class ISteamApps {
+public:
+    // The language as a lower-case word ("english", "french", "schinese", ...).
+    const char* GetCurrentGameLanguage();
+
+private:
+    std::string m_sLanguage;
+};
+
+class ISteamUserStats {
+public:
+    bool RequestCurrentStats();
+    bool GetAchievement(const char* name, bool* achieved);
+    const char* GetAchievementDisplayAttribute(const char* name, const char* key);
+    bool SetAchievement(const char* name);
+    bool ClearAchievement(const char* name);
+    bool GetStat(const char* name, int32* data);
+    bool GetStat(const char* name, float* data);
+    bool SetStat(const char* name, int32 data);
+    bool SetStat(const char* name, float data);
+    bool UpdateAvgRateStat(const char* name, float countThisSession, double sessionLength);
+    bool StoreStats();
+};
+
+ISteamUtils* SteamUtils();
+ISteamUser* SteamUser();
+ISteamApps* SteamApps();
+ISteamUserStats* SteamUserStats();
+
+// Maps a locale such as "fr_FR.UTF-8" to the platform's language word.
+std::string steamLanguageFromLocale(const std::string& locale);

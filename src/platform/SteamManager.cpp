@@ -1,0 +1,3 @@
+#include "platform/SteamManager.h"
+
+SteamManager* g_steamManager = nullptr;

@@ -1,0 +1,5 @@
+#pragma once
+#include <cstdint>
+
+// The RGB (0xRRGGBB) of a pixel of the back buffer's last frame, (0, 0) at the top left.
+std::uint32_t readFramePixel(int x, int y);

@@ -1,0 +1,3 @@
+#include "render/TextureManager.h"
+
+TextureManager* g_textureManager = nullptr;

@@ -1,0 +1,3 @@
+#include "script/ScriptApi.h"
+
+void registerScriptApi(lua_State*) {}

@@ -1,0 +1,25 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tinyxml2 { class XMLDocument; }
+
+// The whole file from the mounted archives, in a new array one byte longer than the file,
+// the last byte 0; the caller deletes the array. A missing file stops the program.
+char* readPhysfsFile(std::string name);
+
+// Files of the plain file system whose names end with the extension, searching the
+// subfolders (names without a dot) in place. Symbolic links are not followed.
+std::shared_ptr<std::vector<std::string>> listFilesWithExtension(std::string folder,
+                                                                 std::string extension);
+
+// Writes to a temporary file in the same folder, flushes it and renames it over the target,
+// so that a crash mid-write never destroys the previous file. False on any failure, with
+// the previous file untouched.
+bool writeFileAtomically(const std::string& path, const std::string& content);
+bool saveXmlAtomically(tinyxml2::XMLDocument& document, const std::string& path);
+
+// Renames a player's unreadable file to "<path>.broken" (replacing an older one) and
+// returns the new name.
+std::string setAsideBroken(const std::string& path);

@@ -1,0 +1,183 @@
+#include "support/GameHarness.h"
+
+#include "app/FpsManager.h"
+#include "app/Settings.h"
+#include "events/EventBus.h"
+#include "events/Event_ApplySettings.h"
+#include "events/Event_AskForResolution.h"
+#include "events/Event_GameLoading.h"
+#include "events/Event_SendBackResolution.h"
+#include "platform/SteamManager.h"
+#include "util/Paths.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <physfs.h>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+class SettingsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ::setenv("GEARHAVEN_HOME", m_home.path().c_str(), 1);
+        fs::current_path(GEARHAVEN_RUN_DIR);
+        Paths::reset();
+    }
+    void TearDown() override {
+        delete g_steamManager;
+        g_steamManager = nullptr;
+    }
+
+    // One start of the game as far as the settings go.
+    std::unique_ptr<Settings> start() {
+        auto settings = std::make_unique<Settings>();
+        g_eventBus.dispatch(std::make_shared<Event_GameLoading>("settings.xml", "", "", ""));
+        return settings;
+    }
+    std::string userFile(const std::string& name) { return m_home.file(name); }
+
+    TempFolder m_home;
+};
+
+struct Answer {
+    int width = 0, height = 0;
+    void onResolution(std::shared_ptr<IEvent> e) {
+        auto r = std::static_pointer_cast<Event_SendBackResolution>(e);
+        width = r->m_iWidth;
+        height = r->m_iHeight;
+    }
+};
+} // namespace
+
+TEST(ScancodeFromName, MapsTheAcceptedNamesExactly) {
+    const std::pair<const char*, int> cases[] = {
+        {"SDL_SCANCODE_A", SDL_SCANCODE_A},       {"SDL_SCANCODE_Z", SDL_SCANCODE_Z},
+        {"SDL_SCANCODE_0", SDL_SCANCODE_0},       {"SDL_SCANCODE_9", SDL_SCANCODE_9},
+        {"SDL_SCANCODE_F1", SDL_SCANCODE_F1},     {"SDL_SCANCODE_F15", SDL_SCANCODE_F15},
+        {"SDL_SCANCODE_KP_0", SDL_SCANCODE_KP_0}, {"SDL_SCANCODE_KP_COLON", SDL_SCANCODE_KP_COLON},
+        {"SDL_SCANCODE_MENU", SDL_SCANCODE_MENU}, {"SDL_SCANCODE_PUASE", 72},
+        {"SDL_MOUSEWHEEL", 1027},                 {"SDL_SCANCODE_PAUSE", 0},
+        {"sdl_scancode_a", 0},                    {"", 0},
+    };
+    for (const auto& [name, code] : cases) EXPECT_EQ(scancodeFromName(name), code) << name;
+}
+
+TEST_F(SettingsTest, FirstLaunchWithoutThePlatformKeepsTheFileLanguage) {
+    {
+        auto settings = start();
+        EXPECT_EQ(settings->getLanguage(), "English");
+        EXPECT_EQ(settings->getResolution(), int2(1280, 720));
+        EXPECT_EQ(settings->getWindowName(), "Gearhaven");
+    }
+    const std::string text = readTextFile(userFile("Resources/settings.xml"));
+    EXPECT_NE(text.find("<firstLaunch Value=\"true\"/>"), std::string::npos);
+    // The shipped default is untouched.
+    EXPECT_EQ(readTextFile("Resources/settings.xml").find("firstLaunch"), std::string::npos);
+}
+
+TEST_F(SettingsTest, FirstLaunchTakesThePlatformLanguage) {
+    struct Case { const char* locale; const char* language; bool alpha; };
+    const Case cases[] = {
+        {"fr_FR.UTF-8", "French", true},
+        {"zh_CN.UTF-8", "Chinese", false},
+        {"pt_BR.UTF-8", "English", true},
+        {"de_DE.UTF-8", "German", true},
+    };
+    const char* oldLang = std::getenv("LANG");
+    const std::string saved = oldLang ? oldLang : "";
+    for (const Case& c : cases) {
+        fs::remove_all(userFile("Resources"));
+        ::setenv("LANG", c.locale, 1);
+        g_steamManager = new SteamManager();
+        {
+            auto settings = start();
+            EXPECT_EQ(settings->getLanguage(), c.language) << c.locale;
+            EXPECT_EQ(settings->isCompressAlpha(), c.alpha) << c.locale;
+        }
+        // The next start keeps the language the first one chose, whatever the desktop says.
+        ::setenv("LANG", "ru_RU.UTF-8", 1);
+        EXPECT_EQ(start()->getLanguage(), c.language) << c.locale;
+        delete g_steamManager;
+        g_steamManager = nullptr;
+    }
+    ::setenv("LANG", saved.c_str(), 1);
+}
+
+TEST_F(SettingsTest, TheFirstBindingOfAScancodeWins) {
+    writeTextFile(userFile("Resources/keybinding.xml"),
+                  "<key value=\"SDL_SCANCODE_P\" standardAction=\"Button_Pause\" action=\"Button_Pause\" name=\"P\"/>"
+                  "<key value=\"SDL_SCANCODE_P\" standardAction=\"Screenshot\" action=\"Screenshot\" name=\"P2\"/>"
+                  "<key value=\"NOT_A_KEY\" standardAction=\"a\" action=\"First\" name=\"x\"/>"
+                  "<key value=\"ALSO_NOT\" standardAction=\"b\" action=\"Second\" name=\"y\"/>");
+    auto settings = start();
+    const KeyMap& keys = *settings->getKeyMap();
+    ASSERT_EQ(keys.size(), 2u);
+    EXPECT_EQ(keys.at(SDL_SCANCODE_P).m_sAction, "Button_Pause");
+    EXPECT_EQ(keys.at(0).m_sAction, "First");
+}
+
+TEST_F(SettingsTest, BrokenPlayerFilesAreSetAsideAndReplacedByTheDefaults) {
+    writeTextFile(userFile("Resources/settings.xml"), "<settings><resolution x=\"800\"/>");
+    writeTextFile(userFile("Resources/keybinding.xml"), "<key value=\"SDL_SCANCODE_A\"/>");
+    auto settings = start();
+    EXPECT_EQ(settings->getResolution(), int2(1280, 720));
+    EXPECT_FALSE(settings->getKeyMap()->empty());
+    EXPECT_EQ(readTextFile(userFile("Resources/settings.xml.broken")), "<settings><resolution x=\"800\"/>");
+    EXPECT_TRUE(fs::exists(userFile("Resources/keybinding.xml.broken")));
+}
+
+TEST_F(SettingsTest, AskForResolutionIsAnsweredBeforeThePostReturns) {
+    auto settings = start();
+    Answer answer;
+    g_eventBus.subscribe(Event_SendBackResolution::TYPE, &answer, &Answer::onResolution);
+    g_eventBus.dispatch(std::make_shared<Event_AskForResolution>());
+    g_eventBus.unsubscribe(Event_SendBackResolution::TYPE, &answer, &Answer::onResolution);
+    EXPECT_EQ(answer.width, 1280);
+    EXPECT_EQ(answer.height, 720);
+}
+
+TEST_F(SettingsTest, ApplyingChineseTurnsTransparencyQualityOff) {
+    auto settings = start();
+    g_eventBus.dispatch(std::make_shared<Event_ApplySettings>(1280, 720, false, false, 0.5f, 0.5f,
+                                                              true, true, "Chinese"));
+    EXPECT_FALSE(settings->isCompressAlpha());
+    EXPECT_EQ(settings->getLanguage(), "English");
+    const std::string text = readTextFile(userFile("Resources/settings.xml"));
+    EXPECT_NE(text.find("<transparencyQuality value=\"0\"/>"), std::string::npos);
+    EXPECT_NE(text.find("<language value=\"Chinese\"/>"), std::string::npos);
+}
+
+TEST_F(SettingsTest, AFailedWriteIsReportedAndMemoryKeepsTheValues) {
+    auto settings = start();
+    // A folder in the way of the temporary file makes the write fail.
+    fs::create_directories(userFile("Resources/settings.xml.tmp/blocker"));
+    testing::internal::CaptureStderr();
+    g_eventBus.dispatch(std::make_shared<Event_ApplySettings>(1280, 720, false, false, 0.1f, 0.2f,
+                                                              true, true, "English"));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("Could not write the settings file"), std::string::npos);
+    EXPECT_EQ(settings->getMusicVolume(), 0.2f);
+}
+
+TEST(FpsManagerFile, ARangeOfZeroIsRefused) {
+    fs::current_path(GEARHAVEN_RUN_DIR);
+    EXPECT_DEATH(
+        {
+            PHYSFS_init("test");
+            PHYSFS_mount(GEARHAVEN_FIXTURES_DIR "/fps", nullptr, 1);
+            FpsManager fps;
+            fps.onGameLoading(std::make_shared<Event_GameLoading>("", "range0.xml", "", ""));
+        },
+        "iRange >= 1");
+    EXPECT_DEATH(
+        {
+            PHYSFS_init("test");
+            PHYSFS_mount(GEARHAVEN_FIXTURES_DIR "/fps", nullptr, 1);
+            FpsManager fps;
+            fps.onGameLoading(std::make_shared<Event_GameLoading>("", "norange.xml", "", ""));
+        },
+        "xRangeElement != nullptr");
+}

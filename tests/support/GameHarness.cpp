@@ -1,0 +1,132 @@
+#include "support/GameHarness.h"
+
+#include "app/Game.h"
+#include "app/Program.h"
+#include "app/Ticks.h"
+#include "gui/NullLogger.h"
+#include "render/RenderHelpers.h"
+#include "util/Paths.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string& currentHome() {
+    static std::string home;
+    return home;
+}
+
+std::string makeTempFolder() {
+    std::string pattern = (fs::temp_directory_path() / "gearhaven-test-XXXXXX").string();
+    char* made = ::mkdtemp(pattern.data());
+    return made ? std::string(made) : std::string();
+}
+
+std::uint32_t* g_harnessTicks = nullptr;
+} // namespace
+
+GameHarness::GameHarness(bool keepHome) {
+    if (!keepHome || currentHome().empty()) currentHome() = makeTempFolder();
+    ::setenv("GEARHAVEN_HOME", currentHome().c_str(), 1);
+    fs::current_path(GEARHAVEN_RUN_DIR);
+    Paths::reset();
+    // CEGUI keeps one logger for the process.
+    static NullLogger logger;
+    programStartup("gearhaven");
+    std::srand(1);
+    g_harnessTicks = &m_iTicks;
+    setTickSource([] { return *g_harnessTicks; });
+    m_pGame = new Game("gameloader.xml");
+    g_game = m_pGame;
+}
+
+GameHarness::~GameHarness() {
+    m_pGame->shutdown();
+    delete m_pGame;
+    g_game = nullptr;
+    setTickSource({});
+    g_harnessTicks = nullptr;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {}
+}
+
+void GameHarness::init() { m_pGame->init(); }
+
+void GameHarness::frame() {
+    m_iTicks += m_iFrameTime;
+    m_pGame->frame();
+}
+
+void GameHarness::frames(int count) {
+    for (int i = 0; i < count; ++i) frame();
+}
+
+int GameHarness::runUntilQuit(int limit) {
+    int n = 0;
+    while (!m_pGame->isQuit() && n < limit) {
+        frame();
+        ++n;
+    }
+    return n;
+}
+
+void GameHarness::pushQuit() {
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+}
+
+void GameHarness::pushKey(SDL_Scancode scancode, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.scancode = scancode;
+    e.key.keysym.sym = SDL_GetKeyFromScancode(scancode);
+    SDL_PushEvent(&e);
+}
+
+void GameHarness::pushMouseMotion(int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    SDL_PushEvent(&e);
+}
+
+void GameHarness::pushMouseButton(int x, int y, std::uint8_t button, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.button = button;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.x = x;
+    e.button.y = y;
+    e.button.clicks = 1;
+    SDL_PushEvent(&e);
+}
+
+std::uint32_t GameHarness::readPixel(int x, int y) { return readFramePixel(x, y); }
+
+std::string GameHarness::home() { return currentHome(); }
+
+TempFolder::TempFolder() : m_sPath(makeTempFolder()) {}
+
+TempFolder::~TempFolder() {
+    std::error_code ec;
+    fs::remove_all(m_sPath, ec);
+}
+
+std::string readTextFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void writeTextFile(const std::string& path, const std::string& content) {
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path) << content;
+}

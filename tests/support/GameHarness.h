@@ -1,0 +1,60 @@
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class Game;
+
+// Builds the real Game on the laid-out runtime tree, with a fresh user folder, a fixed
+// random seed and a clock that advances by a fixed frame time, and drives it the way a
+// player does: SDL events pushed into the queue, then whole frames.
+class GameHarness {
+public:
+    // keepHome: reuse the user folder of the previous harness (a restart).
+    explicit GameHarness(bool keepHome = false);
+    ~GameHarness();
+
+    Game& game() { return *m_pGame; }
+    // Game::init with the fixed clock.
+    void init();
+    // Advances the clock by one frame time and runs one turn of the main loop.
+    void frame();
+    void frames(int count);
+    // Runs frames until the quit flag is set or the limit is reached; the frame count run.
+    int runUntilQuit(int limit);
+
+    void pushQuit();
+    void pushKey(SDL_Scancode scancode, bool down);
+    void pushMouseMotion(int x, int y);
+    void pushMouseButton(int x, int y, std::uint8_t button, bool down);
+
+    // The RGB of a pixel of the last drawn frame, (0, 0) at the top left.
+    std::uint32_t readPixel(int x, int y);
+
+    static std::string home();
+    std::uint32_t now() const { return m_iTicks; }
+    void setFrameTime(std::uint32_t ms) { m_iFrameTime = ms; }
+
+private:
+    Game* m_pGame = nullptr;
+    std::uint32_t m_iTicks = 1000;
+    std::uint32_t m_iFrameTime = 16;
+};
+
+// A fresh temporary folder, removed by the destructor.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    const std::string& path() const { return m_sPath; }
+    std::string file(const std::string& name) const { return m_sPath + "/" + name; }
+
+private:
+    std::string m_sPath;
+};
+
+// Text helpers for file checks.
+std::string readTextFile(const std::string& path);
+void writeTextFile(const std::string& path, const std::string& content);
