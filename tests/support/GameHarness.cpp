@@ -8,6 +8,7 @@
 #include "util/Paths.h"
 
 #include <cstdlib>
+#include <dlfcn.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -34,6 +35,14 @@ GameHarness::GameHarness(bool keepHome) {
     ::setenv("GEARHAVEN_HOME", currentHome().c_str(), 1);
     fs::current_path(GEARHAVEN_RUN_DIR);
     Paths::reset();
+    // Keep the GL driver loaded until the process ends, so that leak reports inside it can be
+    // attributed to it (and suppressed) instead of to an unknown unloaded module.
+    static const bool driverPinned = [] {
+        for (const char* lib : {"libGLX_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
+            dlopen(lib, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
+        return true;
+    }();
+    (void)driverPinned;
     // CEGUI keeps one logger for the process.
     static NullLogger logger;
     programStartup("gearhaven");
