@@ -90,7 +90,9 @@ if(EXISTS ${script})
   set(out ${RUN_DIR}/luaFiles/logic/main.luac)
   if(NOT EXISTS ${out} OR ${script} IS_NEWER_THAN ${out})
     file(MAKE_DIRECTORY ${RUN_DIR}/luaFiles/logic)
-    execute_process(COMMAND ${LUAC} -o ${out} ${script} RESULT_VARIABLE rc)
+    # Relative source name, so script error messages name luaFiles/logic/main.lua only.
+    execute_process(COMMAND ${LUAC} -o ${out} luaFiles/logic/main.lua
+      WORKING_DIRECTORY ${DATA_DIR} RESULT_VARIABLE rc)
     if(NOT rc EQUAL 0)
       message(FATAL_ERROR "luac failed on main.lua")
     endif()

@@ -26,6 +26,7 @@
 #include "scene/Scene.h"
 #include "script/LuaManager.h"
 #include "script/ScriptApi.h"
+#include "script/ScriptReaders.h"
 #include "util/Checks.h"
 
 #include <SDL.h>
@@ -284,7 +285,7 @@ void Game::launchMission(int missionIndex, bool forceNew) {
         // Mission start states are read by the save loader.
         return;
     }
-    const std::string mapName = m_pLuaManager->getMissionInfosString(missionIndex, "map");
+    const std::string mapName = m_pLuaManager->getMissionInfos(missionIndex, "map").toString("map");
     auto event = std::make_shared<Event_LaunchScene>("xmlFiles/sceneloader.xml", mapName,
                                                      missionIndex, false);
     launchScene(event);
@@ -292,8 +293,8 @@ void Game::launchMission(int missionIndex, bool forceNew) {
 
 void Game::launchScene(std::shared_ptr<IEvent> event) {
     auto launch = std::static_pointer_cast<Event_LaunchScene>(event);
-    const std::string type = m_pLuaManager->getMissionInfosString(launch->m_iMissionIndex, "type");
-    m_pLuaManager->setDifficulty(type == "tutorial" ? 1 : m_iDifficulty);
+    const LuaRef type = m_pLuaManager->getMissionInfos(launch->m_iMissionIndex, "type");
+    m_pLuaManager->setDifficulty(type.isString() && type.toString() == "tutorial" ? 1 : m_iDifficulty);
 
     delete m_pScene; // only one scene exists at a time
     m_pScene = new Scene(m_pLuaManager, launch->m_sMapName);

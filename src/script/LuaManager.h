@@ -1,29 +1,82 @@
 #pragma once
-#include <memory>
+#include "script/LuaRef.h"
+#include "script/ValueClasses.h"
+
+#include <array>
 #include <string>
-#include <vector>
 
-struct lua_State;
-
-// The game-logic script host. Not built yet: the script is not loaded and every call
-// answers nothing.
+// Hosts the game-logic script: loads and runs "luaFiles/logic/main.luac" once on a state
+// that already holds the C_* functions and value classes, keeps references to the nineteen
+// entry functions, and calls them. A failing call raises ScriptException (reported to
+// standard error and "log.txt"), which nothing catches: the program ends.
 class LuaManager {
 public:
-    explicit LuaManager(lua_State* state) : m_pState(state) {}
-    ~LuaManager() = default;
+    enum Function {
+        InitGame, InitScene, GetObjConstants, GetConstants, DailyUpdate, Update, Read, Write,
+        LoadMission, GetNbMissions, PopUp, TextWindow, SetDifficulty, GetMissionIndex,
+        GetMissionInfos, Request, ValidateCondition, GetTrad, GetTradTable, FunctionCount
+    };
 
-    void initGame(const std::string&) {}
-    void initScene(int, bool) {}
-    void setDifficulty(int) {}
-    std::string getMissionInfosString(int, const std::string&) { return {}; }
+    static constexpr const char* kScriptFile = "luaFiles/logic/main.luac";
+
+    explicit LuaManager(lua_State* state);
+    ~LuaManager();
+    LuaManager(const LuaManager&) = delete;
+    LuaManager& operator=(const LuaManager&) = delete;
+
     lua_State* getState() const { return m_pState; }
+    static const char* functionName(Function function);
+    const LuaRef& getReference(Function function) const { return m_vReferences[function]; }
+
+    // Calls one entry function with the arguments in order, asking for one result.
+    template <class... Args>
+    LuaRef call(Function function, const Args&... args) const {
+        return m_vReferences[function].call(functionName(function), args...);
+    }
+
+    void initGame(const std::string& language) { call(InitGame, language); }
+    void initScene(int missionIndex, bool newGame) { call(InitScene, missionIndex, newGame); }
+    LuaRef getObjConstants(const std::string& typeName, const std::string& key) const {
+        return call(GetObjConstants, typeName, key);
+    }
+    template <class... More>
+    LuaRef getConstants(const std::string& name, const More&... more) const {
+        return call(GetConstants, name, more...);
+    }
+    void dailyUpdate(const Date& today) { call(DailyUpdate, today); }
+    void update(double seconds) { call(Update, seconds); }
+    // code may be null: the script then receives nil.
+    void read(const char* code, int missionIndex, bool startState) {
+        call(Read, code, missionIndex, startState);
+    }
+    std::string write();
+    int getNbMissions() { return call(GetNbMissions).toInt("GetNbMissions"); }
+    void popUp(const std::string& name) { call(PopUp, name); }
+    void popUp(const std::string& name, const int2& tile) { call(PopUp, name, tile); }
+    void textWindow(const std::string& window, const std::string& category, const std::string& key) {
+        call(TextWindow, window, category, key);
+    }
+    void setDifficulty(int difficulty) { call(SetDifficulty, difficulty); }
+    int getMissionIndex() { return call(GetMissionIndex).toInt("GetMissionIndex"); }
+    // missionIndex -1 is the running mission; further indices and keys walk into the value.
+    template <class... More>
+    LuaRef getMissionInfos(int missionIndex, const std::string& key, const More&... more) const {
+        return call(GetMissionInfos, missionIndex, key, more...);
+    }
+    void request(int requestIndex, int state) { call(Request, requestIndex, state); }
+    void validateCondition(int index) { call(ValidateCondition, index); }
+    LuaRef getTrad(const LuaRef& keys) const { return call(GetTrad, keys); }
+    LuaRef getTrad(const LuaRef& keys, const LuaRef& names, const LuaRef& values) const {
+        return call(GetTrad, keys, names, values);
+    }
+    template <class... Args>
+    LuaRef getTradTable(const Args&... args) const { return call(GetTradTable, args...); }
 
 private:
     lua_State* m_pState;
+    std::array<LuaRef, FunctionCount> m_vReferences;
 };
 
-std::shared_ptr<std::vector<std::string>> getConstantStringVector(LuaManager& lua,
-                                                                  const std::string& name,
-                                                                  bool startIndex);
-std::vector<std::string>& getResourceNames();
-extern std::vector<std::string> g_resourceNames;
+// The one script host and its state, set by the constructor.
+extern LuaManager* g_luaManager;
+extern lua_State* g_luaState;

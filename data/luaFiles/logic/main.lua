@@ -1,0 +1,1076 @@
+-- Gearhaven game logic: the rules, missions, descriptor values and texts of the game.
+--
+-- The engine loads this file once and calls the entry functions at the end of the file.
+-- The script calls back through the engine's C_* functions and builds values with the
+-- classes int2, float2, float3, int3 and Date.
+--
+-- Rules of the house:
+--   * int2 "+" and "-" give new values, but prefer int2(a.x + b.x, a.y + b.y) in data
+--     tables so the intent stays visible.
+--   * The mission state S is plain data (numbers, strings, booleans, tables): Write turns
+--     it into text and Read parses that text back. Saves are shared between players, so
+--     Read never runs code from them.
+
+---------------------------------------------------------------------------------------
+-- Helpers
+---------------------------------------------------------------------------------------
+
+local reportedMissing = {}
+
+-- Calls an engine function. One that the engine does not provide yet is skipped and
+-- reported once, so a mission still runs while its engine side is missing; every other
+-- error goes on to the engine.
+local function engine(name, ...)
+    local ok, result = pcall(_G[name], ...)
+    if ok then return result end
+    if type(result) == "string" and string.find(result, name .. " is not available yet", 1, true) then
+        if not reportedMissing[name] then
+            reportedMissing[name] = true
+            print("Script: " .. name .. " is not available yet, skipped")
+        end
+        return nil
+    end
+    error(result, 0)
+end
+
+local function number(value)
+    if type(value) == "number" then return value end
+    return 0
+end
+
+local function copyTable(t)
+    if type(t) ~= "table" then return t end
+    local c = {}
+    for k, v in pairs(t) do c[k] = copyTable(v) end
+    return c
+end
+
+-- Day number of a date in the 360-day calendar.
+local function dayNumber(date)
+    return date.m_iDay + 30 * date.m_iMonth + 360 * date.m_iYear - 31
+end
+
+---------------------------------------------------------------------------------------
+-- Resources and constants (GetConstants)
+---------------------------------------------------------------------------------------
+
+-- Resource types are 0-based indices into this list; the engine relies on 0 (potatoes),
+-- 4 (jewels), 8 (utensils), 12 (absinthe), 14 (fish) and 16 (elegant outfits), and on the
+-- names Silk, Beer, Absinthe, Steam and Utensils.
+local RES = {
+    Potato = 0, Wheat = 1, Barley = 2, Pumpkin = 3, Jewels = 4, Wood = 5, Stone = 6,
+    Iron = 7, Utensils = 8, Copper = 9, Gold = 10, Beer = 11, Absinthe = 12, Bread = 13,
+    Fish = 14, Silk = 15, ElegantOutfits = 16, Coal = 17, Steam = 18, Tools = 19,
+}
+
+local resName = {}
+for name, index in pairs(RES) do resName[index] = name end
+
+local resLocation = {}
+for index = 0, #resName do
+    local name = resName[index]
+    local food = name == "Potato" or name == "Wheat" or name == "Barley" or name == "Pumpkin"
+        or name == "Bread" or name == "Fish"
+    resLocation[index] = food and "Building_Granary" or "Building_Warehouse"
+end
+
+local constants = {
+    resName = resName,
+    resLocation = resLocation,
+    food = { RES.Potato, RES.Pumpkin, RES.Bread, RES.Fish },
+    alcohol = { RES.Beer, RES.Absinthe },
+    destructable = { "Building_Remains", "Building_Tree" },
+    giftValues = { 500, 1500, 4000 },
+
+    -- Objects and buildings
+    carrierSlotSize = 100, carrierHalfSlotSize = 50, minWorkerToBeActive = 50,
+    needArchitectDec = 0.25, CollapseFloor = 40, CollapseRiskMax = 15,
+
+    -- Trade
+    richRatioImport = 1.2, richRatioExport = 0.8,
+    attitudeDefault = 2, attitudeRatio = { 0.6, 0.8, 1.0, 1.15, 1.3 },
+    minToSend = 100, maxToSend = 800, CommerceRoad = 1,
+
+    -- Scores
+    dailyBonus = -2, scoreTimeMin = 0, scoreTimeMax = 3000, scoreTimePerfect = 1500,
+    scoreHousePoorMax = 2, scoreHouseRichMax = 5, scoreMoneyDivisor = 20,
+    scoreBuildingDivisor = 50, scoreDifficultyMulti = { 0.8, 1.0, 1.5 },
+    CompleteTime = 5,
+
+    -- Population, labour and happiness
+    habitantMPercentWorker = 45, minInhabHappiness = 50, nbRichPerSponsor = 40,
+    maxHappinessVarFood = 20, maxHappinessVarAlcohol = 10, maxHappinessTax = 15,
+    maxHappinessPay = 15, maxHappinessLevelHouse = 20, happinessRebellion = -40,
+    inhabMinRebellion = 300, modifHappinessUnemp = -2, stepHappinessUnemp = 5,
+    HappinessGuiStep = { -50, -25, 0, 25, 50 },
+    categoriesPrio = {
+        { "Workers", {
+            { "Food", { { "Building_FarmWheat", 1 }, { "Building_FarmBarley", 1 },
+                        { "Building_FarmPotatoe", 1 }, { "Building_FarmPumpkin", 1 },
+                        { "Building_Bakery", 2 }, { "Building_FishingHut", 2 } }, 1 },
+            { "Distribution", { { "Building_Granary", 1 }, { "Building_Warehouse", 1 },
+                                { "Building_Market", 2 } }, 2 },
+            { "Industry", { { "Building_MineIron", 1 }, { "Building_MineCopper", 1 },
+                            { "Building_MineGold", 1 }, { "Building_Brewery", 2 },
+                            { "Building_Distillery", 2 } }, 3 },
+            { "Administration", { { "Building_Townhall", 1 }, { "Building_Taxman", 2 },
+                                  { "Building_Commerce", 3 } }, 4 },
+        } },
+        { "Automatons", {
+            { "Steam", { { "Building_Extractor", 1 }, { "Building_Capacitor", 2 } }, 1 },
+            { "Services", { { "Building_PublicBath", 1 } }, 2 },
+        } },
+    },
+
+    -- Migration
+    migrantMTimer = 2, migrantMRandomDelayMax = 3, migrantMMaxPerSeason = 40,
+    migrantMMinHappiness = -30, migrantMMaxHappiness = 60,
+    migrantMMinMultiplicator = 0.2, migrantMMaxMultiplicator = 2.0,
+
+    -- Money
+    startingMoney = 5000, loan = 3000, maxNegativeAuthorized = 1000, moneyMPay = 10,
+    moneyMTaxDefault = 1, moneyMPayDefault = 1,
+    moneyMTaxVariance = { 0.5, 1.0, 1.5 }, moneyMPayVariance = { 0.8, 1.2 },
+
+    -- Emperor
+    repGainRequest = 10, repLostRequest = 15, repLostLoan = 20,
+}
+
+---------------------------------------------------------------------------------------
+-- Object descriptors (GetObjConstants)
+---------------------------------------------------------------------------------------
+
+local objConstants = {}
+
+local function declare(typeName, creator, sizeX, sizeY, values)
+    local d = values or {}
+    d.creator = creator
+    d.size = int2(sizeX, sizeY)
+    objConstants[typeName] = d
+end
+
+-- Houses, roads and ruins.
+declare("Building_HousePoor", "HousePoor", 2, 2, { cost = 40, construction = "rect", destructible = true })
+declare("Building_HouseRich", "HouseRich", 3, 3, { cost = 200, construction = "none", destructible = true })
+declare("Building_Road", "Road", 1, 1, { cost = 5, construction = "path", destructible = true })
+declare("Building_RoadBlock", "RoadBlock", 1, 1, { cost = 20, construction = "none", destructible = true })
+declare("Building_BridgeStart", "Road", 1, 1, { cost = 60, construction = "bridge", destructible = true })
+declare("Building_Pipeline", "Road", 1, 1, { cost = 10, construction = "path", destructible = true })
+declare("Building_Remains", "Remains", 1, 1, { cost = 0, construction = "none", destructible = true })
+
+-- Administration, storage and trade.
+declare("Building_Townhall", "WorkingPlace", 3, 3, { cost = 800, nbLimit = 1, construction = "none", nbWorkers = 8 })
+declare("Building_Taxman", "WorkingPlace", 2, 2, { cost = 300, construction = "none", nbWorkers = 4 })
+declare("Building_Granary", "Storage", 3, 3, { cost = 400, construction = "none", nbWorkers = 6 })
+declare("Building_Warehouse", "Storage", 3, 3, { cost = 400, construction = "none", nbWorkers = 6 })
+declare("Building_Market", "Market", 2, 2, { cost = 250, construction = "none", nbWorkers = 5 })
+declare("Building_Commerce", "Commerce", 3, 3, { cost = 900, nbLimit = 1, construction = "none", nbWorkers = 8 })
+
+-- Food.
+declare("Building_FarmWheat", "Farm", 3, 3, { cost = 180, construction = "none", nbWorkers = 6,
+    resType = RES.Wheat, dateStart = Date(1, 3, 0), dateEnd = Date(1, 9, 0) })
+declare("Building_FarmBarley", "Farm", 3, 3, { cost = 180, construction = "none", nbWorkers = 6,
+    resType = RES.Barley, dateStart = Date(1, 4, 0), dateEnd = Date(1, 10, 0) })
+declare("Building_FarmPotatoe", "Farm", 3, 3, { cost = 150, construction = "none", nbWorkers = 6,
+    resType = RES.Potato, dateStart = Date(1, 3, 0), dateEnd = Date(1, 8, 0) })
+declare("Building_FarmPumpkin", "Farm", 3, 3, { cost = 160, construction = "none", nbWorkers = 6,
+    resType = RES.Pumpkin, dateStart = Date(1, 5, 0), dateEnd = Date(1, 11, 0) })
+declare("Building_Bakery", "ResProdBuilding", 2, 2, { cost = 220, construction = "none", nbWorkers = 4,
+    resType = RES.Bread })
+declare("Building_FishingHut", "ResProdBuilding", 2, 2, { cost = 200, construction = "none", nbWorkers = 4,
+    resType = RES.Fish })
+
+-- Industry and steam.
+declare("Building_MineIron", "ResProdBuilding", 3, 3, { cost = 500, construction = "none", nbWorkers = 8, resType = RES.Iron })
+declare("Building_MineCopper", "ResProdBuilding", 3, 3, { cost = 500, construction = "none", nbWorkers = 8, resType = RES.Copper })
+declare("Building_MineGold", "ResProdBuilding", 3, 3, { cost = 700, construction = "none", nbWorkers = 8, resType = RES.Gold })
+declare("Building_Brewery", "ResProdBuilding", 2, 2, { cost = 300, construction = "none", nbWorkers = 5, resType = RES.Beer })
+declare("Building_Distillery", "ResProdBuilding", 2, 2, { cost = 450, construction = "none", nbWorkers = 5, resType = RES.Absinthe })
+declare("Building_AutomatonFactory", "AutomatonFactory", 3, 3, { cost = 1200, construction = "none", nbWorkers = 10 })
+declare("Building_Capacitor", "Capacitor", 2, 2, { cost = 600, construction = "none", nbWorkers = 2 })
+declare("Building_Extractor", "ResProdBuilding", 2, 2, { cost = 650, construction = "none", nbWorkers = 4, resType = RES.Steam })
+declare("Building_PublicBath", "WorkingPlace", 3, 3, { cost = 700, construction = "none", nbWorkers = 6 })
+declare("Building_InventorWorkshop", "InventorWorkshop", 3, 3, { cost = 1500, nbLimit = 1, construction = "none", nbWorkers = 6 })
+
+-- Wonders.
+declare("Building_WorldExpo", "Monument", 5, 5, { cost = 4000, nbLimit = 1, construction = "none" })
+declare("Building_Observatory", "Monument", 4, 4, { cost = 3500, nbLimit = 1, construction = "none" })
+declare("Building_ZeppelinHangar", "Monument", 5, 5, { cost = 4500, nbLimit = 1, construction = "none" })
+declare("Building_RoyalGreenHouse", "Monument", 4, 4, { cost = 3000, nbLimit = 1, construction = "none" })
+
+-- Walkers.
+local walkers = {
+    Unit_Carrier = "Carrier", Unit_GetterFood = "Getter", Unit_GetterOther = "Getter",
+    Unit_GetterUtensil = "Getter", Unit_RandomerMarket = "Randomer",
+    Unit_RandomerEmporium = "Randomer", Unit_MigrantPoor = "Migrant", Unit_MigrantRich = "Migrant",
+    Unit_EmigrantPoor = "Migrant", Unit_EmigrantRich = "Migrant", Unit_CaravanImport = "Caravan",
+    Unit_CaravanExport = "Caravan", Unit_Rebel = "Rebel",
+}
+for typeName, creator in pairs(walkers) do
+    declare(typeName, creator, 1, 1, { speed = 1.5, distance = 30 })
+end
+objConstants.Unit_Rebel.happinessDuration = 60
+objConstants.Unit_Rebel.happinessBonus = 10
+
+---------------------------------------------------------------------------------------
+-- Missions (GetMissionInfos)
+---------------------------------------------------------------------------------------
+
+-- Objective kinds: population (all inhabitants), money (treasury), building (placed
+-- buildings of a type), houseLevel (houses of a type at or above a level), request (an
+-- emperor request of the mission paid). "tuto" opens that tutorial part once met.
+local missions = {
+    {
+        type = "tutorial", name = "tutorial", map = "tutorial.tmx", size = "64x64",
+        startDate = Date(1, 3, 1850), endDate = Date(1, 3, 1853),
+        money = 8000, area = 0, actualCity = "Brassford",
+        missionStartInfos = {
+            { type = "left", image = "Portraits/Engineer" },
+            { type = "standard" },
+            { type = "right", image = "Portraits/Governor" },
+        },
+        missionEndInfos = {
+            { type = "left", image = "Portraits/Engineer" },
+            { type = "standard" },
+        },
+        tutoStructure = {
+            { { { type = "title", text = 1 }, { type = "text", text = 1 }, { type = "portrait", image = "Portraits/Engineer" } },
+              { { type = "title", text = 2 }, { type = "text", text = 2 }, { type = "image", image = "Tutorial/Roads" } } },
+            { { { type = "title", text = 3 }, { type = "text", text = 3 }, { type = "image", image = "Tutorial/Houses" } } },
+            { { { type = "title", text = 4 }, { type = "text", text = 4 }, { type = "image", image = "Tutorial/Storage" } } },
+            { { { type = "title", text = 5 }, { type = "text", text = 5 }, { type = "portrait", image = "Portraits/Engineer" } } },
+        },
+        firstTuto = 1,
+        objectives = {
+            { kind = "building", typeName = "Building_HousePoor", value = 4, tuto = 2 },
+            { kind = "building", typeName = "Building_FarmPotatoe", value = 1, tuto = 3 },
+            { kind = "building", typeName = "Building_Granary", value = 1, tuto = 4 },
+            { kind = "population", value = 60 },
+        },
+        disabledGui = { "Steam", "Building_Commerce" },
+        cities = {},
+        emperor = { name = "Leopold", rep = 50 },
+        migrantsPerSeason = 20,
+    },
+    {
+        type = "campaign", name = "ironValley", map = "campaign_1.tmx", size = "96x96",
+        startDate = Date(1, 1, 1852), endDate = Date(1, 1, 1856),
+        money = 6000, area = 1, actualCity = "Ironvale",
+        missionStartInfos = {
+            { type = "right", image = "Portraits/Governor" },
+            { type = "left", image = "Portraits/Engineer" },
+        },
+        missionEndInfos = { { type = "right", image = "Portraits/Governor" }, { type = "standard" } },
+        objectives = {
+            { kind = "population", value = 600 },
+            { kind = "building", typeName = "Building_MineIron", value = 2 },
+            { kind = "request", index = 1 },
+        },
+        requests = {
+            { date = Date(1, 6, 1852), kind = "money", amount = 1500, delay = 120, key = "roadTax" },
+            { date = Date(1, 3, 1853), kind = "res", res = RES.Iron, quantity = 400, delay = 150, key = "ironForFleet" },
+        },
+        events = {
+            { date = Date(1, 9, 1852), window = "EventWindow", key = "harvestFestival", happiness = { 60, 5 } },
+            { date = Date(1, 1, 1854), emperor = { rep = 40, key = "newEmperor", gifts = { 500, 1500, 4000 }, name = "Ottokar" } },
+        },
+        cities = {
+            { name = "Coalhaven", active = true, zone = 0, distance = 40, open = true,
+              imports = { { RES.Iron, 300 } }, exports = { { RES.Coal, 400 } } },
+            { name = "Saint-Rouille", active = true, zone = 1, distance = 70, open = false, costToOpen = 1500,
+              risk = 10, imports = { { RES.Beer, 200 } }, exports = { { RES.Silk, 150 } } },
+        },
+        emperor = { name = "Leopold", rep = 50 },
+        migrantsPerSeason = 40,
+        tributes = { { resources = { RES.Iron }, quantities = { 200 } }, { resources = { RES.Bread, RES.Beer }, quantities = { 300, 100 } } },
+    },
+    {
+        type = "campaign", name = "greenFairy", map = "campaign_2.tmx", size = "128x128",
+        startDate = Date(1, 1, 1856), endDate = Date(1, 1, 1861),
+        money = 7000, area = 2, actualCity = "Verdigris", monument = "Building_Observatory",
+        missionStartInfos = { { type = "left", image = "Portraits/Engineer" }, { type = "standard" } },
+        missionEndInfos = { { type = "left", image = "Portraits/Engineer" } },
+        objectives = {
+            { kind = "population", value = 1500 },
+            { kind = "houseLevel", typeName = "Building_HouseRich", level = 2, value = 10 },
+            { kind = "money", value = 20000 },
+            { kind = "request", index = 2 },
+        },
+        requests = {
+            { date = Date(1, 4, 1857), kind = "res", res = RES.Absinthe, quantity = 300, delay = 120, key = "absintheForCourt" },
+            { date = Date(1, 1, 1858), kind = "money", amount = 4000, delay = 180, key = "observatoryFunds" },
+        },
+        events = {
+            { date = Date(1, 6, 1856), window = "EventWindow", key = "steamArrives" },
+        },
+        cities = {
+            { name = "Coalhaven", active = true, zone = 0, distance = 50, open = true,
+              imports = { { RES.Absinthe, 200 } }, exports = { { RES.Coal, 500 }, { RES.Copper, 200 } } },
+            { name = "Port Lumen", active = true, zone = 2, distance = 90, open = false, costToOpen = 2500,
+              risk = 20, imports = { { RES.ElegantOutfits, 100 } }, exports = { { RES.Silk, 300 }, { RES.Fish, 400 } } },
+        },
+        emperor = { name = "Ottokar", rep = 40 },
+        migrantsPerSeason = 60,
+    },
+    {
+        type = "sandbox", name = "sandbox", map = "sandbox.tmx", size = "256x256",
+        startDate = Date(1, 1, 1850), endDate = Date(1, 1, 1900),
+        money = 20000, area = 0, actualCity = "Gearhaven",
+        missionStartInfos = {}, missionEndInfos = {},
+        objectives = {},
+        cities = {
+            { name = "Coalhaven", active = true, zone = 0, distance = 40, open = true,
+              imports = { { RES.Bread, 300 } }, exports = { { RES.Coal, 400 } } },
+            { name = "Port Lumen", active = true, zone = 2, distance = 90, open = true,
+              imports = { { RES.Beer, 200 } }, exports = { { RES.Silk, 300 } } },
+        },
+        emperor = { name = "Leopold", rep = 60 },
+        migrantsPerSeason = 60,
+    },
+}
+
+---------------------------------------------------------------------------------------
+-- Texts (GetTrad, GetTradTable)
+---------------------------------------------------------------------------------------
+
+local texts = {}
+
+texts.English = {
+    globals = { close = "Right click to close", employees = "Employees", automaton = "Automatons", stock = "Stock" },
+    Menu = {
+        Campaign = "Campaign", CampaignText = "Build the cities of the steam age, one mission after another.",
+        Sandbox = "Sandbox", SandboxText = "Build freely, without objectives.",
+        Tutorial = "Tutorial", TutorialText = "Learn to found and grow a city.",
+        Easy = "Easy", Normal = "Normal", Hard = "Hard", Objectives = "Objectives",
+        Description = "Description", Return = "Return", Play = "Play", Advices = "Advice", Next = "Next",
+        Raw = "Raw materials", Production = "Production",
+    },
+    BotBar = {
+        Building_HousePoor = "Worker's house", Building_HouseRich = "Mansion", Building_Road = "Road",
+        Building_RoadBlock = "Roadblock", Building_BridgeStart = "Bridge", Building_Pipeline = "Steam pipeline",
+        Building_Remains = "Ruins", Building_Townhall = "Town hall", Building_Taxman = "Tax office",
+        Building_Granary = "Granary", Building_Warehouse = "Warehouse", Building_Market = "Market",
+        Building_Commerce = "Trading post", Building_FarmWheat = "Wheat farm", Building_FarmBarley = "Barley farm",
+        Building_FarmPotatoe = "Potato farm", Building_FarmPumpkin = "Pumpkin farm", Building_Bakery = "Bakery",
+        Building_FishingHut = "Fishing hut", Building_MineIron = "Iron mine", Building_MineCopper = "Copper mine",
+        Building_MineGold = "Gold mine", Building_Brewery = "Brewery", Building_Distillery = "Distillery",
+        Building_AutomatonFactory = "Automaton factory", Building_Capacitor = "Capacitor",
+        Building_Extractor = "Steam extractor", Building_PublicBath = "Public bath",
+        Building_InventorWorkshop = "Inventor's workshop", Building_WorldExpo = "World exhibition",
+        Building_Observatory = "Observatory", Building_ZeppelinHangar = "Zeppelin hangar",
+        Building_RoyalGreenHouse = "Royal greenhouse",
+    },
+    ressources = {
+        Potato = "Potatoes", Wheat = "Wheat", Barley = "Barley", Pumpkin = "Pumpkins", Jewels = "Jewels",
+        Wood = "Wood", Stone = "Stone", Iron = "Iron", Utensils = "Utensils", Copper = "Copper", Gold = "Gold",
+        Beer = "Beer", Absinthe = "Absinthe", Bread = "Bread", Fish = "Fish", Silk = "Silk",
+        ElegantOutfits = "Elegant outfits", Coal = "Coal", Steam = "Steam", Tools = "Tools",
+    },
+    TopBar = {
+        Workers = "Workers", Rich = "Notables", AutomatonLeft = "Idle automatons", Automaton = "Automatons",
+        Unemployment = "Unemployment", LabourShortage = "Labour shortage", HappinessDisabled = "Happiness is off",
+        HappinessStep = "Happiness", HappinessVarFood = "Food", HappinessVarAlcohol = "Drink",
+        HappinessTax = "Taxes", HappinessPay = "Wages", HappinessLevelHouse = "Housing",
+        HappinessUnemp = "Unemployment", HappinessMonu = "Wonders", HappinessModif = "Events",
+        HappinessTotal = "Total",
+    },
+    Score = {
+        TimeScore = "Time", PopulationScore = "Population", BuildingScore = "Buildings", MoneyScore = "Treasury",
+        Multiplicator = "Difficulty bonus", TotalScore = "Total", BestScore = "Best score",
+    },
+    Monument = { InConstruction = "Under construction: {percentageFinish}%" },
+    objectives = {
+        population = "Reach {value} inhabitants ({current})", money = "Hold {value} coins ({current})",
+        building = "Build {value} {name} ({current})", houseLevel = "Raise {value} {name} to level {level} ({current})",
+        request = "Satisfy the emperor's request", done = "done",
+    },
+    PopUp = {
+        NoTownhall = "Build a town hall first.", LabourMissingBuild = "Not enough workers for this building.",
+        NoMoney = "Not enough money.", NoTownhallSeason = "No town hall: no taxes were collected this season.",
+        Rebellion = "The people rise in rebellion!",
+    },
+    commonEvents = {
+        loan = "The emperor lends you money to cover your debts. He will not do it twice.",
+        defeat = "Your treasury is empty and the emperor has lost patience. The city is taken from you.",
+        timeOver = "The time granted by the emperor has run out.",
+    },
+    months = { "January", "February", "March", "April", "May", "June", "July", "August", "September",
+               "October", "November", "December" },
+    missions = {
+        {
+            name = "The first bricks", description = "Found Brassford and learn the basics of city building.",
+            tips = "Houses need a road to attract settlers.",
+            objectives = { "Build four worker's houses", "Build a potato farm", "Build a granary", "Reach 60 inhabitants" },
+            startDiscussion = { "Welcome, governor. This valley is yours to build.", "Roads first, then houses.", "Do not disappoint me." },
+            endDiscussion = { "Brassford is alive!", "The emperor is pleased with your work." },
+            tutotitle = { "Roads", "Connecting", "Houses", "Food", "Storage" },
+            tutotext = {
+                "Every building needs a road. Drag with the road tool to draw one.",
+                "Roads carry settlers from the map entry to your houses.",
+                "Settlers move into worker's houses. Build them along your road.",
+                "A potato farm feeds your people. Granaries keep the harvest.",
+                "Well done: your city can now grow on its own.",
+            },
+        },
+        {
+            name = "Iron valley", description = "Turn Ironvale into the forge of the empire.",
+            tips = "Mines need many workers: grow the population first.",
+            objectives = { "Reach 600 inhabitants", "Run two iron mines", "Pay the road tax" },
+            startDiscussion = { "The fleet needs iron, governor.", "Then Ironvale shall give it." },
+            endDiscussion = { "The forges roar day and night.", "The empire thanks you." },
+            harvestFestival = "The harvest festival cheers the city up.",
+            newEmperor = "A new emperor takes the throne. Offer him a gift to win his favour.",
+            roadTax = "The emperor asks for money to repair the imperial roads.",
+            ironForFleet = "The emperor asks for iron for his fleet.",
+        },
+        {
+            name = "The green fairy", description = "Make Verdigris the most refined city of the empire.",
+            tips = "Notables want jewels and elegant outfits.",
+            objectives = { "Reach 1500 inhabitants", "Ten mansions at level 2", "Hold 20000 coins", "Fund the observatory" },
+            startDiscussion = { "The court wants refinement.", "Absinthe, silk and science." },
+            endDiscussion = { "Verdigris shines like no other city." },
+            steamArrives = "Engineers bring the first steam extractors to Verdigris.",
+            absintheForCourt = "The court is thirsty: the emperor asks for absinthe.",
+            observatoryFunds = "The emperor asks for money for the royal observatory.",
+        },
+        {
+            name = "Free city", description = "A large land without rules. Build the city you dream of.",
+            tips = "Trade with foreign cities to get what your land lacks.",
+            objectives = {}, startDiscussion = {}, endDiscussion = {},
+        },
+    },
+}
+
+texts.French = {
+    globals = { close = "Clic droit pour fermer", employees = "Employés", automaton = "Automates", stock = "Stock" },
+    Menu = {
+        Campaign = "Campagne", CampaignText = "Bâtissez les villes de l'âge de la vapeur, mission après mission.",
+        Sandbox = "Bac à sable", SandboxText = "Construisez librement, sans objectifs.",
+        Tutorial = "Didacticiel", TutorialText = "Apprenez à fonder et à faire grandir une ville.",
+        Easy = "Facile", Normal = "Normal", Hard = "Difficile", Objectives = "Objectifs",
+        Description = "Description", Return = "Retour", Play = "Jouer", Advices = "Conseils", Next = "Suivant",
+        Raw = "Matières premières", Production = "Production",
+    },
+    BotBar = {
+        Building_HousePoor = "Maison ouvrière", Building_HouseRich = "Demeure", Building_Road = "Route",
+        Building_RoadBlock = "Barrage", Building_BridgeStart = "Pont", Building_Pipeline = "Conduite de vapeur",
+        Building_Remains = "Ruines", Building_Townhall = "Hôtel de ville", Building_Taxman = "Perception",
+        Building_Granary = "Grenier", Building_Warehouse = "Entrepôt", Building_Market = "Marché",
+        Building_Commerce = "Comptoir", Building_FarmWheat = "Ferme à blé", Building_FarmBarley = "Ferme à orge",
+        Building_FarmPotatoe = "Ferme à pommes de terre", Building_FarmPumpkin = "Ferme à citrouilles",
+        Building_Bakery = "Boulangerie", Building_FishingHut = "Cabane de pêcheur", Building_MineIron = "Mine de fer",
+        Building_MineCopper = "Mine de cuivre", Building_MineGold = "Mine d'or", Building_Brewery = "Brasserie",
+        Building_Distillery = "Distillerie", Building_AutomatonFactory = "Usine d'automates",
+        Building_Capacitor = "Condensateur", Building_Extractor = "Extracteur de vapeur",
+        Building_PublicBath = "Bains publics", Building_InventorWorkshop = "Atelier de l'inventeur",
+        Building_WorldExpo = "Exposition universelle", Building_Observatory = "Observatoire",
+        Building_ZeppelinHangar = "Hangar à zeppelins", Building_RoyalGreenHouse = "Serre royale",
+    },
+    ressources = {
+        Potato = "Pommes de terre", Wheat = "Blé", Barley = "Orge", Pumpkin = "Citrouilles", Jewels = "Bijoux",
+        Wood = "Bois", Stone = "Pierre", Iron = "Fer", Utensils = "Ustensiles", Copper = "Cuivre", Gold = "Or",
+        Beer = "Bière", Absinthe = "Absinthe", Bread = "Pain", Fish = "Poisson", Silk = "Soie",
+        ElegantOutfits = "Tenues élégantes", Coal = "Charbon", Steam = "Vapeur", Tools = "Outils",
+    },
+    TopBar = {
+        Workers = "Ouvriers", Rich = "Notables", AutomatonLeft = "Automates libres", Automaton = "Automates",
+        Unemployment = "Chômage", LabourShortage = "Manque de main-d'œuvre", HappinessDisabled = "Bonheur désactivé",
+        HappinessStep = "Bonheur", HappinessVarFood = "Nourriture", HappinessVarAlcohol = "Boisson",
+        HappinessTax = "Impôts", HappinessPay = "Salaires", HappinessLevelHouse = "Logement",
+        HappinessUnemp = "Chômage", HappinessMonu = "Merveilles", HappinessModif = "Événements",
+        HappinessTotal = "Total",
+    },
+    Score = {
+        TimeScore = "Temps", PopulationScore = "Population", BuildingScore = "Bâtiments", MoneyScore = "Trésor",
+        Multiplicator = "Bonus de difficulté", TotalScore = "Total", BestScore = "Meilleur score",
+    },
+    Monument = { InConstruction = "En construction : {percentageFinish} %" },
+    objectives = {
+        population = "Atteindre {value} habitants ({current})", money = "Posséder {value} pièces ({current})",
+        building = "Construire {value} {name} ({current})", houseLevel = "Élever {value} {name} au niveau {level} ({current})",
+        request = "Satisfaire la demande de l'empereur", done = "fait",
+    },
+    PopUp = {
+        NoTownhall = "Construisez d'abord un hôtel de ville.", LabourMissingBuild = "Pas assez d'ouvriers pour ce bâtiment.",
+        NoMoney = "Pas assez d'argent.", NoTownhallSeason = "Pas d'hôtel de ville : aucun impôt perçu cette saison.",
+        Rebellion = "Le peuple se révolte !",
+    },
+    commonEvents = {
+        loan = "L'empereur vous prête de quoi couvrir vos dettes. Il ne le fera pas deux fois.",
+        defeat = "Votre trésor est vide et l'empereur a perdu patience. La ville vous est retirée.",
+        timeOver = "Le temps accordé par l'empereur est écoulé.",
+    },
+    months = { "janvier", "février", "mars", "avril", "mai", "juin", "juillet", "août", "septembre",
+               "octobre", "novembre", "décembre" },
+    missions = {
+        {
+            name = "Les premières briques", description = "Fondez Brassford et apprenez les bases de la construction.",
+            tips = "Les maisons ont besoin d'une route pour attirer des colons.",
+            objectives = { "Construire quatre maisons ouvrières", "Construire une ferme à pommes de terre", "Construire un grenier", "Atteindre 60 habitants" },
+            startDiscussion = { "Bienvenue, gouverneur. Cette vallée est à vous.", "D'abord les routes, ensuite les maisons.", "Ne me décevez pas." },
+            endDiscussion = { "Brassford est vivante !", "L'empereur est satisfait de votre travail." },
+            tutotitle = { "Routes", "Relier", "Maisons", "Nourriture", "Stockage" },
+            tutotext = {
+                "Chaque bâtiment a besoin d'une route. Faites glisser l'outil route pour en tracer une.",
+                "Les routes mènent les colons de l'entrée de la carte à vos maisons.",
+                "Les colons s'installent dans les maisons ouvrières. Construisez-les le long de la route.",
+                "Une ferme à pommes de terre nourrit vos habitants. Les greniers gardent la récolte.",
+                "Bravo : votre ville peut maintenant grandir seule.",
+            },
+        },
+        {
+            name = "La vallée du fer", description = "Faites d'Ironvale la forge de l'empire.",
+            tips = "Les mines demandent beaucoup d'ouvriers : faites d'abord grandir la population.",
+            objectives = { "Atteindre 600 habitants", "Faire tourner deux mines de fer", "Payer la taxe routière" },
+            startDiscussion = { "La flotte a besoin de fer, gouverneur.", "Alors Ironvale le lui donnera." },
+            endDiscussion = { "Les forges grondent jour et nuit.", "L'empire vous remercie." },
+            harvestFestival = "La fête des moissons réjouit la ville.",
+            newEmperor = "Un nouvel empereur monte sur le trône. Offrez-lui un présent pour gagner sa faveur.",
+            roadTax = "L'empereur demande de l'argent pour réparer les routes impériales.",
+            ironForFleet = "L'empereur demande du fer pour sa flotte.",
+        },
+        {
+            name = "La fée verte", description = "Faites de Verdigris la ville la plus raffinée de l'empire.",
+            tips = "Les notables veulent des bijoux et des tenues élégantes.",
+            objectives = { "Atteindre 1500 habitants", "Dix demeures au niveau 2", "Posséder 20000 pièces", "Financer l'observatoire" },
+            startDiscussion = { "La cour veut du raffinement.", "De l'absinthe, de la soie et de la science." },
+            endDiscussion = { "Verdigris brille comme nulle autre ville." },
+            steamArrives = "Des ingénieurs apportent les premiers extracteurs de vapeur à Verdigris.",
+            absintheForCourt = "La cour a soif : l'empereur demande de l'absinthe.",
+            observatoryFunds = "L'empereur demande de l'argent pour l'observatoire royal.",
+        },
+        {
+            name = "Ville libre", description = "Une grande terre sans règles. Bâtissez la ville de vos rêves.",
+            tips = "Commercez avec les villes étrangères pour obtenir ce qui manque à votre terre.",
+            objectives = {}, startDiscussion = {}, endDiscussion = {},
+        },
+    },
+}
+
+-- Languages without their own texts read the English ones.
+local language = "English"
+
+local function lookup(root, keys)
+    local node = root
+    for i = 1, #keys do
+        if type(node) ~= "table" then return nil end
+        local key = keys[i]
+        local value = node[key]
+        if value == nil then
+            local n = tonumber(key)
+            if n then value = node[n] end
+        end
+        node = value
+    end
+    return node
+end
+
+local function translate(keys)
+    local value = lookup(texts[language] or texts.English, keys)
+    if value == nil and language ~= "English" then value = lookup(texts.English, keys) end
+    return value
+end
+
+local function joinedKeys(keys)
+    local parts = {}
+    for i = 1, #keys do parts[i] = tostring(keys[i]) end
+    return table.concat(parts, ".")
+end
+
+-- "{name}" in a text is replaced by the value of the parameter of that name.
+local function substitute(text, names, values)
+    local params = {}
+    for i = 1, #names do params[tostring(names[i])] = tostring(values[i] or "") end
+    return (string.gsub(text, "{(%w+)}", function(name) return params[name] end))
+end
+
+local function text(...)
+    local value = translate({ ... })
+    if type(value) == "string" then return value end
+    return joinedKeys({ ... })
+end
+
+---------------------------------------------------------------------------------------
+-- Mission state, saved by Write and restored by Read
+---------------------------------------------------------------------------------------
+
+local STATE_VERSION = 1
+
+local function freshState(missionIndex)
+    return {
+        version = STATE_VERSION,
+        mission = missionIndex or 0,
+        difficulty = S and S.difficulty or 1,
+        days = 0,
+        playTime = 0,
+        met = {},          -- objective index -> true once met
+        events = {},       -- event index -> true once shown
+        requests = {},     -- request index -> "running", "reminded", "failed", "succeeded", "paid"
+        tutoPart = 0,
+        tributesPaid = 0,
+        loans = 0,
+        rebellions = 0,
+        won = false,
+        lost = false,
+        objectivesText = "",
+    }
+end
+
+S = freshState(0)
+
+local function currentMission()
+    return missions[S.mission]
+end
+
+local function difficultyFactor()
+    return ({ 0.75, 1.0, 1.5 })[S.difficulty + 1] or 1.0
+end
+
+-- Serialisation as data: numbers, strings, booleans and tables of them.
+local function escapeString(s)
+    return '"' .. string.gsub(s, '[%c\\"\128-\255]', function(c)
+        return string.format("\\%03d", string.byte(c))
+    end) .. '"'
+end
+
+local function serialise(value, out)
+    local t = type(value)
+    if t == "number" then
+        if value ~= value or value == math.huge or value == -math.huge then value = 0 end
+        out[#out + 1] = string.format("%.17g", value)
+    elseif t == "string" then
+        out[#out + 1] = escapeString(value)
+    elseif t == "boolean" then
+        out[#out + 1] = value and "true" or "false"
+    elseif t == "table" then
+        out[#out + 1] = "{"
+        local keys = {}
+        for k in pairs(value) do
+            if type(k) == "string" or type(k) == "number" then keys[#keys + 1] = k end
+        end
+        table.sort(keys, function(a, b)
+            if type(a) == type(b) then return a < b end
+            return type(a) == "number"
+        end)
+        for _, k in ipairs(keys) do
+            local v = value[k]
+            local tv = type(v)
+            if tv == "number" or tv == "string" or tv == "boolean" or tv == "table" then
+                out[#out + 1] = "["
+                serialise(k, out)
+                out[#out + 1] = "]="
+                serialise(v, out)
+                out[#out + 1] = ","
+            end
+        end
+        out[#out + 1] = "}"
+    end
+end
+
+local MAX_DEPTH = 16
+
+-- Parses the text of serialise. Answers the value, or nil and a message.
+local function parse(textToParse)
+    local pos = 1
+    local function fail(message) error({ message = message .. " at " .. pos }, 0) end
+    local function skip() pos = string.find(textToParse, "[^ \t\r\n]", pos) or (#textToParse + 1) end
+    local function expect(s)
+        skip()
+        if string.sub(textToParse, pos, pos + #s - 1) ~= s then fail("expected " .. s) end
+        pos = pos + #s
+    end
+    local value
+    local function str()
+        pos = pos + 1
+        local parts = {}
+        while true do
+            local c = string.sub(textToParse, pos, pos)
+            if c == "" then fail("unfinished string") end
+            if c == '"' then pos = pos + 1; break end
+            if c == "\\" then
+                local digits = string.match(textToParse, "^%d%d%d", pos + 1)
+                if not digits or tonumber(digits) > 255 then fail("bad escape") end
+                parts[#parts + 1] = string.char(tonumber(digits))
+                pos = pos + 4
+            else
+                parts[#parts + 1] = c
+                pos = pos + 1
+            end
+        end
+        return table.concat(parts)
+    end
+    value = function(depth)
+        if depth > MAX_DEPTH then fail("too deep") end
+        skip()
+        local c = string.sub(textToParse, pos, pos)
+        if c == '"' then return str() end
+        if c == "{" then
+            pos = pos + 1
+            local t = {}
+            while true do
+                skip()
+                if string.sub(textToParse, pos, pos) == "}" then pos = pos + 1; return t end
+                expect("[")
+                local k = value(depth + 1)
+                if type(k) ~= "string" and type(k) ~= "number" then fail("bad key") end
+                expect("]")
+                expect("=")
+                t[k] = value(depth + 1)
+                expect(",")
+            end
+        end
+        if string.sub(textToParse, pos, pos + 3) == "true" then pos = pos + 4; return true end
+        if string.sub(textToParse, pos, pos + 4) == "false" then pos = pos + 5; return false end
+        local numberText = string.match(textToParse, "^-?[%d%.]+[eE]?[-+]?%d*", pos)
+        local n = numberText and tonumber(numberText)
+        if not n then fail("unexpected character") end
+        pos = pos + #numberText
+        return n
+    end
+    local ok, result = pcall(function()
+        local v = value(1)
+        skip()
+        if pos <= #textToParse then fail("trailing text") end
+        return v
+    end)
+    if ok then return result end
+    if type(result) == "table" then return nil, result.message end
+    return nil, tostring(result)
+end
+
+-- Copies from the saved state only the fields the fresh state has, with the same types.
+local function adopt(fresh, saved)
+    for key, default in pairs(fresh) do
+        local value = saved[key]
+        if type(value) == type(default) then fresh[key] = value end
+    end
+    return fresh
+end
+
+---------------------------------------------------------------------------------------
+-- Mission rules
+---------------------------------------------------------------------------------------
+
+local function population()
+    return number(engine("C_GetInhabitant", "Building_HousePoor")) + number(engine("C_GetInhabitant", "Building_HouseRich"))
+end
+
+-- The current value of an objective and whether it is met.
+local function objectiveProgress(objective, index)
+    local kind = objective.kind
+    local current
+    if kind == "population" then
+        current = population()
+    elseif kind == "money" then
+        current = number(engine("C_GetMoney"))
+    elseif kind == "building" then
+        current = number(engine("C_GetBuildingNumber", objective.typeName))
+    elseif kind == "houseLevel" then
+        current = number(engine("C_GetHouseLevelNb", objective.typeName, objective.level))
+    elseif kind == "request" then
+        return S.requests[objective.index] == "paid" and 1 or 0, S.requests[objective.index] == "paid"
+    else
+        return 0, false
+    end
+    return current, current >= objective.value
+end
+
+local function objectiveLine(objective, current)
+    local name = objective.typeName and text("BotBar", objective.typeName) or ""
+    local line = text("objectives", objective.kind)
+    return "- " .. substitute(line, { "value", "current", "name", "level" },
+        { tostring(objective.value or ""), tostring(current), name, tostring(objective.level or "") })
+end
+
+-- Checks every objective, opens the tutorial parts they unlock, shows the objectives and
+-- answers whether all are met.
+local function updateObjectives(mission)
+    local lines, all = {}, true
+    for i, objective in ipairs(mission.objectives or {}) do
+        local current, met = objectiveProgress(objective, i)
+        if met and not S.met[i] then
+            S.met[i] = true
+            if objective.tuto and objective.tuto > S.tutoPart then
+                S.tutoPart = objective.tuto
+                engine("C_SetTextWindowFromInt", "TutoWindow", S.mission, objective.tuto)
+            end
+        end
+        if not S.met[i] then all = false end
+        lines[#lines + 1] = objectiveLine(objective, current) .. (S.met[i] and (" - " .. text("objectives", "done")) or "")
+    end
+    local shown = table.concat(lines, "\n")
+    if shown ~= S.objectivesText then
+        S.objectivesText = shown
+        engine("C_SetObjectives", shown)
+    end
+    return all and #(mission.objectives or {}) > 0
+end
+
+local function requestCall(index, step)
+    local mission = currentMission()
+    local r = mission and mission.requests and mission.requests[index]
+    if not r then return end
+    if r.kind == "money" then
+        engine("C_RequestMoney", math.floor(r.amount * difficultyFactor()), r.delay, S.mission, index, step, r.key)
+    else
+        engine("C_RequestRes", r.res, r.quantity * difficultyFactor(), r.delay, S.mission, index, step, r.key)
+    end
+end
+
+local function runRequests(mission, today)
+    for i, r in ipairs(mission.requests or {}) do
+        if S.requests[i] == nil and today >= r.date then
+            S.requests[i] = "running"
+            requestCall(i, 0)
+        end
+    end
+end
+
+local function runEvents(mission, today)
+    for i, event in ipairs(mission.events or {}) do
+        if not S.events[i] and today >= event.date then
+            S.events[i] = true
+            if event.emperor then
+                local e = event.emperor
+                engine("C_NewEmperor", e.rep, S.mission, e.key, e.gifts or {}, e.name)
+            else
+                engine("C_SetTextWindowFromString", event.window, S.mission, event.key)
+            end
+            if event.happiness then
+                engine("C_AddHappinessModif", event.happiness[1], event.happiness[2])
+            end
+        end
+    end
+end
+
+local function setUpWorld(mission)
+    for _, c in ipairs(mission.cities or {}) do
+        local imports, exports = {}, {}
+        for _, entry in ipairs(c.imports or {}) do imports[#imports + 1] = { entry[1], entry[2] } end
+        for _, entry in ipairs(c.exports or {}) do exports[#exports + 1] = { entry[1], entry[2] } end
+        local index = engine("C_AddCity", c.active, c.zone, c.distance, c.name, imports, exports, {})
+        if type(index) == "number" then
+            engine("C_SetCityRoadOpening", index, c.open and true or false)
+            engine("C_SetCityCostToOpen", index, c.costToOpen or 0)
+            engine("C_SetCityRiskAttack", index, c.risk or 0)
+            engine("C_SetCityAttitude", index, constants.attitudeDefault)
+        end
+    end
+end
+
+local function startMission(mission)
+    setUpWorld(mission)
+    if mission.emperor then
+        engine("C_SetEmperorName", mission.emperor.name)
+        engine("C_SetEmperorRep", mission.emperor.rep)
+    end
+    engine("C_SetMigrantPerSeason", mission.migrantsPerSeason or constants.migrantMMaxPerSeason)
+    engine("C_SetCanLoan", true)
+    for _, name in ipairs(mission.disabledGui or {}) do engine("C_ActiveGUI", name, false) end
+    if mission.tributes and mission.tributes[1] then
+        engine("C_SetTributInfos", 1, mission.tributes[1].resources, mission.tributes[1].quantities)
+    end
+    if mission.firstTuto then
+        S.tutoPart = mission.firstTuto
+        engine("C_SetTextWindowFromInt", "TutoWindow", S.mission, mission.firstTuto)
+    end
+end
+
+---------------------------------------------------------------------------------------
+-- Entry functions called by the engine
+---------------------------------------------------------------------------------------
+
+function InitGame(lang)
+    language = texts[lang] and lang or "English"
+    S = freshState(0)
+    return language
+end
+
+function InitScene(missionIndex, newGame)
+    if newGame then
+        S = freshState(missionIndex)
+        local mission = currentMission()
+        if mission then startMission(mission) end
+    else
+        S.mission = missionIndex
+    end
+end
+
+function GetObjConstants(typeName, key)
+    local descriptor = objConstants[typeName]
+    if descriptor == nil then return nil end
+    return descriptor[key]
+end
+
+function GetConstants(name, ...)
+    if name == "month" then
+        local i = tonumber((...))
+        local months = translate({ "months" })
+        return months and i and months[i] or nil
+    end
+    local value = constants[name]
+    for i = 1, select("#", ...) do
+        if type(value) ~= "table" then return nil end
+        local key = select(i, ...)
+        value = value[key] ~= nil and value[key] or value[tonumber(key) or key]
+    end
+    return value
+end
+
+function DailyUpdate(today)
+    local mission = currentMission()
+    if not mission or S.won or S.lost then return end
+    S.days = S.days + 1
+    runEvents(mission, today)
+    runRequests(mission, today)
+    if updateObjectives(mission) and mission.type ~= "sandbox" then
+        S.won = true
+        engine("C_SetTextWindowFromString", "WinWindow", S.mission, "")
+        return
+    end
+    if mission.type == "campaign" and mission.endDate and today > mission.endDate then
+        S.lost = true
+        engine("C_SetTextWindowFromString", "DefeatWindow", S.mission, "timeOver")
+    end
+end
+
+function Update(seconds)
+    if type(seconds) == "number" and seconds > 0 then S.playTime = S.playTime + seconds end
+end
+
+-- code: the text of Write, or nil. A text that is not a valid state of this mission leaves
+-- the mission's fresh state. Answers whether the saved state was taken.
+function Read(code, missionIndex, startState)
+    local fresh = freshState(missionIndex)
+    local taken = false
+    if type(code) == "string" and code ~= "" then
+        local saved, message = parse(code)
+        if type(saved) ~= "table" then
+            print("Script: the saved mission state is unreadable (" .. tostring(message) .. ")")
+        elseif saved.version ~= STATE_VERSION then
+            print("Script: the saved mission state has an unknown version")
+        else
+            fresh = adopt(fresh, saved)
+            fresh.mission = missionIndex
+            taken = true
+        end
+    end
+    S = fresh
+    if startState and currentMission() and not taken then startMission(currentMission()) end
+    return taken
+end
+
+function Write()
+    local out = {}
+    serialise(S, out)
+    return table.concat(out)
+end
+
+function LoadMission(missionIndex)
+    S = freshState(missionIndex)
+    local mission = currentMission()
+    return mission and mission.map
+end
+
+function GetNbMissions()
+    return #missions
+end
+
+function PopUp(name, tile)
+    if name == "Rebellion" then S.rebellions = S.rebellions + 1 end
+    engine("C_PopUp", name, tile or int2(-1, -1))
+    if name == "NoMoney" or name == "LabourMissingBuild" then engine("C_PlaySound", "PopUp") end
+end
+
+-- The engine reports a negative treasury: one loan per mission, then defeat.
+function TextWindow(window, category, key)
+    if window == "EventWindowTEMP" then
+        S.loans = S.loans + 1
+        engine("C_SetTextWindowFromString", "EventWindow", S.mission, key)
+        engine("C_SetCanLoan", false)
+    elseif window == "DefeatWindow" then
+        S.lost = true
+        engine("C_SetTextWindowFromString", "DefeatWindow", S.mission, key)
+    else
+        engine("C_SetTextWindowFromString", window, S.mission, key)
+    end
+end
+
+function SetDifficulty(difficulty)
+    local d = tonumber(difficulty) or 1
+    if d < 0 then d = 0 elseif d > 2 then d = 2 end
+    S.difficulty = d
+end
+
+function GetMissionIndex()
+    return S.mission
+end
+
+-- missionIndex -1 is the running mission; further arguments index into the value.
+function GetMissionInfos(missionIndex, key, ...)
+    local n = missionIndex == -1 and S.mission or tonumber(missionIndex)
+    local mission = missions[n]
+    if not mission then return nil end
+    local value
+    if key == "index" then value = n else value = mission[key] end
+    for i = 1, select("#", ...) do
+        if type(value) ~= "table" then return nil end
+        local k = select(i, ...)
+        local v = value[k]
+        if v == nil then v = value[tonumber(k) or k] end
+        value = v
+    end
+    return value
+end
+
+-- States from the emperor: 1 thirty days left, 2 failed, 3 succeeded, 5 paid by the player.
+function Request(index, state)
+    if S.requests[index] == nil then return end
+    if state == 1 then
+        S.requests[index] = "reminded"
+        requestCall(index, 1)
+    elseif state == 2 then
+        S.requests[index] = "failed"
+        requestCall(index, 2)
+    elseif state == 3 then
+        S.requests[index] = "succeeded"
+        requestCall(index, 3)
+    elseif state == 5 then
+        S.requests[index] = "paid"
+        requestCall(index, 5)
+    end
+end
+
+-- The player sends tribute number `index`: the goods leave the city, the people celebrate
+-- and the next tribute is announced.
+function ValidateCondition(index)
+    local mission = currentMission()
+    local tribute = mission and mission.tributes and mission.tributes[index]
+    if not tribute or index ~= S.tributesPaid + 1 then return false end
+    for i, res in ipairs(tribute.resources) do engine("C_DeleteRes", res, tribute.quantities[i]) end
+    S.tributesPaid = index
+    engine("C_AddHappinessModif", 60, 5)
+    local nextTribute = mission.tributes[index + 1]
+    if nextTribute then
+        engine("C_SetTributInfos", index + 1, nextTribute.resources, nextTribute.quantities)
+    end
+    return true
+end
+
+-- keys: a list of keys; names and values: optional parallel lists of parameters. A text
+-- the script lacks is answered by its joined key path, so it shows instead of failing.
+function GetTrad(keys, names, values)
+    if type(keys) ~= "table" then keys = { keys } end
+    local value = translate(keys)
+    if type(value) ~= "string" and type(value) ~= "number" then return joinedKeys(keys) end
+    value = tostring(value)
+    if type(names) == "table" and type(values) == "table" then value = substitute(value, names, values) end
+    return value
+end
+
+-- A group of texts (a table); an empty table when the group does not exist.
+function GetTradTable(...)
+    local value = translate({ ... })
+    if type(value) ~= "table" then return {} end
+    return copyTable(value)
+end

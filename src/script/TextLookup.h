@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// Player-visible texts, looked up by key path through the script's GetTrad (which holds
+// every translation). Numbers in key paths are written in decimal.
+std::string getText(const std::vector<std::string>& keys);
+std::string getText(const char* key1, const char* key2);
+std::string getText(const char* key, const std::string& second);
+std::string getTextWithIndex(const char* key, int n);
+std::string getTextWithTwoIndices(const char* key1, int i, const char* key2, int j);
+// The script substitutes the named parameters into the text.
+std::string getTextWithParams(const std::vector<std::string>& keys, const std::vector<std::string>& names,
+                              const std::vector<std::string>& values);
+
+// Fixed notation with six decimals in the classic locale: 2.5 gives "2.500000".
+std::string doubleToString(double value);
+std::string floatToString(float value);

@@ -1,0 +1,462 @@
+// The real compiled game script, loaded by the LuaManager from the laid-out game.
+#include "ScriptTestSupport.h"
+
+#include "script/LuaManager.h"
+#include "script/ScriptReaders.h"
+#include "script/TextLookup.h"
+#include "support/GameHarness.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Replaces the engine functions the script calls with recorders: every call appends
+// "name,arg,arg..." to the script global `calls`; getters answer from the table `fake`.
+const char* kRecorders = R"(
+calls = {}
+fake = {}
+local function record(name, ...)
+    local t = { name }
+    for i = 1, select('#', ...) do t[#t + 1] = tostring((select(i, ...))) end
+    calls[#calls + 1] = table.concat(t, ",")
+end
+for _, name in ipairs({ 'C_SetObjectives', 'C_SetTextWindowFromInt', 'C_SetTextWindowFromString',
+        'C_PopUp', 'C_ActiveGUI', 'C_PlaySound', 'C_SetTributInfos', 'C_NewEmperor',
+        'C_SetEmperorRep', 'C_SetEmperorName', 'C_RequestMoney', 'C_RequestRes',
+        'C_AddHappinessModif', 'C_SetMigrantPerSeason', 'C_SetCanLoan', 'C_DeleteRes',
+        'C_SetCityRoadOpening', 'C_SetCityCostToOpen', 'C_SetCityRiskAttack', 'C_SetCityAttitude' }) do
+    _G[name] = function(...) record(name, ...) end
+end
+local cities = 0
+function C_AddCity(active, zone, distance, name) record('C_AddCity', name); cities = cities + 1; return cities - 1 end
+function C_GetInhabitant(t) return (fake.inhabitants or {})[t] or 0 end
+function C_GetMoney() return fake.money or 0 end
+function C_GetBuildingNumber(t) return (fake.buildings or {})[t] or 0 end
+function C_GetHouseLevelNb(t, level) return (fake.houseLevels or {})[t] or 0 end
+)";
+
+class GameScript : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_previous = fs::current_path();
+        fs::current_path(GEARHAVEN_RUN_DIR);
+        m_lua = std::make_unique<LuaManager>(m_state.L());
+        m_lua->initGame("English");
+    }
+    void TearDown() override {
+        m_lua.reset();
+        fs::current_path(m_previous);
+    }
+    void useRecorders() { m_state.run(kRecorders); }
+    std::vector<std::string> calls() {
+        const std::vector<std::string> all = luaTableToStringVector(LuaRef::global(m_state.L(), "calls"), true);
+        m_state.run("calls = {}");
+        return all;
+    }
+    bool called(const std::string& call) {
+        for (const std::string& c : calls()) if (c == call) return true;
+        return false;
+    }
+
+    ScriptState m_state;
+    std::unique_ptr<LuaManager> m_lua;
+    fs::path m_previous;
+};
+
+} // namespace
+
+TEST_F(GameScript, TakesTheNineteenEntryFunctions) {
+    for (int f = 0; f < LuaManager::FunctionCount; ++f)
+        EXPECT_TRUE(m_lua->getReference(LuaManager::Function(f)).isFunction()) << LuaManager::functionName(LuaManager::Function(f));
+    EXPECT_EQ(g_luaManager, m_lua.get());
+    EXPECT_EQ(g_luaState, m_state.L());
+}
+
+TEST_F(GameScript, InitGameChoosesTheLanguageOfTheTexts) {
+    struct Case { const char* language; const char* play; const char* house; };
+    const Case cases[] = {
+        {"English", "Play", "Worker's house"}, {"French", "Jouer", "Maison ouvrière"},
+        {"German", "Play", "Worker's house"},  {"Chinese", "Play", "Worker's house"},
+        {"Spanish", "Play", "Worker's house"}, {"Russian", "Play", "Worker's house"},
+        {"Klingon", "Play", "Worker's house"},
+    };
+    for (const Case& c : cases) {
+        m_lua->initGame(c.language);
+        EXPECT_EQ(getText("Menu", "Play"), c.play) << c.language;
+        EXPECT_EQ(getText("BotBar", std::string("Building_HousePoor")), c.house) << c.language;
+    }
+}
+
+TEST_F(GameScript, TextsByKeyPathWithNumbersAndParameters) {
+    m_lua->initGame("French");
+    EXPECT_EQ(getTextWithIndex("missions", 2).empty(), false);
+    EXPECT_EQ(getText(std::vector<std::string>{"missions", "2", "name"}), "La vallée du fer");
+    EXPECT_EQ(getTextWithTwoIndices("missions", 1, "tutotext", 5), "Bravo : votre ville peut maintenant grandir seule.");
+    EXPECT_EQ(getTextWithParams({"Monument", "InConstruction"}, {"percentageFinish"}, {"42"}),
+              "En construction : 42 %");
+    m_lua->initGame("English");
+    EXPECT_EQ(getTextWithParams({"Monument", "InConstruction"}, {"percentageFinish"}, {"7"}),
+              "Under construction: 7%");
+    EXPECT_EQ(getTextWithParams({"Menu", "Play"}, {}, {}), "Play");
+}
+
+// A text the script lacks shows its key path instead of ending the game.
+TEST_F(GameScript, AMissingTextIsAnsweredWithItsJoinedKeyPath) {
+    EXPECT_EQ(getText("Nowhere", "toBeFound"), "Nowhere.toBeFound");
+    EXPECT_EQ(getTextWithIndex("missions", -3), "missions.-3");
+    EXPECT_EQ(getText(std::vector<std::string>{}), "");
+    // A group is not a text.
+    EXPECT_EQ(getText("Menu", std::string()), "Menu.");
+    EXPECT_EQ(getText(std::vector<std::string>{"missions", "1"}), "missions.1");
+    m_lua->initGame("French");
+    EXPECT_EQ(getText("BotBar", "Building_Unknown"), "BotBar.Building_Unknown");
+}
+
+TEST_F(GameScript, TextGroupsComeAsTables) {
+    const LuaRef objectives = m_lua->getTradTable("missions", 2, "objectives");
+    ASSERT_TRUE(objectives.isTable());
+    EXPECT_EQ(objectives.length(), 3);
+    EXPECT_EQ(objectives[1].toString(), "Reach 600 inhabitants");
+    const LuaRef none = m_lua->getTradTable("missions", 99, "objectives");
+    EXPECT_TRUE(none.isTable());
+    EXPECT_EQ(none.length(), 0);
+}
+
+TEST_F(GameScript, ResNameIsTheZeroBasedResourceList) {
+    const auto names = getConstantStringVector(*m_lua, "resName", false);
+    ASSERT_EQ(names->size(), 20u);
+    const std::pair<std::size_t, const char*> fixed[] = {
+        {0, "Potato"}, {4, "Jewels"}, {8, "Utensils"}, {12, "Absinthe"}, {14, "Fish"}, {16, "ElegantOutfits"}};
+    for (const auto& [index, name] : fixed) EXPECT_EQ((*names)[index], name);
+    for (const char* name : {"Silk", "Beer", "Steam"})
+        EXPECT_NE(std::find(names->begin(), names->end(), name), names->end()) << name;
+    for (const std::string& name : *names) EXPECT_EQ(name.find('_'), std::string::npos) << name;
+    EXPECT_EQ(getConstantStringVector(*m_lua, "resName", true)->size(), 19u);
+    EXPECT_EQ(getConstantStringVector(*m_lua, "resLocation", false)->size(), names->size());
+    // Every resource has its name in both languages.
+    for (const std::string& name : *names) EXPECT_NE(getText("ressources", name), "ressources." + name);
+}
+
+TEST_F(GameScript, ConstantReaders) {
+    EXPECT_EQ(getConstantInt(*m_lua, "startingMoney"), 5000);
+    EXPECT_EQ(getConstantInt(*m_lua, "noSuchConstant"), 0);
+    EXPECT_EQ(getConstantFloat(*m_lua, "noSuchConstant"), 0.f);
+    EXPECT_FLOAT_EQ(getConstantFloat(*m_lua, "needArchitectDec"), 0.25f);
+    EXPECT_EQ(*getConstantIntList(*m_lua, "alcohol", true), (std::vector<int>{11, 12}));
+    EXPECT_EQ(getConstantFloatVector(*m_lua, "attitudeRatio", true)->size(), 5u);
+    EXPECT_TRUE(getConstantIntList(*m_lua, "startingMoney", true)->empty());
+    EXPECT_GE(getConstantFloatVector(*m_lua, "scoreDifficultyMulti", true)->size(), 1u);
+    EXPECT_EQ(m_lua->getConstants("month", 3).toString(), "March");
+    m_lua->initGame("French");
+    EXPECT_EQ(m_lua->getConstants("month", 12).toString(), "décembre");
+    EXPECT_TRUE(m_lua->getConstants("month", 13).isNil());
+    EXPECT_EQ(m_lua->getConstants("categoriesPrio", 2, 1).toString(), "Automatons");
+}
+
+TEST_F(GameScript, ObjectDescriptors) {
+    const LuaRef size = m_lua->getObjConstants("Building_HousePoor", "size");
+    ASSERT_TRUE(size.is<int2>());
+    EXPECT_EQ(size.as<int2>(), int2(2, 2));
+    std::string construction = "unchanged";
+    askObjectDescriptorString(*m_lua, "Building_Road", "construction", construction);
+    EXPECT_EQ(construction, "path");
+    askObjectDescriptorString(*m_lua, "Building_Road", "noSuchKey", construction);
+    EXPECT_EQ(construction, "path");
+    float cost = -1.f;
+    askObjectDescriptorFloat(*m_lua, "Building_NoSuchType", "cost", cost);
+    EXPECT_EQ(cost, -1.f);
+    askObjectDescriptorFloat(*m_lua, "Building_Granary", "cost", cost);
+    EXPECT_EQ(cost, 400.f);
+    for (const char* type : {"Building_HousePoor", "Building_Road", "Building_RoadBlock", "Building_AutomatonFactory",
+                             "Building_PublicBath", "Building_MineCopper", "Building_MineGold", "Building_MineIron",
+                             "Building_FarmBarley", "Building_FarmPotatoe", "Building_FarmPumpkin",
+                             "Building_FarmWheat", "Building_WorldExpo", "Building_Observatory",
+                             "Building_ZeppelinHangar", "Building_RoyalGreenHouse", "Unit_CaravanImport"}) {
+        EXPECT_TRUE(m_lua->getObjConstants(type, "creator").isString()) << type;
+        if (std::string(type).rfind("Building_", 0) == 0) {
+            EXPECT_NE(getText("BotBar", type).rfind("BotBar.", 0), 0u) << type;
+        }
+    }
+}
+
+TEST_F(GameScript, MissionInfosForEveryKindOfMission) {
+    const int count = m_lua->getNbMissions();
+    ASSERT_GE(count, 4);
+    std::map<std::string, int> kinds;
+    for (int n = 1; n <= count; ++n) {
+        const std::string type = m_lua->getMissionInfos(n, "type").toString();
+        ++kinds[type];
+        EXPECT_TRUE(m_lua->getMissionInfos(n, "map").isString()) << n;
+        EXPECT_TRUE(m_lua->getMissionInfos(n, "size").isString()) << n;
+        EXPECT_EQ(m_lua->getMissionInfos(n, "index").toInt(), n);
+        EXPECT_TRUE(m_lua->getMissionInfos(n, "name").isString()) << n;
+        EXPECT_TRUE(m_lua->getMissionInfos(n, "money").isNumber()) << n;
+        EXPECT_TRUE(m_lua->getMissionInfos(n, "area").isNumber()) << n;
+        EXPECT_TRUE(m_lua->getMissionInfos(n, "actualCity").isString()) << n;
+        const Date start = m_lua->getMissionInfos(n, "startDate").as<Date>();
+        const Date end = m_lua->getMissionInfos(n, "endDate").as<Date>();
+        EXPECT_LT(start, end) << n;
+        EXPECT_TRUE(m_lua->getMissionInfos(n, "missionStartInfos").isTable()) << n;
+        EXPECT_NE(getText(std::vector<std::string>{"missions", std::to_string(n), "name"}).find("missions."), 0u);
+        EXPECT_NE(getText(std::vector<std::string>{"missions", std::to_string(n), "description"}).find("missions."), 0u);
+    }
+    EXPECT_EQ(kinds["tutorial"], 1);
+    EXPECT_EQ(kinds["campaign"], 2);
+    EXPECT_EQ(kinds["sandbox"], 1);
+    // Nested look-ups as the tutorial and the briefing windows make them.
+    EXPECT_EQ(m_lua->getMissionInfos(1, "tutoStructure", 1, 1, 1, "type").toString(), "title");
+    EXPECT_EQ(m_lua->getMissionInfos(1, "tutoStructure", 1, 2, 3, "image").toString(), "Tutorial/Roads");
+    EXPECT_EQ(m_lua->getMissionInfos(2, "missionStartInfos", 1, "type").toString(), "right");
+    EXPECT_TRUE(m_lua->getMissionInfos(99, "type").isNil());
+    EXPECT_TRUE(m_lua->getMissionInfos(1, "missionStartInfos", 9, "type").isNil());
+
+    useRecorders();
+    m_lua->initScene(3, true);
+    EXPECT_EQ(m_lua->getMissionIndex(), 3);
+    EXPECT_EQ(m_lua->getMissionInfos(-1, "index").toInt(), 3);
+    EXPECT_EQ(m_lua->getMissionInfos(-1, "monument").toString(), "Building_Observatory");
+}
+
+TEST_F(GameScript, InitSceneSetsTheMissionUp) {
+    useRecorders();
+    m_lua->initScene(1, true);
+    const std::vector<std::string> tutorial = calls();
+    EXPECT_NE(std::find(tutorial.begin(), tutorial.end(), "C_SetTextWindowFromInt,TutoWindow,1,1"), tutorial.end());
+    EXPECT_NE(std::find(tutorial.begin(), tutorial.end(), "C_ActiveGUI,Steam,false"), tutorial.end());
+    m_lua->initScene(2, true);
+    const std::vector<std::string> campaign = calls();
+    EXPECT_NE(std::find(campaign.begin(), campaign.end(), "C_AddCity,Coalhaven"), campaign.end());
+    EXPECT_NE(std::find(campaign.begin(), campaign.end(), "C_SetCityCostToOpen,1,1500"), campaign.end());
+    EXPECT_NE(std::find(campaign.begin(), campaign.end(), "C_SetEmperorName,Leopold"), campaign.end());
+    // A loaded game keeps its world: nothing is set up again.
+    m_lua->initScene(2, false);
+    EXPECT_TRUE(calls().empty());
+}
+
+TEST_F(GameScript, TutorialObjectivesOpenTheNextPartsAndWin) {
+    useRecorders();
+    m_lua->initScene(1, true);
+    calls();
+    m_state.run("fake.buildings = { Building_HousePoor = 4 }");
+    m_lua->dailyUpdate(Date(2, 3, 1850));
+    EXPECT_TRUE(called("C_SetTextWindowFromInt,TutoWindow,1,2"));
+    m_lua->dailyUpdate(Date(3, 3, 1850)); // no second opening of the same part
+    EXPECT_FALSE(called("C_SetTextWindowFromInt,TutoWindow,1,2"));
+    m_state.run("fake.buildings = { Building_HousePoor = 5, Building_FarmPotatoe = 1, Building_Granary = 1 }"
+                "fake.inhabitants = { Building_HousePoor = 61 }");
+    m_lua->dailyUpdate(Date(4, 3, 1850));
+    const std::vector<std::string> last = calls();
+    EXPECT_NE(std::find(last.begin(), last.end(), "C_SetTextWindowFromString,WinWindow,1,"), last.end());
+    m_lua->dailyUpdate(Date(5, 3, 1850)); // won: nothing more happens
+    EXPECT_TRUE(calls().empty());
+}
+
+TEST_F(GameScript, CampaignRequestsFollowTheEmperorAndTheEndDateDefeats) {
+    useRecorders();
+    m_lua->setDifficulty(2);
+    m_lua->initScene(2, true);
+    calls();
+    m_lua->dailyUpdate(Date(30, 5, 1852));
+    EXPECT_FALSE(called("C_RequestMoney,2250,120,2,1,0,roadTax"));
+    m_lua->dailyUpdate(Date(1, 6, 1852));
+    EXPECT_TRUE(called("C_RequestMoney,2250,120,2,1,0,roadTax"));
+    m_lua->request(1, 1);
+    EXPECT_TRUE(called("C_RequestMoney,2250,120,2,1,1,roadTax"));
+    m_lua->request(1, 5);
+    EXPECT_TRUE(called("C_RequestMoney,2250,120,2,1,5,roadTax"));
+    m_lua->dailyUpdate(Date(1, 9, 1852));
+    const std::vector<std::string> festival = calls();
+    EXPECT_NE(std::find(festival.begin(), festival.end(), "C_SetTextWindowFromString,EventWindow,2,harvestFestival"),
+              festival.end());
+    EXPECT_NE(std::find(festival.begin(), festival.end(), "C_AddHappinessModif,60,5"), festival.end());
+    m_lua->dailyUpdate(Date(2, 1, 1856));
+    EXPECT_TRUE(called("C_SetTextWindowFromString,DefeatWindow,2,timeOver"));
+}
+
+TEST_F(GameScript, WriteThenReadRestoresTheScriptState) {
+    useRecorders();
+    m_lua->setDifficulty(0);
+    m_lua->initScene(2, true);
+    m_lua->dailyUpdate(Date(1, 6, 1852));
+    m_lua->request(1, 5);
+    m_lua->dailyUpdate(Date(1, 9, 1852));
+    m_lua->update(12.5);
+    m_lua->popUp("Rebellion", int2(4, 5));
+    EXPECT_TRUE(called("C_PopUp,Rebellion,int2(4,5)"));
+    const std::string saved = m_lua->write();
+
+    m_lua->initScene(4, true);
+    EXPECT_NE(m_lua->write(), saved);
+    m_lua->read(saved.c_str(), 2, false);
+    EXPECT_EQ(m_lua->getMissionIndex(), 2);
+    EXPECT_EQ(m_lua->write(), saved);
+    EXPECT_EQ(m_state.eval("S.requests[1]").toString(), "paid");
+    EXPECT_EQ(m_state.eval("S.playTime").toDouble(), 12.5);
+    EXPECT_EQ(m_state.eval("S.difficulty").toInt(), 0);
+    // The request already paid is not asked again after the load.
+    calls();
+    m_lua->dailyUpdate(Date(2, 6, 1852));
+    for (const std::string& c : calls()) EXPECT_EQ(c.find("C_RequestMoney"), std::string::npos) << c;
+}
+
+TEST_F(GameScript, WriteKeepsStringsExactly) {
+    m_state.run("S.objectivesText = 'quote \" backslash \\\\ line\\nend \\0 \\255 é'");
+    const std::string expected = m_state.eval("S.objectivesText").toString();
+    const std::string saved = m_lua->write();
+    m_lua->read(saved.c_str(), 0, false);
+    EXPECT_EQ(m_state.eval("S.objectivesText").toString(), expected);
+}
+
+// Saves are shared between players: Read parses data and never runs code from it.
+TEST_F(GameScript, ReadRunsNoCodeAndRefusesBrokenStates) {
+    useRecorders();
+    const char* hostile[] = {
+        "(function() MARK = 1 end)()",
+        "{[\"version\"]=1,} MARK = 1",
+        "{[\"version\"]=1,[\"days\"]=MARK(),}",
+        "{[\"version\"]=2,[\"days\"]=5,}",
+        "{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{",
+        "",
+    };
+    for (const char* code : hostile) {
+        m_lua->read(code, 3, false);
+        EXPECT_TRUE(m_state.eval("MARK").isNil()) << code;
+        EXPECT_EQ(m_state.eval("S.days").toInt(), 0) << code;
+        EXPECT_EQ(m_lua->getMissionIndex(), 3) << code;
+    }
+    m_lua->read(nullptr, 4, false);
+    EXPECT_EQ(m_lua->getMissionIndex(), 4);
+    // A wrongly typed field keeps its fresh value; unknown fields are dropped.
+    m_lua->read("{[\"version\"]=1,[\"days\"]=\"many\",[\"loans\"]=2,[\"note\"]=\"x\",}", 4, false);
+    EXPECT_EQ(m_state.eval("S.days").toInt(), 0);
+    EXPECT_EQ(m_state.eval("S.loans").toInt(), 2);
+    EXPECT_TRUE(m_state.eval("S.note").isNil());
+}
+
+TEST_F(GameScript, ATreasuryBelowZeroGivesOneLoanThenDefeat) {
+    useRecorders();
+    m_lua->initScene(2, true);
+    calls();
+    m_lua->textWindow("EventWindowTEMP", "commonEvents", "loan");
+    const std::vector<std::string> loan = calls();
+    EXPECT_NE(std::find(loan.begin(), loan.end(), "C_SetTextWindowFromString,EventWindow,2,loan"), loan.end());
+    EXPECT_NE(std::find(loan.begin(), loan.end(), "C_SetCanLoan,false"), loan.end());
+    m_lua->textWindow("DefeatWindow", "commonEvents", "defeat");
+    EXPECT_TRUE(called("C_SetTextWindowFromString,DefeatWindow,2,defeat"));
+}
+
+TEST_F(GameScript, TributesArePaidInOrder) {
+    useRecorders();
+    m_lua->initScene(2, true);
+    calls();
+    m_lua->validateCondition(2); // not the next one
+    EXPECT_TRUE(calls().empty());
+    m_lua->validateCondition(1);
+    const std::vector<std::string> paid = calls();
+    EXPECT_NE(std::find(paid.begin(), paid.end(), "C_DeleteRes,7,200"), paid.end());
+    EXPECT_NE(std::find_if(paid.begin(), paid.end(),
+                           [](const std::string& c) { return c.rfind("C_SetTributInfos,2,", 0) == 0; }),
+              paid.end());
+    m_lua->validateCondition(1); // already paid
+    EXPECT_TRUE(calls().empty());
+}
+
+// A script error ends the game: the exception names the function and carries the text,
+// and the message reaches standard error and "log.txt".
+TEST_F(GameScript, AScriptErrorRaisesTheExceptionAndIsLogged) {
+    useRecorders();
+    m_lua->initScene(2, true);
+    try {
+        m_lua->call(LuaManager::DailyUpdate, 5); // a number where the script compares dates
+        FAIL() << "no exception";
+    } catch (const ScriptException& e) {
+        EXPECT_EQ(e.functionName(), "DailyUpdate");
+        EXPECT_NE(e.message().find("attempt to compare"), std::string::npos) << e.message();
+    }
+    EXPECT_NE(readTextFile(testHome() + "/log.txt").find("DailyUpdate"), std::string::npos);
+
+}
+
+// Scripts written into a temporary game folder, for the host's failure paths.
+class ScriptHost : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_previous = fs::current_path();
+        fs::current_path(m_folder.path());
+    }
+    void TearDown() override { fs::current_path(m_previous); }
+    void writeScript(const std::string& source) {
+        fs::create_directories(m_folder.file("luaFiles/logic"));
+        writeTextFile(m_folder.file(LuaManager::kScriptFile), source);
+    }
+    std::string log() { return readTextFile(testHome() + "/log.txt"); }
+
+    ScriptState m_state;
+    TempFolder m_folder;
+    fs::path m_previous;
+};
+
+TEST_F(ScriptHost, AMissingScriptIsReportedAndItsFirstCallEndsTheGame) {
+    LuaManager lua(m_state.L());
+    EXPECT_NE(log().find("Cannot load the game script luaFiles/logic/main.luac"), std::string::npos);
+    try {
+        lua.initGame("English");
+        FAIL() << "no exception";
+    } catch (const ScriptException& e) {
+        EXPECT_EQ(e.functionName(), "InitGame");
+    }
+}
+
+TEST_F(ScriptHost, AFailingMainChunkIsReported) {
+    writeScript("function InitGame() end\nerror('broken at start')");
+    LuaManager lua(m_state.L());
+    EXPECT_NE(log().find("broken at start"), std::string::npos);
+    lua.initGame("English"); // defined before the failure
+}
+
+TEST_F(ScriptHost, GetTradMustAnswerText) {
+    writeScript("function GetTrad(keys) if keys[1] == 'n' then return 12 end return { 'a group' } end");
+    LuaManager lua(m_state.L());
+    EXPECT_EQ(getText("n", "x"), "12");
+    try {
+        (void)getText("Menu", "Play");
+        FAIL() << "no exception";
+    } catch (const ScriptException& e) {
+        EXPECT_EQ(e.functionName(), "GetTrad");
+        EXPECT_EQ(e.message(), "answered a table for the key Menu.Play");
+    }
+}
+
+TEST_F(ScriptHost, ReadersRaiseOnWrongElementsAndSkipBadPairs) {
+    writeScript(R"(
+        local c = { list = { [0] = 'a', 'b', 'c' }, mixed = { 1, {} }, numeric = '12',
+                    noZero = { 'x' } }
+        function GetConstants(name) return c[name] end
+        function GetObjConstants(t, key)
+            if key == 'pairs' then return { { 0, 1.5 }, 'skip', { 2, 3 }, { 9, 1 } } end
+            if key == 'bad' then return {} end
+        end)");
+    LuaManager lua(m_state.L());
+    EXPECT_EQ(*getConstantStringVector(lua, "list", false), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(*getConstantStringVector(lua, "list", true), (std::vector<std::string>{"b", "c"}));
+    EXPECT_EQ(getConstantInt(lua, "numeric"), 12);
+    EXPECT_THROW(getConstantIntList(lua, "mixed", true), ScriptException);
+    EXPECT_THROW(getConstantStringVector(lua, "noZero", false), ScriptException);
+    auto levels = std::make_shared<std::vector<float>>(4, 0.f);
+    askObjectDescriptorLevelPairs(lua, "T", "pairs", levels);
+    EXPECT_EQ(*levels, (std::vector<float>{1.5f, 0.f, 3.f, 0.f}));
+    askObjectDescriptorLevelPairs(lua, "T", "none", levels);
+    EXPECT_EQ(*levels, (std::vector<float>{1.5f, 0.f, 3.f, 0.f}));
+    EXPECT_TRUE(askObjectDescriptorFloatVector(lua, "T", "bad", true)->empty());
+}
+
+TEST(TextNumbers, FixedNotationWithSixDecimals) {
+    EXPECT_EQ(doubleToString(2.5), "2.500000");
+    EXPECT_EQ(doubleToString(0), "0.000000");
+    EXPECT_EQ(doubleToString(-1.25), "-1.250000");
+    EXPECT_EQ(floatToString(1.0e7f), "10000000.000000");
+    EXPECT_EQ(floatToString(0.1f), "0.100000");
+}
