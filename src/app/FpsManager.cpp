@@ -16,11 +16,8 @@ FpsManager* g_fpsManager = nullptr;
 void FpsManager::onGameLoading(std::shared_ptr<IEvent> event) {
     auto loading = std::static_pointer_cast<Event_GameLoading>(event);
     std::cout << "lolInitXml" << std::endl;
-    char* myBuf = readPhysfsFile(loading->m_sFpsFile);
     XMLDocument file;
-    const XMLError parsed = file.Parse(myBuf);
-    delete[] myBuf;
-    FATAL_CHECK(parsed == XML_SUCCESS, "file.Parse(myBuf)== XML_SUCCESS");
+    parsePhysfsXml(file, loading->m_sFpsFile);
     XMLElement* xFpsElement = file.FirstChildElement("fpsmanager");
     FATAL_CHECK(xFpsElement != nullptr, "xFpsElement != nullptr");
     XMLElement* xRangeElement = xFpsElement->FirstChildElement("range");

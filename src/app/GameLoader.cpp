@@ -10,11 +10,8 @@
 using namespace tinyxml2;
 
 void GameLoader::load(const std::string& loaderFileName) {
-    char* myBuf = readPhysfsFile(loaderFileName);
     XMLDocument file;
-    const XMLError parsed = file.Parse(myBuf);
-    delete[] myBuf;
-    FATAL_CHECK(parsed == XML_SUCCESS, "file.Parse(myBuf)== XML_SUCCESS");
+    parsePhysfsXml(file, loaderFileName);
 
     XMLElement* xGameLoaderElement = file.FirstChildElement("gameloader");
     FATAL_CHECK(xGameLoaderElement != nullptr, "xGameLoaderElement != nullptr");

@@ -26,6 +26,13 @@ char* readPhysfsFile(std::string sName) {
     return buffer;
 }
 
+void parsePhysfsXml(tinyxml2::XMLDocument& document, const std::string& name) {
+    char* myBuf = readPhysfsFile(name);
+    const tinyxml2::XMLError parsed = document.Parse(myBuf);
+    delete[] myBuf;
+    FATAL_CHECK(parsed == tinyxml2::XML_SUCCESS, "file.Parse(myBuf)== XML_SUCCESS");
+}
+
 static void listInto(const std::string& folder, const std::string& extension,
                      std::vector<std::string>& out) {
     std::error_code ec;

@@ -9,6 +9,10 @@ namespace tinyxml2 { class XMLDocument; }
 // the last byte 0; the caller deletes the array. A missing file stops the program.
 char* readPhysfsFile(std::string name);
 
+// Parses a file of the mounted archives into the document; a missing or malformed file
+// stops the program on the parse assertion.
+void parsePhysfsXml(tinyxml2::XMLDocument& document, const std::string& name);
+
 // Files of the plain file system whose names end with the extension, searching the
 // subfolders (names without a dot) in place. Symbolic links are not followed.
 std::shared_ptr<std::vector<std::string>> listFilesWithExtension(std::string folder,
