@@ -173,6 +173,31 @@ void Camera::clampToMap() {
             pos = P + D * t;
         }
     }
+    // One pass along the edge lines brings a nearby position back; one far outside a corner
+    // can still be out, so it takes the nearest point of the polygon's outline.
+    bool inside = true;
+    for (size_t i = 0; i < 4 && inside; ++i) {
+        const float2 P = m_vLimitCorners[i];
+        const float2 D = m_vLimitCorners[(i + 1) % 4] - P;
+        const float tolerance = 1e-3f * (std::fabs(D.x) + std::fabs(D.y)) * (1.f + std::fabs(pos.x) + std::fabs(pos.y));
+        inside = (pos.y - P.y) * D.x - (pos.x - P.x) * D.y >= -tolerance;
+    }
+    if (inside) return;
+    float best = -1.f;
+    float2 nearest = pos;
+    for (size_t i = 0; i < 4; ++i) {
+        const float2 P = m_vLimitCorners[i];
+        const float2 D = m_vLimitCorners[(i + 1) % 4] - P;
+        const float len2 = D.x * D.x + D.y * D.y;
+        const float t = len2 > 0.f ? std::clamp(((pos.x - P.x) * D.x + (pos.y - P.y) * D.y) / len2, 0.f, 1.f) : 0.f;
+        const float2 q = P + D * t;
+        const float d = (pos.x - q.x) * (pos.x - q.x) + (pos.y - q.y) * (pos.y - q.y);
+        if (best < 0.f || d < best) {
+            best = d;
+            nearest = q;
+        }
+    }
+    pos = nearest;
 }
 
 int2 Camera::viewPointToTile(float x, float y) const {
@@ -184,6 +209,7 @@ int2 Camera::viewPointToTile(float x, float y) const {
 
 std::shared_ptr<std::vector<int2>> Camera::getVisibleTileCorners() const {
     auto corners = std::make_shared<std::vector<int2>>();
+    if (g_viewRotation < 0 || g_viewRotation > 3) return corners;
     const int2 topLeft = viewPointToTile(-1.4f, 1.4f);
     const int2 bottomLeft = viewPointToTile(-1.4f, -1.4f);
     const int2 bottomRight = viewPointToTile(1.4f, -1.4f);
