@@ -217,6 +217,9 @@ void Game::init() {
     // The textures load on this thread; SDL queues the window's events meanwhile, so no
     // second thread needs to pump them.
     if (!g_textureManager) g_textureManager = new TextureManager();
+    g_textureManager->setCompressAlpha(m_pSettings->isCompressAlpha());
+    // One frame after every object texture keeps the loading screen alive.
+    g_textureManager->setProgressHook([this](int, int) { render(); });
     g_textureManager->loadTextures();
     m_bLoading.store(false);
 
@@ -264,6 +267,8 @@ void Game::run() {
 void Game::render() {
     if (!m_pWindow || !m_pWindow->getWindow() || !m_pGraphic->getContext()) return;
     beginFrame();
+    // The scene's renderers: background, map, transitions, the grid when switched on, objects.
+    if (m_pScene && m_pScene->isActive()) m_pScene->render(m_pButtons);
     m_pGUI->render();
     SDL_GL_SwapWindow(m_pWindow->getWindow());
 }

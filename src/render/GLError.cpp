@@ -8,7 +8,7 @@
 #include <iostream>
 #include <string>
 
-static const char* glErrorName(GLenum code) {
+const char* glErrorName(unsigned code) {
     switch (code) {
     case GL_INVALID_ENUM: return "INVALID_ENUM";
     case GL_INVALID_VALUE: return "INVALID_VALUE";

@@ -2,7 +2,10 @@
 #include "util/float2.h"
 #include "util/float3.h"
 
-// The one drawing record of the world: renderers copy whole records into instance buffers.
+// The one drawing record of the world. It is polymorphic (SubSprite derives from it), so on
+// 64-bit targets its first 8 bytes are the vtable pointer and its size is 48; renderers
+// therefore never upload Sprites as they are but pack them into SpriteInstance records
+// (render/SpriteInstance.h), the 44-byte per-instance format of the shader programs.
 class Sprite {
 public:
     Sprite() = default;

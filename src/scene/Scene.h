@@ -3,6 +3,7 @@
 
 class LuaManager;
 class ConstructionTool;
+class ButtonStateManager;
 
 // One running mission. Not built yet: a scene never becomes active.
 class Scene {
@@ -13,6 +14,9 @@ public:
     bool isActive() const { return m_bActive; }
     void update(LuaManager*) {}
     void start(LuaManager*) {}
+    // Draws background, map, transitions, the grid (when the buttons' grid flag is set) and
+    // the objects, in that order.
+    void render(ButtonStateManager*) {}
     void initNewGame(LuaManager*) {}
     void setSceneLoaderFile(const std::string& name) { m_sSceneLoaderFile = name; }
     ConstructionTool* getConstructionTool() const { return nullptr; }

@@ -1,0 +1,264 @@
+#include "Painters.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+// A small isometric scene over a footprint of fw x fh tiles: x runs down-right, y down-left,
+// z up in pixels. The image is 64 (fw + fh) wide with the footprint diamond at its bottom.
+class IsoPainter {
+public:
+    IsoPainter(int fw, int fh, int height)
+        : m_canvas(64 * (fw + fh), 32 * (fw + fh) + height), m_fw(fw), m_fh(fh),
+          m_baseY(float(height)) {}
+
+    Point at(float x, float y, float z) const {
+        return {64.f * float(m_fh) + (x - y) * 64.f, m_baseY + (x + y) * 32.f - z};
+    }
+    Canvas& canvas() { return m_canvas; }
+
+    void face(const std::vector<Point>& pts, const Colour& c) {
+        m_canvas.fillPolygon(pts, c);
+        m_canvas.outline(pts, c.scaled(0.55f).withAlpha(0.9f));
+    }
+    // A solid block; only the top and the two faces turned to the viewer show.
+    void box(float x0, float y0, float x1, float y1, float z0, float z1, const Colour& c,
+             int floors = 0, const Colour& window = Colour(0.25f, 0.22f, 0.2f)) {
+        face({at(x0, y1, z0), at(x1, y1, z0), at(x1, y1, z1), at(x0, y1, z1)}, c.scaled(0.86f));
+        face({at(x1, y0, z0), at(x1, y1, z0), at(x1, y1, z1), at(x1, y0, z1)}, c.scaled(0.66f));
+        face({at(x0, y0, z1), at(x1, y0, z1), at(x1, y1, z1), at(x0, y1, z1)}, c);
+        if (floors <= 0) return;
+        const float fh = (z1 - z0) / float(floors);
+        for (int f = 0; f < floors; ++f) {
+            const float za = z0 + fh * (float(f) + 0.3f), zb = z0 + fh * (float(f) + 0.75f);
+            for (float x = x0 + 0.18f; x + 0.12f < x1; x += 0.34f)
+                face({at(x, y1, za), at(x + 0.12f, y1, za), at(x + 0.12f, y1, zb), at(x, y1, zb)}, window);
+            for (float y = y0 + 0.18f; y + 0.12f < y1; y += 0.34f)
+                face({at(x1, y, za), at(x1, y + 0.12f, za), at(x1, y + 0.12f, zb), at(x1, y, zb)}, window.scaled(0.85f));
+        }
+    }
+    void door(float x, float y1, float z, const Colour& c) {
+        face({at(x, y1, z), at(x + 0.16f, y1, z), at(x + 0.16f, y1, z + 14.f), at(x, y1, z + 14.f)}, c);
+    }
+    void pyramidRoof(float x0, float y0, float x1, float y1, float z, float h, const Colour& c) {
+        const Point apex = at((x0 + x1) / 2, (y0 + y1) / 2, z + h);
+        face({at(x0, y0, z), at(x1, y0, z), apex}, c.scaled(1.05f));
+        face({at(x0, y0, z), at(x0, y1, z), apex}, c.scaled(0.95f));
+        face({at(x0, y1, z), at(x1, y1, z), apex}, c.scaled(0.88f));
+        face({at(x1, y0, z), at(x1, y1, z), apex}, c.scaled(0.7f));
+    }
+    // A roof whose ridge runs along x (alongX) or along y.
+    void gableRoof(float x0, float y0, float x1, float y1, float z, float h, const Colour& c,
+                   const Colour& gable, bool alongX) {
+        if (alongX) {
+            const float ym = (y0 + y1) / 2;
+            face({at(x0, y0, z), at(x1, y0, z), at(x1, ym, z + h), at(x0, ym, z + h)}, c.scaled(1.05f));
+            face({at(x0, y1, z), at(x1, y1, z), at(x1, ym, z + h), at(x0, ym, z + h)}, c.scaled(0.85f));
+            face({at(x1, y0, z), at(x1, y1, z), at(x1, ym, z + h)}, gable.scaled(0.66f));
+        } else {
+            const float xm = (x0 + x1) / 2;
+            face({at(x0, y0, z), at(x0, y1, z), at(xm, y1, z + h), at(xm, y0, z + h)}, c.scaled(1.0f));
+            face({at(x1, y0, z), at(x1, y1, z), at(xm, y1, z + h), at(xm, y0, z + h)}, c.scaled(0.72f));
+            face({at(x0, y1, z), at(x1, y1, z), at(xm, y1, z + h)}, gable.scaled(0.86f));
+        }
+    }
+    // An upright cylinder (silo, tank, tower) with a conical or flat cap.
+    void cylinder(float cx, float cy, float r, float z0, float z1, const Colour& c, float cap, const Colour& capColour) {
+        const Point base = at(cx, cy, z0), top = at(cx, cy, z1);
+        const float rx = r * 64.f * 1.41f, ry = r * 32.f * 1.41f;
+        for (float t = 0; t <= 1.f; t += 0.5f / std::max(1.f, base.y - top.y)) {
+            const Point p{base.x, base.y + (top.y - base.y) * t};
+            for (int x = int(p.x - rx); x <= int(p.x + rx); ++x) {
+                const float k = (float(x) + 0.5f - p.x) / rx;
+                if (std::fabs(k) > 1.f) continue;
+                const float shade = 0.95f - 0.35f * (k + 1.f) / 2.f;
+                const float dy = ry * std::sqrt(1.f - k * k);
+                m_canvas.blend(x, int(p.y + dy), c.scaled(shade));
+            }
+        }
+        m_canvas.fillEllipse(top, rx, ry, c.scaled(1.05f));
+        if (cap > 0.f) {
+            for (float t = 0; t < 1.f; t += 0.02f)
+                m_canvas.fillEllipse(Point{top.x, top.y - cap * t}, rx * (1.f - t), ry * (1.f - t), capColour.scaled(0.8f + 0.25f * t));
+        }
+    }
+    // Crop rows on the ground.
+    void field(float x0, float y0, float x1, float y1, const Colour& soil, const Colour& crop) {
+        face({at(x0, y0, 0), at(x1, y0, 0), at(x1, y1, 0), at(x0, y1, 0)}, soil);
+        for (float x = x0 + 0.1f; x < x1 - 0.05f; x += 0.2f)
+            for (float y = y0 + 0.08f; y < y1 - 0.05f; y += 0.06f)
+                m_canvas.fillEllipse(at(x, y, 3.f), 2.2f, 2.6f, crop.scaled(0.85f + 0.3f * hashNoise(int(x * 50), int(y * 50), 3)));
+    }
+    void tree(float x, float y, float h, const Colour& leaves) {
+        const Point foot = at(x, y, 0);
+        m_canvas.fillRect(int(foot.x) - 1, int(foot.y - h * 0.5f), 3, int(h * 0.5f), Colour(0.35f, 0.24f, 0.14f));
+        m_canvas.fillEllipse(Point{foot.x, foot.y - h * 0.7f}, h * 0.35f, h * 0.38f, leaves.scaled(0.8f));
+        m_canvas.fillEllipse(Point{foot.x - h * 0.08f, foot.y - h * 0.78f}, h * 0.22f, h * 0.24f, leaves);
+    }
+
+private:
+    Canvas m_canvas;
+    int m_fw, m_fh;
+    float m_baseY;
+};
+
+enum class Style { Hut, Manor, Well, Granary, Warehouse, Townhall, Farm, Market, Workshop };
+
+struct BuildingType {
+    const char* name;
+    int fw, fh;
+    Style style;
+    int levels;
+    Colour wall, roof;
+};
+
+// The object types drawn so far. A new type is one line here (and, for a new look, a case in
+// paintBuilding); every level and variant gets its own image.
+const BuildingType kBuildings[] = {
+    {"Building_HousePoor", 2, 2, Style::Hut, 3, Colour(0.72f, 0.6f, 0.42f), Colour(0.62f, 0.42f, 0.22f)},
+    {"Building_HouseRich", 2, 2, Style::Manor, 3, Colour(0.86f, 0.82f, 0.72f), Colour(0.3f, 0.36f, 0.5f)},
+    {"Building_Well", 1, 1, Style::Well, 1, Colour(0.6f, 0.6f, 0.62f), Colour(0.5f, 0.32f, 0.2f)},
+    {"Building_Granary", 3, 3, Style::Granary, 1, Colour(0.78f, 0.68f, 0.45f), Colour(0.55f, 0.3f, 0.18f)},
+    {"Building_Warehouse", 3, 3, Style::Warehouse, 1, Colour(0.55f, 0.42f, 0.3f), Colour(0.4f, 0.42f, 0.45f)},
+    {"Building_Townhall", 4, 4, Style::Townhall, 1, Colour(0.88f, 0.84f, 0.76f), Colour(0.25f, 0.45f, 0.4f)},
+    {"Building_FarmWheat", 3, 3, Style::Farm, 1, Colour(0.7f, 0.55f, 0.38f), Colour(0.65f, 0.25f, 0.2f)},
+    {"Building_Store", 2, 2, Style::Market, 1, Colour(0.75f, 0.65f, 0.5f), Colour(0.75f, 0.3f, 0.25f)},
+    {"Building_Bakery", 2, 2, Style::Workshop, 1, Colour(0.8f, 0.7f, 0.55f), Colour(0.55f, 0.25f, 0.15f)},
+};
+constexpr int kVariants = 2;
+
+void paintBuilding(IsoPainter& p, const BuildingType& t, int level, int variant) {
+    const float W = float(t.fw), H = float(t.fh), lv = float(level);
+    // Variants differ in hue so neighbours of one type are told apart.
+    const Colour wall = Colour::mix(t.wall, Colour(0.9f, 0.85f, 0.75f), 0.15f * float(variant));
+    const Colour roof = Colour::mix(t.roof, Colour(0.45f, 0.2f, 0.15f), 0.3f * float(variant));
+    const Colour door(0.35f, 0.22f, 0.12f);
+    switch (t.style) {
+    case Style::Hut: {
+        const float z = 18.f + 12.f * lv;
+        p.box(0.3f, 0.3f, W - 0.3f, H - 0.3f, 0, z, wall, level + 1);
+        p.door(0.7f, H - 0.3f, 0, door);
+        if (level == 0) p.pyramidRoof(0.25f, 0.25f, W - 0.25f, H - 0.25f, z, 26.f, roof.scaled(1.2f));
+        else p.gableRoof(0.2f, 0.2f, W - 0.2f, H - 0.2f, z, 24.f + 4.f * lv, roof, wall, variant == 0);
+        if (level >= 2) p.box(W - 0.8f, 0.5f, W - 0.6f, 0.7f, z, z + 34.f, Colour(0.5f, 0.3f, 0.25f));
+        break;
+    }
+    case Style::Manor: {
+        const float z = 34.f + 14.f * lv;
+        p.box(0.2f, 0.2f, W - 0.2f, H - 0.2f, 0, z, wall, 2 + level, Colour(0.3f, 0.35f, 0.5f));
+        p.door(0.8f, H - 0.2f, 0, door);
+        p.pyramidRoof(0.15f, 0.15f, W - 0.15f, H - 0.15f, z, 30.f + 4.f * lv, roof);
+        if (level >= 1) p.tree(W - 0.15f, 0.2f, 26.f, Colour(0.3f, 0.55f, 0.25f));
+        break;
+    }
+    case Style::Well:
+        p.cylinder(0.5f, 0.5f, 0.22f, 0, 10.f, wall, 0.f, wall);
+        p.box(0.3f, 0.48f, 0.33f, 0.52f, 8.f, 34.f, Colour(0.4f, 0.28f, 0.18f));
+        p.box(0.67f, 0.48f, 0.7f, 0.52f, 8.f, 34.f, Colour(0.4f, 0.28f, 0.18f));
+        p.gableRoof(0.25f, 0.35f, 0.75f, 0.65f, 34.f, 12.f, roof, roof, true);
+        break;
+    case Style::Granary:
+        p.box(0.2f, 0.3f, 1.6f, H - 0.2f, 0, 40.f, wall, 1);
+        p.gableRoof(0.15f, 0.25f, 1.65f, H - 0.15f, 40.f, 24.f, roof, wall, false);
+        p.cylinder(2.2f, 0.9f, 0.45f, 0, 70.f, Colour(0.82f, 0.76f, 0.6f), 26.f, roof);
+        p.cylinder(2.2f, 2.1f, 0.45f, 0, 70.f, Colour(0.82f, 0.76f, 0.6f), 26.f, roof);
+        break;
+    case Style::Warehouse:
+        p.box(0.15f, 0.15f, W - 0.15f, H - 0.15f, 0, 46.f, wall, 1, Colour(0.3f, 0.25f, 0.2f));
+        p.gableRoof(0.1f, 0.1f, W - 0.1f, H - 0.1f, 46.f, 30.f, roof, wall, true);
+        for (int i = 0; i < 3; ++i)
+            p.box(0.3f + 0.35f * float(i), H + 0.0f - 0.1f, 0.6f + 0.35f * float(i), H - 0.05f, 0, 12.f, Colour(0.6f, 0.45f, 0.25f));
+        break;
+    case Style::Townhall:
+        p.box(0.2f, 0.2f, W - 0.2f, H - 0.2f, 0, 56.f, wall, 3, Colour(0.25f, 0.3f, 0.4f));
+        p.door(1.9f, H - 0.2f, 0, door);
+        p.pyramidRoof(0.15f, 0.15f, W - 0.15f, H - 0.15f, 56.f, 34.f, roof);
+        p.box(1.6f, 1.6f, 2.4f, 2.4f, 56.f, 130.f, wall, 2);
+        p.pyramidRoof(1.5f, 1.5f, 2.5f, 2.5f, 130.f, 40.f, roof.scaled(1.1f));
+        p.canvas().fillEllipse(p.at(2.4f, 2.0f, 110.f), 7.f, 7.f, Colour(0.95f, 0.9f, 0.7f)); // clock
+        break;
+    case Style::Farm:
+        p.field(0.1f, 0.1f, W - 0.1f, 1.9f, Colour(0.45f, 0.33f, 0.2f), Colour(0.85f, 0.72f, 0.25f));
+        p.box(0.3f, 2.1f, 1.6f, H - 0.2f, 0, 30.f, wall, 1);
+        p.gableRoof(0.25f, 2.05f, 1.65f, H - 0.15f, 30.f, 22.f, roof, wall, true);
+        p.tree(2.6f, 2.5f, 30.f, Colour(0.3f, 0.5f, 0.22f));
+        break;
+    case Style::Market:
+        for (int i = 0; i < 2; ++i) {
+            const float x = 0.3f + 0.8f * float(i);
+            p.box(x, 0.4f, x + 0.6f, 1.6f, 0, 12.f, Colour(0.55f, 0.4f, 0.25f));
+            p.gableRoof(x - 0.05f, 0.35f, x + 0.65f, 1.65f, 22.f, 10.f, i ? roof : Colour(0.9f, 0.85f, 0.7f), roof, false);
+        }
+        p.cylinder(1.5f, 1.6f, 0.12f, 0, 8.f, Colour(0.6f, 0.45f, 0.25f), 0.f, roof);
+        break;
+    case Style::Workshop:
+        p.box(0.2f, 0.2f, W - 0.2f, H - 0.2f, 0, 32.f, wall, 1);
+        p.gableRoof(0.15f, 0.15f, W - 0.15f, H - 0.15f, 32.f, 22.f, roof, wall, variant == 1);
+        p.box(0.4f, 0.4f, 0.65f, 0.65f, 30.f, 70.f, Colour(0.55f, 0.35f, 0.28f));
+        p.canvas().fillEllipse(p.at(0.52f, 0.52f, 80.f), 6.f, 4.f, Colour(0.8f, 0.8f, 0.8f, 0.6f));
+        break;
+    }
+}
+
+// A flat footprint diamond for the map-filter overlays, tinted by the shader.
+Canvas footprint(int fw, int fh) {
+    IsoPainter p(fw, fh, 24);
+    const float W = float(fw), H = float(fh);
+    p.box(0.15f, 0.15f, W - 0.15f, H - 0.15f, 0, 18.f, Colour(0.92f, 0.92f, 0.92f));
+    return p.canvas();
+}
+
+// Road and pipeline pieces: one per link code (Top, Right, Bottom, Left sides; N none).
+void paintNetworkPiece(Canvas& canvas, const std::string& code, bool pipe, int level) {
+    const bool linked[4] = {code[0] != 'N', code[1] != 'N', code[2] != 'N', code[3] != 'N'};
+    const int top = canvas.height() - 64;
+    for (int py = 0; py < 64; ++py)
+        for (int px = 0; px < 128; ++px) {
+            float u, v;
+            diamondCoordinates(px, py, u, v);
+            if (u < 0 || v < 0 || u > 1 || v > 1) continue;
+            const float w = pipe ? 0.12f : 0.22f;
+            const bool centre = std::fabs(u - 0.5f) < w && std::fabs(v - 0.5f) < w;
+            const bool arm = (linked[0] && v < 0.5f && std::fabs(u - 0.5f) < w) ||
+                             (linked[1] && u > 0.5f && std::fabs(v - 0.5f) < w) ||
+                             (linked[2] && v > 0.5f && std::fabs(u - 0.5f) < w) ||
+                             (linked[3] && u < 0.5f && std::fabs(v - 0.5f) < w);
+            if (!centre && !arm) continue;
+            const float edge = std::min(w - std::fabs(u - 0.5f), w - std::fabs(v - 0.5f));
+            Colour c;
+            if (pipe) c = Colour(0.72f, 0.45f, 0.22f).scaled(edge < 0.03f ? 0.6f : 1.f - 0.2f * hashNoise(px, py, 5));
+            else if (level == 0) c = Colour(0.58f, 0.48f, 0.34f).scaled(0.9f + 0.15f * hashNoise(px / 2, py / 2, 7));
+            else c = Colour(0.6f, 0.6f, 0.6f).scaled((int(u * 8) + int(v * 8)) % 2 ? 0.92f : 1.02f);
+            canvas.set(px, top + py, c);
+        }
+}
+} // namespace
+
+void paintBuildings(AtlasWriter& atlas) {
+    for (const BuildingType& t : kBuildings) {
+        const int height = t.style == Style::Townhall ? 200 : 140;
+        for (int level = 0; level < t.levels; ++level)
+            for (int variant = 0; variant < kVariants; ++variant) {
+                IsoPainter p(t.fw, t.fh, height);
+                paintBuilding(p, t, level, variant);
+                atlas.add(std::string(t.name) + "_" + std::to_string(level) + "_" +
+                              std::to_string(variant) + "_North",
+                          p.canvas().croppedTop());
+            }
+        atlas.add(std::string(t.name) + "_-1_0_North", footprint(t.fw, t.fh).croppedTop());
+    }
+    const char letters[2][2] = {{'N', 'R'}, {'N', 'P'}};
+    for (int kind = 0; kind < 2; ++kind)
+        for (int level = 0; level < (kind == 0 ? 2 : 1); ++level)
+            for (int mask = 0; mask < 16; ++mask) {
+                std::string code(4, 'N');
+                for (int s = 0; s < 4; ++s) code[size_t(s)] = letters[kind][(mask >> s) & 1];
+                Canvas piece(128, 64 + (kind == 1 ? 8 : 0));
+                paintNetworkPiece(piece, code, kind == 1, level);
+                atlas.add("Circuit_" + code + (kind == 0 ? "_Road_" : "_Pipeline_") +
+                              std::to_string(level) + "_0",
+                          piece);
+            }
+}

@@ -1,0 +1,22 @@
+#pragma once
+#include "AtlasWriter.h"
+#include "Canvas.h"
+
+#include <string>
+
+// Every painter writes its images into the generated image folder (imageDir) and its lists
+// into the generated XML folder (xmlDir).
+void paintTerrain(const std::string& imageDir);
+void paintTransitions(const std::string& imageDir, const std::string& xmlDir);
+void paintFixedImages(const std::string& imageDir);
+// The object sprites go into the shared object atlas.
+void paintBuildings(AtlasWriter& atlas);
+void paintWalkers(AtlasWriter& atlas);
+
+// Cell coordinates of a pixel centre inside a 128x64 diamond: u runs from the top vertex to
+// the right one, v from the top vertex to the left one; both in 0..1 inside the diamond.
+inline void diamondCoordinates(int px, int py, float& u, float& v) {
+    const float x = (float(px) + 0.5f - 64.f) / 128.f, y = (float(py) + 0.5f) / 64.f;
+    u = x + y;
+    v = y - x;
+}
