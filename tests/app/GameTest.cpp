@@ -98,6 +98,7 @@ TEST(Game, DrawsTheClearColourBeforeAnySceneExists) {
     GameHarness harness;
     harness.init();
     harness.frames(2);
+    harness.shot("main-menu");
     // glClearColor(0.07, 0.18, 0.22)
     const std::uint32_t pixel = harness.readPixel(10, 10);
     EXPECT_NEAR(int(pixel >> 16 & 0xff), 18, 1);

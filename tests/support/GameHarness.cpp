@@ -119,6 +119,11 @@ void GameHarness::pushMouseButton(int x, int y, std::uint8_t button, bool down) 
 
 std::uint32_t GameHarness::readPixel(int x, int y) { return readFramePixel(x, y); }
 
+void GameHarness::shot(const std::string& name) {
+    const char* dir = std::getenv("GEARHAVEN_SHOT_DIR");
+    if (dir && *dir) saveFrameImage((std::string(dir) + "/" + name + ".png").c_str());
+}
+
 std::string GameHarness::home() { return currentHome(); }
 
 TempFolder::TempFolder() : m_sPath(makeTempFolder()) {}

@@ -33,6 +33,10 @@ public:
     // The RGB of a pixel of the last drawn frame, (0, 0) at the top left.
     std::uint32_t readPixel(int x, int y);
 
+    // When $GEARHAVEN_SHOT_DIR is set, writes the last frame there as <name>.png, so a
+    // developer can look at what a test drove the game to.
+    void shot(const std::string& name);
+
     static std::string home();
     std::uint32_t now() const { return m_iTicks; }
     void setFrameTime(std::uint32_t ms) { m_iFrameTime = ms; }
