@@ -99,6 +99,9 @@ Game::~Game() {
     g_textureManager = nullptr;
     if (m_pGraphic) m_pGraphic->deleteContext();
     if (m_pWindow) m_pWindow->destroy();
+    // The tracks and effects go before the mixer that decoded them.
+    if (m_pMusicManager) m_pMusicManager->releaseAudio();
+    if (m_pSoundManager) m_pSoundManager->releaseAudio();
     if (m_bAudio) Mix_CloseAudio();
     if (m_bSdlStarted) {
         Mix_Quit();
@@ -272,11 +275,7 @@ void Game::onQuit(std::shared_ptr<IEvent>) { m_bQuit = true; }
 void Game::onScreenshot(std::shared_ptr<IEvent>) {}
 
 void Game::launchMission(int missionIndex, bool forceNew) {
-    if (Mix_PlayingMusic() == 1) {
-        g_musicStopExpected.store(true);
-        Mix_FadeOutMusic(2000);
-        m_pMusicManager->setPreviousTrack(m_pMusicManager->getCurrentTrack());
-    }
+    m_pMusicManager->fadeOut(2000);
     const std::string name = "mission_" + std::to_string(missionIndex);
     const std::string path = "Missions/" + name + ".xml";
     std::error_code ec;
