@@ -1,9 +1,11 @@
 #include "app/AudioFiles.h"
 
 #include "util/Checks.h"
+#include "util/FileHelpers.h"
 
 #include <SDL_mixer.h>
 #include <physfs.h>
+#include <tinyxml2.h>
 
 bool isAudioOpen() {
     int frequency = 0;
@@ -12,8 +14,13 @@ bool isAudioOpen() {
     return Mix_QuerySpec(&frequency, &format, &channels) != 0;
 }
 
-void mountAudioArchive(const char* archive, const char* assertion) {
-    FATAL_CHECK(PHYSFS_mount(archive, nullptr, 1) != 0, assertion);
+void readAudioList(tinyxml2::XMLDocument& file, const std::string& fileName, const char* archive,
+                   const char* mountAssertion) {
+    char* myBuf = readPhysfsFile(fileName);
+    const tinyxml2::XMLError parsed = file.Parse(myBuf);
+    delete[] myBuf;
+    FATAL_CHECK(parsed == tinyxml2::XML_SUCCESS, "file.Parse(myBuf) == XML_SUCCESS");
+    FATAL_CHECK(PHYSFS_mount(archive, nullptr, 1) != 0, mountAssertion);
 }
 
 std::vector<unsigned char> readArchiveBytes(const std::string& sFilename) {

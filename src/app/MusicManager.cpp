@@ -6,7 +6,6 @@
 #include "events/Event_GameLoading.h"
 #include "events/Event_SendSettings.h"
 #include "util/Checks.h"
-#include "util/FileHelpers.h"
 
 #include <SDL_mixer.h>
 #include <tinyxml2.h>
@@ -79,12 +78,9 @@ void MusicManager::onGameLoading(std::shared_ptr<IEvent> event) {
 
 void MusicManager::loadMusicFile(const std::string& fileName) {
     releaseAudio();
-    char* myBuf = readPhysfsFile(fileName);
     XMLDocument file;
-    const XMLError parsed = file.Parse(myBuf);
-    delete[] myBuf;
-    FATAL_CHECK(parsed == XML_SUCCESS, "file.Parse(myBuf) == XML_SUCCESS");
-    mountAudioArchive("Resources/Music.a", "PHYSFS_addToSearchPath(\"Resources/Music.a\", 0)");
+    readAudioList(file, fileName, "Resources/Music.a",
+                  "PHYSFS_addToSearchPath(\"Resources/Music.a\", 0)");
 
     XMLElement* xMusics = file.FirstChildElement("musics");
     FATAL_CHECK(xMusics != nullptr, "xMusics != nullptr");

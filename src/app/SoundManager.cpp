@@ -6,7 +6,6 @@
 #include "events/Event_GameLoading.h"
 #include "events/Event_SendSettings.h"
 #include "util/Checks.h"
-#include "util/FileHelpers.h"
 
 #include <SDL_mixer.h>
 #include <tinyxml2.h>
@@ -47,12 +46,9 @@ void SoundManager::onGameLoading(std::shared_ptr<IEvent> event) {
 
 void SoundManager::loadSoundFile(const std::string& fileName) {
     releaseAudio();
-    char* myBuf = readPhysfsFile(fileName);
     XMLDocument file;
-    const XMLError parsed = file.Parse(myBuf);
-    delete[] myBuf;
-    FATAL_CHECK(parsed == XML_SUCCESS, "file.Parse(myBuf) == XML_SUCCESS");
-    mountAudioArchive("Resources/Sound.a", "PHYSFS_addToSearchPath(\"Resources/Sound.a\", 0)");
+    readAudioList(file, fileName, "Resources/Sound.a",
+                  "PHYSFS_addToSearchPath(\"Resources/Sound.a\", 0)");
     XMLElement* xSounds = file.FirstChildElement("sounds");
     FATAL_CHECK(xSounds != nullptr, "xSounds != nullptr");
 

@@ -70,6 +70,7 @@ TEST_F(MusicManagerTest, ReadsTheListWithItsTimersAndTheInGameTracksInFileOrder)
 TEST_F(MusicManagerTest, BrokenListsStopOnTheirAssertion) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const std::pair<const char*, const char*> cases[] = {
+        {"musics_malformed.xml", "file.Parse.myBuf. == XML_SUCCESS"},
         {"musics_badroot.xml", "xMusics != nullptr"},
         {"musics_notimervalue.xml", "xTimer->QueryFloatAttribute"},
         {"musics_noingame.xml", "QueryBoolAttribute..ingame"},
