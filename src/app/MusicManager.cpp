@@ -163,6 +163,13 @@ std::string MusicManager::pickNextTrack(const std::vector<std::string>& inGameTr
 }
 
 void MusicManager::playNextTrack() {
+    if (isAudioOpen() && Mix_FadingMusic() == MIX_FADING_OUT) {
+        // The mixer would hold this thread until the fade-out ends (up to two seconds when a
+        // mission starts); the main loop asks again on the next frame instead.
+        g_musicTimer.store(m_fTimeBetweenTwoMusics);
+        g_musicPlaylistActive.store(true);
+        return;
+    }
     const std::string next = pickNextTrack(m_vInGameTracks, getPreviousTrack());
     if (next.empty()) return; // no in-game tracks: the rotation stays silent
     auto it = m_mTracks.find(next);

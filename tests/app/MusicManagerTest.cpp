@@ -157,7 +157,14 @@ TEST_F(MusicManagerTest, FadingOutForAMissionIsNotANaturalEnd) {
     m_pMusic->play("A");
     m_pMusic->fadeOut(100);
     EXPECT_EQ(m_pMusic->getPreviousTrack(), "A");
-    // The next track waits for the fade to end; the fade's hook call is ignored.
+    // The next track waits for the fade to end without holding the main loop: the frame
+    // after the pause asks again.
+    m_pMusic->playNextTrack();
+    EXPECT_EQ(m_pMusic->getCurrentTrack(), "A");
+    EXPECT_TRUE(g_musicPlaylistActive.load());
+    EXPECT_GE(g_musicTimer.load(), m_pMusic->getTimeBetweenTwoMusics());
+    for (int i = 0; i < 200 && Mix_PlayingMusic() == 1; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     m_pMusic->playNextTrack();
     EXPECT_NE(m_pMusic->getCurrentTrack(), "A");
     EXPECT_FALSE(g_musicPlaylistActive.load());
