@@ -170,14 +170,17 @@ Game::~Game() {
 }
 
 void Game::init() {
-    FATAL_CHECK(SDL_Init(SDL_INIT_EVERYTHING) >= 0, "SDL_Init(SDL_INIT_EVERYTHING) >= 0");
+    // Audio is started on its own, so that a machine without a sound system still plays.
+    FATAL_CHECK(SDL_Init(SDL_INIT_EVERYTHING & ~SDL_INIT_AUDIO) >= 0,
+                "SDL_Init(SDL_INIT_EVERYTHING) >= 0");
     m_bSdlStarted = true;
+    const bool audioSystem = SDL_InitSubSystem(SDL_INIT_AUDIO) >= 0;
 
     // Without a sound device the game runs silent rather than stopping.
     const int mixFlags = Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
     if ((mixFlags & MIX_INIT_OGG) == 0)
         std::cerr << "Mix_Init: " << Mix_GetError() << std::endl;
-    m_bAudio = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, 4096) >= 0;
+    m_bAudio = audioSystem && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, 4096) >= 0;
     if (!m_bAudio)
         std::cerr << "No sound device (" << Mix_GetError() << "): the game runs silent." << std::endl;
 

@@ -279,3 +279,21 @@ TEST(MusicManagerInGame, MenuMusicStartsThenTheRotationFollowsAfterThePause) {
     g_eventBus.dispatch(applySettings(0.5f));
     EXPECT_EQ(Mix_VolumeMusic(-1), 64);
 }
+
+TEST(MusicManagerInGame, WithoutASoundSystemTheGameStartsAndPlaysSilently) {
+    const std::string driver = std::getenv("SDL_AUDIODRIVER") ? std::getenv("SDL_AUDIODRIVER") : "";
+    ::setenv("SDL_AUDIODRIVER", "nosuchdriver", 1);
+    {
+        GameHarness harness;
+        harness.init();
+        EXPECT_FALSE(harness.game().hasAudio());
+        MusicManager& music = *harness.game().getMusicManager();
+        EXPECT_EQ(music.getCurrentTrack(), "hymneMENU");
+        EXPECT_EQ(music.getTrack("hymneMENU"), nullptr);
+        music.playNextTrack();
+        g_eventBus.dispatch(applySettings(0.5f));
+        EXPECT_EQ(music.getVolume(), 64);
+        harness.frames(3);
+    }
+    ::setenv("SDL_AUDIODRIVER", driver.empty() ? "dummy" : driver.c_str(), 1);
+}
