@@ -100,6 +100,9 @@ Game::~Game() {
     g_textureManager = nullptr;
     if (m_pGraphic) m_pGraphic->deleteContext();
     if (m_pWindow) m_pWindow->destroy();
+    // The tracks and effects go before the mixer that decoded them.
+    if (m_pMusicManager) m_pMusicManager->releaseAudio();
+    if (m_pSoundManager) m_pSoundManager->releaseAudio();
     if (m_bAudio) Mix_CloseAudio();
     if (m_bSdlStarted) {
         Mix_Quit();
@@ -168,14 +171,17 @@ Game::~Game() {
 }
 
 void Game::init() {
-    FATAL_CHECK(SDL_Init(SDL_INIT_EVERYTHING) >= 0, "SDL_Init(SDL_INIT_EVERYTHING) >= 0");
+    // Audio is started on its own, so that a machine without a sound system still plays.
+    FATAL_CHECK(SDL_Init(SDL_INIT_EVERYTHING & ~SDL_INIT_AUDIO) >= 0,
+                "SDL_Init(SDL_INIT_EVERYTHING) >= 0");
     m_bSdlStarted = true;
+    const bool audioSystem = SDL_InitSubSystem(SDL_INIT_AUDIO) >= 0;
 
     // Without a sound device the game runs silent rather than stopping.
     const int mixFlags = Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
     if ((mixFlags & MIX_INIT_OGG) == 0)
         std::cerr << "Mix_Init: " << Mix_GetError() << std::endl;
-    m_bAudio = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, 4096) >= 0;
+    m_bAudio = audioSystem && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, 4096) >= 0;
     if (!m_bAudio)
         std::cerr << "No sound device (" << Mix_GetError() << "): the game runs silent." << std::endl;
 
@@ -278,11 +284,7 @@ void Game::onQuit(std::shared_ptr<IEvent>) { m_bQuit = true; }
 void Game::onScreenshot(std::shared_ptr<IEvent>) {}
 
 void Game::launchMission(int missionIndex, bool forceNew) {
-    if (Mix_PlayingMusic() == 1) {
-        g_musicStopExpected.store(true);
-        Mix_FadeOutMusic(2000);
-        m_pMusicManager->setPreviousTrack(m_pMusicManager->getCurrentTrack());
-    }
+    m_pMusicManager->fadeOut(2000);
     const std::string name = "mission_" + std::to_string(missionIndex);
     const std::string path = "Missions/" + name + ".xml";
     std::error_code ec;

@@ -1,8 +1,51 @@
 #pragma once
+#include <map>
+#include <memory>
+#include <string>
 
-// Sound effects. Not built yet: it plays nothing.
+class IEvent;
+struct Mix_Chunk;
+
+// One named effect of the sound list.
+struct SoundRecord {
+    Mix_Chunk* chunk = nullptr; // null when the mixer could not decode the file
+    int channel = -1;           // -1: any free channel
+    int variance = 1;           // number of variants named like the sound, last character 1..n
+};
+
+// Short named sound effects on the mixer's channels, with random variants.
 class SoundManager {
 public:
-    SoundManager() = default;
-    ~SoundManager() = default;
+    static constexpr int kChannelCount = 16;
+
+    SoundManager();
+    ~SoundManager();
+    SoundManager(const SoundManager&) = delete;
+    SoundManager& operator=(const SoundManager&) = delete;
+
+    void onGameLoading(std::shared_ptr<IEvent> event);
+    // Reads the sound list from the mounted archives and decodes every effect.
+    void loadSoundFile(const std::string& fileName);
+
+    // Plays the named sound once (or one of its variants); an unknown name does nothing.
+    static void play(const std::string& name);
+    // The record that `play` would use, the variant drawn with rand(); null when unknown.
+    static const SoundRecord* resolve(const std::string& name);
+
+    void onSendSettings(std::shared_ptr<IEvent> event);
+    void onApplySettings(std::shared_ptr<IEvent> event);
+    // Volume of every channel := volume (0..1) x 128, truncated.
+    void setVolume(float volume);
+    int getVolume() const { return m_iVolume; }
+
+    const std::map<std::string, SoundRecord>& getSounds() const { return m_mSounds; }
+    // Frees every chunk; the game calls it before it closes the mixer.
+    void releaseAudio();
+
+private:
+    std::map<std::string, SoundRecord> m_mSounds;
+    int m_iVolume = 128;
 };
+
+// The sounds of the one SoundManager, so that anything can play a sound by name.
+extern std::map<std::string, SoundRecord>* g_soundTable;

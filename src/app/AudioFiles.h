@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// Helpers shared by the music and sound managers.
+
+// True while the mixer has an open device; without one the game runs silent.
+bool isAudioOpen();
+
+namespace tinyxml2 { class XMLDocument; }
+
+// Parses a music or sound list from the mounted archives, then mounts the archive that holds
+// its files; either failing stops the program on its assertion.
+void readAudioList(tinyxml2::XMLDocument& file, const std::string& fileName, const char* archive,
+                   const char* mountAssertion);
+
+// The whole file from the mounted archives; a missing file stops the program on
+// "PHYSFS_exists(sFilename.c_str())".
+std::vector<unsigned char> readArchiveBytes(const std::string& sFilename);
