@@ -1,20 +1,84 @@
 #pragma once
+#include <memory>
+#include <string>
 
-class LuaManager;
 class ConstructionTool;
+class IEvent;
+class LuaManager;
+class Object;
+class Scene;
 
-// Button and key actions. Not built yet: it only keeps what its owners hand it.
+enum BuildMode { BuildMode_Idle = 0, BuildMode_Placing = 1, BuildMode_Deleting = 2 };
+
+// Turns GUI buttons, bound keys and clicks on the map into game actions: speed, pause, view
+// rotation, quick save and load, the in-game menu, the cheat window, quitting, and the build
+// and delete modes that drive the running scene's construction tool.
 class ButtonStateManager {
 public:
-    ButtonStateManager() = default;
-    ~ButtonStateManager() = default;
+    ButtonStateManager();
+    ~ButtonStateManager();
+    ButtonStateManager(const ButtonStateManager&) = delete;
+    ButtonStateManager& operator=(const ButtonStateManager&) = delete;
+
+    void onButtonClick(std::shared_ptr<IEvent> event);
+    void onKeyPush(std::shared_ptr<IEvent> event);
+    void onClickToGameplay(std::shared_ptr<IEvent> event);
+    void onDeleteBuildingCategory(std::shared_ptr<IEvent> event);
+
+    void selectBuilding(std::string typeName);
+    void onDeleteButton(std::string name);
+    void onLeftButtonDown();
+    void onLeftButtonUp();
+    void onRightButtonDown();
+    void onRightButtonUp();
 
     void setLuaManager(LuaManager* lua) { m_pLuaManager = lua; }
+    // The running scene and its construction tool; both null while no scene runs.
+    void setScene(Scene* scene) { m_pScene = scene; }
     void setConstructionTool(ConstructionTool* tool) { m_pConstructionTool = tool; }
+    // The scene and everything of it this manager held are gone.
+    void onSceneDeleted();
+
+    int getMode() const { return m_iMode; }
+    int getRotation() const { return m_iRotation; }
     bool isGridShown() const { return m_bGrid; }
+    bool isLeftHeld() const { return m_bLeftHeld; }
+    bool isRightHeld() const { return m_bRightHeld; }
+    Object* getPreview() const { return m_pPreview; }
+    const std::string& getBuildingType() const { return m_sBuildingType; }
+
+    // Written by the GUI as it shows and hides windows.
+    bool isWindowOpen() const { return m_bWindowOpen; }
+    void setWindowOpen(bool open) { m_bWindowOpen = open; }
+    bool isNonTradeWindowOpen() const { return m_bNonTradeWindowOpen; }
+    void setNonTradeWindowOpen(bool open) { m_bNonTradeWindowOpen = open; }
+    bool isMenuOpen() const { return m_bMenuOpen; }
+    void setMenuOpen(bool open) { m_bMenuOpen = open; }
 
 private:
-    LuaManager* m_pLuaManager = nullptr;
-    ConstructionTool* m_pConstructionTool = nullptr;
-    bool m_bGrid = false;
+    // The type's "construction" value: "none", "rect", "path" or "bridge".
+    std::string constructionKind(const std::string& typeName) const;
+    bool isDrag(const std::string& typeName) const { return constructionKind(typeName) != "none"; }
+    void leaveMode();
+    void newPreview();
+    // The speed and pause actions shared by the buttons and the keys.
+    void speedUp();
+    void speedDown();
+    void togglePause();
+    void quickSave();
+    void quickLoad();
+
+    int m_iMode;
+    bool m_bLeftHeld;
+    bool m_bRightHeld;
+    Object* m_pPreview;
+    bool m_bGrid;
+    bool m_bWindowOpen;
+    bool m_bNonTradeWindowOpen;
+    bool m_bMenuOpen;
+    ConstructionTool* m_pConstructionTool;
+    LuaManager* m_pLuaManager;
+    std::string m_sBuildingType;
+    int m_iRotation;
+    Scene* m_pScene = nullptr;
 };

@@ -16,6 +16,7 @@
 #include "events/Event_LaunchScene.h"
 #include "events/Event_Quit.h"
 #include "events/Event_Screenshot.h"
+#include "events/Event_SendCamera.h"
 #include "events/Event_SendWindow.h"
 #include "gui/GUIManager.h"
 #include "platform/SteamApi.h"
@@ -303,8 +304,9 @@ void Game::launchScene(std::shared_ptr<IEvent> event) {
     const LuaRef type = m_pLuaManager->getMissionInfos(launch->m_iMissionIndex, "type");
     m_pLuaManager->setDifficulty(type.isString() && type.toString() == "tutorial" ? 1 : m_iDifficulty);
 
-    delete m_pScene; // only one scene exists at a time
+    deleteScene(); // only one scene exists at a time
     m_pScene = new Scene(m_pLuaManager, launch->m_sMapName);
+    m_pButtons->setScene(m_pScene);
     m_pButtons->setConstructionTool(m_pScene->getConstructionTool());
     m_pScene->setSceneLoaderFile("sceneloader.xml");
     m_pScene->start(m_pLuaManager);
@@ -331,10 +333,12 @@ void Game::restartMission(int missionIndex, bool forceNew) {
 }
 
 void Game::deleteScene() {
+    if (!m_pScene) return;
     delete m_pScene;
     m_pScene = nullptr;
-    // The construction tool belonged to the scene.
-    m_pButtons->setConstructionTool(nullptr);
+    // The build mode, its ghost, the construction tool and the camera belonged to the scene.
+    m_pButtons->onSceneDeleted();
+    g_eventBus.dispatch(std::make_shared<Event_SendCamera>(nullptr));
 }
 
 float Game::getBestScore(unsigned row) const {

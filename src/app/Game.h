@@ -39,6 +39,10 @@ public:
     void launchScene(std::shared_ptr<IEvent> event);
     void restartMission(int missionIndex, bool forceNew);
     void deleteScene();
+    // Saves and loads. Not built yet: nothing is written or read.
+    bool save(const std::string&) { return false; }
+    void saveThumbnail(const std::string&, int, int) {}
+    bool load(const std::string&, bool) { return false; }
     void onQuit(std::shared_ptr<IEvent> event);
     void onScreenshot(std::shared_ptr<IEvent> event);
     void render();

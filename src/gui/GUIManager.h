@@ -1,7 +1,10 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
+class BotbarManager;
 class ButtonStateManager;
+class TopbarManager;
 class Settings;
 class LuaManager;
 
@@ -25,6 +28,27 @@ public:
     void setInGame(bool inGame) { m_bInGame = inGame; }
     // Frees every GL resource of the GUI while the context is still current.
     void releaseGraphics() {}
+
+    BotbarManager* getBotbarManager() const { return nullptr; }
+    TopbarManager* getTopbarManager() const { return nullptr; }
+    // Windows that take the keyboard (menus, dialogs); modal adds the building windows.
+    bool isBlockingWindowOpen() const { return false; }
+    bool isModalWindowOpen() const { return false; }
+    void setWindowText(const std::string&, const std::string&, const std::string&) {}
+    void setWindowVisible(const std::string&, const std::string&, bool) {}
+    void setWindowImage(const std::string&, const std::string&, const std::string&) {}
+    void setWindowTextColour(const std::string&, const std::string&, const std::string&) {}
+    void setCursor(const std::string&) {}
+    void openCheatWindow() {}
+    // The construction bar's "a building button is chosen" flag.
+    void setBuildToolChosen(bool) {}
+
+    // Raw input for the GUI: CEGUI key scan codes, Unicode code points, window pixels.
+    void injectKeyDown(int) {}
+    void injectKeyUp(int) {}
+    void injectChar(std::uint32_t) {}
+    void injectMousePosition(float, float) {}
+    void injectMouseWheelChange(float) {}
 
 private:
     ButtonStateManager* m_pButtons;

@@ -1,4 +1,6 @@
 #pragma once
+#include "app/TimeManager.h"
+
 #include <string>
 
 class LuaManager;
@@ -8,8 +10,11 @@ class ButtonStateManager;
 // One running mission. Not built yet: a scene never becomes active.
 class Scene {
 public:
-    Scene(LuaManager* lua, const std::string& mapName) : m_pLuaManager(lua), m_sMapName(mapName) {}
-    ~Scene() = default;
+    Scene(LuaManager* lua, const std::string& mapName)
+        : m_pLuaManager(lua), m_sMapName(mapName), m_pTimeManager(new TimeManager()) {}
+    ~Scene() { delete m_pTimeManager; }
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
 
     bool isActive() const { return m_bActive; }
     void update(LuaManager*) {}
@@ -20,10 +25,14 @@ public:
     void initNewGame(LuaManager*) {}
     void setSceneLoaderFile(const std::string& name) { m_sSceneLoaderFile = name; }
     ConstructionTool* getConstructionTool() const { return nullptr; }
+    TimeManager* getTimeManager() const { return m_pTimeManager; }
+    // Turns the view a quarter turn (+1 left, -1 right) around the tile in the centre.
+    void rotateView(int) {}
 
 private:
     LuaManager* m_pLuaManager;
     std::string m_sMapName;
     std::string m_sSceneLoaderFile;
+    TimeManager* m_pTimeManager;
     bool m_bActive = false;
 };

@@ -1,0 +1,307 @@
+#include "app/ButtonStateManager.h"
+
+#include "app/Game.h"
+#include "app/Settings.h"
+#include "app/SoundManager.h"
+#include "app/TimeManager.h"
+#include "events/EventBus.h"
+#include "events/Event_ButtonClick.h"
+#include "events/Event_ClickToGameplay.h"
+#include "events/Event_DeleteBuildingCategory.h"
+#include "events/Event_KeyPush.h"
+#include "events/Event_MouseClick.h"
+#include "events/Event_Quit.h"
+#include "gui/BotbarManager.h"
+#include "gui/GUIManager.h"
+#include "gui/TopbarManager.h"
+#include "scene/Scene.h"
+#include "script/LuaManager.h"
+#include "world/ConstructionTool.h"
+
+#include <cstdlib>
+
+namespace {
+const int2 kNoTile{-1, -1};
+const char* const kCursor = "GuiButton/cursor";
+const char* const kDeleteCursor = "GuiButton/curseur_destruction";
+const char* const kQuickSave = "quicksave";
+
+std::string prefixOf(const std::string& name) { return name.substr(0, name.find('_')); }
+
+void setCursor(const char* image) {
+    if (g_guiManager) g_guiManager->setCursor(image);
+}
+} // namespace
+
+ButtonStateManager::ButtonStateManager()
+    : m_iMode(BuildMode_Idle),
+      m_bLeftHeld(false),
+      m_bRightHeld(false),
+      m_pPreview(nullptr),
+      m_bGrid(false),
+      m_bWindowOpen(true),
+      m_bNonTradeWindowOpen(true),
+      m_bMenuOpen(false),
+      m_pConstructionTool(nullptr),
+      m_pLuaManager(nullptr),
+      m_iRotation(0) {
+    g_eventBus.subscribe(Event_ButtonClick::TYPE, this, &ButtonStateManager::onButtonClick);
+    g_eventBus.subscribe(Event_KeyPush::TYPE, this, &ButtonStateManager::onKeyPush);
+    g_eventBus.subscribe(Event_ClickToGameplay::TYPE, this, &ButtonStateManager::onClickToGameplay);
+    g_eventBus.subscribe(Event_DeleteBuildingCategory::TYPE, this,
+                         &ButtonStateManager::onDeleteBuildingCategory);
+}
+
+ButtonStateManager::~ButtonStateManager() {
+    g_eventBus.unsubscribe(Event_ButtonClick::TYPE, this, &ButtonStateManager::onButtonClick);
+    g_eventBus.unsubscribe(Event_KeyPush::TYPE, this, &ButtonStateManager::onKeyPush);
+    g_eventBus.unsubscribe(Event_ClickToGameplay::TYPE, this, &ButtonStateManager::onClickToGameplay);
+    g_eventBus.unsubscribe(Event_DeleteBuildingCategory::TYPE, this,
+                           &ButtonStateManager::onDeleteBuildingCategory);
+}
+
+void ButtonStateManager::onSceneDeleted() {
+    // The preview and the tool were the scene's; nothing may reach them any more.
+    m_pScene = nullptr;
+    m_pConstructionTool = nullptr;
+    m_pPreview = nullptr;
+    m_iMode = BuildMode_Idle;
+    m_bGrid = false;
+    m_bLeftHeld = false;
+    m_bRightHeld = false;
+    m_sBuildingType.clear();
+}
+
+std::string ButtonStateManager::constructionKind(const std::string& typeName) const {
+    if (!m_pLuaManager) return "none";
+    const LuaRef kind = m_pLuaManager->getObjConstants(typeName, "construction");
+    return kind.isString() ? kind.toString() : std::string("none");
+}
+
+void ButtonStateManager::speedUp() {
+    if (m_pScene) m_pScene->getTimeManager()->speedUp();
+}
+
+void ButtonStateManager::speedDown() {
+    if (m_pScene) m_pScene->getTimeManager()->speedDown();
+}
+
+void ButtonStateManager::togglePause() {
+    if (!m_pScene) return;
+    TimeManager* calendar = m_pScene->getTimeManager();
+    if (calendar->isPaused())
+        calendar->resume();
+    else
+        calendar->pause();
+}
+
+void ButtonStateManager::quickSave() {
+    if (!m_pScene || !g_game) return;
+    g_game->save(kQuickSave);
+    const int2 size = g_game->getSettings()->getResolution();
+    g_game->saveThumbnail(kQuickSave, size.x, size.y);
+}
+
+void ButtonStateManager::quickLoad() {
+    if (m_pScene && g_game) g_game->load(kQuickSave, true);
+}
+
+void ButtonStateManager::onButtonClick(std::shared_ptr<IEvent> event) {
+    const std::string name = std::static_pointer_cast<Event_ButtonClick>(event)->m_sName;
+    const std::string prefix = prefixOf(name);
+    if (prefix == "Building") {
+        if (m_pConstructionTool) selectBuilding(name);
+        return;
+    }
+    if (prefix != "Button") return;
+
+    onDeleteButton(name);
+    if (name == "Button_Close") {
+        g_eventBus.dispatch(std::make_shared<Event_Quit>());
+        return;
+    }
+    // Every other button acts on the running scene.
+    if (!m_pScene) return;
+    if (name == "Button_Speed_Up") {
+        speedUp();
+        SoundManager::play("TimeAcc");
+        m_bLeftHeld = false;
+    } else if (name == "Button_Speed_Down") {
+        speedDown();
+        SoundManager::play("TimeDec");
+        m_bLeftHeld = false;
+    } else if (name == "Button_Pause") {
+        togglePause();
+        m_bLeftHeld = false;
+    } else if (name == "Button_Rotate_Left") {
+        m_pScene->rotateView(1);
+        SoundManager::play("CamRotLeft");
+        m_bLeftHeld = false;
+    } else if (name == "Button_Rotate_Right") {
+        m_pScene->rotateView(-1);
+        SoundManager::play("CamRotRight");
+        m_bLeftHeld = false;
+    } else if (name == "Button_Save") {
+        quickSave();
+    } else if (name == "Button_Load") {
+        quickLoad();
+    }
+}
+
+void ButtonStateManager::onKeyPush(std::shared_ptr<IEvent> event) {
+    const std::string action = std::static_pointer_cast<Event_KeyPush>(event)->m_sAction;
+    const std::string prefix = prefixOf(action);
+    if (prefix == "Building") {
+        if (!m_bWindowOpen && m_pConstructionTool) selectBuilding(action);
+        return;
+    }
+    if (prefix != "Button") return;
+
+    onDeleteButton(action);
+    if (action == "Button_Close") {
+        g_eventBus.dispatch(std::make_shared<Event_Quit>());
+    } else if (action == "Button_Speed_Up") {
+        if (!m_bNonTradeWindowOpen) speedUp();
+    } else if (action == "Button_Speed_Down") {
+        if (!m_bNonTradeWindowOpen) speedDown();
+    } else if (action == "Button_Pause") {
+        if (!m_bNonTradeWindowOpen) togglePause();
+    } else if (action == "Button_Menu") {
+        if (m_bMenuOpen) return;
+        if (m_bNonTradeWindowOpen) {
+            // The GUI closes the open window on a right press.
+            g_eventBus.dispatch(std::make_shared<Event_MouseClick>(float2(0.f, 0.f), int2(0, 0),
+                                                                   float2(0.f, 0.f), float2(0.f, 0.f),
+                                                                   "Down_Right"));
+        } else if (m_pScene && g_guiManager) {
+            if (TopbarManager* topbar = g_guiManager->getTopbarManager()) topbar->openInGameMenu();
+        }
+    } else if (action == "Button_ROTATEBUILDING") {
+        if (m_iMode == BuildMode_Placing) m_iRotation = std::abs(m_iRotation + 1) % 4;
+    } else if (action == "Button_Save") {
+        if (!m_bWindowOpen) quickSave();
+    } else if (action == "Button_Load") {
+        if (!m_bWindowOpen) quickLoad();
+    } else if (action == "Button_Cheat") {
+        if (!m_bWindowOpen && m_pScene && g_guiManager) g_guiManager->openCheatWindow();
+    }
+}
+
+void ButtonStateManager::onDeleteButton(std::string name) {
+    if (name != "Button_Delete" || m_bLeftHeld || !m_pConstructionTool) return;
+    if (m_iMode == BuildMode_Placing) {
+        m_pConstructionTool->cancel(m_pPreview);
+        m_pPreview = nullptr;
+    }
+    m_bGrid = true;
+    m_iMode = BuildMode_Deleting;
+    setCursor(kDeleteCursor);
+}
+
+void ButtonStateManager::newPreview() {
+    m_pPreview = m_pConstructionTool->createGhost(-1, m_sBuildingType, kNoTile);
+}
+
+void ButtonStateManager::selectBuilding(std::string typeName) {
+    setCursor(kCursor);
+    if (m_bLeftHeld || !m_pConstructionTool) return; // a drag is in progress
+    if (!m_pConstructionTool->canBuildMore(typeName)) return;
+    if (m_iMode == BuildMode_Placing) {
+        if (typeName != m_sBuildingType) {
+            m_pConstructionTool->cancel(m_pPreview);
+            m_sBuildingType = typeName;
+            newPreview();
+        }
+    } else {
+        m_sBuildingType = typeName;
+        newPreview();
+        m_iMode = BuildMode_Placing;
+    }
+    m_bGrid = true;
+}
+
+void ButtonStateManager::onClickToGameplay(std::shared_ptr<IEvent> event) {
+    const std::string& action = std::static_pointer_cast<Event_ClickToGameplay>(event)->m_sAction;
+    if (action == "Down_Left")
+        onLeftButtonDown();
+    else if (action == "Down_Right")
+        onRightButtonDown();
+    else if (action == "Up_Left")
+        onLeftButtonUp();
+    else if (action == "Up_Right")
+        onRightButtonUp();
+}
+
+void ButtonStateManager::onLeftButtonDown() {
+    if (m_pConstructionTool) {
+        if (m_iMode == BuildMode_Placing) {
+            const std::string kind = constructionKind(m_sBuildingType);
+            if (kind != "none") {
+                m_bLeftHeld = true;
+                m_pConstructionTool->cancel(m_pPreview);
+                m_pPreview = nullptr;
+                m_bGrid = true;
+                m_pConstructionTool->beginDrag(parseConstructionKind(kind), m_sBuildingType);
+            }
+        } else if (m_iMode == BuildMode_Deleting) {
+            m_pConstructionTool->beginBridgeDrag();
+        }
+    }
+    m_bLeftHeld = true;
+}
+
+void ButtonStateManager::onLeftButtonUp() {
+    if (m_pConstructionTool) {
+        if (m_iMode == BuildMode_Placing) {
+            const std::string kind = constructionKind(m_sBuildingType);
+            if (m_bLeftHeld && kind != "none") {
+                if (kind == "rect")
+                    m_pConstructionTool->commitRectDrag(m_sBuildingType);
+                else if (kind == "path")
+                    m_pConstructionTool->commitPathDrag(m_sBuildingType);
+                newPreview();
+            } else if (m_pPreview && m_pConstructionTool->place(m_pPreview, false)) {
+                if (m_pConstructionTool->canBuildMore(m_sBuildingType)) {
+                    newPreview();
+                } else {
+                    // The type's limit is reached: leave placing and disable its button.
+                    m_iMode = BuildMode_Idle;
+                    m_pPreview = nullptr;
+                    m_bGrid = false;
+                    if (g_guiManager) {
+                        g_guiManager->setBuildToolChosen(false);
+                        if (BotbarManager* bar = g_guiManager->getBotbarManager())
+                            bar->setButtonActive(false, m_sBuildingType);
+                    }
+                }
+            }
+        } else if (m_iMode == BuildMode_Deleting) {
+            m_pConstructionTool->commitDestruction();
+        }
+    }
+    m_bLeftHeld = false;
+}
+
+void ButtonStateManager::leaveMode() {
+    if (!m_pConstructionTool) return;
+    if (m_iMode == BuildMode_Placing) {
+        m_pConstructionTool->cancel(m_pPreview);
+        m_iMode = BuildMode_Idle;
+        m_pPreview = nullptr;
+        m_bGrid = false;
+    } else if (m_iMode == BuildMode_Deleting) {
+        setCursor(kCursor);
+        m_pConstructionTool->cancelDestruction();
+        m_iMode = BuildMode_Idle;
+        m_bGrid = false;
+    }
+}
+
+void ButtonStateManager::onRightButtonDown() {
+    leaveMode();
+    m_bRightHeld = true;
+}
+
+void ButtonStateManager::onRightButtonUp() { m_bRightHeld = false; }
+
+void ButtonStateManager::onDeleteBuildingCategory(std::shared_ptr<IEvent>) { leaveMode(); }

@@ -1,0 +1,50 @@
+#pragma once
+#include "app/KeyInformation.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+class IEvent;
+class Input;
+
+// The keyboard: feeds the GUI the raw keys and typed text, and turns bound keys into game
+// actions (camera commands, key pushes, screenshots, construction-bar categories).
+class KeyboardManager {
+public:
+    explicit KeyboardManager(Input* input);
+    ~KeyboardManager();
+    KeyboardManager(const KeyboardManager&) = delete;
+    KeyboardManager& operator=(const KeyboardManager&) = delete;
+
+    void onSendSettings(std::shared_ptr<IEvent> event);
+    void onKeyDown(const SDL_Event& event);
+    void onKeyUp(const SDL_Event& event);
+    void onTextInput(const SDL_Event& event);
+
+    // The GUI's scan code of an SDL key code; 0 for keys the GUI does not know.
+    int toGuiScanCode(SDL_Keycode key) const;
+    std::size_t guiKeyCount() const { return m_vSdlToGui.size(); }
+    // The modifier keys (KMOD_ bits) the GUI was told are held.
+    Uint16 getGuiModifiers() const { return m_iGuiModifiers; }
+
+private:
+    void fillGuiKeyTable();
+    void injectKey(SDL_Keycode key, bool down);
+    // Brings the GUI's modifier keys in line with the keyboard's real state, except for the
+    // key of the event itself, so no modifier stays stuck when its release was missed.
+    void syncModifiers(Uint16 realModifiers, SDL_Keycode eventKey);
+    const KeyInformation* bindingOf(SDL_Keycode key) const;
+
+    std::shared_ptr<KeyMap> m_pKeyMap;
+    std::map<SDL_Keycode, int> m_vSdlToGui;
+    Input* m_pInput;
+    Uint16 m_iGuiModifiers = 0;
+};
+
+// The Unicode code points of a UTF-8 text; malformed bytes are skipped.
+std::vector<std::uint32_t> decodeUtf8(std::string_view text);
