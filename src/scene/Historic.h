@@ -17,6 +17,7 @@ public:
     // The ring slot of a date.
     unsigned slotOf(const Date& date) const;
     float& at(const Date& date) { return m_vValues[slotOf(date)]; }
+    float valueAt(const Date& date) const { return m_vValues[slotOf(date)]; }
     void add(const Date& today, float amount) { m_vValues[slotOf(today)] += amount; }
     // Empties today's slot when a sampling period starts today.
     void startPeriod(const Date& today);
