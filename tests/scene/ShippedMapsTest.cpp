@@ -4,6 +4,10 @@
 #include "MapTestSupport.h"
 #include "render/AtlasInfo.h"
 
+#include <cstddef>
+
+#include "../../tools/images/TerrainLayout.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -112,15 +116,20 @@ TEST(ShippedMaps, GroundImagesComeFromTheTerrainAtlas) {
     MapLoader loader;
     int2 size, entry;
     const auto tiles = loader.load("campaign_1.tmx", size, entry);
-    // The terrain atlas is 1024 x 1024 with 128 x 64 cells: every image is a whole cell of
-    // layer 0, and the overlays are cells of layer 1.
+    // Every rotation shows the atlas cell that the terrain atlas painted for the turned key:
+    // the cells are whole 128 x 64 cells of layer 0, y counted from the atlas's 1024 rows.
     int overlays = 0;
     for (const Tile* t : *tiles) {
+        TerrainKey key = t->getTerrainKey();
         for (int r = 0; r < 4; ++r) {
             const AtlasInfo& image = *t->getImage(r);
             EXPECT_EQ(image.m_fLayer, 0.f);
-            EXPECT_EQ(int(image.m_fX) % 128, 0);
-            EXPECT_EQ(int(image.m_fY + 1024.f) % 64, 0);
+            const int column = int(image.m_fX) / 128, row = (int(image.m_fY) + 1024) / 64 - 1;
+            ASSERT_EQ(float(column * 128), image.m_fX);
+            ASSERT_EQ(float((row + 1) * 64 - 1024), image.m_fY);
+            const auto painted = terrain::keyOf(row * terrain::Columns + column);
+            ASSERT_EQ(TerrainKey({painted[0], painted[1], painted[2], painted[3]}), key) << "rotation " << r;
+            key = rotatedTerrainKey(key);
         }
         if (t->getOverlay()) {
             ++overlays;
