@@ -25,8 +25,7 @@ Map::~Map() {
 }
 
 void Map::clearTiles() {
-    for (Tile* tile : *m_vTiles) delete tile;
-    m_vTiles->clear();
+    m_vTiles = std::make_shared<std::vector<Tile*>>();
     for (auto& layer : m_vSpriteLayers) {
         for (Sprite* sprite : layer) delete sprite;
         layer.clear();

@@ -87,7 +87,12 @@ std::shared_ptr<std::vector<Tile*>> MapLoader::load(const std::string& fileName,
     XMLElement* data = layerElement->FirstChildElement("data");
     mapCheck(data && data->FirstChildElement("tile"), fileName, "tileElement != nullptr");
 
-    auto tiles = std::make_shared<std::vector<Tile*>>(size_t(iMapSize.x) * size_t(iMapSize.y), nullptr);
+    // The list owns its tiles: they go with the last holder of the list.
+    std::shared_ptr<std::vector<Tile*>> tiles(new std::vector<Tile*>(size_t(iMapSize.x) * size_t(iMapSize.y), nullptr),
+                                              [](std::vector<Tile*>* list) {
+                                                  for (Tile* tile : *list) delete tile;
+                                                  delete list;
+                                              });
     bool groundRead = false;
     for (; layerElement; layerElement = layerElement->NextSiblingElement("layer")) {
         const char* name = layerElement->Attribute("name");

@@ -22,7 +22,8 @@ public:
     MapLoader(const MapLoader&) = delete;
     MapLoader& operator=(const MapLoader&) = delete;
 
-    // The tiles row by row (width x height); writes the size, the entry tile and g_mapSize.
+    // The tiles row by row (width x height), owned by the list; writes the size, the entry
+    // tile and g_mapSize.
     // A malformed map stops the program with a message naming the map.
     std::shared_ptr<std::vector<Tile*>> load(const std::string& fileName, int2& size, int2& entryTile);
 
