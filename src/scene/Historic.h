@@ -1,0 +1,43 @@
+#pragma once
+#include "util/ISerializable.h"
+
+#include <vector>
+
+class Date;
+
+// One statistics series over the last five game years: a ring of samples taken 4 or 360
+// times a year, indexed directly by the calendar date, so the same slot comes back every
+// five years.
+class Historic : public ISerializable {
+public:
+    explicit Historic(int samplesPerYear = 4);
+    ~Historic() override = default;
+
+    int getSamplesPerYear() const { return m_iSamplesPerYear; }
+    // The ring slot of a date.
+    unsigned slotOf(const Date& date) const;
+    float& at(const Date& date) { return m_vValues[slotOf(date)]; }
+    float valueAt(const Date& date) const { return m_vValues[slotOf(date)]; }
+    void add(const Date& today, float amount) { m_vValues[slotOf(today)] += amount; }
+    // Empties today's slot when a sampling period starts today.
+    void startPeriod(const Date& today);
+
+    // The samples of the last whole periods that fit in days, today's own period excluded.
+    float sumRecentDays(const Date& today, int days) const;
+    // The samples from the period of from to the period of to, both included.
+    float sumBetweenDates(const Date& today, const Date& from, const Date& to) const;
+    // The samples covering delay + 1 days, going back from the period that lies start days
+    // before today.
+    float sumWithSampling(const Date& today, int start, int delay) const;
+
+    bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+
+    std::vector<float> m_vValues;
+
+private:
+    // Sums count samples going back from slot first, wrapping round the ring.
+    float sumBackFrom(unsigned first, int count) const;
+
+    int m_iSamplesPerYear;
+};

@@ -1,0 +1,127 @@
+#include "scene/HistoricManager.h"
+
+#include "script/ScriptReaders.h"
+#include "util/Date.h"
+
+using namespace tinyxml2;
+
+namespace {
+int samplesOf(int id) { return id >= Historic_PoorCapacity && id <= Historic_Unemployment ? 360 : 4; }
+} // namespace
+
+HistoricManager::HistoricManager(const Date* today) : HistoricManager(today, g_resourceNames.size()) {}
+
+HistoricManager::HistoricManager(const Date* today, std::size_t resourceCount) : m_pDate(today) {
+    m_vSeries.reserve(Historic_SeriesCount);
+    for (int id = 0; id < Historic_SeriesCount; ++id) m_vSeries.emplace_back(samplesOf(id));
+    for (int row = 0; row < Historic_RowCount; ++row) {
+        const int rowId = Historic_FirstRow + row;
+        const bool perLevel = rowId == Historic_HouseLevelCapacity || rowId == Historic_HouseLevelSpare;
+        m_vRows.emplace_back(perLevel ? std::size_t(Historic_HouseLevels) : resourceCount, Historic(4));
+    }
+}
+
+void HistoricManager::dailyUpdate() {
+    const Date& date = today();
+    for (Historic& series : m_vSeries) series.startPeriod(date);
+    for (auto& row : m_vRows)
+        for (Historic& entry : row) entry.startPeriod(date);
+}
+
+Historic* HistoricManager::getSeries(int id, int index) {
+    return const_cast<Historic*>(static_cast<const HistoricManager*>(this)->getSeries(id, index));
+}
+
+const Historic* HistoricManager::getSeries(int id, int index) const {
+    if (index == -1) return id >= 0 && id < Historic_SeriesCount ? &m_vSeries[size_t(id)] : nullptr;
+    if (id < Historic_FirstRow || id >= Historic_FirstRow + Historic_RowCount || index < 0) return nullptr;
+    const auto& row = m_vRows[size_t(id - Historic_FirstRow)];
+    return size_t(index) < row.size() ? &row[size_t(index)] : nullptr;
+}
+
+std::size_t HistoricManager::getRowLength(int rowId) const {
+    if (rowId < Historic_FirstRow || rowId >= Historic_FirstRow + Historic_RowCount) return 0;
+    return m_vRows[size_t(rowId - Historic_FirstRow)].size();
+}
+
+void HistoricManager::addToSeries(int id, float amount) {
+    if (Historic* series = getSeries(id, -1)) series->add(today(), amount);
+}
+
+void HistoricManager::addToResourceSeries(float amount, int rowId, int index) {
+    if (index < 0) return; // -1 would select a fixed series
+    if (Historic* series = getSeries(rowId, index)) series->add(today(), amount);
+}
+
+float HistoricManager::sumRecentDays(int id, int days, int index) const {
+    const Historic* series = getSeries(id, index);
+    return series ? series->sumRecentDays(today(), days) : 0.f;
+}
+
+float HistoricManager::sumYearToDate(int id, int index) const {
+    const Date& d = today();
+    return sumRecentDays(id, d.m_iDay + d.m_iMonth * 30 - 31, index);
+}
+
+float HistoricManager::sumLastYear(int id, int index) const {
+    const int year = today().m_iYear - 1;
+    return sumBetween(id, Date(1, 1, year), Date(30, 12, year), index);
+}
+
+float HistoricManager::sumPreviousSeason(int id) const {
+    const Date& d = today();
+    const int season = (d.m_iMonth - 1) / 3;
+    const int year = season == 0 ? d.m_iYear - 1 : d.m_iYear;
+    const int firstMonth = season == 0 ? 10 : (season - 1) * 3 + 1;
+    return sumBetween(id, Date(1, firstMonth, year), Date(30, firstMonth + 2, year), -1);
+}
+
+float HistoricManager::sumBetween(int id, const Date& from, const Date& to, int index) const {
+    const Historic* series = getSeries(id, index);
+    return series ? series->sumBetweenDates(today(), from, to) : 0.f;
+}
+
+bool HistoricManager::save(XMLDocument& document, XMLElement* parent) {
+    XMLElement* manager = document.NewElement("historicManager");
+    parent->InsertEndChild(manager);
+    for (size_t id = 0; id < m_vSeries.size(); ++id) {
+        XMLElement* element = document.NewElement("historic");
+        element->SetAttribute("enumID", unsigned(id));
+        m_vSeries[id].save(document, element);
+        manager->InsertEndChild(element);
+    }
+    for (size_t row = 0; row < m_vRows.size(); ++row) {
+        XMLElement* spec = document.NewElement("historicSpec");
+        spec->SetAttribute("enumID", unsigned(row));
+        for (size_t i = 0; i < m_vRows[row].size(); ++i) {
+            XMLElement* element = document.NewElement("historic");
+            element->SetAttribute("index", unsigned(i));
+            m_vRows[row][i].save(document, element);
+            spec->InsertEndChild(element);
+        }
+        manager->InsertEndChild(spec);
+    }
+    return true;
+}
+
+bool HistoricManager::load(XMLDocument& document, XMLElement* parent) {
+    XMLElement* manager = parent->FirstChildElement("historicManager");
+    if (!manager) return false;
+    size_t id = 0;
+    for (XMLElement* element = manager->FirstChildElement("historic"); element && id < m_vSeries.size();
+         element = element->NextSiblingElement("historic"), ++id)
+        m_vSeries[id].load(document, element);
+    size_t row = 0;
+    for (XMLElement* spec = manager->FirstChildElement("historicSpec"); spec && row < m_vRows.size();
+         spec = spec->NextSiblingElement("historicSpec"), ++row) {
+        auto& entries = m_vRows[row];
+        size_t read = 0;
+        for (XMLElement* element = spec->FirstChildElement("historic"); element && read < entries.size();
+             element = element->NextSiblingElement("historic"), ++read) {
+            unsigned index = 0;
+            if (element->QueryUnsignedAttribute("index", &index) != XML_SUCCESS || index >= entries.size()) continue;
+            entries[index].load(document, element);
+        }
+    }
+    return true;
+}

@@ -1,0 +1,144 @@
+#include "scene/Map.h"
+
+#include "events/EventBus.h"
+#include "events/Event_AskForMapSize.h"
+#include "events/Event_MapLoading.h"
+#include "events/Event_SceneLoading.h"
+#include "events/Event_SendBackMapSize.h"
+#include "render/AtlasInfo.h"
+#include "render/Camera.h"
+#include "render/Sprite.h"
+#include "util/Coordinates.h"
+
+#include <algorithm>
+#include <cmath>
+
+Map::Map(Camera* camera) : m_vTiles(std::make_shared<std::vector<Tile*>>()), m_pCamera(camera) {
+    g_eventBus.subscribe(Event_SceneLoading::TYPE, this, &Map::onSceneLoading);
+    g_eventBus.subscribe(Event_AskForMapSize::TYPE, this, &Map::onAskForMapSize);
+}
+
+Map::~Map() {
+    g_eventBus.unsubscribe(Event_SceneLoading::TYPE, this, &Map::onSceneLoading);
+    g_eventBus.unsubscribe(Event_AskForMapSize::TYPE, this, &Map::onAskForMapSize);
+    clearTiles();
+}
+
+void Map::clearTiles() {
+    m_vTiles = std::make_shared<std::vector<Tile*>>();
+    for (auto& layer : m_vSpriteLayers) {
+        for (Sprite* sprite : layer) delete sprite;
+        layer.clear();
+    }
+}
+
+void Map::onSceneLoading(std::shared_ptr<IEvent> event) {
+    load(static_cast<Event_SceneLoading&>(*event).m_sMapFile);
+}
+
+void Map::onAskForMapSize(std::shared_ptr<IEvent>) {
+    g_eventBus.dispatch(std::make_shared<Event_SendBackMapSize>(m_iSize.x, m_iSize.y));
+}
+
+void Map::load(const std::string& fileName) {
+    clearTiles();
+    m_vTiles = m_loader.load(fileName, m_iSize, m_iEntryTile);
+    const float tileWidth = (*m_vTiles)[0]->getImage(0)->m_fW;
+    g_eventBus.dispatch(std::make_shared<Event_MapLoading>(float(m_iSize.x) * tileWidth * std::sqrt(2.f)));
+    buildSprites();
+    linkNeighbours();
+    m_sMapName = fileName;
+}
+
+Tile* Map::getTile(int x, int y) const {
+    if (x < 0 || y < 0 || x >= g_mapSize.x || y >= g_mapSize.y) return nullptr;
+    const size_t index = size_t(x) + size_t(y) * size_t(g_mapSize.x);
+    if (index >= m_vTiles->size()) return nullptr;
+    return (*m_vTiles)[index];
+}
+
+void Map::buildSprites() {
+    for (int r = 0; r < 4; ++r) {
+        auto& layer = m_vSpriteLayers[size_t(r)];
+        layer.reserve(m_vTiles->size() * 2);
+        for (const Tile* tile : *m_vTiles) {
+            const AtlasInfo& image = *tile->getImage(r);
+            Sprite* sprite = new Sprite();
+            sprite->m_vPosition = tile->getScreenPosition(r);
+            image.getCell(sprite->m_vCell);
+            sprite->m_vSize = float2(image.m_fW, image.m_fH);
+            layer.push_back(sprite);
+        }
+        for (const Tile* tile : *m_vTiles) {
+            const auto& overlay = tile->getOverlay();
+            if (!overlay) {
+                layer.push_back(nullptr);
+                continue;
+            }
+            Sprite* sprite = new Sprite();
+            sprite->m_vPosition = tile->getScreenPosition(r);
+            overlay->getCell(sprite->m_vCell);
+            sprite->m_vSize = float2(overlay->m_fW, overlay->m_fH);
+            layer.push_back(sprite);
+        }
+    }
+}
+
+void Map::linkNeighbours() {
+    const int W = m_iSize.x, H = m_iSize.y;
+    auto at = [&](int x, int y) -> Tile* {
+        return x >= 0 && y >= 0 && x < W && y < H ? (*m_vTiles)[size_t(x + y * W)] : nullptr;
+    };
+    static const int2 kEdges[4] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};
+    static const int2 kAround[8] = {{-1, 0}, {-1, -1}, {0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}};
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            Tile* tile = at(x, y);
+            tile->getNeighbours4().clear();
+            tile->getNeighbours8().clear();
+            for (const int2& d : kEdges)
+                if (Tile* n = at(x + d.x, y + d.y)) tile->getNeighbours4().push_back(n);
+            for (const int2& d : kAround)
+                if (Tile* n = at(x + d.x, y + d.y)) tile->getNeighbours8().push_back(n);
+        }
+}
+
+std::shared_ptr<std::vector<Sprite>> Map::collectVisibleTiles() const {
+    auto result = std::make_shared<std::vector<Sprite>>();
+    if (!m_pCamera || m_vTiles->empty() || g_viewRotation < 0 || g_viewRotation > 3) return result;
+    const auto corners = m_pCamera->getVisibleTileCorners();
+    if (corners->size() != 4) return result;
+    const int2 c0 = (*corners)[0], c1 = (*corners)[1], c2 = (*corners)[2], c3 = (*corners)[3];
+    const auto& layer = m_vSpriteLayers[size_t(g_viewRotation)];
+    const int W = m_iSize.x, H = m_iSize.y;
+    const size_t groundCount = size_t(W) * size_t(H);
+
+    // The diamond under the view, column by column: the rows [low, high) widen until they
+    // reach the top and bottom corners, then narrow again.
+    auto scan = [&](auto&& visit) {
+        int low = c0.y - 1, high = c0.y;
+        bool lowTurned = false, highTurned = false;
+        for (int x = c0.x - 2; x <= c2.x; ++x) {
+            if (x >= 0 && x < W)
+                for (int y = std::max(low, 0); y < std::min(high, H); ++y) visit(size_t(x + y * W));
+            if (lowTurned) ++low;
+            else if (--low <= c3.y) lowTurned = true;
+            if (highTurned) --high;
+            else if (++high >= c1.y + 1) highTurned = true;
+        }
+    };
+
+    std::vector<const Sprite*> ground;
+    const long rows = long(c1.y) + 1 - c0.y, columns = long(c2.x) + 1 - (c0.x - 2);
+    if (rows > 0 && columns > 0) ground.reserve(size_t(std::min(rows * columns, long(groundCount))));
+    scan([&](size_t index) { ground.push_back(layer[index]); });
+    std::stable_sort(ground.begin(), ground.end(),
+                     [](const Sprite* a, const Sprite* b) { return a->m_vPosition.y > b->m_vPosition.y; });
+
+    result->reserve(ground.size() * 2);
+    for (const Sprite* sprite : ground) result->push_back(*sprite);
+    scan([&](size_t index) {
+        if (const Sprite* overlay = layer[groundCount + index]) result->push_back(*overlay);
+    });
+    return result;
+}

@@ -1,0 +1,335 @@
+#include "scene/MapLoader.h"
+
+#include "render/AtlasInfo.h"
+#include "util/Checks.h"
+#include "util/Coordinates.h"
+#include "util/FileHelpers.h"
+
+#include <tinyxml2.h>
+
+#include <cstdlib>
+#include <cstring>
+
+using namespace tinyxml2;
+
+namespace {
+// Every stop names the map, so a broken map among several is found at once.
+void mapCheck(bool cond, const std::string& map, const std::string& text) {
+    if (cond) return;
+    std::fprintf(stderr, "Map \"%s\" cannot be loaded.\n", map.c_str());
+    FATAL_CHECK(false, text.c_str());
+}
+
+std::string keyText(const TerrainKey& k) {
+    return std::to_string(k[0]) + "," + std::to_string(k[1]) + "," + std::to_string(k[2]) + "," +
+           std::to_string(k[3]);
+}
+
+// The first "property" named name among the children of the "properties" element.
+XMLElement* findProperty(XMLElement* parent, const char* name) {
+    XMLElement* properties = parent->FirstChildElement("properties");
+    if (!properties) return nullptr;
+    for (XMLElement* p = properties->FirstChildElement("property"); p; p = p->NextSiblingElement("property")) {
+        const char* n = p->Attribute("name");
+        if (n && std::strcmp(n, name) == 0) return p;
+    }
+    return nullptr;
+}
+} // namespace
+
+MapLoader::~MapLoader() { clear(); }
+
+void MapLoader::clear() {
+    for (auto& [n, tile] : m_mTilePrototypes) delete tile;
+    m_mTilePrototypes.clear();
+    m_mAlphaImages.clear();
+    m_mObjectNames.clear();
+    m_mTilesetTransi.clear();
+    m_mMapObjects.clear();
+    m_iAlphaFirstGid = 0;
+    m_iObjectsFirstGid = 0;
+}
+
+std::shared_ptr<std::vector<Tile*>> MapLoader::load(const std::string& fileName, int2& size, int2& entryTile) {
+    clear();
+    m_sFileName = fileName;
+    XMLDocument file;
+    parsePhysfsXml(file, fileName);
+    XMLElement* root = file.FirstChildElement("map");
+    mapCheck(root != nullptr, fileName, "xMapElement != nullptr");
+
+    XMLElement* xTilesetElement = root->FirstChildElement("tileset");
+    mapCheck(xTilesetElement != nullptr, fileName, "xTilesetElement != nullptr");
+    for (; xTilesetElement; xTilesetElement = xTilesetElement->NextSiblingElement("tileset")) {
+        const char* name = xTilesetElement->Attribute("name");
+        if (!name) continue;
+        if (std::strcmp(name, "tiles") == 0) readTileTileset(xTilesetElement);
+        else if (std::strcmp(name, "alpha") == 0) readAlphaTileset(xTilesetElement);
+        else if (std::strcmp(name, "objects") == 0) readObjectTileset(xTilesetElement);
+    }
+    buildRotationImages();
+
+    entryTile = int2(0, 0);
+    if (XMLElement* x = findProperty(root, "spawnX")) x->QueryIntAttribute("value", &entryTile.x);
+    if (XMLElement* y = findProperty(root, "spawnY")) y->QueryIntAttribute("value", &entryTile.y);
+
+    XMLElement* layerElement = root->FirstChildElement("layer");
+    mapCheck(layerElement != nullptr, fileName, "layerElement != nullptr");
+    int2 iMapSize;
+    mapCheck(layerElement->QueryIntAttribute("width", &iMapSize.x) == XML_SUCCESS, fileName,
+             "layerElement->QueryIntAttribute(\"width\",&iMapSize.x) == XMLError::XML_NO_ERROR");
+    mapCheck(layerElement->QueryIntAttribute("height", &iMapSize.y) == XML_SUCCESS, fileName,
+             "layerElement->QueryIntAttribute(\"height\",&iMapSize.y) == XMLError::XML_NO_ERROR");
+    mapCheck(iMapSize.x > 0 && iMapSize.y > 0, fileName, "the map's width and height are positive");
+    m_iSize = iMapSize;
+    size = iMapSize;
+    g_mapSize = iMapSize;
+    XMLElement* data = layerElement->FirstChildElement("data");
+    mapCheck(data && data->FirstChildElement("tile"), fileName, "tileElement != nullptr");
+
+    // The list owns its tiles: they go with the last holder of the list.
+    std::shared_ptr<std::vector<Tile*>> tiles(new std::vector<Tile*>(size_t(iMapSize.x) * size_t(iMapSize.y), nullptr),
+                                              [](std::vector<Tile*>* list) {
+                                                  for (Tile* tile : *list) delete tile;
+                                                  delete list;
+                                              });
+    bool groundRead = false;
+    for (; layerElement; layerElement = layerElement->NextSiblingElement("layer")) {
+        const char* name = layerElement->Attribute("name");
+        if (!name) continue;
+        if (std::strcmp(name, "tiles") == 0) {
+            readGroundLayer(layerElement, *tiles);
+            groundRead = true;
+        } else if (std::strcmp(name, "alpha") == 0) {
+            // Overlays go onto ground tiles, so the ground layer must come first.
+            mapCheck(groundRead, fileName, "the layer \"tiles\" comes before the layer \"alpha\"");
+            readOverlayLayer(layerElement, *tiles);
+        } else if (std::strcmp(name, "objects") == 0) {
+            readObjectLayer(layerElement);
+        }
+    }
+    mapCheck(tiles->size() > 0, fileName, "vTiles.size() > 0");
+    mapCheck(groundRead, fileName, "the map has a layer \"tiles\"");
+    return tiles;
+}
+
+void MapLoader::readTileTileset(XMLElement* xTilesetElement) {
+    float2 fTileSize, fAtlasSize;
+    float fSpacing = 0.f, fMargin = 0.f;
+    mapCheck(xTilesetElement->QueryFloatAttribute("tilewidth", &fTileSize.x) == XML_SUCCESS, m_sFileName,
+             "xTilesetElement->QueryFloatAttribute(\"tilewidth\",&fTileSize.x) == XMLError::XML_NO_ERROR");
+    mapCheck(xTilesetElement->QueryFloatAttribute("tileheight", &fTileSize.y) == XML_SUCCESS, m_sFileName,
+             "xTilesetElement->QueryFloatAttribute(\"tileheight\",&fTileSize.y) == XMLError::XML_NO_ERROR");
+    xTilesetElement->QueryFloatAttribute("spacing", &fSpacing);
+    xTilesetElement->QueryFloatAttribute("margin", &fMargin);
+    XMLElement* xImage = xTilesetElement->FirstChildElement("image");
+    mapCheck(xImage != nullptr, m_sFileName, "xImage != nullptr");
+    mapCheck(xImage->QueryFloatAttribute("width", &fAtlasSize.x) == XML_SUCCESS, m_sFileName,
+             "xImage->QueryFloatAttribute(\"width\", &fAtlasSize.x) == XMLError::XML_NO_ERROR");
+    mapCheck(xImage->QueryFloatAttribute("height", &fAtlasSize.y) == XML_SUCCESS, m_sFileName,
+             "xImage->QueryFloatAttribute(\"height\",&fAtlasSize.y) == XMLError::XML_NO_ERROR");
+    const int columns = int(fAtlasSize.x / (fTileSize.x + fSpacing));
+    mapCheck(columns > 0, m_sFileName, "the tileset \"tiles\" holds at least one column of tiles");
+
+    XMLElement* xtileElement = xTilesetElement->FirstChildElement("tile");
+    mapCheck(xtileElement != nullptr, m_sFileName, "xtileElement != nullptr");
+    // The n-th "tile" element describes the n-th tile of the image; its id is not read.
+    for (int n = 0; xtileElement; ++n, xtileElement = xtileElement->NextSiblingElement("tile")) {
+        const float x = (fTileSize.x + fSpacing) * float(n % columns) + fMargin;
+        const float bottom = (fTileSize.y + fSpacing) * float(n / columns) + fMargin + fTileSize.y;
+        BlockerType blocker = Blocker_Free;
+        int tileType = 1;
+        float fTextureIndex = 0.f;
+        if (XMLElement* properties = xtileElement->FirstChildElement("properties")) {
+            XMLElement* propertyElement = properties->FirstChildElement("property");
+            mapCheck(propertyElement != nullptr, m_sFileName, "propertyElement != nullptr");
+            for (; propertyElement; propertyElement = propertyElement->NextSiblingElement("property")) {
+                const char* name = propertyElement->Attribute("name");
+                if (!name) continue;
+                if (std::strcmp(name, "blocker") == 0) {
+                    const char* value = propertyElement->Attribute("value");
+                    const std::string v = value ? value : "";
+                    if (v == "road") blocker = Blocker_Road;
+                    else if (v == "sand") blocker = Blocker_Sand;
+                    else if (v == "water") blocker = Blocker_Water;
+                    else if (v == "full") blocker = Blocker_Full;
+                } else if (std::strcmp(name, "tileType") == 0) {
+                    const char* value = propertyElement->Attribute("value");
+                    tileType = value ? std::atoi(value) : 0;
+                } else if (std::strcmp(name, "layer") == 0) {
+                    mapCheck(xImage->QueryFloatAttribute("value", &fTextureIndex) == XML_SUCCESS, m_sFileName,
+                             "xImage->QueryFloatAttribute(\"value\",&fTextureIndex) == XMLError::XML_NO_ERROR");
+                }
+            }
+        }
+        // Four single-digit terrain indices separated by commas.
+        const char* terrain = xtileElement->Attribute("terrain");
+        const bool wellFormed = terrain && std::strlen(terrain) >= 7 && terrain[1] == ',' && terrain[3] == ',' &&
+                                terrain[5] == ',';
+        TerrainKey key{};
+        bool digits = wellFormed;
+        for (int i = 0; wellFormed && i < 4; ++i) {
+            const char c = terrain[2 * i];
+            digits = digits && c >= '0' && c <= '9';
+            key[size_t(i)] = c - '0';
+        }
+        mapCheck(digits, m_sFileName,
+                 "tile " + std::to_string(n) + " of the tileset \"tiles\" has an unknown terrain \"" +
+                     (terrain ? terrain : "") + "\" (four terrain digits expected)");
+
+        auto image = std::make_shared<AtlasInfo>(x, bottom - fAtlasSize.y, fTextureIndex, fTileSize.x, fTileSize.y);
+        auto images = std::make_shared<TileImages>(4, image);
+        Tile* prototype = new Tile();
+        prototype->setImages(images);
+        prototype->setTerrainKey(key);
+        prototype->setBlocker(blocker);
+        prototype->setTileType(tileType);
+        auto& slot = m_mTilePrototypes[n];
+        delete slot;
+        slot = prototype;
+        m_mTilesetTransi[key].push_back(image);
+    }
+}
+
+void MapLoader::readAlphaTileset(XMLElement* xTilesetElement) {
+    float2 fTileSize, fAtlasSize;
+    float fSpacing = 0.f, fMargin = 0.f;
+    mapCheck(xTilesetElement->QueryFloatAttribute("tilewidth", &fTileSize.x) == XML_SUCCESS, m_sFileName,
+             "xTilesetElement->QueryFloatAttribute(\"tilewidth\",&fTileSize.x) == XMLError::XML_NO_ERROR");
+    mapCheck(xTilesetElement->QueryFloatAttribute("tileheight", &fTileSize.y) == XML_SUCCESS, m_sFileName,
+             "xTilesetElement->QueryFloatAttribute(\"tileheight\",&fTileSize.y) == XMLError::XML_NO_ERROR");
+    xTilesetElement->QueryFloatAttribute("spacing", &fSpacing);
+    xTilesetElement->QueryFloatAttribute("margin", &fMargin);
+    xTilesetElement->QueryIntAttribute("firstgid", &m_iAlphaFirstGid);
+    XMLElement* xImage = xTilesetElement->FirstChildElement("image");
+    mapCheck(xImage != nullptr, m_sFileName, "xImage != nullptr");
+    mapCheck(xImage->QueryFloatAttribute("width", &fAtlasSize.x) == XML_SUCCESS, m_sFileName,
+             "xImage->QueryFloatAttribute(\"width\", &fAtlasSize.x) == XMLError::XML_NO_ERROR");
+    mapCheck(xImage->QueryFloatAttribute("height", &fAtlasSize.y) == XML_SUCCESS, m_sFileName,
+             "xImage->QueryFloatAttribute(\"height\",&fAtlasSize.y) == XMLError::XML_NO_ERROR");
+    const int columns = int(fAtlasSize.x / (fTileSize.x + fSpacing));
+    const int rows = int(fAtlasSize.y / (fTileSize.y + fMargin));
+    for (int n = 0; n < columns * rows; ++n) {
+        const float x = (fTileSize.x + fSpacing) * float(n % columns) + fMargin;
+        const float bottom = (fTileSize.y + fSpacing) * float(n / columns) + fMargin + fTileSize.y;
+        m_mAlphaImages[n] = std::make_shared<AtlasInfo>(x, bottom - fAtlasSize.y, 1.f, fTileSize.x, fTileSize.y);
+    }
+}
+
+void MapLoader::readObjectTileset(XMLElement* xTilesetElement) {
+    xTilesetElement->QueryIntAttribute("firstgid", &m_iObjectsFirstGid);
+    for (XMLElement* xTileElement = xTilesetElement->FirstChildElement("tile"); xTileElement;
+         xTileElement = xTileElement->NextSiblingElement("tile")) {
+        int index = 0;
+        mapCheck(xTileElement->QueryIntAttribute("id", &index) == XML_SUCCESS, m_sFileName,
+                 "xTileElement->QueryIntAttribute( \"id\", &index ) == XMLError::XML_NO_ERROR");
+        // Every object tile must name its object type: a missing name would silently repeat
+        // the previous tile's object, and a name without a type could never be placed.
+        XMLElement* property = findProperty(xTileElement, "id");
+        const char* value = property ? property->Attribute("value") : nullptr;
+        const std::string name = value ? value : "";
+        const size_t cut = name.rfind('_');
+        const std::string type = cut == std::string::npos ? name : name.substr(0, cut);
+        mapCheck(!type.empty(), m_sFileName,
+                 "tile " + std::to_string(index) + " of the tileset \"objects\" has the object name \"" + name +
+                     "\" without an object type");
+        m_mObjectNames.emplace(index, name);
+    }
+}
+
+void MapLoader::buildRotationImages() {
+    for (auto& [n, prototype] : m_mTilePrototypes) {
+        TerrainKey result = prototype->getTerrainKey();
+        for (int i = 1; i < 4; ++i) {
+            result = rotatedTerrainKey(result);
+            auto found = m_mTilesetTransi.find(result);
+            mapCheck(found != m_mTilesetTransi.end(), m_sFileName,
+                     "m_mTilesetTransi.count(result) > 0: tile " + std::to_string(n) + " of the tileset \"tiles\" (terrain " +
+                         keyText(prototype->getTerrainKey()) + ") has no image for the turned terrain " + keyText(result));
+            const auto& images = found->second;
+            prototype->setImage(i, images[size_t(std::rand()) % images.size()]);
+        }
+    }
+}
+
+XMLElement* MapLoader::firstCell(XMLElement* layer) const {
+    const char* name = layer->Attribute("name");
+    int2 layerSize = m_iSize;
+    layer->QueryIntAttribute("width", &layerSize.x);
+    layer->QueryIntAttribute("height", &layerSize.y);
+    mapCheck(layerSize == m_iSize, m_sFileName,
+             std::string("the layer \"") + name + "\" has the size of the first layer");
+    XMLElement* data = layer->FirstChildElement("data");
+    XMLElement* cell = data ? data->FirstChildElement("tile") : nullptr;
+    mapCheck(cell != nullptr, m_sFileName, std::string("tileElement != nullptr (layer \"") + name + "\")");
+    return cell;
+}
+
+XMLElement* MapLoader::nextCell(XMLElement* cell, int index) const {
+    XMLElement* next = cell->NextSiblingElement("tile");
+    mapCheck(next != nullptr || index + 1 >= m_iSize.x * m_iSize.y, m_sFileName,
+             "a layer holds one \"tile\" element per cell");
+    return next;
+}
+
+void MapLoader::readGroundLayer(XMLElement* layer, std::vector<Tile*>& tiles) {
+    XMLElement* xTile = firstCell(layer);
+    const int count = m_iSize.x * m_iSize.y;
+    for (int i = 0; i < count; ++i) {
+        int ID = 0;
+        mapCheck(xTile->QueryIntAttribute("gid", &ID) == XML_SUCCESS, m_sFileName,
+                 "xTile->QueryIntAttribute( \"gid\", &ID ) == XMLError::XML_NO_ERROR");
+        ID -= 1;
+        const int2 position(i % m_iSize.x, i / m_iSize.x);
+        SOFT_CHECK(ID >= 0, "ALL TILE NEED AN ID");
+        // Every cell needs a ground tile: an empty cell or another tileset's tile cannot be
+        // drawn nor walked on.
+        auto prototype = m_mTilePrototypes.find(ID);
+        mapCheck(ID >= 0 && prototype != m_mTilePrototypes.end(), m_sFileName,
+                 "ALL TILE NEED AN ID: cell (" + std::to_string(position.x) + ", " + std::to_string(position.y) +
+                     ") of the layer \"tiles\" has the gid " + std::to_string(ID + 1) +
+                     ", which is no tile of the tileset \"tiles\"");
+        Tile* tile = prototype->second->clone();
+        tile->setPosition(position);
+        auto positions = std::make_shared<std::vector<float2>>(4);
+        for (int r = 0; r < 4; ++r) {
+            const int2 v = rotateToView(position, r);
+            (*positions)[size_t(r)] = float2(float((v.x - v.y) * 64), float(-(v.x + v.y) * 32));
+        }
+        tile->setScreenPositions(positions);
+        delete tiles[size_t(i)];
+        tiles[size_t(i)] = tile;
+        xTile = nextCell(xTile, i);
+    }
+}
+
+void MapLoader::readOverlayLayer(XMLElement* layer, std::vector<Tile*>& tiles) {
+    XMLElement* xAlpha = firstCell(layer);
+    const int count = m_iSize.x * m_iSize.y;
+    for (int i = 0; i < count; ++i) {
+        int ID = 0;
+        mapCheck(xAlpha->QueryIntAttribute("gid", &ID) == XML_SUCCESS, m_sFileName,
+                 "xAlpha->QueryIntAttribute( \"gid\", &ID ) == XMLError::XML_NO_ERROR");
+        if (ID != 0) {
+            auto image = m_mAlphaImages.find(ID - m_iAlphaFirstGid);
+            if (image != m_mAlphaImages.end() && tiles[size_t(i)]) tiles[size_t(i)]->setOverlay(image->second);
+        }
+        xAlpha = nextCell(xAlpha, i);
+    }
+}
+
+void MapLoader::readObjectLayer(XMLElement* layer) {
+    XMLElement* xObject = firstCell(layer);
+    const int count = m_iSize.x * m_iSize.y;
+    for (int i = 0; i < count; ++i) {
+        int ID = 0;
+        mapCheck(xObject->QueryIntAttribute("gid", &ID) == XML_SUCCESS, m_sFileName,
+                 "xObject->QueryIntAttribute( \"gid\", &ID ) == XMLError::XML_NO_ERROR");
+        if (ID != 0) {
+            auto name = m_mObjectNames.find(ID - m_iObjectsFirstGid);
+            if (name != m_mObjectNames.end())
+                m_mMapObjects.emplace(int2(i % m_iSize.x, i / m_iSize.x), name->second);
+        }
+        xObject = nextCell(xObject, i);
+    }
+}

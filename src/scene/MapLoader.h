@@ -1,0 +1,60 @@
+#pragma once
+#include "scene/Tile.h"
+#include "util/int2.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class AtlasInfo;
+namespace tinyxml2 { class XMLElement; }
+
+// Reads a mission's map, a Tiled TMX file from the mounted archives, into tiles. It reads the
+// embedded tilesets "tiles" (ground images with their terrain key, blocker code, tile type and
+// texture layer; firstgid 1), "alpha" (overlay images, texture layer 1) and "objects" (object
+// names in the property "id"), the layers "tiles", "alpha" and "objects" in the XML layer
+// encoding, and the map properties spawnX and spawnY. Anything else in the file is ignored.
+class MapLoader {
+public:
+    MapLoader() = default;
+    ~MapLoader();
+    MapLoader(const MapLoader&) = delete;
+    MapLoader& operator=(const MapLoader&) = delete;
+
+    // The tiles row by row (width x height), owned by the list; writes the size, the entry
+    // tile and g_mapSize.
+    // A malformed map stops the program with a message naming the map.
+    std::shared_ptr<std::vector<Tile*>> load(const std::string& fileName, int2& size, int2& entryTile);
+
+    // Tile -> object name of the object layer, one name per tile.
+    std::map<int2, std::string> getMapObjects() const { return m_mMapObjects; }
+
+    const std::map<int, Tile*>& getTilePrototypes() const { return m_mTilePrototypes; }
+    const std::map<int, std::shared_ptr<AtlasInfo>>& getAlphaImages() const { return m_mAlphaImages; }
+    const std::map<int, std::string>& getObjectNames() const { return m_mObjectNames; }
+
+private:
+    void clear();
+    void readTileTileset(tinyxml2::XMLElement* xTilesetElement);
+    void readAlphaTileset(tinyxml2::XMLElement* xTilesetElement);
+    void readObjectTileset(tinyxml2::XMLElement* xTilesetElement);
+    void buildRotationImages();
+    void readGroundLayer(tinyxml2::XMLElement* layer, std::vector<Tile*>& tiles);
+    void readOverlayLayer(tinyxml2::XMLElement* layer, std::vector<Tile*>& tiles);
+    void readObjectLayer(tinyxml2::XMLElement* layer);
+    // The first cell of a layer, after checking that the layer has the map's size.
+    tinyxml2::XMLElement* firstCell(tinyxml2::XMLElement* layer) const;
+    // The next cell; a layer that ends early stops the load.
+    tinyxml2::XMLElement* nextCell(tinyxml2::XMLElement* cell, int index) const;
+
+    std::string m_sFileName;
+    int2 m_iSize;
+    std::map<int, Tile*> m_mTilePrototypes;
+    std::map<int, std::shared_ptr<AtlasInfo>> m_mAlphaImages;
+    std::map<int, std::string> m_mObjectNames;
+    std::map<TerrainKey, std::vector<std::shared_ptr<AtlasInfo>>> m_mTilesetTransi;
+    std::map<int2, std::string> m_mMapObjects;
+    int m_iAlphaFirstGid = 0;
+    int m_iObjectsFirstGid = 0;
+};

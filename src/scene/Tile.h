@@ -1,0 +1,96 @@
+#pragma once
+#include "util/float2.h"
+#include "util/int2.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class AtlasInfo;
+class Object;
+
+// What may stand on a tile. The map file gives the terrain's code; placing an object writes
+// the object type's code, so other values (such as 1) occur at run time.
+enum BlockerType : std::int32_t {
+    Blocker_Road = 0,
+    Blocker_Free = 2,
+    Blocker_Sand = 3,
+    Blocker_Water = 4,
+    Blocker_Full = 5,
+};
+
+// Terrain index of the four corners in the map file's order: top-left, top-right,
+// bottom-left, bottom-right.
+using TerrainKey = std::array<std::int32_t, 4>;
+
+// The key seen after a quarter turn of the view.
+TerrainKey rotatedTerrainKey(const TerrainKey& key);
+
+using TileImages = std::vector<std::shared_ptr<AtlasInfo>>;
+
+// One map cell. Tiles of the same tileset number share their image list.
+class Tile {
+public:
+    Tile();
+    virtual ~Tile() = default;
+
+    // A new tile with the same blocker code, terrain key, tile type and shared image list.
+    virtual Tile* clone() const;
+
+    int2 getPosition() const { return m_iPosition; }
+    void setPosition(int2 position) { m_iPosition = position; }
+
+    BlockerType getBlocker() const { return m_eBlocker; }
+    void setBlocker(BlockerType blocker) { m_eBlocker = blocker; }
+    int getTileType() const { return m_iTileType; }
+    void setTileType(int tileType) { m_iTileType = tileType; }
+    const TerrainKey& getTerrainKey() const { return m_terrainKey; }
+    void setTerrainKey(const TerrainKey& key) { m_terrainKey = key; }
+
+    Object* getObject() const { return m_pObject; }
+    void setObject(Object* object) { m_pObject = object; }
+    std::vector<Object*>& getUnits() { return m_vUnits; }
+
+    // Ground image of a view rotation 0..3.
+    const std::shared_ptr<AtlasInfo>& getImage(int rotation) const { return (*m_vImages)[size_t(rotation)]; }
+    void setImage(int rotation, std::shared_ptr<AtlasInfo> image) { (*m_vImages)[size_t(rotation)] = std::move(image); }
+    const std::shared_ptr<TileImages>& getImages() const { return m_vImages; }
+    void setImages(std::shared_ptr<TileImages> images) { m_vImages = std::move(images); }
+
+    // The decoration drawn over the ground, empty when none.
+    const std::shared_ptr<AtlasInfo>& getOverlay() const { return m_pOverlay; }
+    void setOverlay(std::shared_ptr<AtlasInfo> overlay) { m_pOverlay = std::move(overlay); }
+
+    // World pixel position of the tile in view rotations 0..3.
+    float2 getScreenPosition(int rotation) const { return (*m_vScreenPositions)[size_t(rotation)]; }
+    void setScreenPositions(std::shared_ptr<std::vector<float2>> positions) { m_vScreenPositions = std::move(positions); }
+
+    // Edge neighbours (x-1, y), (x, y-1), (x+1, y), (x, y+1) and all eight neighbours
+    // (x-1, y), (x-1, y-1), (x, y-1), (x+1, y-1), (x+1, y), (x+1, y+1), (x, y+1), (x-1, y+1),
+    // both without those outside the map.
+    std::vector<Tile*>& getNeighbours4() { return m_vNeighbours4; }
+    std::vector<Tile*>& getNeighbours8() { return m_vNeighbours8; }
+    const std::vector<Tile*>& getNeighbours4() const { return m_vNeighbours4; }
+    const std::vector<Tile*>& getNeighbours8() const { return m_vNeighbours8; }
+
+    // Sum of the allure that buildings spread over the tile.
+    int m_iInfluence = 0;
+
+private:
+    BlockerType m_eBlocker = Blocker_Free;
+    std::vector<Object*> m_vUnits;
+    Object* m_pObject = nullptr;
+    std::vector<Tile*> m_vNeighbours4;
+    std::vector<Tile*> m_vNeighbours8;
+    std::shared_ptr<std::vector<float2>> m_vScreenPositions;
+    int2 m_iPosition;
+    TerrainKey m_terrainKey{};
+    int m_iTileType = 1;
+    std::shared_ptr<TileImages> m_vImages;
+    std::shared_ptr<AtlasInfo> m_pOverlay;
+};
+
+// Tile indices under the map size g_mapSize: x + y * width, -1 outside the map.
+int getTileIndex(int2 tile);
+int2 tileFromIndex(int index);

@@ -1,0 +1,162 @@
+#include "scene/MapLoader.h"
+
+#include "MapTestSupport.h"
+#include "render/AtlasInfo.h"
+#include "util/Coordinates.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+struct Image {
+    float x, y, layer;
+};
+void expectImage(const AtlasInfo& image, Image expected) {
+    EXPECT_FLOAT_EQ(image.m_fX, expected.x);
+    EXPECT_FLOAT_EQ(image.m_fY, expected.y);
+    EXPECT_FLOAT_EQ(image.m_fLayer, expected.layer);
+    EXPECT_FLOAT_EQ(image.m_fW, 128.f);
+    EXPECT_FLOAT_EQ(image.m_fH, 64.f);
+}
+} // namespace
+
+TEST(MapLoader, QuarterTurnsOfATerrainKey) {
+    TerrainKey key{0, 1, 2, 3};
+    const TerrainKey turns[4] = {{2, 0, 3, 1}, {3, 2, 1, 0}, {1, 3, 0, 2}, {0, 1, 2, 3}};
+    for (const TerrainKey& expected : turns) {
+        key = rotatedTerrainKey(key);
+        EXPECT_EQ(key, expected);
+    }
+}
+
+TEST(MapLoader, ReadsTheTileTilesetWithSpacingMarginAndProperties) {
+    mountMapFolders();
+    MapLoader loader;
+    int2 size, entry;
+    loader.load("small.tmx", size, entry);
+    // Tiles of 128 x 64 with spacing 2 and margin 1 in two columns; the image is 198 high, so
+    // y is the tile's bottom edge minus 198.
+    struct Row {
+        int n;
+        BlockerType blocker;
+        int tileType;
+        TerrainKey key;
+        Image image;
+    };
+    const Row rows[] = {
+        {0, Blocker_Free, 1, {0, 0, 0, 0}, {1, -133, 0}},
+        {1, Blocker_Sand, 7, {0, 1, 2, 3}, {131, -133, 0}},
+        {2, Blocker_Water, 0, {2, 0, 3, 1}, {1, -67, 0}},     // tileType without a value
+        {3, Blocker_Road, 1, {3, 2, 1, 0}, {131, -67, 0}},    // bottom y 66 + 1 + 64 = 131
+        {4, Blocker_Full, 1, {1, 3, 0, 2}, {1, -1, 2}},       // "layer": the image's value
+        {5, Blocker_Free, 4, {1, 1, 1, 1}, {131, -1, 0}},     // an unknown blocker is free land
+    };
+    const auto& prototypes = loader.getTilePrototypes();
+    ASSERT_EQ(prototypes.size(), 6u);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.n);
+        const Tile& tile = *prototypes.at(row.n);
+        EXPECT_EQ(tile.getBlocker(), row.blocker);
+        EXPECT_EQ(tile.getTileType(), row.tileType);
+        EXPECT_EQ(tile.getTerrainKey(), row.key);
+        expectImage(*tile.getImage(0), row.image);
+    }
+}
+
+TEST(MapLoader, EachRotationShowsTheImageOfTheTurnedKey) {
+    mountMapFolders();
+    MapLoader loader;
+    int2 size, entry;
+    loader.load("small.tmx", size, entry);
+    const auto& p = loader.getTilePrototypes();
+    // (0,1,2,3) turns into the keys of tiles 2, 3 and 4, each the only image of its key.
+    EXPECT_EQ(p.at(1)->getImage(1), p.at(2)->getImage(0));
+    EXPECT_EQ(p.at(1)->getImage(2), p.at(3)->getImage(0));
+    EXPECT_EQ(p.at(1)->getImage(3), p.at(4)->getImage(0));
+    EXPECT_EQ(p.at(4)->getImage(1), p.at(1)->getImage(0));
+    for (int r = 0; r < 4; ++r) EXPECT_EQ(p.at(5)->getImage(r), p.at(5)->getImage(0));
+}
+
+TEST(MapLoader, ReadsSizeEntryGroundOverlaysAndObjects) {
+    mountMapFolders();
+    g_mapSize = int2(0, 0);
+    MapLoader loader;
+    int2 size, entry;
+    auto tiles = loader.load("small.tmx", size, entry);
+    EXPECT_EQ(size, int2(4, 3));
+    EXPECT_EQ(entry, int2(1, 2));
+    EXPECT_EQ(g_mapSize, int2(4, 3));
+    ASSERT_EQ(tiles->size(), 12u);
+    const int ground[12] = {0, 1, 0, 5, 2, 3, 4, 0, 0, 0, 5, 0};
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(i);
+        const Tile& tile = *(*tiles)[size_t(i)];
+        EXPECT_EQ(tile.getPosition(), int2(i % 4, i / 4));
+        // Clones share their prototype's image list.
+        EXPECT_EQ(tile.getImages(), loader.getTilePrototypes().at(ground[i])->getImages());
+        EXPECT_EQ(tile.getTileType(), loader.getTilePrototypes().at(ground[i])->getTileType());
+        // Screen positions of the 128 x 64 diamond grid in each rotation.
+        for (int r = 0; r < 4; ++r) {
+            const int2 v = rotateToView(tile.getPosition(), r);
+            EXPECT_EQ(tile.getScreenPosition(r), float2(float((v.x - v.y) * 64), float(-(v.x + v.y) * 32)));
+        }
+        // Overlays: gid 7 and 8 of the alpha tileset; gid 12 names no alpha image.
+        if (i == 1) expectImage(*tile.getOverlay(), {0, 0, 1});
+        else if (i == 6) expectImage(*tile.getOverlay(), {128, 0, 1});
+        else EXPECT_EQ(tile.getOverlay(), nullptr);
+    }
+    // A cell of gid 0 or of another tileset's gid adds no object.
+    const std::map<int2, std::string> objects = {{{0, 0}, "Building_MapBorder_1"}, {{0, 2}, "Building_MapCliff"},
+                                                 {{3, 0}, "Building_Tree1x1_0"}, {{3, 2}, "Building_MapBorder_1"}};
+    EXPECT_EQ(loader.getMapObjects(), objects);
+}
+
+TEST(MapLoaderDeathTest, BrokenMapsStopWithAMessageNamingTheMap) {
+    const std::string small = fixtureText("small.tmx");
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"an empty ground cell", replaced(small, "<tile gid=\"3\"/><tile gid=\"4\"/>", "<tile gid=\"3\"/><tile gid=\"0\"/>"),
+         "ALL TILE NEED AN ID: cell \\(1, 1\\) of the layer \"tiles\" has the gid 0"},
+        {"an overlay in the ground layer", replaced(small, "<tile gid=\"3\"/><tile gid=\"4\"/>", "<tile gid=\"7\"/><tile gid=\"4\"/>"),
+         "cell \\(0, 1\\) of the layer \"tiles\" has the gid 7"},
+        {"a terrain without four digits", replaced(small, "terrain=\"1,1,1,1\"", "terrain=\"1,1,,1\""),
+         "tile 5 of the tileset \"tiles\" has an unknown terrain \"1,1,,1\""},
+        {"a tile without terrain", replaced(small, "<tile id=\"0\" terrain=\"0,0,0,0\"/>", "<tile id=\"0\"/>"),
+         "tile 0 of the tileset \"tiles\" has an unknown terrain"},
+        {"a key whose quarter turn has no image", replaced(small, "terrain=\"1,3,0,2\"", "terrain=\"1,3,0,0\""),
+         "m_mTilesetTransi.count\\(result\\) > 0: tile 1 of the tileset \"tiles\""},
+        {"an object name without a type", replaced(small, "value=\"Building_MapCliff\"", "value=\"_2\""),
+         "tile 2 of the tileset \"objects\" has the object name \"_2\" without an object type"},
+        {"an object tile without a name",
+         replaced(small, "<tile id=\"1\"><properties><property name=\"id\" value=\"Building_Tree1x1_0\"/></properties></tile>",
+                  "<tile id=\"1\"/>"),
+         "tile 1 of the tileset \"objects\" has the object name \"\" without an object type"},
+        {"a layer that ends early", replaced(small, "<tile gid=\"12\"/><tile gid=\"0\"/>", "<tile gid=\"12\"/>"),
+         "a layer holds one \"tile\" element per cell"},
+        {"a layer of another size", replaced(small, "name=\"objects\" width=\"4\"", "name=\"objects\" width=\"5\""),
+         "the layer \"objects\" has the size of the first layer"},
+        {"a missing tile tileset image", replaced(small, "<image source=\"small_tiles.png\" width=\"260\" height=\"198\" value=\"2\"/>", ""),
+         "xImage != nullptr"},
+    };
+    MountedMaps maps;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        maps.write("broken.tmx", c.text);
+        MapLoader loader;
+        int2 size, entry;
+        EXPECT_DEATH(loader.load("broken.tmx", size, entry),
+                     std::string("Map \"broken.tmx\" cannot be loaded.*") + c.message);
+    }
+}
+
+TEST(MapLoaderDeathTest, AnEmptyGroundCellIsAlsoReportedAsTheAssertion) {
+    MountedMaps maps;
+    maps.write("empty.tmx", replaced(fixtureText("small.tmx"), "<tile gid=\"1\"/><tile gid=\"2\"/>",
+                                     "<tile gid=\"0\"/><tile gid=\"2\"/>"));
+    MapLoader loader;
+    int2 size, entry;
+    EXPECT_DEATH(loader.load("empty.tmx", size, entry), "Assertion `ID >= 0` failed in .*\nALL TILE NEED AN ID\n");
+}
