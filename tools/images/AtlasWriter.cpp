@@ -67,3 +67,9 @@ std::vector<std::string> AtlasWriter::write(const std::string& imageDir, const s
     }
     return names;
 }
+
+std::vector<AtlasWriter::Placement> AtlasWriter::placements() const {
+    std::vector<Placement> placed;
+    for (const Entry& e : m_vEntries) placed.push_back({e.name, e.page, e.x, e.y, e.image->width(), e.image->height()});
+    return placed;
+}

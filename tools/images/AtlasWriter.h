@@ -17,6 +17,13 @@ public:
     // Packs and writes the pages; returns the page image names in order.
     std::vector<std::string> write(const std::string& imageDir, const std::string& xmlDir);
 
+    // Where each image landed, once written.
+    struct Placement {
+        std::string name;
+        int page, x, y, width, height;
+    };
+    std::vector<Placement> placements() const;
+
 private:
     struct Entry {
         std::string name;

@@ -104,7 +104,7 @@ private:
     float m_baseY;
 };
 
-enum class Style { Hut, Manor, Well, Granary, Warehouse, Townhall, Farm, Market, Workshop };
+enum class Style { Hut, Manor, Well, Granary, Warehouse, Townhall, Farm, Market, Workshop, Flat, Rubble, Tree, Bush, Plant, Rock, Invisible };
 
 struct BuildingType {
     const char* name;
@@ -114,18 +114,67 @@ struct BuildingType {
     Colour wall, roof;
 };
 
-// The object types drawn so far. A new type is one line here (and, for a new look, a case in
-// paintBuilding); every level and variant gets its own image.
+// Every building and scenery type of the game, with the footprint the script gives it. A new
+// type is one line here (and, for a new look, a case in paintBuilding); every level and
+// variant gets its own image.
 const BuildingType kBuildings[] = {
-    {"Building_HousePoor", 2, 2, Style::Hut, 3, Colour(0.72f, 0.6f, 0.42f), Colour(0.62f, 0.42f, 0.22f)},
-    {"Building_HouseRich", 2, 2, Style::Manor, 3, Colour(0.86f, 0.82f, 0.72f), Colour(0.3f, 0.36f, 0.5f)},
-    {"Building_Well", 1, 1, Style::Well, 1, Colour(0.6f, 0.6f, 0.62f), Colour(0.5f, 0.32f, 0.2f)},
+    {"Building_HousePoor", 2, 2, Style::Hut, 11, Colour(0.72f, 0.6f, 0.42f), Colour(0.62f, 0.42f, 0.22f)},
+    {"Building_HouseRich", 3, 3, Style::Manor, 6, Colour(0.86f, 0.82f, 0.72f), Colour(0.3f, 0.36f, 0.5f)},
+    {"Building_Road", 1, 1, Style::Flat, 1, Colour(0.58f, 0.48f, 0.34f), Colour(0.5f, 0.4f, 0.3f)},
+    {"Building_RoadBlock", 1, 1, Style::Flat, 1, Colour(0.58f, 0.48f, 0.34f), Colour(0.75f, 0.2f, 0.15f)},
+    {"Building_BridgeStart", 1, 1, Style::Flat, 1, Colour(0.5f, 0.36f, 0.22f), Colour(0.4f, 0.3f, 0.2f)},
+    {"Building_BridgeTransi", 1, 1, Style::Flat, 1, Colour(0.5f, 0.36f, 0.22f), Colour(0.4f, 0.3f, 0.2f)},
+    {"Building_Pipeline", 1, 1, Style::Flat, 1, Colour(0.72f, 0.45f, 0.22f), Colour(0.5f, 0.3f, 0.15f)},
+    {"Building_Remains", 1, 1, Style::Rubble, 1, Colour(0.5f, 0.46f, 0.4f), Colour(0.4f, 0.3f, 0.2f)},
+    {"Building_Townhall", 3, 3, Style::Townhall, 1, Colour(0.88f, 0.84f, 0.76f), Colour(0.25f, 0.45f, 0.4f)},
+    {"Building_Taxman", 2, 2, Style::Workshop, 1, Colour(0.8f, 0.78f, 0.7f), Colour(0.3f, 0.3f, 0.45f)},
     {"Building_Granary", 3, 3, Style::Granary, 1, Colour(0.78f, 0.68f, 0.45f), Colour(0.55f, 0.3f, 0.18f)},
     {"Building_Warehouse", 3, 3, Style::Warehouse, 1, Colour(0.55f, 0.42f, 0.3f), Colour(0.4f, 0.42f, 0.45f)},
-    {"Building_Townhall", 4, 4, Style::Townhall, 1, Colour(0.88f, 0.84f, 0.76f), Colour(0.25f, 0.45f, 0.4f)},
-    {"Building_FarmWheat", 3, 3, Style::Farm, 1, Colour(0.7f, 0.55f, 0.38f), Colour(0.65f, 0.25f, 0.2f)},
-    {"Building_Store", 2, 2, Style::Market, 1, Colour(0.75f, 0.65f, 0.5f), Colour(0.75f, 0.3f, 0.25f)},
+    {"Building_Market", 2, 2, Style::Market, 1, Colour(0.75f, 0.65f, 0.5f), Colour(0.75f, 0.3f, 0.25f)},
+    {"Building_Store", 2, 2, Style::Market, 1, Colour(0.7f, 0.62f, 0.55f), Colour(0.3f, 0.5f, 0.35f)},
+    {"Building_Commerce", 3, 3, Style::Warehouse, 1, Colour(0.7f, 0.55f, 0.35f), Colour(0.55f, 0.2f, 0.2f)},
+    {"Building_FarmWheat", 3, 3, Style::Farm, 1, Colour(0.7f, 0.55f, 0.38f), Colour(0.85f, 0.72f, 0.25f)},
+    {"Building_FarmBarley", 3, 3, Style::Farm, 1, Colour(0.7f, 0.55f, 0.38f), Colour(0.75f, 0.68f, 0.4f)},
+    {"Building_FarmPotatoe", 3, 3, Style::Farm, 1, Colour(0.7f, 0.55f, 0.38f), Colour(0.35f, 0.55f, 0.25f)},
+    {"Building_FarmPumpkin", 3, 3, Style::Farm, 1, Colour(0.7f, 0.55f, 0.38f), Colour(0.9f, 0.5f, 0.15f)},
     {"Building_Bakery", 2, 2, Style::Workshop, 1, Colour(0.8f, 0.7f, 0.55f), Colour(0.55f, 0.25f, 0.15f)},
+    {"Building_FishingHut", 2, 2, Style::Hut, 1, Colour(0.55f, 0.6f, 0.65f), Colour(0.3f, 0.4f, 0.55f)},
+    {"Building_MineIron", 3, 3, Style::Workshop, 1, Colour(0.5f, 0.5f, 0.52f), Colour(0.35f, 0.3f, 0.3f)},
+    {"Building_MineCopper", 3, 3, Style::Workshop, 1, Colour(0.6f, 0.45f, 0.35f), Colour(0.7f, 0.4f, 0.2f)},
+    {"Building_MineGold", 3, 3, Style::Workshop, 1, Colour(0.6f, 0.55f, 0.4f), Colour(0.85f, 0.7f, 0.2f)},
+    {"Building_Brewery", 2, 2, Style::Workshop, 1, Colour(0.7f, 0.6f, 0.4f), Colour(0.45f, 0.3f, 0.15f)},
+    {"Building_Distillery", 2, 2, Style::Workshop, 1, Colour(0.6f, 0.7f, 0.5f), Colour(0.3f, 0.45f, 0.25f)},
+    {"Building_AutomatonFactory", 3, 3, Style::Workshop, 1, Colour(0.55f, 0.55f, 0.6f), Colour(0.7f, 0.5f, 0.2f)},
+    {"Building_Capacitor", 2, 2, Style::Granary, 1, Colour(0.6f, 0.55f, 0.5f), Colour(0.7f, 0.45f, 0.2f)},
+    {"Building_Extractor", 2, 2, Style::Workshop, 1, Colour(0.5f, 0.45f, 0.42f), Colour(0.72f, 0.45f, 0.22f)},
+    {"Building_PublicBath", 3, 3, Style::Manor, 1, Colour(0.8f, 0.85f, 0.9f), Colour(0.35f, 0.5f, 0.65f)},
+    {"Building_InventorWorkshop", 3, 3, Style::Workshop, 1, Colour(0.65f, 0.55f, 0.45f), Colour(0.6f, 0.35f, 0.5f)},
+    {"Building_WorldExpo", 5, 5, Style::Townhall, 1, Colour(0.9f, 0.88f, 0.8f), Colour(0.7f, 0.55f, 0.2f)},
+    {"Building_Observatory", 4, 4, Style::Townhall, 1, Colour(0.75f, 0.75f, 0.8f), Colour(0.3f, 0.3f, 0.55f)},
+    {"Building_ZeppelinHangar", 5, 5, Style::Warehouse, 1, Colour(0.6f, 0.55f, 0.5f), Colour(0.5f, 0.5f, 0.55f)},
+    {"Building_RoyalGreenHouse", 4, 4, Style::Manor, 1, Colour(0.75f, 0.9f, 0.8f), Colour(0.4f, 0.7f, 0.5f)},
+    {"Building_Well", 1, 1, Style::Well, 1, Colour(0.6f, 0.6f, 0.62f), Colour(0.5f, 0.32f, 0.2f)},
+    {"Building_Wash", 2, 2, Style::Workshop, 1, Colour(0.75f, 0.8f, 0.85f), Colour(0.3f, 0.45f, 0.6f)},
+    {"Building_Theater", 3, 3, Style::Manor, 1, Colour(0.85f, 0.7f, 0.6f), Colour(0.6f, 0.15f, 0.2f)},
+    {"Building_Herbalist", 2, 2, Style::Hut, 1, Colour(0.6f, 0.7f, 0.45f), Colour(0.35f, 0.5f, 0.25f)},
+    {"Building_Kiosk", 1, 1, Style::Well, 1, Colour(0.75f, 0.6f, 0.4f), Colour(0.7f, 0.25f, 0.2f)},
+    {"Building_Cafe", 2, 2, Style::Market, 1, Colour(0.8f, 0.7f, 0.6f), Colour(0.45f, 0.3f, 0.2f)},
+    {"Building_Exorcist", 2, 2, Style::Workshop, 1, Colour(0.45f, 0.4f, 0.5f), Colour(0.25f, 0.2f, 0.3f)},
+    {"Building_Maintenance", 2, 2, Style::Workshop, 1, Colour(0.65f, 0.6f, 0.5f), Colour(0.4f, 0.35f, 0.3f)},
+    {"Building_Poacher", 2, 2, Style::Hut, 1, Colour(0.5f, 0.4f, 0.3f), Colour(0.3f, 0.35f, 0.2f)},
+    {"Building_ArtistWorkshop", 2, 2, Style::Workshop, 1, Colour(0.85f, 0.75f, 0.8f), Colour(0.5f, 0.3f, 0.55f)},
+    {"Building_MapBorder", 1, 1, Style::Rock, 2, Colour(0.45f, 0.43f, 0.4f), Colour(0.35f, 0.33f, 0.3f)},
+    {"Building_MapCliff", 1, 1, Style::Rock, 1, Colour(0.55f, 0.5f, 0.42f), Colour(0.4f, 0.36f, 0.3f)},
+    {"Building_Invisible1x1", 1, 1, Style::Invisible, 1, Colour(), Colour()},
+    {"Building_Tree1x1", 1, 1, Style::Tree, 1, Colour(0.3f, 0.5f, 0.22f), Colour(0.35f, 0.24f, 0.14f)},
+    {"Building_Bush1x1", 1, 1, Style::Bush, 1, Colour(0.35f, 0.55f, 0.25f), Colour(0.3f, 0.45f, 0.2f)},
+    {"Building_AquaticPlant1x1", 1, 1, Style::Plant, 1, Colour(0.3f, 0.6f, 0.45f), Colour(0.85f, 0.85f, 0.6f)},
+    {"Building_Copper1x1", 1, 1, Style::Rock, 1, Colour(0.55f, 0.5f, 0.45f), Colour(0.8f, 0.45f, 0.2f)},
+    {"Building_Copper2x2", 2, 2, Style::Rock, 1, Colour(0.55f, 0.5f, 0.45f), Colour(0.8f, 0.45f, 0.2f)},
+    {"Building_Gold1x1", 1, 1, Style::Rock, 1, Colour(0.55f, 0.5f, 0.45f), Colour(0.95f, 0.8f, 0.25f)},
+    {"Building_Gold2x2", 2, 2, Style::Rock, 1, Colour(0.55f, 0.5f, 0.45f), Colour(0.95f, 0.8f, 0.25f)},
+    {"Building_Iron1x1", 1, 1, Style::Rock, 1, Colour(0.55f, 0.5f, 0.45f), Colour(0.3f, 0.3f, 0.35f)},
+    {"Building_Iron2x2", 2, 2, Style::Rock, 1, Colour(0.55f, 0.5f, 0.45f), Colour(0.3f, 0.3f, 0.35f)},
 };
 constexpr int kVariants = 2;
 
@@ -137,16 +186,16 @@ void paintBuilding(IsoPainter& p, const BuildingType& t, int level, int variant)
     const Colour door(0.35f, 0.22f, 0.12f);
     switch (t.style) {
     case Style::Hut: {
-        const float z = 18.f + 12.f * lv;
+        const float z = 18.f + 6.f * lv;
         p.box(0.3f, 0.3f, W - 0.3f, H - 0.3f, 0, z, wall, level + 1);
         p.door(0.7f, H - 0.3f, 0, door);
         if (level == 0) p.pyramidRoof(0.25f, 0.25f, W - 0.25f, H - 0.25f, z, 26.f, roof.scaled(1.2f));
-        else p.gableRoof(0.2f, 0.2f, W - 0.2f, H - 0.2f, z, 24.f + 4.f * lv, roof, wall, variant == 0);
+        else p.gableRoof(0.2f, 0.2f, W - 0.2f, H - 0.2f, z, 24.f + 2.f * lv, roof, wall, variant == 0);
         if (level >= 2) p.box(W - 0.8f, 0.5f, W - 0.6f, 0.7f, z, z + 34.f, Colour(0.5f, 0.3f, 0.25f));
         break;
     }
     case Style::Manor: {
-        const float z = 34.f + 14.f * lv;
+        const float z = 34.f + 8.f * lv;
         p.box(0.2f, 0.2f, W - 0.2f, H - 0.2f, 0, z, wall, 2 + level, Colour(0.3f, 0.35f, 0.5f));
         p.door(0.8f, H - 0.2f, 0, door);
         p.pyramidRoof(0.15f, 0.15f, W - 0.15f, H - 0.15f, z, 30.f + 4.f * lv, roof);
@@ -173,16 +222,16 @@ void paintBuilding(IsoPainter& p, const BuildingType& t, int level, int variant)
         break;
     case Style::Townhall:
         p.box(0.2f, 0.2f, W - 0.2f, H - 0.2f, 0, 56.f, wall, 3, Colour(0.25f, 0.3f, 0.4f));
-        p.door(1.9f, H - 0.2f, 0, door);
+        p.door(W / 2 - 0.1f, H - 0.2f, 0, door);
         p.pyramidRoof(0.15f, 0.15f, W - 0.15f, H - 0.15f, 56.f, 34.f, roof);
-        p.box(1.6f, 1.6f, 2.4f, 2.4f, 56.f, 130.f, wall, 2);
-        p.pyramidRoof(1.5f, 1.5f, 2.5f, 2.5f, 130.f, 40.f, roof.scaled(1.1f));
-        p.canvas().fillEllipse(p.at(2.4f, 2.0f, 110.f), 7.f, 7.f, Colour(0.95f, 0.9f, 0.7f)); // clock
+        p.box(W / 2 - 0.4f, H / 2 - 0.4f, W / 2 + 0.4f, H / 2 + 0.4f, 56.f, 130.f, wall, 2);
+        p.pyramidRoof(W / 2 - 0.5f, H / 2 - 0.5f, W / 2 + 0.5f, H / 2 + 0.5f, 130.f, 40.f, roof.scaled(1.1f));
+        p.canvas().fillEllipse(p.at(W / 2 + 0.4f, H / 2, 110.f), 7.f, 7.f, Colour(0.95f, 0.9f, 0.7f)); // clock
         break;
     case Style::Farm:
-        p.field(0.1f, 0.1f, W - 0.1f, 1.9f, Colour(0.45f, 0.33f, 0.2f), Colour(0.85f, 0.72f, 0.25f));
+        p.field(0.1f, 0.1f, W - 0.1f, 1.9f, Colour(0.45f, 0.33f, 0.2f), t.roof);
         p.box(0.3f, 2.1f, 1.6f, H - 0.2f, 0, 30.f, wall, 1);
-        p.gableRoof(0.25f, 2.05f, 1.65f, H - 0.15f, 30.f, 22.f, roof, wall, true);
+        p.gableRoof(0.25f, 2.05f, 1.65f, H - 0.15f, 30.f, 22.f, Colour(0.65f, 0.25f, 0.2f), wall, true);
         p.tree(2.6f, 2.5f, 30.f, Colour(0.3f, 0.5f, 0.22f));
         break;
     case Style::Market:
@@ -192,6 +241,34 @@ void paintBuilding(IsoPainter& p, const BuildingType& t, int level, int variant)
             p.gableRoof(x - 0.05f, 0.35f, x + 0.65f, 1.65f, 22.f, 10.f, i ? roof : Colour(0.9f, 0.85f, 0.7f), roof, false);
         }
         p.cylinder(1.5f, 1.6f, 0.12f, 0, 8.f, Colour(0.6f, 0.45f, 0.25f), 0.f, roof);
+        break;
+    case Style::Flat:
+        p.face({p.at(0.05f, 0.05f, 1.f), p.at(W - 0.05f, 0.05f, 1.f), p.at(W - 0.05f, H - 0.05f, 1.f), p.at(0.05f, H - 0.05f, 1.f)}, wall);
+        if (std::string(t.name) == "Building_RoadBlock") p.box(0.2f, 0.45f, W - 0.2f, 0.55f, 0, 16.f, roof);
+        break;
+    case Style::Rubble:
+        for (int i = 0; i < 5; ++i)
+            p.box(0.15f + 0.14f * float(i), 0.2f + 0.1f * float((i * 3) % 5), 0.35f + 0.14f * float(i),
+                  0.45f + 0.1f * float((i * 3) % 5), 0, 6.f + 3.f * float(i % 3), wall.scaled(0.8f + 0.08f * float(i)));
+        break;
+    case Style::Tree:
+        p.tree(W / 2, H / 2, 60.f + 8.f * float(variant), wall);
+        break;
+    case Style::Bush:
+        p.canvas().fillEllipse(p.at(W / 2, H / 2, 8.f), 20.f, 12.f, wall.scaled(0.85f));
+        p.canvas().fillEllipse(p.at(W / 2 - 0.1f, H / 2, 12.f), 12.f, 8.f, wall);
+        break;
+    case Style::Plant:
+        p.canvas().fillEllipse(p.at(W / 2, H / 2, 1.f), 22.f, 10.f, wall);
+        p.canvas().fillEllipse(p.at(W / 2, H / 2, 4.f), 4.f, 4.f, roof);
+        break;
+    case Style::Rock:
+        p.box(0.15f, 0.2f, W - 0.25f, H - 0.15f, 0, 14.f + 10.f * float(level), wall);
+        p.box(0.35f, 0.35f, W - 0.4f, H - 0.45f, 14.f + 10.f * float(level), 24.f + 12.f * float(level), wall.scaled(1.1f));
+        for (int i = 0; i < 3; ++i)
+            p.canvas().fillEllipse(p.at(0.3f + 0.2f * float(i) * W, H - 0.2f, 8.f + 4.f * float(i)), 4.f, 3.f, roof);
+        break;
+    case Style::Invisible:
         break;
     case Style::Workshop:
         p.box(0.2f, 0.2f, W - 0.2f, H - 0.2f, 0, 32.f, wall, 1);
@@ -238,7 +315,7 @@ void paintNetworkPiece(Canvas& canvas, const std::string& code, bool pipe, int l
 
 void paintBuildings(AtlasWriter& atlas) {
     for (const BuildingType& t : kBuildings) {
-        const int height = t.style == Style::Townhall ? 200 : 140;
+        const int height = t.style == Style::Townhall ? 200 : t.style == Style::Invisible ? 8 : 140;
         for (int level = 0; level < t.levels; ++level)
             for (int variant = 0; variant < kVariants; ++variant) {
                 IsoPainter p(t.fw, t.fh, height);
@@ -261,4 +338,13 @@ void paintBuildings(AtlasWriter& atlas) {
                               std::to_string(level) + "_0",
                           piece);
             }
+}
+
+std::vector<std::string> effectBuildingTypes() {
+    std::vector<std::string> names;
+    for (const BuildingType& t : kBuildings)
+        if (t.style != Style::Flat && t.style != Style::Rubble && t.style != Style::Tree && t.style != Style::Bush &&
+            t.style != Style::Plant && t.style != Style::Rock && t.style != Style::Invisible)
+            names.push_back(t.name);
+    return names;
 }

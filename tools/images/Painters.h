@@ -3,6 +3,7 @@
 #include "Canvas.h"
 
 #include <string>
+#include <vector>
 
 // Every painter writes its images into the generated image folder (imageDir) and its lists
 // into the generated XML folder (xmlDir).
@@ -12,6 +13,15 @@ void paintFixedImages(const std::string& imageDir);
 // The object sprites go into the shared object atlas.
 void paintBuildings(AtlasWriter& atlas);
 void paintWalkers(AtlasWriter& atlas);
+void paintEffects(AtlasWriter& atlas);
+void paintObjectSubSprites(AtlasWriter& atlas);
+// After the atlas is written: the walker animations, the partial animations and their
+// SubTexture atlases over the same pages.
+void writeObjectAnimationFiles(const AtlasWriter& atlas, const std::vector<std::string>& pages,
+                               const std::string& xmlDir);
+// The walker types drawn, and the building types that play the placement effect.
+std::vector<std::string> walkerTypeNames();
+std::vector<std::string> effectBuildingTypes();
 
 // Cell coordinates of a pixel centre inside a 128x64 diamond: u runs from the top vertex to
 // the right one, v from the top vertex to the left one; both in 0..1 inside the diamond.

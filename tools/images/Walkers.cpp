@@ -12,10 +12,18 @@ struct WalkerType {
 
 // The walking units drawn so far; one line per type.
 const WalkerType kWalkers[] = {
-    {"Unit_Carrier", Colour(0.55f, 0.38f, 0.22f), Colour(0.3f, 0.22f, 0.15f), 1},
+    {"Unit_Carrier", Colour(0.55f, 0.38f, 0.22f), Colour(0.3f, 0.22f, 0.15f), 0},
     {"Unit_GetterFood", Colour(0.3f, 0.55f, 0.3f), Colour(0.85f, 0.8f, 0.6f), 2},
-    {"Unit_RandomerMarket", Colour(0.25f, 0.4f, 0.7f), Colour(0.2f, 0.25f, 0.4f), 0},
+    {"Unit_GetterOther", Colour(0.45f, 0.45f, 0.6f), Colour(0.85f, 0.8f, 0.6f), 1},
+    {"Unit_GetterUtensil", Colour(0.6f, 0.45f, 0.3f), Colour(0.3f, 0.3f, 0.32f), 1},
+    {"Unit_RandomerMarket", Colour(0.25f, 0.4f, 0.7f), Colour(0.2f, 0.25f, 0.4f), 2},
+    {"Unit_RandomerEmporium", Colour(0.55f, 0.25f, 0.55f), Colour(0.2f, 0.15f, 0.25f), 2},
     {"Unit_MigrantPoor", Colour(0.5f, 0.5f, 0.48f), Colour(0.35f, 0.3f, 0.25f), 3},
+    {"Unit_MigrantRich", Colour(0.3f, 0.3f, 0.45f), Colour(0.1f, 0.1f, 0.12f), 3},
+    {"Unit_EmigrantPoor", Colour(0.42f, 0.4f, 0.38f), Colour(0.3f, 0.25f, 0.2f), 3},
+    {"Unit_EmigrantRich", Colour(0.28f, 0.26f, 0.35f), Colour(0.12f, 0.1f, 0.1f), 3},
+    {"Unit_CaravanImport", Colour(0.7f, 0.6f, 0.35f), Colour(0.5f, 0.2f, 0.15f), 3},
+    {"Unit_CaravanExport", Colour(0.6f, 0.5f, 0.3f), Colour(0.2f, 0.3f, 0.5f), 3},
     {"Unit_Rebel", Colour(0.7f, 0.18f, 0.15f), Colour(0.15f, 0.12f, 0.1f), 0},
 };
 
@@ -69,4 +77,10 @@ void paintWalkers(AtlasWriter& atlas) {
             for (int f = 0; f < kFrames; ++f)
                 atlas.add(std::string(t.name) + "_Walk_" + kDirections[d] + "_" + std::to_string(f),
                           walker(t, d, f));
+}
+
+std::vector<std::string> walkerTypeNames() {
+    std::vector<std::string> names;
+    for (const WalkerType& t : kWalkers) names.push_back(t.name);
+    return names;
 }

@@ -30,7 +30,9 @@ int main(int argc, char** argv) {
         // Pages of an earlier run must not be packed with this one's.
         for (const std::string& dir : {imageDir, atlasDir})
             for (const auto& entry : std::filesystem::directory_iterator(dir))
-                if (entry.path().filename().string().rfind("objects_", 0) == 0)
+                if (entry.path().filename().string().rfind("objects_", 0) == 0 ||
+                    entry.path().filename().string().rfind("walkers_", 0) == 0 ||
+                    entry.path().filename().string().rfind("parts_", 0) == 0)
                     std::filesystem::remove(entry.path());
         paintTerrain(imageDir);
         paintTransitions(imageDir, xmlDir);
@@ -39,7 +41,10 @@ int main(int argc, char** argv) {
         AtlasWriter objects("objects", kObjectAtlasSize);
         paintBuildings(objects);
         paintWalkers(objects);
+        paintEffects(objects);
+        paintObjectSubSprites(objects);
         const auto pages = objects.write(imageDir, atlasDir);
+        writeObjectAnimationFiles(objects, pages, xmlDir);
 
         std::string list = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<textures>\n"
                            "    <texturePack value=\"" + std::to_string(kTexturePack) + "\"/>\n";

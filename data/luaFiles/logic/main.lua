@@ -79,7 +79,7 @@ local constants = {
     resLocation = resLocation,
     food = { RES.Potato, RES.Pumpkin, RES.Bread, RES.Fish },
     alcohol = { RES.Beer, RES.Absinthe },
-    destructable = { "Building_Remains", "Building_Tree" },
+    destructable = { "Building_Remains", "Building_Tree1x1", "Building_Bush1x1", "Building_AquaticPlant1x1" },
     giftValues = { 500, 1500, 4000 },
 
     -- Objects and buildings
@@ -198,6 +198,62 @@ declare("Building_Observatory", "Monument", 4, 4, { cost = 3500, nbLimit = 1, co
 declare("Building_ZeppelinHangar", "Monument", 5, 5, { cost = 4500, nbLimit = 1, construction = "none" })
 declare("Building_RoyalGreenHouse", "Monument", 4, 4, { cost = 3000, nbLimit = 1, construction = "none" })
 
+-- Services and workshops.
+declare("Building_Well", "UnitProdBuilding", 1, 1, { cost = 60, construction = "none", nbWorkers = 1, allure = { [0] = 2, 1 } })
+declare("Building_Wash", "UnitProdBuilding", 2, 2, { cost = 150, construction = "none", nbWorkers = 3 })
+declare("Building_Theater", "UnitProdBuilding", 3, 3, { cost = 600, construction = "none", nbWorkers = 6, allure = { [0] = 6, 4, 2 } })
+declare("Building_Herbalist", "UnitProdBuilding", 2, 2, { cost = 250, construction = "none", nbWorkers = 3 })
+declare("Building_Kiosk", "UnitProdBuilding", 1, 1, { cost = 120, construction = "none", nbWorkers = 2 })
+declare("Building_Cafe", "UnitProdBuilding", 2, 2, { cost = 350, construction = "none", nbWorkers = 4, allure = { [0] = 3, 2, 1 } })
+declare("Building_Exorcist", "UnitProdBuilding", 2, 2, { cost = 400, construction = "none", nbWorkers = 3 })
+declare("Building_Maintenance", "UnitProdBuilding", 2, 2, { cost = 200, construction = "none", nbWorkers = 4 })
+declare("Building_Store", "Market", 2, 2, { cost = 300, construction = "none", nbWorkers = 4 })
+declare("Building_Poacher", "CollectorBuilding", 2, 2, { cost = 180, construction = "none", nbWorkers = 3, resType = RES.Fish })
+declare("Building_ArtistWorkshop", "WorkingPlace", 2, 2, { cost = 500, construction = "none", nbWorkers = 3 })
+declare("Building_BridgeTransi", "Road", 1, 1, { cost = 60, construction = "none", destructible = true })
+
+-- Scenery: placed by the map, never from the construction bar. Ore deposits block the
+-- ground; trees, bushes and water plants may be cleared by a placement.
+local function scenery(typeName, sizeX, sizeY, values)
+    local d = values or {}
+    d.construction = "none"
+    d.cost = d.cost or 0
+    d.collapse = false
+    d.remains = false
+    d.transition = false
+    d.affectedByFilter = false
+    declare(typeName, "Building", sizeX, sizeY, d)
+end
+scenery("Building_MapBorder", 1, 1, { destructible = false })
+scenery("Building_MapCliff", 1, 1, { destructible = false })
+scenery("Building_Invisible1x1", 1, 1, { destructible = false })
+scenery("Building_Tree1x1", 1, 1, { allure = { [0] = 1, 1 } })
+scenery("Building_Bush1x1", 1, 1)
+scenery("Building_AquaticPlant1x1", 1, 1, { tileType = 4, blockerType = 4 })
+for _, ore in ipairs({ "Copper", "Gold", "Iron" }) do
+    scenery("Building_" .. ore .. "1x1", 1, 1, { destructible = false })
+    scenery("Building_" .. ore .. "2x2", 2, 2, { destructible = false })
+end
+
+-- Storage keeps eight slots of 100 with the player's orders; other buildings a few plain
+-- slots for their inputs and outputs.
+for _, store in ipairs({ "Building_Granary", "Building_Warehouse" }) do
+    objConstants[store].inventory = { 8, 100, true }
+end
+objConstants.Building_Market.inventory = { 4, 100, false }
+objConstants.Building_Store.inventory = { 4, 100, false }
+objConstants.Building_Commerce.inventory = { 6, 200, false }
+for _, producer in ipairs({ "Building_FarmWheat", "Building_FarmBarley", "Building_FarmPotatoe",
+        "Building_FarmPumpkin", "Building_Bakery", "Building_FishingHut", "Building_MineIron",
+        "Building_MineCopper", "Building_MineGold", "Building_Brewery", "Building_Distillery",
+        "Building_Extractor", "Building_Poacher" }) do
+    objConstants[producer].inventory = { 2, 100, false }
+end
+objConstants.Building_Road.blockerType = 0
+objConstants.Building_Road.allure = nil
+objConstants.Building_Townhall.allure = { [0] = 4, 3, 2, 1 }
+objConstants.Building_PublicBath.allure = { [0] = 3, 2, 1 }
+
 -- Walkers.
 local walkers = {
     Unit_Carrier = "Carrier", Unit_GetterFood = "Getter", Unit_GetterOther = "Getter",
@@ -207,8 +263,9 @@ local walkers = {
     Unit_CaravanExport = "Caravan", Unit_Rebel = "Rebel",
 }
 for typeName, creator in pairs(walkers) do
-    declare(typeName, creator, 1, 1, { speed = 1.5, distance = 30 })
+    declare(typeName, creator, 1, 1, { speed = 1.5, distance = 30, affectedByFilter = false })
 end
+objConstants.Unit_Carrier.inventory = { 1, 100, false }
 objConstants.Unit_Rebel.happinessDuration = 60
 objConstants.Unit_Rebel.happinessBonus = 10
 

@@ -1,0 +1,27 @@
+#pragma once
+#include "util/ISerializable.h"
+
+// What a store does with one resource (the value of FilterEl::m_iType).
+enum FilterMode {
+    Accept = 0,  // accept up to qty
+    Refuse = 1,  // accept none
+    Empty = 2,   // accept none, and send the stock away
+    Request = 3, // accept up to qty and ask for deliveries up to it
+    Keep = 4,    // ask for deliveries up to qty; nobody draws the stock below it
+};
+
+// The order of one resource in a Filter: a mode and the quantity the mode refers to.
+class FilterEl : public ISerializable {
+public:
+    FilterEl() = default;
+    FilterEl(int type, float qty) : m_iType(type), m_fQty(qty) {}
+
+    // Appends a "filterEl" element to the parent.
+    bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) override;
+    // Reads the "filterEl" element itself; a mode outside 0..4 or a negative quantity from
+    // a save is refused and the element keeps its values.
+    bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+
+    int m_iType = FilterMode::Accept;
+    float m_fQty = 0.f;
+};

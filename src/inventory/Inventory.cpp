@@ -1,0 +1,179 @@
+#include "inventory/Inventory.h"
+
+#include "inventory/Slot.h"
+#include "util/Checks.h"
+
+#include <algorithm>
+
+using namespace tinyxml2;
+
+Inventory::Inventory(float size, int count) {
+    for (int i = 0; i < count; ++i) m_vSlots.push_back(new Slot(-1, 0.f, size));
+}
+
+Inventory::Inventory(bool fixedSlot, const std::shared_ptr<std::vector<int>>& types,
+                     const std::shared_ptr<std::vector<float>>& sizes)
+    : m_bFixedSlot(fixedSlot) {
+    const auto vType = types ? types : std::make_shared<std::vector<int>>();
+    const auto vSize = sizes ? sizes : std::make_shared<std::vector<float>>();
+    SOFT_CHECK(vType->size() == vSize->size(), "Object inventory are not the same");
+    for (size_t i = 0; i < std::min(vType->size(), vSize->size()); ++i)
+        m_vSlots.push_back(new Slot((*vType)[i], 0.f, (*vSize)[i]));
+}
+
+Inventory::~Inventory() {
+    for (Slot* slot : m_vSlots)
+        if (!isBorrowed(slot)) delete slot;
+}
+
+Inventory* Inventory::clone() const {
+    Inventory* copy = new Inventory();
+    copyTo(*copy);
+    return copy;
+}
+
+void Inventory::copyTo(Inventory& other) const {
+    for (const Slot* slot : m_vSlots) other.m_vSlots.push_back(new Slot(*slot));
+    other.m_bFixedSlot = m_bFixedSlot;
+}
+
+void Inventory::append(const Inventory& other) {
+    for (Slot* slot : other.m_vSlots) {
+        m_vSlots.push_back(slot);
+        m_sBorrowed.insert(slot);
+    }
+}
+
+void Inventory::removeSlotsOf(const Inventory& other) {
+    const std::unordered_set<const Slot*> gone(other.m_vSlots.begin(), other.m_vSlots.end());
+    std::erase_if(m_vSlots, [&](Slot* slot) { return gone.count(slot) != 0; });
+    for (const Slot* slot : gone) m_sBorrowed.erase(slot);
+}
+
+void Inventory::addSlot(int type, float qty, float size) { m_vSlots.push_back(new Slot(type, qty, size)); }
+
+float Inventory::getQuantity(int type) const {
+    float sum = 0.f;
+    for (const Slot* slot : m_vSlots)
+        if (slot->m_iType == type) sum += slot->m_fQty;
+    return sum;
+}
+
+float Inventory::getCapacity(int type) const {
+    float sum = 0.f;
+    for (const Slot* slot : m_vSlots)
+        if (slot->m_iType == type || slot->isFree()) sum += slot->m_fSize;
+    return sum;
+}
+
+bool Inventory::hasFreeSlot() const {
+    return std::any_of(m_vSlots.begin(), m_vSlots.end(), [](const Slot* s) { return s->isFree(); });
+}
+
+float Inventory::addToTypeSlots(float amount, int type) {
+    if (amount <= 0.f) return 0.f;
+    for (Slot* slot : m_vSlots) {
+        if (slot->m_iType != type || slot->m_fQty >= slot->m_fSize) continue;
+        const float room = slot->m_fSize - slot->m_fQty;
+        if (room >= amount) {
+            slot->m_fQty += amount;
+            return 0.f;
+        }
+        slot->m_fQty = slot->m_fSize;
+        amount -= room;
+    }
+    return amount;
+}
+
+float Inventory::addToFreeSlot(float amount, int type) {
+    if (amount <= 0.f) return 0.f;
+    auto it = std::find_if(m_vSlots.begin(), m_vSlots.end(), [](const Slot* s) { return s->isFree(); });
+    if (it == m_vSlots.end()) return amount;
+    Slot* slot = *it;
+    slot->m_iType = type;
+    // A free slot normally holds nothing; whatever it holds counts against its room.
+    const float room = std::max(0.f, slot->m_fSize - std::max(0.f, slot->m_fQty));
+    const float placed = std::min(amount, room);
+    slot->m_fQty = std::clamp(slot->m_fQty + placed, 0.f, slot->m_fSize);
+    return amount - placed;
+}
+
+float Inventory::add(float amount, int type) {
+    float rest = addToTypeSlots(amount, type);
+    while (rest > 0.f && hasFreeSlot()) {
+        const float before = rest;
+        rest = addToFreeSlot(rest, type);
+        // A free slot of size 0 takes the type and nothing else; stop once nothing moves
+        // and no free slot is left to try.
+        if (rest == before && !hasFreeSlot()) break;
+    }
+    return rest;
+}
+
+float Inventory::remove(float amount, int type) {
+    if (amount <= 0.f) return 0.f;
+    float remaining = amount;
+    for (auto it = m_vSlots.rbegin(); it != m_vSlots.rend(); ++it) {
+        Slot* slot = *it;
+        if (slot->m_iType != type || slot->m_fQty <= 0.f) continue;
+        if (slot->m_fQty > remaining) {
+            slot->m_fQty = std::clamp(slot->m_fQty - remaining, 0.f, slot->m_fSize);
+            return 0.f;
+        }
+        remaining -= slot->m_fQty;
+        slot->m_fQty = 0.f;
+        if (!m_bFixedSlot) slot->m_iType = -1;
+        if (remaining <= 0.f) return 0.f;
+    }
+    return remaining;
+}
+
+float Inventory::unloadFrom(Inventory& other) {
+    float leftBehind = 0.f;
+    // The other inventory's slots change while they are moved: take their contents first.
+    std::vector<std::pair<int, float>> loads;
+    for (const Slot* slot : other.m_vSlots)
+        if (!slot->isFree() && slot->m_fQty > 0.f) loads.emplace_back(slot->m_iType, slot->m_fQty);
+    for (const auto& [type, qty] : loads) {
+        const float taken = qty - other.remove(qty, type);
+        const float rest = add(taken, type);
+        if (rest > 0.f) other.add(rest, type);
+        leftBehind += rest;
+    }
+    return leftBehind;
+}
+
+bool Inventory::refillFrom(Inventory& other) {
+    for (Slot* slot : m_vSlots) {
+        if (slot->isFree() || slot->m_fQty >= slot->m_fSize) continue;
+        const float wanted = std::min(other.getQuantity(slot->m_iType), slot->m_fSize - slot->m_fQty);
+        const float taken = wanted - other.remove(wanted, slot->m_iType);
+        const float rest = add(taken, slot->m_iType);
+        if (rest > 0.f) other.add(rest, slot->m_iType);
+    }
+    return std::any_of(other.m_vSlots.begin(), other.m_vSlots.end(), [](const Slot* s) { return s->m_fQty > 0.f; });
+}
+
+bool Inventory::save(XMLDocument& document, XMLElement* parent) {
+    XMLElement* xInventory = document.NewElement("inventory");
+    xInventory->SetAttribute("fixedSlot", m_bFixedSlot ? 1 : 0);
+    XMLElement* xSlots = document.NewElement("slots");
+    for (Slot* slot : m_vSlots) slot->save(document, xSlots);
+    xInventory->InsertEndChild(xSlots);
+    parent->InsertEndChild(xInventory);
+    return true;
+}
+
+bool Inventory::load(XMLDocument& document, XMLElement* parent) {
+    XMLElement* xInventory = parent->FirstChildElement("inventory");
+    if (!xInventory) return true;
+    xInventory->QueryBoolAttribute("fixedSlot", &m_bFixedSlot);
+    XMLElement* xSlots = xInventory->FirstChildElement("slots");
+    if (!xSlots) return true;
+    size_t i = 0;
+    for (XMLElement* xSlot = xSlots->FirstChildElement("slot"); xSlot; xSlot = xSlot->NextSiblingElement("slot"), ++i) {
+        if (i >= m_vSlots.size()) m_vSlots.push_back(new Slot(-1, 0.f, 0.f));
+        m_vSlots[i]->load(document, xSlot);
+    }
+    return true;
+}

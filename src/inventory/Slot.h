@@ -1,0 +1,21 @@
+#pragma once
+#include "util/ISerializable.h"
+
+// One slot of an inventory: a resource type (-1 when free), a capacity and a quantity.
+class Slot : public ISerializable {
+public:
+    Slot() = default;
+    Slot(int type, float qty, float size) : m_iType(type), m_fSize(size), m_fQty(qty) {}
+
+    // Appends a "slot" element to the parent.
+    bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) override;
+    // Reads the "slot" element itself; absent attributes keep their values. A type outside
+    // the resource list frees the slot: a save is outside input.
+    bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+
+    bool isFree() const { return m_iType == -1; }
+
+    int m_iType = -1;
+    float m_fSize = 0.f;
+    float m_fQty = 0.f;
+};

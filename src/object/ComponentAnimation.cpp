@@ -1,0 +1,160 @@
+#include "object/ComponentAnimation.h"
+
+#include "object/Object.h"
+#include "render/Sprite.h"
+#include "render/TotalAnimation.h"
+#include "render/VisualDataFile.h"
+#include "util/Checks.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+using namespace tinyxml2;
+
+namespace {
+// The direction whose frames, drawn mirrored, stand in for a missing one. South_East and
+// North_West are their own mirror images on this grid: nothing stands in for them.
+int mirroredDirection(int direction) {
+    switch (direction) {
+    case 0: return 3;
+    case 1: return 2;
+    case 2: return 1;
+    case 3: return 0;
+    case 4: return 6;
+    case 6: return 4;
+    default: return direction;
+    }
+}
+
+std::string varianceText(int variance) {
+    return variance < 10 ? "0" + std::to_string(variance) : std::to_string(variance);
+}
+} // namespace
+
+ComponentAnimation::ComponentAnimation(int varianceMax)
+    : m_iVarianceMax(std::max(1, varianceMax)), m_iAnimationState(AnimationState::RunningLoop) {
+    m_sVariance = varianceText(std::rand() % m_iVarianceMax);
+}
+
+void ComponentAnimation::setState(const std::string& name) {
+    if (name == "FirstFrame") {
+        m_iAnimationState = AnimationState::FirstFrame;
+        m_bRunning = false;
+        m_iCurrentFrame = 0;
+    } else if (name == "RunningOnce") {
+        m_iAnimationState = AnimationState::RunningOnce;
+        m_iCurrentFrame = 0;
+        m_bRunning = true;
+    } else if (name == "RunningLoop") {
+        m_iAnimationState = AnimationState::RunningLoop;
+        m_iCurrentFrame = 0;
+        m_bRunning = true;
+    } else if (name == "FinishOneLoop") {
+        m_iAnimationState = AnimationState::FinishOneLoop;
+        m_bRunning = true;
+    }
+}
+
+void ComponentAnimation::selectFrame(float dt, int d, Object* object) {
+    const std::string base = m_sVariance + "_" + object->getState() + "_";
+    auto found = m_mTable.find(base + directionName(d));
+    bool mirrored = false;
+    if (found == m_mTable.end()) {
+        const int m = mirroredDirection(d);
+        if (m != d) found = m_mTable.find(base + directionName(m));
+        mirrored = found != m_mTable.end();
+    }
+    if (found == m_mTable.end() || !found->second) return;
+    const TotalAnimation& animation = *found->second;
+    const int frameCount = std::min(animation.m_iFrameCount, int(animation.m_vFrames.size()));
+    if (frameCount <= 0) return;
+    // A saved frame may not exist in this animation.
+    m_iCurrentFrame = std::clamp(m_iCurrentFrame, 0, frameCount - 1);
+
+    m_fTimer += dt;
+    if (m_fTimer > m_fFrameTime || m_bFirstFrame) {
+        const int n = int(m_fTimer / m_fFrameTime);
+        switch (m_iAnimationState) {
+        case AnimationState::RunningLoop:
+            m_iCurrentFrame = (m_iCurrentFrame + n) % frameCount;
+            m_fTimer -= float(n) * m_fFrameTime;
+            m_bRunning = true;
+            break;
+        case AnimationState::RunningOnce:
+        case AnimationState::FinishOneLoop:
+            if (m_iCurrentFrame + n < frameCount) {
+                m_iCurrentFrame += n;
+                m_fTimer -= float(n) * m_fFrameTime;
+                m_bRunning = true;
+            } else {
+                m_iCurrentFrame = frameCount - 1;
+                m_fTimer = 0.f;
+                m_bRunning = false;
+            }
+            break;
+        case AnimationState::FirstFrame:
+            m_iCurrentFrame = 0;
+            m_fTimer = 0.f;
+            m_bRunning = false;
+            break;
+        default:
+            break;
+        }
+    }
+
+    const AnimationFrame& frame = *animation.m_vFrames[size_t(m_iCurrentFrame)];
+    const float width = float(frame.size.x), height = float(frame.size.y);
+    AtlasInfo image(float(frame.cell.x), float(frame.cell.y), float(frame.cell.z), width, height);
+    if (mirrored) {
+        image.m_fX += width;
+        image.m_fW = -width;
+        m_vFrameOffset.x = float(frame.frameWidth) - (width - float(frame.frameX));
+    } else {
+        m_vFrameOffset.x = -float(frame.frameX);
+    }
+    m_vFrameOffset.y = float(frame.frameHeight) - (height - float(frame.frameY));
+    object->setImage(image);
+    m_bFirstFrame = false;
+    Sprite* sprite = object->getMainSprite();
+    const float2 offset = d >= 0 && d < 8 ? animation.m_vOffsets[size_t(d)] : float2();
+    sprite->m_vPosition = sprite->m_vPosition + offset + m_vFrameOffset;
+}
+
+bool ComponentAnimation::save(XMLDocument& document, XMLElement* objectElement) {
+    XMLElement* xAnim = document.NewElement("componentAnim");
+    xAnim->SetAttribute("animTimer", m_fTimer);
+    xAnim->SetAttribute("currentFrame", m_iCurrentFrame);
+    xAnim->SetAttribute("firstFrame", m_bFirstFrame ? 1 : 0);
+    xAnim->SetAttribute("varianceNb", m_sVariance.c_str());
+    xAnim->SetAttribute("varianceMax", m_iVarianceMax);
+    xAnim->SetAttribute("x", m_vFrameOffset.x);
+    xAnim->SetAttribute("y", m_vFrameOffset.y);
+    xAnim->SetAttribute("frameTimer", m_fFrameTime);
+    xAnim->SetAttribute("animState", m_iAnimationState);
+    xAnim->SetAttribute("isRunning", m_bRunning ? 1 : 0);
+    objectElement->InsertEndChild(xAnim);
+    return true;
+}
+
+bool ComponentAnimation::load(XMLDocument&, XMLElement* componentElement) {
+    componentElement->QueryFloatAttribute("animTimer", &m_fTimer);
+    componentElement->QueryIntAttribute("currentFrame", &m_iCurrentFrame);
+    componentElement->QueryBoolAttribute("firstFrame", &m_bFirstFrame);
+    if (const char* variance = componentElement->Attribute("varianceNb")) m_sVariance = variance;
+    int varianceMax = m_iVarianceMax;
+    componentElement->QueryIntAttribute("varianceMax", &varianceMax);
+    m_iVarianceMax = std::max(1, varianceMax);
+    componentElement->QueryFloatAttribute("x", &m_vFrameOffset.x);
+    componentElement->QueryFloatAttribute("y", &m_vFrameOffset.y);
+    float frameTime = m_fFrameTime;
+    componentElement->QueryFloatAttribute("frameTimer", &frameTime);
+    // The frame time divides the timer: a save cannot make it zero or negative.
+    if (frameTime > 0.f) m_fFrameTime = frameTime;
+    int state = AnimationState::Invisible;
+    componentElement->QueryIntAttribute("animState", &state);
+    m_iAnimationState = state >= AnimationState::Invisible && state <= AnimationState::FinishOneLoop ? state : AnimationState::Invisible;
+    componentElement->QueryBoolAttribute("isRunning", &m_bRunning);
+    m_iCurrentFrame = std::max(0, m_iCurrentFrame);
+    if (m_fTimer < 0.f || m_fTimer != m_fTimer) m_fTimer = 0.f;
+    return true;
+}

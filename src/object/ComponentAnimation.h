@@ -1,0 +1,52 @@
+#pragma once
+#include "util/ISerializable.h"
+#include "util/float2.h"
+
+#include <string>
+#include <unordered_map>
+
+class Object;
+class TotalAnimation;
+
+// Shows, every frame, one frame of the animation named by the object's variance, state and
+// direction ("03_Walking_West"), for objects whose whole image is animated.
+class ComponentAnimation : public ISerializable {
+public:
+    using Table = std::unordered_map<std::string, TotalAnimation*>;
+
+    // Draws the variance among varianceMax (at least one).
+    explicit ComponentAnimation(int varianceMax);
+    ~ComponentAnimation() override = default;
+
+    // Appends "componentAnim" to the object's element.
+    bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* objectElement) override;
+    // Reads the "componentAnim" element itself.
+    bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* componentElement) override;
+
+    void setState(const std::string& name);
+    void selectFrame(float dt, int rotatedDirection, Object* object);
+    // Records belong to the animation manager.
+    void insert(const std::string& name, TotalAnimation* animation) { m_mTable[name] = animation; }
+
+    const Table& getTable() const { return m_mTable; }
+    void setTable(const Table& table) { m_mTable = table; }
+    int getVarianceMax() const { return m_iVarianceMax; }
+    const std::string& getVariance() const { return m_sVariance; }
+    int getAnimationState() const { return m_iAnimationState; }
+    int getCurrentFrame() const { return m_iCurrentFrame; }
+    float getTimer() const { return m_fTimer; }
+    bool isRunning() const { return m_bRunning; }
+    float2 getFrameOffset() const { return m_vFrameOffset; }
+
+private:
+    Table m_mTable;
+    float m_fTimer = 0.f;
+    int m_iCurrentFrame = 0;
+    bool m_bFirstFrame = true;
+    std::string m_sVariance;
+    int m_iVarianceMax;
+    float2 m_vFrameOffset;
+    float m_fFrameTime = 0.04f;
+    int m_iAnimationState;
+    bool m_bRunning = true;
+};

@@ -1,0 +1,49 @@
+#pragma once
+#include "util/ISerializable.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Object;
+class PartialAnimation;
+class Sprite;
+
+// Plays the named animated parts drawn over an object (smoke, machinery, the placement and
+// collapse effects). Owns its copies of the partial-animation records.
+class ComponentPartialAnimation : public ISerializable {
+public:
+    using Parts = std::map<std::string, PartialAnimation*>;
+
+    ComponentPartialAnimation() = default;
+    ~ComponentPartialAnimation() override;
+    ComponentPartialAnimation(const ComponentPartialAnimation&) = delete;
+    ComponentPartialAnimation& operator=(const ComponentPartialAnimation&) = delete;
+
+    // Appends an empty "componentPartAnimation" and writes "componentActivate" on the element.
+    bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+
+    void setPartState(const std::string& name, int state);
+    void updatePositions(float dt, Object* object);
+    void update(Object* object);
+    std::shared_ptr<std::vector<Sprite*>> getSprites(Object* object);
+    // Copies for a clone: long animations start at one random frame, effects at frame 0.
+    Parts copyFrom(Object* target) const;
+
+    // Takes over the part.
+    void insert(const std::string& name, PartialAnimation* part);
+    void setParts(const Parts& parts);
+    const Parts& getParts() const { return m_mParts; }
+    bool isActive() const { return m_bActive; }
+    void setActive(bool active) { m_bActive = active; }
+
+private:
+    static void placePart(PartialAnimation* part, Object* object, int d, bool copyShader);
+    // Advances a running part by dt; RunningOnce parts end Invisible.
+    static void advance(PartialAnimation* part, float dt, bool once);
+
+    Parts m_mParts;
+    bool m_bActive = false;
+};

@@ -1,0 +1,488 @@
+#include "object/Object.h"
+
+#include "inventory/Inventory.h"
+#include "inventory/InventorySystem.h"
+#include "object/ComponentAnimation.h"
+#include "object/ComponentPartialAnimation.h"
+#include "object/DescriptorReaders.h"
+#include "object/GlobalBuilding.h"
+#include "object/Path.h"
+#include "object/RectangularComponent.h"
+#include "object/SubSpriteComponent.h"
+#include "render/Sprite.h"
+#include "render/SubSprite.h"
+#include "script/LuaManager.h"
+#include "util/Checks.h"
+#include "util/Coordinates.h"
+#include "world/ObjectManager.h"
+#include "world/ZoneManager.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+using namespace tinyxml2;
+
+namespace {
+float2 anchorScreenPosition(int2 tile) { return {float((tile.x - tile.y) * 64), float(-(tile.x + tile.y) * 32)}; }
+} // namespace
+
+Object::Object(const std::string& typeName, const std::vector<float2>& directionOffsets, int miniMapType)
+    : m_sTypeName(typeName), m_vDirectionOffsets(directionOffsets), m_iMiniMapType(miniMapType) {
+    m_vDirectionOffsets.resize(8);
+    for (auto& list : m_vTileLists) list = std::make_shared<std::vector<Tile*>>();
+    m_pImageMap = std::make_shared<ImageMap>();
+    m_pSprite = new Sprite();
+    m_pSprite->m_vPosition = m_vScreenPosition;
+    writeImageToSprite(m_pSprite, m_image);
+    const std::string prefix = typeName.substr(0, typeName.find('_'));
+    if (prefix == "Building") {
+        m_iKind = ObjectKind::KindBuilding;
+        m_iPlacementState = PlacementState::Ghost;
+        m_sState = "Disabled";
+    } else if (prefix == "Unit") {
+        m_iKind = ObjectKind::KindUnit;
+        m_iPlacementState = PlacementState::Placed;
+        m_sState = "Walking";
+    } else {
+        m_iKind = ObjectKind::KindOther;
+        m_iPlacementState = PlacementState::Placed;
+        m_sState = "None";
+    }
+}
+
+Object::~Object() {
+    delete m_pSprite;
+    delete m_pOverlaySprite;
+    delete m_pAnimation;
+    delete m_pPartialAnimation;
+    delete m_pSubSprites;
+    delete m_pRectangular;
+    if (m_pInventorySystem && m_pInventorySystem->isGlobal() && g_objectManager && g_objectManager->getGlobalInventory())
+        g_objectManager->getGlobalInventory()->removeSlotsOf(m_pInventorySystem->getStock());
+    delete m_pInventorySystem;
+}
+
+void Object::writeImageToSprite(Sprite* sprite, const AtlasInfo& image) const {
+    image.getCell(sprite->m_vCell);
+    sprite->m_vSize = float2(image.m_fW, image.m_fH);
+}
+
+void Object::setInventorySystem(InventorySystem* system) {
+    if (system == m_pInventorySystem) return;
+    delete m_pInventorySystem;
+    m_pInventorySystem = system;
+}
+
+void Object::setAnimationComponent(ComponentAnimation* component) {
+    if (component == m_pAnimation) return;
+    delete m_pAnimation;
+    m_pAnimation = component;
+}
+
+bool Object::save(XMLDocument& document, XMLElement* element) {
+    element->SetAttribute("index", m_iIndex);
+    element->SetAttribute("direction", m_iDirection);
+    element->SetAttribute("objType", m_iKind);
+    element->SetAttribute("ID", m_sTypeName.c_str());
+    element->SetAttribute("state", m_sState.c_str());
+    element->SetAttribute("visible", m_bVisible ? 1 : 0);
+    element->SetAttribute("x", m_iTile.x);
+    element->SetAttribute("y", m_iTile.y);
+    XMLElement* xLevel = document.NewElement("levelAndVar");
+    xLevel->SetAttribute("x", m_iLevelAndVar.x);
+    xLevel->SetAttribute("y", m_iLevelAndVar.y);
+    element->InsertEndChild(xLevel);
+    if (m_pInventorySystem) m_pInventorySystem->save(document, element);
+    if (m_pPath) m_pPath->save(document, element);
+    if (m_pAnimation) m_pAnimation->save(document, element);
+    return true;
+}
+
+bool Object::load(XMLDocument& document, XMLElement* element) {
+    element->QueryIntAttribute("index", &m_iIndex);
+    element->QueryBoolAttribute("visible", &m_bVisible);
+    if (const char* state = element->Attribute("state"); state && *state) m_sState = state;
+    int direction = 0;
+    element->QueryIntAttribute("direction", &direction);
+    // A save is outside input: a direction outside 0..7 is refused.
+    const int maxDirection = m_iKind == ObjectKind::KindUnit ? 7 : 3;
+    const bool validDirection = direction >= 0 && direction <= maxDirection;
+    SOFT_CHECK(validDirection, ("object " + m_sTypeName + ": saved direction " + std::to_string(direction) +
+                                " is not a direction; 0 is used").c_str());
+    m_iDirection = validDirection ? direction : 0;
+    if (m_iDirection == 1 || m_iDirection == 3) std::swap(m_iSize.x, m_iSize.y);
+    // The kind follows from the type name; "objType" cannot turn a building into a unit.
+    if (XMLElement* xLevel = element->FirstChildElement("levelAndVar")) {
+        int2 levelAndVar(0, 0);
+        xLevel->QueryIntAttribute("x", &levelAndVar.x);
+        xLevel->QueryIntAttribute("y", &levelAndVar.y);
+        if (!m_pAnimation && !m_mVariantCounts.empty()) {
+            const auto count = m_mVariantCounts.find(levelAndVar.x);
+            const bool known = count != m_mVariantCounts.end() && levelAndVar.y >= 0 && levelAndVar.y < count->second;
+            SOFT_CHECK(known, ("object " + m_sTypeName + ": saved level and variant have no image; level 0 is used").c_str());
+            if (!known) levelAndVar = int2(0, 0);
+        }
+        m_iLevelAndVar = levelAndVar;
+    }
+    if (element->FirstChildElement("inventorySystem")) {
+        if (!m_pInventorySystem) m_pInventorySystem = new InventorySystem();
+        m_pInventorySystem->load(document, element);
+    }
+    if (XMLElement* xPath = element->FirstChildElement("path")) {
+        if (!m_pPath) m_pPath = std::make_shared<Path>(std::vector<int2>(), 5, false, -1);
+        m_pPath->load(document, xPath);
+    }
+    if (XMLElement* xAnim = element->FirstChildElement("componentAnim"); xAnim && m_pAnimation)
+        m_pAnimation->load(document, xAnim);
+    updateImage();
+    return true;
+}
+
+Object* Object::clone(Object* into) {
+    // Object is abstract: every concrete class allocates its own clone and passes it here.
+    if (into) cloneInto(into);
+    return into;
+}
+
+void Object::cloneInto(Object* into) {
+    into->m_iKind = m_iKind;
+    into->m_iFragmentSize = m_iFragmentSize;
+    into->m_vFragmentOffsets = m_vFragmentOffsets;
+    into->m_iSize = m_iSize;
+    delete into->m_pOverlaySprite;
+    into->m_pOverlaySprite = m_pOverlaySprite ? m_pOverlaySprite->clone() : nullptr;
+    into->m_pDescriptor = m_pDescriptor;
+    if (m_pInventorySystem) into->setInventorySystem(m_pInventorySystem->clone());
+    if (m_pAnimation) {
+        auto* animation = new ComponentAnimation(m_pAnimation->getVarianceMax());
+        animation->setTable(m_pAnimation->getTable());
+        into->setAnimationComponent(animation);
+    } else {
+        into->m_mVariantCounts = m_mVariantCounts;
+        into->m_pImageMap = m_pImageMap;
+        if (g_objectManager) {
+            g_objectManager->applyLevelVariant(into, 0, false);
+        } else {
+            const auto count = m_mVariantCounts.find(0);
+            const int n = count == m_mVariantCounts.end() ? 0 : count->second;
+            into->m_iLevelAndVar = int2(0, n > 0 ? std::rand() % n : 0);
+            into->updateImage();
+        }
+    }
+    if (m_pPartialAnimation) {
+        into->createPartialAnimationComponent();
+        into->m_pPartialAnimation->setParts(m_pPartialAnimation->copyFrom(into));
+    }
+    if (m_pSubSprites) {
+        into->createSubSpriteComponent(m_pSubSprites->getCatalog());
+        into->m_pSubSprites->setSubSprites(m_pSubSprites->copyFrom(), into->m_sTypeName);
+    }
+    if (m_pRectangular) {
+        into->createRectangularComponent();
+        into->m_pRectangular->setPieces(m_pRectangular->copyFrom());
+    }
+}
+
+GlobalObject* Object::loadDescriptor(GlobalObject* into) {
+    if (!into) into = new GlobalObject();
+    if (!g_luaManager) return into;
+    LuaManager& lua = *g_luaManager;
+    const LuaRef inventory = lua.getObjConstants(m_sTypeName, "inventory");
+    if (!inventory.isNil()) setInventorySystem(inventorySystemFromLua(inventory));
+    getObjConstantInt2(lua, m_sTypeName, "size", into->size);
+    // A footprint must cover at least one tile.
+    const bool validSize = into->size.x >= 1 && into->size.y >= 1;
+    SOFT_CHECK(validSize, ("BUG WITH size of " + m_sTypeName + ": the footprint is at least 1 x 1").c_str());
+    if (!validSize) into->size = int2(std::max(1, into->size.x), std::max(1, into->size.y));
+    m_iSize = into->size;
+    getObjConstantBool(lua, m_sTypeName, "affectedByFilter", into->affectedByFilter);
+    return into;
+}
+
+void Object::setPosition(int2 tile, const bool& keepScreenPosition) {
+    m_iTile = tile;
+    if (!keepScreenPosition) m_vScreenPosition = anchorScreenPosition(tile);
+}
+
+void Object::setState(std::string state, std::string animationState) {
+    m_sState = std::move(state);
+    if (!animationState.empty() && m_pAnimation) m_pAnimation->setState(animationState);
+}
+
+int Object::getRotatedDirection() const { return rotateDirection(m_iDirection); }
+
+void Object::createPartialAnimationComponent() {
+    delete m_pPartialAnimation;
+    m_pPartialAnimation = new ComponentPartialAnimation();
+}
+
+void Object::createSubSpriteComponent(SubSpriteCatalog* catalog) {
+    delete m_pSubSprites;
+    m_pSubSprites = new SubSpriteComponent(catalog);
+}
+
+void Object::createRectangularComponent() {
+    delete m_pRectangular;
+    m_pRectangular = new RectangularComponent();
+}
+
+void Object::setSubSprites(const SubSpriteMap& subSprites) {
+    if (m_pSubSprites) m_pSubSprites->setSubSprites(subSprites, m_sTypeName);
+}
+
+void Object::addSubSprite(bool visible, std::string name, std::string prefix, std::string code) {
+    if (m_pSubSprites) m_pSubSprites->setImagesByName(visible, name, prefix, code, m_sTypeName);
+}
+
+void Object::setSubSpriteVisible(const std::string& name, bool visible) {
+    if (m_pSubSprites) m_pSubSprites->setVisible(name, visible);
+}
+
+// Display, turning and facing.
+
+void Object::setDirection(int direction) {
+    if (direction == m_iDirection) return;
+    int2 size = m_iSize;
+    if ((m_iDirection - direction) % 2 != 0) std::swap(size.x, size.y);
+    // The footprint must not reach below the map's first row or column.
+    if (m_iTile.x - size.x < 0 || m_iTile.y - size.y < 0) return;
+    m_iSize = size;
+    m_iDirection = direction;
+    updateImage();
+}
+
+bool Object::faceTowards(int2 tile) {
+    const int dx = tile.x - m_iTile.x, dy = tile.y - m_iTile.y;
+    if (dx == 0 && dy == 0) return false;
+    if (dx > 0) m_iDirection = dy < 0 ? 4 : dy == 0 ? 1 : 5;
+    else if (dx < 0) m_iDirection = dy < 0 ? 7 : dy == 0 ? 3 : 6;
+    else m_iDirection = dy < 0 ? 0 : 2;
+    return true;
+}
+
+void Object::updateImage() {
+    if (m_pAnimation || !m_pImageMap) return;
+    const auto found = m_pImageMap->find({m_iLevelAndVar.x, m_iLevelAndVar.y});
+    if (found == m_pImageMap->end()) return; // no image for it: the previous one stays
+    const int d = getRotatedDirection();
+    if (d < 0 || d > 3 || !found->second[size_t(d)]) return;
+    m_image = *found->second[size_t(d)];
+}
+
+int2 Object::getRectangularAnchor() const {
+    if (m_sTypeName == "Building_Townhall" && m_iDirection >= 0 && m_iDirection < 4)
+        return m_iTile - m_vFragmentOffsets[size_t(m_iDirection)][size_t(g_viewRotation)];
+    if (m_iDirection == 2) return m_iTile - int2(m_iFragmentSize.x, 0);
+    if (m_iDirection == 3) return m_iTile - int2(0, m_iFragmentSize.y);
+    return m_iTile;
+}
+
+void Object::updateScreenPosition(float dt) {
+    if (!m_pRectangular) m_pSprite->m_vPosition = rotateScreenPoint(m_vScreenPosition) - footprintScreenOffset(m_iSize);
+    else m_pSprite->m_vPosition = tileToScreen(getRectangularAnchor()) - footprintScreenOffset(m_iFragmentSize);
+    m_pSprite->m_fShaderValue = m_fShaderValue;
+    m_pSprite->m_fState = m_fShaderState;
+    updateAnimationFrame(dt);
+    if (m_pPartialAnimation) m_pPartialAnimation->updatePositions(dt, this);
+    const int d = getRotatedDirection();
+    if (d >= 0 && d < int(m_vDirectionOffsets.size()))
+        m_pSprite->m_vPosition = m_pSprite->m_vPosition + m_vDirectionOffsets[size_t(d)];
+    writeImageToSprite(m_pSprite, m_image);
+}
+
+void Object::updateAnimationFrame(float dt) {
+    if (m_pAnimation) m_pAnimation->selectFrame(dt, getRotatedDirection(), this);
+}
+
+Sprite* Object::updateOverlaySprite(std::string filterKey) {
+    if (!m_pOverlaySprite) return nullptr;
+    if (!m_pRectangular) m_pOverlaySprite->m_vPosition = rotateScreenPoint(m_vScreenPosition) - footprintScreenOffset(m_iSize);
+    else m_pOverlaySprite->m_vPosition = tileToScreen(getRectangularAnchor()) - footprintScreenOffset(m_iFragmentSize);
+    const auto found = m_pImageMap ? m_pImageMap->find({-1, 0}) : ImageMap::iterator();
+    const int d = getRotatedDirection();
+    if (m_pImageMap && found != m_pImageMap->end() && d >= 0 && d < 4 && found->second[size_t(d)])
+        writeImageToSprite(m_pOverlaySprite, *found->second[size_t(d)]);
+    const auto [mode, value] = getIndicatorValue(filterKey);
+    m_pOverlaySprite->m_fState = mode;
+    m_pOverlaySprite->m_fShaderValue = value;
+    return m_pOverlaySprite;
+}
+
+void Object::updateDepth() {
+    const int2 v = directionToVector(g_viewRotation);
+    if (m_pRectangular) {
+        const int2 a = getRectangularAnchor();
+        m_fDepth = (float(a.x) - float(m_iFragmentSize.x) * 0.5f) * float(v.x) +
+                   (float(a.y) - float(m_iFragmentSize.y) * 0.5f) * float(v.y);
+    } else {
+        m_fDepth = (float(m_iTile.x) - float(m_iSize.x) * 0.5f) * float(v.x) +
+                   (float(m_iTile.y) - float(m_iSize.y) * 0.5f) * float(v.y);
+        if (m_sTypeName == "Unit_CaravanImport" || m_sTypeName == "Unit_CaravanExport") {
+            m_fDepth = 999999.f;
+        } else if (m_pAnimation) {
+            const int d = getRotatedDirection();
+            if (d == 0 || d == 3) m_fDepth -= 0.5f;
+            else if (d == 1 || d == 2) m_fDepth += 0.5f;
+        }
+    }
+    m_pSprite->m_fDepth = m_fDepth;
+    if (m_pOverlaySprite) m_pOverlaySprite->m_fDepth = m_fDepth;
+    if (m_pRectangular) m_pRectangular->updateDepths(this);
+    if (m_pSubSprites) m_pSubSprites->updateDepths(this);
+}
+
+void Object::updateGhostSprites() {
+    m_fDepth = 100000000.f;
+    m_pSprite->m_fDepth = m_fDepth;
+    if (m_pSubSprites) m_pSubSprites->updateDepths(this);
+    if (m_pRectangular) m_pRectangular->updateDepths(this);
+    if (m_pPartialAnimation) m_pPartialAnimation->update(this);
+}
+
+std::shared_ptr<std::vector<Sprite*>> Object::getSubSprites() {
+    if (!m_pSubSprites) return std::make_shared<std::vector<Sprite*>>();
+    auto sprites = m_pSubSprites->getSprites(this);
+    std::stable_sort(sprites->begin(), sprites->end(), [](const Sprite* a, const Sprite* b) {
+        if (a->m_fDepth != b->m_fDepth) return a->m_fDepth < b->m_fDepth;
+        return a->m_vPosition.y > b->m_vPosition.y;
+    });
+    return sprites;
+}
+
+std::shared_ptr<std::vector<Sprite*>> Object::getPartialAnimationSprites() {
+    if (!m_pPartialAnimation) return std::make_shared<std::vector<Sprite*>>();
+    return m_pPartialAnimation->getSprites(this);
+}
+
+std::shared_ptr<std::vector<Sprite*>> Object::getRectangularSprites(bool useOverlay, Sprite* overlay) {
+    if (!m_pRectangular) return std::make_shared<std::vector<Sprite*>>();
+    return m_pRectangular->getSprites(this, useOverlay, overlay);
+}
+
+// Tile lists and zones.
+
+void Object::updateTileLists() {
+    m_vTileCoords[0] = ZoneManager::rectTileCoords(m_iTile, m_iSize);
+    m_vTileCoords[1] = ZoneManager::ringTileCoords(m_iTile, m_iSize, false, false);
+    m_vTileCoords[2] = ZoneManager::ringTileCoords(m_iTile, m_iSize, true, false);
+    m_vTileCoords[3] = ZoneManager::ringTileCoords(m_iTile, m_iSize, true, true);
+    ZoneManager* zones = g_objectManager ? g_objectManager->getZoneManager() : nullptr;
+    for (size_t i = 0; i < 4; ++i) {
+        auto tiles = std::make_shared<std::vector<Tile*>>();
+        for (const int2& t : m_vTileCoords[i])
+            tiles->push_back(zones && g_objectManager ? g_objectManager->getTile(t.x, t.y) : nullptr);
+        m_vTileLists[i] = tiles;
+    }
+}
+
+TileList Object::getTileList(int list) const {
+    if (list < 0 || list > 3) return nullptr;
+    return std::make_shared<std::vector<Tile*>>(*m_vTileLists[size_t(list)]);
+}
+
+TileList Object::getBorderTiles(bool withCorners, bool cornerFirst) const {
+    if (!withCorners && cornerFirst) return nullptr;
+    return getTileList(!withCorners ? 1 : cornerFirst ? 3 : 2);
+}
+
+bool Object::touchesZone() const {
+    const ZoneManager* zones = g_objectManager ? g_objectManager->getZoneManager() : nullptr;
+    if (!zones) return false;
+    return std::any_of(m_vTileCoords[2].begin(), m_vTileCoords[2].end(), [&](int2 t) { return zones->isInZone(t); });
+}
+
+bool Object::touchesZoneInLine() const {
+    const ZoneManager* zones = g_objectManager ? g_objectManager->getZoneManager() : nullptr;
+    if (!zones) return false;
+    return std::any_of(m_vTileCoords[2].begin(), m_vTileCoords[2].end(), [&](int2 t) {
+        return zones->isInZone(t) && zones->isInZone(t * 2 - m_iTile);
+    });
+}
+
+void Object::followTile(int2 tileUnderCursor) {
+    const int r = g_viewRotation;
+    int2 t = tileUnderCursor + rotatedFootprintOrigin(m_iSize, r);
+    const GlobalBuilding* building = dynamic_cast<const GlobalBuilding*>(m_pDescriptor);
+    if (m_iFragmentSize != int2(0, 0) && m_sTypeName.find("Building") != std::string::npos && building &&
+        building->blockerKind != 0) {
+        const int d = m_iDirection, fw = m_iFragmentSize.x, fh = m_iFragmentSize.y;
+        if (r == 0 && d == 2) t.x += fw;
+        else if (r == 0 && d == 3) t.y += fh;
+        else if (r == 1 && d == 2) t.x += fw;
+        else if (r == 1 && d == 1) t.y -= fh;
+        else if (r == 2 && d == 0) t.x -= fw;
+        else if (r == 2 && d == 1) t.y -= fh;
+        else if (r == 3 && d == 0) t.x -= fw;
+        else if (r == 3 && d == 3) t.y += fh;
+    }
+    const int2 map = getMapSize();
+    if (t.x < m_iSize.x) t.x = m_iSize.x;
+    if (t.y < m_iSize.y) t.y = m_iSize.y;
+    if (t.x > map.x - 2) t.x = map.x - 2;
+    if (t.y > map.y - 2) t.y = map.y - 2;
+    m_vScreenPosition = anchorScreenPosition(t);
+    m_iTile = screenToTileUnrounded(m_vScreenPosition);
+}
+
+// The image map, built by the loader.
+
+void Object::registerImage(const std::string& levelText, const std::string& variantText,
+                           const std::string& directionName, AtlasInfo* image) {
+    const auto parse = [](const std::string& text, int& value) {
+        char* end = nullptr;
+        const long parsed = std::strtol(text.c_str(), &end, 10);
+        if (text.empty() || *end != '\0') return false;
+        value = int(parsed);
+        return true;
+    };
+    int level = 0, variant = 0;
+    const bool valid = parse(levelText, level) && parse(variantText, variant);
+    SOFT_CHECK(valid, ("image of " + m_sTypeName + " with level " + levelText + " and variant " + variantText +
+                       " is not a number; skipped").c_str());
+    if (!valid) return;
+    static const char* const names[4] = {"North", "East", "South", "West"};
+    auto& places = (*m_pImageMap)[{level, variant}];
+    for (size_t d = 0; d < 4; ++d)
+        if (directionName == names[d]) places[d] = image;
+}
+
+void Object::buildImageMap() {
+    ImageMap completed;
+    for (const auto& [key, places] : *m_pImageMap) {
+        std::vector<size_t> present;
+        for (size_t d = 0; d < 4; ++d)
+            if (places[d]) present.push_back(d);
+        std::array<AtlasInfo*, 4> filled{};
+        if (present.size() == 1) {
+            filled.fill(places[present[0]]);
+        } else if (present.size() == 2) {
+            const size_t p0 = present[0], p1 = present[1];
+            filled = p0 == 1 ? std::array<AtlasInfo*, 4>{places[p1], places[p0], places[p1], places[p0]}
+                             : std::array<AtlasInfo*, 4>{places[p0], places[p1], places[p0], places[p1]};
+        } else if (present.size() == 3) {
+            // The missing view takes the image of the opposite one.
+            SOFT_CHECK(present.size() != 3, ("images of " + m_sTypeName + " exist for three directions only").c_str());
+            filled = places;
+            for (size_t d = 0; d < 4; ++d)
+                if (!filled[d]) filled[d] = places[(d + 2) % 4];
+        } else {
+            filled = places;
+        }
+        completed[key] = filled;
+    }
+    *m_pImageMap = completed;
+    delete m_pOverlaySprite;
+    m_pOverlaySprite = nullptr;
+    const auto overlay = m_pImageMap->find({-1, 0});
+    if (overlay != m_pImageMap->end() && overlay->second[0]) {
+        m_pOverlaySprite = new Sprite();
+        writeImageToSprite(m_pOverlaySprite, *overlay->second[0]);
+    }
+}
+
+void Object::countVariants() {
+    for (const auto& entry : *m_pImageMap) {
+        int& count = m_mVariantCounts[entry.first.first];
+        count = std::max(count, entry.first.second + 1);
+    }
+}

@@ -1,0 +1,197 @@
+#pragma once
+#include "render/AtlasInfo.h"
+#include "util/ISerializable.h"
+#include "util/float2.h"
+#include "util/int2.h"
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+class ComponentAnimation;
+class ComponentPartialAnimation;
+class GlobalObject;
+class InventorySystem;
+class Path;
+class RectangularComponent;
+class Sprite;
+class SubSprite;
+class SubSpriteCatalog;
+class SubSpriteComponent;
+class Tile;
+
+// Where an object stands in its life.
+enum PlacementState { Ghost = 0, Placed = 1, RectangleGhost = 2, PathGhost = 3, BridgeGhost = 4 };
+// The kind of an object, from the first word of its type name.
+enum ObjectKind { KindBuilding = 0, KindUnit = 1, KindOther = 2 };
+
+// The information list a building window reads by position.
+using BuildingWindowInfo = std::shared_ptr<std::vector<std::string>>;
+// (level, variant) -> the images for North, East, South, West (owned by the texture data).
+using ImageMap = std::map<std::pair<int, int>, std::array<AtlasInfo*, 4>>;
+// Four shifts by view rotation, for each of the four directions.
+using FragmentOffsets = std::array<std::array<int2, 4>, 4>;
+// Sub-sprite name -> its four direction records.
+using SubSpriteMap = std::map<std::string, std::array<SubSprite*, 4>>;
+using TileList = std::shared_ptr<std::vector<Tile*>>;
+
+// Everything that stands or walks on the map. The loader builds one prototype per type;
+// every object on the map is a clone of its type's prototype and shares its descriptor and
+// image map.
+class Object : public ISerializable {
+public:
+    Object(const std::string& typeName, const std::vector<float2>& directionOffsets, int miniMapType);
+    ~Object() override;
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    // Virtual operations, in slot order.
+    bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    virtual void dailyUpdate() {}
+    virtual void frameUpdate() {}
+    virtual Object* clone(Object* into = nullptr);
+    virtual GlobalObject* loadDescriptor(GlobalObject* into);
+    virtual GlobalObject* getDescriptor() { return m_pDescriptor; }
+    virtual void setDescriptor(GlobalObject* descriptor) { m_pDescriptor = descriptor; }
+    virtual void onLinkedRemoved(int) {}
+    virtual bool showsResource(int) { return true; }
+    virtual void onAddedToMap(bool loading) = 0;
+    virtual void onRemoved(int) {}
+    virtual float getCost() { return 0.f; }
+    virtual BuildingWindowInfo fillInfoPanel() { return nullptr; }
+    virtual std::pair<float, float> getIndicatorValue(std::string) { return {0.f, 0.f}; }
+
+    // Fields.
+    const std::string& getTypeName() const { return m_sTypeName; }
+    int2 getPosition() const { return m_iTile; }
+    int2 getSize() const { return m_iSize; }
+    void setSize(int2 size) { m_iSize = size; }
+    const std::string& getState() const { return m_sState; }
+    int2 getFragmentSize() const { return m_iFragmentSize; }
+    const FragmentOffsets& getFragmentOffsets() const { return m_vFragmentOffsets; }
+    void setFragmentSize(int2 size) { m_iFragmentSize = size; }
+    void setFragmentOffsets(const FragmentOffsets& offsets) { m_vFragmentOffsets = offsets; }
+    const std::map<int, int>& getVariantCounts() const { return m_mVariantCounts; }
+    void setVariantCounts(const std::map<int, int>& counts) { m_mVariantCounts = counts; }
+    const std::shared_ptr<ImageMap>& getImageMap() const { return m_pImageMap; }
+    void setImageMap(std::shared_ptr<ImageMap> imageMap) { m_pImageMap = std::move(imageMap); }
+    void setPosition(int2 tile, const bool& keepScreenPosition);
+    const std::shared_ptr<Path>& getPath() const { return m_pPath; }
+    void setPath(std::shared_ptr<Path> path) { m_pPath = std::move(path); }
+    // A non-empty animation state is handed to the animation component.
+    void setState(std::string state, std::string animationState);
+    int getIndex() const { return m_iIndex; }
+    void setIndex(int index) { m_iIndex = index; }
+    int getKind() const { return m_iKind; }
+    int getPlacementState() const { return m_iPlacementState; }
+    void setPlacementState(int state) { m_iPlacementState = state; }
+    int getDirection() const { return m_iDirection; }
+    // The direction as seen in the current view rotation.
+    int getRotatedDirection() const;
+    int getLevel() const { return m_iLevelAndVar.x; }
+    int getVariant() const { return m_iLevelAndVar.y; }
+    int2 getLevelAndVariant() const { return m_iLevelAndVar; }
+    void setLevelAndVariant(int2 levelAndVariant) { m_iLevelAndVar = levelAndVariant; }
+    bool isVisible() const { return m_bVisible; }
+    void setVisible(bool visible) { m_bVisible = visible; }
+    float getDepth() const { return m_fDepth; }
+    float2 getScreenPosition() const { return m_vScreenPosition; }
+    void setScreenPosition(float2 position) { m_vScreenPosition = position; }
+    float2 getShaderPair() const { return {m_fShaderValue, m_fShaderState}; }
+    void setShaderPair(float value, float state) { m_fShaderValue = value; m_fShaderState = state; }
+    const std::vector<float2>& getDirectionOffsets() const { return m_vDirectionOffsets; }
+    int getMiniMapType() const { return m_iMiniMapType; }
+    const AtlasInfo& getImage() const { return m_image; }
+    void setImage(const AtlasInfo& image) { m_image = image; }
+    Sprite* getMainSprite() const { return m_pSprite; }
+    Sprite* getOverlaySprite() const { return m_pOverlaySprite; }
+    InventorySystem* getInventorySystem() const { return m_pInventorySystem; }
+    void setInventorySystem(InventorySystem* system);
+    ComponentAnimation* getAnimationComponent() const { return m_pAnimation; }
+    void setAnimationComponent(ComponentAnimation* component);
+    ComponentPartialAnimation* getPartialAnimationComponent() const { return m_pPartialAnimation; }
+    SubSpriteComponent* getSubSpriteComponent() const { return m_pSubSprites; }
+    RectangularComponent* getRectangularComponent() const { return m_pRectangular; }
+
+    // Components.
+    void createPartialAnimationComponent();
+    void createSubSpriteComponent(SubSpriteCatalog* catalog);
+    void createRectangularComponent();
+    void setSubSprites(const SubSpriteMap& subSprites);
+    void addSubSprite(bool visible, std::string name, std::string prefix, std::string code);
+    void setSubSpriteVisible(const std::string& name, bool visible);
+
+    // Display, turning and facing.
+    void setDirection(int direction);
+    bool faceTowards(int2 tile);
+    void updateImage();
+    void updateScreenPosition(float dt);
+    Sprite* updateOverlaySprite(std::string filterKey);
+    void updateDepth();
+    void updateGhostSprites();
+    void updateAnimationFrame(float dt);
+    std::shared_ptr<std::vector<Sprite*>> getSubSprites();
+    std::shared_ptr<std::vector<Sprite*>> getPartialAnimationSprites();
+    std::shared_ptr<std::vector<Sprite*>> getRectangularSprites(bool useOverlay, Sprite* overlay);
+    // The anchor of a rectangular object's image.
+    int2 getRectangularAnchor() const;
+
+    // Tile lists: 0 the footprint, 1 the ring without corners, 2 with corners (first corner
+    // last), 3 with corners in walk order.
+    void updateTileLists();
+    TileList getTileList(int list) const;
+    const std::vector<int2>& getTileCoords(int list) const { return m_vTileCoords[size_t(list)]; }
+    TileList getBorderTiles(bool withCorners, bool cornerFirst) const;
+    bool touchesZone() const;
+    bool touchesZoneInLine() const;
+    // Moves a ghost to the tile under the mouse (followMouse with the mouse manager's tile).
+    void followTile(int2 tileUnderCursor);
+
+    // Image map building (loader only).
+    void registerImage(const std::string& levelText, const std::string& variantText, const std::string& directionName,
+                       AtlasInfo* image);
+    void buildImageMap();
+    void countVariants();
+
+protected:
+    // Object's part of a clone into an allocated object.
+    void cloneInto(Object* into);
+    void writeImageToSprite(Sprite* sprite, const AtlasInfo& image) const;
+
+    float m_fDepth = 0.f;
+    std::string m_sTypeName;
+    bool m_bVisible = true;
+    FragmentOffsets m_vFragmentOffsets{};
+    int m_iPlacementState = PlacementState::Placed;
+    int2 m_iTile{0, 0};
+    int2 m_iSize{1, 1};
+    float m_fShaderValue = 0.f;
+    float m_fShaderState = 0.f;
+    std::vector<float2> m_vDirectionOffsets;
+    AtlasInfo m_image;
+    std::shared_ptr<ImageMap> m_pImageMap;
+    std::map<int, int> m_mVariantCounts;
+    std::shared_ptr<Path> m_pPath;
+    float2 m_vScreenPosition;
+    int m_iIndex = 0;
+    std::array<TileList, 4> m_vTileLists;
+    std::array<std::vector<int2>, 4> m_vTileCoords;
+    Sprite* m_pSprite = nullptr;
+    Sprite* m_pOverlaySprite = nullptr;
+    int m_iKind = ObjectKind::KindOther;
+    int m_iDirection = 0;
+    ComponentAnimation* m_pAnimation = nullptr;
+    ComponentPartialAnimation* m_pPartialAnimation = nullptr;
+    SubSpriteComponent* m_pSubSprites = nullptr;
+    RectangularComponent* m_pRectangular = nullptr;
+    int2 m_iFragmentSize{0, 0};
+    int2 m_iLevelAndVar{0, 0};
+    std::string m_sState;
+    int m_iMiniMapType = 0;
+    InventorySystem* m_pInventorySystem = nullptr;
+    GlobalObject* m_pDescriptor = nullptr;
+};

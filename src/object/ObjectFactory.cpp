@@ -1,0 +1,33 @@
+#include "object/ObjectFactory.h"
+
+#include "object/Building.h"
+
+#include <map>
+
+namespace {
+template <class T>
+Object* make(const std::string& typeName, const std::vector<float2>& offsets, int miniMapType) {
+    return new T(typeName, offsets, miniMapType);
+}
+
+// The classes built so far. Each new class adds its creator line here.
+std::map<std::string, ObjectFactory::Creator>& table() {
+    static std::map<std::string, ObjectFactory::Creator> creators = {
+        {"Building", make<Building>},
+    };
+    return creators;
+}
+} // namespace
+
+void ObjectFactory::registerCreator(const std::string& creator, Creator makeObject) {
+    table()[creator] = std::move(makeObject);
+}
+
+bool ObjectFactory::isRegistered(const std::string& creator) { return table().count(creator) != 0; }
+
+Object* createObjectByCreator(const std::string& creator, const std::string& typeName,
+                              const std::vector<float2>& directionOffsets, int miniMapType) {
+    const auto found = table().find(creator);
+    if (found == table().end()) return new Building(typeName, directionOffsets, miniMapType);
+    return found->second(typeName, directionOffsets, miniMapType);
+}

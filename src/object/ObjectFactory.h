@@ -1,0 +1,23 @@
+#pragma once
+#include "util/float2.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class Object;
+
+// The class factory: the script's "creator" text of a type selects the class of its
+// prototype. Creators whose classes are not registered give a Building.
+class ObjectFactory {
+public:
+    using Creator = std::function<Object*(const std::string& typeName, const std::vector<float2>& directionOffsets,
+                                          int miniMapType)>;
+
+    // Registers (or replaces) the class of a creator text.
+    static void registerCreator(const std::string& creator, Creator make);
+    static bool isRegistered(const std::string& creator);
+};
+
+Object* createObjectByCreator(const std::string& creator, const std::string& typeName,
+                              const std::vector<float2>& directionOffsets, int miniMapType);

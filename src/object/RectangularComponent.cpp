@@ -1,0 +1,88 @@
+#include "object/RectangularComponent.h"
+
+#include "object/Object.h"
+#include "render/RectangularPart.h"
+#include "util/Coordinates.h"
+
+#include <utility>
+
+RectangularComponent::~RectangularComponent() {
+    for (auto& entry : m_mPieces)
+        for (RectangularPart* piece : entry.second) delete piece;
+}
+
+RectangularComponent::Pieces RectangularComponent::copyFrom() const {
+    Pieces copies;
+    for (const auto& [name, pieces] : m_mPieces) {
+        std::array<RectangularPart*, 4> copy{};
+        for (size_t d = 0; d < 4; ++d) copy[d] = pieces[d] ? pieces[d]->clone() : nullptr;
+        copies.emplace(name, copy);
+    }
+    return copies;
+}
+
+void RectangularComponent::setPieces(const Pieces& pieces) {
+    for (auto& entry : m_mPieces)
+        for (RectangularPart* piece : entry.second) delete piece;
+    m_mPieces = pieces;
+}
+
+int2 RectangularComponent::pieceAnchor(const Object* object, const RectangularPart* piece) {
+    const int d = object->getDirection();
+    const int2 tile = object->getPosition(), fragment = object->getFragmentSize(), s = piece->m_iSize;
+    if (object->getTypeName() != "Building_Townhall") {
+        switch (d) {
+        case 0: return tile - int2(s.x, 0);
+        case 1: return tile - int2(0, s.y);
+        case 2: return tile - int2(fragment.x - s.x, 0);
+        case 3: return tile - int2(0, fragment.y - s.y);
+        default: return int2(0, 0);
+        }
+    }
+    if (d < 0 || d > 3) return int2(0, 0);
+    const int r = g_viewRotation;
+    const int2 o = object->getFragmentOffsets()[size_t(d)][size_t(r)];
+    const int2 b((o.x == 0 && (d == 0 || d == 2)) ? fragment.x : 0, (o.y == 0 && (d == 1 || d == 3)) ? fragment.y : 0);
+    int2 t = piece->m_iRelativePosition;
+    if (((d == 0 || d == 2) && (r == 1 || r == 2)) || ((d == 1 || d == 3) && (r == 2 || r == 3)))
+        t.y = s.x - fragment.x - t.y;
+    if (d == 1 || d == 3) std::swap(t.x, t.y);
+    return tile - b + t;
+}
+
+void RectangularComponent::updateDepths(Object* object) {
+    const int2 v = directionToVector(g_viewRotation);
+    const bool ghost = object->getShaderPair().y != 0.f;
+    for (auto& entry : m_mPieces)
+        for (RectangularPart* piece : entry.second) {
+            if (!piece) continue;
+            const int2 a = pieceAnchor(object, piece);
+            const float depth = ghost ? 100000000.f
+                                      : float(v.x) * (float(a.x) - float(piece->m_iSize.x) * 0.5f) +
+                                            float(v.y) * (float(a.y) - float(piece->m_iSize.y) * 0.5f);
+            piece->m_fPieceDepth = depth;
+            piece->m_fDepth = depth;
+        }
+}
+
+std::shared_ptr<std::vector<Sprite*>> RectangularComponent::getSprites(Object* object, bool useOverlay, Sprite* overlay) {
+    auto sprites = std::make_shared<std::vector<Sprite*>>();
+    const int rd = object->getRotatedDirection();
+    if (rd < 0 || rd > 3) return sprites;
+    const int level = useOverlay ? -1 : object->getLevel();
+    for (auto& entry : m_mPieces) {
+        RectangularPart* p = entry.second[size_t(rd)];
+        if (!p || p->m_iLevel != level) continue;
+        p->m_vPosition = tileToScreen(pieceAnchor(object, p)) - footprintScreenOffset(p->m_iSize) + p->m_vOffset;
+        if (useOverlay && overlay) {
+            p->m_fShaderValue = overlay->m_fShaderValue;
+            p->m_fState = overlay->m_fState;
+        } else {
+            const float2 shader = object->getShaderPair();
+            p->m_fShaderValue = shader.x;
+            p->m_fState = shader.y;
+        }
+        sprites->push_back(p);
+    }
+    return sprites;
+}

@@ -1,0 +1,194 @@
+#include "inventory/Filter.h"
+#include "inventory/Inventory.h"
+#include "inventory/Slot.h"
+#include "script/ScriptReaders.h"
+
+#include <gtest/gtest.h>
+#include <tinyxml2.h>
+
+#include <tuple>
+#include <vector>
+
+using namespace tinyxml2;
+
+namespace {
+using SlotValues = std::tuple<int, float, float>; // type, size, qty
+
+std::vector<SlotValues> slotsOf(const Inventory& inventory) {
+    std::vector<SlotValues> values;
+    for (const Slot* s : inventory.getSlots()) values.emplace_back(s->m_iType, s->m_fSize, s->m_fQty);
+    return values;
+}
+
+void fill(Inventory& inventory, const std::vector<SlotValues>& slots) {
+    for (const auto& [type, size, qty] : slots) inventory.addSlot(type, qty, size);
+}
+
+class ResourceNames : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_vSaved = g_resourceNames;
+        g_resourceNames.assign(20, "Res");
+    }
+    void TearDown() override { g_resourceNames = m_vSaved; }
+    std::vector<std::string> m_vSaved;
+};
+} // namespace
+
+TEST(Inventory, AddTopsUpTypedSlotsThenClaimsFreeOnes) {
+    Inventory inventory;
+    fill(inventory, {{3, 100, 80}, {-1, 100, 0}, {-1, 100, 0}});
+    EXPECT_EQ(inventory.add(150, 3), 0.f);
+    EXPECT_EQ(slotsOf(inventory), (std::vector<SlotValues>{{3, 100, 100}, {3, 100, 100}, {3, 100, 30}}));
+}
+
+TEST(Inventory, AddThatDoesNotFitReturnsTheRest) {
+    Inventory inventory;
+    fill(inventory, {{3, 100, 90}, {5, 100, 0}});
+    EXPECT_FLOAT_EQ(inventory.add(40, 3), 30.f);
+    EXPECT_FLOAT_EQ(inventory.getQuantity(3), 100.f);
+    EXPECT_FLOAT_EQ(inventory.add(25, 7), 25.f); // no slot of the type, no free slot
+    EXPECT_EQ(inventory.getQuantity(7), 0.f);
+}
+
+TEST(Inventory, AddToFreeSlotClaimsOneSlotPerCall) {
+    Inventory inventory(100.f, 2);
+    EXPECT_FLOAT_EQ(inventory.addToFreeSlot(150, 2), 50.f);
+    EXPECT_EQ(slotsOf(inventory), (std::vector<SlotValues>{{2, 100, 100}, {-1, 100, 0}}));
+}
+
+TEST(Inventory, RemoveTakesFromTheBack) {
+    struct Case {
+        bool fixedSlot;
+        std::vector<SlotValues> slots;
+        float amount, notFound;
+        std::vector<SlotValues> after;
+    };
+    const Case cases[] = {
+        {false, {{3, 100, 100}, {3, 100, 50}}, 130, 0, {{3, 100, 20}, {-1, 100, 0}}},
+        {true, {{3, 100, 100}, {3, 100, 50}}, 130, 0, {{3, 100, 20}, {3, 100, 0}}},
+        {false, {{3, 100, 50}}, 70, 20, {{-1, 100, 0}}},
+        {false, {{3, 100, 40}, {3, 100, 30}}, 30, 0, {{3, 100, 40}, {-1, 100, 0}}},
+        {false, {{3, 100, 40}, {4, 100, 30}}, 10, 0, {{3, 100, 30}, {4, 100, 30}}},
+    };
+    for (const Case& c : cases) {
+        Inventory inventory;
+        inventory.setFixedSlot(c.fixedSlot);
+        fill(inventory, c.slots);
+        EXPECT_FLOAT_EQ(inventory.remove(c.amount, 3), c.notFound);
+        EXPECT_EQ(slotsOf(inventory), c.after) << "removing " << c.amount;
+    }
+}
+
+TEST(Inventory, QueriesSumOverTheSlots) {
+    Inventory inventory;
+    fill(inventory, {{3, 100, 60}, {-1, 50, 0}, {4, 80, 10}, {3, 100, 5}});
+    EXPECT_FLOAT_EQ(inventory.getQuantity(3), 65.f);
+    EXPECT_FLOAT_EQ(inventory.getCapacity(3), 250.f);
+    EXPECT_FLOAT_EQ(inventory.getFreeSpace(3), 185.f);
+    EXPECT_TRUE(inventory.hasFreeSlot());
+}
+
+TEST(Inventory, TypedConstructorBuildsTheCommonLengthOfItsLists) {
+    auto types = std::make_shared<std::vector<int>>(std::vector<int>{0, 4, 6});
+    auto sizes = std::make_shared<std::vector<float>>(std::vector<float>{50, 80});
+    testing::internal::CaptureStderr();
+    Inventory inventory(true, types, sizes);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Object inventory are not the same"), std::string::npos);
+    EXPECT_EQ(slotsOf(inventory), (std::vector<SlotValues>{{0, 50, 0}, {4, 80, 0}}));
+    EXPECT_TRUE(inventory.isFixedSlot());
+}
+
+TEST(Inventory, UnloadAndRefillMoveOnlyWhatFits) {
+    Inventory carrier, store;
+    fill(carrier, {{3, 100, 70}, {5, 100, 40}});
+    fill(store, {{3, 100, 50}});
+    EXPECT_FLOAT_EQ(store.unloadFrom(carrier), 60.f);
+    EXPECT_FLOAT_EQ(store.getQuantity(3), 100.f);
+    // What finds no room stays with the source: nothing vanishes.
+    EXPECT_FLOAT_EQ(carrier.getQuantity(3), 20.f);
+    EXPECT_FLOAT_EQ(carrier.getQuantity(5), 40.f);
+
+    Inventory caravan;
+    fill(caravan, {{3, 100, 10}, {5, 30, 0}});
+    Inventory city;
+    fill(city, {{3, 100, 60}, {5, 100, 50}});
+    EXPECT_TRUE(caravan.refillFrom(city)); // the city keeps 20 of type 5
+    EXPECT_EQ(slotsOf(caravan), (std::vector<SlotValues>{{3, 100, 70}, {5, 30, 30}}));
+    EXPECT_FLOAT_EQ(city.getQuantity(3), 0.f);
+    EXPECT_FLOAT_EQ(city.getQuantity(5), 20.f);
+    city.remove(20, 5);
+    EXPECT_FALSE(caravan.refillFrom(city));
+}
+
+TEST(Inventory, CityWideStockSeesLiveSlotsWithoutOwningThem) {
+    Inventory global;
+    {
+        Inventory store(100.f, 2);
+        global.append(store);
+        store.add(130, 3);
+        EXPECT_FLOAT_EQ(global.getQuantity(3), 130.f);
+        global.remove(30, 3); // a transfer through the city-wide stock changes the store
+        EXPECT_FLOAT_EQ(store.getQuantity(3), 100.f);
+        global.removeSlotsOf(store);
+        EXPECT_EQ(global.getSlotCount(), 0u);
+    } // the store frees its own slots; the city-wide stock must not free them again
+    Inventory other(10.f, 1);
+    global.append(other);
+    EXPECT_TRUE(global.isBorrowed(other.getSlot(0)));
+    global.removeSlotsOf(other);
+}
+
+TEST_F(ResourceNames, FilterHasOneElementPerResourceAndClonesCut) {
+    Filter filter(500.f);
+    ASSERT_EQ(filter.m_vElements.size(), 20u);
+    EXPECT_EQ(filter.m_vElements[7].m_iType, 0);
+    EXPECT_FLOAT_EQ(filter.m_vElements[7].m_fQty, 500.f);
+    filter.m_vElements[2] = FilterEl(FilterMode::Request, 800.f);
+    auto copy = filter.clone();
+    EXPECT_EQ(copy->m_vElements[2].m_iType, FilterMode::Request);
+    EXPECT_FLOAT_EQ(copy->m_vElements[2].m_fQty, 500.f);
+}
+
+TEST_F(ResourceNames, InventorySaveRoundTrips) {
+    Inventory inventory;
+    inventory.setFixedSlot(true);
+    fill(inventory, {{3, 100, 12.5f}, {-1, 50, 0}, {7, 80, 80}});
+    XMLDocument document;
+    XMLElement* root = document.NewElement("root");
+    document.InsertEndChild(root);
+    inventory.save(document, root);
+
+    Inventory loaded(10.f, 1); // a slot that the save overwrites, two appended
+    loaded.load(document, root);
+    EXPECT_EQ(slotsOf(loaded), slotsOf(inventory));
+    EXPECT_TRUE(loaded.isFixedSlot());
+}
+
+TEST_F(ResourceNames, LoadRefusesSlotValuesOutsideTheirRange) {
+    XMLDocument document;
+    document.Parse("<root><inventory><slots><slot type=\"3\"/><slot type=\"1\" qty=\"40\" size=\"30\"/>"
+                   "<slot type=\"57\" qty=\"10\" size=\"100\"/><slot type=\"-4\" qty=\"1\" size=\"10\"/>"
+                   "</slots></inventory></root>");
+    Inventory loaded;
+    testing::internal::CaptureStderr();
+    loaded.load(document, document.FirstChildElement("root"));
+    testing::internal::GetCapturedStderr();
+    // Appended slots start free, not as resource 0; the quantity stays within the size.
+    EXPECT_EQ(slotsOf(loaded), (std::vector<SlotValues>{{3, 0, 0}, {1, 30, 30}, {-1, 100, 0}, {-1, 10, 0}}));
+}
+
+TEST_F(ResourceNames, FilterLoadReadsElementsInOrderAndRefusesBadModes) {
+    XMLDocument document;
+    document.Parse("<filters maxSize=\"300\"><filterEl type=\"3\" qty=\"120\"/><filterEl type=\"9\" qty=\"5\"/></filters>");
+    Filter filter(500.f);
+    testing::internal::CaptureStderr();
+    filter.load(document, document.FirstChildElement("filters"));
+    testing::internal::GetCapturedStderr();
+    EXPECT_FLOAT_EQ(filter.m_fMaxSize, 300.f);
+    EXPECT_EQ(filter.m_vElements[0].m_iType, FilterMode::Request);
+    EXPECT_FLOAT_EQ(filter.m_vElements[0].m_fQty, 120.f);
+    EXPECT_EQ(filter.m_vElements[1].m_iType, FilterMode::Accept); // 9 is no mode
+    EXPECT_FLOAT_EQ(filter.m_vElements[1].m_fQty, 5.f);
+    EXPECT_FLOAT_EQ(filter.m_vElements[2].m_fQty, 500.f);
+}

@@ -1,0 +1,141 @@
+// Every object type the game ships, loaded from the laid-out game: its type file, the
+// script's descriptor values, its images and its animation data.
+#include "ObjectTestSupport.h"
+
+#include "object/ComponentAnimation.h"
+#include "object/ComponentPartialAnimation.h"
+#include "inventory/InventorySystem.h"
+#include "object/GlobalBuilding.h"
+#include "object/Object.h"
+#include "object/SubSpriteComponent.h"
+#include "render/PartialAnimation.h"
+#include "render/SubSprite.h"
+#include "render/TotalAnimation.h"
+
+#include <memory>
+#include <set>
+
+namespace {
+class ShippedTypes : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        s_objects = new LoadedObjects(GEARHAVEN_RUN_DIR, GEARHAVEN_RUN_DIR "/Resources/XML.a", "texturesData.xml",
+                                      "animations.xml", "partialanimations.xml", "rectangulars.xml", "subsprites.xml");
+    }
+    static void TearDownTestSuite() {
+        delete s_objects;
+        s_objects = nullptr;
+    }
+    static LoadedObjects* s_objects;
+};
+LoadedObjects* ShippedTypes::s_objects = nullptr;
+
+// The type names the game's rules name.
+const char* const kHardWiredTypes[] = {
+    "Building_HousePoor", "Building_HouseRich", "Building_Remains", "Building_Road", "Building_RoadBlock",
+    "Building_Pipeline", "Building_BridgeStart", "Building_BridgeTransi", "Building_Townhall", "Building_Taxman",
+    "Building_Extractor", "Building_Capacitor", "Building_AutomatonFactory", "Building_Granary",
+    "Building_Warehouse", "Building_Invisible1x1", "Building_AquaticPlant1x1", "Building_MapBorder",
+    "Building_MapCliff", "Building_Commerce", "Building_Maintenance", "Building_Poacher",
+    "Building_InventorWorkshop", "Building_RoyalGreenHouse", "Building_ZeppelinHangar", "Building_Observatory",
+    "Building_WorldExpo", "Building_PublicBath", "Building_MineCopper", "Building_MineGold", "Building_MineIron",
+    "Building_FarmBarley", "Building_FarmPotatoe", "Building_FarmPumpkin", "Building_FarmWheat",
+    "Building_Copper1x1", "Building_Gold1x1", "Building_Iron1x1", "Building_Copper2x2", "Building_Gold2x2",
+    "Building_Iron2x2", "Building_Tree1x1", "Building_Bush1x1", "Building_Well", "Building_Wash",
+    "Building_Theater", "Building_Herbalist", "Building_Kiosk", "Building_Cafe", "Building_Exorcist",
+    "Building_ArtistWorkshop", "Unit_Carrier", "Unit_GetterFood", "Unit_GetterOther", "Unit_GetterUtensil",
+    "Unit_RandomerMarket", "Unit_RandomerEmporium", "Unit_MigrantPoor", "Unit_MigrantRich", "Unit_EmigrantPoor",
+    "Unit_EmigrantRich", "Unit_CaravanImport", "Unit_CaravanExport", "Unit_Rebel",
+};
+} // namespace
+
+TEST_F(ShippedTypes, EveryHardWiredTypeHasAPrototypeAndACreator) {
+    for (const char* type : kHardWiredTypes) {
+        EXPECT_TRUE(s_objects->prototype(type)) << type;
+        EXPECT_TRUE(s_objects->lua().getObjConstants(type, "creator").isString()) << type;
+    }
+    EXPECT_EQ(s_objects->loader().getPrototypes().size(), 70u);
+}
+
+TEST_F(ShippedTypes, DescriptorsCarryTheScriptValues) {
+    for (const auto& [type, prototype] : s_objects->loader().getPrototypes()) {
+        ASSERT_TRUE(prototype->getDescriptor()) << type;
+        const LuaRef size = s_objects->lua().getObjConstants(type, "size");
+        EXPECT_EQ(prototype->getDescriptor()->size, size.as<int2>()) << type;
+        EXPECT_EQ(prototype->getSize(), size.as<int2>()) << type;
+        if (type.rfind("Building_", 0) == 0) {
+            const auto* building = dynamic_cast<GlobalBuilding*>(prototype->getDescriptor());
+            ASSERT_TRUE(building) << type;
+            EXPECT_EQ(building->buildingSize, building->size) << type;
+            const LuaRef cost = s_objects->lua().getObjConstants(type, "cost");
+            EXPECT_EQ(building->cost, cost.isNil() ? 0 : cost.toInt()) << type;
+        }
+    }
+    const auto* townhall = dynamic_cast<GlobalBuilding*>(s_objects->prototype("Building_Townhall")->getDescriptor());
+    EXPECT_EQ(townhall->nbLimit, 1);
+    EXPECT_EQ(*townhall->allure, (std::vector<int32_t>{4, 3, 2, 1}));
+    const auto* ore = dynamic_cast<GlobalBuilding*>(s_objects->prototype("Building_Iron2x2")->getDescriptor());
+    EXPECT_FALSE(ore->destructible);
+    EXPECT_FALSE(ore->collapse);
+    ASSERT_TRUE(s_objects->prototype("Building_Warehouse")->getInventorySystem());
+    EXPECT_TRUE(s_objects->prototype("Building_Warehouse")->getInventorySystem()->getFilter());
+}
+
+TEST_F(ShippedTypes, BuildingsHaveImagesForEveryLevelAndAnOverlay) {
+    for (const auto& [type, prototype] : s_objects->loader().getPrototypes()) {
+        if (prototype->getAnimationComponent()) continue;
+        EXPECT_TRUE(prototype->getVariantCounts().count(0)) << type << " has no level 0 image";
+        EXPECT_TRUE(prototype->getOverlaySprite()) << type;
+        for (const auto& [key, images] : *prototype->getImageMap())
+            for (const AtlasInfo* image : images) EXPECT_TRUE(image) << type;
+    }
+    EXPECT_EQ(s_objects->prototype("Building_HousePoor")->getVariantCounts().rbegin()->first, 10);
+    EXPECT_EQ(s_objects->prototype("Building_HouseRich")->getVariantCounts().rbegin()->first, 5);
+    // Exact names: the road takes none of the road block's images.
+    const AtlasInfo* road = s_objects->prototype("Building_Road")->getImageMap()->at({0, 0})[0];
+    const AtlasInfo* block = s_objects->prototype("Building_RoadBlock")->getImageMap()->at({0, 0})[0];
+    EXPECT_NE(road, block);
+}
+
+TEST_F(ShippedTypes, WalkersWalkInEightDirections) {
+    for (const auto& [type, prototype] : s_objects->loader().getPrototypes()) {
+        if (type.rfind("Unit_", 0) != 0) continue;
+        ComponentAnimation* animation = prototype->getAnimationComponent();
+        ASSERT_TRUE(animation) << type;
+        EXPECT_EQ(animation->getVarianceMax(), 1) << type;
+        for (const char* direction : {"North", "East", "South", "West", "North_East", "South_East", "South_West",
+                                      "North_West"}) {
+            const auto found = animation->getTable().find(std::string("00_Walking_") + direction);
+            ASSERT_NE(found, animation->getTable().end()) << type << " " << direction;
+            EXPECT_EQ(found->second->m_iFrameCount, 4);
+        }
+    }
+}
+
+TEST_F(ShippedTypes, PartialAnimationsAndSubSpritesHaveTheirImages) {
+    for (const auto& [type, prototype] : s_objects->loader().getPrototypes()) {
+        if (!prototype->getPartialAnimationComponent()) continue;
+        const auto& parts = prototype->getPartialAnimationComponent()->getParts();
+        ASSERT_TRUE(parts.count("FxSet")) << type;
+        EXPECT_EQ(parts.at("FxSet")->m_pFrames->m_iFrameCount, 8) << type;
+    }
+    Object* carrier = s_objects->prototype("Unit_Carrier");
+    ASSERT_TRUE(carrier->getSubSpriteComponent());
+    std::unique_ptr<Object> walker(carrier->clone());
+    walker->addSubSprite(true, "Carry", "Wood", "NoQuantity");
+    const SubSprite* carry = walker->getSubSpriteComponent()->getSubSprites().at("Carry")[2];
+    EXPECT_TRUE(carry->m_bVisible);
+    EXPECT_GT(carry->m_vSize.x, 0.f);
+    const SubSprite* pipe = s_objects->prototype("Building_Road")->getSubSpriteComponent()->getSubSprites().at("Pipeline")[0];
+    EXPECT_FLOAT_EQ(pipe->m_vSize.x, 128.f); // the set "Pipeline_Road"
+}
+
+TEST_F(ShippedTypes, ClonesOfEveryTypeShareTheirDescriptor) {
+    for (const auto& [type, prototype] : s_objects->loader().getPrototypes()) {
+        std::unique_ptr<Object> a(prototype->clone()), b(prototype->clone());
+        ASSERT_TRUE(a && b) << type;
+        EXPECT_EQ(a->getDescriptor(), prototype->getDescriptor());
+        EXPECT_EQ(b->getDescriptor(), prototype->getDescriptor());
+        EXPECT_EQ(a->getTypeName(), type);
+    }
+}
