@@ -1,5 +1,7 @@
 #include "object/Object.h"
 
+#include "app/MouseManager.h"
+
 #include "inventory/Inventory.h"
 #include "inventory/InventorySystem.h"
 #include "object/ComponentAnimation.h"
@@ -397,6 +399,10 @@ bool Object::touchesZoneInLine() const {
     return std::any_of(m_vTileCoords[2].begin(), m_vTileCoords[2].end(), [&](int2 t) {
         return zones->isInZone(t) && zones->isInZone(t * 2 - m_iTile);
     });
+}
+
+void Object::followMouse() {
+    if (g_mouseManager) followTile(g_mouseManager->getTileUnderCursor());
 }
 
 void Object::followTile(int2 tileUnderCursor) {

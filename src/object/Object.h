@@ -148,7 +148,8 @@ public:
     TileList getBorderTiles(bool withCorners, bool cornerFirst) const;
     bool touchesZone() const;
     bool touchesZoneInLine() const;
-    // Moves a ghost to the tile under the mouse (followMouse with the mouse manager's tile).
+    // Moves a ghost to the tile under the mouse.
+    void followMouse();
     void followTile(int2 tileUnderCursor);
 
     // Image map building (loader only).
