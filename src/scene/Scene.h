@@ -4,6 +4,8 @@
 class LuaManager;
 class ConstructionTool;
 class ButtonStateManager;
+class Camera;
+class MiniMapManager;
 
 // One running mission. Not built yet: a scene never becomes active.
 class Scene {
@@ -20,6 +22,13 @@ public:
     void initNewGame(LuaManager*) {}
     void setSceneLoaderFile(const std::string& name) { m_sSceneLoaderFile = name; }
     ConstructionTool* getConstructionTool() const { return nullptr; }
+    Camera* getCamera() const { return nullptr; }
+    MiniMapManager* getMiniMapManager() const { return nullptr; }
+    // Victory scores and the treasury they read.
+    float computeTimeScore() const { return 0.f; }
+    float computeHouseScore() const { return 0.f; }
+    float computeBuildingScore() const { return 0.f; }
+    int getTreasury() const { return 0; }
 
 private:
     LuaManager* m_pLuaManager;

@@ -1,0 +1,3 @@
+#include "world/ObjectManager.h"
+
+ObjectManager* g_objectManager = nullptr;
