@@ -6,6 +6,8 @@
 class LuaManager;
 class ConstructionTool;
 class ButtonStateManager;
+class Camera;
+class MiniMapManager;
 
 // One running mission. Not built yet: a scene never becomes active.
 class Scene {
@@ -28,6 +30,13 @@ public:
     TimeManager* getTimeManager() const { return m_pTimeManager; }
     // Turns the view a quarter turn (+1 left, -1 right) around the tile in the centre.
     void rotateView(int) {}
+    Camera* getCamera() const { return nullptr; }
+    MiniMapManager* getMiniMapManager() const { return nullptr; }
+    // Victory scores and the treasury they read.
+    float computeTimeScore() const { return 0.f; }
+    float computeHouseScore() const { return 0.f; }
+    float computeBuildingScore() const { return 0.f; }
+    int getTreasury() const { return 0; }
 
 private:
     LuaManager* m_pLuaManager;

@@ -22,6 +22,8 @@ public:
     void beginBridgeDrag() {}
     void cancelDestruction() {}
     void commitDestruction() {}
+    // The placement cost of the ghost, or the cost of the area being destroyed.
+    int getCurrentCost() const { return 0; }
 };
 
 // The construction kind of a type's "construction" value.

@@ -1,6 +1,9 @@
 #pragma once
 #include "util/int2.h"
 
+#include <string>
+
+class ConstructionTool;
 class Inventory;
 class Object;
 class Tile;
@@ -24,7 +27,24 @@ public:
     Tile* getTile(int column, int row) const;
     ZoneManager* getZoneManager() const { return m_pZoneManager; }
 
+    int countPlacedObjects(const std::string&) const { return 0; }
+    // Whether the first placed object of a wonder type has reached its last construction step.
+    bool isFirstWonderFinished(const std::string&) const { return true; }
+    // The quantity of a resource over the slots of the city inventory.
+    float getCityStock(int) const { return 0.f; }
+    void removeResource(int, float) {}
+
+    void setMapFilter(const std::string& name) { m_sMapFilter = name; }
+    void setResourceFilter(const std::string& name) { m_sResourceFilter = name; }
+    void clearFilterSelection() {}
+    const std::string& getMapFilter() const { return m_sMapFilter; }
+    const std::string& getResourceFilter() const { return m_sResourceFilter; }
+
+    ConstructionTool* getConstructionTool() const { return nullptr; }
+
 private:
+    std::string m_sMapFilter;
+    std::string m_sResourceFilter = "None";
     Inventory* m_pGlobalInventory;
     ZoneManager* m_pZoneManager;
 };
