@@ -40,6 +40,10 @@ public:
     void setWindowTextColour(const std::string&, const std::string&, const std::string&) {}
     void setCursor(const std::string&) {}
     void openCheatWindow() {}
+    // The open building window re-reads its object (each game day).
+    void refreshBuildingWindows() {}
+    // The compass letter of the view rotation.
+    void setDirection(int) {}
     // The construction bar's "a building button is chosen" flag.
     void setBuildToolChosen(bool) {}
 
