@@ -163,6 +163,10 @@ void ObjectManager::deleteObject(Object* object, bool ghost, bool keepToolSelect
     // Only an object that reached the map has tiles, grids and counts to give back.
     if (!ghost && object->getPlacementState() == PlacementState::Placed) {
         object->onRemoved(removalFlag);
+        // Whatever its class left behind, no tile keeps pointing at it.
+        for (const int2& t : ZoneManager::rectTileCoords(object->getPosition(), object->getSize()))
+            if (const Tile* tile = getTile(t.x, t.y); tile && tile->getObject() == object)
+                m_pZoneManager->releaseFootprint(t, int2(1, 1));
     } else if (ghost) {
         m_vWalkerRangeTypes.clear();
         setMapFilter(m_sActiveFilter);
@@ -476,11 +480,13 @@ void ObjectManager::drawFlat(Object* object, float offset, std::vector<Sprite*>&
     Sprite* main = object->getMainSprite();
     main->m_fDepth = base - offset;
     list.push_back(main);
-    for (Sprite* sprite : *object->getSubSprites()) {
+    const auto subSprites = object->getSubSprites();
+    for (Sprite* sprite : *subSprites) {
         sprite->m_fDepth = base - 0.8f;
         list.push_back(sprite);
     }
-    for (Sprite* sprite : *object->getPartialAnimationSprites()) {
+    const auto partSprites = object->getPartialAnimationSprites();
+    for (Sprite* sprite : *partSprites) {
         sprite->m_fDepth = base - 0.7f;
         list.push_back(sprite);
     }

@@ -223,7 +223,8 @@ std::vector<Object*> ZoneManager::findObjectsInArea(int2 tile, int2 size, int ma
                                                     const std::string& typeName) const {
     std::vector<Object*> found;
     std::unordered_set<const Object*> seen;
-    for (Tile* t : *getTilesAround(tile, size, margin, false, false, nullptr)) {
+    const TileList area = getTilesAround(tile, size, margin, false, false, nullptr);
+    for (Tile* t : *area) {
         Object* object = t->getObject();
         if (!object || seen.count(object)) continue;
         const std::string& type = object->getTypeName();
@@ -265,12 +266,14 @@ void ZoneManager::applyInfluence(const Object* building, bool add,
     if (!building || !values || values->size() < 2) return;
     const int s = add ? 1 : -1;
     const int2 tile = building->getPosition(), size = building->getSize();
-    for (Tile* t : *getRectTiles(tile, size))
+    const TileList footprint = getRectTiles(tile, size);
+    for (Tile* t : *footprint)
         if (t) t->m_iInfluence += (*values)[0] * s;
     std::vector<Tile*> ringEnds;
     const int rings = int(values->size()) - 1;
     size_t k = 1;
-    for (Tile* t : *getTilesAround(tile, size, rings, false, false, &ringEnds)) {
+    const TileList around = getTilesAround(tile, size, rings, false, false, &ringEnds);
+    for (Tile* t : *around) {
         t->m_iInfluence += (*values)[std::min(k, values->size() - 1)] * s;
         if (k <= ringEnds.size() && t == ringEnds[k - 1]) ++k;
     }
