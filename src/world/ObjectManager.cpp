@@ -101,7 +101,9 @@ ObjectManager::ObjectManager(Map* map, TransitionManager* transitions, TimeManag
 ObjectManager::~ObjectManager() {
     g_eventBus.unsubscribe(Event_MapLoading::TYPE, this, &ObjectManager::onMapLoading);
     // Objects go while the services they may call on their way out still exist.
-    for (auto& [index, object] : m_umObjects) delete object;
+    for (Object* object : m_vRegistry) delete object;
+    m_vRegistry.clear();
+    m_umSlots.clear();
     m_umObjects.clear();
     m_mObjectsByType.clear();
     m_lDeletionQueue.clear();
@@ -145,6 +147,8 @@ Object* ObjectManager::createObject(int index, const std::string& typeName, int2
     }
     Object* object = prototype->clone(nullptr);
     m_umObjects[index] = object;
+    m_umSlots[index] = m_vRegistry.size();
+    m_vRegistry.push_back(object);
     object->setDirectionRaw(g_viewRotation);
     object->setIndex(index);
     object->setPosition(tile, false);
@@ -180,6 +184,12 @@ void ObjectManager::deleteObject(Object* object, bool ghost, bool keepToolSelect
         if (type != "Building_Pipeline") replanUnitsThrough(0, object->getPosition());
     }
     m_umObjects.erase(found);
+    const auto slot = m_umSlots.find(object->getIndex());
+    Object* last = m_vRegistry.back();
+    m_vRegistry[slot->second] = last;
+    m_umSlots[last->getIndex()] = slot->second;
+    m_vRegistry.pop_back();
+    m_umSlots.erase(object->getIndex());
     m_mObjectsByType[type].erase(object->getIndex());
     // A deletion that bypasses the queue must not pull the object from under a running pass.
     if (m_sQueued.erase(object))
@@ -356,13 +366,10 @@ const std::vector<Object*>& ObjectManager::snapshot() {
     if (m_iPassDepth > 1) {
         // A pass inside a pass (a re-plan during a frame update) walks its own copy.
         static thread_local std::vector<Object*> nested;
-        nested.clear();
-        for (const auto& [index, object] : m_umObjects) nested.push_back(object);
+        nested = m_vRegistry;
         return nested;
     }
-    m_vPass.clear();
-    m_vPass.reserve(m_umObjects.size());
-    for (const auto& [index, object] : m_umObjects) m_vPass.push_back(object);
+    m_vPass = m_vRegistry;
     return m_vPass;
 }
 

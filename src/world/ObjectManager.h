@@ -175,6 +175,9 @@ private:
     bool m_bIsMaintenance = true;
     TransitionManager* m_pTransitions;
     std::unordered_map<int, Object*> m_umObjects;
+    // The registered objects packed for the passes, and where each index sits among them.
+    std::vector<Object*> m_vRegistry;
+    std::unordered_map<int, size_t> m_umSlots;
     ObjectLoader* m_pLoader;
     PathManager* m_pPathManager;
     NetworkGrids* m_pNetworks;
