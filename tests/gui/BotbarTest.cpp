@@ -1,3 +1,4 @@
+#include "script/ScriptReaders.h"
 #include "GuiTestSupport.h"
 
 #include "gui/BotbarManager.h"
@@ -133,6 +134,14 @@ TEST_F(Botbar, HitTestCoversEveryVisibleButton) {
     g_objectManager = nullptr;
 }
 
+namespace {
+int resourceIndex(const std::string& name) {
+    const auto& names = getResourceNames();
+    const auto found = std::find(names.begin(), names.end(), name);
+    return found == names.end() ? -1 : int(found - names.begin());
+}
+} // namespace
+
 TEST_F(Botbar, FilterButtonsChooseTheMapFilter) {
     ObjectManager objects;
     g_objectManager = &objects;
@@ -142,22 +151,22 @@ TEST_F(Botbar, FilterButtonsChooseTheMapFilter) {
     press("Decoration_FilterBar/Button_resources_Filter");
     EXPECT_TRUE(shown("Decoration_Resources"));
     press("Decoration_Resources/Button_Wheat_Filter");
-    EXPECT_EQ(objects.getMapFilter(), "Wheat");
-    EXPECT_EQ(objects.getResourceFilter(), "Wheat");
+    EXPECT_EQ(objects.getActiveFilter(), "Wheat");
+    EXPECT_EQ(objects.getResourceFilter(), resourceIndex("Wheat"));
     EXPECT_TRUE(shown("Decoration_Resources"));
     press("Decoration_FilterBar/Button_money_Filter");
     EXPECT_FALSE(shown("Decoration_Resources"));
-    EXPECT_EQ(objects.getMapFilter(), "money");
-    EXPECT_EQ(objects.getResourceFilter(), "None");
+    EXPECT_EQ(objects.getActiveFilter(), "money");
+    EXPECT_EQ(objects.getResourceFilter(), -1);
     EXPECT_TRUE(shown(kBar + "Button_Filter/Button_DisableFilter"));
     press(kBar + "Button_Filter/Button_DisableFilter");
-    EXPECT_EQ(objects.getMapFilter(), "");
+    EXPECT_EQ(objects.getActiveFilter(), "");
     EXPECT_FALSE(shown(kBar + "Button_Filter/Button_DisableFilter"));
     // A right click closes the filter panels but keeps the filter.
     press("Decoration_FilterBar/Button_road_Filter");
     mouse(float2(640.f, 330.f), "Down_Right");
     EXPECT_FALSE(shown("Decoration_FilterBar"));
-    EXPECT_EQ(objects.getMapFilter(), "road");
+    EXPECT_EQ(objects.getActiveFilter(), "road");
     g_objectManager = nullptr;
 }
 

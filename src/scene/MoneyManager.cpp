@@ -1,0 +1,3 @@
+#include "scene/MoneyManager.h"
+
+MoneyManager* g_moneyManager = nullptr;
