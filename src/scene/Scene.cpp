@@ -1,5 +1,6 @@
 #include "scene/Scene.h"
 
+#include "app/ButtonStateManager.h"
 #include "app/Game.h"
 #include "app/FpsManager.h"
 #include "app/Settings.h"
@@ -12,13 +13,21 @@
 #include "object/GlobalBuilding.h"
 #include "object/Object.h"
 #include "object/ObjectLoader.h"
+#include "render/BackgroundRenderer.h"
 #include "render/Camera.h"
+#include "render/GridRenderer.h"
+#include "render/MapRenderer.h"
+#include "render/ObjectRenderer.h"
+#include "render/ObjectTextureDataManager.h"
 #include "render/PartialAnimationManager.h"
 #include "render/RectangularManager.h"
+#include "render/SeasonRenderer.h"
 #include "render/ShaderManager.h"
 #include "render/SubSpritesManager.h"
 #include "render/TextureManager.h"
 #include "render/TotalAnimationManager.h"
+#include "render/TransitionManager.h"
+#include "render/TransitionRenderer.h"
 #include "scene/EmperorManager.h"
 #include "scene/HistoricManager.h"
 #include "scene/InhabitantManager.h"
@@ -32,8 +41,10 @@
 #include "world/ConstructionTool.h"
 #include "world/NetworkGrids.h"
 #include "world/ObjectManager.h"
+#include "world/ZoneManager.h"
 
 #include <cstdlib>
+#include <unordered_set>
 
 int2 g_mapEntryTile{-1, -1};
 float g_richRatios[2] = {0.f, 0.f};
@@ -68,20 +79,17 @@ Scene::Scene(LuaManager* lua, const std::string& mapName)
       m_pHistoricManager(nullptr),
       m_pWorld(nullptr),
       m_pMap(nullptr),
-      // The renderers (map, object, transition, background, season) are built here, in
-      // this order.
-      m_pMapRenderer(nullptr),
-      m_pObjectRenderer(nullptr),
-      m_pTransitionRenderer(nullptr),
-      m_pBackgroundRenderer(nullptr),
-      m_pSeasonRenderer(nullptr),
+      m_pMapRenderer(new MapRenderer()),
+      m_pObjectRenderer(new ObjectRenderer()),
+      m_pTransitionRenderer(new TransitionRenderer()),
+      m_pBackgroundRenderer(new BackgroundRenderer()),
+      m_pSeasonRenderer(new SeasonRenderer()),
       m_pShaderManager(new ShaderManager()),
       m_pTimeManager(new TimeManager()),
-      // The grid renderer is built here (it subscribes to Event_SendBackResolution).
       m_pTransitionManager(nullptr),
       m_pObjectManager(nullptr),
       m_pCamera(nullptr),
-      m_pGridRenderer(nullptr),
+      m_pGridRenderer(new GridRenderer()),
       m_pAnimationManager(new TotalAnimationManager(g_textureManager)),
       m_pSubSpritesManager(new SubSpritesManager()),
       m_pRectangularManager(new RectangularManager()),
@@ -97,7 +105,7 @@ Scene::Scene(LuaManager* lua, const std::string& mapName)
     m_pHistoricManager = new HistoricManager(&m_pTimeManager->getDate());
     m_pCamera = new Camera();
     m_pMap = new Map(m_pCamera);
-    // The transition manager is built here, with the map.
+    m_pTransitionManager = new TransitionManager(m_pMap);
     m_pObjectManager = new ObjectManager(m_pMap, m_pTransitionManager, m_pTimeManager, m_pAnimationManager,
                                          m_pSubSpritesManager, m_pRectangularManager, m_pPartialAnimationManager, lua,
                                          m_pInhabitantManager, m_pHistoricManager, m_pWorld);
@@ -122,7 +130,7 @@ Scene::~Scene() {
     // their way out still exist.
     deleteAndClear(m_pMiniMapManager);
     deleteAndClear(m_pObjectManager);
-    // The transition manager goes here.
+    deleteAndClear(m_pTransitionManager);
     deleteAndClear(m_pMap);
     g_eventBus.dispatch(std::make_shared<Event_SendCamera>(nullptr));
     deleteAndClear(m_pCamera);
@@ -137,10 +145,14 @@ Scene::~Scene() {
     deleteAndClear(m_pRectangularManager);
     deleteAndClear(m_pSubSpritesManager);
     deleteAndClear(m_pAnimationManager);
-    // The grid renderer unsubscribes its resolution handler and goes here.
+    deleteAndClear(m_pGridRenderer);
     deleteAndClear(m_pTimeManager);
     deleteAndClear(m_pShaderManager);
-    // The season, background, transition, object and map renderers go here.
+    deleteAndClear(m_pSeasonRenderer);
+    deleteAndClear(m_pBackgroundRenderer);
+    deleteAndClear(m_pTransitionRenderer);
+    deleteAndClear(m_pObjectRenderer);
+    deleteAndClear(m_pMapRenderer);
     deleteAndClear(m_pSceneLoader);
     m_scoreConstants = ScoreConstants();
     m_sSceneLoaderFile.clear();
@@ -156,20 +168,21 @@ void Scene::start(LuaManager* lua) {
     m_pSceneLoader->load(m_sSceneLoaderFile);
     m_bActive = true;
     m_pCamera->loadSettings();
-    // 4. Wiring of the renderers: map, transition, object, background and season renderers
-    //    receive the camera, the shader manager and the texture manager (the map renderer
-    //    also the map, the transition renderer the transition manager, the object,
-    //    background and season renderers the object manager); the grid renderer the camera,
-    //    the shader manager and the map size.
+    wireRenderers();
     m_pPartialAnimationManager->loadPartialAnimations();
     m_pAnimationManager->loadAnimations();
     g_mapEntryTile = m_pMap->getSpawnTile();
     m_pObjectManager->getLoader().LoadObjectType(m_pObjectManager, lua);
-    // 8. Initialisation of the renderers: map, transition, object, background, grid.
+    m_pMapRenderer->init();
+    m_pTransitionRenderer->init();
+    m_pObjectRenderer->init();
+    m_pBackgroundRenderer->init();
+    m_pGridRenderer->init();
     m_pTimeManager->setFrameStepDivisor(1);
     m_pTimeManager->showDate(true);
     g_eventBus.dispatch(std::make_shared<Event_SendCamera>(m_pCamera));
-    // 11. The transition manager receives a copy of the texture data's "Transition" sprites.
+    if (ObjectTextureDataManager* textures = m_pObjectManager->getLoader().getTextureData())
+        m_pTransitionManager->setTransitionSprites(textures->getTransitionSprites());
     m_pObjectManager->init();
     // 13. The calendar's game time starts from zero with its first date: nothing to reset.
     m_pMiniMapManager->init();
@@ -200,9 +213,48 @@ void Scene::placeMapObjects() {
         }
         if (joinsTransitions(object)) transitions.push_back(object);
     }
-    // The transition manager takes the tiles of the listed objects here (their footprints,
-    // then the same grown by 2), and rebuilds its sprites.
-    (void)transitions;
+    if (transitions.empty()) return;
+    // The footprints get the building transition, the ground within two tiles of them
+    // follows.
+    const ZoneManager* zones = m_pObjectManager->getZoneManager();
+    TransitionTiles around;
+    std::unordered_set<Tile*> seen;
+    for (const Object* object : transitions) {
+        const TileList area = zones->getTilesAround(object->getPosition(), object->getSize(), 2, true, false, nullptr);
+        if (!area) continue;
+        for (Tile* tile : *area)
+            if (tile && seen.insert(tile).second) around.push_back(tile);
+    }
+    m_pTransitionManager->setBuildingTransitions(ZoneManager::collectObjectTiles(transitions, 0));
+    m_pTransitionManager->refreshTransitionsAround(around);
+    m_pTransitionManager->rebuildSprites();
+}
+
+void Scene::wireRenderers() {
+    const TextureManager* textures = g_textureManager;
+    m_pMapRenderer->setCamera(m_pCamera);
+    m_pMapRenderer->setShaderManager(m_pShaderManager);
+    m_pMapRenderer->setTextureManager(textures);
+    m_pMapRenderer->setMap(m_pMap);
+    m_pTransitionRenderer->setCamera(m_pCamera);
+    m_pTransitionRenderer->setShaderManager(m_pShaderManager);
+    m_pTransitionRenderer->setTextureManager(textures);
+    m_pTransitionRenderer->setTransitionManager(m_pTransitionManager);
+    m_pObjectRenderer->setCamera(m_pCamera);
+    m_pObjectRenderer->setShaderManager(m_pShaderManager);
+    m_pObjectRenderer->setTextureManager(textures);
+    m_pObjectRenderer->setSpriteList(m_pObjectManager->getSpriteList());
+    m_pObjectRenderer->setTimeManager(m_pTimeManager);
+    m_pBackgroundRenderer->setCamera(m_pCamera);
+    m_pBackgroundRenderer->setShaderManager(m_pShaderManager);
+    m_pBackgroundRenderer->setTextureManager(textures);
+    m_pBackgroundRenderer->setTimeManager(m_pTimeManager);
+    m_pSeasonRenderer->setCamera(m_pCamera);
+    m_pSeasonRenderer->setShaderManager(m_pShaderManager);
+    m_pSeasonRenderer->setTextureManager(textures);
+    m_pGridRenderer->setCamera(m_pCamera);
+    m_pGridRenderer->setShaderManager(m_pShaderManager);
+    m_pGridRenderer->setMapSize(m_pMap->getSize());
 }
 
 int Scene::orientMapEdgeObject(const std::string& typeName, int variant, int2 tile, int2 mapSize, int direction) {
@@ -278,9 +330,13 @@ void Scene::dayStep(LuaManager* lua) {
     // The store statistics check the building achievements here once they exist.
 }
 
-void Scene::render(ButtonStateManager*) {
-    // Background, map, transitions, the grid when the buttons' grid flag is set, then the
-    // object list (m_pObjectManager->getSpriteList()), in this order.
+void Scene::render(ButtonStateManager* buttons) {
+    const bool grid = buttons && buttons->isGridShown();
+    m_pBackgroundRenderer->draw();
+    m_pMapRenderer->draw();
+    m_pTransitionRenderer->draw();
+    if (grid) m_pGridRenderer->draw();
+    m_pObjectRenderer->draw();
 }
 
 void Scene::rotateView(int direction) {
@@ -289,7 +345,7 @@ void Scene::rotateView(int direction) {
     m_pMiniMapManager->rotate(direction);
     g_viewRotation = rotation;
     if (g_guiManager) g_guiManager->setDirection(rotation);
-    // The transition manager refreshes every transition here.
+    m_pTransitionManager->refreshAll();
     m_pObjectManager->refreshAfterRotation();
     m_pObjectManager->getNetworkGrids()->refreshSprites("Building_Road", true);
     m_pObjectManager->getNetworkGrids()->refreshSprites("Building_Pipeline", true);

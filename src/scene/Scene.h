@@ -102,6 +102,7 @@ public:
     int getTreasury() const { return 0; }
 
 private:
+    void wireRenderers();
     void loadScoreConstants(LuaManager*) {}
     void notifyDayStep(const char* step) const {
         if (m_dayStepObserver) m_dayStepObserver(step);

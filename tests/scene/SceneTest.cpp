@@ -66,6 +66,7 @@ TEST_F(RunningMission, EveryMissionStartsWithItsMapObjectsPlacedAndRunsDays) {
         runDays(3);
         EXPECT_GE(dayNumberOf(calendar().getDate()), dayNumberOf(start) + 3);
         EXPECT_FALSE(objects().getSpriteList()->empty());
+        harness.shot("mission-" + std::to_string(mission));
     }
 }
 
