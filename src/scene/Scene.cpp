@@ -36,15 +36,20 @@
 #include "scene/SceneLoader.h"
 #include "scene/World.h"
 #include "script/LuaManager.h"
+#include "script/ValueClasses.h"
 #include "script/ScriptReaders.h"
+#include "util/Checks.h"
 #include "util/Coordinates.h"
 #include "world/ConstructionTool.h"
 #include "world/NetworkGrids.h"
 #include "world/ObjectManager.h"
 #include "world/ZoneManager.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
-#include <unordered_set>
+#include <limits>
+#include <string>
 
 int2 g_mapEntryTile{-1, -1};
 float g_richRatios[2] = {0.f, 0.f};
@@ -60,16 +65,38 @@ void deleteAndClear(T*& pointer) {
     pointer = nullptr;
 }
 
-bool joinsTransitions(const Object* object) {
-    const std::string& type = object->getTypeName();
-    if (type == "Building_Road" || type == "Building_RoadBlock" || type == "Building_Pipeline") {
-        // Road pieces keep their transition flag in their road descriptor, which comes with
-        // the road class; until then they follow the building flag.
-    }
-    if (type.find("Building") == std::string::npos) return false;
-    const auto* descriptor = dynamic_cast<const GlobalBuilding*>(const_cast<Object*>(object)->getDescriptor());
-    return descriptor && descriptor->transition;
+// The treasury is read and written through its fields once the treasury has them.
+template <class Money>
+int treasuryOf(const Money* money) {
+    if constexpr (requires { money->money; }) return money ? int(money->money) : 0;
+    else return 0;
 }
+
+template <class Money>
+void setTreasury(Money* money, int value) {
+    if constexpr (requires { money->money = value; money->showMoney(); }) {
+        money->money = value;
+        money->showMoney();
+    }
+}
+
+// The number of per-level entries of a house type's "levelNeed" table (indexed from 0).
+int levelNeedEntries(LuaManager* lua, const std::string& typeName) {
+    if (!lua) return 0;
+    const LuaRef table = lua->getObjConstants(typeName, "levelNeed");
+    if (!table.isTable()) return 0;
+    return table.length() + (table[0].isNil() ? 0 : 1);
+}
+
+// Nobody lives in a house until houses are their own class.
+int inhabitantsOf(const Object*) { return 0; }
+
+// divided / divisor, or 0 with a message when the divisor is 0.
+float dividedOrZero(float divided, float divisor, const char* what) {
+    SOFT_CHECK(divisor != 0.f, (std::string(what) + " is 0: its score counts 0").c_str());
+    return divisor != 0.f ? divided / divisor : 0.f;
+}
+
 } // namespace
 
 Scene::Scene(LuaManager* lua, const std::string& mapName)
@@ -97,7 +124,8 @@ Scene::Scene(LuaManager* lua, const std::string& mapName)
       m_pMiniMapManager(nullptr),
       m_pEmperorManager(nullptr),
       m_scoreConstants(),
-      m_bActive(false) {
+      m_bActive(false),
+      m_pLua(lua) {
     m_pWorld = new World();
     m_pEmperorManager = new EmperorManager(lua);
     m_pMoneyManager = new MoneyManager(lua);
@@ -211,23 +239,9 @@ void Scene::placeMapObjects() {
             tool->cancel(object);
             continue;
         }
-        if (joinsTransitions(object)) transitions.push_back(object);
+        if (ObjectManager::joinsTransitions(object)) transitions.push_back(object);
     }
-    if (transitions.empty()) return;
-    // The footprints get the building transition, the ground within two tiles of them
-    // follows.
-    const ZoneManager* zones = m_pObjectManager->getZoneManager();
-    TransitionTiles around;
-    std::unordered_set<Tile*> seen;
-    for (const Object* object : transitions) {
-        const TileList area = zones->getTilesAround(object->getPosition(), object->getSize(), 2, true, false, nullptr);
-        if (!area) continue;
-        for (Tile* tile : *area)
-            if (tile && seen.insert(tile).second) around.push_back(tile);
-    }
-    m_pTransitionManager->setBuildingTransitions(ZoneManager::collectObjectTiles(transitions, 0));
-    m_pTransitionManager->refreshTransitionsAround(around);
-    m_pTransitionManager->rebuildSprites();
+    m_pObjectManager->applyBuildingTransitions(transitions);
 }
 
 void Scene::wireRenderers() {
@@ -350,4 +364,165 @@ void Scene::rotateView(int direction) {
     m_pObjectManager->getNetworkGrids()->refreshSprites("Building_Road", true);
     m_pObjectManager->getNetworkGrids()->refreshSprites("Building_Pipeline", true);
     m_pCamera->m_fCameraPosition = m_pCamera->centredOn(centre);
+}
+
+// Save and load.
+
+bool Scene::save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) {
+    tinyxml2::XMLElement* xScene = document.NewElement("scene");
+    parent->InsertEndChild(xScene);
+    xScene->SetAttribute("iDir", g_viewRotation);
+    m_pTimeManager->save(document, xScene);
+    m_pInhabitantManager->save(document, xScene);
+    m_pMoneyManager->save(document, xScene);
+    m_pObjectManager->save(document, xScene);
+    m_pHistoricManager->save(document, xScene);
+    m_pWorld->save(document, xScene);
+    m_pCamera->save(document, xScene);
+    m_pEmperorManager->save(document, xScene);
+    return true;
+}
+
+bool Scene::load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) {
+    if (tinyxml2::XMLElement* xScene = parent ? parent->FirstChildElement("scene") : nullptr) {
+        // The objects are read facing north. The view turns back the way the player turns it,
+        // so that the terrain transitions and the minimap follow.
+        for (int turn = 0; turn < 4 && g_viewRotation != 0; ++turn) rotateView(1);
+        g_viewRotation = 0;
+        if (g_guiManager) g_guiManager->setWindowText("TopBar", "Decoration_TopBar/Text_Direction", "N");
+
+        m_pTimeManager->load(document, xScene);
+        m_pObjectManager->load(document, xScene);
+        m_pInhabitantManager->load(document, xScene);
+        m_pMoneyManager->load(document, xScene);
+        m_pHistoricManager->load(document, xScene);
+        m_pWorld->load(document, xScene);
+        m_pEmperorManager->load(document, xScene);
+
+        int direction = 0;
+        xScene->QueryIntAttribute("iDir", &direction);
+        SOFT_CHECK(direction >= 0 && direction <= 3,
+                   ("saved view rotation " + std::to_string(direction) + " is taken modulo 4").c_str());
+        for (int turn = ((direction % 4) + 4) % 4; turn > 0; --turn) rotateView(1);
+        // The saved view replaces the re-centred one.
+        m_pCamera->load(document, xScene);
+    }
+    m_pTimeManager->showDate(true);
+    return true;
+}
+
+// New game.
+
+void Scene::initNewGame(LuaManager* lua) {
+    if (!lua) return;
+    const LuaRef startDate = lua->getMissionInfos(-1, "startDate");
+    if (startDate.is<Date>()) {
+        // The calendar's game time follows the date (setDate), then the display.
+        m_pTimeManager->setDate(startDate.as<Date>());
+    } else {
+        SOFT_CHECK(startDate.is<Date>(), "the mission has no startDate: the calendar keeps its date");
+    }
+
+    const LuaRef money = lua->getMissionInfos(-1, "money");
+    int treasury = 0;
+    if (money.isNumber()) {
+        const double value = money.toDouble();
+        treasury = std::isfinite(value) ? int(std::clamp(value, double(std::numeric_limits<int>::min()),
+                                                         double(std::numeric_limits<int>::max())))
+                                        : 0;
+    }
+    setTreasury(m_pMoneyManager, treasury);
+
+    const LuaRef area = lua->getMissionInfos(-1, "area");
+    m_pWorld->setArea(area.isNumber() ? area.toInt("area") : 0);
+    const LuaRef city = lua->getMissionInfos(-1, "actualCity");
+    m_pWorld->setActualCity(city.isString() ? city.toString("actualCity") : std::string());
+    m_pWorld->setCommerceRoadCost(getConstantInt(*lua, "CommerceRoad"));
+}
+
+// Scores.
+
+void Scene::loadScoreConstants(LuaManager* lua) {
+    if (!lua) return;
+    ScoreConstants& c = m_scoreConstants;
+    c.dailyBonus = getConstantFloat(*lua, "dailyBonus");
+    c.scoreTimeMin = getConstantFloat(*lua, "scoreTimeMin");
+    c.scoreTimeMax = getConstantFloat(*lua, "scoreTimeMax");
+    c.scoreTimePerfect = getConstantFloat(*lua, "scoreTimePerfect");
+    c.scoreHousePoorMax = getConstantFloat(*lua, "scoreHousePoorMax");
+    c.scoreHouseRichMax = getConstantFloat(*lua, "scoreHouseRichMax");
+    c.scoreMoneyDivisor = getConstantFloat(*lua, "scoreMoneyDivisor");
+    c.scoreBuildingDivisor = getConstantFloat(*lua, "scoreBuildingDivisor");
+    c.scoreDifficultyMulti = *getConstantFloatVector(*lua, "scoreDifficultyMulti", true);
+}
+
+float Scene::timeScore(const Date& today, const Date& endDate, const ScoreConstants& c) {
+    // Days from the end date to today in the 360-day calendar; negative before it.
+    const long long days =
+        (today.m_iDay + 30LL * (today.m_iMonth + 12LL * (today.m_iYear - endDate.m_iYear) - endDate.m_iMonth)) -
+        endDate.m_iDay;
+    float score = float(days) * c.dailyBonus + c.scoreTimePerfect;
+    if (score >= c.scoreTimeMax) score = c.scoreTimeMax;
+    if (score <= c.scoreTimeMin) score = c.scoreTimeMin;
+    return score;
+}
+
+float Scene::computeTimeScore(LuaManager* lua) const {
+    if (!lua) return 0.f;
+    const LuaRef endDate = lua->getMissionInfos(-1, "endDate");
+    SOFT_CHECK(endDate.is<Date>(), "the mission has no endDate: the time score counts 0");
+    if (!endDate.is<Date>()) return 0.f;
+    return timeScore(m_pTimeManager->getDate(), endDate.as<Date>(), m_scoreConstants);
+}
+
+float Scene::houseScore(int inhabitants, int level, int levelEntries, float weight) {
+    SOFT_CHECK(levelEntries > 2, "a house type has fewer than three levelNeed entries: its houses count 0");
+    if (levelEntries <= 2) return 0.f;
+    return float(inhabitants) * (float(level) / float(levelEntries - 2)) * weight;
+}
+
+float Scene::computeHouseScore() const {
+    const struct {
+        const char* type;
+        float weight;
+    } kinds[] = {{"Building_HousePoor", m_scoreConstants.scoreHousePoorMax},
+                 {"Building_HouseRich", m_scoreConstants.scoreHouseRichMax}};
+    float score = 0.f;
+    for (const auto& kind : kinds) {
+        const ObjectManager::TypeTable& houses = m_pObjectManager->objectsOfType(kind.type);
+        if (houses.empty()) continue;
+        const int entries = levelNeedEntries(m_pLua, kind.type);
+        for (const auto& [index, house] : houses) {
+            // A house still under the mouse is no one's home.
+            if (house->getPlacementState() != PlacementState::Placed) continue;
+            score += houseScore(inhabitantsOf(house), house->getLevel(), entries, kind.weight);
+        }
+    }
+    return score;
+}
+
+float Scene::computeBuildingScore() const {
+    float cost = 0.f;
+    // What stands on the map: a ghost under the mouse is not the city's yet.
+    for (Object* object : m_pObjectManager->getRegistry())
+        if (object->getPlacementState() == PlacementState::Placed) cost += object->getCost();
+    return dividedOrZero(cost, m_scoreConstants.scoreBuildingDivisor, "scoreBuildingDivisor");
+}
+
+int Scene::getTreasury() const { return treasuryOf(m_pMoneyManager); }
+
+float Scene::computeMoneyScore() const {
+    return dividedOrZero(float(getTreasury()), m_scoreConstants.scoreMoneyDivisor, "scoreMoneyDivisor");
+}
+
+float Scene::difficultyMultiplier(const std::vector<float>& multipliers, int difficulty) {
+    SOFT_CHECK(!multipliers.empty(), "scoreDifficultyMulti is empty: the score is not multiplied");
+    if (multipliers.empty()) return 1.f;
+    if (difficulty >= 0 && difficulty < int(multipliers.size())) return multipliers[size_t(difficulty)];
+    return multipliers.back();
+}
+
+float Scene::computeTotalScore(int difficulty) const {
+    return (computeTimeScore() + computeHouseScore() + computeMoneyScore() + computeBuildingScore()) *
+           getDifficultyMultiplier(difficulty);
 }

@@ -11,6 +11,7 @@ class BackgroundRenderer;
 class ButtonStateManager;
 class Camera;
 class ConstructionTool;
+class Date;
 class EmperorManager;
 class GridRenderer;
 class HistoricManager;
@@ -45,9 +46,11 @@ public:
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
-    // Save and load of the mission's managers. Not written yet: a save holds no scene.
-    bool save(tinyxml2::XMLDocument&, tinyxml2::XMLElement*) override { return true; }
-    bool load(tinyxml2::XMLDocument&, tinyxml2::XMLElement*) override { return true; }
+    // Element "scene" under the parent: the view rotation, then each manager's own element.
+    bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) override;
+    // Reads the parent's "scene" element into this started scene; without one the scene
+    // stays as it started.
+    bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) override;
 
     // Loads and initialises the mission; once, after the scene-loader file name is set.
     void start(LuaManager* lua);
@@ -58,8 +61,11 @@ public:
     // Draws background, map, transitions, the grid (when the buttons' grid flag is set) and
     // the objects, in that order.
     void render(ButtonStateManager* buttons);
-    // The new game's start state. Not read yet: the mission starts as the map gives it.
-    void initNewGame(LuaManager*) {}
+    // A new game's start from the running mission's script data: date, treasury, place on
+    // the world map. Not called for a loaded game.
+    void initNewGame(LuaManager* lua);
+    // The score settings of the script; the last step of the start.
+    void loadScoreConstants(LuaManager* lua);
     // Turns the view a quarter turn (direction >= 1 one way, anything else the other) around
     // the tile in the centre.
     void rotateView(int direction);
@@ -95,15 +101,30 @@ public:
     EmperorManager* getEmperorManager() const { return m_pEmperorManager; }
     ConstructionTool* getConstructionTool() const;
     const ScoreConstants& getScoreConstants() const { return m_scoreConstants; }
-    // Victory scores and the treasury they read.
-    float computeTimeScore() const { return 0.f; }
-    float computeHouseScore() const { return 0.f; }
-    float computeBuildingScore() const { return 0.f; }
-    int getTreasury() const { return 0; }
+    // Victory scores. A divisor of 0 or a house type with fewer than three level entries
+    // (broken data) makes its part 0, with a message, rather than infinite.
+    // From the mission's end date to today, one daily bonus a day, within the bounds.
+    float computeTimeScore(LuaManager* lua) const;
+    float computeTimeScore() const { return computeTimeScore(m_pLua); }
+    float computeHouseScore() const;
+    float computeBuildingScore() const;
+    float computeMoneyScore() const;
+    int getTreasury() const;
+    float getDifficultyMultiplier(int difficulty) const {
+        return difficultyMultiplier(m_scoreConstants.scoreDifficultyMulti, difficulty);
+    }
+    // (time + houses + treasury + buildings) x the difficulty's multiplier.
+    float computeTotalScore(int difficulty) const;
+
+    // The score rules on plain values. A house at level L with n level entries counts
+    // inhabitants x L / (n - 2) x weight.
+    static float timeScore(const Date& today, const Date& endDate, const ScoreConstants& constants);
+    static float houseScore(int inhabitants, int level, int levelEntries, float weight);
+    // The multiplier of a difficulty: its entry, the last one beyond the list, 1 without one.
+    static float difficultyMultiplier(const std::vector<float>& multipliers, int difficulty);
 
 private:
     void wireRenderers();
-    void loadScoreConstants(LuaManager*) {}
     void notifyDayStep(const char* step) const {
         if (m_dayStepObserver) m_dayStepObserver(step);
     }
@@ -134,6 +155,7 @@ private:
     std::string m_sSceneLoaderFile;
     ScoreConstants m_scoreConstants;
     bool m_bActive;
+    LuaManager* m_pLua;
 
     std::function<void(const std::string&)> m_dayStepObserver;
 };

@@ -1,8 +1,7 @@
 #pragma once
 #include <vector>
 
-// The scene's score settings, read from the script when a scene starts. Not read yet: all
-// zero.
+// The scene's score settings, read from the script when a scene starts; all zero until then.
 struct ScoreConstants {
     float dailyBonus = 0.f;
     float scoreTimeMin = 0.f;

@@ -4,10 +4,12 @@
 #include "app/Settings.h"
 #include "events/EventBus.h"
 #include "events/Event_MapLoading.h"
+#include "gui/BotbarManager.h"
 #include "gui/GUIManager.h"
 #include "inventory/Inventory.h"
 #include "object/Building.h"
 #include "object/ComponentPartialAnimation.h"
+#include "object/GlobalBuilding.h"
 #include "object/GlobalObject.h"
 #include "object/Object.h"
 #include "object/ObjectConstants.h"
@@ -17,6 +19,7 @@
 #include "render/PartialAnimation.h"
 #include "render/Sprite.h"
 #include "render/TextureManager.h"
+#include "render/TransitionManager.h"
 #include "scene/Map.h"
 #include "scene/MigrantManager.h"
 #include "scene/Tile.h"
@@ -34,6 +37,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <string>
+#include <unordered_set>
 
 ObjectManager* g_objectManager = nullptr;
 
@@ -71,6 +76,25 @@ bool leavesRuin(int tileType) {
 
 void appendAll(std::vector<Sprite*>& list, const std::shared_ptr<std::vector<Sprite*>>& sprites) {
     if (sprites) list.insert(list.end(), sprites->begin(), sprites->end());
+}
+
+// A save is the player's file: what cannot be trusted in it is left out, and said so.
+bool acceptSaved(bool ok, const std::string& message) {
+    SOFT_CHECK(ok, message.c_str());
+    return ok;
+}
+
+// Only a workplace that works this month gives advice; until town halls are workplaces none
+// does.
+bool givesAdvice(const Object*) { return false; }
+
+// The networks are rebuilt from their saved pieces once the grids can do it.
+template <class Grids>
+void refreshNetworks(Grids* grids) {
+    if constexpr (requires { grids->refreshAll(std::string()); }) {
+        grids->refreshAll("Building_Road");
+        grids->refreshAll("Building_Pipeline");
+    }
 }
 } // namespace
 
@@ -545,7 +569,11 @@ void ObjectManager::dailyUpdate() {
     endPass();
     if (m_vCollapseList.empty()) m_iDaysWithoutCollapse = m_iDaysWithoutCollapse == UINT_MAX ? 0 : m_iDaysWithoutCollapse + 1;
     else m_iDaysWithoutCollapse = 0;
-    // The adviser button follows the first townhall once workplaces exist.
+    // The adviser button follows the first placed town hall, every day.
+    const Object* townhall = getFirstObjectOfType("Building_Townhall");
+    if (m_pGUI && m_pGUI->getBotbarManager())
+        m_pGUI->getBotbarManager()->setButtonActive(townhall && givesAdvice(townhall),
+                                                    "Container_BotBar/Decoration_Botbar/Button_Adviser");
 }
 
 void ObjectManager::init() {
@@ -583,4 +611,138 @@ void ObjectManager::applyLevelVariant(Object* object, int level, bool) {
     const int count = found == counts.end() ? 0 : found->second;
     object->setLevelAndVariant(int2(level, count > 0 ? std::rand() % count : 0));
     object->updateImage();
+}
+
+// Terrain transitions.
+
+bool ObjectManager::joinsTransitions(Object* object) {
+    const std::string& type = object->getTypeName();
+    // Road pieces keep their transition flag in their road descriptor once it exists; until
+    // then they follow the building flag.
+    if (type.find("Building") == std::string::npos) return false;
+    const auto* descriptor = dynamic_cast<const GlobalBuilding*>(object->getDescriptor());
+    return descriptor && descriptor->transition;
+}
+
+void ObjectManager::applyBuildingTransitions(const std::vector<Object*>& objects) {
+    if (!m_pTransitions || objects.empty()) return;
+    TransitionTiles around;
+    std::unordered_set<Tile*> seen;
+    for (const Object* object : objects) {
+        const TileList area =
+            m_pZoneManager->getTilesAround(object->getPosition(), object->getSize(), 2, true, false, nullptr);
+        if (!area) continue;
+        for (Tile* tile : *area)
+            if (tile && seen.insert(tile).second) around.push_back(tile);
+    }
+    m_pTransitions->setBuildingTransitions(ZoneManager::collectObjectTiles(objects, 0));
+    m_pTransitions->refreshTransitionsAround(around);
+    m_pTransitions->rebuildSprites();
+}
+
+// Save form.
+
+bool ObjectManager::save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) {
+    tinyxml2::XMLElement* xManager = document.NewElement("objManager");
+    parent->InsertEndChild(xManager);
+    m_pMigrants->save(document, xManager);
+    xManager->SetAttribute("biggestIndice", m_iBiggestIndice);
+    xManager->SetAttribute("isGhost", m_bIsGhost ? 1 : 0);
+    xManager->SetAttribute("isMaintenance", m_bIsMaintenance ? 1 : 0);
+    // No index is handed out twice in a scene, so none is free for reuse: the counter above
+    // already lies beyond every index given, the unsaved ghosts' included.
+    xManager->InsertEndChild(document.NewElement("deletedIndex"));
+    tinyxml2::XMLElement* xObjects = document.NewElement("objects");
+    xManager->InsertEndChild(xObjects);
+    // Registry order, so that a loaded city updates its objects in the order it did.
+    for (Object* object : m_vRegistry) {
+        // Ghosts never reached the map; what is queued for deletion is already gone.
+        if (object->getPlacementState() != PlacementState::Placed || m_sQueued.count(object)) continue;
+        tinyxml2::XMLElement* xObj = document.NewElement("obj");
+        xObjects->InsertEndChild(xObj);
+        object->save(document, xObj);
+    }
+    return true;
+}
+
+bool ObjectManager::load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) {
+    tinyxml2::XMLElement* xManager = parent ? parent->FirstChildElement("objManager") : nullptr;
+    // A save without objects has nothing to replace the scene's with.
+    if (!xManager) return true;
+    deleteAllObjects();
+    m_iBiggestIndice = 0;
+    if (xManager->FirstChildElement("migrantManager")) m_pMigrants->load(document, xManager);
+    int biggest = 0;
+    if (xManager->QueryIntAttribute("biggestIndice", &biggest) == tinyxml2::XML_SUCCESS &&
+        acceptSaved(biggest >= 0, "saved biggestIndice " + std::to_string(biggest) + " is negative; 0 is used"))
+        m_iBiggestIndice = biggest;
+    xManager->QueryBoolAttribute("isGhost", &m_bIsGhost);
+    xManager->QueryBoolAttribute("isMaintenance", &m_bIsMaintenance);
+    // "deletedIndex" lists indices free for reuse; none is ever reused, so it is not read.
+
+    std::vector<int> transitions;
+    if (tinyxml2::XMLElement* xObjects = xManager->FirstChildElement("objects"))
+        for (tinyxml2::XMLElement* xObj = xObjects->FirstChildElement("obj"); xObj;
+             xObj = xObj->NextSiblingElement("obj"))
+            if (Object* object = loadSavedObject(document, xObj); object && joinsTransitions(object))
+                transitions.push_back(object->getIndex());
+
+    // Every object is back before any enters the map, so links between them hold.
+    for (Object* object : snapshot())
+        if (!isGone(object)) object->onAddedToMap(true);
+    endPass();
+
+    std::vector<Object*> transitionObjects;
+    for (int index : transitions)
+        if (Object* object = getObjectByIndex(index)) transitionObjects.push_back(object);
+    applyBuildingTransitions(transitionObjects);
+    refreshNetworks(m_pNetworks);
+    m_pZoneManager->updateZones();
+    return true;
+}
+
+Object* ObjectManager::loadSavedObject(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* xObj) {
+    const char* id = xObj->Attribute("ID");
+    if (!acceptSaved(id && *id, "a saved object without an ID is left out")) return nullptr;
+    const std::string type = id;
+    const Object* prototype = m_pLoader->getPrototype(type);
+    if (!acceptSaved(prototype != nullptr, "saved object of the unknown type " + type + " is left out"))
+        return nullptr;
+
+    int index = -1;
+    if (xObj->Attribute("index")) {
+        const bool valid = xObj->QueryIntAttribute("index", &index) == tinyxml2::XML_SUCCESS && index >= 0;
+        if (!acceptSaved(valid, "saved " + type + " with the index " + xObj->Attribute("index") + " is left out"))
+            return nullptr;
+        if (!acceptSaved(!m_umObjects.count(index),
+                         "saved " + type + " with the index " + std::to_string(index) + ", already taken, is left out"))
+            return nullptr;
+    }
+
+    int2 tile(0, 0);
+    xObj->QueryIntAttribute("x", &tile.x);
+    xObj->QueryIntAttribute("y", &tile.y);
+    int direction = 0;
+    xObj->QueryIntAttribute("direction", &direction);
+    int2 size = prototype->getSize();
+    if (direction == 1 || direction == 3) std::swap(size.x, size.y);
+    if (m_pMap) {
+        // The footprint runs from tile - size + (1, 1) to tile.
+        const int2 map = m_pMap->getSize();
+        const bool inside = tile.x - size.x + 1 >= 0 && tile.y - size.y + 1 >= 0 && tile.x < map.x && tile.y < map.y;
+        if (!acceptSaved(inside, "saved " + type + " at (" + std::to_string(tile.x) + ", " + std::to_string(tile.y) +
+                                     ") lies outside the map and is left out"))
+            return nullptr;
+    }
+
+    Object* object = createObject(index, type, tile, prototype->getSize());
+    if (!object) return nullptr;
+    const int registered = object->getIndex();
+    // The saved direction turns the prototype's footprint, whatever the view rotation is.
+    object->setDirectionRaw(0);
+    object->setSize(prototype->getSize());
+    object->load(document, xObj);
+    object->setIndex(registered);
+    object->updateTileLists();
+    return object;
 }

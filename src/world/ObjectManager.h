@@ -65,9 +65,14 @@ public:
     ObjectManager(const ObjectManager&) = delete;
     ObjectManager& operator=(const ObjectManager&) = delete;
 
-    // The object part of a save. Not written yet: a save holds no objects.
-    bool save(tinyxml2::XMLDocument&, tinyxml2::XMLElement*) override { return true; }
-    bool load(tinyxml2::XMLDocument&, tinyxml2::XMLElement*) override { return true; }
+    // The object part of a save: element "objManager" under the parent, with the migrants,
+    // the index counter, the two switches and every placed object through its own save.
+    bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) override;
+    // Replaces every object by those of the parent's "objManager" child: each is created by
+    // its type's factory under its saved index and restored by its own load, then all enter
+    // the map together. A save is the player's file: an element it cannot trust is skipped
+    // with a message, and the others load.
+    bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) override;
 
     void onMapLoading(std::shared_ptr<IEvent> event);
 
@@ -97,6 +102,8 @@ public:
     void replanUnitsThrough(int minLevel, int2 tile);
     void replanUnitsAroundBuilding(int index);
     size_t getObjectCount() const { return m_umObjects.size(); }
+    // Every registered object, in the order the passes walk them.
+    const std::vector<Object*>& getRegistry() const { return m_vRegistry; }
     int getBiggestIndex() const { return m_iBiggestIndice; }
 
     // Tiles and zones.
@@ -124,6 +131,12 @@ public:
     // Daily pass and scene start.
     void dailyUpdate();
     void init();
+
+    // Whether a placed object takes part in the terrain transitions around buildings.
+    static bool joinsTransitions(Object* object);
+    // The footprints of the objects get the building transition; the ground within two
+    // tiles of them follows.
+    void applyBuildingTransitions(const std::vector<Object*>& objects);
 
     // Level := level, variant := a random variant of that level; the image follows.
     void applyLevelVariant(Object* object, int level, bool faceRoad);
@@ -174,6 +187,9 @@ private:
     void drawOverlay(Object* object, std::vector<Sprite*>& list);
     void drawFlat(Object* object, float offset, std::vector<Sprite*>& list);
     void readFilters(LuaManager& lua);
+    // One "obj" element of a save: the object created and restored, or null when the
+    // element cannot be trusted.
+    Object* loadSavedObject(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* xObj);
 
     LuaManager* m_pLua;
     std::map<std::string, TypeTable> m_mObjectsByType;
