@@ -1,0 +1,293 @@
+#include "app/Game.h"
+#include "app/TimeManager.h"
+#include "events/Event_LaunchScene.h"
+#include "object/Object.h"
+#include "object/ObjectLoader.h"
+#include "object/Path.h"
+#include "render/Camera.h"
+#include "scene/Map.h"
+#include "scene/MoneyManager.h"
+#include "scene/Scene.h"
+#include "scene/Tile.h"
+#include "scene/World.h"
+#include "script/LuaManager.h"
+#include "script/ScriptReaders.h"
+#include "script/ValueClasses.h"
+#include "support/GameHarness.h"
+#include "util/Coordinates.h"
+#include "world/ConstructionTool.h"
+#include "world/ObjectManager.h"
+
+#include <gtest/gtest.h>
+#include <lua.hpp>
+#include <tinyxml2.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace tinyxml2;
+
+namespace {
+// Whether the treasury keeps its money yet; the money checks wait for it.
+template <class Money>
+constexpr bool keepsMoney = requires(Money& money) { money.money; };
+constexpr bool kTreasuryKept = keepsMoney<MoneyManager>;
+
+std::string textOf(const XMLNode* node) {
+    XMLPrinter printer;
+    node->Accept(&printer);
+    return printer.CStr();
+}
+
+// Each child element of the saved scene, as text, by name, and the scene's own attributes.
+std::map<std::string, std::string> sceneParts(XMLDocument& document) {
+    std::map<std::string, std::string> parts;
+    const XMLElement* scene = document.FirstChildElement("game")->FirstChildElement("scene");
+    for (const XMLElement* child = scene->FirstChildElement(); child; child = child->NextSiblingElement())
+        parts[child->Name()] += textOf(child);
+    parts["iDir"] = scene->Attribute("iDir");
+    return parts;
+}
+
+// Part by part, so that a failure names the manager that did not come back.
+void expectSameParts(const std::map<std::string, std::string>& actual,
+                     const std::map<std::string, std::string>& expected) {
+    EXPECT_EQ(actual.size(), expected.size());
+    for (const auto& [name, text] : expected) {
+        const auto found = actual.find(name);
+        ASSERT_NE(found, actual.end()) << name;
+        EXPECT_TRUE(found->second == text) << name << " differs:\n" << found->second << "\ninstead of\n" << text;
+    }
+}
+
+// A mission of the shipped script launched as the mission selection launches it, saved into
+// a "game" element as the save file holds it, and launched again for a load.
+class SavedMission : public testing::Test {
+protected:
+    ~SavedMission() override { g_viewRotation = 0; }
+
+    void launch(int mission) {
+        harness.init();
+        harness.frame();
+        harness.game().launchMission(mission, true);
+        ASSERT_NE(scene(), nullptr);
+    }
+    void launchForLoad(int mission) {
+        const std::string map = lua().getMissionInfos(mission, "map").toString();
+        harness.game().launchScene(std::make_shared<Event_LaunchScene>("xmlFiles/sceneloader.xml", map, mission, true));
+        ASSERT_NE(scene(), nullptr);
+    }
+    Scene* scene() { return harness.game().getScene(); }
+    LuaManager& lua() { return *harness.game().getLuaManager(); }
+    ObjectManager& objects() { return *scene()->getObjectManager(); }
+    TimeManager& calendar() { return *scene()->getTimeManager(); }
+    void runDays(int days) {
+        harness.setFrameTime(500);
+        const long long until = dayNumberOf(calendar().getDate()) + days;
+        for (int i = 0; i < 1000 && dayNumberOf(calendar().getDate()) < until; ++i) harness.frame();
+    }
+    void save(XMLDocument& document) {
+        document.Clear();
+        XMLElement* game = document.NewElement("game");
+        document.InsertEndChild(game);
+        ASSERT_TRUE(scene()->save(document, game));
+    }
+    void load(XMLDocument& document) { ASSERT_TRUE(scene()->load(document, document.FirstChildElement("game"))); }
+    std::map<std::string, std::string> resavedParts() {
+        XMLDocument again;
+        save(again);
+        return sceneParts(again);
+    }
+
+    // Placed the way the map's own objects are, on the first free footprint from a tile on.
+    Object* place(const std::string& type, int2 from) {
+        const int2 size = objects().getLoader().getPrototype(type)->getSize();
+        const int2 map = scene()->getMap()->getSize();
+        for (int y = from.y; y < map.y; ++y)
+            for (int x = from.x; x < map.x; ++x) {
+                bool free = true;
+                for (int dy = 0; dy < size.y && free; ++dy)
+                    for (int dx = 0; dx < size.x && free; ++dx) {
+                        const Tile* tile = scene()->getMap()->getTile(x - dx, y - dy);
+                        free = tile && !tile->getObject() && tile->getBlocker() == Blocker_Free;
+                    }
+                if (!free) continue;
+                ConstructionTool* tool = objects().getConstructionTool();
+                Object* object = tool->createGhost(-1, type, {x, y});
+                if (object && tool->place(object, true)) return object;
+                if (object) tool->cancel(object);
+            }
+        return nullptr;
+    }
+
+    GameHarness harness;
+};
+} // namespace
+
+TEST_F(SavedMission, ANewGameStartsOnItsMissionsDateTreasuryAndPlaceInTheWorld) {
+    for (int mission = 1; mission <= 4; ++mission) {
+        SCOPED_TRACE(mission);
+        if (mission == 1) launch(1);
+        else harness.game().launchMission(mission, true);
+        const Date start = lua().getMissionInfos(mission, "startDate").as<Date>();
+        EXPECT_EQ(calendar().getDate(), start);
+        EXPECT_DOUBLE_EQ(calendar().getTime(), double(dayNumberOf(start)) * calendar().getDayDuration());
+        const World& world = *scene()->getWorld();
+        EXPECT_EQ(world.getArea(), lua().getMissionInfos(mission, "area").toInt());
+        EXPECT_EQ(world.getActualCity(), lua().getMissionInfos(mission, "actualCity").toString());
+        EXPECT_EQ(world.getCommerceRoadCost(), getConstantInt(lua(), "CommerceRoad"));
+        if constexpr (kTreasuryKept) {
+            EXPECT_EQ(scene()->getTreasury(), lua().getMissionInfos(mission, "money").toInt());
+        }
+        // The first day runs from the start date.
+        runDays(1);
+        EXPECT_EQ(dayNumberOf(calendar().getDate()), dayNumberOf(start) + 1);
+    }
+
+    // A mission whose money is not a number starts with an empty treasury.
+    ASSERT_EQ(luaL_dostring(lua().getState(), R"(
+        for i = 1, 64 do
+            local name, missions = debug.getupvalue(GetMissionInfos, i)
+            if name == "missions" then missions[GetMissionIndex()].money = "plenty" end
+        end)"),
+              0);
+    ASSERT_TRUE(lua().getMissionInfos(-1, "money").isString());
+    scene()->initNewGame(&lua());
+    EXPECT_EQ(scene()->getTreasury(), 0);
+}
+
+TEST_F(SavedMission, ASavedSceneLoadsIntoAFreshLaunchAsItWas) {
+    launch(1);
+    const int2 spawn = scene()->getMap()->getSpawnTile();
+    Object* house = place("Building_HousePoor", spawn);
+    ASSERT_NE(house, nullptr);
+    for (const char* type : {"Building_Road", "Building_Road", "Building_Granary", "Building_Well", "Building_Pipeline"})
+        ASSERT_NE(place(type, spawn), nullptr) << type;
+    Object* carrier = objects().createObject(-1, "Unit_Carrier", house->getPosition() + int2(1, 0), {1, 1});
+    ASSERT_NE(carrier, nullptr);
+    carrier->onAddedToMap(false);
+    carrier->setPath(std::make_shared<Path>(std::vector<int2>{spawn, spawn + int2(0, 1)}, 1, false, house->getIndex()));
+    runDays(2);
+
+    XMLDocument north;
+    save(north);
+    scene()->rotateView(1);
+    Camera& camera = *scene()->getCamera();
+    camera.m_fCameraPosition = camera.m_fCameraPosition + float2(0.25f, -0.125f);
+    runDays(2);
+    XMLDocument turned;
+    save(turned);
+    const auto saved = sceneParts(turned);
+    ASSERT_EQ(saved.at("iDir"), "1");
+    const size_t objectCount = objects().getObjectCount();
+    const Date date = calendar().getDate();
+
+    // The scene goes; the view rotation is the process's and stays turned for the next.
+    harness.game().deleteScene();
+    launchForLoad(1);
+    load(turned);
+    EXPECT_EQ(g_viewRotation, 1);
+    EXPECT_EQ(calendar().getDate(), date);
+    EXPECT_EQ(objects().getObjectCount(), objectCount);
+    expectSameParts(resavedParts(), saved);
+
+    // A save made facing north turns the view back north, from wherever it was.
+    scene()->rotateView(1);
+    load(north);
+    EXPECT_EQ(g_viewRotation, 0);
+    expectSameParts(resavedParts(), sceneParts(north));
+
+    // A rotation outside 0..3 from an edited save is taken modulo 4.
+    for (const auto& [iDir, rotation] : {std::pair{7, 3}, std::pair{-1, 3}, std::pair{4, 0}}) {
+        turned.FirstChildElement("game")->FirstChildElement("scene")->SetAttribute("iDir", iDir);
+        load(turned);
+        EXPECT_EQ(g_viewRotation, rotation) << iDir;
+    }
+
+    // A save without a scene leaves the scene as it is, and play goes on.
+    XMLDocument empty;
+    ASSERT_EQ(empty.Parse("<game/>"), XML_SUCCESS);
+    load(empty);
+    EXPECT_EQ(objects().getObjectCount(), objectCount);
+    runDays(1);
+    EXPECT_GT(dayNumberOf(calendar().getDate()), dayNumberOf(date));
+}
+
+TEST_F(SavedMission, TheScoresOfARunningMissionFollowItsCityAndCalendar) {
+    launch(1);
+    const ScoreConstants& constants = scene()->getScoreConstants();
+    EXPECT_EQ(constants.dailyBonus, getConstantFloat(lua(), "dailyBonus"));
+    EXPECT_EQ(constants.scoreBuildingDivisor, getConstantFloat(lua(), "scoreBuildingDivisor"));
+    EXPECT_EQ(constants.scoreDifficultyMulti, *getConstantFloatVector(lua(), "scoreDifficultyMulti", true));
+    ASSERT_GT(constants.scoreBuildingDivisor, 0.f);
+
+    // Placed buildings count their cost; a ghost under the mouse does not.
+    const int2 spawn = scene()->getMap()->getSpawnTile();
+    const float before = scene()->computeBuildingScore();
+    ASSERT_NE(place("Building_HousePoor", spawn), nullptr);
+    ASSERT_NE(place("Building_Granary", spawn), nullptr);
+    ASSERT_NE(objects().getConstructionTool()->createGhost(-1, "Building_Townhall", spawn), nullptr);
+    EXPECT_FLOAT_EQ(scene()->computeBuildingScore() - before, (40.f + 400.f) / constants.scoreBuildingDivisor);
+
+    // On the end date the time score is the perfect one; a day later it has one bonus more.
+    const Date end = lua().getMissionInfos(1, "endDate").as<Date>();
+    calendar().setDate(end);
+    const float perfect =
+        std::max(std::min(constants.scoreTimePerfect, constants.scoreTimeMax), constants.scoreTimeMin);
+    EXPECT_FLOAT_EQ(scene()->computeTimeScore(), perfect);
+    calendar().setDate(Date(end.m_iDay + 1, end.m_iMonth, end.m_iYear));
+    EXPECT_FLOAT_EQ(scene()->computeTimeScore(), perfect + constants.dailyBonus);
+
+    const int difficulty = int(constants.scoreDifficultyMulti.size()) + 2;
+    const float parts = scene()->computeTimeScore() + scene()->computeHouseScore() + scene()->computeMoneyScore() +
+                        scene()->computeBuildingScore();
+    EXPECT_FLOAT_EQ(scene()->computeTotalScore(difficulty), parts * constants.scoreDifficultyMulti.back());
+}
+
+TEST(Scores, TheTimeScoreCountsDaysFromTheEndDateWithinItsBounds) {
+    ScoreConstants c;
+    c.dailyBonus = -2.f;
+    c.scoreTimePerfect = 1500.f;
+    c.scoreTimeMin = 0.f;
+    c.scoreTimeMax = 3000.f;
+    const Date end(1, 3, 1853);
+    const struct {
+        Date today;
+        float score;
+    } cases[] = {
+        {end, 1500.f},
+        {Date(2, 3, 1853), 1498.f},
+        {Date(30, 2, 1853), 1502.f},
+        {Date(1, 3, 1854), 1500.f - 720.f},
+        {Date(1, 1, 1840), 3000.f}, // long before: the upper bound
+        {Date(1, 1, 1900), 0.f},    // long after: the lower bound
+    };
+    for (const auto& c2 : cases) EXPECT_FLOAT_EQ(Scene::timeScore(c2.today, end, c), c2.score) << c2.today.toString();
+
+    // Bounds that cross: the lower one wins.
+    c.scoreTimeMin = 2000.f;
+    c.scoreTimeMax = 1000.f;
+    EXPECT_FLOAT_EQ(Scene::timeScore(end, end, c), 2000.f);
+}
+
+TEST(Scores, AHouseCountsItsPeopleByLevelAndABrokenLevelTableCountsNothing) {
+    EXPECT_FLOAT_EQ(Scene::houseScore(10, 2, 4, 5.f), 50.f);
+    EXPECT_FLOAT_EQ(Scene::houseScore(7, 1, 5, 2.f), 7.f * (1.f / 3.f) * 2.f);
+    EXPECT_FLOAT_EQ(Scene::houseScore(12, 0, 5, 2.f), 0.f);
+    testing::internal::CaptureStderr();
+    EXPECT_FLOAT_EQ(Scene::houseScore(10, 1, 2, 5.f), 0.f);
+    EXPECT_FLOAT_EQ(Scene::houseScore(10, 1, 0, 5.f), 0.f);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("fewer than three levelNeed entries"), std::string::npos);
+}
+
+TEST(Scores, TheDifficultyMultiplierIsItsEntryTheLastBeyondAndOneWithoutAList) {
+    const std::vector<float> list = {0.8f, 1.f, 1.5f};
+    EXPECT_FLOAT_EQ(Scene::difficultyMultiplier(list, 0), 0.8f);
+    EXPECT_FLOAT_EQ(Scene::difficultyMultiplier(list, 2), 1.5f);
+    EXPECT_FLOAT_EQ(Scene::difficultyMultiplier(list, 3), 1.5f);
+    EXPECT_FLOAT_EQ(Scene::difficultyMultiplier(list, -1), 1.5f);
+    testing::internal::CaptureStderr();
+    EXPECT_FLOAT_EQ(Scene::difficultyMultiplier({}, 1), 1.f);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("scoreDifficultyMulti is empty"), std::string::npos);
+}
