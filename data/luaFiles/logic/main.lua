@@ -154,7 +154,9 @@ declare("Building_HousePoor", "HousePoor", 2, 2, { cost = 40, construction = "re
 declare("Building_HouseRich", "HouseRich", 3, 3, { cost = 200, construction = "none", destructible = true })
 declare("Building_Road", "Road", 1, 1, { cost = 5, construction = "path", destructible = true })
 declare("Building_RoadBlock", "RoadBlock", 1, 1, { cost = 20, construction = "none", destructible = true })
-declare("Building_BridgeStart", "Road", 1, 1, { cost = 60, construction = "bridge", destructible = true })
+-- A bridge start stands on a bank (tile type 6) and spans at most 8 water tiles.
+declare("Building_BridgeStart", "Building", 1, 1, { cost = 60, construction = "bridge", destructible = true,
+    blocker = { 4, { 6 }, { 8 } }, blockerType = 0, collapse = false, remains = false })
 declare("Building_Pipeline", "Road", 1, 1, { cost = 10, construction = "path", destructible = true })
 declare("Building_Remains", "Remains", 1, 1, { cost = 0, construction = "none", destructible = true })
 
@@ -210,7 +212,8 @@ declare("Building_Maintenance", "UnitProdBuilding", 2, 2, { cost = 200, construc
 declare("Building_Store", "Market", 2, 2, { cost = 300, construction = "none", nbWorkers = 4 })
 declare("Building_Poacher", "CollectorBuilding", 2, 2, { cost = 180, construction = "none", nbWorkers = 3, resType = RES.Fish })
 declare("Building_ArtistWorkshop", "WorkingPlace", 2, 2, { cost = 500, construction = "none", nbWorkers = 3 })
-declare("Building_BridgeTransi", "Road", 1, 1, { cost = 60, construction = "none", destructible = true })
+declare("Building_BridgeTransi", "Building", 1, 1, { cost = 60, construction = "none", destructible = true,
+    blockerType = 0, collapse = false, remains = false })
 
 -- Scenery: placed by the map, never from the construction bar. Ore deposits block the
 -- ground; trees, bushes and water plants may be cleared by a placement.
@@ -249,8 +252,15 @@ for _, producer in ipairs({ "Building_FarmWheat", "Building_FarmBarley", "Buildi
         "Building_Extractor", "Building_Poacher" }) do
     objConstants[producer].inventory = { 2, 100, false }
 end
+-- Road pieces: walkers use roads (code 0); only carriers and getters pass a roadblock (1);
+-- a pipeline may be crossed on foot but is no road (3). Roads look finer where the
+-- decoration around them reaches the allure thresholds.
 objConstants.Building_Road.blockerType = 0
 objConstants.Building_Road.allure = nil
+objConstants.Building_Road.allureLevel = { 0, 8 }
+objConstants.Building_RoadBlock.blockerType = 1
+objConstants.Building_RoadBlock.allureLevel = { 0, 8 }
+objConstants.Building_Pipeline.blockerType = 3
 objConstants.Building_Townhall.allure = { [0] = 4, 3, 2, 1 }
 objConstants.Building_PublicBath.allure = { [0] = 3, 2, 1 }
 

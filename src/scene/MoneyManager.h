@@ -1,0 +1,50 @@
+#pragma once
+#include "util/ISerializable.h"
+
+#include <vector>
+
+class LuaManager;
+
+// The city's treasury. Whoever spends checks canSpend, lowers money directly and calls
+// showMoney. The tax and pay rules of the seasons and the end-of-day loan come with the city
+// economy; this class keeps their fields and saves them.
+class MoneyManager : public ISerializable {
+public:
+    explicit MoneyManager(LuaManager* lua);
+    ~MoneyManager() override;
+    MoneyManager(const MoneyManager&) = delete;
+    MoneyManager& operator=(const MoneyManager&) = delete;
+
+    // Element "moneyManager" under the parent.
+    bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) override;
+    // Reads the "moneyManager" child of the parent.
+    bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) override;
+
+    // Writes the treasury into the top bar.
+    void showMoney();
+    // money + maxNegativeAuthorized - cost >= 0.
+    bool canSpend(long long cost) const;
+    // payIndex := min(payIndex, number of pay levels - 1).
+    void clampPayIndex();
+
+    int money = 0;
+    int loan = 0;
+    int maxNegativeAuthorized = 0;
+    float seasonTaxes = 0.f;
+    int taxIndex = 0;
+    float seasonPay = 0.f;
+    int payIndex = 0;
+    int moneyMPay = 0;
+    bool canLoan = true;
+    std::vector<float> moneyMTaxVariance;
+    std::vector<float> moneyMPayVariance;
+    // Employed workers on each day of the current season.
+    std::vector<int> labor;
+
+private:
+    // Both indices inside their tables (a save or a script may give any number).
+    void clampIndices();
+};
+
+// The running scene's treasury, null without one.
+extern MoneyManager* g_moneyManager;
