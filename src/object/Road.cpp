@@ -78,7 +78,8 @@ bool Road::checkTiles(const std::shared_ptr<std::vector<int2>>& positions) {
         // The road may cross the pipeline only where the pipe goes on at two sides of the
         // road tile and on beyond each of them.
         std::vector<const Tile*> sides;
-        for (const Tile* t : *tilesOfList(this, 1))
+        const TileList ring = tilesOfList(this, 1);
+        for (const Tile* t : *ring)
             if (t && isPipeline(t->getObject()) && !isListed(positions, t->getPosition())) sides.push_back(t);
         if (sides.size() < 2) continue;
         const bool continues = std::all_of(sides.begin(), sides.end(), [&](const Tile* side) {
