@@ -326,18 +326,26 @@ void paintBuildings(AtlasWriter& atlas) {
             }
         atlas.add(std::string(t.name) + "_-1_0_North", footprint(t.fw, t.fh).croppedTop());
     }
-    const char letters[2][2] = {{'N', 'R'}, {'N', 'P'}};
-    for (int kind = 0; kind < 2; ++kind)
-        for (int level = 0; level < (kind == 0 ? 2 : 1); ++level)
-            for (int mask = 0; mask < 16; ++mask) {
-                std::string code(4, 'N');
-                for (int s = 0; s < 4; ++s) code[size_t(s)] = letters[kind][(mask >> s) & 1];
-                Canvas piece(128, 64 + (kind == 1 ? 8 : 0));
-                paintNetworkPiece(piece, code, kind == 1, level);
-                atlas.add("Circuit_" + code + (kind == 0 ? "_Road_" : "_Pipeline_") +
-                              std::to_string(level) + "_0",
-                          piece);
-            }
+    // Roads link to roads (R). Pipelines link to pipes (P) and, where a pipe goes on under a
+    // road, to the road (R); a pipe whose only links lead under roads shows as unconnected,
+    // so an R comes with at least one P.
+    for (int level = 0; level < 2; ++level)
+        for (int mask = 0; mask < 16; ++mask) {
+            std::string code(4, 'N');
+            for (int s = 0; s < 4; ++s) code[size_t(s)] = (mask >> s) & 1 ? 'R' : 'N';
+            Canvas piece(128, 64);
+            paintNetworkPiece(piece, code, false, level);
+            atlas.add("Circuit_" + code + "_Road_" + std::to_string(level) + "_0", piece);
+        }
+    const char pipeLetters[3] = {'N', 'P', 'R'};
+    for (int mask = 0; mask < 81; ++mask) {
+        std::string code(4, 'N');
+        for (int s = 0, m = mask; s < 4; ++s, m /= 3) code[size_t(s)] = pipeLetters[m % 3];
+        if (code.find('R') != std::string::npos && code.find('P') == std::string::npos) continue;
+        Canvas piece(128, 72);
+        paintNetworkPiece(piece, code, true, 0);
+        atlas.add("Circuit_" + code + "_Pipeline_0_0", piece);
+    }
 }
 
 std::vector<std::string> effectBuildingTypes() {
