@@ -188,8 +188,9 @@ declare("Building_MineCopper", "ResProdBuilding", 3, 3, { cost = 500, constructi
 declare("Building_MineGold", "ResProdBuilding", 3, 3, { cost = 700, construction = "none", nbWorkers = 8, resType = RES.Gold })
 declare("Building_Brewery", "ResProdBuilding", 2, 2, { cost = 300, construction = "none", nbWorkers = 5, resType = RES.Beer })
 declare("Building_Distillery", "ResProdBuilding", 2, 2, { cost = 450, construction = "none", nbWorkers = 5, resType = RES.Absinthe })
-declare("Building_AutomatonFactory", "AutomatonFactory", 3, 3, { cost = 1200, construction = "none", nbWorkers = 10 })
-declare("Building_Capacitor", "Capacitor", 2, 2, { cost = 600, construction = "none", nbWorkers = 2 })
+-- The steam buildings take pipes at the middle of their edges: a 4 x 4 factory, a 5 x 5 capacitor.
+declare("Building_AutomatonFactory", "AutomatonFactory", 4, 4, { cost = 1200, construction = "none", nbWorkers = 10 })
+declare("Building_Capacitor", "Capacitor", 5, 5, { cost = 600, construction = "none", nbWorkers = 2 })
 declare("Building_Extractor", "ResProdBuilding", 2, 2, { cost = 650, construction = "none", nbWorkers = 4, resType = RES.Steam })
 declare("Building_PublicBath", "WorkingPlace", 3, 3, { cost = 700, construction = "none", nbWorkers = 6 })
 declare("Building_InventorWorkshop", "InventorWorkshop", 3, 3, { cost = 1500, nbLimit = 1, construction = "none", nbWorkers = 6 })
