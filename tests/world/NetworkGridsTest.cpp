@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <tinyxml2.h>
 
 namespace {
 
@@ -175,6 +176,74 @@ TEST_F(Networks, TheRoadTileBesideABuildingMustJoinTheRoads) {
     EXPECT_EQ(world.grids().findAdjacentRoadTile(house), NO_POSITION);
     road({4, 6});
     EXPECT_EQ(world.grids().findAdjacentRoadTile(house), int2(4, 5));
+}
+
+} // namespace
+
+namespace {
+
+TEST(NetworksAfterLoading, PiecesReadBackFromASaveRebuildTheSameNetworks) {
+    struct Saved {
+        std::string type;
+        int2 tile;
+        std::string code;
+        int id;
+    };
+    std::vector<Saved> pieces;
+    tinyxml2::XMLDocument document;
+    tinyxml2::XMLElement* root = document.NewElement("objManager");
+    document.InsertEndChild(root);
+    {
+        TileWorld world(10, 10);
+        world.road("Building_Pipeline").blockerType = 3;
+        *world.road("Building_Road").allureLevel = {0, 8};
+        *world.road("Building_RoadBlock").allureLevel = {0, 8};
+        for (int x = 1; x <= 5; ++x) world.place<Road>("Building_Road", {x, 4});
+        world.place<Road>("Building_Road", {3, 5});
+        world.place<RoadBlock>("Building_RoadBlock", {5, 4})->setAllureLevel(1);
+        world.place<Road>("Building_Road", {8, 8});
+        for (int y = 2; y <= 6; ++y)
+            if (y != 4) world.place<Road>("Building_Pipeline", {2, y});
+        world.grids().refreshAll("Building_Road");
+        world.grids().refreshAll("Building_Pipeline");
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 10; ++x) {
+                Object* o = world.at({x, y})->getObject();
+                if (!o) continue;
+                const char* kind = o->getTypeName() == "Building_Pipeline" ? "Building_Pipeline" : "Building_Road";
+                const NetworkNode* node = world.grids().getNode({x, y}, kind);
+                pieces.push_back({o->getTypeName(), {x, y}, node->code, node->networkId});
+                tinyxml2::XMLElement* element = document.NewElement("obj");
+                o->save(document, element);
+                root->InsertEndChild(element);
+            }
+    }
+
+    TileWorld loaded(10, 10);
+    loaded.road("Building_Pipeline").blockerType = 3;
+    *loaded.road("Building_Road").allureLevel = {0, 8};
+    *loaded.road("Building_RoadBlock").allureLevel = {0, 8};
+    size_t i = 0;
+    for (tinyxml2::XMLElement* element = root->FirstChildElement("obj"); element;
+         element = element->NextSiblingElement("obj"), ++i) {
+        Road* piece = pieces[i].type == "Building_RoadBlock"
+                          ? loaded.ghost<RoadBlock>(pieces[i].type, pieces[i].tile)
+                          : loaded.ghost<Road>(pieces[i].type, pieces[i].tile);
+        piece->load(document, element);
+        piece->onAddedToMap(true);
+    }
+    loaded.grids().refreshAll("Building_Road");
+    loaded.grids().refreshAll("Building_Pipeline");
+    for (const Saved& saved : pieces) {
+        const char* kind = saved.type == "Building_Pipeline" ? "Building_Pipeline" : "Building_Road";
+        const NetworkNode* node = loaded.grids().getNode(saved.tile, kind);
+        ASSERT_TRUE(node) << saved.type;
+        EXPECT_EQ(node->object->getTypeName(), saved.type);
+        EXPECT_EQ(node->code, saved.code) << saved.type << " " << saved.tile.x << "," << saved.tile.y;
+        EXPECT_EQ(node->networkId, saved.id) << saved.type << " " << saved.tile.x << "," << saved.tile.y;
+    }
+    EXPECT_EQ(loaded.grids().getNode({5, 4}, "Building_Road")->level, 1);
+    EXPECT_EQ(loaded.at({5, 4})->getBlocker(), BlockerType(0));
 }
 
 } // namespace
