@@ -18,6 +18,7 @@
 #include "events/Event_Screenshot.h"
 #include "events/Event_SendCamera.h"
 #include "events/Event_SendWindow.h"
+#include "gui/BotbarManager.h"
 #include "gui/GUIManager.h"
 #include "platform/SteamApi.h"
 #include "platform/SteamManager.h"
@@ -226,12 +227,17 @@ void Game::init() {
     if (!g_textureManager) g_textureManager = new TextureManager();
     g_textureManager->setCompressAlpha(m_pSettings->isCompressAlpha());
     // One frame after every object texture keeps the loading screen alive.
-    g_textureManager->setProgressHook([this](int, int) { render(); });
+    g_textureManager->setProgressHook([this](int done, int total) {
+        m_pGUI->showLoadingProgress(done, total);
+        render();
+    });
     g_textureManager->loadTextures();
     m_bLoading.store(false);
 
     m_pGUI->showOnly("MainMenu");
     m_pGUI->showMouseCursor();
+    // CEGUI draws the cursor; the system one would double it.
+    SDL_ShowCursor(SDL_DISABLE);
     m_pMusicManager->play("hymneMENU");
 }
 
@@ -241,6 +247,10 @@ void Game::pumpMessages() {
 
 void Game::frame() {
     m_pInput->update(m_pScene != nullptr && m_pScene->isActive());
+    // The GUI's quit and restart buttons leave the scene to be removed here, outside their
+    // click handlers.
+    if (m_pGUI->takeSceneDeletionRequest()) deleteScene();
+    if (const int mission = m_pGUI->takeRestartRequest(); mission >= 0) restartMission(mission, false);
     m_pGUI->update();
 
     const float t = float(m_pFpsManager->getFrameTime()) / 1000.f;
@@ -322,6 +332,7 @@ void Game::launchScene(std::shared_ptr<IEvent> event) {
     if (!launch->m_bIsLoad) m_pScene->initNewGame(m_pLuaManager);
 
     m_pGUI->setInGame(true);
+    m_pGUI->getBotbarManager()->refreshBuildingTooltips();
     m_pFpsManager->setLastTick(getTicks());
     m_pMusicManager->playNextTrack();
 }

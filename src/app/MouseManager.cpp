@@ -89,7 +89,7 @@ void MouseManager::recomputeWorld() {
 }
 
 void MouseManager::update(bool sceneActive) {
-    if (g_guiManager) g_guiManager->injectMousePosition(m_vCursor.x, m_vCursor.y);
+    if (g_guiManager) g_guiManager->injectMouseMove(m_vCursor.x, m_vCursor.y);
     if (sceneActive && m_bInside) {
         recomputeWorld();
         m_bEnabled = true;
@@ -108,7 +108,7 @@ void MouseManager::onMotion(const SDL_Event& event) {
             m_vLastInside = p;
         }
     }
-    if (g_guiManager) g_guiManager->injectMousePosition(m_vCursor.x, m_vCursor.y);
+    if (g_guiManager) g_guiManager->injectMouseMove(m_vCursor.x, m_vCursor.y);
     if (!m_bEnabled) return;
 
     // Each start command is matched by exactly one stop: the flags record what is in force.
@@ -181,5 +181,5 @@ void MouseManager::onMouseWheel(const SDL_Event& event) {
         if (y < 0) postCameraCommand("DEZOOM");
         if (y > 0) postCameraCommand("ZOOM");
     }
-    if (g_guiManager) g_guiManager->injectMouseWheelChange(float(y));
+    if (g_guiManager) g_guiManager->injectMouseWheel(float(y));
 }

@@ -1,11 +1,72 @@
 #pragma once
-#include <string>
+#include "gui/WindowManager.h"
+#include "util/ISerializable.h"
 
-// The construction bar. Not built yet: it shows nothing.
-class BotbarManager {
+#include <map>
+#include <string>
+#include <vector>
+
+// The construction bar at the bottom of a mission: categories of building buttons, roads,
+// demolition, statistics, trade, the map filters, the price under the cursor and the minimap.
+// It places nothing itself: it tells the input's buttons through events, and remembers which
+// of its buttons the game switched off.
+class BotbarManager : public WindowManager, public ISerializable {
 public:
-    // A key bound to "Category_<Name>": toggles that building category.
-    void onCategoryKey(const std::string&) {}
-    // Enables or disables a construction button and records the choice.
-    void setButtonActive(bool, const std::string&) {}
+    explicit BotbarManager(GUIManager* gui) : WindowManager(gui) {}
+    ~BotbarManager() override;
+
+    void init(const std::string& layout) override;
+    void reset();
+    void update();
+
+    bool onButtonClicked(const CEGUI::EventArgs& args);
+    void onCategoryKey(const std::string& action);
+    bool onMinimapClicked(const CEGUI::EventArgs& args);
+    void onFilterButton(CEGUI::Window* window, const std::string& name);
+
+    void setButtonActive(bool active, const std::string& name);
+    void closeAllCategories();
+    void hideDecorationSubBars();
+    void hideFilterBars();
+    void setCategoryOfBuilding(const std::string& name);
+    void setBuildingTooltip(CEGUI::Window* window);
+    void refreshBuildingTooltips();
+    void setCategoryTooltips();
+    CEGUI::Window* getTradeButton() const;
+    bool isBuildingChosen() const { return m_bBuildingChosen; }
+    void clearBuildingChosen() { m_bBuildingChosen = false; }
+    bool isFilterBarOpen() const { return m_bFilterBarOpen; }
+    const std::map<std::string, bool>& getButtonStates() const { return m_mButtonStates; }
+
+    static void enableAllChildren(CEGUI::Window* window);
+    static void unsubscribeChildren(CEGUI::Window* window);
+
+    // The wonder rule: disabled while any placed wonder is unfinished; once all are finished,
+    // the unplaced wonders the mission allows (missionWonder "none" allows all) come back.
+    struct WonderState {
+        std::string type;
+        int placed = 0;
+        bool finished = true;
+    };
+    // For each wonder, whether its button is switched on (1), off (0) or left alone (-1).
+    static std::vector<int> wonderRule(const std::vector<WonderState>& wonders, const std::string& missionWonder);
+
+    bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    std::vector<std::string> requiredChildren() const override;
+
+private:
+    void setTexts() override;
+    void subscribeButtons(CEGUI::Window* window);
+    void updatePriceLabel();
+    void updateWonders();
+    void openCategory(const std::string& category);
+    std::vector<CEGUI::Window*> subBars() const;
+
+    std::map<std::string, bool> m_mButtonStates;
+    bool m_bBuildingChosen = false;
+    bool m_bFilterBarOpen = false;
+    // The mission's wonder, asked of the script once per scene.
+    std::string m_sMissionWonder;
+    bool m_bMissionWonderKnown = false;
 };

@@ -1,62 +1,284 @@
 #pragma once
+#include "util/ISerializable.h"
+#include "util/float2.h"
+#include "util/int2.h"
+
+#include <CEGUI/Vector.h>
+
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
+
+namespace CEGUI {
+class OpenGL3Renderer;
+class Window;
+} // namespace CEGUI
 
 class BotbarManager;
+class BuildingWindow;
 class ButtonStateManager;
-class TopbarManager;
-class Settings;
+class CheatWindow;
+class CommerceBuildingWindow;
+class CreditWindowManager;
+class HouseWindowManager;
+class IEvent;
+class InventorBuildingWindow;
+class LoadInGameWindowManager;
+class LoadMenuWindowManager;
+class LoadingScreenWindow;
 class LuaManager;
+class MainMenuManager;
+class MenuInGameManager;
+class MissionInformationsWindow;
+class MissionSelectionWindowManager;
+class MonumentWindowManager;
+class NatureDecorationWindowManager;
+class Object;
+class OptionMenuManager;
+class OptionsInGameManager;
+class ProductionWindowManager;
+class RebellionWindowManager;
+class RequestWindowManager;
+class RoadWindowManager;
+class SaveInGameWindowManager;
+class Settings;
+class StatManager;
+class StoreWindowManager;
+class Tile;
+class TopbarManager;
+class TownhallWindowManager;
+class TradeWindowManager;
+class TutorialWindowManager;
+class UnitProdWindowManager;
+class WarehouseWindowManager;
+class WindowManager;
+class WinWindowManager;
 
-// CEGUI and every window. Not built yet: it shows nothing.
-class GUIManager {
+// Which building window is open.
+enum BuildingWindowKind : std::int32_t {
+    Warehouse = 0, House = 1, Production = 2, Store = 3, UnitProd = 4, NatureDecoration = 5, Road = 6,
+    Commerce = 7, InventorWorkshop = 8, Monument = 9, Townhall = 10, NoBuildingWindow = 11,
+};
+
+// The one way into the GUI: starts CEGUI, owns every window manager, shows windows by name,
+// routes every mouse click to a window or to the map, and keeps the GUI part of a save.
+class GUIManager : public ISerializable {
 public:
-    GUIManager(ButtonStateManager* buttons, Settings* settings)
-        : m_pButtons(buttons), m_pSettings(settings) {}
-    ~GUIManager() = default;
+    GUIManager(ButtonStateManager* buttons, Settings* settings);
+    ~GUIManager() override;
+    GUIManager(const GUIManager&) = delete;
+    GUIManager& operator=(const GUIManager&) = delete;
 
     void setLuaManager(LuaManager* lua) { m_pLuaManager = lua; }
-    void init(const std::string&) {}
-    void update() {}
-    void render() {}
-    void showOnly(const std::string&) {}
-    void showWindow(const std::string&) {}
-    void showMouseCursor() {}
-    void reset() {}
+    // CEGUI on the OpenGL 3 renderer, the resource groups, the schemes, and every layout.
+    void init(const std::string& language);
+    void update();
+    void render();
+    // Frees the windows, CEGUI and its renderer while the GL context is still current.
+    void releaseGraphics();
+
+    void showOnly(const std::string& name);
+    void showWindow(const std::string& name);
+    void showMouseCursor();
+    // The loading screen's bar: done of total textures loaded.
+    void showLoadingProgress(int done, int total);
+    void setCursor(const std::string& image);
+
+    // Child routing by window name; names outside the routing table and missing children do
+    // nothing.
+    void setWindowText(const std::string& window, const std::string& childPath, const std::string& text);
+    void setWindowTooltip(const std::string& window, const std::string& childPath, const std::string& text);
+    void setWindowImage(const std::string& window, const std::string& childPath, const std::string& image);
+    void setWindowVisible(const std::string& window, const std::string& childPath, bool visible);
+    void setWindowTextColour(const std::string& window, const std::string& childPath, const std::string& colour);
+
+    bool isModalWindowOpen() const;
+    bool isBlockingWindowOpen() const;
+
+    // Input from the event pump, each true when CEGUI took it.
+    // The construction bar's placing flag, cleared when a limited type runs out.
+    void setBuildToolChosen(bool chosen) { m_bBuildToolChosen = chosen; }
+    // Keys come as CEGUI scan codes (the keyboard translates SDL's).
+    bool injectKeyDown(int scancode);
+    bool injectKeyUp(int scancode);
+    bool injectChar(std::uint32_t codePoint);
+    bool injectMouseMove(float x, float y);
+    bool injectMouseButtonDown(int sdlButton);
+    bool injectMouseButtonUp(int sdlButton);
+    bool injectMouseWheel(float delta);
+    bool injectTimePulse(float seconds);
+
+    // Mouse routing and building windows.
+    void onMouseClick(std::shared_ptr<IEvent> event);
+    void cancelAction(std::shared_ptr<IEvent> event);
+    void onTileClicked(std::shared_ptr<IEvent> event);
+    void showTileInfo(Tile* tile, std::vector<std::string>& info);
+    void openCommerceWindow(Object* object);
+    void closeBuildingWindow();
+    void reshowBuildingWindow();
+    void refreshBuildingWindows();
+
+    // Event windows, time, mission state.
+    void openEventWindow(int value, const std::string& text, const std::string& window);
+    void openWindowWithInts(int a, int b, const std::string& window);
+    void showResourceRequest(int value, const std::string& text);
+    void showMoneyRequest(int value, const std::string& text);
+    void setTributeInfos(int index, const std::vector<int>& resources, const std::vector<float>& quantities);
+    void showMissionInformation(int missionIndex, const std::string& mapName);
+    void openCityStatistics();
+    void openCheatWindow();
+    void resumeTime();
+    void setRebellion(bool on);
+    void setDirection(int rotation);
+    void reset();
+    bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    void grabThumbnailPixels(int screenWidth, int screenHeight);
+    // Writes the last grabbed thumbnail as "SaveImage/<name>.bmp"; false when there is none or
+    // the name is not a bare save name.
+    bool saveThumbnail(const std::string& saveName, int = 0, int = 0);
+
+    void playSound(const std::string& name);
+    void playMusic(const std::string& name);
+
+    // The game clock as the GUI sees it: a window that pauses the game remembers that, so
+    // that closing it resumes only what it paused.
+    void pauseGameTime();
+    void resumeGameTime();
+    bool isGameTimePaused() const { return m_bGameTimePaused; }
+
+    // The quit and end-of-mission buttons ask for the scene to go; the game loop deletes it
+    // once the click has been handled.
+    void requestSceneDeletion() { m_bSceneDeletionRequested = true; }
+    bool takeSceneDeletionRequest();
+    void requestRestart(int missionIndex) { m_iRestartRequested = missionIndex; }
+    // The mission to restart, or -1; clears the request.
+    int takeRestartRequest();
+
     void setMapName(const std::string& name) { m_sMapName = name; }
-    void setIsLoad(bool isLoad) { m_bIsLoad = isLoad; }
-    void setInGame(bool inGame) { m_bInGame = inGame; }
-    // Frees every GL resource of the GUI while the context is still current.
-    void releaseGraphics() {}
+    void setIsLoad(bool isLoad) { m_bIsSave = isLoad; }
+    void setInGame(bool inGame) { m_bSceneRunning = inGame; }
 
-    BotbarManager* getBotbarManager() const { return nullptr; }
-    TopbarManager* getTopbarManager() const { return nullptr; }
-    // Windows that take the keyboard (menus, dialogs); modal adds the building windows.
-    bool isBlockingWindowOpen() const { return false; }
-    bool isModalWindowOpen() const { return false; }
-    void setWindowText(const std::string&, const std::string&, const std::string&) {}
-    void setWindowVisible(const std::string&, const std::string&, bool) {}
-    void setWindowImage(const std::string&, const std::string&, const std::string&) {}
-    void setWindowTextColour(const std::string&, const std::string&, const std::string&) {}
-    void setCursor(const std::string&) {}
-    void openCheatWindow() {}
-    // The construction bar's "a building button is chosen" flag.
-    void setBuildToolChosen(bool) {}
+    BotbarManager* getBotbarManager() const { return m_pBotbar; }
+    TopbarManager* getTopbarManager() const { return m_pTopbar; }
+    LuaManager* getLuaManager() const { return m_pLuaManager; }
+    Settings* getSettings() const { return m_pSettings; }
+    ButtonStateManager* getButtonStateManager() const { return m_pButtons; }
+    std::string getCurrentCategory() const { return m_sCurrentCategory; }
+    void setCurrentCategory(const std::string& category) { m_sCurrentCategory = category; }
+    std::string getMapName() const { return m_sMapName; }
+    BuildingWindowKind getBuildingWindowKind() const { return m_eBuildingWindowKind; }
+    int getOpenObjectIndex() const { return m_iOpenObjectIndex; }
+    int getMissionIndex() const { return m_iMissionIndex; }
+    void setMissionIndex(int index) { m_iMissionIndex = index; }
+    bool isGameWon() const { return m_bIsGameWon; }
+    bool isRebellion() const { return m_bIsRebellion; }
+    bool isStarted() const { return m_pRenderer != nullptr; }
+    // The manager shown under a window name, or null.
+    WindowManager* getWindow(const std::string& name) const;
+    BuildingWindow* getBuildingWindow(BuildingWindowKind kind) const;
+    StatManager* getStatManager() const { return m_pStatManager; }
+    TutorialWindowManager* getTutorialWindow() const { return m_pTutorial; }
+    MenuInGameManager* getMenuInGame() const { return m_pMenuInGame; }
+    RebellionWindowManager* getRebellionWindow() const { return m_pRebellion; }
+    LoadingScreenWindow* getLoadingScreen() const { return m_pLoadingScreen; }
+    CheatWindow* getCheatWindow() const { return m_pCheat; }
+    TradeWindowManager* getTradeWindow() const { return m_pTrade; }
+    WinWindowManager* getWinWindow() const { return m_pWinWindow; }
 
-    // Raw input for the GUI: CEGUI key scan codes, Unicode code points, window pixels.
-    void injectKeyDown(int) {}
-    void injectKeyUp(int) {}
-    void injectChar(std::uint32_t) {}
-    void injectMousePosition(float, float) {}
-    void injectMouseWheelChange(float) {}
+    // The three input flags the GUI writes on the buttons: any window open, a window other
+    // than the trade window open, the in-game menu open.
+    bool isButtonsWindowOpen() const;
+    bool isButtonsMenuOpen() const;
+    bool isButtonsMenuOpenedByKey() const;
+    void setButtonsWindowOpen(bool open);
+    void setButtonsMenuOpen(bool open);
+    void setButtonsMenuOpenedByKey(bool open);
+
+    // Flags shared with the bars, the tutorial and the menus.
+    bool m_bDeleteToolChosen = false;
+    bool m_bBuildToolChosen = false;
+    bool m_bBuildingWindowOpen = false;
+    bool m_bInGameMenuOpen = false;
+    bool m_bTutorialRunning = false;
+    bool m_bFilterBarsOpen = false;
+    bool m_bSkipNextLeftRelease = false;
+    bool m_bSceneRunning = false;
+    bool m_bFirstClickSwallowed = false;
+    bool m_bLeftButtonHeld = false;
 
 private:
+    struct NamedWindow {
+        const char* name;
+        WindowManager* window;
+    };
+    void initCegui(const std::string& language);
+    void loadLayouts();
+    void verifyLayouts() const;
+    std::vector<NamedWindow> windowTable() const;
+    // Runs a CEGUI injection; a CEGUI exception inside a handler is reported, never thrown on.
+    template <class F>
+    bool guarded(const char* what, F&& inject);
+    void endBuilding();
+    void openBuildingWindow(BuildingWindowKind kind, Object* object, const std::vector<std::string>& info,
+                            float2 point);
+    void closeInGameMenu();
+
+    BuildingWindowKind m_eBuildingWindowKind = NoBuildingWindow;
+    CEGUI::Window* m_pRootWindow = nullptr;
+    CEGUI::OpenGL3Renderer* m_pRenderer = nullptr;
     ButtonStateManager* m_pButtons;
-    Settings* m_pSettings;
     LuaManager* m_pLuaManager = nullptr;
+    Settings* m_pSettings;
+
+    bool m_bIsGameWon = false;
+    int m_iMissionIndex = -1;
     std::string m_sMapName;
-    bool m_bIsLoad = false;
-    bool m_bInGame = false;
+    bool m_bIsSave = false;
+    bool m_bIsRebellion = false;
+    std::string m_sCurrentCategory = "None";
+
+    TopbarManager* m_pTopbar = nullptr;
+    BotbarManager* m_pBotbar = nullptr;
+    WarehouseWindowManager* m_pWarehouse = nullptr;
+    OptionMenuManager* m_pOptionMenu = nullptr;
+    MainMenuManager* m_pMainMenu = nullptr;
+    HouseWindowManager* m_pHouse = nullptr;
+    ProductionWindowManager* m_pProduction = nullptr;
+    StoreWindowManager* m_pStore = nullptr;
+    UnitProdWindowManager* m_pUnitProd = nullptr;
+    NatureDecorationWindowManager* m_pNatureDecoration = nullptr;
+    TutorialWindowManager* m_pTutorial = nullptr;
+    RoadWindowManager* m_pRoad = nullptr;
+    SaveInGameWindowManager* m_pSaveInGame = nullptr;
+    OptionsInGameManager* m_pOptionsInGame = nullptr;
+    MenuInGameManager* m_pMenuInGame = nullptr;
+    LoadInGameWindowManager* m_pLoadInGame = nullptr;
+    TradeWindowManager* m_pTrade = nullptr;
+    MissionSelectionWindowManager* m_pMissionSelection = nullptr;
+    WinWindowManager* m_pWinWindow = nullptr;
+    LoadMenuWindowManager* m_pLoadMenu = nullptr;
+    CommerceBuildingWindow* m_pCommerce = nullptr;
+    InventorBuildingWindow* m_pInventor = nullptr;
+    MonumentWindowManager* m_pMonument = nullptr;
+    MissionInformationsWindow* m_pMissionInformation = nullptr;
+    RequestWindowManager* m_pRequest = nullptr;
+    TownhallWindowManager* m_pTownhall = nullptr;
+    LoadingScreenWindow* m_pLoadingScreen = nullptr;
+    RebellionWindowManager* m_pRebellion = nullptr;
+    CheatWindow* m_pCheat = nullptr;
+    StatManager* m_pStatManager = nullptr;
+    CreditWindowManager* m_pCredits = nullptr;
+
+    int m_iOpenObjectIndex = -1;
+    std::vector<unsigned char> m_vThumbnailPixels;
+    int2 m_vThumbnailSize{0, 0};
+    std::int64_t m_iLastPulseTicks = 0;
+
+    bool m_bGameTimePaused = false;
+    bool m_bSceneDeletionRequested = false;
+    int m_iRestartRequested = -1;
 };
 
 extern GUIManager* g_guiManager;

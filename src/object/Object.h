@@ -90,6 +90,8 @@ public:
     int getPlacementState() const { return m_iPlacementState; }
     void setPlacementState(int state) { m_iPlacementState = state; }
     int getDirection() const { return m_iDirection; }
+    // The direction alone, footprint untouched: a new object takes the view rotation.
+    void setDirectionRaw(int direction) { m_iDirection = direction; }
     // The direction as seen in the current view rotation.
     int getRotatedDirection() const;
     int getLevel() const { return m_iLevelAndVar.x; }

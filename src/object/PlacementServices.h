@@ -15,10 +15,10 @@ class Tile;
 using TileList = std::shared_ptr<std::vector<Tile*>>;
 
 // What buildings and road pieces ask of the scene's object manager, its zones, networks and
-// construction tool, and of the transition, minimap and construction-bar services. The
-// object manager installs its hooks when it is built and resets them when it goes; until
-// then every hook answers as a world without those services would (no tile, nothing
-// placed, no effect), so the object model runs on its own in tests.
+// construction tool, and of the transition, minimap and construction-bar services. Each
+// hook calls the running scene's service (g_objectManager and the game's scene and GUI);
+// without a scene it answers as an empty world would (no tile, nothing placed, no effect).
+// Tests replace hooks to run the rules on a small world of their own.
 struct PlacementServices {
     PlacementServices();
     // Every hook back to its default.

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <vector>
+#include <algorithm>
 
 std::uint32_t readFramePixel(int x, int y) {
     GLint viewport[4] = {0, 0, 0, 0};
@@ -38,4 +39,12 @@ bool saveFrameImage(const char* path) {
     const bool ok = format != FIF_UNKNOWN && FreeImage_Save(format, image, path) != 0;
     FreeImage_Unload(image);
     return ok;
+}
+
+std::vector<unsigned char> readFrameRegionBgr(int x, int y, int width, int height) {
+    std::vector<unsigned char> pixels(size_t(std::max(width, 0)) * size_t(std::max(height, 0)) * 3);
+    if (pixels.empty()) return pixels;
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, y, width, height, GL_BGR, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
 }

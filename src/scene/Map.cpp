@@ -84,24 +84,7 @@ void Map::buildSprites() {
     }
 }
 
-void Map::linkNeighbours() {
-    const int W = m_iSize.x, H = m_iSize.y;
-    auto at = [&](int x, int y) -> Tile* {
-        return x >= 0 && y >= 0 && x < W && y < H ? (*m_vTiles)[size_t(x + y * W)] : nullptr;
-    };
-    static const int2 kEdges[4] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};
-    static const int2 kAround[8] = {{-1, 0}, {-1, -1}, {0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}};
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) {
-            Tile* tile = at(x, y);
-            tile->getNeighbours4().clear();
-            tile->getNeighbours8().clear();
-            for (const int2& d : kEdges)
-                if (Tile* n = at(x + d.x, y + d.y)) tile->getNeighbours4().push_back(n);
-            for (const int2& d : kAround)
-                if (Tile* n = at(x + d.x, y + d.y)) tile->getNeighbours8().push_back(n);
-        }
-}
+void Map::linkNeighbours() { linkTileNeighbours(*m_vTiles, m_iSize); }
 
 std::shared_ptr<std::vector<Sprite>> Map::collectVisibleTiles() const {
     auto result = std::make_shared<std::vector<Sprite>>();

@@ -48,6 +48,10 @@ void MoneyManager::clampPayIndex() {
     payIndex = std::max(payIndex, 0);
 }
 
+void MoneyManager::setDailyLabour(int day, int workers) {
+    if (day >= 0 && day < int(labor.size())) labor[size_t(day)] = workers;
+}
+
 void MoneyManager::clampIndices() {
     taxIndex = std::clamp(taxIndex, 0, std::max(0, int(moneyMTaxVariance.size()) - 1));
     payIndex = std::clamp(payIndex, 0, std::max(0, int(moneyMPayVariance.size()) - 1));

@@ -3,11 +3,15 @@
 
 #include <vector>
 
+class EmperorManager;
+class HistoricManager;
 class LuaManager;
+class ObjectManager;
 
 // The city's treasury. Whoever spends checks canSpend, lowers money directly and calls
 // showMoney. The tax and pay rules of the seasons and the end-of-day loan come with the city
-// economy; this class keeps their fields and saves them.
+// economy (dailyUpdate, collectTaxes and payWorkers do nothing yet); this class keeps their
+// fields and saves them.
 class MoneyManager : public ISerializable {
 public:
     explicit MoneyManager(LuaManager* lua);
@@ -26,6 +30,12 @@ public:
     bool canSpend(long long cost) const;
     // payIndex := min(payIndex, number of pay levels - 1).
     void clampPayIndex();
+    // The employed workers of a day of the season, index 0..89 (others are ignored).
+    void setDailyLabour(int day, int workers);
+
+    void dailyUpdate(LuaManager*, EmperorManager*) {}
+    void collectTaxes(ObjectManager*, HistoricManager*) {}
+    void payWorkers(HistoricManager*) {}
 
     int money = 0;
     int loan = 0;

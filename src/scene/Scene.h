@@ -1,38 +1,149 @@
 #pragma once
-#include "app/TimeManager.h"
+#include "scene/ScoreConstants.h"
+#include "util/ISerializable.h"
+#include "util/int2.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
-class LuaManager;
-class ConstructionTool;
+class BackgroundRenderer;
 class ButtonStateManager;
+class Camera;
+class ConstructionTool;
+class EmperorManager;
+class GridRenderer;
+class HistoricManager;
+class InhabitantManager;
+class LuaManager;
+class Map;
+class MapRenderer;
+class MiniMapManager;
+class MoneyManager;
+class Object;
+class ObjectManager;
+class ObjectRenderer;
+class PartialAnimationManager;
+class RectangularManager;
+class SceneLoader;
+class SeasonRenderer;
+class ShaderManager;
+class SubSpritesManager;
+class TimeManager;
+class TotalAnimationManager;
+class TransitionManager;
+class TransitionRenderer;
+class World;
 
-// One running mission. Not built yet: a scene never becomes active.
-class Scene {
+// One running mission. It owns every manager of the mission, fixes the order in which they
+// are built, loaded, updated each frame and each game day, and deleted, reads the
+// scene-loader file, places the objects the map file lists and turns the view.
+class Scene : public ISerializable {
 public:
-    Scene(LuaManager* lua, const std::string& mapName)
-        : m_pLuaManager(lua), m_sMapName(mapName), m_pTimeManager(new TimeManager()) {}
-    ~Scene() { delete m_pTimeManager; }
+    Scene(LuaManager* lua, const std::string& mapName);
+    ~Scene() override;
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
-    bool isActive() const { return m_bActive; }
-    void update(LuaManager*) {}
-    void start(LuaManager*) {}
+    // Save and load of the mission's managers. Not written yet: a save holds no scene.
+    bool save(tinyxml2::XMLDocument&, tinyxml2::XMLElement*) override { return true; }
+    bool load(tinyxml2::XMLDocument&, tinyxml2::XMLElement*) override { return true; }
+
+    // Loads and initialises the mission; once, after the scene-loader file name is set.
+    void start(LuaManager* lua);
+    // One frame, with the day step when the calendar turns a day.
+    void update(LuaManager* lua);
+    // The managers of one new game day, in their order.
+    void dayStep(LuaManager* lua);
     // Draws background, map, transitions, the grid (when the buttons' grid flag is set) and
     // the objects, in that order.
-    void render(ButtonStateManager*) {}
+    void render(ButtonStateManager* buttons);
+    // The new game's start state. Not read yet: the mission starts as the map gives it.
     void initNewGame(LuaManager*) {}
+    // Turns the view a quarter turn (direction >= 1 one way, anything else the other) around
+    // the tile in the centre.
+    void rotateView(int direction);
+
     void setSceneLoaderFile(const std::string& name) { m_sSceneLoaderFile = name; }
-    ConstructionTool* getConstructionTool() const { return nullptr; }
+    const std::string& getSceneLoaderFile() const { return m_sSceneLoaderFile; }
+    bool isActive() const { return m_bActive; }
+
+    // The map's named objects are placed as the map file lists them.
+    void placeMapObjects();
+    // The direction of a map border or cliff piece at its tile; others keep theirs.
+    static int orientMapEdgeObject(const std::string& typeName, int variant, int2 tile, int2 mapSize, int direction);
+
+    // Every step of the day runs this with its manager's name, for those who follow the
+    // order of a day (tests, diagnostics).
+    void setDayStepObserver(std::function<void(const std::string&)> observer) { m_dayStepObserver = std::move(observer); }
+
+    MoneyManager* getMoneyManager() const { return m_pMoneyManager; }
+    InhabitantManager* getInhabitantManager() const { return m_pInhabitantManager; }
+    HistoricManager* getHistoricManager() const { return m_pHistoricManager; }
+    World* getWorld() const { return m_pWorld; }
+    Map* getMap() const { return m_pMap; }
+    ShaderManager* getShaderManager() const { return m_pShaderManager; }
     TimeManager* getTimeManager() const { return m_pTimeManager; }
-    // Turns the view a quarter turn (+1 left, -1 right) around the tile in the centre.
-    void rotateView(int) {}
+    TransitionManager* getTransitionManager() const { return m_pTransitionManager; }
+    ObjectManager* getObjectManager() const { return m_pObjectManager; }
+    Camera* getCamera() const { return m_pCamera; }
+    TotalAnimationManager* getAnimationManager() const { return m_pAnimationManager; }
+    SubSpritesManager* getSubSpritesManager() const { return m_pSubSpritesManager; }
+    RectangularManager* getRectangularManager() const { return m_pRectangularManager; }
+    PartialAnimationManager* getPartialAnimationManager() const { return m_pPartialAnimationManager; }
+    MiniMapManager* getMiniMapManager() const { return m_pMiniMapManager; }
+    EmperorManager* getEmperorManager() const { return m_pEmperorManager; }
+    ConstructionTool* getConstructionTool() const;
+    const ScoreConstants& getScoreConstants() const { return m_scoreConstants; }
+    // Victory scores and the treasury they read.
+    float computeTimeScore() const { return 0.f; }
+    float computeHouseScore() const { return 0.f; }
+    float computeBuildingScore() const { return 0.f; }
+    int getTreasury() const { return 0; }
 
 private:
-    LuaManager* m_pLuaManager;
-    std::string m_sMapName;
-    std::string m_sSceneLoaderFile;
+    void wireRenderers();
+    void loadScoreConstants(LuaManager*) {}
+    void notifyDayStep(const char* step) const {
+        if (m_dayStepObserver) m_dayStepObserver(step);
+    }
+
+    SceneLoader* m_pSceneLoader;
+    MoneyManager* m_pMoneyManager;
+    InhabitantManager* m_pInhabitantManager;
+    HistoricManager* m_pHistoricManager;
+    World* m_pWorld;
+    Map* m_pMap;
+    MapRenderer* m_pMapRenderer;
+    ObjectRenderer* m_pObjectRenderer;
+    TransitionRenderer* m_pTransitionRenderer;
+    BackgroundRenderer* m_pBackgroundRenderer;
+    SeasonRenderer* m_pSeasonRenderer;
+    ShaderManager* m_pShaderManager;
     TimeManager* m_pTimeManager;
-    bool m_bActive = false;
+    TransitionManager* m_pTransitionManager;
+    ObjectManager* m_pObjectManager;
+    Camera* m_pCamera;
+    GridRenderer* m_pGridRenderer;
+    TotalAnimationManager* m_pAnimationManager;
+    SubSpritesManager* m_pSubSpritesManager;
+    RectangularManager* m_pRectangularManager;
+    PartialAnimationManager* m_pPartialAnimationManager;
+    MiniMapManager* m_pMiniMapManager;
+    EmperorManager* m_pEmperorManager;
+    std::string m_sSceneLoaderFile;
+    ScoreConstants m_scoreConstants;
+    bool m_bActive;
+
+    std::function<void(const std::string&)> m_dayStepObserver;
 };
+
+// The running mission's entry tile (the map file's spawn tile), written by Scene::start.
+extern int2 g_mapEntryTile;
+// Trade constants of the running mission, read from the script by the Scene constructor:
+// index 0 import, 1 export.
+extern float g_richRatios[2];
+extern int g_attitudeDefault;
+extern std::vector<float> g_attitudeRatio;
+extern float g_minToSend;
+extern float g_maxToSend;

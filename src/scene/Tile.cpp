@@ -1,5 +1,7 @@
 #include "scene/Tile.h"
 
+#include "object/GlobalBuilding.h"
+#include "object/Object.h"
 #include "render/AtlasInfo.h"
 #include "util/Coordinates.h"
 
@@ -18,6 +20,37 @@ Tile* Tile::clone() const {
     tile->m_iTileType = m_iTileType;
     tile->m_vImages = m_vImages;
     return tile;
+}
+
+bool Tile::isDestructibleBuilding() const {
+    if (m_eBlocker != Blocker_Full || !m_pObject) return false;
+    const std::string& type = m_pObject->getTypeName();
+    if (type.find("Building") == std::string::npos) return false;
+    if (type == "Building_Road" || type == "Building_RoadBlock" || type == "Building_BridgeStart" ||
+        type == "Building_BridgeTransi")
+        return false;
+    if (type == "Building_Pipeline") return true;
+    const auto* descriptor = dynamic_cast<const GlobalBuilding*>(m_pObject->getDescriptor());
+    return descriptor && descriptor->destructible;
+}
+
+void linkTileNeighbours(const std::vector<Tile*>& tiles, int2 size) {
+    const int W = size.x, H = size.y;
+    auto at = [&](int x, int y) -> Tile* {
+        return x >= 0 && y >= 0 && x < W && y < H ? tiles[size_t(x + y * W)] : nullptr;
+    };
+    static const int2 kEdges[4] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};
+    static const int2 kAround[8] = {{-1, 0}, {-1, -1}, {0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}};
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            Tile* tile = at(x, y);
+            tile->getNeighbours4().clear();
+            tile->getNeighbours8().clear();
+            for (const int2& d : kEdges)
+                if (Tile* n = at(x + d.x, y + d.y)) tile->getNeighbours4().push_back(n);
+            for (const int2& d : kAround)
+                if (Tile* n = at(x + d.x, y + d.y)) tile->getNeighbours8().push_back(n);
+        }
 }
 
 int getTileIndex(int2 t) {

@@ -50,6 +50,9 @@ public:
 
     Object* getObject() const { return m_pObject; }
     void setObject(Object* object) { m_pObject = object; }
+    // A full tile under a building that a wrecking walker may cross: its type's descriptor
+    // is destructible, or it is a pipeline. Roads, roadblocks and bridges never count.
+    bool isDestructibleBuilding() const;
     std::vector<Object*>& getUnits() { return m_vUnits; }
 
     // Ground image of a view rotation 0..3.
@@ -90,6 +93,9 @@ private:
     std::shared_ptr<TileImages> m_vImages;
     std::shared_ptr<AtlasInfo> m_pOverlay;
 };
+
+// Fills both neighbour lists of every tile of a map of the given size (tiles row by row).
+void linkTileNeighbours(const std::vector<Tile*>& tiles, int2 size);
 
 // Tile indices under the map size g_mapSize: x + y * width, -1 outside the map.
 int getTileIndex(int2 tile);

@@ -59,7 +59,7 @@ NetworkGrids::~NetworkGrids() {
 
 size_t NetworkGrids::gridIndex(const std::string& kind) { return isPipelineType(kind) ? 1 : 0; }
 
-void NetworkGrids::loadSpriteNames(const std::map<std::string, AtlasInfo*>& names) {
+void NetworkGrids::loadSpriteNames(const AtlasMap& names) {
     m_mSprites.clear();
     m_mVariantCounts.clear();
     for (const auto& [name, atlas] : names) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "render/ObjectTextureDataManager.h"
 #include "util/int2.h"
 #include "world/NetworkNode.h"
 
@@ -8,7 +9,6 @@
 #include <unordered_map>
 #include <vector>
 
-class AtlasInfo;
 class Building;
 class Object;
 class ObjectManager;
@@ -25,7 +25,7 @@ public:
     NetworkGrids& operator=(const NetworkGrids&) = delete;
 
     // The "Circuit_<code>_<kind>_<level>_<variant>" sprites; sizes both grids to the map.
-    void loadSpriteNames(const std::map<std::string, AtlasInfo*>& names);
+    void loadSpriteNames(const AtlasMap& names);
 
     void addNode(Object* object);
     void removeNode(Object* object);
@@ -35,6 +35,8 @@ public:
     // Renumbers the networks of the kind's grid.
     void refreshGrid(const std::string& kind);
     void refreshSprites(bool force, const std::string& kind);
+    // The same with the arguments the other way round, as the scene's view rotation calls it.
+    void refreshSprites(const std::string& kind, bool force) { refreshSprites(force, kind); }
     void refreshAll(const std::string& kind);
     void setNodeLevel(Object* object, int level);
 

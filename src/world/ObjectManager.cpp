@@ -1,22 +1,580 @@
 #include "world/ObjectManager.h"
 
+#include "app/Game.h"
+#include "app/Settings.h"
+#include "events/EventBus.h"
+#include "events/Event_MapLoading.h"
+#include "gui/GUIManager.h"
 #include "inventory/Inventory.h"
+#include "object/Building.h"
+#include "object/ComponentPartialAnimation.h"
+#include "object/GlobalObject.h"
 #include "object/Object.h"
+#include "object/ObjectConstants.h"
+#include "object/ObjectLoader.h"
+#include "object/Path.h"
+#include "render/Camera.h"
+#include "render/PartialAnimation.h"
+#include "render/Sprite.h"
+#include "render/TextureManager.h"
+#include "scene/Map.h"
+#include "scene/MigrantManager.h"
+#include "scene/Tile.h"
+#include "script/LuaManager.h"
+#include "script/ScriptReaders.h"
+#include "util/Checks.h"
+#include "util/Coordinates.h"
+#include "world/ConstructionTool.h"
+#include "world/NetworkGrids.h"
+#include "world/PathManager.h"
 #include "world/ZoneManager.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
+#include <iostream>
 
 ObjectManager* g_objectManager = nullptr;
 
-ObjectManager::ObjectManager() : m_pGlobalInventory(new Inventory()), m_pZoneManager(new ZoneManager()) {
-    if (!g_objectManager) g_objectManager = this;
+namespace {
+const char* const kSourceFile = "Object\\ObjectManager\\objectmanager";
+
+// The soft-check form with the original location, for the two registry faults.
+void reportRegistryFault(const char* condition, int line, const char* message) {
+    std::cerr << "\nAssertion `" << condition << "` failed in " << kSourceFile << " line " << line << ": \n"
+              << message << "\n\n";
+}
+
+bool isRoadLikePiece(const std::string& type) {
+    return type == "Building_Road" || type == "Building_RoadBlock" || type == "Building_BridgeStart" ||
+           type == "Building_BridgeTransi";
+}
+
+// Drawn flat under everything standing on their tiles: road pieces, bridges and ore.
+float flatDepthOffset(const std::string& type) {
+    if (isRoadLikePiece(type)) return 100.f;
+    static const char* const kOre[] = {"Building_Copper1x1", "Building_Gold1x1", "Building_Iron1x1",
+                                       "Building_Copper2x2", "Building_Gold2x2", "Building_Iron2x2"};
+    for (const char* ore : kOre)
+        if (type == ore) return 0.9f;
+    return -1.f;
+}
+
+// Ruins never stand on water, bridges' water, or the other tile types that carry no ground.
+bool leavesRuin(int tileType) {
+    switch (tileType) {
+    case 3: case 4: case 5: case 6: case 10: case 11: case 12: return false;
+    default: return true;
+    }
+}
+
+void appendAll(std::vector<Sprite*>& list, const std::shared_ptr<std::vector<Sprite*>>& sprites) {
+    if (sprites) list.insert(list.end(), sprites->begin(), sprites->end());
+}
+} // namespace
+
+ObjectManager::ObjectManager(Map* map, TransitionManager* transitions, TimeManager* time,
+                             TotalAnimationManager* animations, SubSpritesManager* subSprites,
+                             RectangularManager* rectangulars, PartialAnimationManager* partialAnimations,
+                             LuaManager* lua, InhabitantManager* inhabitants, HistoricManager* history, World* world)
+    : m_pLua(lua),
+      m_pTransitions(transitions),
+      m_pLoader(new ObjectLoader(animations, subSprites, rectangulars, partialAnimations, g_textureManager)),
+      m_pPathManager(new PathManager(this)),
+      m_pNetworks(new NetworkGrids(this)),
+      m_pZoneManager(new ZoneManager(this)),
+      m_vSprites(std::make_shared<std::vector<Sprite*>>()),
+      m_pMap(map),
+      m_pTime(time),
+      m_pTool(new ConstructionTool(this)),
+      m_pMigrants(new MigrantManager(lua)),
+      m_pInhabitants(inhabitants),
+      m_pHistory(history),
+      m_pWorld(world),
+      m_pGlobalInventory(new Inventory()) {
+    g_eventBus.subscribe(Event_MapLoading::TYPE, this, &ObjectManager::onMapLoading);
+    g_objectManager = this;
+    if (lua) initObjectConstants();
 }
 
 ObjectManager::~ObjectManager() {
+    g_eventBus.unsubscribe(Event_MapLoading::TYPE, this, &ObjectManager::onMapLoading);
+    // Objects go while the services they may call on their way out still exist.
+    for (Object* object : m_vRegistry) delete object;
+    m_vRegistry.clear();
+    m_umSlots.clear();
+    m_umObjects.clear();
+    m_mObjectsByType.clear();
+    m_lDeletionQueue.clear();
+    m_sQueued.clear();
+    m_vCollapseList.clear();
+    delete m_pTool;
+    m_pTool = nullptr;
+    delete m_pMigrants;
+    delete m_pZoneManager;
+    delete m_pNetworks;
+    delete m_pPathManager;
+    delete m_pLoader;
     // Objects deleted after this point must not reach the city-wide stock.
     if (g_objectManager == this) g_objectManager = nullptr;
-    delete m_pZoneManager;
     delete m_pGlobalInventory;
+}
+
+void ObjectManager::onMapLoading(std::shared_ptr<IEvent> event) {
+    m_fMapDiagonal = static_cast<const Event_MapLoading&>(*event).m_fExtent;
+}
+
+// Registry and lifecycle.
+
+int ObjectManager::freshIndex() {
+    if (m_iBiggestIndice < INT_MAX) return m_iBiggestIndice++;
+    // Two billion objects later: the first index nobody holds.
+    int index = 0;
+    while (m_umObjects.count(index)) ++index;
+    return index;
+}
+
+Object* ObjectManager::createObject(int index, const std::string& typeName, int2 tile, int2 size) {
+    Object* prototype = m_pLoader->getPrototype(typeName);
+    SOFT_CHECK(prototype != nullptr, ("No object type " + typeName + ": the object is not created").c_str());
+    if (!prototype) return nullptr;
+    if (index < 0) index = freshIndex();
+    else m_iBiggestIndice = std::max(m_iBiggestIndice, index == INT_MAX ? INT_MAX : index + 1);
+    while (m_umObjects.count(index)) {
+        reportRegistryFault("bIndiceFree", 614, "Indice for object not free !");
+        index = freshIndex();
+    }
+    Object* object = prototype->clone(nullptr);
+    m_umObjects[index] = object;
+    m_umSlots[index] = m_vRegistry.size();
+    m_vRegistry.push_back(object);
+    object->setDirectionRaw(g_viewRotation);
+    object->setIndex(index);
+    object->setPosition(tile, false);
+    m_mObjectsByType[typeName][index] = object;
+    object->setSize(g_viewRotation % 2 == 1 ? int2(size.y, size.x) : size);
+    object->updateTileLists();
+    return object;
+}
+
+void ObjectManager::deleteObject(Object* object, bool ghost, bool keepToolSelection, int removalFlag) {
+    const auto found = object ? m_umObjects.find(object->getIndex()) : m_umObjects.end();
+    if (found == m_umObjects.end() || found->second != object) {
+        reportRegistryFault("bAssert", 641, "Delete inexistant object !");
+        return;
+    }
+    // Only an object that reached the map has tiles, grids and counts to give back.
+    if (!ghost && object->getPlacementState() == PlacementState::Placed) {
+        object->onRemoved(removalFlag);
+        // Whatever its class left behind, no tile keeps pointing at it.
+        for (const int2& t : ZoneManager::rectTileCoords(object->getPosition(), object->getSize()))
+            if (const Tile* tile = getTile(t.x, t.y); tile && tile->getObject() == object)
+                m_pZoneManager->releaseFootprint(t, int2(1, 1));
+    } else if (ghost) {
+        m_vWalkerRangeTypes.clear();
+        setMapFilter(m_sActiveFilter);
+    }
+    if (!keepToolSelection && m_pTool) m_pTool->forgetObject(object);
+    const auto collapsing = std::find(m_vCollapseList.begin(), m_vCollapseList.end(), object);
+    if (collapsing != m_vCollapseList.end()) m_vCollapseList.erase(collapsing);
+    const std::string& type = object->getTypeName();
+    if (isRoadLikePiece(type) || type == "Building_Pipeline") {
+        m_pNetworks->removeNode(object);
+        if (type != "Building_Pipeline") replanUnitsThrough(0, object->getPosition());
+    }
+    m_umObjects.erase(found);
+    const auto slot = m_umSlots.find(object->getIndex());
+    Object* last = m_vRegistry.back();
+    m_vRegistry[slot->second] = last;
+    m_umSlots[last->getIndex()] = slot->second;
+    m_vRegistry.pop_back();
+    m_umSlots.erase(object->getIndex());
+    m_mObjectsByType[type].erase(object->getIndex());
+    // A deletion that bypasses the queue must not pull the object from under a running pass.
+    if (m_sQueued.erase(object))
+        m_lDeletionQueue.erase(std::find(m_lDeletionQueue.begin(), m_lDeletionQueue.end(), object));
+    if (m_iPassDepth > 0) {
+        m_sGraveyard.insert(object);
+        m_vGraveyard.push_back(object);
+    } else {
+        delete object;
+    }
+}
+
+void ObjectManager::scheduleDeletion(Object* object) {
+    if (!object || !m_sQueued.insert(object).second) return;
+    m_lDeletionQueue.push_back(object);
+}
+
+void ObjectManager::deleteAllObjects() {
+    m_lDeletionQueue.clear();
+    m_sQueued.clear();
+    for (Object* object : snapshot()) {
+        m_lDeletionQueue.push_back(object);
+        m_sQueued.insert(object);
+    }
+    while (!m_lDeletionQueue.empty()) {
+        Object* object = m_lDeletionQueue.back();
+        m_lDeletionQueue.pop_back();
+        m_sQueued.erase(object);
+        deleteObject(object, object->getPlacementState() != PlacementState::Placed, false, 1);
+    }
+}
+
+void ObjectManager::addToCollapseList(Building* building) {
+    if (building && std::find(m_vCollapseList.begin(), m_vCollapseList.end(), building) == m_vCollapseList.end())
+        m_vCollapseList.push_back(building);
+}
+
+int2 ObjectManager::getCollapsePosition() const {
+    return m_vCollapseList.empty() ? int2(-1, -1) : m_vCollapseList.front()->getPosition();
+}
+
+void ObjectManager::processCollapses() {
+    std::vector<Object*> ruins;
+    while (!m_vCollapseList.empty()) {
+        Building* building = m_vCollapseList.back();
+        const std::string collapsedType = building->getTypeName();
+        const std::vector<int2> footprint = ZoneManager::rectTileCoords(building->getPosition(), building->getSize());
+        deleteObject(building, false, false, 0); // also takes it off the list
+        for (const int2& t : footprint) {
+            const Tile* tile = getTile(t.x, t.y);
+            if (!tile || !leavesRuin(tile->getTileType())) continue;
+            Object* ruin = createObject(-1, "Building_Remains", t, int2(1, 1));
+            if (!ruin) continue;
+            ruin->onAddedToMap(false);
+            // The ruin's record of what stood here comes with the ruin class.
+            if (ComponentPartialAnimation* parts = ruin->getPartialAnimationComponent()) {
+                auto effect = parts->getParts().find("Fx" + std::to_string(ruin->getVariant()));
+                if (effect == parts->getParts().end()) effect = parts->getParts().find("Fx0");
+                if (effect != parts->getParts().end()) {
+                    effect->second->m_iCurrentState = 2; // RunningOnce
+                    effect->second->m_iCurrentFrame = 0;
+                    effect->second->m_fTimer = 0.f;
+                }
+            }
+            ruins.push_back(ruin);
+        }
+        // The collapse statistic of houses comes with the store statistics.
+        (void)collapsedType;
+    }
+    // The terrain transitions under and around the ruins are rebuilt here once the
+    // transition manager exists.
+}
+
+// Lookups.
+
+Object* ObjectManager::getObjectByIndex(int index) const {
+    const auto found = m_umObjects.find(index);
+    return found == m_umObjects.end() ? nullptr : found->second;
+}
+
+const ObjectManager::TypeTable& ObjectManager::objectsOfType(const std::string& typeName) const {
+    static const TypeTable kNone;
+    const auto found = m_mObjectsByType.find(typeName);
+    return found == m_mObjectsByType.end() ? kNone : found->second;
+}
+
+Object* ObjectManager::getFirstObjectOfType(const std::string& typeName) const {
+    for (const auto& [index, object] : objectsOfType(typeName))
+        if (object->getPlacementState() == PlacementState::Placed) return object;
+    return nullptr;
+}
+
+int ObjectManager::countPlacedObjects(const std::string& typeName) const {
+    int count = 0;
+    for (const auto& [index, object] : objectsOfType(typeName))
+        if (object->getPlacementState() == PlacementState::Placed) ++count;
+    return count;
+}
+
+void ObjectManager::notifyLinkedRemoved(int index, const std::string& typeName) {
+    // A home may create or queue walkers while it hears the news: walk a copy.
+    std::vector<Object*> placed;
+    for (const auto& [i, object] : objectsOfType(typeName))
+        if (object->getPlacementState() == PlacementState::Placed) placed.push_back(object);
+    for (Object* object : placed) object->onLinkedRemoved(index);
+}
+
+void ObjectManager::replanUnitsThrough(int minLevel, int2 tile) {
+    for (Object* object : snapshot()) {
+        if (isGone(object)) continue;
+        const std::shared_ptr<Path> path = object->getPath();
+        if (!path || path->m_vCoords.empty() || path->m_iBlocker < minLevel) continue;
+        if (std::find(path->m_vCoords.begin(), path->m_vCoords.end(), tile) == path->m_vCoords.end()) continue;
+        bool planned;
+        if (path->m_iTarget == -1) {
+            planned = m_pPathManager->planPathToTile(path->m_iBlocker, path->m_bDiagonal, path->back(),
+                                                     path->m_vCoords.front());
+        } else {
+            planned = m_pPathManager->planPathToObject(object, getObjectByIndex(path->m_iTarget), path->m_iBlocker,
+                                                       path->m_bDiagonal, true, int2(-1, -1));
+        }
+        if (planned) m_pPathManager->giveLastPathTo(object);
+        else object->setPath(std::make_shared<Path>(std::vector<int2>(), path->m_iBlocker, path->m_bDiagonal, -1));
+    }
+    endPass();
+}
+
+void ObjectManager::replanUnitsAroundBuilding(int index) {
+    const Object* building = getObjectByIndex(index);
+    if (!building) return;
+    for (const int2& t : ZoneManager::rectTileCoords(building->getPosition(), building->getSize()))
+        replanUnitsThrough(3, t);
+}
+
+// Tiles and zones.
+
+Tile* ObjectManager::getTile(int column, int row) const {
+    if (!m_pMap) return nullptr;
+    const int2 size = m_pMap->getSize();
+    if (column < 0 || row < 0 || column >= size.x || row >= size.y) return nullptr;
+    const auto& tiles = m_pMap->getTiles();
+    const size_t index = size_t(column) + size_t(row) * size_t(size.x);
+    return index < tiles.size() ? tiles[index] : nullptr;
+}
+
+bool ObjectManager::isAtMapBorder(const Object* object) const {
+    const int2 map = m_pMap ? m_pMap->getSize() : int2(0, 0);
+    const int2 p = object->getPosition(), s = object->getSize();
+    return p.x + 1 >= map.x - 1 || p.x - s.x <= 0 || p.y + 1 >= map.y - 1 || p.y - s.y <= 0;
+}
+
+std::shared_ptr<std::vector<Tile*>> ObjectManager::getZonedTilesAround(const Object* object) const {
+    auto tiles = std::make_shared<std::vector<Tile*>>();
+    for (const int2& t : object->getTileCoords(1))
+        if (m_pZoneManager->isInZone(t)) tiles->push_back(getTile(t.x, t.y));
+    return tiles;
+}
+
+Tile* ObjectManager::getRoadEntryTile(const Object* building) const {
+    const auto tiles = m_pZoneManager->getAdjacentRoadTiles(building, 1, false, false);
+    if (tiles->empty() || !m_pZoneManager->isInZone(tiles->front()->getPosition())) return nullptr;
+    return tiles->front();
+}
+
+std::shared_ptr<std::vector<Tile*>> ObjectManager::getAdjacentRoadTiles(const Object* building, int maxBlocker,
+                                                                        bool corners, bool cornerFirst) const {
+    return m_pZoneManager->getAdjacentRoadTiles(building, maxBlocker, corners, cornerFirst);
+}
+
+// Passes.
+
+const std::vector<Object*>& ObjectManager::snapshot() {
+    ++m_iPassDepth;
+    if (m_iPassDepth > 1) {
+        // A pass inside a pass (a re-plan during a frame update) walks its own copy.
+        static thread_local std::vector<Object*> nested;
+        nested = m_vRegistry;
+        return nested;
+    }
+    m_vPass = m_vRegistry;
+    return m_vPass;
+}
+
+void ObjectManager::endPass() {
+    if (--m_iPassDepth > 0) return;
+    for (Object* object : m_vGraveyard) delete object;
+    m_vGraveyard.clear();
+    m_sGraveyard.clear();
+}
+
+void ObjectManager::update(Camera* camera, float dayFraction) {
+    switch (m_pTool ? m_pTool->getMode() : ConstructionTool::Idle) {
+    case ConstructionTool::PathDrag: m_pTool->updatePathDrag(); break;
+    case ConstructionTool::RectDrag: m_pTool->updateRectDrag(); break;
+    case ConstructionTool::Demolition: m_pTool->updateBridgeDrag(); break;
+    default: break;
+    }
+    for (Object* object : m_pPathManager->getHighlighted()) object->setShaderPair(0.f, 0.f);
+    m_pPathManager->getHighlighted().clear();
+    processCollapses();
+    m_pMigrants->update(this, dayFraction);
+
+    m_vSprites->clear();
+    m_vDrawList.clear();
+
+    int2 screen = m_iScreenSize;
+    if (screen.x <= 0 || screen.y <= 0)
+        screen = g_game && g_game->getSettings() ? g_game->getSettings()->getResolution()
+                                                 : (camera ? camera->getScreenSize() : int2(1, 1));
+    const float W = float(std::max(1, screen.x)), H = float(std::max(1, screen.y));
+    const float z = camera ? camera->m_fCameraZoom : 1.f;
+    const float2 c = camera ? camera->m_fCameraPosition : float2(0.f, 0.f);
+    const float minX = (-2.2f * z - c.x) * W / (W + H), maxX = (2.2f * z - c.x) * W / (W + H);
+    const float minY = (-2.2f * z - c.y) * H / (W + H), maxY = (2.2f * z - c.y) * H / (W + H);
+
+    const std::vector<Object*>& pass = snapshot();
+    for (Object* object : pass)
+        if (!isGone(object) && !m_sQueued.count(object)) object->frameUpdate();
+
+    showFilterWalkerRanges();
+
+    for (Object* object : pass) {
+        if (isGone(object) || m_sQueued.count(object)) continue;
+        object->updateScreenPosition(dayFraction);
+        if (!object->isVisible()) continue;
+        const Sprite* main = object->getMainSprite();
+        const float x = main->m_vPosition.x, y = main->m_vPosition.y;
+        const float w = std::fabs(main->m_vSize.x), h = std::fabs(main->m_vSize.y);
+        if (x >= maxX || x + w <= minX || y >= maxY || y + h <= minY) continue;
+        collectSprites(object, m_vDrawList);
+    }
+    endPass();
+
+    std::sort(m_vDrawList.begin(), m_vDrawList.end(), [](const Sprite* a, const Sprite* b) {
+        if (a->m_fDepth != b->m_fDepth) return a->m_fDepth < b->m_fDepth;
+        return a->m_vPosition.y > b->m_vPosition.y;
+    });
+    m_vSprites->assign(m_vDrawList.begin(), m_vDrawList.end());
+
+    while (!m_lDeletionQueue.empty()) {
+        Object* object = m_lDeletionQueue.back();
+        m_lDeletionQueue.pop_back();
+        m_sQueued.erase(object);
+        deleteObject(object, false, false, 0);
+    }
+}
+
+void ObjectManager::collectSprites(Object* object, std::vector<Sprite*>& list) {
+    const std::string& type = object->getTypeName();
+    const bool placed = object->getPlacementState() == PlacementState::Placed;
+    const float offset = flatDepthOffset(type);
+    const auto full = [&] {
+        object->updateDepth();
+        appendAll(list, object->getRectangularSprites(false, nullptr));
+        appendAll(list, object->getSubSprites());
+        appendAll(list, object->getPartialAnimationSprites());
+        list.push_back(object->getMainSprite());
+    };
+    if (!m_vFilterTypes.empty() && placed && object->getDescriptor() && object->getDescriptor()->affectedByFilter &&
+        std::find(m_vFilterTypes.begin(), m_vFilterTypes.end(), type) == m_vFilterTypes.end()) {
+        drawOverlay(object, list);
+        return;
+    }
+    if (m_iResourceFilter < 0) {
+        if (!placed) {
+            object->updateGhostSprites();
+            appendAll(list, object->getRectangularSprites(false, nullptr));
+            appendAll(list, object->getSubSprites());
+            appendAll(list, object->getPartialAnimationSprites());
+            list.push_back(object->getMainSprite());
+        } else if (offset >= 0.f) {
+            drawFlat(object, offset, list);
+        } else {
+            full();
+        }
+        return;
+    }
+    if (!object->showsResource(m_iResourceFilter)) drawOverlay(object, list);
+    else if (offset >= 0.f) drawFlat(object, 0.9f, list);
+    else full();
+}
+
+void ObjectManager::drawOverlay(Object* object, std::vector<Sprite*>& list) {
+    Sprite* overlay = object->updateOverlaySprite(m_sActiveFilter);
+    object->updateDepth();
+    if (!overlay) return;
+    appendAll(list, object->getRectangularSprites(true, overlay));
+    list.push_back(overlay);
+}
+
+void ObjectManager::drawFlat(Object* object, float offset, std::vector<Sprite*>& list) {
+    const int2 v = directionToVector(g_viewRotation);
+    const int2 p = object->getPosition(), s = object->getSize();
+    const float base = (float(p.y) - 0.5f * float(s.y)) * float(v.y) + (float(p.x) - 0.5f * float(s.x)) * float(v.x);
+    Sprite* main = object->getMainSprite();
+    main->m_fDepth = base - offset;
+    list.push_back(main);
+    const auto subSprites = object->getSubSprites();
+    for (Sprite* sprite : *subSprites) {
+        sprite->m_fDepth = base - 0.8f;
+        list.push_back(sprite);
+    }
+    const auto partSprites = object->getPartialAnimationSprites();
+    for (Sprite* sprite : *partSprites) {
+        sprite->m_fDepth = base - 0.7f;
+        list.push_back(sprite);
+    }
+}
+
+void ObjectManager::setMapFilter(const std::string& name) {
+    m_sActiveFilter = name;
+    m_vWalkerRangeTypes.clear();
+    if (name.empty()) {
+        m_vFilterTypes.clear();
+        return;
+    }
+    const auto found = m_mFilters.find(name);
+    if (found == m_mFilters.end()) return;
+    const MapFilter& filter = found->second;
+    const size_t count = size_t(std::clamp(filter.walkerRangeCount, 0, int(filter.types.size())));
+    m_vWalkerRangeTypes.assign(filter.types.begin(), filter.types.begin() + long(count));
+    m_vFilterTypes = filter.types;
+}
+
+void ObjectManager::setResourceFilter(const std::string& resourceName) {
+    m_iResourceFilter = -1;
+    if (resourceName == "None") return;
+    const auto found = std::find(g_resourceNames.begin(), g_resourceNames.end(), resourceName);
+    if (found != g_resourceNames.end()) m_iResourceFilter = int(found - g_resourceNames.begin());
+}
+
+void ObjectManager::showFilterWalkerRanges() {
+    // Each listed type's placed buildings and allowed previews tint the road pieces their
+    // walker reaches, once the unit-producing buildings and the path manager exist.
+}
+
+void ObjectManager::refreshAfterRotation() {
+    for (Object* object : snapshot()) {
+        if (isGone(object)) continue;
+        object->updateImage();
+        object->frameUpdate();
+        object->updateScreenPosition(0.f);
+    }
+    endPass();
+}
+
+// Daily pass and scene start.
+
+void ObjectManager::dailyUpdate() {
+    m_lastOutZone = int2(-1, -1);
+    for (Object* object : snapshot())
+        if (!isGone(object) && object->getPlacementState() == PlacementState::Placed) object->dailyUpdate();
+    endPass();
+    if (m_vCollapseList.empty()) m_iDaysWithoutCollapse = m_iDaysWithoutCollapse == UINT_MAX ? 0 : m_iDaysWithoutCollapse + 1;
+    else m_iDaysWithoutCollapse = 0;
+    // The adviser button follows the first townhall once workplaces exist.
+}
+
+void ObjectManager::init() {
+    m_pZoneManager->loadSettings(m_pLua);
+    m_pNetworks->loadSpriteNames(m_pLoader->getTextureData()->getCircuitSprites());
+    m_pGUI = g_guiManager;
+    if (m_pLua) readFilters(*m_pLua);
+}
+
+void ObjectManager::readFilters(LuaManager& lua) {
+    const LuaRef filters = LuaRef::global(lua.getState(), "filters");
+    if (filters.isTable()) {
+        for (int i = 1; i <= filters.length(); ++i) {
+            const LuaRef entry = filters[i];
+            if (!entry.isTable() || !entry[1].isString() || !entry[2].isTable()) continue;
+            const LuaRef body = entry[2];
+            if (!body[1].isNumber() || !body[2].isTable()) continue;
+            MapFilter filter;
+            filter.walkerRangeCount = body[1].toInt("filters");
+            const LuaRef types = body[2];
+            for (int k = 1; k <= types.length(); ++k)
+                if (types[k].isString()) filter.types.push_back(types[k].toString("filters"));
+            m_mFilters.emplace(entry[1].toString("filters"), std::move(filter));
+        }
+    }
+    const LuaRef targets = LuaRef::global(lua.getState(), "rebelTarget");
+    if (targets.isTable())
+        for (int i = 1; i <= targets.length(); ++i)
+            if (targets[i].isString()) m_vRebelTargets.push_back(targets[i].toString("rebelTarget"));
 }
 
 void ObjectManager::applyLevelVariant(Object* object, int level, bool) {
@@ -26,5 +584,3 @@ void ObjectManager::applyLevelVariant(Object* object, int level, bool) {
     object->setLevelAndVariant(int2(level, count > 0 ? std::rand() % count : 0));
     object->updateImage();
 }
-
-Tile* ObjectManager::getTile(int, int) const { return nullptr; }

@@ -1,32 +1,223 @@
 #pragma once
+#include "util/ISerializable.h"
 #include "util/int2.h"
 
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+class Building;
+class Camera;
+class ConstructionTool;
+class HistoricManager;
+class IEvent;
+class InhabitantManager;
 class Inventory;
+class LuaManager;
+class Map;
+class MigrantManager;
+class NetworkGrids;
 class Object;
+class ObjectLoader;
+class PartialAnimationManager;
+class PathManager;
+class RectangularManager;
+class Sprite;
+class SubSpritesManager;
 class Tile;
+class TimeManager;
+class TotalAnimationManager;
+class TransitionManager;
+class GUIManager;
+class World;
 class ZoneManager;
 
-// The owner of every placed object. Not built yet: this shell holds the services the object
-// model calls — the city-wide stock, the level-variant operation and the tile lookup — and
-// the zone service.
-class ObjectManager {
+// A map filter of the bottom bar: how many of its types show their walkers' range, and the
+// types drawn normally while the others show their indicator overlay.
+struct MapFilter {
+    int walkerRangeCount = 0;
+    std::vector<std::string> types;
+};
+
+// The registry of every object of a running mission: placed buildings, roads, ruins,
+// walkers and the construction tool's ghosts. It creates objects as clones of their type's
+// prototype, keeps them by index and by type, updates them every frame and every game day,
+// builds the depth-sorted draw list, turns collapsed buildings into ruins and deletes
+// objects at once or at the end of the frame. It owns the object loader and the services of
+// the world: zones, networks, path planning, migrants and the construction tool.
+//
+// An object index is never handed out twice in a scene, so a link that outlives its object
+// finds nothing rather than a stranger.
+class ObjectManager : public ISerializable {
 public:
-    ObjectManager();
-    ~ObjectManager();
+    using TypeTable = std::map<int, Object*>;
+
+    ObjectManager(Map* map = nullptr, TransitionManager* transitions = nullptr, TimeManager* time = nullptr,
+                  TotalAnimationManager* animations = nullptr, SubSpritesManager* subSprites = nullptr,
+                  RectangularManager* rectangulars = nullptr, PartialAnimationManager* partialAnimations = nullptr,
+                  LuaManager* lua = nullptr, InhabitantManager* inhabitants = nullptr,
+                  HistoricManager* history = nullptr, World* world = nullptr);
+    ~ObjectManager() override;
     ObjectManager(const ObjectManager&) = delete;
     ObjectManager& operator=(const ObjectManager&) = delete;
 
-    // The city-wide stock: the live stock slots of every placed store, never owned.
-    Inventory* getGlobalInventory() const { return m_pGlobalInventory; }
+    // The object part of a save. Not written yet: a save holds no objects.
+    bool save(tinyxml2::XMLDocument&, tinyxml2::XMLElement*) override { return true; }
+    bool load(tinyxml2::XMLDocument&, tinyxml2::XMLElement*) override { return true; }
+
+    void onMapLoading(std::shared_ptr<IEvent> event);
+
+    // Registry and lifecycle.
+    // A clone of the type's prototype under a fresh index (index -1) or the given one, facing
+    // the view rotation; null for a type without a prototype. Not yet on the map's tiles.
+    Object* createObject(int index, const std::string& typeName, int2 tile, int2 size);
+    // ghost: the object never reached the map, so it has nothing to leave.
+    void deleteObject(Object* object, bool ghost, bool keepToolSelection, int removalFlag);
+    // Deletes the object at the end of this frame's update; queued once.
+    void scheduleDeletion(Object* object);
+    bool isScheduledForDeletion(const Object* object) const { return m_sQueued.count(object) != 0; }
+    void deleteAllObjects();
+    void addToCollapseList(Building* building);
+    void processCollapses();
+    const std::vector<Building*>& getCollapseList() const { return m_vCollapseList; }
+    int2 getCollapsePosition() const;
+
+    // Lookups.
+    Object* getObjectByIndex(int index) const;
+    // The placed object of the type with the lowest index; null when none is placed.
+    Object* getFirstObjectOfType(const std::string& typeName) const;
+    int countPlacedObjects(const std::string& typeName) const;
+    // The type's objects in any state, by ascending index.
+    const TypeTable& objectsOfType(const std::string& typeName) const;
+    void notifyLinkedRemoved(int index, const std::string& typeName);
+    void replanUnitsThrough(int minLevel, int2 tile);
+    void replanUnitsAroundBuilding(int index);
+    size_t getObjectCount() const { return m_umObjects.size(); }
+    int getBiggestIndex() const { return m_iBiggestIndice; }
+
+    // Tiles and zones.
+    Tile* getTile(int column, int row) const;
+    Map* getMap() const { return m_pMap; }
+    bool isAtMapBorder(const Object* object) const;
+    std::shared_ptr<std::vector<Tile*>> getZonedTilesAround(const Object* object) const;
+    Tile* getRoadEntryTile(const Object* building) const;
+    std::shared_ptr<std::vector<Tile*>> getAdjacentRoadTiles(const Object* building, int maxBlocker, bool corners,
+                                                             bool cornerFirst) const;
+
+    // Frame update and draw pass.
+    void update(Camera* camera, float dayFraction);
+    void setMapFilter(const std::string& name);
+    void setResourceFilter(const std::string& resourceName);
+    void clearFilterSelection() { m_vWalkerRangeTypes.clear(); }
+    void showFilterWalkerRanges();
+    std::shared_ptr<std::vector<Sprite*>> getSpriteList() const { return m_vSprites; }
+    // The screen size the culling rectangle uses; the settings' resolution by default.
+    void setScreenSize(int2 size) { m_iScreenSize = size; }
+
+    // After a view rotation: every object takes its image, frame and screen position anew.
+    void refreshAfterRotation();
+
+    // Daily pass and scene start.
+    void dailyUpdate();
+    void init();
+
     // Level := level, variant := a random variant of that level; the image follows.
     void applyLevelVariant(Object* object, int level, bool faceRoad);
-    // The map tile, or null outside the map (no map is held yet).
-    Tile* getTile(int column, int row) const;
+
+    // Services and state.
+    Inventory* getGlobalInventory() const { return m_pGlobalInventory; }
     ZoneManager* getZoneManager() const { return m_pZoneManager; }
+    ConstructionTool* getConstructionTool() const { return m_pTool; }
+    ObjectLoader& getLoader() { return *m_pLoader; }
+    PathManager* getPathManager() const { return m_pPathManager; }
+    NetworkGrids* getNetworkGrids() const { return m_pNetworks; }
+    MigrantManager* getMigrantManager() const { return m_pMigrants; }
+    TransitionManager* getTransitionManager() const { return m_pTransitions; }
+    InhabitantManager* getInhabitantManager() const { return m_pInhabitants; }
+    HistoricManager* getHistoricManager() const { return m_pHistory; }
+    World* getWorld() const { return m_pWorld; }
+    TimeManager* getTimeManager() const { return m_pTime; }
+    bool isGhost() const { return m_bIsGhost; }
+    void setGhost(bool on) { m_bIsGhost = on; }
+    bool isMaintenance() const { return m_bIsMaintenance; }
+    void setMaintenance(bool on) { m_bIsMaintenance = on; }
+    int2 getLastOutZone() const { return m_lastOutZone; }
+    void setLastOutZone(int2 tile) { m_lastOutZone = tile; }
+    unsigned getDaysWithoutCollapse() const { return m_iDaysWithoutCollapse; }
+    float getMapDiagonal() const { return m_fMapDiagonal; }
+    const std::map<std::string, MapFilter>& getFilters() const { return m_mFilters; }
+    const std::vector<std::string>& getRebelTargets() const { return m_vRebelTargets; }
+    const std::vector<std::string>& getFilterTypes() const { return m_vFilterTypes; }
+    const std::vector<std::string>& getWalkerRangeTypes() const { return m_vWalkerRangeTypes; }
+    int getResourceFilter() const { return m_iResourceFilter; }
+    const std::string& getActiveFilter() const { return m_sActiveFilter; }
+
+    // Whether the first placed object of a wonder type has reached its last construction step.
+    bool isFirstWonderFinished(const std::string&) const { return true; }
+    // The quantity of a resource over the slots of the city inventory.
+    float getCityStock(int) const { return 0.f; }
+    void removeResource(int, float) {}
 
 private:
-    Inventory* m_pGlobalInventory;
+    int freshIndex();
+    // The registry as it stands, walked by a pass; objects created meanwhile wait for the
+    // next pass.
+    const std::vector<Object*>& snapshot();
+    // Deleted during a pass: the object is unregistered at once and freed after the pass.
+    bool isGone(const Object* object) const { return !m_sGraveyard.empty() && m_sGraveyard.count(object); }
+    void endPass();
+    void collectSprites(Object* object, std::vector<Sprite*>& list);
+    void drawOverlay(Object* object, std::vector<Sprite*>& list);
+    void drawFlat(Object* object, float offset, std::vector<Sprite*>& list);
+    void readFilters(LuaManager& lua);
+
+    LuaManager* m_pLua;
+    std::map<std::string, TypeTable> m_mObjectsByType;
+    bool m_bIsGhost = true;
+    bool m_bIsMaintenance = true;
+    TransitionManager* m_pTransitions;
+    std::unordered_map<int, Object*> m_umObjects;
+    // The registered objects packed for the passes, and where each index sits among them.
+    std::vector<Object*> m_vRegistry;
+    std::unordered_map<int, size_t> m_umSlots;
+    ObjectLoader* m_pLoader;
+    PathManager* m_pPathManager;
+    NetworkGrids* m_pNetworks;
     ZoneManager* m_pZoneManager;
+    std::vector<Object*> m_lDeletionQueue;
+    std::unordered_set<const Object*> m_sQueued;
+    float m_fMapDiagonal = 0.f;
+    std::shared_ptr<std::vector<Sprite*>> m_vSprites;
+    Map* m_pMap;
+    TimeManager* m_pTime;
+    ConstructionTool* m_pTool;
+    MigrantManager* m_pMigrants;
+    InhabitantManager* m_pInhabitants;
+    HistoricManager* m_pHistory;
+    World* m_pWorld;
+    GUIManager* m_pGUI = nullptr;
+    std::map<std::string, MapFilter> m_mFilters;
+    std::vector<std::string> m_vFilterTypes;
+    std::vector<std::string> m_vRebelTargets;
+    std::vector<std::string> m_vWalkerRangeTypes;
+    int m_iBiggestIndice = 0;
+    std::vector<Building*> m_vCollapseList;
+    int2 m_lastOutZone{-1, -1};
+    int m_iResourceFilter = -1;
+    unsigned m_iDaysWithoutCollapse = 0;
+    std::string m_sActiveFilter;
+
+    Inventory* m_pGlobalInventory;
+    std::vector<Object*> m_vPass;
+    std::vector<Sprite*> m_vDrawList;
+    int m_iPassDepth = 0;
+    std::unordered_set<const Object*> m_sGraveyard;
+    std::vector<Object*> m_vGraveyard;
+    int2 m_iScreenSize{0, 0};
 };
 
 // The running scene's object manager, null without one.

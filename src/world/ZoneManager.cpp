@@ -1,10 +1,56 @@
 #include "world/ZoneManager.h"
 
+#include "events/EventBus.h"
+#include "events/Event_AskForTileOnClick.h"
+#include "events/Event_SendTileOnClick.h"
+#include "object/ObjectConstants.h"
+#include "object/Object.h"
+#include "scene/Map.h"
+#include "scene/Scene.h"
+#include "scene/Tile.h"
+#include "script/ScriptReaders.h"
 #include "util/Coordinates.h"
 #include "world/ObjectManager.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <deque>
+#include <iostream>
+#include <unordered_set>
+
+namespace {
+bool isPassable(int code) { return code >= 0 && code <= 3; }
+
+bool isNetworkPiece(const std::string& type) {
+    return type == "Building_Road" || type == "Building_RoadBlock" || type == "Building_BridgeStart" ||
+           type == "Building_BridgeTransi" || type == "Building_Pipeline";
+}
+
+bool isBridgePiece(const Object* object) {
+    return object && (object->getTypeName() == "Building_BridgeStart" ||
+                      object->getTypeName() == "Building_BridgeTransi");
+}
+
+// Distance over edge steps from a tile to the footprint's rectangle.
+int distanceToFootprint(int x, int y, int2 tile, int2 size) {
+    const int lowX = tile.x - size.x + 1, lowY = tile.y - size.y + 1;
+    const int dx = x < lowX ? lowX - x : x > tile.x ? x - tile.x : 0;
+    const int dy = y < lowY ? lowY - y : y > tile.y ? y - tile.y : 0;
+    return dx + dy;
+}
+} // namespace
+
+ZoneManager::ZoneManager(ObjectManager* owner) : m_pOwner(owner) {
+    g_eventBus.subscribe(Event_AskForTileOnClick::TYPE, this, &ZoneManager::onAskForTileOnClick);
+}
+
+ZoneManager::~ZoneManager() {
+    g_eventBus.unsubscribe(Event_AskForTileOnClick::TYPE, this, &ZoneManager::onAskForTileOnClick);
+}
+
 std::vector<int2> ZoneManager::rectTileCoords(int2 tile, int2 size) {
     std::vector<int2> coords;
+    coords.reserve(size_t(std::max(0, size.x * size.y)));
     for (int y = tile.y - size.y + 1; y <= tile.y; ++y)
         for (int x = tile.x - size.x + 1; x <= tile.x; ++x) coords.emplace_back(x, y);
     return coords;
@@ -34,21 +80,269 @@ std::vector<int2> ZoneManager::ringTileCoords(int2 tile, int2 size, bool corners
     return ring;
 }
 
-namespace {
-std::shared_ptr<std::vector<Tile*>> toTiles(const std::vector<int2>& coords) {
+Tile* ZoneManager::tileAt(int x, int y) const { return m_pOwner ? m_pOwner->getTile(x, y) : nullptr; }
+
+int2 ZoneManager::mapSize() const {
+    const Map* map = m_pOwner ? m_pOwner->getMap() : nullptr;
+    return map ? map->getSize() : int2(0, 0);
+}
+
+void ZoneManager::loadSettings(LuaManager* lua) {
+    const int2 size = mapSize();
+    m_vZones.assign(size_t(std::max(0, size.x * size.y)), -1);
+    m_vTerrainBlockers.assign(m_vZones.size(), Blocker_Free);
+    for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x)
+            if (const Tile* tile = tileAt(x, y)) m_vTerrainBlockers[size_t(x + y * size.x)] = tile->getBlocker();
+    if (lua) {
+        m_iCostDestroyTile = getConstantInt(*lua, "costDestroyTile");
+        m_iRandomDistSpawn = getConstantInt(*lua, "randomDistSpawn");
+    }
+    updateZones();
+}
+
+void ZoneManager::updateZones() {
+    const int2 size = mapSize();
+    m_vZones.assign(size_t(std::max(0, size.x * size.y)), -1);
+    const Map* map = m_pOwner ? m_pOwner->getMap() : nullptr;
+    Tile* entry = map ? tileAt(map->getSpawnTile().x, map->getSpawnTile().y) : nullptr;
+    if (entry && isPassable(entry->getBlocker())) {
+        std::deque<Tile*> queue{entry};
+        while (!queue.empty()) {
+            Tile* tile = queue.front();
+            queue.pop_front();
+            for (Tile* next : tile->getNeighbours8()) {
+                const int2 p = next->getPosition();
+                int& zone = m_vZones[size_t(p.x + p.y * size.x)];
+                if (zone != -1 || !isPassable(next->getBlocker())) continue;
+                zone = 0;
+                queue.push_back(next);
+            }
+        }
+    }
+    std::cout << "UPDATE ZONE" << std::endl;
+}
+
+int ZoneManager::getZone(int2 tile) const {
+    const int2 size = mapSize();
+    if (tile.x < 0 || tile.y < 0 || tile.x >= size.x || tile.y >= size.y) return -1;
+    const size_t index = size_t(tile.x + tile.y * size.x);
+    return index < m_vZones.size() ? m_vZones[index] : -1;
+}
+
+bool ZoneManager::sameZone(int ax, int ay, int bx, int by) const { return getZone({ax, ay}) == getZone({bx, by}); }
+
+bool ZoneManager::isInZone(int2 tile) const { return getZone(tile) != -1; }
+
+bool ZoneManager::hasZoneAccess(const Object* building) const {
+    if (!building) return false;
+    const auto& ring = building->getTileCoords(1);
+    return std::any_of(ring.begin(), ring.end(), [&](int2 t) { return isInZone(t); });
+}
+
+void ZoneManager::setFootprintBlocker(Object* object, int code) {
+    const int width = mapSize().x;
+    for (const int2& t : rectTileCoords(object->getPosition(), object->getSize())) {
+        Tile* tile = tileAt(t.x, t.y);
+        if (!tile) continue;
+        tile->setBlocker(BlockerType(code));
+        tile->setObject(object);
+        const size_t index = size_t(t.x + t.y * width);
+        if (code == Blocker_Full && index < m_vZones.size()) m_vZones[index] = -1;
+    }
+}
+
+void ZoneManager::releaseFootprint(int2 position, int2 size) {
+    const int width = mapSize().x;
+    for (const int2& t : rectTileCoords(position, size)) {
+        Tile* tile = tileAt(t.x, t.y);
+        if (!tile) continue;
+        const int type = tile->getTileType();
+        if (type >= 4 && type <= 6) {
+            if (isBridgePiece(tile->getObject())) tile->setBlocker(type == 6 ? Blocker_Full : Blocker_Water);
+        } else {
+            // The ground comes back as it was: sand stays sand after a building goes.
+            const size_t index = size_t(t.x + t.y * width);
+            tile->setBlocker(index < m_vTerrainBlockers.size() ? BlockerType(m_vTerrainBlockers[index]) : Blocker_Free);
+        }
+        tile->setObject(nullptr);
+    }
+}
+
+bool ZoneManager::affectsZones(const Object* object) const {
+    if (isBridgePiece(object)) return true;
+    std::vector<int2> full;
+    for (const int2& t : object->getTileCoords(1))
+        if (const Tile* tile = tileAt(t.x, t.y); tile && tile->getBlocker() == Blocker_Full) full.push_back(t);
+    if (full.empty()) return false;
+    if (m_pOwner && m_pOwner->isAtMapBorder(object)) return true;
+    return std::any_of(full.begin(), full.end(), [&](int2 t) { return t.x != full[0].x && t.y != full[0].y; });
+}
+
+TileList ZoneManager::getRectTiles(int2 tile, int2 size) const {
     auto tiles = std::make_shared<std::vector<Tile*>>();
-    for (const int2& t : coords) tiles->push_back(g_objectManager ? g_objectManager->getTile(t.x, t.y) : nullptr);
+    for (const int2& t : rectTileCoords(tile, size)) tiles->push_back(tileAt(t.x, t.y));
     return tiles;
 }
-} // namespace
 
-std::shared_ptr<std::vector<Tile*>> ZoneManager::getRectTiles(int2 tile, int2 size) const {
-    return toTiles(rectTileCoords(tile, size));
+TileList ZoneManager::collectAreaTiles(int2 tile, int2 size, bool corners, bool cornerFirst) const {
+    auto tiles = std::make_shared<std::vector<Tile*>>();
+    for (const int2& t : ringTileCoords(tile, size, corners, cornerFirst))
+        if (Tile* found = tileAt(t.x, t.y)) tiles->push_back(found);
+    return tiles;
 }
 
-std::shared_ptr<std::vector<Tile*>> ZoneManager::getTilesAround(int2 tile, int2 size, int, bool corners,
-                                                                bool cornerFirst, std::vector<Tile*>*) const {
-    return toTiles(ringTileCoords(tile, size, corners, cornerFirst));
+TileList ZoneManager::getTilesAround(int2 tile, int2 size, int margin, bool corners, bool cornerFirst,
+                                     std::vector<Tile*>* ringEnds) const {
+    if (margin == 1) return collectAreaTiles(tile, size, corners, cornerFirst);
+    if (!ringEnds) {
+        auto tiles = std::make_shared<std::vector<Tile*>>();
+        for (int y = tile.y - size.y - margin + 1; y <= tile.y + margin; ++y)
+            for (int x = tile.x - size.x - margin + 1; x <= tile.x + margin; ++x)
+                if (distanceToFootprint(x, y, tile, size) <= margin)
+                    if (Tile* found = tileAt(x, y)) tiles->push_back(found);
+        return tiles;
+    }
+    TileList tiles = collectAreaTiles(tile, size, corners, cornerFirst);
+    std::unordered_set<const Tile*> seen(tiles->begin(), tiles->end());
+    for (const int2& t : rectTileCoords(tile, size)) seen.insert(tileAt(t.x, t.y));
+    // Each ring grows from the one before: earlier rings have no new neighbours left.
+    size_t ringStart = 0;
+    for (int k = 1; k < margin && !tiles->empty(); ++k) {
+        ringEnds->push_back(tiles->back());
+        const size_t ringEnd = tiles->size();
+        for (size_t i = ringStart; i < ringEnd; ++i)
+            for (Tile* next : (*tiles)[i]->getNeighbours4())
+                if (seen.insert(next).second) tiles->push_back(next);
+        ringStart = ringEnd;
+    }
+    return tiles;
 }
 
-bool ZoneManager::isInZone(int2) const { return false; }
+std::vector<Object*> ZoneManager::findObjectsInArea(int2 tile, int2 size, int margin,
+                                                    const std::string& typeName) const {
+    std::vector<Object*> found;
+    std::unordered_set<const Object*> seen;
+    const TileList area = getTilesAround(tile, size, margin, false, false, nullptr);
+    for (Tile* t : *area) {
+        Object* object = t->getObject();
+        if (!object || seen.count(object)) continue;
+        const std::string& type = object->getTypeName();
+        const bool matches = typeName == "Building"
+                                 ? object->getKind() == KindBuilding && !isNetworkPiece(type)
+                                 : type == typeName;
+        if (!matches) continue;
+        seen.insert(object);
+        found.push_back(object);
+    }
+    return found;
+}
+
+TileList ZoneManager::collectObjectTiles(const std::vector<Object*>& objects, int list) {
+    auto tiles = std::make_shared<std::vector<Tile*>>();
+    std::unordered_set<const Tile*> seen;
+    for (const Object* object : objects) {
+        const TileList own = object->getTileList(list);
+        if (!own) continue;
+        for (Tile* tile : *own)
+            if (tile && seen.insert(tile).second) tiles->push_back(tile);
+    }
+    return tiles;
+}
+
+TileList ZoneManager::getAdjacentRoadTiles(const Object* building, int maxBlocker, bool corners,
+                                           bool cornerFirst) const {
+    auto tiles = std::make_shared<std::vector<Tile*>>();
+    if (!building) return tiles;
+    const TileList border = building->getBorderTiles(corners, cornerFirst);
+    if (!border) return tiles;
+    for (Tile* tile : *border)
+        if (tile && int(tile->getBlocker()) <= maxBlocker && isInZone(tile->getPosition())) tiles->push_back(tile);
+    return tiles;
+}
+
+void ZoneManager::applyInfluence(const Object* building, bool add,
+                                 const std::shared_ptr<std::vector<int32_t>>& values) {
+    if (!building || !values || values->size() < 2) return;
+    const int s = add ? 1 : -1;
+    const int2 tile = building->getPosition(), size = building->getSize();
+    const TileList footprint = getRectTiles(tile, size);
+    for (Tile* t : *footprint)
+        if (t) t->m_iInfluence += (*values)[0] * s;
+    std::vector<Tile*> ringEnds;
+    const int rings = int(values->size()) - 1;
+    size_t k = 1;
+    const TileList around = getTilesAround(tile, size, rings, false, false, &ringEnds);
+    for (Tile* t : *around) {
+        t->m_iInfluence += (*values)[std::min(k, values->size() - 1)] * s;
+        if (k <= ringEnds.size() && t == ringEnds[k - 1]) ++k;
+    }
+}
+
+float ZoneManager::getAverageInfluence(const Object* object) const {
+    if (!object) return 0.f;
+    const auto& footprint = object->getTileCoords(0);
+    if (footprint.empty()) return 0.f;
+    int sum = 0;
+    for (const int2& t : footprint)
+        if (const Tile* tile = tileAt(t.x, t.y)) sum += tile->m_iInfluence;
+    return float(sum) / float(footprint.size());
+}
+
+int ZoneManager::getClearingCost(const Object* object) const {
+    if (!object) return 0;
+    int cost = 0;
+    for (const int2& t : rectTileCoords(object->getPosition(), object->getSize())) {
+        const Tile* tile = tileAt(t.x, t.y);
+        const Object* standing = tile ? tile->getObject() : nullptr;
+        if (standing && std::find(destructableTypes.begin(), destructableTypes.end(), standing->getTypeName()) !=
+                            destructableTypes.end())
+            cost += m_iCostDestroyTile;
+    }
+    return cost;
+}
+
+std::vector<int2> ZoneManager::spawnCandidates() const {
+    const int2 map = mapSize();
+    const int2 e = g_mapEntryTile;
+    const int n = std::max(0, m_iRandomDistSpawn);
+    std::vector<int2> candidates;
+    if (map.x <= 0 || map.y <= 0) return candidates;
+    const bool alongY = e.x == 1 || e.x == map.x - 2;
+    const int2 step = alongY ? int2(0, 1) : int2(1, 0);
+    const int2 inward = alongY ? int2(e.x == 1 ? 1 : -1, 0) : int2(0, e.y == 1 ? 1 : -1);
+    const int length = alongY ? map.y : map.x;
+    const int centre = alongY ? e.y : e.x;
+    const auto inMap = [&](int2 t) { return t.x >= 0 && t.y >= 0 && t.x < map.x && t.y < map.y; };
+
+    int cutLow = 0, cutHigh = 0;
+    for (int d = -n; d <= n; ++d) {
+        const int along = centre + d;
+        if (along < 0) ++cutLow;
+        else if (along >= length) ++cutHigh;
+        else if (const int2 t = e + step * d; inMap(t)) candidates.push_back(t);
+    }
+    if (candidates.empty()) return candidates;
+    // Positions cut off at an end of the line fold inward from its last kept position; those
+    // that would leave the map are dropped.
+    const int2 first = candidates.front(), last = candidates.back();
+    for (int k = 1; k <= cutLow; ++k)
+        if (const int2 t = first + inward * k; inMap(t)) candidates.push_back(t);
+    for (int k = 1; k <= cutHigh; ++k)
+        if (const int2 t = last + inward * k; inMap(t)) candidates.push_back(t);
+    return candidates;
+}
+
+int2 ZoneManager::pickSpawnTiles() const {
+    const std::vector<int2> candidates = spawnCandidates();
+    if (candidates.empty()) return int2(-1, -1);
+    return candidates[size_t(std::rand()) % candidates.size()];
+}
+
+void ZoneManager::onAskForTileOnClick(std::shared_ptr<IEvent> event) {
+    const auto& ask = static_cast<const Event_AskForTileOnClick&>(*event);
+    Tile* tile = tileAt(ask.m_vTile.x, ask.m_vTile.y);
+    if (!tile) return;
+    g_eventBus.dispatch(
+        std::make_shared<Event_SendTileOnClick>(tile->getObject(), tile, ask.m_vDevicePosition, ask.m_vWindowPixel));
+}

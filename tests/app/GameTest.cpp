@@ -2,6 +2,7 @@
 
 #include "app/FpsManager.h"
 #include "app/Game.h"
+#include "gui/GUIManager.h"
 #include "app/Settings.h"
 #include "events/EventBus.h"
 #include "events/Event_ApplySettings.h"
@@ -97,6 +98,8 @@ TEST(Game, FirstLaunchCopiesThePlayerFilesAndAChangeSurvivesARestart) {
 TEST(Game, DrawsTheClearColourBeforeAnySceneExists) {
     GameHarness harness;
     harness.init();
+    // The main menu covers the screen; without any window the clear colour shows.
+    harness.game().getGUIManager()->showOnly("");
     harness.frames(2);
     harness.shot("main-menu");
     // glClearColor(0.07, 0.18, 0.22)

@@ -412,6 +412,14 @@ texts.English = {
         Easy = "Easy", Normal = "Normal", Hard = "Hard", Objectives = "Objectives",
         Description = "Description", Return = "Return", Play = "Play", Advices = "Advice", Next = "Next",
         Raw = "Raw materials", Production = "Production",
+        OK = "OK", Quit = "Quit", Restart = "Restart", Continue = "Keep playing", Victory = "Victory",
+        Score = "Score", PayTribute = "Pay the tribute", objectivesTop = "Objectives",
+        Rebellion = "The city is in rebellion!",
+    },
+    filterMap = {
+        decoration = "Beauty", distribution = "Distribution", ghost = "Haunted houses", maintenance = "Maintenance",
+        money = "Tax collection", monument = "Wonders", resources = "Resources", road = "Roads",
+        services = "Services", steam = "Steam network",
     },
     BotBar = {
         Building_HousePoor = "Worker's house", Building_HouseRich = "Mansion", Building_Road = "Road",
@@ -427,6 +435,9 @@ texts.English = {
         Building_InventorWorkshop = "Inventor's workshop", Building_WorldExpo = "World exhibition",
         Building_Observatory = "Observatory", Building_ZeppelinHangar = "Zeppelin hangar",
         Building_RoyalGreenHouse = "Royal greenhouse",
+        Administration = "Administration", Decoration = "Decorations", Food = "Food", House = "Housing",
+        Industry = "Industry", Service = "Services", Storage = "Storage and trade", Steam = "Steam",
+        Monument = "Wonders", Tile = "Walkers",
     },
     ressources = {
         Potato = "Potatoes", Wheat = "Wheat", Barley = "Barley", Pumpkin = "Pumpkins", Jewels = "Jewels",
@@ -471,6 +482,7 @@ texts.English = {
             objectives = { "Build four worker's houses", "Build a potato farm", "Build a granary", "Reach 60 inhabitants" },
             startDiscussion = { "Welcome, governor. This valley is yours to build.", "Roads first, then houses.", "Do not disappoint me." },
             endDiscussion = { "Brassford is alive!", "The emperor is pleased with your work." },
+            Victory = "Victory! Brassford stands.",
             tutotitle = { "Roads", "Connecting", "Houses", "Food", "Storage" },
             tutotext = {
                 "Every building needs a road. Drag with the road tool to draw one.",
@@ -518,6 +530,14 @@ texts.French = {
         Easy = "Facile", Normal = "Normal", Hard = "Difficile", Objectives = "Objectifs",
         Description = "Description", Return = "Retour", Play = "Jouer", Advices = "Conseils", Next = "Suivant",
         Raw = "Matières premières", Production = "Production",
+        OK = "OK", Quit = "Quitter", Restart = "Recommencer", Continue = "Continuer", Victory = "Victoire",
+        Score = "Score", PayTribute = "Payer le tribut", objectivesTop = "Objectifs",
+        Rebellion = "La ville est en rébellion !",
+    },
+    filterMap = {
+        decoration = "Beauté", distribution = "Distribution", ghost = "Maisons hantées", maintenance = "Entretien",
+        money = "Collecte des impôts", monument = "Merveilles", resources = "Ressources", road = "Routes",
+        services = "Services", steam = "Réseau de vapeur",
     },
     BotBar = {
         Building_HousePoor = "Maison ouvrière", Building_HouseRich = "Demeure", Building_Road = "Route",
@@ -533,6 +553,9 @@ texts.French = {
         Building_PublicBath = "Bains publics", Building_InventorWorkshop = "Atelier de l'inventeur",
         Building_WorldExpo = "Exposition universelle", Building_Observatory = "Observatoire",
         Building_ZeppelinHangar = "Hangar à zeppelins", Building_RoyalGreenHouse = "Serre royale",
+        Administration = "Administration", Decoration = "Décorations", Food = "Nourriture", House = "Logement",
+        Industry = "Industrie", Service = "Services", Storage = "Stockage et commerce", Steam = "Vapeur",
+        Monument = "Merveilles", Tile = "Passants",
     },
     ressources = {
         Potato = "Pommes de terre", Wheat = "Blé", Barley = "Orge", Pumpkin = "Citrouilles", Jewels = "Bijoux",
@@ -577,6 +600,7 @@ texts.French = {
             objectives = { "Construire quatre maisons ouvrières", "Construire une ferme à pommes de terre", "Construire un grenier", "Atteindre 60 habitants" },
             startDiscussion = { "Bienvenue, gouverneur. Cette vallée est à vous.", "D'abord les routes, ensuite les maisons.", "Ne me décevez pas." },
             endDiscussion = { "Brassford est vivante !", "L'empereur est satisfait de votre travail." },
+            Victory = "Victoire ! Brassford est debout.",
             tutotitle = { "Routes", "Relier", "Maisons", "Nourriture", "Stockage" },
             tutotext = {
                 "Chaque bâtiment a besoin d'une route. Faites glisser l'outil route pour en tracer une.",

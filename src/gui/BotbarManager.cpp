@@ -1,0 +1,582 @@
+#include "gui/BotbarManager.h"
+
+#include "app/Game.h"
+#include "events/EventBus.h"
+#include "events/Event_ButtonClick.h"
+#include "events/Event_DeleteBuildingCategory.h"
+#include "gui/GUIManager.h"
+#include "gui/MiniMapManager.h"
+#include "gui/windows/TradeWindowManager.h"
+#include "render/Camera.h"
+#include "scene/Scene.h"
+#include "script/LuaManager.h"
+#include "script/ScriptReaders.h"
+#include "script/TextLookup.h"
+#include "util/Checks.h"
+#include "world/ConstructionTool.h"
+#include "world/ObjectManager.h"
+
+#include <CEGUI/CEGUI.h>
+
+#include <algorithm>
+
+namespace {
+struct Category {
+    const char* value;
+    const char* container;
+    const char* title;
+    const char* key;
+};
+const Category kCategories[] = {
+    {"CategoryAdministration", "Container_BuildingAdministration",
+     "Container_BuildingAdministration/Decoration_PannelAdministration/Text_PannelAdministration", "Administration"},
+    {"CategoryDecorations", "Container_BuildingDecoration",
+     "Container_BuildingDecoration/Decoration_PannelDecoration/Text_PannelDecoration", "Decoration"},
+    {"CategoryFood", "Container_BuildingBarFood", "Container_BuildingBarFood/Decoration_PannelFood/Text_PannelFood", "Food"},
+    {"CategoryHouse", "Container_BuildingBarHouse", "Container_BuildingBarHouse/Decoration_PannelHouse/Text_PannelHouse",
+     "House"},
+    {"CategoryIndustry", "Container_BuildingIndustry",
+     "Container_BuildingIndustry/Decoration_PannelIndustry/Text_PannelIndustry", "Industry"},
+    {"CategoryService", "Container_BuildingService", "Container_BuildingService/Decoration_PannelService/Text_PannelService",
+     "Service"},
+    {"CategoryStockage", "Container_BuildingBarStorage",
+     "Container_BuildingBarStorage/Decoration_PannelStorage/Text_PannelStorage", "Storage"},
+    {"CategorySteam", "Container_BuildingSteam", "Container_BuildingSteam/Decoration_PannelSteam/Text_PannelSteam", "Steam"},
+    {"CategoryMonument", "Container_BuildingMonument",
+     "Container_BuildingMonument/Decoration_PannelMonument/Text_PannelMonument", "Monument"},
+};
+
+struct SubCategory {
+    const char* value;
+    const char* container;
+    const char* bar;
+};
+const SubCategory kSubCategories[] = {
+    {"CategoryFarm", "Container_BuildingBarFood", "Decoration_FarmBar"},
+    {"CategoryFlower", "Container_BuildingDecoration", "Decoration_FlowerBar"},
+    {"CategoryFountain", "Container_BuildingDecoration", "Decoration_FountainBar"},
+    {"CategoryHalloween", "Container_BuildingDecoration", "Decoration_HalloweenBar"},
+    {"CategoryPark", "Container_BuildingDecoration", "Decoration_ParkBar"},
+    {"CategoryVarious", "Container_BuildingDecoration", "Decoration_VariousBar"},
+    {"CategoryMine", "Container_BuildingIndustry", "Decoration_MineBar"},
+};
+
+const std::pair<const char*, std::vector<const char*>> kBuildingCategories[] = {
+    {"CategoryAdministration", {"Building_Exorcist", "Building_Maintenance", "Building_Taxman", "Building_Townhall"}},
+    {"CategoryFood",
+     {"Building_Abbey", "Building_Bakery", "Building_Distillery", "Building_Fishery", "Building_Poacher", "Building_Windmill"}},
+    {"CategoryHouse", {"Building_HousePoor", "Building_HouseRich"}},
+    {"CategoryStockage",
+     {"Building_Commerce", "Building_Emporium", "Building_Granary", "Building_Store", "Building_Warehouse"}},
+    {"CategoryIndustry",
+     {"Building_Greenhouse", "Building_Hardware", "Building_Jewelery", "Building_SilkwormsRanch", "Building_Tailor"}},
+    {"CategoryService",
+     {"Building_Cafe", "Building_Herbalist", "Building_Kiosk", "Building_PublicBath", "Building_Theater", "Building_Wash",
+      "Building_Well"}},
+    {"CategorySteam", {"Building_Capacitor", "Building_Extractor", "Building_Pipeline"}},
+};
+
+const char* const kWonders[] = {"Building_WorldExpo", "Building_Observatory", "Building_ZeppelinHangar",
+                                "Building_RoyalGreenHouse"};
+
+const char* const kBotbar = "Container_BotBar/Decoration_Botbar";
+const char* const kTradeButton = "Container_BotBar/Decoration_Minimap/Button_Trade";
+const char* const kMinimapImage = "Container_BotBar/Decoration_Minimap/Image_Minimap";
+const char* const kDisableFilter = "Container_BotBar/Decoration_Botbar/Button_Filter/Button_DisableFilter";
+const char* const kFilterPanels[] = {"Decoration_FilterBar", "Decoration_Resources", "Decoration_Services"};
+
+const std::pair<const char*, std::vector<std::string>> kFilterTooltips[] = {
+    {"Button_decoration_Filter", {"filterMap", "decoration"}}, {"Button_distribution_Filter", {"filterMap", "distribution"}},
+    {"Button_ghost_Filter", {"filterMap", "ghost"}},           {"Button_maintenance_Filter", {"filterMap", "maintenance"}},
+    {"Button_money_Filter", {"filterMap", "money"}},           {"Button_monument_Filter", {"filterMap", "monument"}},
+    {"Button_resources_Filter", {"filterMap", "resources"}},   {"Button_road_Filter", {"filterMap", "road"}},
+    {"Button_service_Filter", {"filterMap", "services"}},      {"Button_steam_Filter", {"filterMap", "steam"}},
+    {"Button_Coffee_Filter", {"BotBar", "Building_Cafe"}},     {"Button_Herbalist_Filter", {"BotBar", "Building_Herbalist"}},
+    {"Button_Kiosk_Filter", {"BotBar", "Building_Kiosk"}},     {"Button_PublicBath_Filter", {"BotBar", "Building_PublicBath"}},
+    {"Button_Theater_Filter", {"BotBar", "Building_Theater"}}, {"Button_Wash_Filter", {"BotBar", "Building_Wash"}},
+    {"Button_Well_Filter", {"BotBar", "Building_Well"}},
+};
+
+std::string prefixOf(const std::string& name) { return name.substr(0, name.find('_')); }
+std::string suffixOf(const std::string& name) {
+    const size_t p = name.rfind('_');
+    return p == std::string::npos ? name : name.substr(p + 1);
+}
+std::string afterFirst(const std::string& name) {
+    const size_t p = name.find('_');
+    return p == std::string::npos ? std::string() : name.substr(p + 1);
+}
+
+std::vector<CEGUI::Window*> childrenOf(CEGUI::Window* window) {
+    std::vector<CEGUI::Window*> children;
+    if (!window) return children;
+    for (size_t i = 0; i < window->getChildCount(); ++i) children.push_back(window->getChildAtIdx(i));
+    return children;
+}
+
+std::string name(const CEGUI::Window* w) { return fromGui(w->getName()); }
+
+// Lua turns a whole number into text without decimals; the cost may be an integer or not.
+std::string luaNumberText(const LuaRef& value) {
+    const float f = value.toFloat();
+    if (float(int(f)) == f) return std::to_string(int(f));
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.14g", double(f));
+    return buffer;
+}
+} // namespace
+
+BotbarManager::~BotbarManager() {
+    if (!m_pRoot) return;
+    for (CEGUI::Window* c : childrenOf(findChild(kBotbar))) c->removeAllEvents();
+    for (CEGUI::Window* bar : subBars()) unsubscribeChildren(bar);
+    for (CEGUI::Window* child : childrenOf(m_pRoot)) unsubscribeChildren(child);
+}
+
+std::vector<std::string> BotbarManager::requiredChildren() const {
+    std::vector<std::string> paths = {kBotbar, "Container_BotBar/Decoration_Minimap", kTradeButton, kMinimapImage,
+                                      kDisableFilter, "LabelObjectPrice", "Container_BotBar/Decoration_Botbar/Button_Delete",
+                                      "Container_BotBar/Decoration_Botbar/Button_Filter",
+                                      "Container_BotBar/Decoration_Botbar/Button_Adviser"};
+    for (const Category& c : kCategories) {
+        paths.emplace_back(c.container);
+        paths.emplace_back(c.title);
+        paths.push_back(std::string(kBotbar) + "/Category_" + c.value);
+    }
+    for (const SubCategory& s : kSubCategories) paths.push_back(std::string(s.container) + "/" + s.bar);
+    for (const char* p : kFilterPanels) paths.emplace_back(p);
+    for (const auto& [button, keys] : kFilterTooltips)
+        paths.push_back(std::string(keys[0] == std::string("filterMap") ? "Decoration_FilterBar/" : "Decoration_Services/") +
+                        button);
+    return paths;
+}
+
+std::vector<CEGUI::Window*> BotbarManager::subBars() const {
+    std::vector<CEGUI::Window*> bars;
+    for (const SubCategory& s : kSubCategories)
+        if (CEGUI::Window* w = findChild(std::string(s.container) + "/" + s.bar)) bars.push_back(w);
+    return bars;
+}
+
+void BotbarManager::init(const std::string& layout) {
+    m_pRoot = CEGUI::WindowManager::getSingleton().loadLayoutFromFile(layout, "");
+    CEGUI::System::getSingleton().getDefaultGUIContext().getRootWindow()->addChild(m_pRoot);
+    for (CEGUI::Window* child : childrenOf(m_pRoot))
+        if (prefixOf(name(child)) == "Container") {
+            setBuildingTooltip(child);
+            subscribeButtons(child);
+        }
+    subscribeButtons(findChild(kBotbar));
+    setBuildingTooltip(findChild(kBotbar));
+    for (CEGUI::Window* bar : subBars()) {
+        subscribeButtons(bar);
+        setBuildingTooltip(bar);
+    }
+    for (const char* panel : kFilterPanels) subscribeButtons(findChild(panel));
+    subscribePress(kDisableFilter, &BotbarManager::onButtonClicked);
+    subscribePress(kTradeButton, &BotbarManager::onButtonClicked);
+    subscribePress(kMinimapImage, &BotbarManager::onMinimapClicked);
+    setTexts();
+    m_pRoot->hide();
+    setCategoryTooltips();
+}
+
+void BotbarManager::subscribeButtons(CEGUI::Window* window) {
+    for (CEGUI::Window* child : childrenOf(window)) {
+        const std::string n = name(child);
+        if (n.find("Building_") != std::string::npos || n.find("Button_") != std::string::npos ||
+            n.find("Category_") != std::string::npos)
+            subscribePress(child, &BotbarManager::onButtonClicked);
+    }
+}
+
+void BotbarManager::setTexts() {
+    for (const Category& c : kCategories)
+        setChildText("[vert-alignment='centre'][font='QRNVelmeRegular-12'][colour='FF887968']" + getText("BotBar", c.key),
+                     c.title);
+    const std::string markup = "[vert-alignment='centre'][font='QRNVelmeRegular-12'][colour='FF887968']";
+    for (const auto& [button, keys] : kFilterTooltips)
+        for (const char* panel : {"Decoration_FilterBar/", "Decoration_Services/"})
+            setChildTooltip(markup + getText(keys), panel + std::string(button));
+    for (CEGUI::Window* child : childrenOf(findChild("Decoration_Resources"))) {
+        const std::string n = name(child);
+        const size_t first = n.find('_'), last = n.rfind('_');
+        if (first == std::string::npos || last <= first) continue;
+        child->setTooltipText(toGui(markup + getText("ressources", n.substr(first + 1, last - first - 1))));
+    }
+}
+
+void BotbarManager::setCategoryTooltips() {
+    for (const Category& c : kCategories)
+        setChildTooltip("[colour='FF887968']" + getText("BotBar", c.key), std::string(kBotbar) + "/Category_" + c.value);
+}
+
+void BotbarManager::setBuildingTooltip(CEGUI::Window* window) {
+    LuaManager* lua = m_pGUI->getLuaManager();
+    for (CEGUI::Window* child : childrenOf(window)) {
+        const std::string n = name(child);
+        if (prefixOf(n) != "Building") continue;
+        std::string cost;
+        if (lua) {
+            const LuaRef value = lua->getObjConstants(n, "cost");
+            // A type without a cost shows none rather than failing.
+            SOFT_CHECK(value.isNumber() || value.isString(), ("no cost for the bar button " + n).c_str());
+            if (value.isNumber())
+                cost = luaNumberText(value);
+            else if (value.isString())
+                cost = value.toString();
+        }
+        child->setTooltipText(toGui("[vert-alignment='centre'][font='QRNVelmeItalic-16'][colour='FF887968']" +
+                                    getText("BotBar", n) + " [font='QRNVelmeRegular-16'][colour='FFC58027']" + cost +
+                                    " [colour='FFFFFFFF'][image='GuiButton/moneyBuilding'] "));
+    }
+}
+
+void BotbarManager::refreshBuildingTooltips() {
+    for (CEGUI::Window* child : childrenOf(m_pRoot))
+        if (prefixOf(name(child)) == "Container") setBuildingTooltip(child);
+    setBuildingTooltip(findChild(kBotbar));
+    for (CEGUI::Window* bar : subBars()) setBuildingTooltip(bar);
+    for (const char* panel : kFilterPanels) setBuildingTooltip(findChild(panel));
+    // A new scene may name another wonder.
+    m_bMissionWonderKnown = false;
+}
+
+void BotbarManager::closeAllCategories() {
+    for (const Category& c : kCategories) setChildVisible(false, c.container);
+    hideDecorationSubBars();
+}
+
+void BotbarManager::hideDecorationSubBars() {
+    for (CEGUI::Window* bar : subBars()) bar->hide();
+}
+
+void BotbarManager::hideFilterBars() {
+    for (const char* panel : kFilterPanels) setChildVisible(false, panel);
+    m_bFilterBarOpen = false;
+}
+
+void BotbarManager::setCategoryOfBuilding(const std::string& button) {
+    for (const auto& [category, buildings] : kBuildingCategories)
+        for (const char* b : buildings)
+            if (button == b) {
+                m_pGUI->setCurrentCategory(category);
+                return;
+            }
+}
+
+void BotbarManager::openCategory(const std::string& category) {
+    for (const Category& c : kCategories)
+        if (category == c.value) setChildVisible(true, c.container);
+    for (const SubCategory& s : kSubCategories)
+        if (category == s.value) {
+            setChildVisible(true, s.container);
+            setChildVisible(true, std::string(s.container) + "/" + s.bar);
+        }
+}
+
+bool BotbarManager::onButtonClicked(const CEGUI::EventArgs& args) {
+    GUIManager& gui = *m_pGUI;
+    CEGUI::Window* window = eventWindow(args);
+    if (!window || gui.m_bTutorialRunning) return false;
+    const std::string n = name(window);
+    const std::string prefix = prefixOf(n), suffix = suffixOf(n);
+    const std::string parent = window->getParent() ? name(window->getParent()) : std::string();
+    const bool rebellion = gui.isRebellion();
+    auto post = [](std::shared_ptr<IEvent> e) { g_eventBus.dispatch(std::move(e)); };
+
+    if (prefix == "Building") {
+        if (rebellion) return false;
+        bool inSubBar = false;
+        for (const SubCategory& s : kSubCategories) inSubBar = inSubBar || parent == s.bar;
+        if (!inSubBar) {
+            hideDecorationSubBars();
+            m_bBuildingChosen = false;
+            gui.m_bBuildToolChosen = false;
+            gui.m_bDeleteToolChosen = false;
+            setCategoryOfBuilding(n);
+            post(std::make_shared<Event_DeleteBuildingCategory>());
+        }
+        if (n == "Building_Road" || n == "Building_RoadBlock" || n == "Building_BridgeStart") {
+            closeAllCategories();
+            post(std::make_shared<Event_DeleteBuildingCategory>());
+            gui.setCurrentCategory("None");
+        }
+        gui.m_bSkipNextLeftRelease = true;
+        m_bBuildingChosen = true;
+        gui.m_bBuildToolChosen = true;
+    } else if (n == "Button_Delete") {
+        if (rebellion) return false;
+        gui.m_bDeleteToolChosen = true;
+    } else if (n == "Button_Trade") {
+        if (rebellion) return false;
+        gui.pauseGameTime();
+        if (TradeWindowManager* trade = gui.getTradeWindow()) {
+            trade->selectDefaultCity();
+            trade->refresh();
+            trade->showCity();
+        }
+        gui.showOnly("TradeWindow");
+    } else if (n == "Button_Filter") {
+        closeAllCategories();
+        gui.setCurrentCategory("None");
+        if (m_bBuildingChosen || gui.m_bDeleteToolChosen) {
+            m_bBuildingChosen = false;
+            gui.m_bBuildToolChosen = false;
+            gui.m_bDeleteToolChosen = false;
+            post(std::make_shared<Event_DeleteBuildingCategory>());
+        }
+        if (m_bFilterBarOpen) {
+            for (const char* panel : kFilterPanels) setChildVisible(false, panel);
+            m_bFilterBarOpen = false;
+            gui.m_bFilterBarsOpen = false;
+            if (g_objectManager) g_objectManager->clearFilterSelection();
+        } else {
+            setChildVisible(true, "Decoration_FilterBar");
+            m_bFilterBarOpen = true;
+            gui.m_bFilterBarsOpen = true;
+        }
+        return true;
+    } else if (n == "Button_DisableFilter") {
+        window->hide();
+        if (g_objectManager) {
+            g_objectManager->setResourceFilter("None");
+            g_objectManager->setMapFilter("");
+        }
+    } else if (n == "Button_Adviser") {
+        if (rebellion) return false;
+        gui.pauseGameTime();
+        gui.openCityStatistics();
+    }
+
+    if (suffix == "Filter") {
+        onFilterButton(window, n);
+    } else if (prefix == "Category") {
+        m_bBuildingChosen = false;
+        gui.m_bBuildToolChosen = false;
+        gui.m_bDeleteToolChosen = false;
+    }
+    if (prefix == "Building" || n == "Button_Delete") {
+        hideFilterBars();
+        post(std::make_shared<Event_ButtonClick>(n));
+    }
+    if (prefix == "Category") {
+        if (rebellion) return false;
+        const std::string category = afterFirst(n);
+        closeAllCategories();
+        hideFilterBars();
+        post(std::make_shared<Event_DeleteBuildingCategory>());
+        if (gui.getCurrentCategory() == category) {
+            gui.setCurrentCategory("None");
+            return false;
+        }
+        gui.setCurrentCategory(category);
+        openCategory(category);
+    }
+    return true;
+}
+
+void BotbarManager::onCategoryKey(const std::string& action) {
+    GUIManager& gui = *m_pGUI;
+    if (gui.m_bTutorialRunning || prefixOf(action) != "Category") return;
+    m_bBuildingChosen = false;
+    gui.m_bBuildToolChosen = false;
+    gui.m_bDeleteToolChosen = false;
+    if (gui.isRebellion()) return;
+    const std::string category = afterFirst(action);
+    closeAllCategories();
+    hideFilterBars();
+    g_eventBus.dispatch(std::make_shared<Event_DeleteBuildingCategory>());
+    if (gui.getCurrentCategory() == category) {
+        gui.setCurrentCategory("None");
+        return;
+    }
+    gui.setCurrentCategory(category);
+    const CEGUI::Window* button = findChild(std::string(kBotbar) + "/Category_" + category);
+    for (const Category& c : kCategories)
+        if (category == c.value && button && !button->isDisabled()) setChildVisible(true, c.container);
+}
+
+void BotbarManager::onFilterButton(CEGUI::Window* window, const std::string& n) {
+    const bool inFilterBar = window->getParent() && name(window->getParent()) == "Decoration_FilterBar";
+    if (inFilterBar) {
+        if (n != "Button_resources_Filter") {
+            setChildVisible(false, "Decoration_Resources");
+            if (g_objectManager) g_objectManager->setResourceFilter("None");
+        }
+        if (n != "Button_service_Filter") setChildVisible(false, "Decoration_Services");
+    }
+    if (n == "Button_resources_Filter") {
+        if (isChildVisible("Decoration_Resources")) {
+            setChildVisible(false, "Decoration_Resources");
+            if (g_objectManager) g_objectManager->setResourceFilter("None");
+        } else {
+            setChildVisible(true, "Decoration_Resources");
+        }
+    } else if (n == "Button_service_Filter") {
+        setChildVisible(!isChildVisible("Decoration_Services"), "Decoration_Services");
+    } else {
+        const std::string cut = n.substr(0, n.rfind('_'));
+        const std::string key = cut.substr(cut.rfind('_') + 1);
+        if (g_objectManager) {
+            g_objectManager->setMapFilter(key);
+            if (std::find(g_resourceNames.begin(), g_resourceNames.end(), key) != g_resourceNames.end())
+                g_objectManager->setResourceFilter(key);
+        }
+        setChildVisible(true, kDisableFilter);
+    }
+}
+
+bool BotbarManager::onMinimapClicked(const CEGUI::EventArgs&) {
+    Scene* scene = g_game ? g_game->getScene() : nullptr;
+    Camera* camera = scene ? scene->getCamera() : nullptr;
+    MiniMapManager* minimap = scene ? scene->getMiniMapManager() : nullptr;
+    CEGUI::Window* image = findChild(kMinimapImage);
+    if (!camera || !minimap || !image) return true;
+    const CEGUI::Vector2f cursor = CEGUI::System::getSingleton().getDefaultGUIContext().getMouseCursor().getPosition();
+    const CEGUI::Vector2f local = CEGUI::CoordConverter::screenToWindow(*image, cursor);
+    const int2 offset = minimap->getImageOffset(), origin = minimap->getWidgetPosition();
+    const int qx = int(local.d_x) - offset.x + origin.x, qy = int(local.d_y) - offset.y + origin.y;
+    const int b = (qy - qx) / 2 + minimap->getImageSize() / 4;
+    const int a = qy - b;
+    const float w = float(camera->getScreenSize().x), h = float(camera->getScreenSize().y);
+    camera->m_fCameraPosition = float2(-((w + h) * float((a - b) * 64)) / w, -((w + h) * float(-(a + b) * 32)) / h);
+    return true;
+}
+
+void BotbarManager::setButtonActive(bool active, const std::string& n) {
+    CEGUI::Window* window = nullptr;
+    if (n.find("Building_") != std::string::npos) {
+        window = m_pRoot ? m_pRoot->getChildRecursive(n) : nullptr;
+    } else if (n.find('/') != std::string::npos) {
+        window = findChild(n);
+    } else {
+        window = findChild(std::string(kBotbar) + "/Category_Category" + n);
+    }
+    if (!window) return;
+    window->setDisabled(!active);
+    m_mButtonStates[n] = active;
+}
+
+void BotbarManager::enableAllChildren(CEGUI::Window* window) {
+    for (CEGUI::Window* child : childrenOf(window)) child->setDisabled(false);
+}
+
+void BotbarManager::unsubscribeChildren(CEGUI::Window* window) {
+    for (CEGUI::Window* child : childrenOf(window)) child->removeAllEvents();
+}
+
+CEGUI::Window* BotbarManager::getTradeButton() const { return findChild(kTradeButton); }
+
+void BotbarManager::reset() {
+    const std::map<std::string, bool> recorded = m_mButtonStates;
+    for (const auto& [n, active] : recorded) setButtonActive(true, n);
+    m_mButtonStates.clear();
+    m_bBuildingChosen = false;
+    for (CEGUI::Window* child : childrenOf(m_pRoot)) enableAllChildren(child);
+    enableAllChildren(findChild(kBotbar));
+    for (CEGUI::Window* bar : subBars()) enableAllChildren(bar);
+    if (CEGUI::Window* trade = getTradeButton()) trade->setDisabled(false);
+    setChildVisible(false, kDisableFilter);
+    hideFilterBars();
+    closeAllCategories();
+    m_bMissionWonderKnown = false;
+}
+
+void BotbarManager::update() {
+    if (!g_game || !g_game->getScene()) return;
+    updatePriceLabel();
+    updateWonders();
+}
+
+void BotbarManager::updatePriceLabel() {
+    CEGUI::Window* label = findChild("LabelObjectPrice");
+    if (!label) return;
+    const GUIManager& gui = *m_pGUI;
+    if (gui.m_bBuildToolChosen || (gui.m_bDeleteToolChosen && gui.m_bLeftButtonHeld)) {
+        const CEGUI::Vector2f cursor = CEGUI::System::getSingleton().getDefaultGUIContext().getMouseCursor().getPosition();
+        ConstructionTool* tool = g_objectManager ? g_objectManager->getConstructionTool() : nullptr;
+        const int cost = tool ? tool->getCurrentCost() : 0;
+        label->show();
+        label->setText(toGui("[font='QRNVelmeRegular-12'][colour='FF887968']" + std::to_string(cost) +
+                             "  [colour='FFFFFFFF'][image='GuiButton/moneyBuilding']"));
+        const CEGUI::USize size = label->getSize();
+        label->setPosition(CEGUI::UVector2(
+            CEGUI::UDim(0.5f * size.d_width.d_scale, 0.5f * size.d_width.d_offset + cursor.d_x),
+            CEGUI::UDim(0.5f * size.d_height.d_scale, 0.5f * size.d_height.d_offset + cursor.d_y)));
+        label->setAlpha(1.f);
+    } else {
+        label->setAlpha(0.f);
+    }
+}
+
+std::vector<int> BotbarManager::wonderRule(const std::vector<WonderState>& wonders, const std::string& missionWonder) {
+    bool allFinished = true;
+    for (const WonderState& w : wonders)
+        if (w.placed > 0 && !w.finished) allFinished = false;
+    std::vector<int> result;
+    for (const WonderState& w : wonders) {
+        if (!allFinished)
+            result.push_back(0);
+        else if (w.placed != 0)
+            result.push_back(-1);
+        else if (missionWonder == "none" || missionWonder == w.type)
+            result.push_back(1);
+        else
+            result.push_back(-1);
+    }
+    return result;
+}
+
+void BotbarManager::updateWonders() {
+    LuaManager* lua = m_pGUI->getLuaManager();
+    if (!m_bMissionWonderKnown && lua) {
+        const LuaRef wonder = lua->getMissionInfos(lua->getMissionIndex(), "monument");
+        m_sMissionWonder = wonder.isString() ? wonder.toString() : std::string("none");
+        m_bMissionWonderKnown = true;
+    }
+    std::vector<WonderState> wonders;
+    for (const char* type : kWonders) {
+        WonderState state{type};
+        if (g_objectManager) {
+            state.placed = g_objectManager->countPlacedObjects(type);
+            state.finished = state.placed == 0 || g_objectManager->isFirstWonderFinished(type);
+        }
+        wonders.push_back(state);
+    }
+    const std::vector<int> decision = wonderRule(wonders, m_sMissionWonder);
+    for (size_t i = 0; i < decision.size(); ++i) {
+        if (decision[i] < 0) continue;
+        // Switching a button that already has the state changes nothing but the record.
+        const auto known = m_mButtonStates.find(wonders[i].type);
+        if (known != m_mButtonStates.end() && known->second == (decision[i] == 1)) continue;
+        setButtonActive(decision[i] == 1, wonders[i].type);
+    }
+}
+
+bool BotbarManager::save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) {
+    tinyxml2::XMLElement* root = document.NewElement("botBarManager");
+    parent->InsertEndChild(root);
+    for (const auto& [n, active] : m_mButtonStates) {
+        if (active) continue;
+        tinyxml2::XMLElement* element = document.NewElement("element");
+        element->SetAttribute("name", n.c_str());
+        element->SetAttribute("active", 0);
+        root->InsertEndChild(element);
+    }
+    return true;
+}
+
+bool BotbarManager::load(tinyxml2::XMLDocument&, tinyxml2::XMLElement* parent) {
+    tinyxml2::XMLElement* root = parent ? parent->FirstChildElement("botBarManager") : nullptr;
+    if (!root) return true;
+    for (const tinyxml2::XMLElement* e = root->FirstChildElement("element"); e; e = e->NextSiblingElement("element")) {
+        const char* n = e->Attribute("name");
+        if (!n) continue;
+        bool active = true;
+        if (e->QueryBoolAttribute("active", &active) != tinyxml2::XML_SUCCESS) active = true;
+        m_mButtonStates[n] = active;
+        setButtonActive(active, n);
+    }
+    return true;
+}

@@ -1,0 +1,19 @@
+#include "gui/CheatWindow.h"
+
+#include <CEGUI/CEGUI.h>
+
+CheatWindow::CheatWindow(GUIManager* gui) : WindowManager(gui) {}
+
+void CheatWindow::init(const std::string& layout) {
+    WindowManager::init(layout);
+    m_pRoot->hide();
+}
+
+void CheatWindow::activate() {
+    if (CEGUI::Window* box = findChild("ValidationBar/Editbox_Cheat")) box->activate();
+}
+
+bool CheatWindow::isHit(const CEGUI::Vector2f& point) const {
+    const CEGUI::Window* bar = findChild("ValidationBar");
+    return isVisible() && bar && bar->isHit(point, false);
+}

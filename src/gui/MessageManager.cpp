@@ -1,0 +1,205 @@
+#include "gui/MessageManager.h"
+
+#include "app/FpsManager.h"
+#include "app/Game.h"
+#include "gui/GUIManager.h"
+#include "gui/TopbarManager.h"
+#include "gui/WindowManager.h"
+#include "render/Camera.h"
+#include "scene/Scene.h"
+#include "script/TextLookup.h"
+#include "util/Coordinates.h"
+
+#include <CEGUI/CEGUI.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+void defineAnimation(const char* name, float duration, const char* property, const char* interpolator,
+                     CEGUI::Affector::ApplicationMethod method, const char* from, float end, const std::string& to,
+                     CEGUI::KeyFrame::Progression progression) {
+    auto& manager = CEGUI::AnimationManager::getSingleton();
+    if (manager.isAnimationPresent(name)) return;
+    CEGUI::Animation* animation = manager.createAnimation(name);
+    animation->setDuration(duration);
+    animation->setReplayMode(CEGUI::Animation::RM_Once);
+    CEGUI::Affector* affector = animation->createAffector(property, interpolator);
+    affector->setApplicationMethod(method);
+    affector->createKeyFrame(0.f, from);
+    affector->createKeyFrame(end, toGui(to), progression);
+}
+} // namespace
+
+MessageManager::MessageManager(GUIManager* gui, TopbarManager* topbar) : m_pGUI(gui), m_pTopbar(topbar) {}
+
+MessageManager::~MessageManager() { clear(); }
+
+void MessageManager::init() {
+    using CEGUI::Affector;
+    using CEGUI::KeyFrame;
+    defineAnimation("FadeInMessage", kFadeIn, "Alpha", "float", Affector::AM_Absolute, "0.0", kFadeIn, "1.0",
+                    KeyFrame::P_QuadraticDecelerating);
+    defineAnimation("FadeOutMessage", kFadeIn, "Alpha", "float", Affector::AM_Absolute, "1.0", kFadeOutEnd, "0.0",
+                    KeyFrame::P_QuadraticAccelerating);
+    const std::string upMove = "{{0,0},{" + floatToString(-kRowHeight) + "," + floatToString(-kRowOffset) + "}}";
+    defineAnimation("GoUpMessage", kFadeIn, "Position", "UVector2", Affector::AM_Relative, "{{0,0},{0,0}}", kFadeIn,
+                    upMove, KeyFrame::P_Linear);
+    defineAnimation("FastFadeOutMessage", kFastFadeOut, "Alpha", "float", Affector::AM_Absolute, "1.0", kFastFadeOut,
+                    "0.0", KeyFrame::P_Linear);
+}
+
+void MessageManager::addMessage(const std::string& text, int2 tile) {
+    // Waiting notices go first, so a new one never overtakes them.
+    if (int(m_dShown.size()) < kMaxShown && m_dQueue.empty()) {
+        createPopUp(text, tile);
+        return;
+    }
+    if (m_dQueue.size() < kMaxQueued) m_dQueue.emplace_back(text, tile);
+}
+
+void MessageManager::createPopUp(const std::string& text, int2 tile) {
+    m_fElapsed = 0.f;
+    auto& windows = CEGUI::WindowManager::getSingleton();
+    auto& animations = CEGUI::AnimationManager::getSingleton();
+    auto* popUp = new PopUp();
+    popUp->window = windows.createWindow("TestButtonGUI/StaticText", "Decoration_" + std::to_string(m_iWindowCounter));
+    popUp->tile = tile;
+    popUp->fadeIn = animations.instantiateAnimation("FadeInMessage");
+    popUp->fadeOut = animations.instantiateAnimation("FadeOutMessage");
+    popUp->fastFadeOut = animations.instantiateAnimation("FastFadeOutMessage");
+    popUp->goUp = animations.instantiateAnimation("GoUpMessage");
+    for (CEGUI::AnimationInstance* a : {popUp->fadeIn, popUp->fadeOut, popUp->fastFadeOut, popUp->goUp})
+        a->setTargetWindow(popUp->window);
+    popUp->fadeIn->start(true);
+
+    CEGUI::Window* w = popUp->window;
+    m_pTopbar->getRoot()->addChild(w);
+    w->setVisible(true);
+    w->setAlpha(0.f);
+    w->setFont("QRNVelmeRegular-12");
+    w->setText(toGui("[colour = 'FF887968']" + text));
+    if (tile != int2(-1, -1))
+        w->subscribeEvent(CEGUI::Window::EventMouseButtonDown,
+                          CEGUI::Event::Subscriber(&MessageManager::onMessageClicked, this));
+    const float extent = std::strtof(w->getProperty("HorzExtent").c_str(), nullptr);
+    w->setSize(CEGUI::USize(CEGUI::UDim(0.f, extent + 40.f), CEGUI::UDim(kRowHeight, kRowOffset)));
+    w->setHorizontalAlignment(CEGUI::HA_CENTRE);
+    const float n = float(m_dShown.size());
+    w->setPosition(CEGUI::UVector2(CEGUI::UDim(0.0078125f, 0.f), CEGUI::UDim(0.102778f + n * kRowHeight, n * kRowOffset)));
+    w->setProperty("HorzFormatting", "CentreAligned");
+    w->setProperty("VertFormatting", "BottomAligned");
+    m_dShown.push_front(popUp);
+    ++m_iWindowCounter;
+    m_pGUI->playSound("PopUp");
+}
+
+void MessageManager::update() {
+    const float dt = g_fpsManager ? float(g_fpsManager->getFrameTime()) * 0.001f : 0.f;
+    update(dt);
+}
+
+void MessageManager::update(float dt) {
+    m_fElapsed += dt;
+    for (PopUp* p : m_dShown)
+        if (!p->goUp->isRunning() && p->pendingGoUps > 0) {
+            p->goUp->start(true);
+            --p->pendingGoUps;
+        }
+
+    std::vector<PopUp*> finished;
+    const std::size_t count = m_dShown.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        PopUp* p = m_dShown[i];
+        switch (p->popUpState) {
+        case 0:
+            finished.push_back(p);
+            break;
+        case 1:
+            p->timer += dt;
+            if (p->timer >= kFadeIn) p->popUpState = 2;
+            break;
+        case 2:
+            p->timer += dt;
+            if (p->timer >= kHold + kFadeIn) {
+                for (std::size_t j = 0; j < i; ++j) {
+                    PopUp* newer = m_dShown[j];
+                    if (!newer->goUp->isRunning())
+                        newer->goUp->start(true);
+                    else
+                        ++newer->pendingGoUps;
+                }
+                p->popUpState = 3;
+                (i + 1 == count ? p->fastFadeOut : p->fadeOut)->start(true);
+            }
+            break;
+        case 3:
+            p->timer += dt;
+            if (p->timer >= kHold + kFadeIn + kFadeOutEnd) {
+                p->popUpState = 0;
+                p->window->hide();
+                p->timer = 0.f;
+            }
+            break;
+        }
+    }
+    for (PopUp* p : finished) {
+        m_dShown.erase(std::find(m_dShown.begin(), m_dShown.end(), p));
+        destroyPopUp(p);
+    }
+    showQueuedMessage();
+}
+
+void MessageManager::showQueuedMessage() {
+    // At most one per update: creating a pop-up resets the spacing clock.
+    if (m_dQueue.empty() || int(m_dShown.size()) >= kMaxShown || m_fElapsed <= kQueueSpacing) return;
+    auto [text, tile] = m_dQueue.front();
+    m_dQueue.pop_front();
+    createPopUp(text, tile);
+}
+
+void MessageManager::destroyPopUp(PopUp* p) {
+    auto& animations = CEGUI::AnimationManager::getSingleton();
+    for (CEGUI::AnimationInstance* a : {p->fadeIn, p->fadeOut, p->goUp, p->fastFadeOut})
+        animations.destroyAnimationInstance(a);
+    CEGUI::WindowManager::getSingleton().destroyWindow(p->window);
+    delete p;
+}
+
+bool MessageManager::isHit(const CEGUI::Vector2f& point) const {
+    for (const PopUp* p : m_dShown)
+        if (p->window->isEffectiveVisible() && p->window->isHit(point, false)) return true;
+    return false;
+}
+
+bool MessageManager::onMessageClicked(const CEGUI::EventArgs& args) {
+    const CEGUI::Window* clicked = eventWindow(args);
+    for (const PopUp* p : m_dShown) {
+        if (p->tile == int2(-1, -1) || p->window != clicked) continue;
+        Scene* scene = g_game ? g_game->getScene() : nullptr;
+        Camera* camera = scene ? scene->getCamera() : nullptr;
+        if (camera) {
+            const int2 v = rotateToView(p->tile, g_viewRotation);
+            const float w = float(camera->getScreenSize().x), h = float(camera->getScreenSize().y);
+            camera->m_fCameraPosition = float2(-((w + h) * float((v.x - v.y) * 64)) / w,
+                                               -((w + h) * float(-(v.x + v.y) * 32)) / h);
+        }
+        return true;
+    }
+    return false;
+}
+
+void MessageManager::clear() {
+    for (PopUp* p : m_dShown) destroyPopUp(p);
+    m_dShown.clear();
+    m_dQueue.clear();
+    m_iWindowCounter = 0;
+}
+
+CEGUI::Window* MessageManager::getShownWindow(std::size_t index) const {
+    return index < m_dShown.size() ? m_dShown[index]->window : nullptr;
+}
+
+int MessageManager::getShownState(std::size_t index) const {
+    return index < m_dShown.size() ? m_dShown[index]->popUpState : -1;
+}

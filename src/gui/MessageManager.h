@@ -1,0 +1,75 @@
+#pragma once
+#include "util/int2.h"
+
+#include <CEGUI/ForwardRefs.h>
+#include <CEGUI/Vector.h>
+
+#include <cstddef>
+#include <deque>
+#include <memory>
+#include <string>
+#include <utility>
+
+class GUIManager;
+class TopbarManager;
+
+// The short notices the script raises, shown as pop-ups under the top bar: at most three at
+// once, each fading in, holding eight seconds and fading out while the newer ones slide up.
+// Notices that find no free row wait in arrival order.
+class MessageManager {
+public:
+    MessageManager(GUIManager* gui, TopbarManager* topbar);
+    ~MessageManager();
+    MessageManager(const MessageManager&) = delete;
+    MessageManager& operator=(const MessageManager&) = delete;
+
+    // The four animation definitions.
+    void init();
+    void addMessage(const std::string& text, int2 tile);
+    void update();
+    // Advances the pop-ups by a given time, as update does with the last frame's duration.
+    void update(float seconds);
+    bool isHit(const CEGUI::Vector2f& point) const;
+    bool onMessageClicked(const CEGUI::EventArgs& args);
+    void clear();
+
+    std::size_t getShownCount() const { return m_dShown.size(); }
+    std::size_t getQueuedCount() const { return m_dQueue.size(); }
+    // The window of the shown pop-up at an index (0 the newest), or null.
+    CEGUI::Window* getShownWindow(std::size_t index) const;
+    int getShownState(std::size_t index) const;
+
+    static constexpr float kFadeIn = 0.5f;
+    static constexpr float kFadeOutEnd = 0.5f;
+    static constexpr float kFastFadeOut = 0.5f;
+    static constexpr float kHold = 8.0f;
+    static constexpr float kQueueSpacing = 0.5f;
+    static constexpr float kRowHeight = 0.0574074f;
+    static constexpr float kRowOffset = 0.f;
+    static constexpr int kMaxShown = 3;
+    // Notices beyond this many waiting ones are dropped, oldest kept.
+    static constexpr std::size_t kMaxQueued = 50;
+
+private:
+    struct PopUp {
+        float timer = 0.f;
+        CEGUI::Window* window = nullptr;
+        CEGUI::AnimationInstance* fadeIn = nullptr;
+        CEGUI::AnimationInstance* fadeOut = nullptr;
+        CEGUI::AnimationInstance* goUp = nullptr;
+        CEGUI::AnimationInstance* fastFadeOut = nullptr;
+        int pendingGoUps = 0;
+        int popUpState = 1;
+        int2 tile{-1, -1};
+    };
+    void createPopUp(const std::string& text, int2 tile);
+    void destroyPopUp(PopUp* popUp);
+    void showQueuedMessage();
+
+    GUIManager* m_pGUI;
+    TopbarManager* m_pTopbar;
+    float m_fElapsed = 0.f;
+    int m_iWindowCounter = 0;
+    std::deque<PopUp*> m_dShown;
+    std::deque<std::pair<std::string, int2>> m_dQueue;
+};

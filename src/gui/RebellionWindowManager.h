@@ -1,0 +1,16 @@
+#pragma once
+#include "gui/WindowManager.h"
+#include "util/ISerializable.h"
+
+// The notice shown while the city is in rebellion; its visibility is saved.
+class RebellionWindowManager : public WindowManager, public ISerializable {
+public:
+    explicit RebellionWindowManager(GUIManager* gui) : WindowManager(gui) {}
+    void init(const std::string& layout) override;
+    bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    std::vector<std::string> requiredChildren() const override { return {"Decoration_TextRebellion/Text_Tuto"}; }
+
+private:
+    void setTexts() override;
+};

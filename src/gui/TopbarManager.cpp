@@ -1,0 +1,269 @@
+#include "gui/TopbarManager.h"
+
+#include "app/Game.h"
+#include "app/Settings.h"
+#include "events/EventBus.h"
+#include "events/Event_ButtonClick.h"
+#include "events/Event_DeleteBuildingCategory.h"
+#include "events/Event_SetInitalizeMouseManager.h"
+#include "gui/GUIManager.h"
+#include "gui/MessageManager.h"
+#include "gui/RebellionWindowManager.h"
+#include "gui/TutorialWindowManager.h"
+#include "gui/WinWindowManager.h"
+#include "gui/stats/StatManager.h"
+#include "gui/stats/StatPolitic.h"
+#include "scene/Scene.h"
+#include "script/LuaManager.h"
+#include "script/TextLookup.h"
+#include "util/Checks.h"
+#include "util/XmlNumbers.h"
+#include "world/ObjectManager.h"
+
+#include <CEGUI/CEGUI.h>
+
+namespace {
+const char* const kButtons[] = {
+    "Button_Rotate_Left", "Button_Rotate_Right", "Button_Option", "Button_Messages",
+    "Decoration_TopBar/Button_Pause", "Decoration_TopBar/Button_Speed_Down", "Decoration_TopBar/Button_Speed_Up",
+    "Decoration_WinWindow/Button_Continue", "Decoration_WinWindow/Button_QuitWin",
+    "Decoration_DefeatWindow/Button_Restart", "Decoration_DefeatWindow/Button_QuitDefeat", "Button_SendResources",
+};
+
+bool readBoolAttribute(const tinyxml2::XMLElement* element, const char* name, bool fallback) {
+    bool value = fallback;
+    if (element && element->QueryBoolAttribute(name, &value) != tinyxml2::XML_SUCCESS) value = fallback;
+    return value;
+}
+} // namespace
+
+TopbarManager::TopbarManager(GUIManager* gui)
+    : WindowManager(gui), m_pMessageManager(std::make_shared<MessageManager>(gui, this)) {}
+
+TopbarManager::~TopbarManager() {
+    // The pop-ups are children of the root: they go before it.
+    m_pMessageManager->clear();
+    if (m_pNewYearAnimation) CEGUI::AnimationManager::getSingleton().destroyAnimationInstance(m_pNewYearAnimation);
+}
+
+std::vector<std::string> TopbarManager::requiredChildren() const {
+    std::vector<std::string> paths(std::begin(kButtons), std::end(kButtons));
+    for (const char* p : {"Decoration_TopBar", "Decoration_TopBar/Text_Money", "Decoration_TopBar/Text_Population",
+                          "Decoration_TopBar/Text_Automaton", "Decoration_TopBar/Text_Date",
+                          "Decoration_TopBar/Decoration_Season", "Decoration_TopBar/Text_Direction", "Decoration_Pause",
+                          "Decoration_Acceleration", "Text_SpeedInfo", "Text_Objectives", "Decoration_WinWindow",
+                          "Decoration_DefeatWindow", "Decoration_DefeatWindow/Text_Defeat", "Decoration_WinWindow/Text_Win"})
+        paths.emplace_back(p);
+    return paths;
+}
+
+void TopbarManager::init(const std::string& layout) {
+    WindowManager::init(layout);
+    m_pNewYearAnimation = CEGUI::AnimationManager::getSingleton().instantiateAnimation("NewYearText");
+    if (CEGUI::Window* date = findChild("Decoration_TopBar/Text_Date")) m_pNewYearAnimation->setTargetWindow(date);
+    m_pMessageManager->init();
+}
+
+void TopbarManager::subscribeButtons() {
+    for (const char* path : kButtons) subscribePress(path, &TopbarManager::onButtonClicked);
+}
+
+void TopbarManager::setTexts() {
+    setChildText(getText("Menu", "PayTribute"), "Button_SendResources");
+    setChildText(getText("commonEvents", "defeat"), "Decoration_DefeatWindow/Text_Defeat");
+    setChildText(getText("Menu", "Quit"), "Decoration_DefeatWindow/Button_QuitDefeat");
+    setChildText(getText("Menu", "Restart"), "Decoration_DefeatWindow/Button_Restart");
+    setChildText(getText({"missions", "1", "Victory"}), "Decoration_WinWindow/Text_Win");
+    setChildText(getText("Menu", "Quit"), "Decoration_WinWindow/Button_QuitWin");
+    setChildText(getText("Menu", "Continue"), "Decoration_WinWindow/Button_Continue");
+}
+
+bool TopbarManager::isTributeAffordable() const {
+    for (size_t i = 0; i < m_vTributeQuantities.size(); ++i) {
+        const int resource = i < m_vTributeResources.size() ? m_vTributeResources[i] : -1;
+        const float stock = g_objectManager ? g_objectManager->getCityStock(resource) : 0.f;
+        if (stock < m_vTributeQuantities[i]) return false;
+    }
+    return true;
+}
+
+void TopbarManager::update() {
+    m_pMessageManager->update();
+    if (isChildVisible("Button_SendResources") && isVisible() && !m_vTributeQuantities.empty())
+        setChildEnabled(isTributeAffordable(), "Button_SendResources");
+}
+
+void TopbarManager::refreshTributeButton() {
+    if (m_vTributeQuantities.empty()) {
+        setChildVisible(false, "Button_SendResources");
+        return;
+    }
+    setChildVisible(true, "Button_SendResources");
+    setChildEnabled(isTributeAffordable(), "Button_SendResources");
+}
+
+void TopbarManager::clearTribute() {
+    m_vTributeResources.clear();
+    m_vTributeQuantities.clear();
+    setChildVisible(false, "Button_SendResources");
+}
+
+void TopbarManager::reset() {
+    for (const char* path : {"Decoration_Pause", "Decoration_Acceleration", "Text_SpeedInfo", "Text_Objectives",
+                             "Decoration_WinWindow", "Decoration_DefeatWindow"})
+        setChildVisible(false, path);
+    m_vTributeResources.clear();
+    m_vTributeQuantities.clear();
+    refreshTributeButton();
+    m_bObjectivesShown = false;
+}
+
+void TopbarManager::setObjectives(const std::string& text) {
+    if (text.empty()) return;
+    setChildText("[colour = 'FFFFFFFF'][font = 'QRNVelmeItalic-16']" + getText("Menu", "objectivesTop") +
+                     " [window = 'Image_Separation']\n\n[colour = 'FFFFFFFF'][font = 'QRNVelmeRegular-14']" + text,
+                 "Text_Objectives");
+    if (!m_bObjectivesShown) {
+        setChildVisible(true, "Text_Objectives");
+        m_bObjectivesShown = true;
+    }
+}
+
+void TopbarManager::openInGameMenu() {
+    m_pGUI->pauseGameTime();
+    m_pGUI->showOnly("MenuInGame");
+    m_pGUI->showWindow("TopBar");
+    m_pGUI->showWindow("BotBar");
+    m_pGUI->reshowBuildingWindow();
+    m_pGUI->m_bInGameMenuOpen = true;
+    const int2 screen = m_pGUI->getSettings() ? m_pGUI->getSettings()->getResolution() : int2(0, 0);
+    m_pGUI->grabThumbnailPixels(screen.x, screen.y);
+    m_pGUI->setButtonsMenuOpenedByKey(true);
+}
+
+bool TopbarManager::onButtonClicked(const CEGUI::EventArgs& args) {
+    const std::string name = eventWindowName(args);
+    GUIManager& gui = *m_pGUI;
+    if (name == "Button_Option") {
+        if (gui.getTutorialWindow() && gui.getTutorialWindow()->isVisible()) return true;
+        gui.pauseGameTime();
+        gui.showOnly("MenuInGame");
+        gui.showWindow("TopBar");
+        gui.showWindow("BotBar");
+        gui.reshowBuildingWindow();
+        gui.m_bInGameMenuOpen = true;
+        const int2 screen = gui.getSettings() ? gui.getSettings()->getResolution() : int2(0, 0);
+        gui.grabThumbnailPixels(screen.x, screen.y);
+    } else if (name == "Button_QuitWin" || name == "Button_QuitDefeat") {
+        g_eventBus.dispatch(std::make_shared<Event_DeleteBuildingCategory>());
+        gui.m_bBuildToolChosen = false;
+        gui.m_bDeleteToolChosen = false;
+        // Deleting the scene here would pull it from under the rest of this click.
+        gui.requestSceneDeletion();
+        g_eventBus.dispatch(std::make_shared<Event_SetInitalizeMouseManager>(false));
+        gui.m_bInGameMenuOpen = false;
+        if (gui.getRebellionWindow()) gui.getRebellionWindow()->setVisible(false);
+        if (name == "Button_QuitWin") {
+            gui.openEventWindow(gui.getMissionIndex(), "", "WinWindow");
+            gui.showOnly("WinWindow");
+        } else {
+            gui.showOnly("MissionSelection");
+        }
+    } else if (name == "Button_Continue") {
+        setChildVisible(false, "Decoration_WinWindow");
+        gui.resumeTime();
+    } else if (name == "Button_Restart") {
+        gui.requestRestart(gui.getMissionIndex());
+    } else if (name == "Button_SendResources") {
+        if (LuaManager* lua = gui.getLuaManager()) lua->validateCondition(m_iTributeIndex);
+        for (size_t i = 0; i < m_vTributeResources.size() && i < m_vTributeQuantities.size(); ++i)
+            if (g_objectManager) g_objectManager->removeResource(m_vTributeResources[i], m_vTributeQuantities[i]);
+        clearTribute();
+        if (StatManager* stats = gui.getStatManager()) {
+            stats->getPolitic()->getTributeResources().clear();
+            stats->getPolitic()->getTributeQuantities().clear();
+            stats->getPolitic()->refreshTributes();
+        }
+        refreshTributeButton();
+    } else if (name == "Button_Messages") {
+        // Reopening the emperor's request needs the emperor's state, which the scene keeps.
+    } else {
+        g_eventBus.dispatch(std::make_shared<Event_ButtonClick>(name));
+    }
+    return true;
+}
+
+void TopbarManager::showWinPanel() {
+    m_pGUI->pauseGameTime();
+    setChildVisible(true, "Decoration_WinWindow");
+    LuaManager* lua = m_pGUI->getLuaManager();
+    std::string type;
+    if (lua) {
+        const LuaRef t = lua->getMissionInfos(m_pGUI->getMissionIndex(), "type");
+        if (t.isString()) type = t.toString();
+    }
+    const int d = type == "tutorial" ? 1 : (g_game ? g_game->getDifficulty() : 1);
+    float multiplicator = 1.f;
+    float moneyDivisor = 1.f;
+    if (lua) {
+        const LuaRef multis = lua->getConstants("scoreDifficultyMulti");
+        std::vector<float> list;
+        if (multis.isTable())
+            for (int i = 1; multis[i].isNumber(); ++i) list.push_back(multis[i].toFloat());
+        SOFT_CHECK(!list.empty(), "scoreDifficultyMulti is empty: the score is not multiplied");
+        if (!list.empty()) multiplicator = d >= 0 && d < int(list.size()) ? list[size_t(d)] : list.back();
+        const LuaRef divisor = lua->getConstants("scoreMoneyDivisor");
+        if (divisor.isNumber() && divisor.toFloat() != 0.f) moneyDivisor = divisor.toFloat();
+    }
+    Scene* scene = g_game ? g_game->getScene() : nullptr;
+    const float moneyScore = scene ? float(scene->getTreasury()) / moneyDivisor : 0.f;
+    const float timeScore = scene ? scene->computeTimeScore() : 0.f;
+    const float populationScore = scene ? scene->computeHouseScore() : 0.f;
+    const float buildingScore = scene ? scene->computeBuildingScore() : 0.f;
+    const float total = (((timeScore + populationScore) + moneyScore) + buildingScore) * multiplicator;
+    if (WinWindowManager* win = m_pGUI->getWinWindow())
+        win->setScores(total, timeScore, moneyScore, buildingScore, populationScore, multiplicator);
+    setChildEnabled(type != "tutorial", "Decoration_WinWindow/Button_Continue");
+}
+
+bool TopbarManager::save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) {
+    tinyxml2::XMLElement* root = document.NewElement("topBarManager");
+    parent->InsertEndChild(root);
+    tinyxml2::XMLElement* element = document.NewElement("element");
+    element->SetAttribute("tributeIndex", m_iTributeIndex);
+    root->InsertEndChild(element);
+    for (size_t i = 0; i < m_vTributeResources.size() && i < m_vTributeQuantities.size(); ++i) {
+        tinyxml2::XMLElement* resource = document.NewElement("resource");
+        resource->SetAttribute("res", m_vTributeResources[i]);
+        resource->SetAttribute("resQty", formatFloat(m_vTributeQuantities[i]).c_str());
+        root->InsertEndChild(resource);
+    }
+    tinyxml2::XMLElement* tribute = document.NewElement("tributButtonState");
+    tribute->SetAttribute("value", isChildVisible("Button_SendResources") ? 1 : 0);
+    root->InsertEndChild(tribute);
+    tinyxml2::XMLElement* messages = document.NewElement("buttonMessages");
+    const CEGUI::Window* button = findChild("Button_Messages");
+    messages->SetAttribute("value", button && button->isDisabled() ? 1 : 0);
+    root->InsertEndChild(messages);
+    return true;
+}
+
+bool TopbarManager::load(tinyxml2::XMLDocument&, tinyxml2::XMLElement* parent) {
+    tinyxml2::XMLElement* root = parent ? parent->FirstChildElement("topBarManager") : nullptr;
+    m_vTributeResources.clear();
+    m_vTributeQuantities.clear();
+    if (!root) return true;
+    if (const tinyxml2::XMLElement* element = root->FirstChildElement("element"))
+        element->QueryIntAttribute("tributeIndex", &m_iTributeIndex);
+    for (const tinyxml2::XMLElement* r = root->FirstChildElement("resource"); r; r = r->NextSiblingElement("resource")) {
+        m_vTributeResources.push_back(r->IntAttribute("res", -1));
+        m_vTributeQuantities.push_back(r->FloatAttribute("resQty", 0.f));
+    }
+    setChildVisible(readBoolAttribute(root->FirstChildElement("tributButtonState"), "value", false), "Button_SendResources");
+    setChildEnabled(!readBoolAttribute(root->FirstChildElement("buttonMessages"), "value", false), "Button_Messages");
+    return true;
+}
+
+void TopbarManager::playDateAnimation() {
+    if (m_pNewYearAnimation) m_pNewYearAnimation->start();
+}

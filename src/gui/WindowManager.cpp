@@ -1,0 +1,108 @@
+#include "gui/WindowManager.h"
+
+#include "util/Checks.h"
+
+#include <CEGUI/CEGUI.h>
+
+#include <algorithm>
+
+WindowManager::~WindowManager() {
+    if (!m_pRoot) return;
+    for (CEGUI::Window* w : m_vSubscribed) w->removeAllEvents();
+    CEGUI::WindowManager::getSingleton().destroyWindow(m_pRoot);
+    m_pRoot = nullptr;
+}
+
+void WindowManager::init(const std::string& layout) {
+    m_pRoot = CEGUI::WindowManager::getSingleton().loadLayoutFromFile(layout, "");
+    CEGUI::System::getSingleton().getDefaultGUIContext().getRootWindow()->addChild(m_pRoot);
+    subscribeButtons();
+    setTexts();
+}
+
+bool WindowManager::isVisible() const { return m_pRoot && m_pRoot->isVisible(); }
+
+void WindowManager::setVisible(bool visible) {
+    if (m_pRoot) m_pRoot->setVisible(visible);
+}
+
+bool WindowManager::isHit(const CEGUI::Vector2f& point) const {
+    if (!m_pRoot || !m_pRoot->isEffectiveVisible()) return false;
+    if (!m_pRoot->isMousePassThroughEnabled() && m_pRoot->isHit(point, false)) return true;
+    return m_pRoot->getTargetChildAtPosition(point, false) != nullptr;
+}
+
+CEGUI::Window* WindowManager::findChild(const std::string& path) const {
+    if (!m_pRoot || path.empty() || !m_pRoot->isChild(path)) return nullptr;
+    return m_pRoot->getChild(path);
+}
+
+bool WindowManager::isChildVisible(const std::string& path) const {
+    const CEGUI::Window* w = findChild(path);
+    return w && w->isVisible();
+}
+
+void WindowManager::setChildText(const std::string& text, const std::string& path) {
+    if (CEGUI::Window* w = findChild(path)) w->setText(toGui(text));
+}
+
+void WindowManager::setChildTooltip(const std::string& text, const std::string& path) {
+    if (CEGUI::Window* w = findChild(path)) w->setTooltipText(toGui(text));
+}
+
+void WindowManager::setChildImage(const std::string& image, const std::string& path) {
+    CEGUI::Window* w = findChild(path);
+    if (!w) return;
+    SOFT_CHECK(isKnownImage(image), ("unknown GUI image \"" + image + "\" for " + path).c_str());
+    if (isKnownImage(image)) w->setProperty("Image", image);
+}
+
+void WindowManager::setChildVisible(bool visible, const std::string& path) {
+    if (CEGUI::Window* w = findChild(path)) w->setVisible(visible);
+}
+
+void WindowManager::setChildTextColour(const std::string& colour, const std::string& path) {
+    CEGUI::Window* w = findChild(path);
+    if (!w) return;
+    // Buttons call it the normal text colour; static texts colour all their text.
+    w->setProperty(w->isPropertyPresent("NormalTextColour") ? "NormalTextColour" : "TextColours", colour);
+}
+
+void WindowManager::setChildEnabled(bool enabled, const std::string& path) {
+    if (CEGUI::Window* w = findChild(path)) w->setEnabled(enabled);
+}
+
+std::vector<std::string> WindowManager::missingChildren() const {
+    std::vector<std::string> missing;
+    for (const std::string& path : requiredChildren())
+        if (!findChild(path)) missing.push_back(path);
+    return missing;
+}
+
+void WindowManager::subscribePressSlots(CEGUI::Window* window, const std::function<CEGUI::SubscriberSlot()>& makeSlot) {
+    // CEGUI reports a quick second or third press on the same window as a multi-click
+    // instead of a press; for a button each is a press. Each subscription owns its slot.
+    for (const CEGUI::String* event : {&CEGUI::Window::EventMouseButtonDown, &CEGUI::Window::EventMouseDoubleClick,
+                                       &CEGUI::Window::EventMouseTripleClick})
+        window->subscribeEvent(*event, makeSlot());
+    if (std::find(m_vSubscribed.begin(), m_vSubscribed.end(), window) == m_vSubscribed.end())
+        m_vSubscribed.push_back(window);
+}
+
+bool isKnownImage(const std::string& image) {
+    return image.empty() || CEGUI::ImageManager::getSingleton().isDefined(image);
+}
+
+CEGUI::Window* eventWindow(const CEGUI::EventArgs& args) {
+    const auto* windowArgs = dynamic_cast<const CEGUI::WindowEventArgs*>(&args);
+    return windowArgs ? windowArgs->window : nullptr;
+}
+
+std::string eventWindowName(const CEGUI::EventArgs& args) {
+    const CEGUI::Window* w = eventWindow(args);
+    return w ? fromGui(w->getName()) : std::string();
+}
+
+CEGUI::String toGui(const std::string& text) { return CEGUI::String(reinterpret_cast<const CEGUI::utf8*>(text.c_str())); }
+
+std::string fromGui(const CEGUI::String& text) { return std::string(text.c_str()); }

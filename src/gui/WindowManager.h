@@ -1,0 +1,86 @@
+#pragma once
+#include <CEGUI/ForwardRefs.h>
+#include <CEGUI/String.h>
+#include <CEGUI/SubscriberSlot.h>
+#include <CEGUI/Vector.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class GUIManager;
+
+// The shape every window of the game follows: one layout file loaded into one root window
+// under the GUI root, its buttons subscribed by name, its texts from the script, and setters
+// that reach a child by its path below the root (doing nothing when the path names no child).
+class WindowManager {
+public:
+    explicit WindowManager(GUIManager* gui) : m_pGUI(gui) {}
+    virtual ~WindowManager();
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+
+    // Loads the layout, adds its root to the GUI root, subscribes the buttons and fills the
+    // texts. The root keeps the visibility the layout gives it.
+    virtual void init(const std::string& layout);
+
+    CEGUI::Window* getRoot() const { return m_pRoot; }
+    bool isVisible() const;
+    void setVisible(bool visible);
+
+    // True when the point (window pixels) lies on an enabled window of this manager that
+    // takes the mouse (pass-through windows do not count).
+    virtual bool isHit(const CEGUI::Vector2f& point) const;
+
+    // The child at the path below the root, or null.
+    CEGUI::Window* findChild(const std::string& path) const;
+    bool isChildVisible(const std::string& path) const;
+
+    void setChildText(const std::string& text, const std::string& path);
+    void setChildTooltip(const std::string& text, const std::string& path);
+    void setChildImage(const std::string& image, const std::string& path);
+    void setChildVisible(bool visible, const std::string& path);
+    void setChildTextColour(const std::string& colour, const std::string& path);
+    void setChildEnabled(bool enabled, const std::string& path);
+
+    // The child paths the code addresses: the start-up check verifies them once, so that a
+    // broken layout is named at start rather than failing inside a click.
+    virtual std::vector<std::string> requiredChildren() const { return {}; }
+    std::vector<std::string> missingChildren() const;
+
+protected:
+    virtual void subscribeButtons() {}
+    virtual void setTexts() {}
+    // Subscribes the press of the child (EventMouseButtonDown) and remembers the child so
+    // that the destructor removes the subscription again.
+    template <class T>
+    void subscribePress(const std::string& path, bool (T::*handler)(const CEGUI::EventArgs&));
+    template <class T>
+    void subscribePress(CEGUI::Window* window, bool (T::*handler)(const CEGUI::EventArgs&));
+    // Subscribes slots made by makeSlot to every kind of press of the window.
+    void subscribePressSlots(CEGUI::Window* window, const std::function<CEGUI::SubscriberSlot()>& makeSlot);
+
+    GUIManager* m_pGUI;
+    CEGUI::Window* m_pRoot = nullptr;
+    std::vector<CEGUI::Window*> m_vSubscribed;
+};
+
+// Texts cross into CEGUI as UTF-8 (CEGUI's std::string constructor would read Latin-1).
+CEGUI::String toGui(const std::string& text);
+std::string fromGui(const CEGUI::String& text);
+// True when CEGUI knows the image; a name it does not know would throw inside CEGUI.
+bool isKnownImage(const std::string& image);
+// The name of the window an event came from, empty when it is not a window event.
+std::string eventWindowName(const CEGUI::EventArgs& args);
+CEGUI::Window* eventWindow(const CEGUI::EventArgs& args);
+
+template <class T>
+void WindowManager::subscribePress(const std::string& path, bool (T::*handler)(const CEGUI::EventArgs&)) {
+    if (CEGUI::Window* w = findChild(path)) subscribePress(w, handler);
+}
+
+template <class T>
+void WindowManager::subscribePress(CEGUI::Window* window, bool (T::*handler)(const CEGUI::EventArgs&)) {
+    T* self = static_cast<T*>(this);
+    subscribePressSlots(window, [handler, self] { return CEGUI::SubscriberSlot(handler, self); });
+}

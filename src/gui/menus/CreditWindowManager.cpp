@@ -1,0 +1,3 @@
+#include "gui/menus/CreditWindowManager.h"
+
+CreditWindowManager::CreditWindowManager(GUIManager* gui) : WindowManager(gui) {}

@@ -1,0 +1,3 @@
+#include "gui/menus/LoadMenuWindowManager.h"
+
+LoadMenuWindowManager::LoadMenuWindowManager(GUIManager* gui) : WindowManager(gui) {}

@@ -1,0 +1,3 @@
+#include "gui/menus/MainMenuManager.h"
+
+MainMenuManager::MainMenuManager(GUIManager* gui) : WindowManager(gui) {}

@@ -1,0 +1,3 @@
+#include "gui/menus/MissionInformationsWindow.h"
+
+MissionInformationsWindow::MissionInformationsWindow(GUIManager* gui) : WindowManager(gui) {}

@@ -1,0 +1,3 @@
+#include "gui/menus/MissionSelectionWindowManager.h"
+
+MissionSelectionWindowManager::MissionSelectionWindowManager(GUIManager* gui) : WindowManager(gui) {}

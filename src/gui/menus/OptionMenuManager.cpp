@@ -1,0 +1,3 @@
+#include "gui/menus/OptionMenuManager.h"
+
+OptionMenuManager::OptionMenuManager(GUIManager* gui, Settings* settings) : WindowManager(gui), m_pSettings(settings) {}

@@ -1,0 +1,3 @@
+#include "gui/menus/SaveInGameWindowManager.h"
+
+SaveInGameWindowManager::SaveInGameWindowManager(GUIManager* gui) : WindowManager(gui) {}

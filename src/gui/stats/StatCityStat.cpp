@@ -1,0 +1,3 @@
+#include "gui/stats/StatCityStat.h"
+
+StatCityStat::StatCityStat(GUIManager* gui) : WindowManager(gui) {}

@@ -1,0 +1,3 @@
+#include "gui/stats/StatMoney.h"
+
+StatMoney::StatMoney(GUIManager* gui) : WindowManager(gui) {}

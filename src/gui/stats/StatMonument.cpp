@@ -1,0 +1,3 @@
+#include "gui/stats/StatMonument.h"
+
+StatMonument::StatMonument(GUIManager* gui) : WindowManager(gui) {}

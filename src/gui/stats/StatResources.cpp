@@ -1,0 +1,3 @@
+#include "gui/stats/StatResources.h"
+
+StatResources::StatResources(GUIManager* gui) : WindowManager(gui) {}

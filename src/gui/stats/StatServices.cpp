@@ -1,0 +1,3 @@
+#include "gui/stats/StatServices.h"
+
+StatServices::StatServices(GUIManager* gui) : WindowManager(gui) {}

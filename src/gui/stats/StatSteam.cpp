@@ -1,0 +1,3 @@
+#include "gui/stats/StatSteam.h"
+
+StatSteam::StatSteam(GUIManager* gui) : WindowManager(gui) {}

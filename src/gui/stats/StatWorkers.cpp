@@ -1,0 +1,3 @@
+#include "gui/stats/StatWorkers.h"
+
+StatWorkers::StatWorkers(GUIManager* gui) : WindowManager(gui) {}

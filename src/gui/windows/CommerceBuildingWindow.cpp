@@ -1,0 +1,3 @@
+#include "gui/windows/CommerceBuildingWindow.h"
+
+CommerceBuildingWindow::CommerceBuildingWindow(GUIManager* gui) : BuildingWindow(gui) {}

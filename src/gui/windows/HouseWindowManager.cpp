@@ -1,0 +1,3 @@
+#include "gui/windows/HouseWindowManager.h"
+
+HouseWindowManager::HouseWindowManager(GUIManager* gui) : BuildingWindow(gui) {}

@@ -1,0 +1,3 @@
+#include "gui/windows/InventorBuildingWindow.h"
+
+InventorBuildingWindow::InventorBuildingWindow(GUIManager* gui) : BuildingWindow(gui) {}

@@ -1,0 +1,3 @@
+#include "gui/windows/MonumentWindowManager.h"
+
+MonumentWindowManager::MonumentWindowManager(GUIManager* gui) : BuildingWindow(gui) {}

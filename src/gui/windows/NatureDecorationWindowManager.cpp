@@ -1,0 +1,3 @@
+#include "gui/windows/NatureDecorationWindowManager.h"
+
+NatureDecorationWindowManager::NatureDecorationWindowManager(GUIManager* gui) : BuildingWindow(gui) {}

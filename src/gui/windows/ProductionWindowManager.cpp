@@ -1,0 +1,3 @@
+#include "gui/windows/ProductionWindowManager.h"
+
+ProductionWindowManager::ProductionWindowManager(GUIManager* gui) : BuildingWindow(gui) {}

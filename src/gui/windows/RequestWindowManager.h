@@ -1,0 +1,22 @@
+#pragma once
+#include "gui/WindowManager.h"
+
+#include <string>
+
+// The event, emperor and request panels. Its layout is loaded; their contents come with their
+// own work: for now each call shows the window with the given text.
+class RequestWindowManager : public WindowManager {
+public:
+    explicit RequestWindowManager(GUIManager* gui);
+    void init(const std::string& layout) override;
+    bool isOpen() const { return isVisible(); }
+    void showEventWindow(int value, const std::string& text) { showPanel(value, text); }
+    void showEmperorWindow(int value, const std::string& text) { showPanel(value, text); }
+    void showRequestFirst(int value, const std::string& text) { showPanel(value, text); }
+    void showRequestRecall(int value, const std::string& text) { showPanel(value, text); }
+    void showRequestFailed(int value, const std::string& text) { showPanel(value, text); }
+    void showRequestSuccess(int value, const std::string& text) { showPanel(value, text); }
+
+private:
+    void showPanel(int value, const std::string& text);
+};

@@ -1,0 +1,3 @@
+#include "gui/windows/RoadWindowManager.h"
+
+RoadWindowManager::RoadWindowManager(GUIManager* gui) : BuildingWindow(gui) {}

@@ -1,0 +1,3 @@
+#include "gui/windows/StoreWindowManager.h"
+
+StoreWindowManager::StoreWindowManager(GUIManager* gui) : BuildingWindow(gui) {}

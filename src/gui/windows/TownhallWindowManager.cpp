@@ -1,0 +1,3 @@
+#include "gui/windows/TownhallWindowManager.h"
+
+TownhallWindowManager::TownhallWindowManager(GUIManager* gui) : BuildingWindow(gui) {}

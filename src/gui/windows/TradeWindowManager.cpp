@@ -1,0 +1,3 @@
+#include "gui/windows/TradeWindowManager.h"
+
+TradeWindowManager::TradeWindowManager(GUIManager* gui) : WindowManager(gui) {}

@@ -1,0 +1,3 @@
+#include "gui/windows/UnitProdWindowManager.h"
+
+UnitProdWindowManager::UnitProdWindowManager(GUIManager* gui) : BuildingWindow(gui) {}

@@ -1,0 +1,3 @@
+#include "gui/windows/WarehouseWindowManager.h"
+
+WarehouseWindowManager::WarehouseWindowManager(GUIManager* gui) : BuildingWindow(gui) {}

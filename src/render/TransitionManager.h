@@ -1,0 +1,82 @@
+#pragma once
+#include "util/int2.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class AtlasInfo;
+class Map;
+class Sprite;
+class Tile;
+class TransitionAtlasEntry;
+
+using TransitionTiles = std::vector<Tile*>;
+
+// The ground overlays that blend buildings into the terrain: every footprint tile shows a
+// "Transition_Building" overlay, and the tiles around it an edge, corner or band overlay
+// chosen from which of their eight neighbours are building tiles. Overlays are chosen in map
+// orientation and turned to the view when their image is picked, so a view rotation only
+// re-picks images. The sprite array is what the TransitionRenderer draws.
+class TransitionManager {
+public:
+    explicit TransitionManager(Map* map);
+    ~TransitionManager();
+    TransitionManager(const TransitionManager&) = delete;
+    TransitionManager& operator=(const TransitionManager&) = delete;
+
+    // The "Transition" sprites of the texture data: name "<base>_<variant>" -> image.
+    void setTransitionSprites(const std::map<std::string, AtlasInfo*>& sprites);
+
+    // A placed footprint (tile list 0) and the ring around it (tile list 2).
+    void setBuildingTransitions(const TransitionTiles& tiles);
+    void refreshTransitionsAround(const TransitionTiles& tiles);
+    // A removed footprint and the ring around it.
+    void clearBuildingTransitions(const TransitionTiles& tiles);
+    void refreshTransitionsAroundRemoved(const TransitionTiles& tiles);
+    void setBuildingTransitions(const std::shared_ptr<TransitionTiles>& tiles);
+    void refreshTransitionsAround(const std::shared_ptr<TransitionTiles>& tiles);
+    void clearBuildingTransitions(const std::shared_ptr<TransitionTiles>& tiles);
+    void refreshTransitionsAroundRemoved(const std::shared_ptr<TransitionTiles>& tiles);
+
+    // Regenerates the sprite array from the tile table; callers call it after their changes.
+    void rebuildSprites();
+    // After a view rotation: re-picks every tile's image, then rebuilds the sprites.
+    void refreshAll();
+    std::shared_ptr<std::vector<Sprite>> getSprites() const { return m_vSprites; }
+
+    // The map-oriented overlay name of a tile ("<base>_<variant>"), empty without one.
+    std::string getTransitionName(int2 tile) const;
+    const std::map<int2, TransitionAtlasEntry*>& getTileEntries() const { return m_mTiles; }
+    int getVariantCount(const std::string& baseName) const;
+
+    // Bit d set when the neighbour at tile + neighbourOffset(d) is a building tile.
+    std::uint8_t computeNeighbourMask(int2 tile) const;
+    // The overlay base name for a tile's building neighbours.
+    std::string chooseTransition(int2 tile) const;
+
+private:
+    void setTileTransition(int2 tile, const std::string& baseName);
+    void removeTileTransition(int2 tile);
+    void rotateTileTransition(TransitionAtlasEntry* entry);
+    bool isBuildingTile(int2 tile) const;
+    bool hasBuildingEntry(int2 tile) const;
+
+    Map* m_pMap;
+    std::map<std::string, TransitionAtlasEntry*> m_mSpriteTable;
+    std::map<std::string, int> m_mVariantCounts;
+    std::map<int2, TransitionAtlasEntry*> m_mTiles;
+    std::shared_ptr<std::vector<Sprite>> m_vSprites;
+};
+
+// The text before a sprite name's last "_", turned by the view rotation: its last direction
+// word (Top, Right, Bottom, Left) and what follows become the word rotation steps further.
+std::string rotateTransitionName(const std::string& name, int rotation);
+std::string rotateTransitionName(const std::string& name);
+// The neighbour of mask bit 0..7; any other bit stops the program.
+int2 neighbourOffset(int bit);
+int countMaskBits(std::uint8_t mask);
+// The overlay base name for a neighbour mask.
+std::string chooseTransitionForMask(std::uint8_t mask);

@@ -1,0 +1,3 @@
+#include "scene/InhabitantManager.h"
+
+InhabitantManager* g_inhabitantManager = nullptr;

@@ -1,0 +1,102 @@
+#pragma once
+#include "app/Game.h"
+#include "events/EventBus.h"
+#include "events/Event_AskForTileOnClick.h"
+#include "events/Event_ButtonClick.h"
+#include "events/Event_ClickToGameplay.h"
+#include "events/Event_DeleteBuildingCategory.h"
+#include "events/Event_MouseClick.h"
+#include "gui/GUIManager.h"
+#include "gui/WindowManager.h"
+#include "support/GameHarness.h"
+
+#include <CEGUI/CEGUI.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// What the GUI posts for the game: clicks that reach the map, tile questions, bar buttons.
+struct EventRecorder {
+    std::vector<std::string> gameplay;  // actions of Event_ClickToGameplay
+    int tileQuestions = 0;
+    std::vector<std::string> buttons;   // names of Event_ButtonClick
+    int cancels = 0;                    // Event_DeleteBuildingCategory
+
+    EventRecorder() {
+        g_eventBus.subscribe(Event_ClickToGameplay::TYPE, this, &EventRecorder::onGameplay);
+        g_eventBus.subscribe(Event_AskForTileOnClick::TYPE, this, &EventRecorder::onTile);
+        g_eventBus.subscribe(Event_ButtonClick::TYPE, this, &EventRecorder::onButton);
+        g_eventBus.subscribe(Event_DeleteBuildingCategory::TYPE, this, &EventRecorder::onCancel);
+    }
+    ~EventRecorder() {
+        g_eventBus.unsubscribe(Event_ClickToGameplay::TYPE, this, &EventRecorder::onGameplay);
+        g_eventBus.unsubscribe(Event_AskForTileOnClick::TYPE, this, &EventRecorder::onTile);
+        g_eventBus.unsubscribe(Event_ButtonClick::TYPE, this, &EventRecorder::onButton);
+        g_eventBus.unsubscribe(Event_DeleteBuildingCategory::TYPE, this, &EventRecorder::onCancel);
+    }
+    void onGameplay(std::shared_ptr<IEvent> e) {
+        gameplay.push_back(std::static_pointer_cast<Event_ClickToGameplay>(e)->m_sAction);
+    }
+    void onTile(std::shared_ptr<IEvent>) { ++tileQuestions; }
+    void onButton(std::shared_ptr<IEvent> e) { buttons.push_back(std::static_pointer_cast<Event_ButtonClick>(e)->m_sName); }
+    void onCancel(std::shared_ptr<IEvent>) { ++cancels; }
+    void clear() {
+        gameplay.clear();
+        tileQuestions = 0;
+        buttons.clear();
+        cancels = 0;
+    }
+};
+
+// The whole game, started, with helpers that click where a window is on screen the way the
+// mouse manager does: the position goes to CEGUI, the button through Event_MouseClick.
+class GuiGame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        harness = std::make_unique<GameHarness>();
+        harness->init();
+        gui = harness->game().getGUIManager();
+    }
+    void TearDown() override { harness.reset(); }
+
+    // The in-mission screen as a scene launch leaves it.
+    void enterMission() {
+        gui->showOnly("TopBar");
+        gui->showWindow("BotBar");
+        gui->showWindow("TopBar");
+        gui->reset();
+        gui->setInGame(true);
+    }
+
+    CEGUI::Window* window(const std::string& name, const std::string& path) const {
+        WindowManager* w = gui->getWindow(name);
+        return w ? w->findChild(path) : nullptr;
+    }
+
+    static float2 centre(const CEGUI::Window* w) {
+        const CEGUI::Rectf r = w->getUnclippedOuterRect().get();
+        return float2((r.left() + r.right()) / 2.f, (r.top() + r.bottom()) / 2.f);
+    }
+
+    void mouse(float2 at, const std::string& action) {
+        gui->injectMouseMove(at.x, at.y);
+        g_eventBus.dispatch(std::make_shared<Event_MouseClick>(float2(0.f, 0.f), int2(3, 4), float2(0.f, 0.f), at, action));
+    }
+    void click(float2 at) {
+        mouse(at, "Down_Left");
+        mouse(at, "Up_Left");
+    }
+    void clickWindow(const std::string& name, const std::string& path) {
+        CEGUI::Window* w = window(name, path);
+        ASSERT_NE(w, nullptr) << path;
+        click(centre(w));
+    }
+
+    std::unique_ptr<GameHarness> harness;
+    GUIManager* gui = nullptr;
+};
+
+// Saves the last drawn frame as a PNG (for looking at the screen by hand).
+bool saveFramePng(const std::string& path, int width, int height);

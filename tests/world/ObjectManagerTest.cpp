@@ -1,0 +1,231 @@
+#include "WorldTestSupport.h"
+#include "object/Building.h"
+#include "object/ComponentPartialAnimation.h"
+#include "render/PartialAnimation.h"
+#include "events/Event_SendBackCameraSettings.h"
+#include "render/Sprite.h"
+
+#include <algorithm>
+#include <set>
+
+namespace {
+std::string capturedStderr(const std::function<void()>& run) {
+    testing::internal::CaptureStderr();
+    run();
+    return testing::internal::GetCapturedStderr();
+}
+
+// The camera of a 1280 x 720 screen over a tile, at a zoom (a divisor: larger shows more).
+void lookAt(LoadedWorld& world, int2 tile, float zoom) {
+    g_eventBus.dispatch(std::make_shared<Event_SendBackCameraSettings>(0.5f, 100.f, 1280, 720));
+    world.camera().m_fCameraZoom = zoom;
+    world.camera().m_fCameraPosition = world.camera().centredOn(tile);
+}
+} // namespace
+
+TEST(ObjectRegistry, IndicesAreNeverHandedOutTwiceSoStaleLinksFindNothing) {
+    LoadedWorld world(plainRows(12, 12), {1, 1});
+    ObjectManager& objects = world.objects();
+    Object* a = objects.createObject(-1, "Building_Well", {3, 3}, {1, 1});
+    Object* b = objects.createObject(-1, "Building_Well", {4, 3}, {1, 1});
+    Object* c = objects.createObject(-1, "Building_Well", {5, 3}, {1, 1});
+    ASSERT_TRUE(a && b && c);
+    EXPECT_EQ(a->getIndex() + 1, b->getIndex());
+    EXPECT_EQ(b->getIndex() + 1, c->getIndex());
+    const int freed = b->getIndex(), first = a->getIndex();
+    objects.deleteObject(b, true, true, 0);
+    objects.deleteObject(a, true, true, 0);
+    Object* d = objects.createObject(-1, "Building_Road", {6, 3}, {1, 1});
+    Object* e = objects.createObject(-1, "Building_Road", {7, 3}, {1, 1});
+    EXPECT_EQ(d->getIndex(), c->getIndex() + 1);
+    EXPECT_EQ(e->getIndex(), c->getIndex() + 2);
+    // A walker still holding the freed index finds no stranger there.
+    EXPECT_EQ(objects.getObjectByIndex(freed), nullptr);
+    EXPECT_EQ(objects.getObjectByIndex(first), nullptr);
+    EXPECT_EQ(objects.objectsOfType("Building_Well").size(), 1u);
+}
+
+TEST(ObjectRegistry, ATakenIndexOrAnUnknownObjectIsReportedAndChangesNothing) {
+    LoadedWorld world(plainRows(12, 12), {1, 1});
+    ObjectManager& objects = world.objects();
+    Object* first = objects.createObject(5, "Building_Well", {3, 3}, {1, 1});
+    Object* second = nullptr;
+    const std::string taken = capturedStderr([&] { second = objects.createObject(5, "Building_Well", {4, 3}, {1, 1}); });
+    EXPECT_NE(taken.find("Assertion `bIndiceFree` failed in Object\\ObjectManager\\objectmanager line 614: \n"
+                         "Indice for object not free !"),
+              std::string::npos);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second->getIndex(), 5);
+    EXPECT_EQ(objects.getObjectByIndex(5), first);
+    // An explicit index moves the counter past it, so fresh indices never meet it.
+    EXPECT_GT(second->getIndex(), 5);
+
+    Object* unknown = nullptr;
+    capturedStderr([&] { unknown = objects.createObject(-1, "Building_NoSuchType", {4, 4}, {1, 1}); });
+    EXPECT_EQ(unknown, nullptr);
+
+    objects.deleteObject(second, true, true, 0);
+    const size_t count = objects.getObjectCount();
+    const std::string stray = capturedStderr([&] { objects.deleteObject(second, true, true, 0); });
+    EXPECT_NE(stray.find("Delete inexistant object !"), std::string::npos);
+    EXPECT_EQ(objects.getObjectCount(), count);
+}
+
+TEST(ObjectRegistry, ANewObjectFacesTheViewAndTurnsItsFootprint) {
+    LoadedWorld world(plainRows(12, 12), {1, 1});
+    g_viewRotation = 1;
+    Object* object = world.objects().createObject(-1, "Building_HousePoor", {6, 6}, {3, 2});
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->getDirection(), 1);
+    EXPECT_EQ(object->getSize(), int2(2, 3));
+    EXPECT_EQ(object->getPlacementState(), 0); // a building is a ghost until placed
+    EXPECT_EQ(world.tile(6, 6).getObject(), nullptr);
+}
+
+TEST(ObjectRegistry, DeferredDeletionsHappenOnceAtTheEndOfTheFrame) {
+    LoadedWorld world(plainRows(16, 16), {1, 1});
+    ObjectManager& objects = world.objects();
+    lookAt(world, {8, 8}, 300.f);
+    Object* well = world.place("Building_Well", {8, 8});
+    ASSERT_NE(well, nullptr);
+    const int index = well->getIndex();
+    objects.scheduleDeletion(well);
+    objects.scheduleDeletion(well);
+    EXPECT_TRUE(objects.isScheduledForDeletion(well));
+    objects.update(&world.camera(), 0.f);
+    EXPECT_EQ(objects.getObjectByIndex(index), nullptr);
+    for (const Sprite* sprite : *objects.getSpriteList()) EXPECT_NE(sprite, nullptr);
+    EXPECT_TRUE(objects.getSpriteList()->empty()); // it was not drawn in its last frame
+    EXPECT_EQ(world.tile(8, 8).getObject(), nullptr);
+}
+
+TEST(ObjectRegistry, ACollapsedHouseLeavesOneRuinPerTileOfGroundAndNoneOnWater) {
+    LoadedWorld world({"..........", "..........", "..........", "..........", "....ww....", "....ww....",
+                       "..........", ".........."},
+                      {1, 1});
+    ObjectManager& objects = world.objects();
+    Object* house = world.place("Building_HousePoor", {3, 3});
+    Object* onWater = world.place("Building_Well", {4, 4});
+    ASSERT_TRUE(house && onWater);
+    objects.addToCollapseList(static_cast<Building*>(house));
+    objects.addToCollapseList(static_cast<Building*>(house));
+    objects.addToCollapseList(static_cast<Building*>(onWater));
+    EXPECT_EQ(objects.getCollapseList().size(), 2u);
+    EXPECT_EQ(objects.getCollapsePosition(), int2(3, 3));
+
+    objects.update(&world.camera(), 0.f);
+    EXPECT_TRUE(objects.getCollapseList().empty());
+    EXPECT_EQ(objects.countPlacedObjects("Building_HousePoor"), 0);
+    EXPECT_EQ(objects.countPlacedObjects("Building_Well"), 0);
+    const auto& ruins = objects.objectsOfType("Building_Remains");
+    ASSERT_EQ(ruins.size(), 4u);
+    std::set<int2> tiles;
+    for (const auto& [index, ruin] : ruins) {
+        EXPECT_EQ(ruin->getSize(), int2(1, 1));
+        EXPECT_EQ(ruin->getPlacementState(), 1);
+        tiles.insert(ruin->getPosition());
+        if (ComponentPartialAnimation* parts = ruin->getPartialAnimationComponent()) {
+            const auto effect = parts->getParts().find("Fx0");
+            if (effect != parts->getParts().end()) {
+                EXPECT_EQ(effect->second->m_iCurrentState, 2);
+            }
+        }
+    }
+    EXPECT_EQ(tiles, (std::set<int2>{{2, 2}, {3, 2}, {2, 3}, {3, 3}}));
+}
+
+TEST(ObjectRegistry, TheFirstObjectOfATypeIsAPlacedOneAndGhostsAreNotCounted) {
+    LoadedWorld world(plainRows(12, 12), {1, 1});
+    ObjectManager& objects = world.objects();
+    Object* ghost = objects.createObject(-1, "Building_Well", {2, 2}, {1, 1});
+    EXPECT_EQ(objects.getFirstObjectOfType("Building_Well"), nullptr);
+    Object* placed = world.place("Building_Well", {5, 5});
+    ASSERT_TRUE(ghost && placed);
+    EXPECT_LT(ghost->getIndex(), placed->getIndex());
+    EXPECT_EQ(objects.getFirstObjectOfType("Building_Well"), placed);
+    EXPECT_EQ(objects.countPlacedObjects("Building_Well"), 1);
+    EXPECT_EQ(objects.countPlacedObjects("Building_Nothing"), 0);
+    // Emptying the registry never releases a ghost's tiles: the well beside it keeps its own.
+    objects.deleteAllObjects();
+    EXPECT_EQ(objects.getObjectCount(), 0u);
+}
+
+TEST(DrawPass, SpritesAreSortedBackToFrontAndCulledOutsideTheView) {
+    LoadedWorld world(plainRows(60, 60), {1, 1});
+    ObjectManager& objects = world.objects();
+    Object* road = world.place("Building_Road", {10, 4});
+    Object* near = world.place("Building_HousePoor", {12, 6});
+    Object* nearer = world.place("Building_Well", {9, 9});
+    Object* far = world.place("Building_Well", {55, 55});
+    ASSERT_TRUE(road && near && nearer && far);
+    lookAt(world, {10, 6}, 300.f);
+    objects.update(&world.camera(), 0.f);
+    const auto& list = *objects.getSpriteList();
+    ASSERT_FALSE(list.empty());
+    for (size_t i = 1; i < list.size(); ++i) {
+        EXPECT_LE(list[i - 1]->m_fDepth, list[i]->m_fDepth);
+        if (list[i - 1]->m_fDepth == list[i]->m_fDepth) {
+            EXPECT_GE(list[i - 1]->m_vPosition.y, list[i]->m_vPosition.y);
+        }
+    }
+    const auto drawn = [&](const Object* o) {
+        return std::find(list.begin(), list.end(), o->getMainSprite()) != list.end();
+    };
+    EXPECT_TRUE(drawn(road));
+    EXPECT_TRUE(drawn(near));
+    EXPECT_TRUE(drawn(nearer));
+    EXPECT_FALSE(drawn(far));
+    // A road lies flat under whatever stands on its tiles.
+    EXPECT_FLOAT_EQ(road->getMainSprite()->m_fDepth, (4 - 0.5f) + (10 - 0.5f) - 100.f);
+    EXPECT_EQ(list.front(), road->getMainSprite());
+
+    // Zoomed out, everything is in view.
+    lookAt(world, {30, 30}, 20000.f);
+    objects.update(&world.camera(), 0.f);
+    EXPECT_TRUE(drawn(far));
+}
+
+TEST(DrawPass, FiltersAreReadByShapeAndAnUnknownOneKeepsTheColouring) {
+    LoadedWorld world(plainRows(8, 8), {1, 1});
+    ObjectManager& objects = world.objects();
+    world.runScript("filters = { { 'Water', { 1, { 'Building_Well', 'Building_Wash', 7 } } },"
+                    "            { 'Broken', { '1', { 'Building_Well' } } },"
+                    "            { 'Water', { 2, { 'Building_Kiosk' } } }, 'stray' }"
+                    "rebelTarget = { 'Building_Townhall', 3, 'Building_Store' }");
+    objects.init();
+    ASSERT_EQ(objects.getFilters().size(), 1u);
+    const MapFilter& water = objects.getFilters().at("Water");
+    EXPECT_EQ(water.walkerRangeCount, 1);
+    EXPECT_EQ(water.types, (std::vector<std::string>{"Building_Well", "Building_Wash"}));
+    EXPECT_EQ(objects.getRebelTargets(), (std::vector<std::string>{"Building_Townhall", "Building_Store"}));
+
+    objects.setMapFilter("Water");
+    EXPECT_EQ(objects.getFilterTypes(), water.types);
+    EXPECT_EQ(objects.getWalkerRangeTypes(), std::vector<std::string>{"Building_Well"});
+    objects.setMapFilter("NoSuchFilter");
+    EXPECT_EQ(objects.getFilterTypes(), water.types);
+    EXPECT_TRUE(objects.getWalkerRangeTypes().empty());
+    objects.setMapFilter("");
+    EXPECT_TRUE(objects.getFilterTypes().empty());
+
+    objects.setResourceFilter(g_resourceNames.at(1));
+    EXPECT_EQ(objects.getResourceFilter(), 1);
+    objects.setResourceFilter("None");
+    EXPECT_EQ(objects.getResourceFilter(), -1);
+    objects.setResourceFilter("Unobtainium");
+    EXPECT_EQ(objects.getResourceFilter(), -1);
+}
+
+TEST(DailyPass, DaysWithoutCollapseCountUpAndStartAgainOnACollapse) {
+    LoadedWorld world(plainRows(8, 8), {1, 1});
+    ObjectManager& objects = world.objects();
+    Object* house = world.place("Building_HousePoor", {4, 4});
+    objects.setLastOutZone({3, 3});
+    objects.dailyUpdate();
+    objects.dailyUpdate();
+    EXPECT_EQ(objects.getDaysWithoutCollapse(), 2u);
+    EXPECT_EQ(objects.getLastOutZone(), int2(-1, -1));
+    objects.addToCollapseList(static_cast<Building*>(house));
+    objects.dailyUpdate();
+    EXPECT_EQ(objects.getDaysWithoutCollapse(), 0u);
+}

@@ -1,0 +1,159 @@
+#include "WorldTestSupport.h"
+#include "events/Event_AskForTileOnClick.h"
+#include "events/Event_SendTileOnClick.h"
+#include "object/GlobalBuilding.h"
+
+namespace {
+std::vector<int2> positions(const TileList& tiles) {
+    std::vector<int2> result;
+    for (const Tile* tile : *tiles) result.push_back(tile ? tile->getPosition() : int2(-1, -1));
+    return result;
+}
+
+class Clicks {
+public:
+    Clicks() { g_eventBus.subscribe(Event_SendTileOnClick::TYPE, this, &Clicks::on); }
+    ~Clicks() { g_eventBus.unsubscribe(Event_SendTileOnClick::TYPE, this, &Clicks::on); }
+    void on(std::shared_ptr<IEvent> e) { answers.push_back(*std::static_pointer_cast<Event_SendTileOnClick>(e)); }
+    std::vector<Event_SendTileOnClick> answers;
+};
+} // namespace
+
+TEST(Zones, FootprintAndRingsWalkInTheirOrders) {
+    LoadedWorld world(plainRows(12, 12), {1, 1});
+    ZoneManager& zones = world.zones();
+    EXPECT_EQ(positions(zones.getRectTiles({5, 5}, {2, 2})), (std::vector<int2>{{4, 4}, {5, 4}, {4, 5}, {5, 5}}));
+    EXPECT_EQ(positions(zones.collectAreaTiles({5, 5}, {2, 2}, false, false)),
+              (std::vector<int2>{{4, 3}, {5, 3}, {6, 4}, {6, 5}, {5, 6}, {4, 6}, {3, 5}, {3, 4}}));
+    EXPECT_EQ(positions(zones.collectAreaTiles({5, 5}, {2, 2}, true, false)),
+              (std::vector<int2>{{4, 3}, {5, 3}, {6, 3}, {6, 4}, {6, 5}, {6, 6}, {5, 6}, {4, 6}, {3, 6}, {3, 5}, {3, 4},
+                                 {3, 3}}));
+    // Outside the map: a null footprint entry, and no ring tile.
+    EXPECT_EQ(positions(zones.getRectTiles({0, 0}, {2, 1})), (std::vector<int2>{{-1, -1}, {0, 0}}));
+    EXPECT_EQ(positions(zones.collectAreaTiles({0, 0}, {1, 1}, true, true)), (std::vector<int2>{{1, 0}, {1, 1}, {0, 1}}));
+    // The area form holds every tile within the margin once.
+    EXPECT_EQ(zones.getTilesAround({5, 5}, {1, 1}, 2, false, false, nullptr)->size(), 13u);
+}
+
+TEST(Zones, TheFloodFillReachesWhatTheEntryReachesOverEightNeighbours) {
+    LoadedWorld world({"......#...", "......#...", "......#...", ".....#....", "######....", "ss...w....",
+                       "s....w...."},
+                      {1, 1});
+    ZoneManager& zones = world.zones();
+    EXPECT_TRUE(zones.isInZone({1, 1}));
+    EXPECT_TRUE(zones.isInZone({4, 3}));
+    // The wall's diagonal step lets walkers through (eight neighbours), so all of the right
+    // side is reached; below the full row nothing is.
+    EXPECT_TRUE(zones.isInZone({9, 0}));
+    EXPECT_FALSE(zones.isInZone({0, 5}));
+    EXPECT_FALSE(zones.isInZone({6, 4}) && zones.isInZone({0, 6}));
+    EXPECT_FALSE(zones.isInZone({-1, 0}));
+    EXPECT_FALSE(zones.isInZone({3, 4})); // full
+    EXPECT_TRUE(zones.sameZone(1, 1, 9, 0));
+    EXPECT_TRUE(zones.sameZone(0, 5, 3, 4));  // both unreachable
+    EXPECT_FALSE(zones.sameZone(1, 1, 0, 6));
+}
+
+TEST(Zones, AnEntryOnWaterLeavesEveryTileOutside) {
+    LoadedWorld world({"w...", "....", "...."}, {0, 0});
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x) EXPECT_FALSE(world.zones().isInZone({x, y}));
+    EXPECT_EQ(world.objects().getRoadEntryTile(world.place("Building_Well", {2, 2})), nullptr);
+}
+
+TEST(Zones, InfluenceSpreadsRingByRingAndIsTakenBackWhole) {
+    LoadedWorld world(plainRows(12, 12), {1, 1});
+    Object* house = world.place("Building_HousePoor", {5, 5});
+    ASSERT_NE(house, nullptr);
+    std::vector<std::vector<int>> before(12, std::vector<int>(12));
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 12; ++x) before[size_t(y)][size_t(x)] = world.tile(x, y).m_iInfluence;
+    const auto allure = std::make_shared<std::vector<int32_t>>(std::vector<int32_t>{10, 5, 2});
+    world.zones().applyInfluence(house, true, allure);
+    const auto added = [&](int x, int y) { return world.tile(x, y).m_iInfluence - before[size_t(y)][size_t(x)]; };
+    EXPECT_EQ(added(4, 4), 10);
+    EXPECT_EQ(added(5, 5), 10);
+    EXPECT_EQ(added(6, 5), 5);
+    EXPECT_EQ(added(4, 3), 5);
+    EXPECT_EQ(added(6, 6), 2); // a ring's corner is two edge steps away
+    EXPECT_EQ(added(7, 5), 2);
+    EXPECT_EQ(added(5, 2), 2);
+    EXPECT_EQ(added(8, 5), 0);
+    EXPECT_EQ(added(7, 7), 0);
+    EXPECT_FLOAT_EQ(world.zones().getAverageInfluence(house) - float(before[5][5]), 10.f);
+
+    world.zones().applyInfluence(house, false, allure);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 12; ++x) EXPECT_EQ(added(x, y), 0);
+    world.zones().applyInfluence(house, true, std::make_shared<std::vector<int32_t>>(std::vector<int32_t>{10}));
+    EXPECT_EQ(added(5, 5), 0);
+}
+
+TEST(Zones, APlacementRefillsZonesOnlyWhenItCanCutThem) {
+    LoadedWorld world(plainRows(10, 6), {9, 5});
+    ObjectManager& objects = world.objects();
+    Object* beside = objects.createObject(-1, "Building_Well", {3, 2}, {1, 1});
+    EXPECT_FALSE(world.zones().affectsZones(beside));
+    // Full neighbours in one column: nothing can be cut.
+    world.tile(3, 1).setBlocker(Blocker_Full);
+    world.tile(3, 3).setBlocker(Blocker_Full);
+    EXPECT_FALSE(world.zones().affectsZones(beside));
+    // Full neighbours on two sides: a passage may close.
+    world.tile(2, 2).setBlocker(Blocker_Full);
+    EXPECT_TRUE(world.zones().affectsZones(beside));
+    Object* edge = objects.createObject(-1, "Building_Well", {1, 1}, {1, 1});
+    EXPECT_FALSE(world.zones().affectsZones(edge));
+    world.tile(0, 1).setBlocker(Blocker_Full);
+    EXPECT_TRUE(world.zones().affectsZones(edge)); // at the border
+}
+
+TEST(Zones, AFootprintTakesItsCodeAndGivesBackTheGroundItFound) {
+    LoadedWorld world({"......", ".ss...", ".ss...", "......", "..ww.."}, {5, 0});
+    Object* house = world.place("Building_HousePoor", {2, 2});
+    ASSERT_NE(house, nullptr);
+    const int code = dynamic_cast<GlobalBuilding*>(house->getDescriptor())->blockerType;
+    EXPECT_EQ(int(world.tile(1, 1).getBlocker()), code);
+    EXPECT_EQ(world.tile(1, 1).getObject(), house);
+    world.zones().releaseFootprint(house->getPosition(), house->getSize());
+    EXPECT_EQ(world.tile(1, 1).getBlocker(), Blocker_Sand); // sand stays sand
+    EXPECT_EQ(world.tile(2, 2).getObject(), nullptr);
+
+    // Water keeps its code under anything but a bridge piece.
+    Object* well = world.place("Building_Well", {2, 4});
+    ASSERT_NE(well, nullptr);
+    world.zones().releaseFootprint({2, 4}, {1, 1});
+    EXPECT_EQ(int(world.tile(2, 4).getBlocker()), dynamic_cast<GlobalBuilding*>(well->getDescriptor())->blockerType);
+}
+
+TEST(Zones, ArrivalsSpawnOnTheBorderNearTheEntryOrNowhere) {
+    LoadedWorld world(plainRows(40, 10), {2, 1});
+    ZoneManager& zones = world.zones();
+    zones.setRandomDistSpawn(3);
+    EXPECT_EQ(zones.spawnCandidates(), (std::vector<int2>{{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {0, 2}}));
+    for (int i = 0; i < 20; ++i) {
+        const int2 t = zones.pickSpawnTiles();
+        EXPECT_TRUE(t.x >= 0 && t.x <= 5 && t.y >= 1 && t.y <= 2);
+    }
+    // A reach larger than the map folds no candidate off the map.
+    zones.setRandomDistSpawn(60);
+    for (const int2& t : zones.spawnCandidates()) EXPECT_TRUE(t.x >= 0 && t.x < 40 && t.y >= 0 && t.y < 10);
+    // An entry off the map leaves no candidate: no tile rather than a division by zero.
+    g_mapEntryTile = int2(-50, 1);
+    zones.setRandomDistSpawn(3);
+    EXPECT_TRUE(zones.spawnCandidates().empty());
+    EXPECT_EQ(zones.pickSpawnTiles(), int2(-1, -1));
+}
+
+TEST(Zones, AClickInTheMapIsAnsweredWithTheObjectOnItsTile) {
+    LoadedWorld world(plainRows(8, 8), {1, 1});
+    Object* well = world.place("Building_Well", {3, 4});
+    Clicks clicks;
+    g_eventBus.dispatch(std::make_shared<Event_AskForTileOnClick>(float2(0.1f, 0.2f), int2(3, 4), float2(), float2(7, 9)));
+    g_eventBus.dispatch(std::make_shared<Event_AskForTileOnClick>(float2(), int2(2, 2), float2(), float2()));
+    g_eventBus.dispatch(std::make_shared<Event_AskForTileOnClick>(float2(), int2(8, 2), float2(), float2()));
+    ASSERT_EQ(clicks.answers.size(), 2u);
+    EXPECT_EQ(clicks.answers[0].m_pObject, well);
+    EXPECT_EQ(clicks.answers[0].m_pTile, &world.tile(3, 4));
+    EXPECT_EQ(clicks.answers[0].m_vWindowPixel.x, 7.f);
+    EXPECT_EQ(clicks.answers[1].m_pObject, nullptr);
+}
