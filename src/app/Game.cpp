@@ -6,6 +6,8 @@
 #include "app/Input.h"
 #include "app/MouseManager.h"
 #include "app/MusicManager.h"
+#include "app/Profile.h"
+#include "app/SaveGame.h"
 #include "app/Settings.h"
 #include "app/SoundManager.h"
 #include "app/Ticks.h"
@@ -20,16 +22,22 @@
 #include "events/Event_SendWindow.h"
 #include "gui/BotbarManager.h"
 #include "gui/GUIManager.h"
+#include "gui/MessageManager.h"
+#include "gui/TopbarManager.h"
+#include "gui/menus/LoadInGameWindowManager.h"
 #include "platform/SteamApi.h"
 #include "platform/SteamManager.h"
 #include "render/FrameRenderer.h"
 #include "render/Graphic.h"
+#include "render/RenderHelpers.h"
 #include "render/TextureManager.h"
 #include "scene/Scene.h"
 #include "script/LuaManager.h"
 #include "script/ScriptApi.h"
 #include "script/ScriptReaders.h"
+#include "script/TextLookup.h"
 #include "util/Checks.h"
+#include "util/Paths.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -206,6 +214,7 @@ void Game::init() {
     m_pLuaManager->initGame(language);
 
     g_resourceNames = *getConstantStringVector(*m_pLuaManager, "resName", false);
+    readProfile();
 
     m_pGUI->setLuaManager(m_pLuaManager);
     m_pGUI->init(language);
@@ -286,13 +295,19 @@ void Game::render() {
     beginFrame();
     // The scene's renderers: background, map, transitions, the grid when switched on, objects.
     if (m_pScene && m_pScene->isActive()) m_pScene->render(m_pButtons);
+    takePendingGrabs(false);
     m_pGUI->render();
+    takePendingGrabs(true);
     SDL_GL_SwapWindow(m_pWindow->getWindow());
 }
 
 void Game::onQuit(std::shared_ptr<IEvent>) { m_bQuit = true; }
 
-void Game::onScreenshot(std::shared_ptr<IEvent>) {}
+void Game::onScreenshot(std::shared_ptr<IEvent>) {
+    // Taken from the next frame before it is presented: the back buffer of a frame already
+    // shown is undefined.
+    m_bScreenshotPending = true;
+}
 
 void Game::launchMission(int missionIndex, bool forceNew) {
     m_pMusicManager->fadeOut(2000);
@@ -300,7 +315,7 @@ void Game::launchMission(int missionIndex, bool forceNew) {
     const std::string path = "Missions/" + name + ".xml";
     std::error_code ec;
     if (!forceNew && std::filesystem::exists(path, ec)) {
-        // Mission start states are read by the save loader.
+        load(name, false);
         return;
     }
     const std::string mapName = m_pLuaManager->getMissionInfos(missionIndex, "map").toString("map");
@@ -357,4 +372,89 @@ float Game::getBestScore(unsigned row) const {
     float best = 0.f;
     for (float score : m_vBestScores[row]) best = std::max(best, score);
     return best;
+}
+
+// ------------------------------------------------------------------------------ saves, profile
+
+bool Game::save(const std::string& name) { return SaveGame::write(*this, name); }
+
+bool Game::load(const std::string& name, bool fromSave) { return SaveGame::read(*this, name, fromSave); }
+
+void Game::saveThumbnail(const std::string& name, int, int) {
+    if (!SaveGame::isBareName(name)) return;
+    m_sPendingThumbnail = name;
+}
+
+void Game::reportSaveProblem(const std::string& text) {
+    m_sSaveMessage = text;
+    std::cerr << text << std::endl;
+    // In a mission the top bar shows it; the menus show it in their own windows.
+    if (m_pScene && m_pGUI->isStarted()) m_pGUI->getTopbarManager()->getMessageManager()->addMessage(text, int2(-1, -1));
+}
+
+void Game::takePendingGrabs(bool afterGui) {
+    if (!m_pWindow || !m_pWindow->getWindow()) return;
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(m_pWindow->getWindow(), &width, &height);
+    if (!afterGui && !m_sPendingThumbnail.empty()) {
+        // The centre of the world, without the windows on top, at twice the list's picture size.
+        const int2 half = static_cast<LoadInGameWindowManager*>(m_pGUI->getWindow("LoadInGame"))->getSaveImageSize();
+        const std::string name = m_sPendingThumbnail;
+        m_sPendingThumbnail.clear();
+        if (half.x <= 0 || half.y <= 0) return;
+        const int w = std::min(2 * half.x, width), h = std::min(2 * half.y, height);
+        const auto pixels = readFrameRegionBgr(std::max(0, width / 2 - half.x), std::max(0, height / 2 - half.y), w, h);
+        if (!SaveGame::writeBmp(pixels, w, h, Paths::resolve("SaveImage/" + name + ".bmp")))
+            reportSaveProblem(getText("Menu", "SaveFailed"));
+    }
+    if (afterGui && m_bScreenshotPending) {
+        m_bScreenshotPending = false;
+        if (!SaveGame::writeBmp(readFrameRegionBgr(0, 0, width, height), width, height, Paths::resolve("screen.bmp")))
+            std::cerr << "The screenshot could not be written." << std::endl;
+    }
+}
+
+void Game::finishMission() {
+    const int row = m_pLuaManager->getMissionIndex() - 1;
+    if (row < 0) return;
+    recordScore(unsigned(row));
+    writeProfile();
+}
+
+namespace {
+// The scene's score rules, as far as the running scene class offers them.
+template <class S>
+float missionScore(const S* scene, int difficulty) {
+    float total = 0.f;
+    if constexpr (requires { scene->computeTimeScore(); }) total += scene->computeTimeScore();
+    if constexpr (requires { scene->computeHouseScore(); }) total += scene->computeHouseScore();
+    if constexpr (requires { scene->computeBuildingScore(); }) total += scene->computeBuildingScore();
+    float multiplier = 1.f;
+    if constexpr (requires { scene->getScoreConstants().scoreDifficultyMulti; }) {
+        const auto& constants = scene->getScoreConstants();
+        if constexpr (requires { scene->getTreasury(); })
+            if (constants.scoreMoneyDivisor != 0.f) total += float(scene->getTreasury()) / constants.scoreMoneyDivisor;
+        const auto& multipliers = constants.scoreDifficultyMulti;
+        // An empty list counts as no bonus; a difficulty past its end takes its last entry.
+        if (!multipliers.empty())
+            multiplier = difficulty >= 0 && std::size_t(difficulty) < multipliers.size() ? multipliers[std::size_t(difficulty)]
+                                                                                      : multipliers.back();
+    }
+    return total * multiplier;
+}
+} // namespace
+
+void Game::recordScore(unsigned row) {
+    const float total = m_pScene ? missionScore(m_pScene, m_iDifficulty) : 0.f;
+    Profile::recordScore(m_vBestScores, row, m_iDifficulty, total);
+}
+
+void Game::writeProfile() {
+    if (!Profile::write(Paths::resolve("Profil/profil.xml"), m_vBestScores, m_iDifficulty))
+        reportSaveProblem(getText("Menu", "ProfileFailed"));
+}
+
+void Game::readProfile() {
+    Profile::read(Paths::resolve("Profil/profil.xml"), m_vBestScores, m_iDifficulty,
+                  std::size_t(std::max(0, m_pLuaManager->getNbMissions())));
 }

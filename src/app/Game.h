@@ -39,15 +39,25 @@ public:
     void launchScene(std::shared_ptr<IEvent> event);
     void restartMission(int missionIndex, bool forceNew);
     void deleteScene();
-    // Saves and loads. Not built yet: nothing is written or read.
-    bool save(const std::string&) { return false; }
-    void saveThumbnail(const std::string&, int, int) {}
-    bool load(const std::string&, bool) { return false; }
+    // Saves and loads (SaveGame): false, with the reason shown to the player and kept in
+    // getSaveMessage(), when nothing was written or the file was refused.
+    bool save(const std::string& name);
+    // The thumbnail "SaveImage/<name>.bmp" is grabbed from the next frame, before it is
+    // presented, at the drawable's real size (the screen size arguments are not needed).
+    void saveThumbnail(const std::string& name, int screenWidth, int screenHeight);
+    bool load(const std::string& name, bool fromSave);
+    void reportSaveProblem(const std::string& text);
+    const std::string& getSaveMessage() const { return m_sSaveMessage; }
     void onQuit(std::shared_ptr<IEvent> event);
     void onScreenshot(std::shared_ptr<IEvent> event);
     void render();
 
     float getBestScore(unsigned row) const;
+    // Profile (Profile): best scores per mission and difficulty, and the chosen difficulty.
+    void finishMission();
+    void recordScore(unsigned row);
+    void writeProfile();
+    void readProfile();
 
     bool isQuit() const { return m_bQuit; }
     bool isLoading() const { return m_bLoading.load(); }
@@ -89,6 +99,12 @@ private:
     lua_State* m_pLuaState = nullptr;
     bool m_bSdlStarted = false;
     bool m_bAudio = false;
+
+    // Grabs that wait for the next frame, taken before it is presented.
+    void takePendingGrabs(bool afterGui);
+    std::string m_sPendingThumbnail;
+    bool m_bScreenshotPending = false;
+    std::string m_sSaveMessage;
 };
 
 extern Game* g_game;

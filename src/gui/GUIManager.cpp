@@ -6,6 +6,7 @@
 
 #include "app/Game.h"
 #include "app/MusicManager.h"
+#include "app/SaveGame.h"
 #include "app/SoundManager.h"
 #include "events/EventBus.h"
 #include "events/Event_AskForTileOnClick.h"
@@ -97,13 +98,6 @@ const KindName kKinds[] = {{"House", House},       {"Warehouse", Warehouse},
                            {"InventorWorkshop", InventorWorkshop}, {"Monument", Monument},
                            {"Townhall", Townhall}};
 
-// A save name the player typed: a bare name that cannot leave the save folders.
-bool isBareSaveName(const std::string& name) {
-    if (name.empty() || name[0] == '.' || name.find("..") != std::string::npos) return false;
-    for (unsigned char c : name)
-        if (c < 0x20 || c == '/' || c == '\\' || c == 0x7f) return false;
-    return true;
-}
 } // namespace
 
 GUIManager::GUIManager(ButtonStateManager* buttons, Settings* settings) : m_pButtons(buttons), m_pSettings(settings) {
@@ -906,14 +900,9 @@ void GUIManager::grabThumbnailPixels(int screenWidth, int screenHeight) {
 
 bool GUIManager::saveThumbnail(const std::string& saveName, int, int) {
     // Nothing grabbed yet: no image rather than an empty one.
-    if (m_vThumbnailPixels.empty() || !isBareSaveName(saveName)) return false;
-    FIBITMAP* bitmap = FreeImage_ConvertFromRawBits(m_vThumbnailPixels.data(), m_vThumbnailSize.x, m_vThumbnailSize.y,
-                                                    m_vThumbnailSize.x * 3, 24, FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK,
-                                                    FI_RGBA_BLUE_MASK, false);
-    if (!bitmap) return false;
-    const bool saved = FreeImage_Save(FIF_BMP, bitmap, Paths::resolve("SaveImage/" + saveName + ".bmp").c_str());
-    FreeImage_Unload(bitmap);
-    return saved;
+    if (m_vThumbnailPixels.empty() || !SaveGame::isBareName(saveName)) return false;
+    return SaveGame::writeBmp(m_vThumbnailPixels, m_vThumbnailSize.x, m_vThumbnailSize.y,
+                              Paths::resolve("SaveImage/" + saveName + ".bmp"));
 }
 
 bool GUIManager::takeSceneDeletionRequest() {

@@ -1,18 +1,82 @@
 #pragma once
+#include "object/FootprintTerrain.h"
+#include "object/Gauge.h"
 #include "object/Object.h"
 
+#include <vector>
+
+class FillInfos;
 class GlobalBuilding;
 
-// The base of every building. So far it reads the building descriptor and enters the map;
-// its daily rules, gauges, windows and placement preview come with the building base.
+// The building constants of the script, read once by loadBuildingConstants.
+// Daily loss of the maintenance gauge of houses and workplaces.
+extern float needArchitectDec;
+// Maintenance level at or below which the collapse roll is made.
+extern float collapseFloor;
+// Collapse risk in percent at maintenance 0.
+extern float collapseRiskMax;
+void loadBuildingConstants();
+
+// The base of every object of the map that is not a road or a walker: need gauges refilled
+// by service walkers, the maintenance that can make it collapse, the bookkeeping of entering
+// and leaving the map, the overlay values and the plain information panel. It is also the
+// class of every type whose creator has no class of its own.
 class Building : public Object {
 public:
     Building(const std::string& typeName, const std::vector<float2>& directionOffsets, int miniMapType);
 
+    bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    void dailyUpdate() override;
+    void frameUpdate() override;
     Object* clone(Object* into = nullptr) override;
     GlobalObject* loadDescriptor(GlobalObject* into) override;
     void onAddedToMap(bool loading) override;
+    void onRemoved(int silent) override;
     float getCost() override;
+    BuildingWindowInfo fillInfoPanel() override;
+    std::pair<float, float> getIndicatorValue(std::string key) override;
+
+    // New operations, in slot order.
+    // The daily fall of the gauges.
+    virtual void updateGauges();
+    // The ghost under the mouse: follows it, shows the price and is tinted by the test.
+    virtual void previewPlacement();
+    // A service walker passes by: the gauges of its need are filled up.
+    virtual bool serviceVisit(const FillInfos& visit);
 
     GlobalBuilding* getBuildingDescriptor() const;
+    // The first gauge of that need, null when there is none.
+    Gauge* findGauge(int needType);
+    std::vector<Gauge>& getGauges() { return m_vGauges; }
+    const std::vector<int>& getUnderObjects() const { return m_vUnderObjs; }
+
+    // Collapse roll with risk (1 - actual / CollapseFloor) x CollapseRiskMax against a roll
+    // of 0..99; the building joins the collapse list when the risk is above the roll.
+    void rollCollapse(const Gauge& gauge);
+    void rollCollapse(const Gauge& gauge, int roll);
+    // Runs the extractor's machinery while a pipeline joins it to the first capacitor.
+    void linkCapacitors();
+
+    // Placement rule kind 2: turns the building a quarter at a time until its oriented
+    // pattern fits, taking the size and position that fit.
+    bool checkBridgePlacement();
+    // Placement rule kind 4: a bridge start on a bank that spans the water to the opposite
+    // bank; hands the span to the construction tool.
+    bool checkBridgeEnds(const std::shared_ptr<std::vector<Tile*>>& tiles);
+
+protected:
+    std::vector<Gauge> m_vGauges;
+    std::vector<int> m_vUnderObjs;
+    FootprintTerrain m_terrain;
 };
+
+// The markup of the information panels.
+namespace PanelMarkup {
+extern const char* const title;
+extern const char* const label;
+extern const char* const text;
+extern const char* const separator;
+extern const char* const quote;
+extern const char* const closing;
+} // namespace PanelMarkup

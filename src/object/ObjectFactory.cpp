@@ -1,6 +1,8 @@
 #include "object/ObjectFactory.h"
 
 #include "object/Building.h"
+#include "object/Road.h"
+#include "object/RoadBlock.h"
 
 #include <map>
 
@@ -14,6 +16,8 @@ Object* make(const std::string& typeName, const std::vector<float2>& offsets, in
 std::map<std::string, ObjectFactory::Creator>& table() {
     static std::map<std::string, ObjectFactory::Creator> creators = {
         {"Building", make<Building>},
+        {"Road", make<Road>},
+        {"RoadBlock", make<RoadBlock>},
     };
     return creators;
 }

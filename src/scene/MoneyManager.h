@@ -1,29 +1,60 @@
 #pragma once
 #include "util/ISerializable.h"
 
+#include <vector>
+
 class EmperorManager;
 class HistoricManager;
 class LuaManager;
 class ObjectManager;
 
-// The treasury: taxes, pay and loans. Not built yet: it holds no money, collects and pays
-// nothing, and saves and loads nothing.
+// The city's treasury. Whoever spends checks canSpend, lowers money directly and calls
+// showMoney. The tax and pay rules of the seasons and the end-of-day loan come with the city
+// economy (dailyUpdate, collectTaxes and payWorkers do nothing yet); this class keeps their
+// fields and saves them.
 class MoneyManager : public ISerializable {
 public:
-    explicit MoneyManager(LuaManager*) {}
-    ~MoneyManager() override = default;
+    explicit MoneyManager(LuaManager* lua);
+    ~MoneyManager() override;
     MoneyManager(const MoneyManager&) = delete;
     MoneyManager& operator=(const MoneyManager&) = delete;
+
+    // Element "moneyManager" under the parent.
+    bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) override;
+    // Reads the "moneyManager" child of the parent.
+    bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) override;
+
+    // Writes the treasury into the top bar.
+    void showMoney();
+    // money + maxNegativeAuthorized - cost >= 0.
+    bool canSpend(long long cost) const;
+    // payIndex := min(payIndex, number of pay levels - 1).
+    void clampPayIndex();
+    // The employed workers of a day of the season, index 0..89 (others are ignored).
+    void setDailyLabour(int day, int workers);
 
     void dailyUpdate(LuaManager*, EmperorManager*) {}
     void collectTaxes(ObjectManager*, HistoricManager*) {}
     void payWorkers(HistoricManager*) {}
-    // The employed workers of a day of the season, index 0..89.
-    void setDailyLabour(int, int) {}
 
-    bool save(tinyxml2::XMLDocument&, tinyxml2::XMLElement*) override { return true; }
-    bool load(tinyxml2::XMLDocument&, tinyxml2::XMLElement*) override { return true; }
+    int money = 0;
+    int loan = 0;
+    int maxNegativeAuthorized = 0;
+    float seasonTaxes = 0.f;
+    int taxIndex = 0;
+    float seasonPay = 0.f;
+    int payIndex = 0;
+    int moneyMPay = 0;
+    bool canLoan = true;
+    std::vector<float> moneyMTaxVariance;
+    std::vector<float> moneyMPayVariance;
+    // Employed workers on each day of the current season.
+    std::vector<int> labor;
+
+private:
+    // Both indices inside their tables (a save or a script may give any number).
+    void clampIndices();
 };
 
-// The running scene's treasury, null without a scene.
+// The running scene's treasury, null without one.
 extern MoneyManager* g_moneyManager;

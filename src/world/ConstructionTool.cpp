@@ -31,7 +31,8 @@ bool ConstructionTool::place(Object* ghost, bool free) {
         const Tile* tile = m_pObjects->getTile(t.x, t.y);
         if (!tile || tile->getObject()) return false;
     }
-    ghost->onAddedToMap(false);
+    // Objects placed for free come from the map file: they are loaded, not built.
+    ghost->onAddedToMap(free);
     const auto* building = dynamic_cast<const GlobalBuilding*>(ghost->getDescriptor());
     if (ghost->getKind() == KindBuilding)
         m_pObjects->getZoneManager()->setFootprintBlocker(ghost, building ? building->blockerType : Blocker_Full);

@@ -1,19 +1,84 @@
 #pragma once
 #include "render/ObjectTextureDataManager.h"
+#include "util/int2.h"
+#include "world/NetworkNode.h"
 
+#include <map>
+#include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
+class Building;
 class Object;
 class ObjectManager;
+class Tile;
 
-// The road and pipeline networks. Not built yet: no piece is linked to another.
+// For every tile, the road piece and the pipeline piece standing there, how each links to
+// its four neighbours, which connected network it belongs to and which sprite it shows.
+// Grid 0 holds the road kinds (roads, roadblocks, bridge pieces), grid 1 the pipelines.
 class NetworkGrids {
 public:
-    explicit NetworkGrids(ObjectManager*) {}
+    explicit NetworkGrids(ObjectManager* owner);
+    ~NetworkGrids();
     NetworkGrids(const NetworkGrids&) = delete;
     NetworkGrids& operator=(const NetworkGrids&) = delete;
 
-    void loadSpriteNames(const AtlasMap&) {}
-    void removeNode(Object*) {}
-    void refreshSprites(const std::string&, bool) {}
+    // The "Circuit_<code>_<kind>_<level>_<variant>" sprites; sizes both grids to the map.
+    void loadSpriteNames(const AtlasMap& names);
+
+    void addNode(Object* object);
+    void removeNode(Object* object);
+    void updateNode(NetworkNode* node, bool force);
+    void relinkFrom(Object* object, bool ownKindOnly);
+    void refreshNodesAt(const std::shared_ptr<std::vector<Tile*>>& tiles);
+    // Renumbers the networks of the kind's grid.
+    void refreshGrid(const std::string& kind);
+    void refreshSprites(bool force, const std::string& kind);
+    // The same with the arguments the other way round, as the scene's view rotation calls it.
+    void refreshSprites(const std::string& kind, bool force) { refreshSprites(force, kind); }
+    void refreshAll(const std::string& kind);
+    void setNodeLevel(Object* object, int level);
+
+    // -1 when the tile has no node of the kind, it is not numbered yet or lies outside the map.
+    int getNetworkId(int2 tile, const std::string& kind) const;
+    bool sameNetwork(int2 a, int2 b, const std::string& kind) const;
+    // A road tile of the ring around the building that joins the road network, or (-1, -1).
+    int2 findAdjacentRoadTile(Building* building) const;
+    // A pipeline joins a pipe-accepting tile of the consumer to the source.
+    bool arePipeConnected(Object* consumer, Object* source) const;
+
+    // The node of the kind's grid on the tile, null when none.
+    NetworkNode* getNode(int2 tile, const std::string& kind) const;
+
+private:
+    using Grid = std::vector<NetworkNode*>;
+
+    Grid& gridOf(const std::string& kind) { return m_vGrids[gridIndex(kind)]; }
+    const Grid& gridOf(const std::string& kind) const { return m_vGrids[gridIndex(kind)]; }
+    static size_t gridIndex(const std::string& kind);
+    NetworkNode* nodeAt(size_t grid, int2 tile) const;
+    // Whether the object would take its own node on its tile (no piece of its family there).
+    bool wouldRegister(Object* object) const;
+    char computeSideLetter(const std::string& kind, int2 position, int2 side) const;
+    void applySprite(Object* object, int level, const std::string& code);
+    bool rebuildGrid(NetworkNode* node, size_t grid);
+    // Some edge neighbour of the road, other than the given tile, holds a pipeline node.
+    bool roadCarriesPipeBeyond(Object* road, int2 except) const;
+
+    ObjectManager* m_pOwner;
+    int2 m_iMapSize{0, 0};
+    std::vector<Grid> m_vGrids;
+    std::unordered_map<std::string, AtlasInfo*> m_mSprites;
+    std::unordered_map<std::string, int> m_mVariantCounts;
 };
+
+// "Building_RoadBlock" and the bridge pieces count as "Building_Road"; any other type is
+// its own kind.
+std::string networkKindOf(const std::string& typeName);
+bool isRoadKind(const std::string& typeName);
+// The middle tile of each edge of a capacitor.
+bool acceptsPipeCapacitor(const Tile* tile);
+// The two middle tiles of each edge of an automaton factory.
+bool acceptsPipeAutomatonFactory(const Tile* tile);
+bool isCapacitorPipeSide(const Tile* tile);

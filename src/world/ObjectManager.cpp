@@ -119,7 +119,10 @@ ObjectManager::ObjectManager(Map* map, TransitionManager* transitions, TimeManag
       m_pGlobalInventory(new Inventory()) {
     g_eventBus.subscribe(Event_MapLoading::TYPE, this, &ObjectManager::onMapLoading);
     g_objectManager = this;
-    if (lua) initObjectConstants();
+    if (lua) {
+        initObjectConstants();
+        loadBuildingConstants();
+    }
 }
 
 ObjectManager::~ObjectManager() {

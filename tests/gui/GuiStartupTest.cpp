@@ -33,7 +33,7 @@ TEST_F(GuiGame, StartUpShowsTheLoadingScreenThenTheMainMenu) {
     EXPECT_FLOAT_EQ(gui->getLoadingScreen()->getProgress(), 1.f);
     keepScreen(harness->game(), "main_menu");
     // The menu's panel is drawn: its brass frame is not the backdrop behind it.
-    const float2 panel = centre(window("MainMenu", "Decoration_Menu"));
+    const float2 panel = centre(window("MainMenu", "Image_Background/Menuombral"));
     EXPECT_NE(harness->readPixel(int(panel.x), int(panel.y)), harness->readPixel(20, 20));
 
     gui->showOnly("GameLaunch");
@@ -80,11 +80,11 @@ TEST_F(GuiGame, ChildRoutingReachesOnlyTheRoutedWindows) {
     keepScreen(harness->game(), "top_bar");
 
     // The main menu is not routed; missing children and unknown images change nothing.
-    const std::string before = fromGui(window("MainMenu", "Text_Title")->getText());
-    gui->setWindowText("MainMenu", "Text_Title", "changed");
+    const std::string before = fromGui(window("MainMenu", "Image_Background/Text_Title")->getText());
+    gui->setWindowText("MainMenu", "Image_Background/Text_Title", "changed");
     gui->setWindowText("TopBar", "No/Such/Child", "x");
     gui->setWindowImage("TopBar", "Decoration_TopBar/Decoration_Season", "GuiButton/NoSuchImage");
-    EXPECT_EQ(fromGui(window("MainMenu", "Text_Title")->getText()), before);
+    EXPECT_EQ(fromGui(window("MainMenu", "Image_Background/Text_Title")->getText()), before);
     EXPECT_EQ(fromGui(window("TopBar", "Decoration_TopBar/Decoration_Season")->getProperty("Image")), "GuiButton/Winter");
 
     gui->setDirection(2);

@@ -6,6 +6,7 @@
 #include "object/ComponentPartialAnimation.h"
 #include "inventory/InventorySystem.h"
 #include "object/GlobalBuilding.h"
+#include "object/GlobalRoad.h"
 #include "object/Object.h"
 #include "object/SubSpriteComponent.h"
 #include "render/PartialAnimation.h"
@@ -63,7 +64,10 @@ TEST_F(ShippedTypes, DescriptorsCarryTheScriptValues) {
         const LuaRef size = s_objects->lua().getObjConstants(type, "size");
         EXPECT_EQ(prototype->getDescriptor()->size, size.as<int2>()) << type;
         EXPECT_EQ(prototype->getSize(), size.as<int2>()) << type;
-        if (type.rfind("Building_", 0) == 0) {
+        if (const auto* road = dynamic_cast<GlobalRoad*>(prototype->getDescriptor())) {
+            const LuaRef cost = s_objects->lua().getObjConstants(type, "cost");
+            EXPECT_EQ(road->cost, cost.isNil() ? 0 : cost.toInt()) << type;
+        } else if (type.rfind("Building_", 0) == 0) {
             const auto* building = dynamic_cast<GlobalBuilding*>(prototype->getDescriptor());
             ASSERT_TRUE(building) << type;
             EXPECT_EQ(building->buildingSize, building->size) << type;

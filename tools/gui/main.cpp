@@ -123,6 +123,11 @@ void paintGuiButton2(const std::string& dir) {
     ImagesetWriter set("GuiButton2", 512);
     int index = 0;
     for (const char* name : kResources) set.add(name, resourceIcon(name, index++));
+    // Save list entries: the selected one lit, the others plain.
+    set.add("sauvegarde_fond", framedPanel(96, 48, gui::kWoodLight, gui::kBrassLight, 12));
+    set.add("sauvegarde_fondHover", framedPanel(96, 48, gui::kWood, gui::kBrassDark, 12));
+    // The turning decorations of the main menu.
+    set.add("MenuGear", medallion(128, gui::kBrassDark));
     if (!set.write(dir)) throw std::runtime_error("cannot write GuiButton2");
 }
 } // namespace

@@ -144,8 +144,8 @@ const BuildingType kBuildings[] = {
     {"Building_MineGold", 3, 3, Style::Workshop, 1, Colour(0.6f, 0.55f, 0.4f), Colour(0.85f, 0.7f, 0.2f)},
     {"Building_Brewery", 2, 2, Style::Workshop, 1, Colour(0.7f, 0.6f, 0.4f), Colour(0.45f, 0.3f, 0.15f)},
     {"Building_Distillery", 2, 2, Style::Workshop, 1, Colour(0.6f, 0.7f, 0.5f), Colour(0.3f, 0.45f, 0.25f)},
-    {"Building_AutomatonFactory", 3, 3, Style::Workshop, 1, Colour(0.55f, 0.55f, 0.6f), Colour(0.7f, 0.5f, 0.2f)},
-    {"Building_Capacitor", 2, 2, Style::Granary, 1, Colour(0.6f, 0.55f, 0.5f), Colour(0.7f, 0.45f, 0.2f)},
+    {"Building_AutomatonFactory", 4, 4, Style::Workshop, 1, Colour(0.55f, 0.55f, 0.6f), Colour(0.7f, 0.5f, 0.2f)},
+    {"Building_Capacitor", 5, 5, Style::Granary, 1, Colour(0.6f, 0.55f, 0.5f), Colour(0.7f, 0.45f, 0.2f)},
     {"Building_Extractor", 2, 2, Style::Workshop, 1, Colour(0.5f, 0.45f, 0.42f), Colour(0.72f, 0.45f, 0.22f)},
     {"Building_PublicBath", 3, 3, Style::Manor, 1, Colour(0.8f, 0.85f, 0.9f), Colour(0.35f, 0.5f, 0.65f)},
     {"Building_InventorWorkshop", 3, 3, Style::Workshop, 1, Colour(0.65f, 0.55f, 0.45f), Colour(0.6f, 0.35f, 0.5f)},
@@ -326,18 +326,26 @@ void paintBuildings(AtlasWriter& atlas) {
             }
         atlas.add(std::string(t.name) + "_-1_0_North", footprint(t.fw, t.fh).croppedTop());
     }
-    const char letters[2][2] = {{'N', 'R'}, {'N', 'P'}};
-    for (int kind = 0; kind < 2; ++kind)
-        for (int level = 0; level < (kind == 0 ? 2 : 1); ++level)
-            for (int mask = 0; mask < 16; ++mask) {
-                std::string code(4, 'N');
-                for (int s = 0; s < 4; ++s) code[size_t(s)] = letters[kind][(mask >> s) & 1];
-                Canvas piece(128, 64 + (kind == 1 ? 8 : 0));
-                paintNetworkPiece(piece, code, kind == 1, level);
-                atlas.add("Circuit_" + code + (kind == 0 ? "_Road_" : "_Pipeline_") +
-                              std::to_string(level) + "_0",
-                          piece);
-            }
+    // Roads link to roads (R). Pipelines link to pipes (P) and, where a pipe goes on under a
+    // road, to the road (R); a pipe whose only links lead under roads shows as unconnected,
+    // so an R comes with at least one P.
+    for (int level = 0; level < 2; ++level)
+        for (int mask = 0; mask < 16; ++mask) {
+            std::string code(4, 'N');
+            for (int s = 0; s < 4; ++s) code[size_t(s)] = (mask >> s) & 1 ? 'R' : 'N';
+            Canvas piece(128, 64);
+            paintNetworkPiece(piece, code, false, level);
+            atlas.add("Circuit_" + code + "_Road_" + std::to_string(level) + "_0", piece);
+        }
+    const char pipeLetters[3] = {'N', 'P', 'R'};
+    for (int mask = 0; mask < 81; ++mask) {
+        std::string code(4, 'N');
+        for (int s = 0, m = mask; s < 4; ++s, m /= 3) code[size_t(s)] = pipeLetters[m % 3];
+        if (code.find('R') != std::string::npos && code.find('P') == std::string::npos) continue;
+        Canvas piece(128, 72);
+        paintNetworkPiece(piece, code, true, 0);
+        atlas.add("Circuit_" + code + "_Pipeline_0_0", piece);
+    }
 }
 
 std::vector<std::string> effectBuildingTypes() {

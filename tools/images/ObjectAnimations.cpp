@@ -87,6 +87,21 @@ void paintObjectSubSprites(AtlasWriter& atlas) {
     // for by its word.
     atlas.add("Subsprite_Building_Pipeline_Road_North", pipe);
     atlas.add("Subsprite_Building_Road_North", pipe);
+    // The barrier that a roadblock shows over the road piece it replaced: two red posts
+    // and a bar across the road.
+    Canvas barrier(128, 64);
+    for (int py = 0; py < 64; ++py)
+        for (int px = 0; px < 128; ++px) {
+            float u, v;
+            diamondCoordinates(px, py, u, v);
+            if (u < 0 || v < 0 || u > 1 || v > 1) continue;
+            const bool bar = std::fabs(u - 0.5f) < 0.05f && v > 0.2f && v < 0.8f;
+            const bool post = std::fabs(u - 0.5f) < 0.09f && (std::fabs(v - 0.2f) < 0.05f || std::fabs(v - 0.8f) < 0.05f);
+            if (!bar && !post) continue;
+            barrier.set(px, py, post ? Colour(0.45f, 0.1f, 0.08f) : Colour(0.85f, 0.2f, 0.15f));
+        }
+    atlas.add("Subsprite_Building_Blocker_RoadBlock_North", barrier);
+    atlas.add("Subsprite_Building_RoadBlock_North", barrier);
 }
 
 void writeObjectAnimationFiles(const AtlasWriter& atlas, const std::vector<std::string>& pages, const std::string& xmlDir) {

@@ -154,7 +154,9 @@ declare("Building_HousePoor", "HousePoor", 2, 2, { cost = 40, construction = "re
 declare("Building_HouseRich", "HouseRich", 3, 3, { cost = 200, construction = "none", destructible = true })
 declare("Building_Road", "Road", 1, 1, { cost = 5, construction = "path", destructible = true })
 declare("Building_RoadBlock", "RoadBlock", 1, 1, { cost = 20, construction = "none", destructible = true })
-declare("Building_BridgeStart", "Road", 1, 1, { cost = 60, construction = "bridge", destructible = true })
+-- A bridge start stands on a bank (tile type 6) and spans at most 8 water tiles.
+declare("Building_BridgeStart", "Building", 1, 1, { cost = 60, construction = "bridge", destructible = true,
+    blocker = { 4, { 6 }, { 8 } }, blockerType = 0, collapse = false, remains = false })
 declare("Building_Pipeline", "Road", 1, 1, { cost = 10, construction = "path", destructible = true })
 declare("Building_Remains", "Remains", 1, 1, { cost = 0, construction = "none", destructible = true })
 
@@ -186,8 +188,9 @@ declare("Building_MineCopper", "ResProdBuilding", 3, 3, { cost = 500, constructi
 declare("Building_MineGold", "ResProdBuilding", 3, 3, { cost = 700, construction = "none", nbWorkers = 8, resType = RES.Gold })
 declare("Building_Brewery", "ResProdBuilding", 2, 2, { cost = 300, construction = "none", nbWorkers = 5, resType = RES.Beer })
 declare("Building_Distillery", "ResProdBuilding", 2, 2, { cost = 450, construction = "none", nbWorkers = 5, resType = RES.Absinthe })
-declare("Building_AutomatonFactory", "AutomatonFactory", 3, 3, { cost = 1200, construction = "none", nbWorkers = 10 })
-declare("Building_Capacitor", "Capacitor", 2, 2, { cost = 600, construction = "none", nbWorkers = 2 })
+-- The steam buildings take pipes at the middle of their edges: a 4 x 4 factory, a 5 x 5 capacitor.
+declare("Building_AutomatonFactory", "AutomatonFactory", 4, 4, { cost = 1200, construction = "none", nbWorkers = 10 })
+declare("Building_Capacitor", "Capacitor", 5, 5, { cost = 600, construction = "none", nbWorkers = 2 })
 declare("Building_Extractor", "ResProdBuilding", 2, 2, { cost = 650, construction = "none", nbWorkers = 4, resType = RES.Steam })
 declare("Building_PublicBath", "WorkingPlace", 3, 3, { cost = 700, construction = "none", nbWorkers = 6 })
 declare("Building_InventorWorkshop", "InventorWorkshop", 3, 3, { cost = 1500, nbLimit = 1, construction = "none", nbWorkers = 6 })
@@ -210,7 +213,8 @@ declare("Building_Maintenance", "UnitProdBuilding", 2, 2, { cost = 200, construc
 declare("Building_Store", "Market", 2, 2, { cost = 300, construction = "none", nbWorkers = 4 })
 declare("Building_Poacher", "CollectorBuilding", 2, 2, { cost = 180, construction = "none", nbWorkers = 3, resType = RES.Fish })
 declare("Building_ArtistWorkshop", "WorkingPlace", 2, 2, { cost = 500, construction = "none", nbWorkers = 3 })
-declare("Building_BridgeTransi", "Road", 1, 1, { cost = 60, construction = "none", destructible = true })
+declare("Building_BridgeTransi", "Building", 1, 1, { cost = 60, construction = "none", destructible = true,
+    blockerType = 0, collapse = false, remains = false })
 
 -- Scenery: placed by the map, never from the construction bar. Ore deposits block the
 -- ground; trees, bushes and water plants may be cleared by a placement.
@@ -249,8 +253,15 @@ for _, producer in ipairs({ "Building_FarmWheat", "Building_FarmBarley", "Buildi
         "Building_Extractor", "Building_Poacher" }) do
     objConstants[producer].inventory = { 2, 100, false }
 end
+-- Road pieces: walkers use roads (code 0); only carriers and getters pass a roadblock (1);
+-- a pipeline may be crossed on foot but is no road (3). Roads look finer where the
+-- decoration around them reaches the allure thresholds.
 objConstants.Building_Road.blockerType = 0
 objConstants.Building_Road.allure = nil
+objConstants.Building_Road.allureLevel = { 0, 8 }
+objConstants.Building_RoadBlock.blockerType = 1
+objConstants.Building_RoadBlock.allureLevel = { 0, 8 }
+objConstants.Building_Pipeline.blockerType = 3
 objConstants.Building_Townhall.allure = { [0] = 4, 3, 2, 1 }
 objConstants.Building_PublicBath.allure = { [0] = 3, 2, 1 }
 
@@ -404,6 +415,16 @@ texts.English = {
         OK = "OK", Quit = "Quit", Restart = "Restart", Continue = "Keep playing", Victory = "Victory",
         Score = "Score", PayTribute = "Pay the tribute", objectivesTop = "Objectives",
         Rebellion = "The city is in rebellion!",
+        Load = "Load", Options = "Options", Credit = "Credits", Save = "Save", Loading = "Load a game",
+        Saving = "Save the game", NewSave = "New save", Overwrite = "Overwrite", Delete = "Delete",
+        LoadThatSave = "Load this save?", DeleteDefinitely = "This save will be lost. Go on?", Yes = "Yes", No = "No",
+        Fullscreen = "Fullscreen", Resolution = "Resolution", MusicVolume = "Music", SoundVolume = "Sounds",
+        Vsync = "Vertical sync", Apply = "Apply", AlphaCompression = "Compressed transparency", Language = "Language",
+        RestartGame = "Restart the game to apply every change.",
+        SaveNameRefused = "A save name is a plain name: no slashes, no leading dot, no \"..\", at most 64 characters.",
+        SaveFailed = "The game could not be saved.",
+        LoadFailed = "This save cannot be read: it is damaged or not a save of this game.",
+        ProfileFailed = "The profile could not be written.",
     },
     filterMap = {
         decoration = "Beauty", distribution = "Distribution", ghost = "Haunted houses", maintenance = "Maintenance",
@@ -522,6 +543,17 @@ texts.French = {
         OK = "OK", Quit = "Quitter", Restart = "Recommencer", Continue = "Continuer", Victory = "Victoire",
         Score = "Score", PayTribute = "Payer le tribut", objectivesTop = "Objectifs",
         Rebellion = "La ville est en rébellion !",
+        Load = "Charger", Options = "Options", Credit = "Crédits", Save = "Sauvegarder", Loading = "Charger une partie",
+        Saving = "Sauvegarder la partie", NewSave = "Nouvelle sauvegarde", Overwrite = "Écraser", Delete = "Supprimer",
+        LoadThatSave = "Charger cette sauvegarde ?", DeleteDefinitely = "Cette sauvegarde sera perdue. Continuer ?",
+        Yes = "Oui", No = "Non",
+        Fullscreen = "Plein écran", Resolution = "Résolution", MusicVolume = "Musique", SoundVolume = "Sons",
+        Vsync = "Synchronisation verticale", Apply = "Appliquer", AlphaCompression = "Transparence compressée",
+        Language = "Langue", RestartGame = "Redémarrez le jeu pour tout appliquer.",
+        SaveNameRefused = "Un nom de sauvegarde est un nom simple : pas de barre oblique, pas de point au début, pas de \"..\", 64 caractères au plus.",
+        SaveFailed = "La partie n'a pas pu être sauvegardée.",
+        LoadFailed = "Cette sauvegarde est illisible : elle est abîmée ou ne vient pas de ce jeu.",
+        ProfileFailed = "Le profil n'a pas pu être écrit.",
     },
     filterMap = {
         decoration = "Beauté", distribution = "Distribution", ghost = "Maisons hantées", maintenance = "Entretien",

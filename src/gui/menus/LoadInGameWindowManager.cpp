@@ -1,12 +1,15 @@
 #include "gui/menus/LoadInGameWindowManager.h"
 
-#include <CEGUI/CEGUI.h>
+#include "gui/GUIManager.h"
 
-LoadInGameWindowManager::LoadInGameWindowManager(GUIManager* gui) : WindowManager(gui) {}
+LoadInGameWindowManager::LoadInGameWindowManager(GUIManager* gui)
+    : LoadWindow(gui, "", "TextureForLoadInGame", "ImageLoadInGame") {}
 
-int2 LoadInGameWindowManager::getSaveImageSize() const {
-    const CEGUI::Window* image = findChild("Decoration_Load/Image_Save");
-    if (!image) return int2(0, 0);
-    const CEGUI::Sizef size = image->getPixelSize();
-    return int2(int(size.d_width), int(size.d_height));
+void LoadInGameWindowManager::leave() {
+    m_pGUI->showOnly("MenuInGame");
+    m_pGUI->showWindow("TopBar");
+    m_pGUI->showWindow("BotBar");
+    m_pGUI->reshowBuildingWindow();
 }
+
+void LoadInGameWindowManager::afterLoad() { m_pGUI->resumeTime(); }

@@ -1,3 +1,8 @@
 #include "gui/menus/LoadMenuWindowManager.h"
 
-LoadMenuWindowManager::LoadMenuWindowManager(GUIManager* gui) : WindowManager(gui) {}
+#include "gui/GUIManager.h"
+
+LoadMenuWindowManager::LoadMenuWindowManager(GUIManager* gui)
+    : LoadWindow(gui, "Image_Background/", "TextureForLoadMenu", "ImageLoadMenu") {}
+
+void LoadMenuWindowManager::leave() { m_pGUI->showOnly("MainMenu"); }

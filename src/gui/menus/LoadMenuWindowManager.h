@@ -1,8 +1,11 @@
 #pragma once
-#include "gui/WindowManager.h"
+#include "gui/menus/LoadWindow.h"
 
-// The main menu's load window. Its layout is loaded; what it shows comes with its own work.
-class LoadMenuWindowManager : public WindowManager {
+// The load window of the main menu.
+class LoadMenuWindowManager : public LoadWindow {
 public:
     explicit LoadMenuWindowManager(GUIManager* gui);
+
+protected:
+    void leave() override;
 };

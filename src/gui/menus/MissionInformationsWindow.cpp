@@ -1,3 +1,149 @@
 #include "gui/menus/MissionInformationsWindow.h"
 
+#include "app/Game.h"
+#include "gui/GUIManager.h"
+#include "script/LuaManager.h"
+#include "script/TextLookup.h"
+#include "util/Date.h"
+
+#include <CEGUI/CEGUI.h>
+
+namespace {
+const char* const kDiscussion = "Decoration_MissionDiscussion/Text_MissionDiscussion";
+const char* const kPadded = "[padding='l:0 t:1 r:0 b:1']";
+const char* const kUnpadded = "[padding='l:0 t:0 r:0 b:0']";
+
+std::string asText(const LuaRef& value, const char* context) {
+    return value.isString() || value.isNumber() ? value.toString(context) : std::string();
+}
+
+// Day 1 of month 1 of year 0 is day 0.
+int dayNumber(const Date& date) { return date.m_iDay + 30 * date.m_iMonth + 360 * date.m_iYear - 31; }
+} // namespace
+
 MissionInformationsWindow::MissionInformationsWindow(GUIManager* gui) : WindowManager(gui) {}
+
+MissionInformationsWindow::~MissionInformationsWindow() { m_vDiscussion.clear(); }
+
+void MissionInformationsWindow::init(const std::string& layout) {
+    WindowManager::init(layout);
+    setVisible(true);
+}
+
+std::vector<std::string> MissionInformationsWindow::requiredChildren() const {
+    std::vector<std::string> paths;
+    for (const char* child :
+         {"Button_Return", "Button_Play", "Decoration_MissionName/MissionName", kDiscussion,
+          "Decoration_MissionDiscussion/Text_MissionDiscussion/Prototype_ContainerLeft/Decoration_LeftBubble/Text_Bubble",
+          "Decoration_MissionDiscussion/Text_MissionDiscussion/Prototype_ContainerLeft/Image_Character",
+          "Decoration_MissionDiscussion/Text_MissionDiscussion/Prototype_ContainerRight/Decoration_RightBubble/Text_Bubble",
+          "Decoration_MissionDiscussion/Text_MissionDiscussion/Prototype_ContainerRight/Image_Character",
+          "Decoration_Objectifs/Text_Title", "Decoration_Objectifs/Text_Objective", "Decoration_Tips/Text_Title",
+          "Decoration_Tips/Text_Tips", "Decoration_Timer/Container_TimeIndicator/Image_TimerIndicator",
+          "Decoration_Timer/Text_Date"})
+        paths.push_back(path(child));
+    return paths;
+}
+
+void MissionInformationsWindow::subscribeButtons() {
+    for (const char* child : {"Button_Return", "Button_Play"})
+        subscribePress(path(child), &MissionInformationsWindow::onButtonClicked);
+}
+
+void MissionInformationsWindow::setTexts() {
+    setChildText(getText("Menu", "Objectives"), path("Decoration_Objectifs/Text_Title"));
+    setChildText(getText("Menu", "Advices"), path("Decoration_Tips/Text_Title"));
+    setChildText(getText("Menu", "Return"), path("Button_Return"));
+    setChildText(getText("Menu", "Play"), path("Button_Play"));
+}
+
+void MissionInformationsWindow::destroyClones() {
+    for (CEGUI::Window* w : m_vDiscussion) CEGUI::WindowManager::getSingleton().destroyWindow(w);
+    m_vDiscussion.clear();
+}
+
+bool MissionInformationsWindow::onButtonClicked(const CEGUI::EventArgs& args) {
+    const std::string name = eventWindowName(args);
+    if (name == "Button_Return") {
+        m_pGUI->showOnly("MissionSelection");
+        destroyClones();
+        return true;
+    }
+    if (name == "Button_Play") {
+        m_pGUI->setMissionIndex(m_iMissionIndex + 1);
+        if (g_game) g_game->launchMission(m_iMissionIndex + 1, false);
+        return true;
+    }
+    return false;
+}
+
+void MissionInformationsWindow::refresh(int missionIndex, const std::string& mapName) {
+    destroyClones();
+    m_iMissionIndex = missionIndex;
+    m_sMapName = mapName;
+    LuaManager* lua = m_pGUI->getLuaManager();
+    if (!lua) return;
+    const int n = missionIndex + 1;
+    const std::string number = std::to_string(n);
+    const bool sandbox = asText(lua->getMissionInfos(n, "type"), "type") == "sandbox";
+    setChildVisible(!sandbox, path("Decoration_Timer"));
+
+    std::string markup;
+    int bubbles = 0;
+    CEGUI::Window* discussion = findChild(path(kDiscussion));
+    const LuaRef infos = lua->getMissionInfos(n, "missionStartInfos");
+    for (int k = 1; discussion && infos.isTable() && k <= infos.length(); ++k) {
+        const std::string kind = asText(lua->getMissionInfos(n, "missionStartInfos", k, "type"), "type");
+        const std::string text = getText({"missions", number, "startDiscussion", std::to_string(k)});
+        if (kind == "left" || kind == "right") {
+            const bool left = kind == "left";
+            const std::string name = (left ? "Container_DiscussionLeft_" : "Container_DiscussionRight_") + std::to_string(bubbles);
+            CEGUI::Window* bubble = discussion->getChild(left ? "Prototype_ContainerLeft" : "Prototype_ContainerRight")->clone(true);
+            bubble->setName(name);
+            discussion->addChild(bubble);
+            bubble->getChild(left ? "Decoration_LeftBubble/Text_Bubble" : "Decoration_RightBubble/Text_Bubble")
+                ->setText(toGui(left ? text : kPadded + text + kUnpadded));
+            // A portrait the image sets do not hold is left out rather than thrown on.
+            const std::string image = asText(lua->getMissionInfos(n, "missionStartInfos", k, "image"), "image");
+            if (isKnownImage(image)) bubble->getChild("Image_Character")->setProperty("Image", image);
+            bubble->setVisible(true);
+            markup += "[window = '" + name + "']\n\n";
+            m_vDiscussion.push_back(bubble);
+            ++bubbles;
+        } else if (kind == "standard") {
+            markup += std::string(kPadded) + text + "\n\n" + kUnpadded;
+        }
+    }
+    if (discussion) discussion->setText(toGui(markup));
+
+    const LuaRef objectives = lua->getTradTable(std::string("missions"), n, std::string("objectives"));
+    if (objectives.isTable()) {
+        std::string text;
+        for (int j = 1; j <= objectives.length(); ++j)
+            text += "- " + getText({"missions", number, "objectives", std::to_string(j)}) + "\n";
+        setChildText(text, path("Decoration_Objectifs/Text_Objective"));
+    }
+    setChildText(getText({"missions", number, "tips"}), path("Decoration_Tips/Text_Tips"));
+    setChildText(getText({"missions", number, "name"}), path("Decoration_MissionName/MissionName"));
+    if (sandbox) return;
+
+    const LuaRef start = lua->getMissionInfos(n, "startDate");
+    const LuaRef end = lua->getMissionInfos(n, "endDate");
+    if (!start.is<Date>() || !end.is<Date>()) return;
+    const Date s = start.as<Date>("startDate"), e = end.as<Date>("endDate");
+    const LuaRef complete = lua->getConstants("CompleteTime");
+    const float total = complete.isNumber() ? float(complete.toInt("CompleteTime")) * 360.f : 0.f;
+    const int S = dayNumber(s), E = dayNumber(e);
+    // A campaign period of no length, or a mission that ends before it starts, has no line.
+    const bool line = total > 0.f && E >= S;
+    setChildVisible(line, path("Decoration_Timer/Container_TimeIndicator/Image_TimerIndicator"));
+    if (line)
+        if (CEGUI::Window* indicator = findChild(path("Decoration_Timer/Container_TimeIndicator/Image_TimerIndicator"))) {
+            indicator->setPosition(CEGUI::UVector2(CEGUI::UDim(float(S) / total, 0.f), CEGUI::UDim(-0.0721649f, 0.f)));
+            indicator->setSize(CEGUI::USize(CEGUI::UDim(float(E - S) / total, 0.f), CEGUI::UDim(1.1649499f, 0.f)));
+        }
+    auto month = [lua](int m) { return asText(lua->getConstants("month", m), "month"); };
+    setChildText(std::to_string(s.m_iDay) + " " + month(s.m_iMonth) + " " + std::to_string(s.m_iYear) + " - " +
+                     std::to_string(e.m_iDay) + " " + month(e.m_iMonth) + " " + std::to_string(e.m_iYear),
+                 path("Decoration_Timer/Text_Date"));
+}

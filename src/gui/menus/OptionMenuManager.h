@@ -1,15 +1,16 @@
 #pragma once
-#include "gui/WindowManager.h"
+#include "gui/menus/OptionsWindow.h"
 
-class Settings;
-
-// The main menu's options. Its layout is loaded; what it shows comes with its own work.
-class OptionMenuManager : public WindowManager {
+// The main menu's options; after Apply it tells the player that a restart is needed.
+class OptionMenuManager : public OptionsWindow {
 public:
     OptionMenuManager(GUIManager* gui, Settings* settings);
-    // Fills the controls from the settings.
-    void refreshFromSettings() {}
+    ~OptionMenuManager() override;
+    void init(const std::string& layout) override;
+    std::vector<std::string> requiredChildren() const override;
 
-private:
-    Settings* m_pSettings;
+protected:
+    bool onButtonClicked(const CEGUI::EventArgs& args) override;
+    void setTexts() override;
+    void beforeApply() override;
 };

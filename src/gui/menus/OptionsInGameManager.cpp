@@ -1,3 +1,26 @@
 #include "gui/menus/OptionsInGameManager.h"
 
-OptionsInGameManager::OptionsInGameManager(GUIManager* gui, Settings* settings) : WindowManager(gui), m_pSettings(settings) {}
+#include "gui/GUIManager.h"
+
+OptionsInGameManager::OptionsInGameManager(GUIManager* gui, Settings* settings) : OptionsWindow(gui, settings, "") {}
+
+void OptionsInGameManager::init(const std::string& layout) {
+    OptionsWindow::init(layout);
+    setVisible(true);
+}
+
+bool OptionsInGameManager::onButtonClicked(const CEGUI::EventArgs& args) {
+    const std::string name = eventWindowName(args);
+    if (name == "Button_ReturnToMainMenu") {
+        m_pGUI->showOnly("MenuInGame");
+        m_pGUI->showWindow("TopBar");
+        m_pGUI->showWindow("BotBar");
+        m_pGUI->reshowBuildingWindow();
+        return true;
+    }
+    if (name == "Button_Apply") {
+        applySettings();
+        return true;
+    }
+    return false;
+}

@@ -1,13 +1,12 @@
 #pragma once
-#include "gui/WindowManager.h"
+#include "gui/menus/OptionsWindow.h"
 
-class Settings;
-
-// The options inside a mission. Its layout is loaded; what it shows comes with its own work.
-class OptionsInGameManager : public WindowManager {
+// The options of a running mission, opened from the in-game menu.
+class OptionsInGameManager : public OptionsWindow {
 public:
     OptionsInGameManager(GUIManager* gui, Settings* settings);
+    void init(const std::string& layout) override;
 
-private:
-    Settings* m_pSettings;
+protected:
+    bool onButtonClicked(const CEGUI::EventArgs& args) override;
 };

@@ -1,0 +1,298 @@
+#include "app/SaveGame.h"
+
+#include "app/ButtonStateManager.h"
+#include "app/FpsManager.h"
+#include "app/Game.h"
+#include "app/Ticks.h"
+#include "app/TimeManager.h"
+#include "gui/BotbarManager.h"
+#include "gui/GUIManager.h"
+#include "gui/MessageManager.h"
+#include "gui/TopbarManager.h"
+#include "platform/SteamManager.h"
+#include "scene/Scene.h"
+#include "script/LuaManager.h"
+#include "script/TextLookup.h"
+#include "util/FileHelpers.h"
+#include "util/Paths.h"
+
+#include <FreeImage.h>
+#include <tinyxml2.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+// The scene grows its save form and its city figures as its managers are built; these ask
+// only for what the running scene class offers.
+template <class S>
+bool saveScene(S* scene, tinyxml2::XMLDocument& doc, tinyxml2::XMLElement* element) {
+    if constexpr (requires { scene->save(doc, element); })
+        return scene->save(doc, element);
+    else
+        return true;
+}
+
+template <class S>
+bool loadScene(S* scene, tinyxml2::XMLDocument& doc, tinyxml2::XMLElement* element) {
+    if constexpr (requires { scene->load(doc, element); })
+        return scene->load(doc, element);
+    else
+        return true;
+}
+
+template <class S>
+int scenePopulation(S* scene) {
+    if constexpr (requires { scene->getPopulation(); })
+        return int(scene->getPopulation());
+    else
+        return 0;
+}
+
+template <class S>
+std::string sceneMapName(S* scene, const std::string& fallback) {
+    if constexpr (requires { scene->getMap()->getName(); }) {
+        if (scene->getMap()) return scene->getMap()->getName();
+    }
+    return fallback;
+}
+
+template <class S>
+void repaintMinimap(S* scene) {
+    if constexpr (requires { scene->getMiniMapManager()->updateTiles(scene->getMap()); }) {
+        if (scene->getMiniMapManager() && scene->getMap()) scene->getMiniMapManager()->updateTiles(scene->getMap());
+    }
+}
+
+// A decimal integer at the start of the text, as "%d" reads it, refusing values that do not
+// fit an int.
+bool leadingInt(const char* text, int& value) {
+    if (!text) return false;
+    char* end = nullptr;
+    errno = 0;
+    const long v = std::strtol(text, &end, 10);
+    if (end == text || errno == ERANGE || v < INT_MIN || v > INT_MAX) return false;
+    value = int(v);
+    return true;
+}
+
+// The whole text is one decimal integer.
+bool wholeInt(const char* text, int& value) {
+    if (!leadingInt(text, value)) return false;
+    char* end = nullptr;
+    std::strtol(text, &end, 10);
+    return *end == '\0';
+}
+
+bool leadingFloat(const char* text, float& value) {
+    if (!text) return false;
+    char* end = nullptr;
+    const float v = std::strtof(text, &end);
+    if (end == text || !std::isfinite(v)) return false;
+    value = v;
+    return true;
+}
+
+std::string formatDouble(double value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.17g", value);
+    return buffer;
+}
+
+void setInt(tinyxml2::XMLElement* e, const char* name, int value) { e->SetAttribute(name, std::to_string(value).c_str()); }
+} // namespace
+
+bool SaveGame::isBareName(const std::string& name) {
+    if (name.empty() || name.size() > kMaxNameLength || name[0] == '.' || name.find("..") != std::string::npos)
+        return false;
+    for (unsigned char c : name)
+        if (c < 0x20 || c == 0x7f || c == '/' || c == '\\') return false;
+    return true;
+}
+
+std::tm SaveGame::localNow() {
+    const std::time_t t = std::time(nullptr);
+    std::tm now{};
+    localtime_r(&t, &now);
+    return now;
+}
+
+std::string SaveGame::defaultName(const std::tm& now) {
+    return "newSave_" + std::to_string(now.tm_year + 1900) + "-" + std::to_string(now.tm_mon + 1) + "-" +
+           std::to_string(now.tm_mday) + "-" + std::to_string(now.tm_hour) + "-" + std::to_string(now.tm_min);
+}
+
+bool SaveGame::write(Game& game, const std::string& name) {
+    if (!isBareName(name)) {
+        game.reportSaveProblem(getText("Menu", "SaveNameRefused"));
+        return false;
+    }
+    Scene* scene = game.getScene();
+    LuaManager* lua = game.getLuaManager();
+    if (!scene || !lua) {
+        game.reportSaveProblem(getText("Menu", "SaveFailed"));
+        return false;
+    }
+    tinyxml2::XMLDocument doc;
+    tinyxml2::XMLElement* header = doc.NewElement("header");
+    doc.InsertEndChild(header);
+    const LuaRef index = lua->getMissionInfos(-1, "index");
+    const LuaRef missionName = lua->getMissionInfos(-1, "name");
+    setInt(header, "index", index.isNumber() ? index.toInt("index") : 0);
+    header->SetAttribute("name", missionName.isString() ? missionName.toString("name").c_str() : "");
+    header->SetAttribute("map", sceneMapName(scene, game.getGUIManager()->getMapName()).c_str());
+    header->SetAttribute("time", formatDouble(scene->getTimeManager()->getTime()).c_str());
+    setInt(header, "pop", scenePopulation(scene));
+    setInt(header, "difficulty", game.getDifficulty());
+    const std::tm now = localNow();
+    setInt(header, "year", now.tm_year + 1900);
+    setInt(header, "month", now.tm_mon + 1);
+    setInt(header, "day", now.tm_mday);
+    setInt(header, "hour", now.tm_hour);
+    setInt(header, "min", now.tm_min);
+
+    tinyxml2::XMLElement* state = doc.NewElement("game");
+    doc.InsertEndChild(state);
+    game.getGUIManager()->save(doc, state);
+    saveScene(scene, doc, state);
+    if (g_steamManager) g_steamManager->save(doc, state);
+
+    tinyxml2::XMLElement* script = doc.NewElement("lua");
+    doc.InsertEndChild(script);
+    script->SetAttribute("code", lua->write().c_str());
+
+    if (!saveXmlAtomically(doc, Paths::resolve("Save/" + name + ".xml"))) {
+        game.reportSaveProblem(getText("Menu", "SaveFailed"));
+        return false;
+    }
+    return true;
+}
+
+bool SaveGame::read(Game& game, const std::string& name, bool fromSave) {
+    auto refuse = [&game] {
+        game.reportSaveProblem(getText("Menu", "LoadFailed"));
+        return false;
+    };
+    if (!isBareName(name)) return refuse();
+    const std::string path = fromSave ? Paths::resolve("Save/" + name + ".xml") : "Missions/" + name + ".xml";
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return refuse();
+
+    // Everything is checked before the running game is touched.
+    tinyxml2::XMLDocument doc;
+    if (doc.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS) return refuse();
+    tinyxml2::XMLElement* header = doc.FirstChildElement("header");
+    if (!header) return refuse();
+    int index = 1;
+    if (const char* text = header->Attribute("index"); text && !wholeInt(text, index)) return refuse();
+    LuaManager* lua = game.getLuaManager();
+    if (!lua || index < 1 || index > lua->getNbMissions()) return refuse();
+    int difficulty = -1;
+    if (!wholeInt(header->Attribute("difficulty"), difficulty) || difficulty < 0 || difficulty > 2) difficulty = -1;
+    tinyxml2::XMLElement* state = doc.FirstChildElement("game");
+    tinyxml2::XMLElement* script = doc.FirstChildElement("lua");
+
+    GUIManager* gui = game.getGUIManager();
+    if (gui->isStarted()) {
+        gui->getBotbarManager()->closeAllCategories();
+        gui->getTopbarManager()->getMessageManager()->clear();
+    }
+    ButtonStateManager* buttons = game.getButtonStateManager();
+    buttons->onRightButtonDown();
+    buttons->onRightButtonUp();
+
+    if (difficulty >= 0) {
+        game.setDifficulty(difficulty);
+        game.writeProfile();
+    }
+    game.restartMission(index, true);
+    const std::string mapName = gui->getMapName();
+    if (state) {
+        gui->reset();
+        gui->load(doc, state);
+        if (game.getScene()) loadScene(game.getScene(), doc, state);
+        if (g_steamManager) g_steamManager->load(doc, state);
+    }
+    // The mission and its map are the checked header's, whatever the GUI state said.
+    gui->setMissionIndex(index);
+    gui->setMapName(mapName);
+    if (!fromSave && game.getScene()) game.getScene()->initNewGame(lua);
+    if (script) lua->read(script->Attribute("code"), index, !fromSave);
+
+    if (Scene* scene = game.getScene()) repaintMinimap(scene);
+    game.getFpsManager()->setLastTick(getTicks());
+    gui->setInGame(true);
+    return true;
+}
+
+std::optional<SaveInfos> SaveGame::readHeader(const std::string& folder, const std::string& fileName) {
+    const std::string file = Paths::resolve(folder + "/" + fileName);
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    std::string line;
+    for (char c; line.size() <= kMaxHeaderLine && in.get(c) && c != '\n';) line.push_back(c);
+    if (line.size() > kMaxHeaderLine) return std::nullopt;
+
+    tinyxml2::XMLDocument doc;
+    if (doc.Parse(line.c_str(), line.size()) != tinyxml2::XML_SUCCESS) return std::nullopt;
+    const tinyxml2::XMLElement* header = doc.FirstChildElement("header");
+    if (!header) return std::nullopt;
+    SaveInfos save;
+    const char* name = header->Attribute("name");
+    const char* map = header->Attribute("map");
+    if (!name || !map || !leadingInt(header->Attribute("index"), save.index) ||
+        !leadingFloat(header->Attribute("time"), save.time) || !leadingInt(header->Attribute("pop"), save.pop) ||
+        !leadingInt(header->Attribute("year"), save.year) || !leadingInt(header->Attribute("month"), save.month) ||
+        !leadingInt(header->Attribute("day"), save.day) || !leadingInt(header->Attribute("hour"), save.hour) ||
+        !leadingInt(header->Attribute("min"), save.min))
+        return std::nullopt;
+    save.name = name;
+    save.map = map;
+    save.base = fileName.substr(0, fileName.rfind('.'));
+    save.path = folder + "/" + fileName;
+    return save;
+}
+
+std::vector<SaveInfos> SaveGame::scanFolder(const std::string& folder) {
+    std::vector<SaveInfos> saves;
+    std::error_code ec;
+    fs::directory_iterator it(Paths::resolve(folder + "/"), ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        const std::string fileName = it->path().filename().string();
+        const std::size_t dot = fileName.rfind('.');
+        const std::string extension = dot == std::string::npos ? fileName : fileName.substr(dot + 1);
+        // A base name the save window would refuse cannot be loaded either.
+        if (extension != "xml" || dot == std::string::npos || !isBareName(fileName.substr(0, dot))) continue;
+        if (std::optional<SaveInfos> save = readHeader(folder, fileName)) saves.push_back(std::move(*save));
+    }
+    std::sort(saves.begin(), saves.end(), isNewerSave);
+    return saves;
+}
+
+bool SaveGame::writeBmp(const std::vector<unsigned char>& bgr, int width, int height, const std::string& path) {
+    if (width <= 0 || height <= 0 || bgr.size() < std::size_t(width) * std::size_t(height) * 3) return false;
+    FIBITMAP* bitmap = FreeImage_ConvertFromRawBits(const_cast<unsigned char*>(bgr.data()), width, height, width * 3,
+                                                    24, FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK, FI_RGBA_BLUE_MASK, false);
+    if (!bitmap) return false;
+    FIMEMORY* memory = FreeImage_OpenMemory();
+    bool ok = memory && FreeImage_SaveToMemory(FIF_BMP, bitmap, memory);
+    std::string bytes;
+    if (ok) {
+        BYTE* data = nullptr;
+        DWORD size = 0;
+        ok = FreeImage_AcquireMemory(memory, &data, &size) && data;
+        if (ok) bytes.assign(reinterpret_cast<const char*>(data), size);
+    }
+    if (memory) FreeImage_CloseMemory(memory);
+    FreeImage_Unload(bitmap);
+    return ok && writeFileAtomically(path, bytes);
+}

@@ -1,0 +1,47 @@
+#pragma once
+#include "app/SaveInfos.h"
+
+#include <ctime>
+#include <optional>
+#include <string>
+#include <vector>
+
+class Game;
+
+// The save files: "Save/<name>.xml" (a header line, the game state, the script's state),
+// their thumbnails "SaveImage/<name>.bmp", and the mission start states
+// "Missions/<name>.xml". Every file is written to a temporary file and renamed over the
+// target; a file that cannot be read is refused before anything of the running game changes.
+class SaveGame {
+public:
+    static constexpr std::size_t kMaxNameLength = 64;
+    // The longest header line a list reads; a longer first line is not a header of ours.
+    static constexpr std::size_t kMaxHeaderLine = 64 * 1024;
+
+    // A name the player typed is a bare file name: not empty, no leading dot, no "..", no
+    // separators, no control characters, at most kMaxNameLength bytes.
+    static bool isBareName(const std::string& name);
+
+    // Writes "Save/<name>.xml" for the running mission. False, with the reason in
+    // game.getSaveMessage(), when the name is refused, no mission runs or the file cannot
+    // be written.
+    static bool write(Game& game, const std::string& name);
+    // Reads "Save/<name>.xml" (fromSave) or "Missions/<name>.xml" and replaces the running
+    // game by it. A file that is missing, malformed, foreign or names no mission of the
+    // script is refused with a message and leaves the game as it was.
+    static bool read(Game& game, const std::string& name, bool fromSave);
+
+    // The header of one file of a save folder, from its first line only; nothing when the
+    // line is not a complete header.
+    static std::optional<SaveInfos> readHeader(const std::string& folder, const std::string& fileName);
+    // Every save of the folder ("<name>.xml" files with a valid header line), newest first.
+    // folder is the player's folder name ("Save").
+    static std::vector<SaveInfos> scanFolder(const std::string& folder);
+
+    // A 24-bit BMP of width x height from blue-green-red rows, bottom row first.
+    static bool writeBmp(const std::vector<unsigned char>& bgr, int width, int height, const std::string& path);
+
+    // "newSave_<year>-<month>-<day>-<hour>-<minute>", without leading zeros.
+    static std::string defaultName(const std::tm& now);
+    static std::tm localNow();
+};

@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+// One save as the save lists know it: its file and the attributes of its header line.
+struct SaveInfos {
+    int index = 0;
+    std::string path;   // "<folder>/<file name>", the file a delete removes
+    std::string name;   // the mission's name as stored
+    std::string base;   // the file name up to its last '.': the save's name for the player
+    std::string map;
+    float time = 0.f;
+    int pop = 0;
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int hour = 0;
+    int min = 0;
+};
+
+// Sort order of the lists: newest first; saves of the same minute by descending name.
+bool isNewerSave(const SaveInfos& a, const SaveInfos& b);
+
+// The three lines of a list entry: the name, the date "2016-03-05 - 09:07", "<pop> pop ".
+std::string saveEntryText(const SaveInfos& save);

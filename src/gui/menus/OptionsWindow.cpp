@@ -1,0 +1,140 @@
+#include "gui/menus/OptionsWindow.h"
+
+#include "app/DisplayMode.h"
+#include "app/Settings.h"
+#include "events/EventBus.h"
+#include "events/Event_ApplySettings.h"
+#include "script/TextLookup.h"
+
+#include <CEGUI/CEGUI.h>
+
+#include <cstdlib>
+
+namespace {
+const char* const kResolutions[] = {"Auto",     "1920x1080", "1680x1050", "1600x900", "1440x900",
+                                    "1366x768", "1360x768",  "1280x1024", "1024x768", "1280x806"};
+const std::pair<const char*, const char*> kLanguages[] = {{"English", "English"}, {"French", "French"},
+                                                          {"Deutsch", "German"},  {"Chinese", "Chinese"},
+                                                          {"Spanish", "Spanish"}, {"Russian", "Russian"}};
+
+CEGUI::ListboxTextItem* newItem(const std::string& text, unsigned id) {
+    auto* item = new CEGUI::ListboxTextItem(toGui(text), id);
+    if (isKnownImage("TaharezLook/MultiListSelectionBrush")) item->setSelectionBrushImage("TaharezLook/MultiListSelectionBrush");
+    item->setSelectionColours(CEGUI::Colour(0.803f, 0.78f, 0.72f, 1.f));
+    item->setTextColours(CEGUI::Colour(0.f, 0.f, 0.f, 1.f));
+    return item;
+}
+
+void select(CEGUI::Combobox* box, CEGUI::ListboxItem* item) {
+    box->clearAllSelections();
+    box->setItemSelectState(item, true);
+    box->setText(item->getText());
+}
+} // namespace
+
+OptionsWindow::OptionsWindow(GUIManager* gui, Settings* settings, std::string prefix)
+    : WindowManager(gui), m_pSettings(settings), m_sPrefix(std::move(prefix)) {}
+
+std::string OptionsWindow::languageKey(const std::string& text) {
+    for (const auto& [label, key] : kLanguages)
+        if (text == label) return key;
+    return "";
+}
+
+std::vector<std::string> OptionsWindow::requiredChildren() const {
+    std::vector<std::string> paths;
+    for (const char* child : {"Button_ReturnToMainMenu", "Button_Apply", "Graphic/ComboboxResolution",
+                              "Graphic/Button_Fullscreen", "Graphic/Button_VSync", "Graphic/Button_CompressAlpha",
+                              "Other/Slider_SoundVolume", "Other/Slider_MusicVolume", "Other/ComboboxLanguage"})
+        paths.push_back(path(child));
+    return paths;
+}
+
+void OptionsWindow::subscribeButtons() {
+    for (const char* child : {"Button_ReturnToMainMenu", "Button_Apply"})
+        subscribePress(path(child), &OptionsWindow::onButtonClicked);
+}
+
+void OptionsWindow::setTexts() {
+    const std::pair<const char*, const char*> texts[] = {
+        {"Decoration_PannelTitle/Text_PannelTitle", "Options"}, {"Graphic/Decoration_Fullscreen", "Fullscreen"},
+        {"Graphic/Decoration_Resolution", "Resolution"},        {"Other/Decoration_MusicVolume", "MusicVolume"},
+        {"Other/Decoration_SoundVolume", "SoundVolume"},        {"Graphic/Decoration_VSync", "Vsync"},
+        {"Button_ReturnToMainMenu", "Return"},                  {"Button_Apply", "Apply"},
+        {"Graphic/Decoration_CompressAlpha", "AlphaCompression"}, {"Other/Decoration_Language", "Language"},
+    };
+    for (const auto& [child, key] : texts) setChildText(getText("Menu", key), path(child));
+}
+
+void OptionsWindow::refreshFromSettings() {
+    auto* resolution = dynamic_cast<CEGUI::Combobox*>(findChild(path("Graphic/ComboboxResolution")));
+    auto* language = dynamic_cast<CEGUI::Combobox*>(findChild(path("Other/ComboboxLanguage")));
+    if (!resolution || !language || !m_pSettings) return;
+    if (resolution->getItemCount() == 0)
+        for (unsigned i = 0; i < std::size(kResolutions); ++i) resolution->addItem(newItem(kResolutions[i], i + 1));
+    if (!m_pRoot->getParent())
+        CEGUI::System::getSingleton().getDefaultGUIContext().getRootWindow()->addChild(m_pRoot);
+
+    if (auto* t = dynamic_cast<CEGUI::ToggleButton*>(findChild(path("Graphic/Button_Fullscreen"))))
+        t->setSelected(m_pSettings->isFullscreen());
+    if (m_pSettings->isResolutionAuto()) {
+        select(resolution, resolution->getListboxItemFromIndex(0));
+    } else {
+        const int2 size = m_pSettings->getResolution();
+        if (CEGUI::ListboxItem* item = resolution->findItemWithText(
+                toGui(std::to_string(size.x) + "x" + std::to_string(size.y)), nullptr))
+            select(resolution, item);
+    }
+    if (auto* t = dynamic_cast<CEGUI::ToggleButton*>(findChild(path("Graphic/Button_VSync"))))
+        t->setSelected(m_pSettings->isVSync());
+    if (auto* t = dynamic_cast<CEGUI::ToggleButton*>(findChild(path("Graphic/Button_CompressAlpha"))))
+        t->setSelected(m_pSettings->isCompressAlpha());
+    if (auto* s = dynamic_cast<CEGUI::Slider*>(findChild(path("Other/Slider_SoundVolume"))))
+        s->setCurrentValue(m_pSettings->getSoundsVolume());
+    if (auto* s = dynamic_cast<CEGUI::Slider*>(findChild(path("Other/Slider_MusicVolume"))))
+        s->setCurrentValue(m_pSettings->getMusicVolume());
+    if (language->getItemCount() == 0) {
+        for (unsigned i = 0; i < std::size(kLanguages); ++i) {
+            CEGUI::ListboxTextItem* item = newItem(kLanguages[i].first, i);
+            language->addItem(item);
+            if (m_pSettings->getLanguage() == kLanguages[i].second) select(language, item);
+        }
+    }
+}
+
+void OptionsWindow::applySettings() {
+    if (!m_pSettings) return;
+    const auto* sound = dynamic_cast<CEGUI::Slider*>(findChild(path("Other/Slider_SoundVolume")));
+    const auto* music = dynamic_cast<CEGUI::Slider*>(findChild(path("Other/Slider_MusicVolume")));
+    const float soundVolume = sound ? sound->getCurrentValue() : m_pSettings->getSoundsVolume();
+    const float musicVolume = music ? music->getCurrentValue() : m_pSettings->getMusicVolume();
+
+    // Without a selection, or when the display cannot tell its mode, the settings' size stays.
+    int2 size = m_pSettings->getResolution();
+    bool autoResolution = false;
+    auto* resolution = dynamic_cast<CEGUI::Combobox*>(findChild(path("Graphic/ComboboxResolution")));
+    if (const CEGUI::ListboxItem* item = resolution ? resolution->getSelectedItem() : nullptr) {
+        if (item->getID() == 1) {
+            int w = 0, h = 0;
+            if (DisplayMode::current(w, h)) size = int2(w, h);
+            autoResolution = true;
+        } else {
+            const std::string text = fromGui(item->getText());
+            const std::size_t x = text.find('x');
+            if (x != std::string::npos) size = int2(std::atoi(text.substr(0, x).c_str()), std::atoi(text.c_str() + x + 1));
+        }
+    }
+    auto toggled = [this](const char* child, bool fallback) {
+        const auto* t = dynamic_cast<CEGUI::ToggleButton*>(findChild(path(child)));
+        return t ? t->isSelected() : fallback;
+    };
+    const bool fullscreen = toggled("Graphic/Button_Fullscreen", m_pSettings->isFullscreen());
+    const bool vsync = toggled("Graphic/Button_VSync", m_pSettings->isVSync());
+    DisplayMode::setVSync(vsync);
+    const bool compressAlpha = toggled("Graphic/Button_CompressAlpha", m_pSettings->isCompressAlpha());
+    const CEGUI::Window* language = findChild(path("Other/ComboboxLanguage"));
+    const std::string languageName = language ? languageKey(fromGui(language->getText())) : "";
+    beforeApply();
+    g_eventBus.dispatch(std::make_shared<Event_ApplySettings>(size.x, size.y, fullscreen, autoResolution, soundVolume,
+                                                              musicVolume, vsync, compressAlpha, languageName));
+}

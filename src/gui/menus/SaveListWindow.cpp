@@ -1,0 +1,202 @@
+#include "gui/menus/SaveListWindow.h"
+
+#include "app/SaveGame.h"
+#include "util/Paths.h"
+
+#include <CEGUI/CEGUI.h>
+#include <FreeImage.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+const char* const kContainer = "TutorialWindow/Container_Save";
+const char* const kPrototype = "TutorialWindow/Container_Save/Prototype_Save";
+const char* const kBanner = "TutorialWindow/Decoration_Cadre/Image_Bandeau/Text_Bandeau";
+const char* const kPicture = "TutorialWindow/Decoration_Cadre/Image_Save";
+const char* const kMessage = "TutorialWindow/Text_Message";
+const char* const kSelectedLook = "GuiButton2/sauvegarde_fond";
+const char* const kOtherLook = "GuiButton2/sauvegarde_fondHover";
+
+void setLook(CEGUI::Window* entry, const char* image) {
+    if (entry && isKnownImage(image)) entry->setProperty("Image", image);
+}
+} // namespace
+
+SaveListWindow::SaveListWindow(GUIManager* gui, std::string prefix, std::string textureName, std::string imageName,
+                               bool doubleClicks)
+    : WindowManager(gui), m_sPrefix(std::move(prefix)), m_sTextureName(std::move(textureName)),
+      m_sImageName(std::move(imageName)), m_bDoubleClicks(doubleClicks) {}
+
+SaveListWindow::~SaveListWindow() {
+    // The entries go with the root; their subscriptions with them.
+    m_vEntries.clear();
+}
+
+void SaveListWindow::init(const std::string& layout) {
+    WindowManager::init(layout);
+    setUpPicture();
+    setVisible(true);
+}
+
+std::vector<std::string> SaveListWindow::requiredChildren() const {
+    return {path(kContainer), path(kPrototype), path(std::string(kPrototype) + "/SaveInfos"), path(kBanner),
+            path(kPicture), path(kMessage)};
+}
+
+int2 SaveListWindow::getSaveImageSize() const {
+    const CEGUI::Window* picture = findChild(path(kPicture));
+    if (!picture) return int2(0, 0);
+    const CEGUI::Sizef size = picture->getPixelSize();
+    return int2(int(size.d_width), int(size.d_height));
+}
+
+void SaveListWindow::showMessage(const std::string& text) {
+    setChildText(text, path(kMessage));
+    setChildVisible(!text.empty(), path(kMessage));
+}
+
+void SaveListWindow::destroyEntries() {
+    for (CEGUI::Window* entry : m_vEntries) CEGUI::WindowManager::getSingleton().destroyWindow(entry);
+    m_vEntries.clear();
+    m_iEntryCount = 0;
+}
+
+void SaveListWindow::refreshSaveList() {
+    m_vSaves = SaveGame::scanFolder(m_sFolder);
+    destroyEntries();
+    CEGUI::Window* container = findChild(path(kContainer));
+    CEGUI::Window* prototype = findChild(path(kPrototype));
+    if (!container || !prototype) return;
+    std::string markup;
+    for (const SaveInfos& save : m_vSaves) {
+        const std::string name = "Save_Window_" + std::to_string(m_iEntryCount);
+        CEGUI::Window* entry = prototype->clone(true);
+        m_vEntries.push_back(entry);
+        entry->setName(name);
+        if (entry->isChild("SaveInfos")) entry->getChild("SaveInfos")->setText(toGui(saveEntryText(save)));
+        entry->setVisible(true);
+        entry->subscribeEvent(CEGUI::Window::EventMouseButtonDown,
+                              CEGUI::Event::Subscriber(&SaveListWindow::onEntryPressed, this));
+        // A quick second press is a double click to CEGUI: the load windows open their
+        // confirmation, the save window takes it as one more press.
+        if (m_bDoubleClicks)
+            entry->subscribeEvent(CEGUI::Window::EventMouseDoubleClick,
+                                  CEGUI::Event::Subscriber(&SaveListWindow::onSaveDoubleClicked, this));
+        else
+            entry->subscribeEvent(CEGUI::Window::EventMouseDoubleClick,
+                                  CEGUI::Event::Subscriber(&SaveListWindow::onEntryPressed, this));
+        container->addChild(entry);
+        markup += "[window = '" + name + "']";
+        ++m_iEntryCount;
+    }
+    if (!m_vSaves.empty()) {
+        m_iSelected = 0;
+        setLook(m_vEntries[0], kSelectedLook);
+        setChildText(m_vSaves[0].base, path(kBanner));
+        loadThumbnail(m_vSaves[0].base);
+    } else {
+        // No record to point at: the Yes buttons must find nothing selected.
+        m_iSelected = -1;
+        setChildText("", path(kBanner));
+        clearPicture();
+    }
+    container->setText(toGui(markup));
+}
+
+void SaveListWindow::selectSave(int n) {
+    if (n < 0 || n >= int(m_vEntries.size())) return;
+    if (m_iSelected >= 0 && m_iSelected < int(m_vEntries.size())) setLook(m_vEntries[std::size_t(m_iSelected)], kOtherLook);
+    setLook(m_vEntries[std::size_t(n)], kSelectedLook);
+    setChildText(m_vSaves[std::size_t(n)].base, path(kBanner));
+    m_iSelected = n;
+    loadThumbnail(m_vSaves[std::size_t(n)].base);
+}
+
+bool SaveListWindow::selectClickedEntry(const std::string& name) {
+    if (name.find("Save_Window") == std::string::npos) return false;
+    const std::string number = name.substr(name.rfind('_') + 1);
+    char* end = nullptr;
+    const long n = std::strtol(number.c_str(), &end, 10);
+    if (end != number.c_str() && *end == '\0') selectSave(int(n));
+    return true;
+}
+
+const SaveInfos* SaveListWindow::selectedSave() const {
+    if (m_iSelected < 0 || m_iSelected >= int(m_vSaves.size())) return nullptr;
+    return &m_vSaves[std::size_t(m_iSelected)];
+}
+
+void SaveListWindow::deleteSelectedSave() {
+    const SaveInfos* save = selectedSave();
+    if (!save) return;
+    std::error_code ec;
+    std::filesystem::remove(Paths::resolve(save->path), ec);
+}
+
+// ------------------------------------------------------------------------------ picture
+
+void SaveListWindow::setUpPicture() {
+    CEGUI::Window* picture = findChild(path(kPicture));
+    if (!picture) return;
+    const CEGUI::Sizef size = picture->getPixelSize();
+    m_iPictureWidth = int(size.d_width);
+    m_iPictureHeight = int(size.d_height);
+    if (m_iPictureWidth <= 0 || m_iPictureHeight <= 0) return;
+    // The thumbnails are twice the picture's size; the picture shows them scaled down.
+    const CEGUI::Sizef texels(float(2 * m_iPictureWidth), float(2 * m_iPictureHeight));
+    CEGUI::Renderer* renderer = CEGUI::System::getSingleton().getRenderer();
+    if (renderer->isTextureDefined(m_sTextureName)) renderer->destroyTexture(m_sTextureName);
+    m_pTexture = &renderer->createTexture(m_sTextureName, texels);
+    clearPicture();
+    CEGUI::ImageManager& images = CEGUI::ImageManager::getSingleton();
+    if (images.isDefined(m_sImageName)) images.destroy(m_sImageName);
+    auto& image = static_cast<CEGUI::BasicImage&>(images.create("BasicImage", m_sImageName));
+    image.setTexture(m_pTexture);
+    image.setArea(CEGUI::Rectf(0.f, 0.f, texels.d_width, texels.d_height));
+    picture->setProperty("Image", m_sImageName);
+}
+
+void SaveListWindow::clearPicture() {
+    if (!m_pTexture) return;
+    const int w = 2 * m_iPictureWidth, h = 2 * m_iPictureHeight;
+    const std::vector<unsigned char> transparent(std::size_t(w) * std::size_t(h) * 4, 0);
+    m_pTexture->loadFromMemory(transparent.data(), CEGUI::Sizef(float(w), float(h)), CEGUI::Texture::PF_RGBA);
+}
+
+void SaveListWindow::loadThumbnail(const std::string& base) {
+    if (!m_pTexture) return;
+    const std::string file = Paths::resolve("SaveImage/" + base + ".bmp");
+    const FREE_IMAGE_FORMAT format = FreeImage_GetFileType(file.c_str(), 0);
+    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format)) {
+        clearPicture();
+        return;
+    }
+    FIBITMAP* loaded = FreeImage_Load(format, file.c_str(), 0);
+    if (!loaded) return;
+    // A thumbnail of another size (an older screen size) is fitted to the picture rather
+    // than leaving stale texels around it.
+    const int w = 2 * m_iPictureWidth, h = 2 * m_iPictureHeight;
+    FIBITMAP* fitted = int(FreeImage_GetWidth(loaded)) == w && int(FreeImage_GetHeight(loaded)) == h
+                           ? FreeImage_Clone(loaded)
+                           : FreeImage_Rescale(loaded, w, h, FILTER_BILINEAR);
+    FreeImage_Unload(loaded);
+    FIBITMAP* rgba = fitted ? FreeImage_ConvertTo32Bits(fitted) : nullptr;
+    if (fitted) FreeImage_Unload(fitted);
+    if (!rgba) return;
+    std::vector<unsigned char> pixels(std::size_t(w) * std::size_t(h) * 4);
+    // FreeImage keeps the bottom row first and blue first; CEGUI wants the top row and red.
+    for (int y = 0; y < h; ++y) {
+        const BYTE* line = FreeImage_GetScanLine(rgba, h - 1 - y);
+        for (int x = 0; x < w; ++x) {
+            unsigned char* p = &pixels[(std::size_t(y) * std::size_t(w) + std::size_t(x)) * 4];
+            p[0] = line[x * 4 + FI_RGBA_RED];
+            p[1] = line[x * 4 + FI_RGBA_GREEN];
+            p[2] = line[x * 4 + FI_RGBA_BLUE];
+            p[3] = 255;
+        }
+    }
+    FreeImage_Unload(rgba);
+    m_pTexture->loadFromMemory(pixels.data(), CEGUI::Sizef(float(w), float(h)), CEGUI::Texture::PF_RGBA);
+}

@@ -1,0 +1,70 @@
+#pragma once
+#include "app/SaveInfos.h"
+#include "gui/WindowManager.h"
+#include "util/int2.h"
+
+#include <string>
+#include <vector>
+
+namespace CEGUI {
+class Texture;
+}
+
+// What the save and load windows share: the list of the saves of the folder "Save", read
+// from each file's header line and sorted newest first, one cloned entry per save, the
+// selected save's name in a banner and its thumbnail in a picture.
+class SaveListWindow : public WindowManager {
+public:
+    // prefix: put in front of every widget path ("Image_Background/" in the main menu's
+    // window); texture and image: the CEGUI names of the picture.
+    SaveListWindow(GUIManager* gui, std::string prefix, std::string textureName, std::string imageName,
+                   bool doubleClicks);
+    ~SaveListWindow() override;
+
+    void init(const std::string& layout) override;
+    // Rebuilds records and entries from the folder.
+    void refreshSaveList();
+    void selectSave(int n);
+
+    const std::vector<SaveInfos>& getSaves() const { return m_vSaves; }
+    // The selected position, -1 while the list is empty.
+    int getSelected() const { return m_iSelected; }
+    // Pixel size of the thumbnail picture.
+    int2 getSaveImageSize() const;
+    // The text under the list that reports a refused name or a file that could not be
+    // written or read; empty hides it.
+    void showMessage(const std::string& text);
+
+    std::vector<std::string> requiredChildren() const override;
+
+protected:
+    // Entry clicks; true when the name was an entry's.
+    bool selectClickedEntry(const std::string& name);
+    virtual bool onSaveDoubleClicked(const CEGUI::EventArgs&) { return true; }
+    virtual bool onEntryPressed(const CEGUI::EventArgs& args) = 0;
+    // The path of a child below the prefix.
+    std::string path(const std::string& child) const { return m_sPrefix + child; }
+    // The selected record, or null.
+    const SaveInfos* selectedSave() const;
+    // Removes the selected save file (not its thumbnail: a new save of that name replaces it).
+    void deleteSelectedSave();
+
+private:
+    void destroyEntries();
+    void setUpPicture();
+    void loadThumbnail(const std::string& base);
+    void clearPicture();
+
+    std::string m_sPrefix;
+    std::string m_sTextureName;
+    std::string m_sImageName;
+    bool m_bDoubleClicks;
+    std::string m_sFolder = "Save";
+    std::vector<SaveInfos> m_vSaves;
+    std::vector<CEGUI::Window*> m_vEntries;
+    int m_iEntryCount = 0;
+    int m_iSelected = -1;
+    CEGUI::Texture* m_pTexture = nullptr;
+    int m_iPictureWidth = 0;
+    int m_iPictureHeight = 0;
+};

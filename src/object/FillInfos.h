@@ -1,0 +1,24 @@
+#pragma once
+#include "util/ISerializable.h"
+
+class InventorySystem;
+
+// What a service walker hands to the buildings it visits.
+class FillInfos : public ISerializable {
+public:
+    FillInfos() = default;
+    explicit FillInfos(int needType) : needType(needType) {}
+    ~FillInfos() override;
+    FillInfos(const FillInfos& other);
+    FillInfos& operator=(const FillInfos& other);
+
+    bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+
+    // The NeedType of the visit.
+    int needType = 5;
+    // The market that sent a distribution walker.
+    int objFrom = -1;
+    // Owned: the goods a distribution walker carries, or none.
+    InventorySystem* limit = nullptr;
+};

@@ -1,0 +1,34 @@
+#pragma once
+#include "util/ISerializable.h"
+
+// The service kinds that gauges, service walkers and house needs share.
+enum NeedType : int {
+    Need_Well = 0,
+    Need_Wash = 1,
+    Need_Theater = 2,
+    Need_Herbalist = 3,
+    Need_Kiosk = 4,
+    Need_Maintenance = 5,
+    Need_Money = 6,
+    Need_Ghost = 7,
+    Need_Distribution = 8,
+    Need_Coffee = 9,
+    Need_PublicBath = 10,
+};
+
+// One need of a building: it falls every day and a service walker fills it up again.
+class Gauge : public ISerializable {
+public:
+    Gauge() = default;
+    Gauge(float actual, int needType, float max, float dec) : actual(actual), needType(needType), max(max), dec(dec) {}
+
+    // Writes on its own "gauge" element.
+    bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    // A missing attribute keeps the current value.
+    bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+
+    float actual = 0.f;
+    int needType = 0;
+    float max = 100.f;
+    float dec = 0.f;
+};

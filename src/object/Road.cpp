@@ -1,0 +1,222 @@
+#include "object/Road.h"
+
+#include "object/BuildingPlacement.h"
+#include "object/Building.h"
+#include "object/ComponentPartialAnimation.h"
+#include "object/DescriptorReaders.h"
+#include "object/GlobalRoad.h"
+#include "object/PlacementServices.h"
+#include "render/PartialAnimation.h"
+#include "render/TotalAnimation.h"
+#include "scene/Tile.h"
+#include "script/LuaManager.h"
+#include "script/TextLookup.h"
+#include "util/Checks.h"
+#include "world/NetworkGrids.h"
+
+#include <algorithm>
+#include <tinyxml2.h>
+
+using namespace tinyxml2;
+
+namespace {
+bool isPipeline(const Object* object) { return object && object->getTypeName() == "Building_Pipeline"; }
+bool isListed(const std::shared_ptr<std::vector<int2>>& positions, int2 position) {
+    return positions && std::find(positions->begin(), positions->end(), position) != positions->end();
+}
+bool hasAllure(const std::string& type) {
+    return type == "Building_Road" || type == "Building_RoadBlock" || type == "Building_BridgeStart" ||
+           type == "Building_BridgeTransi";
+}
+} // namespace
+
+Road::Road(const std::string& typeName, const std::vector<float2>& directionOffsets, int miniMapType)
+    : Object(typeName, directionOffsets, miniMapType) {}
+
+GlobalRoad* Road::getRoadDescriptor() const { return dynamic_cast<GlobalRoad*>(m_pDescriptor); }
+
+float Road::getCost() { return float(getRoadDescriptor() ? getRoadDescriptor()->cost : 0); }
+
+Object* Road::clone(Object* into) {
+    if (!into) into = new Road(m_sTypeName, m_vDirectionOffsets, m_iMiniMapType);
+    Object::clone(into);
+    into->updateTileLists();
+    // The pipe drawn across a road where it crosses a pipeline, hidden until then.
+    if (m_sTypeName == "Building_Road") into->addSubSprite(false, "Pipeline", "", "");
+    return into;
+}
+
+GlobalObject* Road::loadDescriptor(GlobalObject* into) {
+    if (!into) into = new GlobalRoad();
+    Object::loadDescriptor(into);
+    GlobalRoad* descriptor = static_cast<GlobalRoad*>(into);
+    if (!g_luaManager) return into;
+    LuaManager& lua = *g_luaManager;
+    getObjConstantUnsigned(lua, m_sTypeName, "blockerType", descriptor->blockerType);
+    getObjConstantUnsigned(lua, m_sTypeName, "cost", descriptor->cost);
+    getObjConstantUnsigned(lua, m_sTypeName, "nbLimit", descriptor->nbLimit);
+    descriptor->allureLevel = getObjConstantRef(lua, m_sTypeName, "allureLevel", true);
+    getObjConstantBool(lua, m_sTypeName, "transition", descriptor->transition);
+    return into;
+}
+
+// Placement tests.
+
+bool Road::canBePlaced(const std::shared_ptr<std::vector<int2>>& positions, bool) {
+    if (m_sTypeName == "Building_Road") return checkTiles(positions);
+    return checkTileCode(Blocker_Free);
+}
+
+bool Road::checkTiles(const std::shared_ptr<std::vector<int2>>& positions) {
+    const TileList tiles = rectTiles(m_iTile, m_iSize);
+    for (const Tile* tile : *tiles) {
+        if (!tile) continue;
+        if (tile->getBlocker() == Blocker_Free) return true;
+        const Object* occupant = tile->getObject();
+        if (isClearable(occupant) && !isBlockingClearable(occupant)) return true;
+        if (!isPipeline(occupant)) continue;
+        // The road may cross the pipeline only where the pipe goes on at two sides of the
+        // road tile and on beyond each of them.
+        std::vector<const Tile*> sides;
+        const TileList ring = tilesOfList(this, 1);
+        for (const Tile* t : *ring)
+            if (t && isPipeline(t->getObject()) && !isListed(positions, t->getPosition())) sides.push_back(t);
+        if (sides.size() < 2) continue;
+        const bool continues = std::all_of(sides.begin(), sides.end(), [&](const Tile* side) {
+            const TileList beyond = tilesOfList(side->getObject(), 1);
+            return std::any_of(beyond->begin(), beyond->end(), [&](const Tile* t) {
+                return t && isPipeline(t->getObject()) && t->getPosition() != m_iTile &&
+                       !isListed(positions, t->getPosition());
+            });
+        });
+        if (continues) return true;
+    }
+    return false;
+}
+
+bool Road::checkTileCode(int code) {
+    const TileList tiles = rectTiles(m_iTile, m_iSize);
+    return std::all_of(tiles->begin(), tiles->end(), [&](const Tile* tile) {
+        if (!tile) return false;
+        const Object* occupant = tile->getObject();
+        if (code == 0) return occupant && occupant->getTypeName() == "Building_Road";
+        if (int(tile->getBlocker()) == code) return true;
+        return isClearable(occupant) && !isBlockingClearable(occupant);
+    });
+}
+
+void Road::frameUpdate() {
+    if (m_iPlacementState == PlacementState::Ghost) previewPlacement();
+}
+
+void Road::previewPlacement() {
+    updateTileLists();
+    followMouse();
+    const GlobalRoad* descriptor = getRoadDescriptor();
+    const int cost = g_placementServices.getClearingCost(this) + (descriptor ? descriptor->cost : 0);
+    if (g_placementServices.getToolMode() == 3) g_placementServices.setToolCost(cost);
+    if (canBePlaced(nullptr, false) && treasuryAllows(cost)) setShaderPair(1.f, 1.f);
+    else setShaderPair(-1.f, 1.f);
+}
+
+// Entering and leaving the map.
+
+void Road::enterTile(bool loading) {
+    const GlobalRoad* descriptor = getRoadDescriptor();
+    m_terrain.record(rectTiles(m_iTile, m_iSize));
+    g_placementServices.setFootprintBlocker(this, descriptor ? descriptor->blockerType : 0);
+    setShaderPair(0.f, 0.f);
+    m_iPlacementState = PlacementState::Placed;
+    if (loading)
+        if (NetworkGrids* grids = g_placementServices.getNetworkGrids()) grids->setNodeLevel(this, m_iAllureLevel);
+}
+
+void Road::onAddedToMap(bool loading) {
+    // A new piece clears what the placement test let it stand on: a clearable object, or the
+    // pipeline it crosses. A piece read from a save deletes nothing: whatever was loaded on
+    // its tile before it is part of the same saved city.
+    if (!loading) {
+        Tile* tile = tileAt(m_iTile);
+        Object* occupant = tile ? tile->getObject() : nullptr;
+        if (occupant && occupant != this && (isClearable(occupant) || isPipeline(occupant)))
+            g_placementServices.deleteObject(occupant, false, false, 0);
+    }
+    if (NetworkGrids* grids = g_placementServices.getNetworkGrids()) grids->addNode(this);
+    updateTileLists();
+    enterTile(loading);
+    if (!loading && m_sTypeName == "Building_Road") g_placementServices.countStatistic("STAT_ROADS");
+}
+
+void Road::onRemoved(int) {
+    g_placementServices.releaseFootprint(m_iTile, m_iSize);
+    m_terrain.restore(rectTiles(m_iTile, m_iSize));
+    g_placementServices.clearBuildingTransitions(tilesOfList(this, 0));
+    g_placementServices.refreshTransitionsAroundRemoved(tilesOfList(this, 2));
+    g_placementServices.rebuildTransitionSprites();
+    g_placementServices.updateMinimapTiles(tilesOfList(this, 0));
+}
+
+// Allure.
+
+void Road::dailyUpdate() {
+    if (!hasAllure(m_sTypeName)) return;
+    const GlobalRoad* descriptor = getRoadDescriptor();
+    if (!descriptor || !descriptor->allureLevel) return;
+    const std::vector<int32_t>& thresholds = *descriptor->allureLevel;
+    const float a = g_placementServices.getAverageInfluence(this);
+    const int level = m_iAllureLevel;
+    const int count = int(thresholds.size());
+    if (level + 1 < count && a >= float(thresholds[size_t(level + 1)])) ++m_iAllureLevel;
+    else if (level > 0 && level < count && a < float(thresholds[size_t(level)])) --m_iAllureLevel;
+    else if (level >= count && level > 0) m_iAllureLevel = std::max(0, count - 1);
+    if (m_iAllureLevel != level)
+        if (NetworkGrids* grids = g_placementServices.getNetworkGrids()) grids->setNodeLevel(this, m_iAllureLevel);
+}
+
+// Road window.
+
+BuildingWindowInfo Road::fillInfoPanel() {
+    bool steam = false;
+    if (m_pPartialAnimation) {
+        const auto& parts = m_pPartialAnimation->getParts();
+        const auto found = parts.find("SteamFx");
+        steam = found != parts.end() && found->second && found->second->m_iCurrentState != AnimationState::Invisible;
+    }
+    const bool roadBlock = m_sTypeName == "Building_RoadBlock";
+    std::string windows;
+    if (roadBlock) windows += "[window = 'Window_Roadblock']";
+    if (steam) windows += "[window = 'Window_Pipeline']";
+    auto info = std::make_shared<std::vector<std::string>>();
+    info->push_back(m_sTypeName);
+    info->push_back("Road");
+    info->push_back(getText("BotBar", "Building_Road"));
+    info->push_back(std::to_string(m_iIndex));
+    info->push_back(windows);
+    info->push_back(std::string(PanelMarkup::closing) + getText("globals", "close"));
+    info->push_back(roadBlock ? "true" : "false");
+    info->push_back(steam ? "true" : "false");
+    info->push_back(std::to_string(m_iTile.x) + "," + std::to_string(m_iTile.y));
+    return info;
+}
+
+// Save form.
+
+bool Road::save(XMLDocument& document, XMLElement* element) {
+    Object::save(document, element);
+    element->SetAttribute("allure", m_iAllureLevel);
+    return true;
+}
+
+bool Road::load(XMLDocument& document, XMLElement* element) {
+    Object::load(document, element);
+    int level = 0;
+    element->QueryIntAttribute("allure", &level);
+    // A save is outside input: a level without a threshold would show no sprite.
+    const GlobalRoad* descriptor = getRoadDescriptor();
+    const int levels = descriptor && descriptor->allureLevel ? int(descriptor->allureLevel->size()) : 0;
+    const bool valid = level >= 0 && (level == 0 || level < levels);
+    SOFT_CHECK(valid, ("road " + m_sTypeName + ": saved allure level " + std::to_string(level) +
+                       " has no threshold; the highest level is used").c_str());
+    m_iAllureLevel = valid ? level : std::max(0, std::min(level, levels - 1));
+    return true;
+}

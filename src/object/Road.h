@@ -1,0 +1,48 @@
+#pragma once
+#include "object/FootprintTerrain.h"
+#include "object/Object.h"
+
+class GlobalRoad;
+
+// A line piece laid one tile at a time by dragging: the road and the other types whose
+// creator is "Road" (pipelines). A placed piece joins its network, writes its blocker code
+// and, for the road kinds, rises and falls in allure with the decoration around it.
+class Road : public Object {
+public:
+    Road(const std::string& typeName, const std::vector<float2>& directionOffsets, int miniMapType);
+
+    bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    void dailyUpdate() override;
+    void frameUpdate() override;
+    Object* clone(Object* into = nullptr) override;
+    GlobalObject* loadDescriptor(GlobalObject* into) override;
+    void onAddedToMap(bool loading) override;
+    void onRemoved(int silent) override;
+    float getCost() override;
+    BuildingWindowInfo fillInfoPanel() override;
+
+    // New operations, in slot order.
+    // The placement test at the current position; the positions of the list count as empty
+    // of pipelines (a null list is an empty one).
+    virtual bool canBePlaced(const std::shared_ptr<std::vector<int2>>& positions, bool flag);
+    virtual void previewPlacement();
+
+    // The road test: free land, a clearable object, or a pipeline that the road may cross.
+    bool checkTiles(const std::shared_ptr<std::vector<int2>>& positions);
+    // The plain tile test: code 0 asks for a road under the piece, any other code for that
+    // code (or a clearable object).
+    bool checkTileCode(int code);
+
+    GlobalRoad* getRoadDescriptor() const;
+    int getAllureLevel() const { return m_iAllureLevel; }
+    void setAllureLevel(int level) { m_iAllureLevel = level; }
+
+protected:
+    // Shared by Road and RoadBlock: marks the piece placed on its tile.
+    void enterTile(bool loading);
+
+    FootprintTerrain m_terrain;
+    int m_iAllureLevel = 0;
+};
+

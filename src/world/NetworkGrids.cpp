@@ -1,0 +1,320 @@
+#include "world/NetworkGrids.h"
+
+#include "object/Building.h"
+#include "object/ComponentPartialAnimation.h"
+#include "object/Object.h"
+#include "object/PlacementServices.h"
+#include "render/AtlasInfo.h"
+#include "scene/Tile.h"
+#include "util/Coordinates.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+const int2 kSides[4] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+
+bool isPipelineType(const std::string& type) { return type == "Building_Pipeline"; }
+
+bool isPipelineObject(const Object* object) { return object && isPipelineType(object->getTypeName()); }
+
+bool hasRefusedTint(const Object* object) {
+    const float2 tint = object->getShaderPair();
+    return tint.x == -1.f && tint.y == -1.f;
+}
+
+bool footprintOffsetIn(const Tile* tile, const std::string& type, const std::vector<int2>& offsets) {
+    const Object* object = tile ? tile->getObject() : nullptr;
+    if (!object || object->getTypeName() != type) return false;
+    const int2 d = object->getPosition() - tile->getPosition();
+    return std::find(offsets.begin(), offsets.end(), d) != offsets.end();
+}
+} // namespace
+
+std::string networkKindOf(const std::string& typeName) { return isRoadKind(typeName) ? "Building_Road" : typeName; }
+
+bool isRoadKind(const std::string& typeName) {
+    return typeName == "Building_Road" || typeName == "Building_RoadBlock" || typeName == "Building_BridgeStart" ||
+           typeName == "Building_BridgeTransi";
+}
+
+bool acceptsPipeCapacitor(const Tile* tile) {
+    static const std::vector<int2> offsets = {{0, 2}, {4, 2}, {2, 0}, {2, 4}};
+    return footprintOffsetIn(tile, "Building_Capacitor", offsets);
+}
+
+bool acceptsPipeAutomatonFactory(const Tile* tile) {
+    static const std::vector<int2> offsets = {{0, 1}, {0, 2}, {1, 0}, {2, 0}, {3, 1}, {3, 2}, {1, 3}, {2, 3}};
+    return footprintOffsetIn(tile, "Building_AutomatonFactory", offsets);
+}
+
+bool isCapacitorPipeSide(const Tile* tile) { return acceptsPipeCapacitor(tile) || acceptsPipeAutomatonFactory(tile); }
+
+NetworkGrids::NetworkGrids(ObjectManager* owner) : m_pOwner(owner), m_vGrids(2) {}
+
+NetworkGrids::~NetworkGrids() {
+    for (Grid& grid : m_vGrids)
+        for (NetworkNode* node : grid) delete node;
+}
+
+size_t NetworkGrids::gridIndex(const std::string& kind) { return isPipelineType(kind) ? 1 : 0; }
+
+void NetworkGrids::loadSpriteNames(const AtlasMap& names) {
+    m_mSprites.clear();
+    m_mVariantCounts.clear();
+    for (const auto& [name, atlas] : names) {
+        const size_t first = name.find('_');
+        const size_t last = name.rfind('_');
+        if (first == std::string::npos || last <= first) continue;
+        m_mSprites[name.substr(first + 1)] = atlas;
+        ++m_mVariantCounts[name.substr(first + 1, last - first - 1)];
+    }
+    m_iMapSize = getMapSize();
+    for (Grid& grid : m_vGrids) grid.resize(size_t(std::max(0, m_iMapSize.x * m_iMapSize.y)), nullptr);
+}
+
+NetworkNode* NetworkGrids::nodeAt(size_t grid, int2 tile) const {
+    if (tile.x < 0 || tile.y < 0 || tile.x >= m_iMapSize.x || tile.y >= m_iMapSize.y) return nullptr;
+    const size_t index = size_t(tile.x + tile.y * m_iMapSize.x);
+    return index < m_vGrids[grid].size() ? m_vGrids[grid][index] : nullptr;
+}
+
+NetworkNode* NetworkGrids::getNode(int2 tile, const std::string& kind) const { return nodeAt(gridIndex(kind), tile); }
+
+bool NetworkGrids::wouldRegister(Object* object) const {
+    const std::vector<int2>& footprint = object->getTileCoords(0);
+    const Tile* tile = tileAt(footprint.empty() ? object->getPosition() : footprint.front());
+    const Object* standing = tile ? tile->getObject() : nullptr;
+    if (!standing || standing == object) return true;
+    const bool bothRoads = isRoadKind(standing->getTypeName()) && isRoadKind(object->getTypeName());
+    const bool bothPipes = isPipelineObject(standing) && isPipelineObject(object);
+    return !bothRoads && !bothPipes;
+}
+
+void NetworkGrids::addNode(Object* object) {
+    const std::string kind = networkKindOf(object->getTypeName());
+    const size_t grid = gridIndex(kind);
+    object->updateTileLists();
+    const int2 position = object->getPosition();
+    if (!wouldRegister(object)) {
+        // A ghost over a piece of its own family shows as an isolated piece.
+        const NetworkNode* existing = nodeAt(grid, position);
+        applySprite(object, existing ? existing->level : 0, "NNNN");
+        return;
+    }
+    if (position.x < 0 || position.y < 0 || position.x >= m_iMapSize.x || position.y >= m_iMapSize.y) return;
+    const size_t index = size_t(position.x + position.y * m_iMapSize.x);
+    if (index >= m_vGrids[grid].size()) return;
+    auto* node = new NetworkNode();
+    node->x = position.x;
+    node->y = position.y;
+    node->object = object;
+    delete m_vGrids[grid][index];
+    m_vGrids[grid][index] = node;
+    updateNode(node, false);
+    relinkFrom(object, false);
+}
+
+void NetworkGrids::removeNode(Object* object) {
+    const size_t grid = gridIndex(networkKindOf(object->getTypeName()));
+    const int2 position = object->getPosition();
+    NetworkNode* node = nodeAt(grid, position);
+    // Only the object's own node goes: a ghost that was never registered leaves the piece
+    // already on the tile alone.
+    if (!node || node->object != object || !wouldRegister(object)) return;
+    m_vGrids[grid][size_t(position.x + position.y * m_iMapSize.x)] = nullptr;
+    delete node;
+    relinkFrom(object, false);
+}
+
+void NetworkGrids::relinkFrom(Object* object, bool ownKindOnly) {
+    const Tile* tile = tileAt(object->getPosition());
+    if (!tile) return;
+    for (const Tile* neighbour : tile->getNeighbours4()) {
+        const int2 at = neighbour->getPosition();
+        if (NetworkNode* road = nodeAt(0, at)) updateNode(road, false);
+        if (NetworkNode* pipe = nodeAt(1, at)) updateNode(pipe, false);
+        // A road next to a changed pipeline checks its pipe crossing again.
+        if (!ownKindOnly && isPipelineObject(object))
+            if (NetworkNode* road = nodeAt(0, at)) relinkFrom(road->object, true);
+    }
+}
+
+void NetworkGrids::refreshNodesAt(const std::shared_ptr<std::vector<Tile*>>& tiles) {
+    if (!tiles) return;
+    for (const Tile* tile : *tiles) {
+        if (!tile) continue;
+        if (NetworkNode* road = nodeAt(0, tile->getPosition())) updateNode(road, false);
+        if (NetworkNode* pipe = nodeAt(1, tile->getPosition())) updateNode(pipe, false);
+    }
+}
+
+bool NetworkGrids::roadCarriesPipeBeyond(Object* road, int2 except) const {
+    for (const int2& t : road->getTileCoords(1)) {
+        if (t == except) continue;
+        const NetworkNode* pipe = nodeAt(1, t);
+        if (pipe && !hasRefusedTint(pipe->object)) return true;
+    }
+    return false;
+}
+
+char NetworkGrids::computeSideLetter(const std::string& kind, int2 position, int2 side) const {
+    const int2 t = position + side;
+    if (t.x < 0 || t.y < 0 || t.x >= m_iMapSize.x || t.y >= m_iMapSize.y) return 'N';
+    const size_t grid = gridIndex(kind);
+    if (const NetworkNode* node = nodeAt(grid, t)) {
+        if (isRoadKind(node->object->getTypeName())) return 'R';
+        if (isPipelineObject(node->object)) return 'P';
+        return 'N';
+    }
+    if (!isPipelineType(kind)) return 'N';
+    const Tile* tile = tileAt(t);
+    const Object* standing = tile ? tile->getObject() : nullptr;
+    if ((standing && standing->getTypeName() == "Building_Extractor") || isCapacitorPipeSide(tile)) return 'P';
+    // The pipe goes on under a road to another pipe.
+    if (const NetworkNode* road = nodeAt(0, t))
+        if (roadCarriesPipeBeyond(road->object, position)) return 'R';
+    return 'N';
+}
+
+void NetworkGrids::updateNode(NetworkNode* node, bool force) {
+    Object* object = node->object;
+    const std::string kind = networkKindOf(object->getTypeName());
+    const int2 position = object->getPosition();
+    std::string letters = "NNNN";
+    for (size_t j = 0; j < 4; ++j) letters[j] = computeSideLetter(kind, position, kSides[j]);
+    if (isPipelineType(kind) && letters.find('R') != std::string::npos && letters.find('P') == std::string::npos)
+        std::replace(letters.begin(), letters.end(), 'R', 'N');
+    if (kind == "Building_Road") {
+        // A road with pipes beside it on two or more sides shows the crossing with steam.
+        int pipes = 0;
+        for (const int2& t : object->getTileCoords(1)) {
+            if (t == position) continue;
+            const NetworkNode* pipe = nodeAt(1, t);
+            if (pipe && !hasRefusedTint(pipe->object)) ++pipes;
+        }
+        const bool crossing = pipes >= 2;
+        object->setSubSpriteVisible("Pipeline", crossing);
+        if (ComponentPartialAnimation* parts = object->getPartialAnimationComponent())
+            parts->setPartState("SteamFx", crossing ? 3 : 0);
+    }
+    std::string code = "NNNN";
+    for (int j = 0; j < 4; ++j) code[size_t((j + g_viewRotation) % 4)] = letters[size_t(j)];
+    if (code == node->code && !force) return;
+    node->code = code;
+    applySprite(object, node->level, code);
+}
+
+void NetworkGrids::applySprite(Object* object, int level, const std::string& code) {
+    const std::string& type = object->getTypeName();
+    if (type == "Building_BridgeStart" || type == "Building_BridgeTransi") return;
+    const std::string word = type == "Building_RoadBlock" ? "Road" : type.substr(type.find('_') + 1);
+    const std::string variantKey = code + "_" + word + "_" + std::to_string(level);
+    const auto count = m_mVariantCounts.find(variantKey);
+    if (count == m_mVariantCounts.end() || count->second <= 0) return;
+    const int variant = std::rand() % count->second;
+    const auto sprite = m_mSprites.find(variantKey + "_" + std::to_string(variant));
+    if (sprite == m_mSprites.end() || !sprite->second) return;
+    object->setImage(*sprite->second);
+}
+
+void NetworkGrids::setNodeLevel(Object* object, int level) {
+    NetworkNode* node = nodeAt(gridIndex(networkKindOf(object->getTypeName())), object->getPosition());
+    if (!node || node->object != object) return;
+    node->level = level;
+    applySprite(object, level, node->code);
+}
+
+void NetworkGrids::refreshSprites(bool force, const std::string& kind) {
+    for (NetworkNode* node : gridOf(kind))
+        if (node) updateNode(node, force);
+}
+
+void NetworkGrids::refreshAll(const std::string& kind) {
+    refreshSprites(false, kind);
+    refreshGrid(kind);
+}
+
+void NetworkGrids::refreshGrid(const std::string& kind) {
+    const size_t grid = gridIndex(kind);
+    int id = 0;
+    for (NetworkNode* node : m_vGrids[grid])
+        if (node) node->networkId = id++;
+    // Ids spread to neighbours until a whole pass changes nothing; the cost grows with the
+    // longest path through a network, not with the number of pairs.
+    bool changed = true;
+    while (changed) {
+        changed = false;
+        for (NetworkNode* node : m_vGrids[grid])
+            if (node && rebuildGrid(node, grid)) changed = true;
+    }
+}
+
+bool NetworkGrids::rebuildGrid(NetworkNode* node, size_t grid) {
+    bool changed = false;
+    const auto join = [&](NetworkNode* other) {
+        if (other->networkId == node->networkId) return;
+        const int lowest = std::min(other->networkId, node->networkId);
+        other->networkId = lowest;
+        node->networkId = lowest;
+        changed = true;
+    };
+    const std::vector<int2>& footprint = node->object->getTileCoords(0);
+    const Tile* tile = tileAt(footprint.empty() ? node->object->getPosition() : footprint.front());
+    if (!tile) return false;
+    for (const Tile* n : tile->getNeighbours4()) {
+        if (NetworkNode* other = nodeAt(grid, n->getPosition())) {
+            join(other);
+            continue;
+        }
+        if (grid != 1 || !nodeAt(0, n->getPosition())) continue;
+        // Pipelines on the two sides of a road tile belong to one network, as long as the
+        // pipe on the far side is laid (stands on its tile).
+        for (const Tile* w : n->getNeighbours4()) {
+            NetworkNode* pipe = nodeAt(1, w->getPosition());
+            if (pipe && pipe != node && w->getObject() == pipe->object) join(pipe);
+        }
+    }
+    return changed;
+}
+
+int NetworkGrids::getNetworkId(int2 tile, const std::string& kind) const {
+    const NetworkNode* node = nodeAt(gridIndex(kind), tile);
+    if (!node || node->networkId == NetworkNode::kUnnumbered) return -1;
+    return node->networkId;
+}
+
+bool NetworkGrids::sameNetwork(int2 a, int2 b, const std::string& kind) const {
+    const int idB = getNetworkId(b, kind);
+    if (idB == -1) return false;
+    return getNetworkId(a, kind) == idB;
+}
+
+int2 NetworkGrids::findAdjacentRoadTile(Building* building) const {
+    for (const int2& t : building->getTileCoords(1)) {
+        const Tile* tile = tileAt(t);
+        if (!tile || int(tile->getBlocker()) > 0 || !g_placementServices.isInZone(t)) continue;
+        for (const Tile* n : tile->getNeighbours4())
+            if (n->getObject() && isRoadKind(n->getObject()->getTypeName())) return t;
+    }
+    return NO_POSITION;
+}
+
+bool NetworkGrids::arePipeConnected(Object* consumer, Object* source) const {
+    for (const int2& q : consumer->getTileCoords(1)) {
+        const Tile* tileQ = tileAt(q);
+        if (!tileQ || !tileQ->getObject() || tileQ->getObject()->getPlacementState() != PlacementState::Placed) continue;
+        for (const Tile* b : tileQ->getNeighbours4()) {
+            if (b->getObject() != consumer || !isCapacitorPipeSide(b)) continue;
+            const int id = getNetworkId(q, "Building_Pipeline");
+            if (id == -1) continue;
+            for (const int2& s : source->getTileCoords(1)) {
+                const Tile* tileS = tileAt(s);
+                if (tileS && tileS->getObject() && tileS->getObject()->getPlacementState() == PlacementState::Placed &&
+                    getNetworkId(s, "Building_Pipeline") == id)
+                    return true;
+            }
+        }
+    }
+    return false;
+}

@@ -1,0 +1,326 @@
+#include "GuiTestSupport.h"
+
+#include "app/Settings.h"
+#include "events/Event_Screenshot.h"
+#include "gui/menus/LoadMenuWindowManager.h"
+#include "gui/menus/MissionInformationsWindow.h"
+#include "gui/menus/MissionSelectionWindowManager.h"
+#include "gui/menus/SaveInGameWindowManager.h"
+#include "scene/Scene.h"
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+const std::string kMenu = "Image_Background/Menuombral/";
+const std::string kSel = "Background_Image/Background_Trade/";
+const std::string kBrief = "Background_Image/Background_Mission/";
+
+std::string text(const CEGUI::Window* w) { return w ? fromGui(w->getText()) : "<missing>"; }
+
+void select(CEGUI::Window* combo, const std::string& itemText) {
+    auto* box = dynamic_cast<CEGUI::Combobox*>(combo);
+    ASSERT_NE(box, nullptr);
+    CEGUI::ListboxItem* item = box->findItemWithText(toGui(itemText), nullptr);
+    ASSERT_NE(item, nullptr) << itemText;
+    box->clearAllSelections();
+    box->setItemSelectState(item, true);
+    box->setText(item->getText());
+}
+} // namespace
+
+class Menus : public GuiGame {
+protected:
+    MissionSelectionWindowManager* selection() {
+        return static_cast<MissionSelectionWindowManager*>(gui->getWindow("MissionSelection"));
+    }
+    // Windows placed by text markup get their place when the frame is drawn.
+    void draw() { harness->frame(); }
+    void clickAndDraw(const std::string& name, const std::string& path) {
+        clickWindow(name, path);
+        draw();
+    }
+    void writeSave(const std::string& file, const std::string& content) {
+        writeTextFile(GameHarness::home() + "/Save/" + file, content);
+    }
+};
+
+TEST_F(Menus, MainMenuButtonsLeadToTheirWindowsAndQuitEndsTheGame) {
+    const std::pair<const char*, const char*> routes[] = {
+        {"Button_Play", "MissionSelection"}, {"Button_Load", "LoadMenu"},
+        {"Button_Option", "OptionMenu"},     {"Button_Credit", "CreditWindow"}};
+    for (const auto& [button, window] : routes) {
+        gui->showOnly("MainMenu");
+        clickWindow("MainMenu", kMenu + button);
+        EXPECT_TRUE(gui->getWindow(window)->isVisible()) << button;
+        EXPECT_FALSE(gui->getWindow("MainMenu")->isVisible()) << button;
+    }
+    EXPECT_EQ(text(window("MainMenu", kMenu + "Button_Play")), "Play");
+    gui->showOnly("MainMenu");
+    EXPECT_FALSE(harness->game().isQuit());
+    clickWindow("MainMenu", kMenu + "Button_Quit");
+    EXPECT_TRUE(harness->game().isQuit());
+    // Nothing was saved on the way.
+    EXPECT_TRUE(!fs::exists(GameHarness::home() + "/Save") || fs::is_empty(GameHarness::home() + "/Save"));
+}
+
+TEST_F(Menus, MissionSelectionListsUnlockedMissionsAndSavesTheDifficulty) {
+    clickAndDraw("MainMenu", kMenu + "Button_Play");
+    // Normal is the difficulty in force: its button is the disabled one.
+    EXPECT_TRUE(window("MissionSelection", kSel + "Button_Normal")->isDisabled());
+
+    clickAndDraw("MissionSelection", kSel + "Button_tutorial");
+    EXPECT_EQ(selection()->getListedMissions(), std::vector<int>{0});
+    EXPECT_FALSE(window("MissionSelection", kSel + "Button_Hard")->isVisible());
+    clickAndDraw("MissionSelection", kSel + "Button_sandbox");
+    EXPECT_EQ(selection()->getListedMissions(), std::vector<int>{3});
+    clickAndDraw("MissionSelection", kSel + "Button_campaign");
+    EXPECT_EQ(selection()->getListedMissions(), std::vector<int>{1});
+    EXPECT_TRUE(window("MissionSelection", kSel + "Button_campaign")->isDisabled());
+    EXPECT_TRUE(window("MissionSelection", kSel + "Button_Hard")->isVisible());
+
+    clickAndDraw("MissionSelection", kSel + "Button_Hard");
+    EXPECT_EQ(harness->game().getDifficulty(), 2);
+    EXPECT_TRUE(window("MissionSelection", kSel + "Button_Hard")->isDisabled());
+    EXPECT_NE(readTextFile(GameHarness::home() + "/Profil/profil.xml").find("difficulty=\"2\""), std::string::npos);
+
+    // A score on the first campaign mission opens the second.
+    harness->game().getBestScores() = {{0.f, 0.f, 0.f}, {0.f, 0.f, 350.7f}};
+    clickAndDraw("MissionSelection", kSel + "Button_sandbox");
+    clickAndDraw("MissionSelection", kSel + "Button_campaign");
+    EXPECT_EQ(selection()->getListedMissions(), (std::vector<int>{1, 2}));
+
+    clickAndDraw("MissionSelection", kSel + "Decoration_MissionSelection/MissionSelectionWindow_1");
+    EXPECT_EQ(selection()->getSelectedMission(), 1);
+    EXPECT_TRUE(window("MissionSelection", kSel + "Button_Play")->isVisible());
+    EXPECT_EQ(text(window("MissionSelection", kSel + "Decoration_MissionObjective/Container_MissionName/Text_MissionName")),
+              "Iron valley");
+    EXPECT_EQ(text(window("MissionSelection", kSel + "Decoration_MissionObjective/Container_Objectives/Text_Objectives")),
+              "- Reach 600 inhabitants\n- Run two iron mines\n- Pay the road tax\n");
+    EXPECT_EQ(text(window("MissionSelection", kSel + "Decoration_MissionObjective/Decoration_BestScore/Text_BestScore")),
+              "Best score : 350");
+
+    // Return forgets the category; Play on the main menu shows Hard again.
+    clickAndDraw("MissionSelection", kSel + "Button_ReturnToMainMenu");
+    EXPECT_TRUE(selection()->getCategory().empty());
+    EXPECT_TRUE(selection()->getListedMissions().empty());
+    clickAndDraw("MainMenu", kMenu + "Button_Play");
+    EXPECT_TRUE(window("MissionSelection", kSel + "Button_Hard")->isDisabled());
+
+    // A restart reads the difficulty back from the profile.
+    harness.reset();
+    harness = std::make_unique<GameHarness>(true);
+    harness->init();
+    EXPECT_EQ(harness->game().getDifficulty(), 2);
+}
+
+TEST_F(Menus, BriefingShowsTheDiscussionAndPlayLaunchesTheMission) {
+    clickAndDraw("MainMenu", kMenu + "Button_Play");
+    clickAndDraw("MissionSelection", kSel + "Button_campaign");
+    clickAndDraw("MissionSelection", kSel + "Decoration_MissionSelection/MissionSelectionWindow_1");
+    clickAndDraw("MissionSelection", kSel + "Button_Play");
+    ASSERT_TRUE(gui->getWindow("MissionInformation")->isVisible());
+    auto* briefing = static_cast<MissionInformationsWindow*>(gui->getWindow("MissionInformation"));
+    EXPECT_EQ(briefing->getMissionIndex(), 1);
+    // Mission 2 opens with a right then a left bubble, numbered in discussion order.
+    ASSERT_EQ(briefing->getDiscussion().size(), 2u);
+    EXPECT_EQ(fromGui(briefing->getDiscussion()[0]->getName()), "Container_DiscussionRight_0");
+    EXPECT_EQ(fromGui(briefing->getDiscussion()[1]->getName()), "Container_DiscussionLeft_1");
+    EXPECT_EQ(text(window("MissionInformation", kBrief + "Decoration_MissionName/MissionName")), "Iron valley");
+    EXPECT_TRUE(window("MissionInformation", kBrief + "Decoration_Timer")->isVisible());
+    EXPECT_EQ(text(window("MissionInformation", kBrief + "Decoration_Timer/Text_Date")), "1 January 1852 - 1 January 1856");
+    harness->shot("briefing");
+
+    // Return and back: no bubble of the first visit is left.
+    clickAndDraw("MissionInformation", kBrief + "Button_Return");
+    EXPECT_TRUE(briefing->getDiscussion().empty());
+    clickAndDraw("MissionSelection", kSel + "Button_campaign");
+    clickAndDraw("MissionSelection", kSel + "Decoration_MissionSelection/MissionSelectionWindow_1");
+    clickAndDraw("MissionSelection", kSel + "Button_Play");
+    EXPECT_EQ(briefing->getDiscussion().size(), 2u);
+
+    clickAndDraw("MissionInformation", kBrief + "Button_Play");
+    EXPECT_EQ(gui->getMissionIndex(), 2);
+    EXPECT_NE(harness->game().getScene(), nullptr);
+    EXPECT_EQ(gui->getMapName(), "campaign_1.tmx");
+    EXPECT_TRUE(gui->getWindow("TopBar")->isVisible());
+}
+
+TEST_F(Menus, OptionsChangeVolumeLanguageAndSizeAndSurviveARestart) {
+    clickAndDraw("MainMenu", kMenu + "Button_Option");
+    const std::string o = "Image_Background/";
+    EXPECT_EQ(dynamic_cast<CEGUI::Combobox*>(window("OptionMenu", o + "Graphic/ComboboxResolution"))->getItemCount(), 10u);
+    select(window("OptionMenu", o + "Graphic/ComboboxResolution"), "1024x768");
+    select(window("OptionMenu", o + "Other/ComboboxLanguage"), "French");
+    dynamic_cast<CEGUI::Slider*>(window("OptionMenu", o + "Other/Slider_MusicVolume"))->setCurrentValue(0.25f);
+    clickAndDraw("OptionMenu", o + "Button_Apply");
+    EXPECT_TRUE(window("OptionMenu", o + "Message_Reboot")->isVisible());
+    EXPECT_FLOAT_EQ(harness->game().getSettings()->getMusicVolume(), 0.25f);
+    EXPECT_EQ(harness->game().getSettings()->getResolution(), int2(1024, 768));
+    clickAndDraw("OptionMenu", o + "Button_ReturnToMainMenu");
+    EXPECT_FALSE(window("OptionMenu", o + "Message_Reboot")->isVisible());
+    EXPECT_TRUE(gui->getWindow("MainMenu")->isVisible());
+    // Showing the options again keeps one item each.
+    gui->showOnly("OptionMenu");
+    EXPECT_EQ(dynamic_cast<CEGUI::Combobox*>(window("OptionMenu", o + "Graphic/ComboboxResolution"))->getItemCount(), 10u);
+
+    harness.reset();
+    harness = std::make_unique<GameHarness>(true);
+    harness->init();
+    gui = harness->game().getGUIManager();
+    harness->frame();
+    EXPECT_EQ(harness->game().getSettings()->getLanguage(), "French");
+    EXPECT_EQ(harness->game().getSettings()->getResolution(), int2(1024, 768));
+    int w = 0, h = 0;
+    SDL_GetWindowSize(SDL_GL_GetCurrentWindow(), &w, &h);
+    EXPECT_EQ(w, 1024);
+    EXPECT_EQ(h, 768);
+    EXPECT_FLOAT_EQ(harness->game().getSettings()->getMusicVolume(), 0.25f);
+    EXPECT_EQ(text(window("MainMenu", kMenu + "Button_Play")), "Jouer");
+    EXPECT_EQ(text(window("MainMenu", kMenu + "Button_Quit")), "Quitter");
+    gui->showOnly("OptionMenu");
+    EXPECT_EQ(text(window("OptionMenu", o + "Other/ComboboxLanguage")), "French");
+    EXPECT_EQ(text(window("OptionMenu", o + "Graphic/ComboboxResolution")), "1024x768");
+    harness->shot("options_french");
+}
+
+TEST_F(Menus, SaveWindowWritesTheSaveAndItsThumbnailAndRefusesBadNames) {
+    harness->game().launchMission(4, false);
+    draw();
+    clickAndDraw("TopBar", "Button_Option");
+    ASSERT_TRUE(gui->getWindow("MenuInGame")->isVisible());
+    clickAndDraw("MenuInGame", "Decoration_Menu/Button_Save");
+    ASSERT_TRUE(gui->getWindow("SaveInGame")->isVisible());
+    clickAndDraw("SaveInGame", "TutorialWindow/Button_SaveNewSave");
+    CEGUI::Window* box = window("SaveInGame", "TutorialWindow/Container_NewSave/Editbox_SaveName");
+    EXPECT_EQ(text(box).rfind("newSave_", 0), 0u);
+
+    for (const char* bad : {"../escape", "a/b", ".hidden"}) {
+        box->setText(bad);
+        clickAndDraw("SaveInGame", "TutorialWindow/Container_NewSave/ValidationBar/Button_NewSaveYes");
+        EXPECT_TRUE(window("SaveInGame", "TutorialWindow/Container_NewSave")->isVisible()) << bad;
+        EXPECT_NE(text(window("SaveInGame", "TutorialWindow/Text_Message")).find("plain name"), std::string::npos);
+    }
+    EXPECT_FALSE(fs::exists(GameHarness::home() + "/escape.xml"));
+
+    box->setText("my city");
+    clickAndDraw("SaveInGame", "TutorialWindow/Container_NewSave/ValidationBar/Button_NewSaveYes");
+    EXPECT_FALSE(window("SaveInGame", "TutorialWindow/Container_NewSave")->isVisible());
+    const std::string save = readTextFile(GameHarness::home() + "/Save/my city.xml");
+    ASSERT_FALSE(save.empty());
+    EXPECT_EQ(save.rfind("<header index=\"4\" name=\"sandbox\" map=\"sandbox.tmx\" time=", 0), 0u);
+    const std::string firstLine = save.substr(0, save.find('\n'));
+    EXPECT_NE(firstLine.find("difficulty=\"1\""), std::string::npos);
+    EXPECT_NE(save.find("<game"), std::string::npos);
+    EXPECT_NE(save.find("<lua code="), std::string::npos);
+    const std::string thumbnail = readTextFile(GameHarness::home() + "/SaveImage/my city.bmp");
+    EXPECT_EQ(thumbnail.substr(0, 2), "BM");
+
+    auto* saveWindow = static_cast<SaveInGameWindowManager*>(gui->getWindow("SaveInGame"));
+    ASSERT_EQ(saveWindow->getSaves().size(), 1u);
+    EXPECT_EQ(text(window("SaveInGame", "TutorialWindow/Decoration_Cadre/Image_Bandeau/Text_Bandeau")), "my city");
+
+    // The same name again asks before replacing it.
+    clickAndDraw("SaveInGame", "TutorialWindow/Button_SaveNewSave");
+    box->setText("my city");
+    clickAndDraw("SaveInGame", "TutorialWindow/Container_NewSave/ValidationBar/Button_NewSaveYes");
+    EXPECT_TRUE(window("SaveInGame", "TutorialWindow/Container_OverwriteSave")->isVisible());
+    clickAndDraw("SaveInGame", "TutorialWindow/Container_OverwriteSave/OverwriteBar/Button_OverwriteSaveYes");
+    EXPECT_FALSE(window("SaveInGame", "TutorialWindow/Container_OverwriteSave")->isVisible());
+    EXPECT_EQ(saveWindow->getSaves().size(), 1u);
+
+    // Deleting leaves an empty list with nothing selected; Yes then touches nothing.
+    clickAndDraw("SaveInGame", "TutorialWindow/Button_SaveDelete");
+    clickAndDraw("SaveInGame", "TutorialWindow/Container_DeleteSave/ValidationBar/Button_DeleteSaveYes");
+    EXPECT_TRUE(saveWindow->getSaves().empty());
+    EXPECT_EQ(saveWindow->getSelected(), -1);
+    EXPECT_FALSE(fs::exists(GameHarness::home() + "/Save/my city.xml"));
+    clickAndDraw("SaveInGame", "TutorialWindow/Button_SaveOverwrite");
+    clickAndDraw("SaveInGame", "TutorialWindow/Container_OverwriteSave/OverwriteBar/Button_OverwriteSaveYes");
+    EXPECT_TRUE(saveWindow->getSaves().empty());
+
+    clickAndDraw("SaveInGame", "TutorialWindow/Button_SaveCancel");
+    EXPECT_TRUE(gui->getWindow("MenuInGame")->isVisible());
+}
+
+TEST_F(Menus, HostileSavesAreListedAsNothingAndLoadingThemLeavesTheGameAsItWas) {
+    const std::string date = "year=\"2016\" month=\"3\" day=\"5\" hour=\"9\" min=\"7\"";
+    writeSave("outofrange.xml", "<header index=\"99\" name=\"x\" map=\"../../etc\" time=\"1\" pop=\"1\" " + date + "/>\n<game/>\n");
+    writeSave("negative.xml", "<header index=\"-2147483648\" name=\"x\" map=\"m\" time=\"1\" pop=\"1\" " + date + "/>\n");
+    writeSave("truncated.xml", "<header index=\"1\" name=\"x\" map=\"m\" time=\"1\" pop=\"1\" " + date + "/>\n<game><guiMan");
+    writeSave("wrongtype.xml", "<header index=\"2.5e400\" name=\"x\" map=\"m\" time=\"1\" pop=\"1\" " + date + "/>\n<game/>\n");
+    writeSave("foreign.xml", "<score index=\"1\" difficulty=\"0\"/>\n");
+    writeSave("binary.xml", std::string("\x00\xff\xfe<header", 10));
+
+    clickAndDraw("MainMenu", kMenu + "Button_Load");
+    auto* load = static_cast<LoadMenuWindowManager*>(gui->getWindow("LoadMenu"));
+    std::vector<std::string> listed;
+    for (const SaveInfos& s : load->getSaves()) listed.push_back(s.base);
+    std::sort(listed.begin(), listed.end());
+    // Their header lines are complete (the list reads a leading integer, as "%d" does);
+    // everything else is not listed.
+    EXPECT_EQ(listed, (std::vector<std::string>{"negative", "outofrange", "truncated", "wrongtype"}));
+
+    for (std::size_t i = 0; i < load->getSaves().size(); ++i) {
+        load->selectSave(int(i));
+        clickAndDraw("LoadMenu", "Image_Background/TutorialWindow/Button_Load");
+        clickAndDraw("LoadMenu", "Image_Background/TutorialWindow/Container_Load/ValidationBar/Button_LoadYes");
+        EXPECT_EQ(harness->game().getScene(), nullptr) << i;
+        EXPECT_TRUE(gui->getWindow("LoadMenu")->isVisible()) << i;
+        EXPECT_NE(text(window("LoadMenu", "Image_Background/TutorialWindow/Text_Message")).find("cannot be read"),
+                  std::string::npos);
+    }
+    for (const char* name : {"../Save/outofrange", "foreign", "binary", "missing", ""})
+        EXPECT_FALSE(harness->game().load(name, true)) << name;
+    EXPECT_EQ(harness->game().getScene(), nullptr);
+    EXPECT_EQ(harness->game().getDifficulty(), 1);
+
+    // In a mission a refused load keeps the mission.
+    harness->game().launchMission(4, false);
+    const Scene* running = harness->game().getScene();
+    EXPECT_FALSE(harness->game().load("outofrange", true));
+    EXPECT_EQ(harness->game().getScene(), running);
+    EXPECT_EQ(gui->getMapName(), "sandbox.tmx");
+}
+
+TEST_F(Menus, ASaveLoadsBackFromTheMainMenu) {
+    harness->game().setDifficulty(0);
+    harness->game().launchMission(4, false);
+    draw();
+    ASSERT_TRUE(harness->game().save("city"));
+    gui->requestSceneDeletion();
+    draw();
+    gui->showOnly("MainMenu");
+    harness->game().setDifficulty(2);
+
+    clickAndDraw("MainMenu", kMenu + "Button_Load");
+    auto* load = static_cast<LoadMenuWindowManager*>(gui->getWindow("LoadMenu"));
+    ASSERT_EQ(load->getSaves().size(), 1u);
+    // A double click on the entry asks to load it.
+    const float2 entry = centre(window("LoadMenu", "Image_Background/TutorialWindow/Container_Save/Save_Window_0"));
+    click(entry);
+    click(entry);
+    draw();
+    EXPECT_TRUE(window("LoadMenu", "Image_Background/TutorialWindow/Container_Load")->isVisible());
+    clickAndDraw("LoadMenu", "Image_Background/TutorialWindow/Container_Load/ValidationBar/Button_LoadYes");
+    ASSERT_NE(harness->game().getScene(), nullptr);
+    EXPECT_EQ(harness->game().getDifficulty(), 0);
+    EXPECT_EQ(gui->getMissionIndex(), 4);
+    EXPECT_TRUE(gui->getWindow("TopBar")->isVisible());
+    EXPECT_FALSE(gui->getWindow("LoadMenu")->isVisible());
+}
+
+TEST_F(Menus, ScreenshotIsTheDrawableFrame) {
+    g_eventBus.dispatch(std::make_shared<Event_Screenshot>());
+    draw();
+    const std::string bmp = readTextFile(GameHarness::home() + "/screen.bmp");
+    ASSERT_GT(bmp.size(), 26u);
+    auto le32 = [&bmp](std::size_t at) {
+        return int(std::uint8_t(bmp[at])) | int(std::uint8_t(bmp[at + 1])) << 8 | int(std::uint8_t(bmp[at + 2])) << 16;
+    };
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(SDL_GL_GetCurrentWindow(), &w, &h);
+    EXPECT_EQ(le32(18), w);
+    EXPECT_EQ(le32(22), h);
+}
