@@ -65,21 +65,6 @@ void deleteAndClear(T*& pointer) {
     pointer = nullptr;
 }
 
-// The treasury is read and written through its fields once the treasury has them.
-template <class Money>
-int treasuryOf(const Money* money) {
-    if constexpr (requires { money->money; }) return money ? int(money->money) : 0;
-    else return 0;
-}
-
-template <class Money>
-void setTreasury(Money* money, int value) {
-    if constexpr (requires { money->money = value; money->showMoney(); }) {
-        money->money = value;
-        money->showMoney();
-    }
-}
-
 // The number of per-level entries of a house type's "levelNeed" table (indexed from 0).
 int levelNeedEntries(LuaManager* lua, const std::string& typeName) {
     if (!lua) return 0;
@@ -431,7 +416,8 @@ void Scene::initNewGame(LuaManager* lua) {
                                                          double(std::numeric_limits<int>::max())))
                                         : 0;
     }
-    setTreasury(m_pMoneyManager, treasury);
+    m_pMoneyManager->money = treasury;
+    m_pMoneyManager->showMoney();
 
     const LuaRef area = lua->getMissionInfos(-1, "area");
     m_pWorld->setArea(area.isNumber() ? area.toInt("area") : 0);
@@ -509,7 +495,7 @@ float Scene::computeBuildingScore() const {
     return dividedOrZero(cost, m_scoreConstants.scoreBuildingDivisor, "scoreBuildingDivisor");
 }
 
-int Scene::getTreasury() const { return treasuryOf(m_pMoneyManager); }
+int Scene::getTreasury() const { return m_pMoneyManager->money; }
 
 float Scene::computeMoneyScore() const {
     return dividedOrZero(float(getTreasury()), m_scoreConstants.scoreMoneyDivisor, "scoreMoneyDivisor");

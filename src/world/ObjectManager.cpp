@@ -10,6 +10,7 @@
 #include "object/Building.h"
 #include "object/ComponentPartialAnimation.h"
 #include "object/GlobalBuilding.h"
+#include "object/GlobalRoad.h"
 #include "object/GlobalObject.h"
 #include "object/Object.h"
 #include "object/ObjectConstants.h"
@@ -87,15 +88,6 @@ bool acceptSaved(bool ok, const std::string& message) {
 // Only a workplace that works this month gives advice; until town halls are workplaces none
 // does.
 bool givesAdvice(const Object*) { return false; }
-
-// The networks are rebuilt from their saved pieces once the grids can do it.
-template <class Grids>
-void refreshNetworks(Grids* grids) {
-    if constexpr (requires { grids->refreshAll(std::string()); }) {
-        grids->refreshAll("Building_Road");
-        grids->refreshAll("Building_Pipeline");
-    }
-}
 } // namespace
 
 ObjectManager::ObjectManager(Map* map, TransitionManager* transitions, TimeManager* time,
@@ -620,8 +612,10 @@ void ObjectManager::applyLevelVariant(Object* object, int level, bool) {
 
 bool ObjectManager::joinsTransitions(Object* object) {
     const std::string& type = object->getTypeName();
-    // Road pieces keep their transition flag in their road descriptor once it exists; until
-    // then they follow the building flag.
+    if (type == "Building_Road" || type == "Building_RoadBlock" || type == "Building_Pipeline") {
+        const auto* road = dynamic_cast<const GlobalRoad*>(object->getDescriptor());
+        return road && road->transition;
+    }
     if (type.find("Building") == std::string::npos) return false;
     const auto* descriptor = dynamic_cast<const GlobalBuilding*>(object->getDescriptor());
     return descriptor && descriptor->transition;
@@ -699,7 +693,8 @@ bool ObjectManager::load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* 
     for (int index : transitions)
         if (Object* object = getObjectByIndex(index)) transitionObjects.push_back(object);
     applyBuildingTransitions(transitionObjects);
-    refreshNetworks(m_pNetworks);
+    m_pNetworks->refreshAll("Building_Road");
+    m_pNetworks->refreshAll("Building_Pipeline");
     m_pZoneManager->updateZones();
     return true;
 }

@@ -29,11 +29,6 @@
 using namespace tinyxml2;
 
 namespace {
-// Whether the treasury keeps its money yet; the money checks wait for it.
-template <class Money>
-constexpr bool keepsMoney = requires(Money& money) { money.money; };
-constexpr bool kTreasuryKept = keepsMoney<MoneyManager>;
-
 std::string textOf(const XMLNode* node) {
     XMLPrinter printer;
     node->Accept(&printer);
@@ -137,9 +132,8 @@ TEST_F(SavedMission, ANewGameStartsOnItsMissionsDateTreasuryAndPlaceInTheWorld) 
         EXPECT_EQ(world.getArea(), lua().getMissionInfos(mission, "area").toInt());
         EXPECT_EQ(world.getActualCity(), lua().getMissionInfos(mission, "actualCity").toString());
         EXPECT_EQ(world.getCommerceRoadCost(), getConstantInt(lua(), "CommerceRoad"));
-        if constexpr (kTreasuryKept) {
-            EXPECT_EQ(scene()->getTreasury(), lua().getMissionInfos(mission, "money").toInt());
-        }
+        EXPECT_EQ(scene()->getTreasury(), lua().getMissionInfos(mission, "money").toInt());
+        EXPECT_EQ(scene()->getMoneyManager()->money, scene()->getTreasury());
         // The first day runs from the start date.
         runDays(1);
         EXPECT_EQ(dayNumberOf(calendar().getDate()), dayNumberOf(start) + 1);
@@ -162,8 +156,10 @@ TEST_F(SavedMission, ASavedSceneLoadsIntoAFreshLaunchAsItWas) {
     const int2 spawn = scene()->getMap()->getSpawnTile();
     Object* house = place("Building_HousePoor", spawn);
     ASSERT_NE(house, nullptr);
-    for (const char* type : {"Building_Road", "Building_Road", "Building_Granary", "Building_Well", "Building_Pipeline"})
+    for (const char* type : {"Building_Road", "Building_Road", "Building_RoadBlock", "Building_Granary", "Building_Well",
+                             "Building_Pipeline"})
         ASSERT_NE(place(type, spawn), nullptr) << type;
+    scene()->getMoneyManager()->money -= 123;
     Object* carrier = objects().createObject(-1, "Unit_Carrier", house->getPosition() + int2(1, 0), {1, 1});
     ASSERT_NE(carrier, nullptr);
     carrier->onAddedToMap(false);
@@ -191,6 +187,13 @@ TEST_F(SavedMission, ASavedSceneLoadsIntoAFreshLaunchAsItWas) {
     EXPECT_EQ(calendar().getDate(), date);
     EXPECT_EQ(objects().getObjectCount(), objectCount);
     expectSameParts(resavedParts(), saved);
+    // The loaded buildings stand on their tiles again.
+    for (const char* type : {"Building_HousePoor", "Building_Granary", "Building_Well", "Building_RoadBlock"}) {
+        const Object* object = objects().getFirstObjectOfType(type);
+        ASSERT_NE(object, nullptr) << type;
+        for (const int2& t : object->getTileCoords(0))
+            EXPECT_EQ(scene()->getMap()->getTile(t.x, t.y)->getObject(), object) << type;
+    }
 
     // A save made facing north turns the view back north, from wherever it was.
     scene()->rotateView(1);
