@@ -172,6 +172,8 @@ TEST_F(SavedMission, ASavedSceneLoadsIntoAFreshLaunchAsItWas) {
     Camera& camera = *scene()->getCamera();
     camera.m_fCameraPosition = camera.m_fCameraPosition + float2(0.25f, -0.125f);
     runDays(2);
+    harness.frame();
+    harness.shot("scene-before-save");
     XMLDocument turned;
     save(turned);
     const auto saved = sceneParts(turned);
@@ -187,6 +189,8 @@ TEST_F(SavedMission, ASavedSceneLoadsIntoAFreshLaunchAsItWas) {
     EXPECT_EQ(calendar().getDate(), date);
     EXPECT_EQ(objects().getObjectCount(), objectCount);
     expectSameParts(resavedParts(), saved);
+    harness.frame();
+    harness.shot("scene-after-load");
     // The loaded buildings stand on their tiles again.
     for (const char* type : {"Building_HousePoor", "Building_Granary", "Building_Well", "Building_RoadBlock"}) {
         const Object* object = objects().getFirstObjectOfType(type);
