@@ -239,6 +239,7 @@ void ObjectManager::deleteAllObjects() {
         m_sQueued.erase(object);
         deleteObject(object, object->getPlacementState() != PlacementState::Placed, false, 1);
     }
+    endPass(); // frees what the pass set aside
 }
 
 void ObjectManager::addToCollapseList(Building* building) {

@@ -64,9 +64,11 @@ TEST(ObjectRegistry, ATakenIndexOrAnUnknownObjectIsReportedAndChangesNothing) {
     capturedStderr([&] { unknown = objects.createObject(-1, "Building_NoSuchType", {4, 4}, {1, 1}); });
     EXPECT_EQ(unknown, nullptr);
 
-    objects.deleteObject(second, true, true, 0);
+    // An object the registry does not hold (a bare clone of a prototype) is refused.
+    std::unique_ptr<Object> outsider(objects.getLoader().getPrototype("Building_Well")->clone(nullptr));
+    outsider->setIndex(second->getIndex());
     const size_t count = objects.getObjectCount();
-    const std::string stray = capturedStderr([&] { objects.deleteObject(second, true, true, 0); });
+    const std::string stray = capturedStderr([&] { objects.deleteObject(outsider.get(), true, true, 0); });
     EXPECT_NE(stray.find("Delete inexistant object !"), std::string::npos);
     EXPECT_EQ(objects.getObjectCount(), count);
 }

@@ -3,9 +3,11 @@
 #include <CEGUI/CEGUI.h>
 
 BuildingWindow::~BuildingWindow() {
-    auto& animations = CEGUI::AnimationManager::getSingleton();
-    if (m_pFadeIn) animations.destroyAnimationInstance(m_pFadeIn);
-    if (m_pFadeOut) animations.destroyAnimationInstance(m_pFadeOut);
+    // A GUI that never started (or already shut CEGUI down) has no animations to give back.
+    CEGUI::AnimationManager* animations = CEGUI::AnimationManager::getSingletonPtr();
+    if (!animations) return;
+    if (m_pFadeIn) animations->destroyAnimationInstance(m_pFadeIn);
+    if (m_pFadeOut) animations->destroyAnimationInstance(m_pFadeOut);
 }
 
 void BuildingWindow::init(const std::string& layout) {
