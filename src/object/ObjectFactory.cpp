@@ -1,6 +1,14 @@
 #include "object/ObjectFactory.h"
 
+#include "building/CollectorBuilding.h"
+#include "building/Farm.h"
+#include "building/Market.h"
+#include "building/ResProdBuilding.h"
+#include "building/Storage.h"
+#include "building/UnitProdBuilding.h"
+#include "building/UnitProdRes.h"
 #include "object/Building.h"
+#include "object/WorkingPlace.h"
 #include "object/Road.h"
 #include "object/RoadBlock.h"
 
@@ -18,6 +26,14 @@ std::map<std::string, ObjectFactory::Creator>& table() {
         {"Building", make<Building>},
         {"Road", make<Road>},
         {"RoadBlock", make<RoadBlock>},
+        {"WorkingPlace", make<WorkingPlace>},
+        {"ResProdBuilding", make<ResProdBuilding>},
+        {"Farm", make<Farm>},
+        {"Storage", make<Storage>},
+        {"UnitProdBuilding", make<UnitProdBuilding>},
+        {"UnitProdRes", make<UnitProdRes>},
+        {"Market", make<Market>},
+        {"CollectorBuilding", make<CollectorBuilding>},
     };
     return creators;
 }

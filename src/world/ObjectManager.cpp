@@ -7,6 +7,8 @@
 #include "gui/BotbarManager.h"
 #include "gui/GUIManager.h"
 #include "inventory/Inventory.h"
+#include "inventory/InventorySystem.h"
+#include "inventory/Slot.h"
 #include "object/Building.h"
 #include "object/ComponentPartialAnimation.h"
 #include "object/GlobalBuilding.h"
@@ -16,6 +18,7 @@
 #include "object/ObjectConstants.h"
 #include "object/ObjectLoader.h"
 #include "object/Path.h"
+#include "object/WorkingPlace.h"
 #include "render/Camera.h"
 #include "render/PartialAnimation.h"
 #include "render/Sprite.h"
@@ -744,4 +747,254 @@ Object* ObjectManager::loadSavedObject(tinyxml2::XMLDocument& document, tinyxml2
     object->setIndex(registered);
     object->updateTileLists();
     return object;
+}
+
+// Queries and whole-city services.
+
+namespace {
+bool isPlaced(const Object* object) { return object && object->getPlacementState() == PlacementState::Placed; }
+
+bool isNetworkPiece(const std::string& type) {
+    return type == "Building_Road" || type == "Building_RoadBlock" || type == "Building_BridgeStart" ||
+           type == "Building_BridgeTransi" || type == "Building_Pipeline";
+}
+
+// The storages that keep a resource, placed, in the type-table order.
+std::vector<Object*> storagesOf(const ObjectManager& manager, int type) {
+    std::vector<Object*> stores;
+    if (type < 0 || type >= int(resLocation.size())) return stores;
+    for (const auto& [index, object] : manager.objectsOfType(resLocation[size_t(type)]))
+        if (isPlaced(object) && object->getInventorySystem()) stores.push_back(object);
+    return stores;
+}
+
+int manhattan(int2 a, int2 b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y); }
+} // namespace
+
+float ObjectManager::getCityStock(int type) const {
+    return m_pGlobalInventory ? m_pGlobalInventory->getQuantity(type) : 0.f;
+}
+
+int ObjectManager::countHousesAtLevel(int level, const std::string& typeName) const {
+    int count = 0;
+    for (const auto& [index, object] : objectsOfType(typeName))
+        if (isPlaced(object) && object->getLevel() >= level) ++count;
+    return count;
+}
+
+int ObjectManager::countActiveWorkingPlaces(const std::string& typeName) const {
+    int count = 0;
+    for (const auto& [index, object] : objectsOfType(typeName)) {
+        const WorkingPlace* place = dynamic_cast<const WorkingPlace*>(object);
+        if (isPlaced(object) && place && place->isActive() && place->isActiveThisMonth()) ++count;
+    }
+    return count;
+}
+
+float ObjectManager::getTopLevelHouseRatio() const {
+    int placed = 0, top = 0;
+    std::vector<int> levels;
+    for (const auto& [index, object] : objectsOfType("Building_HousePoor"))
+        if (isPlaced(object)) levels.push_back(object->getLevel());
+    if (levels.empty()) return 0.f;
+    const int highest = std::max(0, *std::max_element(levels.begin(), levels.end()));
+    for (int level : levels) {
+        ++placed;
+        if (level >= highest) ++top;
+    }
+    return float(top) / float(placed);
+}
+
+std::pair<int, int> ObjectManager::getMaintenanceCoverage() const {
+    int counted = 0, covered = 0;
+    for (Object* object : m_vRegistry) {
+        const std::string& type = object->getTypeName();
+        if (type.find("Building") == std::string::npos || !isPlaced(object) || isNetworkPiece(type) ||
+            type == "Building_HousePoor" || type == "Building_HouseRich")
+            continue;
+        Building* building = dynamic_cast<Building*>(object);
+        const GlobalBuilding* descriptor = building ? building->getBuildingDescriptor() : nullptr;
+        const Gauge* gauge = building ? building->findGauge(Need_Maintenance) : nullptr;
+        if (!descriptor || !descriptor->collapse || !gauge) continue;
+        ++counted;
+        if (gauge->actual > 0.f) ++covered;
+    }
+    return {counted, covered};
+}
+
+void ObjectManager::forceCollapse(int n, const std::string& typeName) {
+    int seen = 0;
+    for (const auto& [index, object] : objectsOfType(typeName)) {
+        if (seen >= n) break;
+        if (!isPlaced(object)) continue;
+        ++seen;
+        if (Building* building = dynamic_cast<Building*>(object)) addToCollapseList(building);
+    }
+}
+
+void ObjectManager::collapseNearMaintenance() {
+    static const char* const kSpared[] = {"Building_Remains",     "Building_Road",        "Building_RoadBlock",
+                                          "Building_BridgeStart", "Building_BridgeTransi", "Building_Maintenance"};
+    std::vector<Building*> doomed;
+    for (const auto& [index, object] : objectsOfType("Building_Maintenance")) {
+        if (!isPlaced(object)) continue;
+        for (const int2& t : object->getTileCoords(2)) {
+            const Tile* tile = getTile(t.x, t.y);
+            Object* occupant = tile && tile->getBlocker() == 5 ? tile->getObject() : nullptr;
+            if (!occupant) continue;
+            const std::string& type = occupant->getTypeName();
+            if (type.find("Building") == std::string::npos ||
+                std::any_of(std::begin(kSpared), std::end(kSpared), [&](const char* spared) { return type == spared; }))
+                continue;
+            Building* building = dynamic_cast<Building*>(occupant);
+            const GlobalBuilding* descriptor = building ? building->getBuildingDescriptor() : nullptr;
+            if (descriptor && descriptor->destructible && descriptor->remains) doomed.push_back(building);
+        }
+    }
+    for (Building* building : doomed) addToCollapseList(building);
+}
+
+void ObjectManager::removeResource(int type, float quantity) {
+    float rest = quantity;
+    for (Object* store : storagesOf(*this, type)) {
+        if (rest <= 0.f) break;
+        InventorySystem* system = store->getInventorySystem();
+        const float free = system->getStock().getQuantity(type) - system->getReserved().getQuantity(type);
+        if (free <= 0.f) continue;
+        const float wanted = std::min(rest, free);
+        rest -= wanted - system->getStock().remove(wanted, type);
+    }
+}
+
+float ObjectManager::addResource(int type, float quantity) {
+    float rest = quantity;
+    for (Object* store : storagesOf(*this, type)) {
+        if (rest <= 0.f) break;
+        InventorySystem* system = store->getInventorySystem();
+        Inventory& stock = system->getStock();
+        const bool hasRoom = std::any_of(stock.getSlots().begin(), stock.getSlots().end(),
+                                         [](const Slot* slot) { return slot->m_fSize > slot->m_fQty; });
+        if (!hasRoom) continue;
+        const float room =
+            system->getCapacity(type) - (stock.getQuantity(type) - system->getReserved().getQuantity(type));
+        const float offered = std::min(rest, room);
+        if (offered <= 0.f) continue;
+        // Only what the storage took counts: the rest goes on to the next storage.
+        float left = stock.addToTypeSlots(offered, type);
+        while (left > 0.f && stock.hasFreeSlot()) {
+            const float before = left;
+            left = stock.addToFreeSlot(left, type);
+            if (left >= before) break;
+        }
+        rest -= offered - left;
+    }
+    return std::max(0.f, rest);
+}
+
+void ObjectManager::fillResourceStorages(int type) {
+    for (Object* store : storagesOf(*this, type)) {
+        Inventory& stock = store->getInventorySystem()->getStock();
+        float left = stock.addToTypeSlots(999999.875f, type);
+        while (left > 0.f && stock.hasFreeSlot()) {
+            const float before = left;
+            left = stock.addToFreeSlot(left, type);
+            if (left >= before) break;
+        }
+    }
+}
+
+int2 ObjectManager::spawnRebel() {
+    const int2 none(-1, -1);
+    std::vector<Object*> houses;
+    for (const auto& [index, object] : objectsOfType("Building_HousePoor")) houses.push_back(object);
+    if (countPlacedObjects("Building_HousePoor") == 0 || houses.empty()) return none;
+    const auto startTiles = [this](const Object* object) {
+        return m_pZoneManager->getAdjacentRoadTiles(object, 1, true, false);
+    };
+    for (int tries = 0; tries < 100; ++tries) {
+        Object* house = houses[size_t(std::rand()) % houses.size()];
+        const TileList starts = startTiles(house);
+        if (!starts || starts->empty() || !isPlaced(house)) continue;
+        Object* target = nullptr;
+        for (const std::string& type : m_vRebelTargets) {
+            if (countPlacedObjects(type) == 0) continue;
+            std::vector<Object*> candidates;
+            for (const auto& [index, object] : objectsOfType(type)) candidates.push_back(object);
+            for (int pick = 0; pick < 100 && !target; ++pick) {
+                Object* candidate = candidates[size_t(std::rand()) % candidates.size()];
+                const TileList around = startTiles(candidate);
+                if (around && !around->empty() && isPlaced(candidate) && m_pZoneManager->hasZoneAccess(candidate))
+                    target = candidate;
+            }
+            if (target) break;
+        }
+        if (!target) return none;
+        const int2 start = starts->front()->getPosition();
+        if (!m_pPathManager || !m_pPathManager->planPathToTile(7, false, start, target->getPosition())) return none;
+        Object* rebel = createObject(-1, "Unit_Rebel", start, int2(1, 1));
+        if (!rebel) return none;
+        rebel->onAddedToMap(false);
+        return start;
+    }
+    return none;
+}
+
+std::vector<Object*> ObjectManager::findObjectsNear(Object* centre, const std::string& text, int radius,
+                                                    bool strict) const {
+    std::vector<Object*> found;
+    if (!centre) return found;
+    const int2 from = centre->getPosition();
+    for (Object* object : m_vRegistry) {
+        if (object->getTypeName().find(text) == std::string::npos) continue;
+        if (manhattan(object->getPosition(), from) >= radius) continue;
+        if (!object->touchesZone() || (strict && !object->touchesZoneInLine())) continue;
+        found.push_back(object);
+    }
+    return found;
+}
+
+Object* ObjectManager::findNearestObject(Object* centre, const std::string& text, bool strict) const {
+    if (!centre) return nullptr;
+    const int2 from = centre->getPosition();
+    Object* nearest = nullptr;
+    int best = 9999999;
+    for (Object* object : m_vRegistry) {
+        if (object->getTypeName().find(text) == std::string::npos) continue;
+        if (!object->touchesZone() || (strict && !object->touchesZoneInLine())) continue;
+        const int distance = manhattan(object->getPosition(), from);
+        if (distance < best) {
+            best = distance;
+            nearest = object;
+        }
+    }
+    return nearest;
+}
+
+int ObjectManager::findRoadFacingDirection(const Object* building) const {
+    const int2 p = building->getPosition(), s = building->getSize();
+    const auto isRoad = [this](int x, int y) {
+        const Tile* tile = getTile(x, y);
+        return tile && (tile->getBlocker() == 0 || tile->getBlocker() == 1);
+    };
+    for (int y = p.y - s.y + 1; y <= p.y; ++y)
+        if (isRoad(p.x + 1, y)) return 1;
+    for (int x = p.x; x >= p.x - s.x + 1; --x)
+        if (isRoad(x, p.y + 1)) return 2;
+    for (int y = p.y; y >= p.y - s.y + 1; --y)
+        if (isRoad(p.x - s.x, y)) return 3;
+    for (int x = p.x - s.x + 1; x <= p.x; ++x)
+        if (isRoad(x, p.y - s.y)) return 0;
+    return 1;
+}
+
+void ObjectManager::updateTransitionsAt(const std::vector<Object*>& objects) {
+    if (!m_pTransitions || objects.empty()) return;
+    m_pTransitions->setBuildingTransitions(ZoneManager::collectObjectTiles(objects, 0));
+    m_pTransitions->refreshTransitionsAround(ZoneManager::collectObjectTiles(objects, 2));
+    m_pTransitions->rebuildSprites();
+}
+
+void ObjectManager::showWalkerRangeOf(const std::string& typeName) {
+    m_vWalkerRangeTypes.clear();
+    m_vWalkerRangeTypes.push_back(typeName);
 }

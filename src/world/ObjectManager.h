@@ -121,6 +121,8 @@ public:
     void setResourceFilter(const std::string& resourceName);
     void clearFilterSelection() { m_vWalkerRangeTypes.clear(); }
     void showFilterWalkerRanges();
+    // The placement preview of a walker-sending building: only its type shows its range.
+    void showWalkerRangeOf(const std::string& typeName);
     std::shared_ptr<std::vector<Sprite*>> getSpriteList() const { return m_vSprites; }
     // The screen size the culling rectangle uses; the settings' resolution by default.
     void setScreenSize(int2 size) { m_iScreenSize = size; }
@@ -172,8 +174,39 @@ public:
     // Whether the first placed object of a wonder type has reached its last construction step.
     bool isFirstWonderFinished(const std::string&) const { return true; }
     // The quantity of a resource over the slots of the city inventory.
-    float getCityStock(int) const { return 0.f; }
-    void removeResource(int, float) {}
+    float getCityStock(int type) const;
+
+    // Queries and whole-city services, over placed objects in the type-table order.
+    // Houses of the type at or above the level.
+    int countHousesAtLevel(int level, const std::string& typeName) const;
+    // Working places of the type that are active and working this month.
+    int countActiveWorkingPlaces(const std::string& typeName) const;
+    // The share of placed poor houses at the highest level among them; 0 without any.
+    float getTopLevelHouseRatio() const;
+    // (counted, covered) maintenance gauges of the buildings that may collapse.
+    std::pair<int, int> getMaintenanceCoverage() const;
+    // Up to n placed buildings of the type join the collapse list (those on it count too).
+    void forceCollapse(int n, const std::string& typeName);
+    // Buildings that may leave ruins around each maintenance building join the collapse list.
+    void collapseNearMaintenance();
+    // Takes the quantity of the resource out of its storages (what is not reserved).
+    void removeResource(int type, float quantity);
+    // Puts the quantity into its storages as far as they have room; answers what found none.
+    float addResource(int type, float quantity);
+    // Fills every storage of the resource's kind with it.
+    void fillResourceStorages(int type);
+    // A rebel starts from a random poor house toward a rebel target; (-1, -1) when none could.
+    int2 spawnRebel();
+    // Objects whose type name holds the text, at a Manhattan distance below the radius from
+    // the centre's tile, touching a zone (strict: also in line); in registry order.
+    std::vector<Object*> findObjectsNear(Object* centre, const std::string& text, int radius, bool strict) const;
+    // The nearest such object at any distance; the first met wins a tie; null when none.
+    Object* findNearestObject(Object* centre, const std::string& text, bool strict) const;
+    // The first side of the footprint with a road tile (blocker 0 or 1): 1, 2, 3, then 0;
+    // 1 without any.
+    int findRoadFacingDirection(const Object* building) const;
+    // Building transitions on the objects' footprints, the ground around them follows.
+    void updateTransitionsAt(const std::vector<Object*>& objects);
 
 private:
     int freshIndex();

@@ -1,0 +1,166 @@
+#include "building/ResProdBuilding.h"
+
+#include "building/GlobalResProdBuilding.h"
+#include "inventory/Inventory.h"
+#include "inventory/InventorySystem.h"
+#include "inventory/Slot.h"
+#include "object/DescriptorReaders.h"
+#include "object/WorkplaceServices.h"
+#include "script/LuaManager.h"
+#include "script/ScriptReaders.h"
+#include "script/TextLookup.h"
+#include "util/Checks.h"
+
+#include <cmath>
+
+// The history rows of resources: what was produced and what was consumed.
+namespace {
+constexpr int kRowProduced = 100;
+constexpr int kRowConsumed = 101;
+
+std::string resourceName(int type) {
+    return type >= 0 && type < int(g_resourceNames.size()) ? g_resourceNames[size_t(type)] : std::string();
+}
+} // namespace
+
+ResProdBuilding::ResProdBuilding(const std::string& typeName, const std::vector<float2>& directionOffsets,
+                                 int miniMapType)
+    : WorkingPlace(typeName, directionOffsets, miniMapType) {}
+
+GlobalResProdBuilding* ResProdBuilding::getProdDescriptor() const {
+    return dynamic_cast<GlobalResProdBuilding*>(m_pDescriptor);
+}
+
+GlobalObject* ResProdBuilding::loadDescriptor(GlobalObject* into) {
+    if (!into) into = new GlobalResProdBuilding();
+    WorkingPlace::loadDescriptor(into);
+    GlobalResProdBuilding* descriptor = static_cast<GlobalResProdBuilding*>(into);
+    if (!g_luaManager) return into;
+    LuaManager& lua = *g_luaManager;
+    getObjConstantUnsigned(lua, m_sTypeName, "resType", descriptor->resType);
+    askObjectDescriptorFloat(lua, m_sTypeName, "productionSize", descriptor->productionSize);
+    const LuaRef needed = lua.getObjConstants(m_sTypeName, "resNeeded");
+    descriptor->resNeeded = std::make_shared<std::vector<std::pair<int32_t, float>>>();
+    if (needed.isTable())
+        for (int i = 1;; ++i) {
+            const LuaRef pair = needed[i];
+            if (!pair.isTable() || !pair[1].isNumber() || !pair[2].isNumber()) break;
+            descriptor->resNeeded->emplace_back(pair[1].toInt(), pair[2].toFloat());
+        }
+    // A product outside the resource list would be written nowhere: such a type produces nothing.
+    const bool validProduct = descriptor->resType >= 0 && descriptor->resType < int(g_resourceNames.size());
+    SOFT_CHECK(descriptor->productionSize == 0.f || validProduct,
+               ("BUG WITH resType of " + m_sTypeName + ": no such resource, the building produces nothing").c_str());
+    if (!validProduct) descriptor->productionSize = 0.f;
+    SOFT_CHECK(descriptor->productionSize == 0.f || descriptor->daysToProd >= 1,
+               ("BUG WITH daysToProd of " + m_sTypeName + ": a producing type needs at least one day").c_str());
+    return into;
+}
+
+Object* ResProdBuilding::clone(Object* into) {
+    if (!into) into = new ResProdBuilding(m_sTypeName, m_vDirectionOffsets, m_iMiniMapType);
+    return WorkingPlace::clone(into);
+}
+
+void ResProdBuilding::dailyUpdate() {
+    WorkingPlace::dailyUpdate();
+    const GlobalResProdBuilding* descriptor = getProdDescriptor();
+    if (!descriptor) return;
+    if (descriptor->productionSize != 0.f) sendOutResource(descriptor->resType);
+    for (const auto& [type, qty] : *descriptor->resNeeded) {
+        (void)qty;
+        requestResource(type);
+    }
+}
+
+bool ResProdBuilding::canProduce() {
+    const GlobalResProdBuilding* descriptor = getProdDescriptor();
+    if (!descriptor) return true;
+    for (const auto& [type, qty] : *descriptor->resNeeded)
+        if (!m_pInventorySystem || !m_pInventorySystem->canGive(type, "None", qty)) return false;
+    return true;
+}
+
+float ResProdBuilding::wholeHundreds(float progress, float progressMax, float size) {
+    const float a = std::floor((progress / progressMax + 0.001f) * size / 100.f) * 100.f;
+    return a < 0.f ? 0.f : a;
+}
+
+float ResProdBuilding::productionAmount() {
+    const GlobalResProdBuilding* descriptor = getProdDescriptor();
+    if (!descriptor) return 0.f;
+    return wholeHundreds(m_fProgress, descriptor->progressMax, descriptor->productionSize);
+}
+
+void ResProdBuilding::recordProduction(float recorded, float stored, int type) {
+    g_workplaceServices.addToResourceSeries(recorded, kRowProduced, type);
+    if (type == 0 || type == 12 || type == 14) g_workplaceServices.addProduced(type, stored);
+    if (m_pInventorySystem) m_pInventorySystem->getStock().add(stored, type);
+}
+
+bool ResProdBuilding::onProductionDone() {
+    const GlobalResProdBuilding* descriptor = getProdDescriptor();
+    if (!descriptor) return true;
+    const float amount = productionAmount();
+    if (descriptor->productionSize != 0.f && (!m_pInventorySystem || !m_pInventorySystem->canReceive(amount, descriptor->resType)))
+        return false;
+    for (const auto& [type, qty] : *descriptor->resNeeded) {
+        g_workplaceServices.addToResourceSeries(qty, kRowConsumed, type);
+        if (m_pInventorySystem) m_pInventorySystem->getStock().remove(qty, type);
+    }
+    if (descriptor->productionSize != 0.f) recordProduction(amount, amount, descriptor->resType);
+    return true;
+}
+
+// Panel.
+
+std::string ResProdBuilding::missingInputLines() const {
+    std::string lines;
+    const GlobalResProdBuilding* descriptor = getProdDescriptor();
+    if (!descriptor) return lines;
+    for (const auto& [type, qty] : *descriptor->resNeeded)
+        if (!m_pInventorySystem || !m_pInventorySystem->canGive(type, "None", qty))
+            lines += std::string(WorkplaceMarkup::warning) + getTextWithIndex("resourcesMissing", type) +
+                     PanelMarkup::separator;
+    return lines;
+}
+
+std::string ResProdBuilding::stockOverCapacity(int type) const {
+    if (!m_pInventorySystem) return "0/0";
+    return std::to_string(int(m_pInventorySystem->getStock().getQuantity(type))) + "/" +
+           std::to_string(int(m_pInventorySystem->getStock().getCapacity(type)));
+}
+
+BuildingWindowInfo ResProdBuilding::fillInfoPanel() {
+    const GlobalResProdBuilding* descriptor = getProdDescriptor();
+    std::vector<std::string> icons(4);
+    std::string page = staffBlock() + WorkplaceMarkup::progressBar + PanelMarkup::separator;
+    if (m_pInventorySystem && descriptor) {
+        page += std::string(WorkplaceMarkup::heading) + getText("globals", "stock") + "\n";
+        std::string inputs;
+        for (size_t i = 0; i < descriptor->resNeeded->size(); ++i) {
+            const int type = (*descriptor->resNeeded)[i].first;
+            inputs += WorkplaceMarkup::inputIcon(int(i));
+            for (const Slot* slot : m_pInventorySystem->getStock().getSlots())
+                if (slot->m_iType == type)
+                    inputs += std::to_string(int(slot->m_fQty)) + "/" + std::to_string(int(slot->m_fSize)) + "  ";
+            if (i < 3) icons[i] = resourceName(type);
+        }
+        if (!inputs.empty()) page += std::string(WorkplaceMarkup::body) + getText("Menu", "Raw") + "\n" + inputs;
+        page += "\n" + std::string(WorkplaceMarkup::body) + getText("Menu", "Production") + "\n" +
+                WorkplaceMarkup::productIcon + stockOverCapacity(descriptor->resType) + "  ";
+        icons[3] = resourceName(descriptor->resType);
+    }
+    auto info = std::make_shared<std::vector<std::string>>();
+    info->push_back(m_sTypeName);
+    info->push_back("Production");
+    info->push_back(getText("BotBar", m_sTypeName));
+    info->push_back(std::to_string(m_iIndex));
+    info->push_back(page);
+    info->push_back(missingInputLines() + WorkplaceMarkup::closingText());
+    info->push_back(floatToString(m_fProgress / 100.f));
+    info->push_back(m_bForcedActive ? "true" : "false");
+    info->push_back("true");
+    for (const std::string& icon : icons) info->push_back(icon);
+    return info;
+}

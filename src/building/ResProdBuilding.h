@@ -1,0 +1,35 @@
+#pragma once
+#include "object/WorkingPlace.h"
+
+class GlobalResProdBuilding;
+
+// The workplace that turns inputs into a resource: each cycle consumes its inputs and puts
+// the cycle's amount, in whole hundreds, into its stock, from where carriers take it to the
+// receiving buildings.
+class ResProdBuilding : public WorkingPlace {
+public:
+    ResProdBuilding(const std::string& typeName, const std::vector<float2>& directionOffsets, int miniMapType);
+
+    void dailyUpdate() override;
+    Object* clone(Object* into = nullptr) override;
+    GlobalObject* loadDescriptor(GlobalObject* into) override;
+    BuildingWindowInfo fillInfoPanel() override;
+    bool canProduce() override;
+    bool onProductionDone() override;
+
+    // New operation: the amount the current progress yields.
+    virtual float productionAmount();
+
+    GlobalResProdBuilding* getProdDescriptor() const;
+
+    // floor((progress / progressMax + 0.001) x size / 100) x 100, at least 0.
+    static float wholeHundreds(float progress, float progressMax, float size);
+
+protected:
+    // The inputs the stock cannot give for a cycle: warning lines, each with a separator.
+    std::string missingInputLines() const;
+    // Stock of the type over the capacity for it, as the pages write it.
+    std::string stockOverCapacity(int type) const;
+    // Production history, Steam counter and stock for the amount of a cycle.
+    void recordProduction(float recorded, float stored, int type);
+};

@@ -1,0 +1,141 @@
+#include "building/UnitProdBuilding.h"
+
+#include "building/GlobalUnitProdBuilding.h"
+#include "inventory/Inventory.h"
+#include "inventory/InventorySystem.h"
+#include "inventory/Slot.h"
+#include "object/WorkplaceServices.h"
+#include "script/LuaManager.h"
+#include "script/ScriptReaders.h"
+#include "script/TextLookup.h"
+#include "world/ObjectManager.h"
+
+#include <tinyxml2.h>
+
+using namespace tinyxml2;
+
+UnitProdBuilding::UnitProdBuilding(const std::string& typeName, const std::vector<float2>& directionOffsets,
+                                   int miniMapType)
+    : ResProdBuilding(typeName, directionOffsets, miniMapType) {}
+
+GlobalUnitProdBuilding* UnitProdBuilding::getUnitProdDescriptor() const {
+    return dynamic_cast<GlobalUnitProdBuilding*>(m_pDescriptor);
+}
+
+GlobalObject* UnitProdBuilding::loadDescriptor(GlobalObject* into) {
+    if (!into) into = new GlobalUnitProdBuilding();
+    ResProdBuilding::loadDescriptor(into);
+    if (g_luaManager)
+        askObjectDescriptorString(*g_luaManager, m_sTypeName, "unitProd", static_cast<GlobalUnitProdBuilding*>(into)->unitProd);
+    return into;
+}
+
+Object* UnitProdBuilding::clone(Object* into) {
+    if (!into) into = new UnitProdBuilding(m_sTypeName, m_vDirectionOffsets, m_iMiniMapType);
+    return ResProdBuilding::clone(into);
+}
+
+bool UnitProdBuilding::sendUnit(int2 tile) {
+    const GlobalUnitProdBuilding* descriptor = getUnitProdDescriptor();
+    // An unknown walker type has no prototype: nothing leaves and the bar stays full.
+    if (!descriptor || descriptor->unitProd.empty()) return false;
+    Object* unit = g_workplaceServices.startWalker(m_iIndex, descriptor->unitProd, tile);
+    if (!unit) return false;
+    m_iUnitIndex = unit->getIndex();
+    m_bUnitReady = false;
+    return true;
+}
+
+bool UnitProdBuilding::onProductionDone() {
+    const int2 tile = g_workplaceServices.unitStartTile(this);
+    if (tile == int2(-1, -1)) return false;
+    return sendUnit(tile);
+}
+
+void UnitProdBuilding::onLinkedRemoved(int index) {
+    if (m_iUnitIndex == -1 || index == m_iUnitIndex) {
+        m_bUnitReady = true;
+        m_iUnitIndex = -1;
+    }
+}
+
+void UnitProdBuilding::setForcedActive(bool on) {
+    WorkingPlace::setForcedActive(on);
+    const GlobalUnitProdBuilding* descriptor = getUnitProdDescriptor();
+    if (!on && g_objectManager && descriptor && !descriptor->unitProd.empty())
+        g_objectManager->notifyLinkedRemoved(m_iIndex, descriptor->unitProd);
+}
+
+void UnitProdBuilding::onRemoved(int argument) {
+    Building::onRemoved(argument);
+    if (!g_objectManager) return;
+    g_objectManager->notifyLinkedRemoved(m_iIndex, "Unit_Carrier");
+    const GlobalUnitProdBuilding* descriptor = getUnitProdDescriptor();
+    if (!m_bUnitReady && descriptor && !descriptor->unitProd.empty())
+        g_objectManager->notifyLinkedRemoved(m_iIndex, descriptor->unitProd);
+}
+
+void UnitProdBuilding::previewPlacement() {
+    Building::previewPlacement();
+    g_workplaceServices.showWalkerRangeOf(m_sTypeName);
+}
+
+void UnitProdBuilding::showWalkerRange() {
+    updateTileLists();
+    const GlobalUnitProdBuilding* descriptor = getUnitProdDescriptor();
+    if (!descriptor) return;
+    g_workplaceServices.computeWalkerRange(this, g_workplaceServices.walkerDistance(descriptor->unitProd));
+}
+
+BuildingWindowInfo UnitProdBuilding::fillInfoPanel() {
+    const GlobalUnitProdBuilding* descriptor = getUnitProdDescriptor();
+    const std::string separator = PanelMarkup::separator;
+    std::string page = std::string(WorkplaceMarkup::heading) +
+                       getText("globals", descriptor && descriptor->useAutomaton ? "automaton" : "employees") + " " +
+                       WorkplaceMarkup::numberFont + std::to_string(m_iWorkers) + "/" + std::to_string(getNbWorkers()) +
+                       "\n";
+    page += separator + runningState() + "\n";
+    page += separator + WorkplaceMarkup::body + getText("description", m_sTypeName) + "\n";
+    page += separator + PanelMarkup::quote + getText("quote", m_sTypeName) + "\n";
+    page += separator + "[colour='FF887968'][padding='l:0 t:5 r:0 b:5']" +
+            getText("randomer", m_bUnitReady ? "available" : "gone");
+    page += separator;
+    std::vector<std::string> names(4);
+    if (m_pInventorySystem) {
+        page += std::string(WorkplaceMarkup::heading) + getText("globals", "stock") + "\n";
+        const auto& slots = m_pInventorySystem->getStock().getSlots();
+        for (size_t i = 0; i < slots.size(); ++i) {
+            page += WorkplaceMarkup::inputIcon(int(i)) + std::to_string(int(slots[i]->m_fQty)) + "/" +
+                    std::to_string(int(slots[i]->m_fSize)) + "\n";
+            const int type = slots[i]->m_iType;
+            if (i < 4 && type >= 0 && type < int(g_resourceNames.size())) names[i] = g_resourceNames[size_t(type)];
+        }
+        page += separator;
+        page += missingInputLines();
+    }
+    auto info = std::make_shared<std::vector<std::string>>();
+    info->push_back(m_sTypeName);
+    info->push_back("UnitProd");
+    info->push_back(getText("BotBar", m_sTypeName));
+    info->push_back(std::to_string(m_iIndex));
+    info->push_back(page);
+    info->push_back(WorkplaceMarkup::closingText());
+    info->push_back(m_bForcedActive ? "true" : "false");
+    for (const std::string& name : names) info->push_back(name);
+    return info;
+}
+
+bool UnitProdBuilding::save(XMLDocument& document, XMLElement* element) {
+    WorkingPlace::save(document, element);
+    element->SetAttribute("unitReady", m_bUnitReady ? 1 : 0);
+    if (!m_bUnitReady) element->SetAttribute("unitIndex", m_iUnitIndex);
+    return true;
+}
+
+bool UnitProdBuilding::load(XMLDocument& document, XMLElement* element) {
+    WorkingPlace::load(document, element);
+    element->QueryBoolAttribute("unitReady", &m_bUnitReady);
+    element->QueryIntAttribute("unitIndex", &m_iUnitIndex);
+    if (m_bUnitReady) m_iUnitIndex = -1;
+    return true;
+}

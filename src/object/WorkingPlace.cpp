@@ -1,0 +1,359 @@
+#include "object/WorkingPlace.h"
+
+#include "inventory/Filter.h"
+#include "inventory/Inventory.h"
+#include "inventory/InventorySystem.h"
+#include "object/ComponentPartialAnimation.h"
+#include "object/DescriptorReaders.h"
+#include "object/GlobalWorkingPlace.h"
+#include "object/ObjectConstants.h"
+#include "object/WorkplaceServices.h"
+#include "scene/MoneyManager.h"
+#include "script/LuaManager.h"
+#include "script/ScriptReaders.h"
+#include "script/TextLookup.h"
+#include "util/Checks.h"
+#include "world/ObjectManager.h"
+
+#include <cmath>
+#include <cstdio>
+#include <tinyxml2.h>
+
+using namespace tinyxml2;
+
+namespace WorkplaceMarkup {
+const char* const heading =
+    "[vert-alignment='centre'][font='QRNVelmeRegular-14'][colour='FF887968'][padding='l:0 t:0 r:0 b:0']";
+const char* const body =
+    "[vert-alignment='centre'][font='QRNVelmeRegular-12'][colour='FF887968'][padding='l:0 t:0 r:0 b:0']";
+const char* const warning =
+    "[vert-alignment='centre'][font='QRNVelmeItalic-12'][colour='FFCE4141'][padding='l:0 t:0 r:0 b:0']";
+const char* const numberFont = "[font='QRNVelmeRegular-14']";
+const char* const stateOk = "[colour='FF859748'][font='QRNVelmeRegular-14'][padding='l:0 t:0 r:0 b:0']";
+const char* const statePartial = "[colour='FFD56C32'][font='QRNVelmeRegular-14'][padding='l:0 t:0 r:0 b:0']";
+const char* const stateBad = "[colour='FFCE4141'][font='QRNVelmeRegular-14'][padding='l:0 t:0 r:0 b:0']";
+const char* const progressBar = "[colour='FFFFFFFF'][padding='l:0 t:5 r:0 b:5'][window='Decoration_ProgressBar']";
+const char* const productIcon =
+    "[colour='FFFFFFFF'][padding='l:2 t:0 r:2 b:0'][window = 'Image_ResProd0'][vert-alignment='centre']"
+    "[font='QRNVelmeItalic-14'][colour='FF887968'][padding='l:2 t:0 r:2 b:0']";
+
+std::string inputIcon(int n) {
+    return "[colour='FFFFFFFF'][padding='l:2 t:0 r:2 b:0'][window = 'Image_ResNeed" + std::to_string(n) + "']" + " " +
+           "[vert-alignment='centre'][font='QRNVelmeItalic-14'][colour='FF887968'][padding='l:2 t:0 r:2 b:0']";
+}
+
+std::string closingText() { return std::string(PanelMarkup::closing) + getText("globals", "close"); }
+} // namespace WorkplaceMarkup
+
+namespace {
+// The script's list of strings from index 1; anything but a table gives an empty list.
+std::shared_ptr<std::vector<std::string>> getObjConstantStringList(LuaManager& lua, const std::string& typeName,
+                                                                   const std::string& key) {
+    const LuaRef value = lua.getObjConstants(typeName, key);
+    auto list = std::make_shared<std::vector<std::string>>();
+    if (!value.isTable()) return list;
+    for (int i = 1; i <= value.length(); ++i)
+        if (value[i].isString()) list->push_back(value[i].toString());
+    return list;
+}
+
+bool isCityStore(const std::string& type) { return type == "Building_Granary" || type == "Building_Warehouse"; }
+} // namespace
+
+WorkingPlace::WorkingPlace(const std::string& typeName, const std::vector<float2>& directionOffsets, int miniMapType)
+    : Building(typeName, directionOffsets, miniMapType) {
+    m_vMonthsActif.fill(true);
+}
+
+GlobalWorkingPlace* WorkingPlace::getWorkplaceDescriptor() const { return dynamic_cast<GlobalWorkingPlace*>(m_pDescriptor); }
+
+int WorkingPlace::getNbWorkers() const {
+    const GlobalWorkingPlace* descriptor = getWorkplaceDescriptor();
+    return descriptor ? descriptor->nbWorkers : 0;
+}
+
+GlobalObject* WorkingPlace::loadDescriptor(GlobalObject* into) {
+    if (!into) into = new GlobalWorkingPlace();
+    Building::loadDescriptor(into);
+    GlobalWorkingPlace* descriptor = static_cast<GlobalWorkingPlace*>(into);
+    if (!g_luaManager) return into;
+    LuaManager& lua = *g_luaManager;
+    getObjConstantBool(lua, m_sTypeName, "useAutomaton", descriptor->useAutomaton);
+    getObjConstantUnsigned(lua, m_sTypeName, "nbWorkers", descriptor->nbWorkers);
+    getObjConstantUnsigned(lua, m_sTypeName, "daysToProd", descriptor->daysToProd);
+    descriptor->receiver = getObjConstantStringList(lua, m_sTypeName, "receiver");
+    return into;
+}
+
+Object* WorkingPlace::clone(Object* into) {
+    if (!into) into = new WorkingPlace(m_sTypeName, m_vDirectionOffsets, m_iMiniMapType);
+    Building::clone(into);
+    WorkingPlace* copy = static_cast<WorkingPlace*>(into);
+    copy->m_vGauges.emplace_back(100.f, Need_Maintenance, 100.f, needArchitectDec);
+    if (ComponentPartialAnimation* partial = copy->getPartialAnimationComponent()) partial->setActive(false);
+    return into;
+}
+
+// Staff and activity.
+
+bool WorkingPlace::hasRoadBeside() const { return g_workplaceServices.firstRoadBeside(this) != int2(-1, -1); }
+
+bool WorkingPlace::isMonthActive(int month) const {
+    return month >= 1 && month <= 12 && m_vMonthsActif[size_t(month - 1)];
+}
+
+void WorkingPlace::setMonthActive(int month, bool on) {
+    if (month >= 1 && month <= 12) m_vMonthsActif[size_t(month - 1)] = on;
+}
+
+bool WorkingPlace::isActiveThisMonth() const {
+    return m_bForcedActive && isMonthActive(g_workplaceServices.today().m_iMonth);
+}
+
+bool WorkingPlace::needsWorkers() {
+    return m_iWorkers < getNbWorkers() && isActiveThisMonth() && hasRoadBeside();
+}
+
+bool WorkingPlace::isWorking() {
+    return float(m_iWorkers) >= float(getNbWorkers()) * minWorkerToBeActive && hasRoadBeside();
+}
+
+bool WorkingPlace::isServing(Object* object) {
+    WorkingPlace* place = dynamic_cast<WorkingPlace*>(object);
+    return place && place->getPlacementState() == PlacementState::Placed && place->isActive() &&
+           place->isActiveThisMonth();
+}
+
+// Daily rules.
+
+void WorkingPlace::dailyUpdate() {
+    Building::dailyUpdate();
+    m_bActive = isWorking();
+    if (m_pPartialAnimation) m_pPartialAnimation->setActive(m_bActive && isActiveThisMonth());
+    productionTick();
+    if (!g_workplaceServices.hasZoneAccess(this) && g_objectManager) g_objectManager->setLastOutZone(m_iTile);
+}
+
+void WorkingPlace::productionTick() {
+    if (!canProduce() || !m_bActive || !isActiveThisMonth()) return;
+    const GlobalWorkingPlace* descriptor = getWorkplaceDescriptor();
+    // A type without a cycle length never produces (it would otherwise complete every day).
+    if (!descriptor || descriptor->daysToProd < 1) return;
+    if (m_fProgress >= 100.f && onProductionDone()) m_fProgress = 0.001f;
+    if (m_fProgress < 100.f) {
+        const int nbWorkers = descriptor->nbWorkers;
+        const float share = nbWorkers < 1 ? 1.f : float(m_iWorkers) / float(nbWorkers);
+        m_fProgress += 100.f / float(descriptor->daysToProd) * share;
+    }
+}
+
+// Logistics.
+
+void WorkingPlace::requestResource(int type) {
+    if (!m_pInventorySystem || type < 0 || type >= int(resLocation.size())) return;
+    for (const float load : {carrierSlotSize, carrierHalfSlotSize}) {
+        if (load <= 0.f || !m_pInventorySystem->canReceive(load, type)) continue;
+        Object* store = findStorageFor(resLocation[size_t(type)], type, load);
+        if (!store) continue;
+        sendCarrierBetween(store, this, type, load);
+        return;
+    }
+}
+
+Object* WorkingPlace::findStorageFor(const std::string& storeType, int type, float amount) {
+    if (isCityStore(storeType)) {
+        const Inventory* city = g_objectManager ? g_objectManager->getGlobalInventory() : nullptr;
+        if (!city || city->getQuantity(type) < amount) return nullptr;
+    }
+    for (Object* candidate : g_workplaceServices.reachableBuildings(this, storeType)) {
+        if (candidate == this || candidate->getPlacementState() != PlacementState::Placed) continue;
+        InventorySystem* system = candidate->getInventorySystem();
+        if (system && system->canGive(type, m_sTypeName, amount) && isServing(candidate)) return candidate;
+    }
+    return nullptr;
+}
+
+void WorkingPlace::sendOutResource(int type) {
+    if (!m_pInventorySystem || type < 0) return;
+    float available = m_pInventorySystem->getAvailable(type);
+    const std::shared_ptr<Filter>& filter = m_pInventorySystem->getFilter();
+    if (filter && type < int(filter->m_vElements.size()) &&
+        filter->m_vElements[size_t(type)].m_iType == FilterMode::Keep)
+        available = std::max(0.f, available - filter->m_vElements[size_t(type)].m_fQty);
+    float load = 0.f;
+    if (available >= carrierSlotSize) load = carrierSlotSize;
+    else if (available >= carrierHalfSlotSize) load = carrierHalfSlotSize;
+    if (load <= 0.f) return;
+    const GlobalWorkingPlace* descriptor = getWorkplaceDescriptor();
+    if (!descriptor || !descriptor->receiver) return;
+    Object* destination = nullptr;
+    for (const std::string& receiver : *descriptor->receiver)
+        if ((destination = findReceiverFor(receiver, type, load))) break;
+    if (!destination && load == carrierSlotSize) {
+        load = carrierHalfSlotSize;
+        if (load > 0.f)
+            for (const std::string& receiver : *descriptor->receiver)
+                if ((destination = findReceiverFor(receiver, type, load))) break;
+    }
+    if (destination && sendCarrierBetween(this, destination, type, load)) m_bCarrierDispo = false;
+}
+
+bool WorkingPlace::sendCarrierBetween(Object* from, Object* to, int type, float amount) {
+    if (!g_workplaceServices.planPathBetween(from, to)) return false;
+    return g_workplaceServices.sendCarrier(from->getIndex(), to->getIndex(), g_workplaceServices.firstRoadBeside(from),
+                                           type, amount);
+}
+
+Object* WorkingPlace::findReceiverFor(const std::string& receiverType, int type, float amount) {
+    if (isCityStore(receiverType)) {
+        const Inventory* city = g_objectManager ? g_objectManager->getGlobalInventory() : nullptr;
+        if (!city || city->getFreeSpace(type) < amount || !g_objectManager ||
+            g_objectManager->countPlacedObjects(receiverType) < 1)
+            return nullptr;
+        bool anyRoom = false;
+        for (const auto& [index, object] : g_objectManager->objectsOfType(receiverType)) {
+            (void)index;
+            if (object->getPlacementState() == PlacementState::Placed && object->getInventorySystem() &&
+                object->getInventorySystem()->canReceive(amount, type)) {
+                anyRoom = true;
+                break;
+            }
+        }
+        if (!anyRoom) return nullptr;
+    }
+    for (Object* candidate : g_workplaceServices.reachableBuildings(this, receiverType)) {
+        if (candidate == this || candidate->getPlacementState() != PlacementState::Placed) continue;
+        InventorySystem* system = candidate->getInventorySystem();
+        if (system && system->canReceive(amount, type) && isServing(candidate)) return candidate;
+    }
+    return nullptr;
+}
+
+// Entering and leaving the map.
+
+void WorkingPlace::onAddedToMap(bool loading) {
+    Building::onAddedToMap(loading);
+    if (loading) return;
+    if (m_sTypeName == "Building_Taxman" && g_objectManager && g_objectManager->countPlacedObjects("Building_Townhall") < 1)
+        g_workplaceServices.popUp("NoTownhall");
+    if (g_workplaceServices.labourMissing() > 20 && g_workplaceServices.inhabitants("Building_HousePoor") > 100)
+        g_workplaceServices.popUp("LabourMissingBuild");
+}
+
+void WorkingPlace::onRemoved(int argument) {
+    Building::onRemoved(argument);
+    if (g_objectManager) g_objectManager->notifyLinkedRemoved(m_iIndex, "Unit_Carrier");
+}
+
+// Panels.
+
+std::string WorkingPlace::runningState() const {
+    const int nbWorkers = getNbWorkers();
+    if (m_iWorkers == nbWorkers) return std::string(WorkplaceMarkup::stateOk) + getText("running", "ok");
+    if (m_iWorkers > 0 && float(m_iWorkers) >= float(nbWorkers) * minWorkerToBeActive)
+        return std::string(WorkplaceMarkup::statePartial) + getText("running", "aboveHalfWorkers");
+    if (m_iWorkers > 0) return std::string(WorkplaceMarkup::stateBad) + getText("running", "underHalfWorkers");
+    return std::string(WorkplaceMarkup::stateBad) + getText("running", "noWorkers");
+}
+
+std::string WorkingPlace::staffBlock(bool forceEmployees, bool breakAfterSeparators) const {
+    const std::string separator = std::string(PanelMarkup::separator) + (breakAfterSeparators ? "\n" : "");
+    const GlobalWorkingPlace* descriptor = getWorkplaceDescriptor();
+    const bool automata = !forceEmployees && descriptor && descriptor->useAutomaton;
+    std::string text = std::string(WorkplaceMarkup::heading) + getText("globals", automata ? "automaton" : "employees") +
+                       " " + WorkplaceMarkup::numberFont + std::to_string(m_iWorkers) + "/" +
+                       std::to_string(getNbWorkers()) + "\n";
+    text += separator;
+    text += runningState() + "\n";
+    text += separator;
+    text += std::string(WorkplaceMarkup::body) + getText("description", m_sTypeName) + "\n";
+    text += separator;
+    text += std::string(PanelMarkup::quote) + getText("quote", m_sTypeName) + "\n";
+    text += separator;
+    return text;
+}
+
+BuildingWindowInfo WorkingPlace::fillInfoPanel() {
+    auto info = std::make_shared<std::vector<std::string>>();
+    info->push_back(m_sTypeName);
+    info->push_back("Townhall");
+    if (m_sTypeName != "Building_Townhall") return info;
+    info->push_back(m_sTypeName);
+    info->push_back("Townhall");
+    info->push_back(getText("BotBar", m_sTypeName));
+    info->push_back(std::to_string(m_iIndex));
+
+    std::string page = staffBlock(true);
+    page += "[colour='FF887968'][vert-alignment='bottom']" + getText({"Stat", "Workers", "SalarySeason"}) + "\n";
+    float wage = 0.f;
+    int payIndex = 0;
+    if (g_moneyManager) {
+        payIndex = g_moneyManager->payIndex;
+        const auto& variance = g_moneyManager->moneyMPayVariance;
+        if (payIndex >= 0 && payIndex < int(variance.size())) wage = float(g_moneyManager->moneyMPay) * variance[size_t(payIndex)];
+    }
+    char figure[32];
+    std::snprintf(figure, sizeof figure, "%.1f", double(wage));
+    page += std::string("[colour='FFFFFFFF'][vert-alignment='top'][window = 'Button_Minus']  ") +
+            "[colour = 'FFC58027'][vert-alignment='bottom']" + figure +
+            " [colour='FFFFFFFF'][image = 'GuiButton/moneyBuilding']" +
+            "  [colour='FFFFFFFF'][vert-alignment='top'][window = 'Button_Plus']\n";
+    if (payIndex == 0) page += "[colour='FF859748']" + getText({"Stat", "Workers", "SalaryLow"});
+    else if (payIndex == 1) page += "[colour='FFD56C32']" + getText({"Stat", "Workers", "SalaryMiddle"});
+    else if (payIndex == 2) page += "[colour='FF9F3C3E']" + getText({"Stat", "Workers", "SalaryHigh"});
+    page += std::string(PanelMarkup::separator) + "\n";
+    const float unemployment = g_workplaceServices.percentUnemployment();
+    if (unemployment == 0.f)
+        page += "[colour='FF887968']" +
+                std::to_string(g_workplaceServices.labourDemand("Workers") - g_workplaceServices.employedWorkers()) +
+                getText("TopBar", "LabourShortage");
+    else
+        page += "[colour='FF887968']" + getText("TopBar", "Unemployment") + " : " + std::to_string(int(unemployment)) +
+                " %";
+    info->push_back(page);
+    info->push_back(WorkplaceMarkup::closingText());
+    info->push_back(m_bForcedActive ? "true" : "false");
+    return info;
+}
+
+// Save form.
+
+bool WorkingPlace::save(XMLDocument& document, XMLElement* element) {
+    Building::save(document, element);
+    element->SetAttribute("carrierDispo", m_bCarrierDispo ? 1 : 0);
+    element->SetAttribute("progressBar", m_fProgress);
+    element->SetAttribute("active", m_bActive ? 1 : 0);
+    element->SetAttribute("forcedActive", m_bForcedActive ? 1 : 0);
+    element->SetAttribute("workers", m_iWorkers);
+    XMLElement* xMonths = document.NewElement("monthsActif");
+    for (bool on : m_vMonthsActif) {
+        XMLElement* xMonth = document.NewElement("month");
+        xMonth->SetAttribute("actif", on ? 1 : 0);
+        xMonths->InsertEndChild(xMonth);
+    }
+    element->InsertEndChild(xMonths);
+    return true;
+}
+
+bool WorkingPlace::load(XMLDocument& document, XMLElement* element) {
+    Building::load(document, element);
+    element->QueryBoolAttribute("carrierDispo", &m_bCarrierDispo);
+    element->QueryFloatAttribute("progressBar", &m_fProgress);
+    element->QueryBoolAttribute("active", &m_bActive);
+    element->QueryBoolAttribute("forcedActive", &m_bForcedActive);
+    element->QueryIntAttribute("workers", &m_iWorkers);
+    // A save is the player's file: numbers outside their range are held inside it.
+    if (!std::isfinite(m_fProgress) || m_fProgress < 0.f) m_fProgress = 0.f;
+    if (m_iWorkers < 0) m_iWorkers = 0;
+    if (XMLElement* xMonths = element->FirstChildElement("monthsActif")) {
+        size_t i = 0;
+        for (XMLElement* xMonth = xMonths->FirstChildElement("month"); xMonth && i < 12;
+             xMonth = xMonth->NextSiblingElement("month"), ++i) {
+            bool on = true;
+            xMonth->QueryBoolAttribute("actif", &on);
+            m_vMonthsActif[i] = on;
+        }
+    }
+    if (m_pPartialAnimation) m_pPartialAnimation->setActive(m_bActive && isActiveThisMonth());
+    return true;
+}

@@ -1,0 +1,100 @@
+#pragma once
+#include "object/Building.h"
+
+#include <array>
+#include <string>
+
+class GlobalWorkingPlace;
+
+// A building that employs: its staff, the player's switch, its months of activity, a
+// production progress that grows each day with the share of staff present, and the carriers
+// with which it asks the stores for its inputs and sends its output away. A plain
+// WorkingPlace type serves buildings that only employ (the town hall among them).
+class WorkingPlace : public Building {
+public:
+    WorkingPlace(const std::string& typeName, const std::vector<float2>& directionOffsets, int miniMapType);
+
+    bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    void dailyUpdate() override;
+    Object* clone(Object* into = nullptr) override;
+    GlobalObject* loadDescriptor(GlobalObject* into) override;
+    void onAddedToMap(bool loading) override;
+    void onRemoved(int argument) override;
+    BuildingWindowInfo fillInfoPanel() override;
+
+    // New operations, in slot order.
+    // Below its staff, switched on, working this month and beside a road.
+    virtual bool needsWorkers();
+    virtual void setForcedActive(bool on) { m_bForcedActive = on; }
+    // The daily step of the progress.
+    virtual void productionTick();
+    virtual bool canProduce() { return true; }
+    // A full cycle delivers; false keeps the progress full so the next day tries again.
+    virtual bool onProductionDone() { return true; }
+    // Enough staff and a road beside the building.
+    virtual bool isWorking();
+    // A farm answers whether today lies in its season; other buildings always work.
+    virtual bool isInSeason() { return true; }
+
+    GlobalWorkingPlace* getWorkplaceDescriptor() const;
+    int getNbWorkers() const;
+    int getWorkers() const { return m_iWorkers; }
+    void setWorkers(int workers) { m_iWorkers = workers; }
+    bool isActive() const { return m_bActive; }
+    void setActive(bool active) { m_bActive = active; }
+    bool isForcedActive() const { return m_bForcedActive; }
+    // The activity flag of a calendar month (1..12); false outside the year.
+    bool isMonthActive(int month) const;
+    void setMonthActive(int month, bool on);
+    bool isActiveThisMonth() const;
+    float getProgress() const { return m_fProgress; }
+    void setProgress(float progress) { m_fProgress = progress; }
+    bool isCarrierDispo() const { return m_bCarrierDispo; }
+
+    // One carrier load of an input from a store.
+    void requestResource(int type);
+    // One carrier load of the stock to a receiving building.
+    void sendOutResource(int type);
+    Object* findStorageFor(const std::string& storeType, int type, float amount);
+    Object* findReceiverFor(const std::string& receiverType, int type, float amount);
+
+    // The staff block at the head of the workplace pages.
+    // breakAfterSeparators: the store page writes a line break after every separator.
+    std::string staffBlock(bool forceEmployees = false, bool breakAfterSeparators = false) const;
+    // The running-state line (without its line break) for the staff counts.
+    std::string runningState() const;
+
+    // A carrier with the amount of the type from one building to the other, along a road
+    // path between them; false when no path joins them or no carrier could start.
+    static bool sendCarrierBetween(Object* from, Object* to, int type, float amount);
+
+protected:
+    // A building at hand in the store searches: placed, active and working this month.
+    static bool isServing(Object* object);
+    bool hasRoadBeside() const;
+
+    bool m_bCarrierDispo = true;
+    float m_fProgress = 0.f;
+    bool m_bActive = false;
+    bool m_bForcedActive = true;
+    int m_iWorkers = 0;
+    std::array<bool, 12> m_vMonthsActif;
+};
+
+// The markup of the workplace pages beyond the building's.
+namespace WorkplaceMarkup {
+extern const char* const heading;
+extern const char* const body;
+extern const char* const warning;
+extern const char* const numberFont;
+extern const char* const stateOk;
+extern const char* const statePartial;
+extern const char* const stateBad;
+extern const char* const progressBar;
+// The n-th input icon (with the text style that follows it).
+std::string inputIcon(int n);
+extern const char* const productIcon;
+// The closing line: close style + text("globals", "close").
+std::string closingText();
+} // namespace WorkplaceMarkup
