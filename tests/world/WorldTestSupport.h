@@ -104,6 +104,15 @@ public:
         return object;
     }
 
+    // An object entered on the map as a save loads it, where the placement rules would
+    // refuse it (on sand or water).
+    Object* standAnywhere(const std::string& type, int2 tile) {
+        const Object* prototype = m_pObjects->getLoader().getPrototype(type);
+        Object* object = prototype ? m_pObjects->createObject(-1, type, tile, prototype->getSize()) : nullptr;
+        if (object) object->onAddedToMap(true);
+        return object;
+    }
+
 private:
     std::filesystem::path m_previous;
     TempFolder m_folder;
