@@ -279,7 +279,8 @@ ConstructionTool::ObjectList ConstructionTool::getObjectsUnder(Object* object) c
 }
 
 void ConstructionTool::clearFootprint(Object* object, bool fromMap) {
-    for (Object* standing : *getObjectsUnder(object)) m_pOwner->deleteObject(standing, false, true, fromMap ? 1 : 0);
+    const ObjectList under = getObjectsUnder(object);
+    for (Object* standing : *under) m_pOwner->deleteObject(standing, false, true, fromMap ? 1 : 0);
 }
 
 void ConstructionTool::updateTransitions(const std::vector<Object*>& objects, bool transition) {
