@@ -240,6 +240,8 @@ bool ConstructionTool::placeBuilding(Object* ghost, bool fromMap, bool skipCheck
         if (hasTransition(ghost)) m_pOwner->updateTransitionsAt({ghost});
         updateMinimap(ghost);
         if (!skipCheck) SoundManager::play(sizeSound(ghost->getSize()));
+        // A finished bridge joins the road networks on both banks: they are numbered anew.
+        if (bridgeStart && !skipCheck) m_pOwner->getNetworkGrids()->refreshGrid("Building_Road");
     }
     if (!isBridgePiece(ghost)) m_iMode = Idle;
     return true;
@@ -260,6 +262,8 @@ bool ConstructionTool::placeLinePiece(Object* ghost, bool fromMap) {
         spend(cost);
         if (hasTransition(piece)) m_pOwner->updateTransitionsAt({piece});
         updateMinimap(piece);
+        // The piece may join or split networks, as a dragged line does.
+        m_pOwner->getNetworkGrids()->refreshGrid(networkKindOf(piece->getTypeName()));
     }
     SoundManager::play("PutRoad1");
     return true;
