@@ -36,6 +36,16 @@ bool isBridgePiece(const std::string& type) { return type == "Building_BridgeSta
 
 bool isBridgePiece(const Object* object) { return object && isBridgePiece(object->getTypeName()); }
 
+// The frame of the map: border and cliff pieces on its outermost ring, whatever the ground.
+bool isMapEdgePiece(const std::string& type) { return type == "Building_MapBorder" || type == "Building_MapCliff"; }
+
+// The footprint lies in the map and no other object stands on it.
+bool footprintIsEmpty(const Object* object) {
+    const TileList tiles = rectTiles(object->getPosition(), object->getSize());
+    return std::all_of(tiles->begin(), tiles->end(),
+                                [&](const Tile* t) { return t && (!t->getObject() || t->getObject() == object); });
+}
+
 // Whether the demolition rectangle may take the object: road pieces always, buildings by
 // their "destructible" value, anything else never.
 bool isDestructible(Object* object) {
@@ -196,7 +206,7 @@ bool ConstructionTool::place(Object* ghost, bool fromMap) {
 }
 
 bool ConstructionTool::clearOfMapEdge(const Object* object) {
-    if (object->getTypeName() == "Building_MapBorder") return true;
+    if (isMapEdgePiece(object->getTypeName())) return true;
     const int2 corner = object->getPosition() - object->getSize() + int2(1, 1);
     return corner.x >= 1 && corner.y >= 1;
 }
@@ -224,7 +234,13 @@ bool ConstructionTool::placeBuilding(Object* ghost, bool fromMap, bool skipCheck
     ghost->updateTileLists();
     if (!clearOfMapEdge(ghost)) return false;
     const int cost = placementCost(ghost);
-    if (!skipCheck && !checkPlacement(ghost)) return false;
+    // The map's frame stands on sand, rock and cliffs alike, which no placement rule takes:
+    // from the map file it only needs its tiles to itself.
+    if (fromMap && isMapEdgePiece(ghost->getTypeName())) {
+        if (!footprintIsEmpty(ghost)) return false;
+    } else if (!skipCheck && !checkPlacement(ghost)) {
+        return false;
+    }
     if (!fromMap && !canAfford(cost)) return false;
     const bool bridgeStart = ghost->getTypeName() == "Building_BridgeStart";
     if (bridgeStart && !fromMap && !skipCheck && !placeBridgeChain(cost)) return false;

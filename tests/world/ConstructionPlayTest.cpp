@@ -272,3 +272,11 @@ TEST_F(Play, APlayerBuildsAHouseARoadAPipelineAndABridgeAndDemolishes) {
     harness.frames(2);
     harness.shot("construction_after_demolition");
 }
+
+TEST_F(Play, EveryObjectOfTheMapFileStandsWhenTheMissionStarts) {
+    // Trees, bushes and ore pass the placement rules; the border and cliff pieces of the
+    // map's frame stand on whatever ground its outermost ring has.
+    const size_t named = scene()->getMap()->getMapObjects().size();
+    EXPECT_GT(objects().countPlacedObjects("Building_MapCliff"), 0);
+    EXPECT_EQ(objects().getObjectCount(), named + (buttons().getPreview() ? 1 : 0));
+}
