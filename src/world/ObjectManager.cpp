@@ -344,6 +344,13 @@ void ObjectManager::replanUnitsAroundBuilding(int index) {
         replanUnitsThrough(3, t);
 }
 
+void ObjectManager::updateTransitionsAt(const std::vector<Object*>& objects) {
+    if (!m_pTransitions || objects.empty()) return;
+    m_pTransitions->setBuildingTransitions(ZoneManager::collectObjectTiles(objects, 0));
+    m_pTransitions->refreshTransitionsAround(ZoneManager::collectObjectTiles(objects, 2));
+    m_pTransitions->rebuildSprites();
+}
+
 // Tiles and zones.
 
 Tile* ObjectManager::getTile(int column, int row) const {
@@ -404,7 +411,7 @@ void ObjectManager::update(Camera* camera, float dayFraction) {
     switch (m_pTool ? m_pTool->getMode() : ConstructionTool::Idle) {
     case ConstructionTool::PathDrag: m_pTool->updatePathDrag(); break;
     case ConstructionTool::RectDrag: m_pTool->updateRectDrag(); break;
-    case ConstructionTool::Demolition: m_pTool->updateBridgeDrag(); break;
+    case ConstructionTool::DestructionDrag: m_pTool->updateBridgeDrag(); break;
     default: break;
     }
     for (Object* object : m_pPathManager->getHighlighted()) object->setShaderPair(0.f, 0.f);

@@ -85,6 +85,8 @@ local constants = {
     -- Objects and buildings
     carrierSlotSize = 100, carrierHalfSlotSize = 50, minWorkerToBeActive = 50,
     needArchitectDec = 0.25, CollapseFloor = 40, CollapseRiskMax = 15,
+    -- Clearing a tile of trees or ruins, and demolishing one object, costs this much.
+    costDestroyTile = 5,
 
     -- Trade
     richRatioImport = 1.2, richRatioExport = 0.8,
