@@ -106,7 +106,8 @@ bool PathManager::planPathToObject(Object* unit, const Object* target, int level
     const int2 from = unit->getPosition();
     if (!insideMap(from)) return false;
     std::shared_ptr<Path> path;
-    for (const Tile* t : *tilesBeside(target, level, true, cornerFirst)) {
+    const auto beside = tilesBeside(target, level, true, cornerFirst);
+    for (const Tile* t : *beside) {
         path = makePathFinding()->findPath(*mapTiles(), level, diagonal, avoid, from, t->getPosition());
         if (path) break;
     }
