@@ -187,7 +187,10 @@ void Getter::takeReserved() {
 
 void Getter::unloadAtHome() {
     Object* home = homeOrDelete();
-    if (home && m_pInventorySystem) home->getInventorySystem()->fillFrom("", *m_pInventorySystem);
+    if (!home || !m_pInventorySystem) return;
+    home->getInventorySystem()->fillFrom("", *m_pInventorySystem);
+    // Topping up fills only the slots that hold the type already; the rest goes to free slots.
+    home->getInventorySystem()->unloadFrom(*m_pInventorySystem);
 }
 
 void Getter::goHome() {
