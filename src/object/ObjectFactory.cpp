@@ -3,6 +3,11 @@
 #include "object/Building.h"
 #include "object/Road.h"
 #include "object/RoadBlock.h"
+#include "world/units/Carrier.h"
+#include "world/units/Follower.h"
+#include "world/units/Getter.h"
+#include "world/units/Migrant.h"
+#include "world/units/Randomer.h"
 
 #include <map>
 
@@ -18,6 +23,11 @@ std::map<std::string, ObjectFactory::Creator>& table() {
         {"Building", make<Building>},
         {"Road", make<Road>},
         {"RoadBlock", make<RoadBlock>},
+        {"Carrier", make<Carrier>},
+        {"Getter", make<Getter>},
+        {"Randomer", make<Randomer>},
+        {"Follower", make<Follower>},
+        {"Migrant", make<Migrant>},
     };
     return creators;
 }

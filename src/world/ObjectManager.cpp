@@ -327,12 +327,13 @@ void ObjectManager::replanUnitsThrough(int minLevel, int2 tile) {
         if (path->m_iTarget == -1) {
             planned = m_pPathManager->planPathToTile(path->m_iBlocker, path->m_bDiagonal, path->back(),
                                                      path->m_vCoords.front());
+            // The new path is this unit's own; a path to an object is given directly.
+            if (planned) m_pPathManager->giveLastPathTo(object);
         } else {
             planned = m_pPathManager->planPathToObject(object, getObjectByIndex(path->m_iTarget), path->m_iBlocker,
                                                        path->m_bDiagonal, true, int2(-1, -1));
         }
-        if (planned) m_pPathManager->giveLastPathTo(object);
-        else object->setPath(std::make_shared<Path>(std::vector<int2>(), path->m_iBlocker, path->m_bDiagonal, -1));
+        if (!planned) object->setPath(std::make_shared<Path>(std::vector<int2>(), path->m_iBlocker, path->m_bDiagonal, -1));
     }
     endPass();
 }

@@ -21,6 +21,7 @@
 #include "world/ConstructionTool.h"
 #include "world/ObjectManager.h"
 #include "world/ZoneManager.h"
+#include "app/TimeManager.h"
 
 #include <gtest/gtest.h>
 #include <lua.hpp>
@@ -35,7 +36,9 @@
 // started the way a scene starts it, but without a window.
 class LoadedWorld {
 public:
-    LoadedWorld(const std::vector<std::string>& rows, int2 spawn) : m_previous(std::filesystem::current_path()) {
+    // time: the calendar the walkers pace themselves by, none by default.
+    LoadedWorld(const std::vector<std::string>& rows, int2 spawn, TimeManager* time = nullptr)
+        : m_previous(std::filesystem::current_path()) {
         std::filesystem::current_path(GEARHAVEN_RUN_DIR);
         if (!PHYSFS_isInit()) PHYSFS_init(nullptr);
         PHYSFS_mount(GEARHAVEN_RUN_DIR "/Resources/XML.a", nullptr, 1);
@@ -55,7 +58,7 @@ public:
         m_pRectangulars = std::make_unique<RectangularManager>();
         m_pPartial = std::make_unique<PartialAnimationManager>();
         m_pMap = std::make_unique<Map>(&m_camera);
-        m_pObjects = std::make_unique<ObjectManager>(m_pMap.get(), nullptr, nullptr, m_pAnimations.get(),
+        m_pObjects = std::make_unique<ObjectManager>(m_pMap.get(), nullptr, time, m_pAnimations.get(),
                                                      m_pSubSprites.get(), m_pRectangulars.get(), m_pPartial.get(),
                                                      m_pLua.get(), nullptr, &m_history);
         g_eventBus.dispatch(std::make_shared<Event_SceneLoading>(

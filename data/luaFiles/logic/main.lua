@@ -275,10 +275,65 @@ local walkers = {
     Unit_EmigrantPoor = "Migrant", Unit_EmigrantRich = "Migrant", Unit_CaravanImport = "Caravan",
     Unit_CaravanExport = "Caravan", Unit_Rebel = "Rebel",
 }
+-- The service walkers of the unit-producing buildings: what each serves (its NeedType,
+-- "filltype") and whom ("influence"), within influenceDist tiles of the road it walks.
+local houses = { "Building_HousePoor", "Building_HouseRich" }
+local serviceWalkers = {
+    Unit_RandomerWell = { filltype = 0, influence = houses },
+    Unit_RandomerWash = { filltype = 1, influence = houses },
+    Unit_RandomerTheater = { filltype = 2, influence = houses },
+    Unit_RandomerHerbalist = { filltype = 3, influence = houses },
+    Unit_RandomerKiosk = { filltype = 4, influence = houses },
+    Unit_RandomerMaintenance = { filltype = 5, influence = { "Building" } },
+    Unit_RandomerExorcist = { filltype = 7, influence = houses },
+    Unit_RandomerCafe = { filltype = 9, influence = houses },
+}
+for typeName, _ in pairs(serviceWalkers) do walkers[typeName] = "Randomer" end
+walkers.Unit_Follower = "Follower"
+-- Walkers cover speed x 64 pixels a game day: about three tiles.
 for typeName, creator in pairs(walkers) do
-    declare(typeName, creator, 1, 1, { speed = 1.5, distance = 30, affectedByFilter = false })
+    declare(typeName, creator, 1, 1, { speed = 3, distance = 30, affectedByFilter = false })
+end
+for typeName, values in pairs(serviceWalkers) do
+    local d = objConstants[typeName]
+    d.distance = 20
+    d.influenceDist = 2
+    d.filltype = values.filltype
+    d.influence = values.influence
+end
+-- Market walkers hand out a copy of their market's goods to the houses they pass.
+for _, typeName in ipairs({ "Unit_RandomerMarket", "Unit_RandomerEmporium" }) do
+    local d = objConstants[typeName]
+    d.distance = 24
+    d.influenceDist = 2
+    d.filltype = 8
+    d.influence = houses
 end
 objConstants.Unit_Carrier.inventory = { 1, 100, false }
+-- Getters carry what their slots name, up to the slot sizes, and chain storages for a few days.
+objConstants.Unit_GetterFood.inventory = { { RES.Potato, RES.Pumpkin, RES.Bread, RES.Fish }, { 400, 400, 400, 400 }, false }
+objConstants.Unit_GetterOther.inventory = { { RES.Beer, RES.Absinthe, RES.ElegantOutfits, RES.Jewels }, { 400, 400, 400, 400 }, false }
+objConstants.Unit_GetterUtensil.inventory = { { RES.Utensils }, { 400 }, false }
+for _, typeName in ipairs({ "Unit_GetterFood", "Unit_GetterOther", "Unit_GetterUtensil" }) do
+    objConstants[typeName].timeMax = 10
+end
+-- A follower walks over roads and open ground.
+objConstants.Unit_Follower.blocker = 3
+-- A family moves with its migrant.
+for _, typeName in ipairs({ "Unit_MigrantPoor", "Unit_MigrantRich", "Unit_EmigrantPoor", "Unit_EmigrantRich" }) do
+    objConstants[typeName].FOLLOWER_UNIT = "Unit_Follower"
+    objConstants[typeName].FOLLOWER_NB = 1
+end
+-- Markets want a resource below half of their room for it, and fetch no less than 100.
+for _, market in ipairs({ "Building_Market", "Building_Store" }) do
+    local percent, minQty = {}, {}
+    for index = 0, #resName do
+        percent[index] = 0.5
+        minQty[index] = 100
+    end
+    objConstants[market].percent = percent
+    objConstants[market].minQtyToGet = minQty
+end
 objConstants.Unit_Rebel.happinessDuration = 60
 objConstants.Unit_Rebel.happinessBonus = 10
 
