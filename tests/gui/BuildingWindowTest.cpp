@@ -68,6 +68,19 @@ public:
     }
 };
 
+// Tests share one display: the real pointer may cross this window at any time and move the
+// cursor the clicks aim with, so only the mouse and window events a test pushes (they name
+// no window) reach the game.
+int onlyPushedPointerEvents(void*, SDL_Event* e) {
+    switch (e->type) {
+    case SDL_MOUSEMOTION: return e->motion.windowID == 0;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: return e->button.windowID == 0;
+    case SDL_WINDOWEVENT: return e->window.windowID == 0;
+    default: return 1;
+    }
+}
+
 void finishAnimations() {
     for (int i = 0; i < 3; ++i) CEGUI::System::getSingleton().injectTimePulse(1.f);
 }
@@ -89,16 +102,25 @@ protected:
             return static_cast<Object*>(new TestRuin(t, o, m));
         });
         harness.init();
+        SDL_SetEventFilter(&onlyPushedPointerEvents, nullptr);
+        SDL_Event enter{};
+        enter.type = SDL_WINDOWEVENT;
+        enter.window.event = SDL_WINDOWEVENT_ENTER;
+        SDL_PushEvent(&enter);
         harness.frame();
         harness.game().launchMission(1, true);
         ASSERT_NE(scene(), nullptr);
         gui = harness.game().getGUIManager();
         harness.frames(3);
-        // The first mouse event of a scene is the GUI's.
-        harness.pushMouseButton(5, 500, SDL_BUTTON_RIGHT, true);
-        harness.pushMouseButton(5, 500, SDL_BUTTON_RIGHT, false);
+        // The first mouse event of a scene is the GUI's (away from the edges, where the view
+        // would scroll).
+        harness.pushMouseMotion(400, 400);
+        harness.pushMouseButton(400, 400, SDL_BUTTON_RIGHT, true);
+        harness.pushMouseButton(400, 400, SDL_BUTTON_RIGHT, false);
         harness.frame();
     }
+
+    void TearDown() override { SDL_SetEventFilter(nullptr, nullptr); }
 
     Scene* scene() { return harness.game().getScene(); }
     ObjectManager& objects() { return *scene()->getObjectManager(); }
@@ -154,7 +176,8 @@ protected:
         const CEGUI::Rectf r = child(w, path)->getUnclippedOuterRect().get();
         clickAt(float2((r.left() + r.right()) / 2.f, (r.top() + r.bottom()) / 2.f));
     }
-    void rightClick() { clickAt(float2(5.f, 500.f), SDL_BUTTON_RIGHT); }
+    // Away from the screen edges, where the view would scroll.
+    void rightClick() { clickAt(float2(400.f, 400.f), SDL_BUTTON_RIGHT); }
     // Frames until the calendar turns `days` days (long frames, as a fast game).
     void runDays(int days) {
         harness.setFrameTime(500);

@@ -9,7 +9,6 @@
 #include <CEGUI/CEGUI.h>
 
 #include <cerrno>
-#include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
