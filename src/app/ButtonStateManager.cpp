@@ -236,7 +236,7 @@ void ButtonStateManager::onLeftButtonDown() {
     if (m_pConstructionTool) {
         if (m_iMode == BuildMode_Placing) {
             const std::string kind = constructionKind(m_sBuildingType);
-            if (kind != "none") {
+            if (isDragKind(kind)) {
                 m_bLeftHeld = true;
                 m_pConstructionTool->cancel(m_pPreview);
                 m_pPreview = nullptr;
@@ -254,7 +254,7 @@ void ButtonStateManager::onLeftButtonUp() {
     if (m_pConstructionTool) {
         if (m_iMode == BuildMode_Placing) {
             const std::string kind = constructionKind(m_sBuildingType);
-            if (m_bLeftHeld && kind != "none") {
+            if (m_bLeftHeld && isDragKind(kind)) {
                 if (kind == "rect")
                     m_pConstructionTool->commitRectDrag(m_sBuildingType);
                 else if (kind == "path")

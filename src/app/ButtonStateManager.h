@@ -58,7 +58,9 @@ public:
 private:
     // The type's "construction" value: "none", "rect", "path" or "bridge".
     std::string constructionKind(const std::string& typeName) const;
-    bool isDrag(const std::string& typeName) const { return constructionKind(typeName) != "none"; }
+    // A press starts a drag for "rect" and "path". A bridge start is placed by a click like
+    // one building: its chain follows it as it moves, and the press must not drop it.
+    static bool isDragKind(const std::string& kind) { return kind == "rect" || kind == "path"; }
     void leaveMode();
     void newPreview();
     // The speed and pause actions shared by the buttons and the keys.

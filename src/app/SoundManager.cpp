@@ -109,7 +109,19 @@ const SoundRecord* SoundManager::resolve(const std::string& name) {
     return v != g_soundTable->end() ? &v->second : &record;
 }
 
+namespace {
+std::function<void(const std::string&)>& playListener() {
+    static std::function<void(const std::string&)> listener;
+    return listener;
+}
+} // namespace
+
+void SoundManager::setPlayListener(std::function<void(const std::string&)> listener) {
+    playListener() = std::move(listener);
+}
+
 void SoundManager::play(const std::string& name) {
+    if (playListener()) playListener()(name);
     const SoundRecord* record = resolve(name);
     if (!record || !record->chunk || !isAudioOpen()) return;
     Mix_PlayChannel(record->channel, record->chunk, 0);

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -29,6 +30,9 @@ public:
 
     // Plays the named sound once (or one of its variants); an unknown name does nothing.
     static void play(const std::string& name);
+    // Hears the name of every sound asked for, played or not (tests and diagnostics); an
+    // empty function stops listening.
+    static void setPlayListener(std::function<void(const std::string&)> listener);
     // The record that `play` would use, the variant drawn with rand(); null when unknown.
     static const SoundRecord* resolve(const std::string& name);
 

@@ -669,6 +669,15 @@ void GUIManager::closeBuildingWindow() {
     if (BuildingWindow* window = getBuildingWindow(m_eBuildingWindowKind)) window->startFadeOut();
 }
 
+void GUIManager::releaseBuildingWindow(const BuildingWindow* window) {
+    // Only the tracked window: a window fading out beside the open one changes nothing.
+    if (!window || getBuildingWindow(m_eBuildingWindowKind) != window) return;
+    m_eBuildingWindowKind = NoBuildingWindow;
+    m_iOpenObjectIndex = -1;
+    m_bBuildingWindowOpen = false;
+    setButtonsWindowOpen(false);
+}
+
 void GUIManager::reshowBuildingWindow() {
     static const char* const names[] = {"WarehouseWindow", "HouseBuildingWindow", "ProductionBuildingWindow",
                                         "StoreBuildingWindow", "UnitProdBuildingWindow",

@@ -116,6 +116,8 @@ public:
     void showTileInfo(Tile* tile, std::vector<std::string>& info);
     void openCommerceWindow(Object* object);
     void closeBuildingWindow();
+    // A building window that fades itself out (its object is gone) stops being the open one.
+    void releaseBuildingWindow(const BuildingWindow* window);
     void reshowBuildingWindow();
     void refreshBuildingWindows();
 

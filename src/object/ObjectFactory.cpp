@@ -11,6 +11,12 @@
 #include "object/WorkingPlace.h"
 #include "object/Road.h"
 #include "object/RoadBlock.h"
+#include "world/units/Carrier.h"
+#include "world/units/Collector.h"
+#include "world/units/Follower.h"
+#include "world/units/Getter.h"
+#include "world/units/Migrant.h"
+#include "world/units/Randomer.h"
 
 #include <map>
 
@@ -34,6 +40,12 @@ std::map<std::string, ObjectFactory::Creator>& table() {
         {"UnitProdRes", make<UnitProdRes>},
         {"Market", make<Market>},
         {"CollectorBuilding", make<CollectorBuilding>},
+        {"Carrier", make<Carrier>},
+        {"Collector", make<Collector>},
+        {"Getter", make<Getter>},
+        {"Randomer", make<Randomer>},
+        {"Follower", make<Follower>},
+        {"Migrant", make<Migrant>},
     };
     return creators;
 }

@@ -2,6 +2,7 @@
 
 #include "app/ButtonStateManager.h"
 #include "app/Game.h"
+#include "app/MouseManager.h"
 #include "gui/BotbarManager.h"
 #include "gui/GUIManager.h"
 #include "gui/MiniMapManager.h"
@@ -68,9 +69,15 @@ void PlacementServices::reset() {
         return g_objectManager && g_objectManager->getConstructionTool() ? g_objectManager->getConstructionTool()->getMode()
                                                                          : int(ConstructionTool::Idle);
     };
-    // The tool's shown price and its bridge chain come with the construction tool.
-    setToolCost = [](int) {};
-    updateBridgeGhosts = [](int, TileList) {};
+    setToolCost = [](int cost) {
+        if (ConstructionTool* tool = g_objectManager ? g_objectManager->getConstructionTool() : nullptr)
+            tool->setCurrentCost(cost);
+    };
+    updateBridgeGhosts = [](int direction, TileList tiles) {
+        if (ConstructionTool* tool = g_objectManager ? g_objectManager->getConstructionTool() : nullptr)
+            tool->updateBridgeGhosts(direction, tiles);
+    };
+    getCursorTile = [] { return g_mouseManager ? g_mouseManager->getTileUnderCursor() : int2(0, 0); };
     getBuildingRotation = [] {
         return g_game && g_game->getButtonStateManager() ? g_game->getButtonStateManager()->getRotation() : 0;
     };

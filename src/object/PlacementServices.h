@@ -52,6 +52,8 @@ struct PlacementServices {
     std::function<int()> getToolMode;
     std::function<void(int cost)> setToolCost;
     std::function<void(int direction, TileList tiles)> updateBridgeGhosts;
+    // The map tile under the mouse cursor.
+    std::function<int2()> getCursorTile;
     // The building rotation chosen with the rotate key.
     std::function<int()> getBuildingRotation;
 

@@ -75,6 +75,7 @@ int WorkingPlace::getNbWorkers() const {
 GlobalObject* WorkingPlace::loadDescriptor(GlobalObject* into) {
     if (!into) into = new GlobalWorkingPlace();
     Building::loadDescriptor(into);
+    installWorkplaceUnitServices();
     GlobalWorkingPlace* descriptor = static_cast<GlobalWorkingPlace*>(into);
     if (!g_luaManager) return into;
     LuaManager& lua = *g_luaManager;

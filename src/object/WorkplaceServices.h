@@ -74,3 +74,7 @@ struct WorkplaceServices {
 };
 
 extern WorkplaceServices g_workplaceServices;
+
+// Gives the walkers the workplaces' answers: storages at work, the markets' shortage
+// thresholds and their getters coming back.
+void installWorkplaceUnitServices();

@@ -330,12 +330,13 @@ void ObjectManager::replanUnitsThrough(int minLevel, int2 tile) {
         if (path->m_iTarget == -1) {
             planned = m_pPathManager->planPathToTile(path->m_iBlocker, path->m_bDiagonal, path->back(),
                                                      path->m_vCoords.front());
+            // The new path is this unit's own; a path to an object is given directly.
+            if (planned) m_pPathManager->giveLastPathTo(object);
         } else {
             planned = m_pPathManager->planPathToObject(object, getObjectByIndex(path->m_iTarget), path->m_iBlocker,
                                                        path->m_bDiagonal, true, int2(-1, -1));
         }
-        if (planned) m_pPathManager->giveLastPathTo(object);
-        else object->setPath(std::make_shared<Path>(std::vector<int2>(), path->m_iBlocker, path->m_bDiagonal, -1));
+        if (!planned) object->setPath(std::make_shared<Path>(std::vector<int2>(), path->m_iBlocker, path->m_bDiagonal, -1));
     }
     endPass();
 }
@@ -345,6 +346,13 @@ void ObjectManager::replanUnitsAroundBuilding(int index) {
     if (!building) return;
     for (const int2& t : ZoneManager::rectTileCoords(building->getPosition(), building->getSize()))
         replanUnitsThrough(3, t);
+}
+
+void ObjectManager::updateTransitionsAt(const std::vector<Object*>& objects) {
+    if (!m_pTransitions || objects.empty()) return;
+    m_pTransitions->setBuildingTransitions(ZoneManager::collectObjectTiles(objects, 0));
+    m_pTransitions->refreshTransitionsAround(ZoneManager::collectObjectTiles(objects, 2));
+    m_pTransitions->rebuildSprites();
 }
 
 // Tiles and zones.
@@ -407,7 +415,7 @@ void ObjectManager::update(Camera* camera, float dayFraction) {
     switch (m_pTool ? m_pTool->getMode() : ConstructionTool::Idle) {
     case ConstructionTool::PathDrag: m_pTool->updatePathDrag(); break;
     case ConstructionTool::RectDrag: m_pTool->updateRectDrag(); break;
-    case ConstructionTool::Demolition: m_pTool->updateBridgeDrag(); break;
+    case ConstructionTool::DestructionDrag: m_pTool->updateBridgeDrag(); break;
     default: break;
     }
     for (Object* object : m_pPathManager->getHighlighted()) object->setShaderPair(0.f, 0.f);
@@ -985,13 +993,6 @@ int ObjectManager::findRoadFacingDirection(const Object* building) const {
     for (int x = p.x - s.x + 1; x <= p.x; ++x)
         if (isRoad(x, p.y - s.y)) return 0;
     return 1;
-}
-
-void ObjectManager::updateTransitionsAt(const std::vector<Object*>& objects) {
-    if (!m_pTransitions || objects.empty()) return;
-    m_pTransitions->setBuildingTransitions(ZoneManager::collectObjectTiles(objects, 0));
-    m_pTransitions->refreshTransitionsAround(ZoneManager::collectObjectTiles(objects, 2));
-    m_pTransitions->rebuildSprites();
 }
 
 void ObjectManager::showWalkerRangeOf(const std::string& typeName) {

@@ -101,6 +101,8 @@ public:
     void notifyLinkedRemoved(int index, const std::string& typeName);
     void replanUnitsThrough(int minLevel, int2 tile);
     void replanUnitsAroundBuilding(int index);
+    // The terrain transitions of newly placed objects: their footprints and the ring around.
+    void updateTransitionsAt(const std::vector<Object*>& objects);
     size_t getObjectCount() const { return m_umObjects.size(); }
     // Every registered object, in the order the passes walk them.
     const std::vector<Object*>& getRegistry() const { return m_vRegistry; }
@@ -205,8 +207,6 @@ public:
     // The first side of the footprint with a road tile (blocker 0 or 1): 1, 2, 3, then 0;
     // 1 without any.
     int findRoadFacingDirection(const Object* building) const;
-    // Building transitions on the objects' footprints, the ground around them follows.
-    void updateTransitionsAt(const std::vector<Object*>& objects);
 
 private:
     int freshIndex();

@@ -101,7 +101,7 @@ TEST_F(GuiGame, BuildingWindowsOpenOnTheClickedObjectAndCloseOnRightClick) {
     EXPECT_FALSE(gui->isBlockingWindowOpen());
 
     // A click on the open window is the window's.
-    answerTile(nullptr, nullptr, centre(production->findChild("Decoration_Production")));
+    answerTile(nullptr, nullptr, centre(production->findChild("ProductionBuildingWindow")));
     EXPECT_EQ(gui->getBuildingWindowKind(), Production);
 
     ClickedObject wonder(30, "Building_Observatory", {"Building_Observatory", "Monument"});

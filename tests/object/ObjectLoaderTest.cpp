@@ -17,6 +17,7 @@
 #include "util/Coordinates.h"
 
 #include <memory>
+#include "world/units/Carrier.h"
 
 namespace {
 class ObjectLoaderTest : public ::testing::Test {
@@ -40,7 +41,7 @@ TEST_F(ObjectLoaderTest, EveryTypeOfTheFilesBecomesOnePrototype) {
     EXPECT_EQ(s_objects->prototype("Building_Missing"), nullptr);
     // Creators whose classes are not built yet fall back to Building.
     EXPECT_TRUE(dynamic_cast<Building*>(s_objects->prototype("Building_Odd")));
-    EXPECT_TRUE(dynamic_cast<Building*>(s_objects->prototype("Unit_Walker")));
+    EXPECT_TRUE(dynamic_cast<Carrier*>(s_objects->prototype("Unit_Walker")));
     EXPECT_EQ(s_objects->prototype("Unit_Walker")->getKind(), ObjectKind::KindUnit);
 }
 

@@ -46,7 +46,8 @@ const char* const kHardWiredTypes[] = {
     "Building_Theater", "Building_Herbalist", "Building_Kiosk", "Building_Cafe", "Building_Exorcist",
     "Building_ArtistWorkshop", "Unit_Carrier", "Unit_GetterFood", "Unit_GetterOther", "Unit_GetterUtensil",
     "Unit_RandomerMarket", "Unit_RandomerEmporium", "Unit_MigrantPoor", "Unit_MigrantRich", "Unit_EmigrantPoor",
-    "Unit_EmigrantRich", "Unit_CaravanImport", "Unit_CaravanExport", "Unit_Rebel",
+    "Unit_EmigrantRich", "Unit_CaravanImport", "Unit_CaravanExport", "Unit_Rebel", "Unit_Follower",
+    "Unit_RandomerMaintenance",
 };
 } // namespace
 
@@ -55,7 +56,7 @@ TEST_F(ShippedTypes, EveryHardWiredTypeHasAPrototypeAndACreator) {
         EXPECT_TRUE(s_objects->prototype(type)) << type;
         EXPECT_TRUE(s_objects->lua().getObjConstants(type, "creator").isString()) << type;
     }
-    EXPECT_EQ(s_objects->loader().getPrototypes().size(), 70u);
+    EXPECT_EQ(s_objects->loader().getPrototypes().size(), 79u);
 }
 
 TEST_F(ShippedTypes, DescriptorsCarryTheScriptValues) {

@@ -156,9 +156,17 @@ TEST_F(SavedMission, ASavedSceneLoadsIntoAFreshLaunchAsItWas) {
     const int2 spawn = scene()->getMap()->getSpawnTile();
     Object* house = place("Building_HousePoor", spawn);
     ASSERT_NE(house, nullptr);
-    for (const char* type : {"Building_Road", "Building_Road", "Building_RoadBlock", "Building_Granary", "Building_Well",
-                             "Building_Pipeline"})
-        ASSERT_NE(place(type, spawn), nullptr) << type;
+    Object* road = nullptr;
+    for (const char* type : {"Building_Road", "Building_Road", "Building_Granary", "Building_Well", "Building_Pipeline"}) {
+        Object* object = place(type, spawn);
+        ASSERT_NE(object, nullptr) << type;
+        if (std::string(type) == "Building_Road") road = object;
+    }
+    // A roadblock stands on a road: it takes the second road's place.
+    ConstructionTool* tool = objects().getConstructionTool();
+    Object* roadblock = tool->createGhost(-1, "Building_RoadBlock", road->getPosition());
+    ASSERT_NE(roadblock, nullptr);
+    ASSERT_TRUE(tool->place(roadblock, true));
     scene()->getMoneyManager()->money -= 123;
     Object* carrier = objects().createObject(-1, "Unit_Carrier", house->getPosition() + int2(1, 0), {1, 1});
     ASSERT_NE(carrier, nullptr);

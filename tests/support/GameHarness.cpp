@@ -98,7 +98,18 @@ void GameHarness::pushKey(SDL_Scancode scancode, bool down) {
     SDL_PushEvent(&e);
 }
 
+// Tests share one virtual display, so another test's window may take the pointer from ours
+// at any time; every injected mouse event first brings the pointer back into the window.
+static void pushPointerEnter() {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_ENTER;
+    if (SDL_Window* window = SDL_GL_GetCurrentWindow()) e.window.windowID = SDL_GetWindowID(window);
+    SDL_PushEvent(&e);
+}
+
 void GameHarness::pushMouseMotion(int x, int y) {
+    pushPointerEnter();
     SDL_Event e{};
     e.type = SDL_MOUSEMOTION;
     e.motion.x = x;
@@ -107,6 +118,7 @@ void GameHarness::pushMouseMotion(int x, int y) {
 }
 
 void GameHarness::pushMouseButton(int x, int y, std::uint8_t button, bool down) {
+    pushPointerEnter();
     SDL_Event e{};
     e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
     e.button.button = button;

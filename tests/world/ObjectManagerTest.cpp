@@ -107,7 +107,7 @@ TEST(ObjectRegistry, ACollapsedHouseLeavesOneRuinPerTileOfGroundAndNoneOnWater) 
                       {1, 1});
     ObjectManager& objects = world.objects();
     Object* house = world.place("Building_HousePoor", {3, 3});
-    Object* onWater = world.place("Building_Well", {4, 4});
+    Object* onWater = world.standAnywhere("Building_Well", {4, 4});
     ASSERT_TRUE(house && onWater);
     objects.addToCollapseList(static_cast<Building*>(house));
     objects.addToCollapseList(static_cast<Building*>(house));

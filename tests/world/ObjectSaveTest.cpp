@@ -45,7 +45,8 @@ TEST(ObjectSave, ARoundTripRestoresEveryPlacedObjectUnderItsIndexAndNoGhost) {
     Object* carrier = objects.createObject(-1, "Unit_Carrier", {6, 5}, {1, 1});
     ASSERT_NE(carrier, nullptr);
     const int carrierIndex = carrier->getIndex(), houseIndex = house->getIndex();
-    carrier->onAddedToMap(false);
+    // On its way already: a new carrier without a source and a destination would leave at once.
+    carrier->onAddedToMap(true);
     carrier->setPath(std::make_shared<Path>(std::vector<int2>{{6, 7}, {6, 6}}, 1, false, house->getIndex()));
     carrier->setState("Walking", "");
     // The mouse ghost is not the city's: it is neither saved nor is its index given again.

@@ -8,6 +8,7 @@
 #include "render/RectangularManager.h"
 #include "render/SubSpritesManager.h"
 #include "render/TotalAnimationManager.h"
+#include "scene/HistoricManager.h"
 #include "scene/Map.h"
 #include "scene/Scene.h"
 #include "scene/Tile.h"
@@ -20,6 +21,7 @@
 #include "world/ConstructionTool.h"
 #include "world/ObjectManager.h"
 #include "world/ZoneManager.h"
+#include "app/TimeManager.h"
 
 #include <gtest/gtest.h>
 #include <lua.hpp>
@@ -34,7 +36,9 @@
 // started the way a scene starts it, but without a window.
 class LoadedWorld {
 public:
-    LoadedWorld(const std::vector<std::string>& rows, int2 spawn) : m_previous(std::filesystem::current_path()) {
+    // time: the calendar the walkers pace themselves by, none by default.
+    LoadedWorld(const std::vector<std::string>& rows, int2 spawn, TimeManager* time = nullptr)
+        : m_previous(std::filesystem::current_path()) {
         std::filesystem::current_path(GEARHAVEN_RUN_DIR);
         if (!PHYSFS_isInit()) PHYSFS_init(nullptr);
         PHYSFS_mount(GEARHAVEN_RUN_DIR "/Resources/XML.a", nullptr, 1);
@@ -54,9 +58,9 @@ public:
         m_pRectangulars = std::make_unique<RectangularManager>();
         m_pPartial = std::make_unique<PartialAnimationManager>();
         m_pMap = std::make_unique<Map>(&m_camera);
-        m_pObjects = std::make_unique<ObjectManager>(m_pMap.get(), nullptr, nullptr, m_pAnimations.get(),
+        m_pObjects = std::make_unique<ObjectManager>(m_pMap.get(), nullptr, time, m_pAnimations.get(),
                                                      m_pSubSprites.get(), m_pRectangulars.get(), m_pPartial.get(),
-                                                     m_pLua.get());
+                                                     m_pLua.get(), nullptr, &m_history);
         g_eventBus.dispatch(std::make_shared<Event_SceneLoading>(
             "test.tmx", "", "", "", "animations.xml", "subsprites.xml", "rectangulars.xml", "partialanimations.xml", "",
             "", "texturesData.xml"));
@@ -90,6 +94,7 @@ public:
     ZoneManager& zones() { return *m_pObjects->getZoneManager(); }
     Map& map() { return *m_pMap; }
     Camera& camera() { return m_camera; }
+    HistoricManager& history() { return m_history; }
     Tile& tile(int x, int y) { return *m_pMap->getTile(x, y); }
 
     // An object of the type placed on the map the way the construction tool places the
@@ -104,6 +109,15 @@ public:
         return object;
     }
 
+    // An object entered on the map as a save loads it, where the placement rules would
+    // refuse it (on sand or water).
+    Object* standAnywhere(const std::string& type, int2 tile) {
+        const Object* prototype = m_pObjects->getLoader().getPrototype(type);
+        Object* object = prototype ? m_pObjects->createObject(-1, type, tile, prototype->getSize()) : nullptr;
+        if (object) object->onAddedToMap(true);
+        return object;
+    }
+
 private:
     std::filesystem::path m_previous;
     TempFolder m_folder;
@@ -111,6 +125,8 @@ private:
     std::unique_ptr<LuaManager> m_pLua;
     std::vector<std::string> m_vSavedNames;
     Camera m_camera;
+    Date m_today{1, 1, 1};
+    HistoricManager m_history{&m_today};
     std::unique_ptr<TotalAnimationManager> m_pAnimations;
     std::unique_ptr<SubSpritesManager> m_pSubSprites;
     std::unique_ptr<RectangularManager> m_pRectangulars;

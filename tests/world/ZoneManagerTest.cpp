@@ -109,7 +109,7 @@ TEST(Zones, APlacementRefillsZonesOnlyWhenItCanCutThem) {
 
 TEST(Zones, AFootprintTakesItsCodeAndGivesBackTheGroundItFound) {
     LoadedWorld world({"......", ".ss...", ".ss...", "......", "..ww.."}, {5, 0});
-    Object* house = world.place("Building_HousePoor", {2, 2});
+    Object* house = world.standAnywhere("Building_HousePoor", {2, 2});
     ASSERT_NE(house, nullptr);
     const int code = dynamic_cast<GlobalBuilding*>(house->getDescriptor())->blockerType;
     EXPECT_EQ(int(world.tile(1, 1).getBlocker()), code);
@@ -119,7 +119,7 @@ TEST(Zones, AFootprintTakesItsCodeAndGivesBackTheGroundItFound) {
     EXPECT_EQ(world.tile(2, 2).getObject(), nullptr);
 
     // Water keeps its code under anything but a bridge piece.
-    Object* well = world.place("Building_Well", {2, 4});
+    Object* well = world.standAnywhere("Building_Well", {2, 4});
     ASSERT_NE(well, nullptr);
     world.zones().releaseFootprint({2, 4}, {1, 1});
     EXPECT_EQ(int(world.tile(2, 4).getBlocker()), dynamic_cast<GlobalBuilding*>(well->getDescriptor())->blockerType);

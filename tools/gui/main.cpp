@@ -60,6 +60,30 @@ Canvas separation() {
     return c;
 }
 
+// The building windows' progress bar: a dark groove and a brass fill stretched over it.
+Canvas progressTrack() { return framedPanel(64, 18, Colour(0.12f, 0.09f, 0.07f, 0.95f), gui::kBrassDark, 6); }
+
+Canvas progressFill() {
+    Canvas c(64, 12);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const float t = std::fabs(float(y) - 5.5f) / 6.f;
+            c.set(x, y, Colour::mix(gui::kBrassLight, gui::kBrass.scaled(0.8f), t));
+        }
+    return c;
+}
+
+// The on/off switch of a workplace: a lever in a slot, green and to the right when on.
+Canvas lever(bool on, bool lit) {
+    Canvas c = framedPanel(48, 24, on ? Colour(0.22f, 0.36f, 0.16f) : Colour(0.36f, 0.14f, 0.12f),
+                           lit ? gui::kBrassLight : gui::kBrass, 10);
+    const float x = on ? 34.f : 14.f;
+    c.fillEllipse({x + 1.f, 13.f}, 8.f, 8.f, Colour(0.f, 0.f, 0.f, 0.4f));
+    c.fillEllipse({x, 12.f}, 8.f, 8.f, lit ? gui::kBrassLight : gui::kBrass);
+    c.fillEllipse({x - 2.f, 10.f}, 3.f, 3.f, gui::kIvory.withAlpha(0.8f));
+    return c;
+}
+
 // A skyline of chimneys and a zeppelin under a dusk sky, for the loading screen and the menu.
 Canvas cityscape(int w, int h, int seed) {
     Canvas c(w, h);
@@ -107,6 +131,16 @@ void paintGuiButton(const std::string& dir) {
     set.add("curseur_destruction", cursor(true));
     set.add("moneyBuilding", coin());
     set.add("Separation", separation());
+    set.add("BuildingWindow_Separation", separation());
+    set.add("ProgressTrack", progressTrack());
+    set.add("ProgressFill", progressFill());
+    for (bool lit : {false, true}) {
+        set.add(std::string("SwitchOff") + (lit ? "Hover" : ""), lever(false, lit));
+        set.add(std::string("SwitchOn") + (lit ? "Hover" : ""), lever(true, lit));
+    }
+    // The resource icons of the building windows.
+    int resource = 0;
+    for (const char* name : kResources) set.add(std::string("BuildingWindow_") + name, resourceIcon(name, resource++));
     set.add("LoadingArt", cityscape(512, 256, 3));
     set.add("MenuBackground", cityscape(640, 360, 7));
     addNineSlice(set, "Panel", framedPanel(48, 48, gui::kWood, gui::kBrass, 16), 16);

@@ -85,6 +85,8 @@ local constants = {
     -- Objects and buildings
     carrierSlotSize = 100, carrierHalfSlotSize = 50, minWorkerToBeActive = 50,
     needArchitectDec = 0.25, CollapseFloor = 40, CollapseRiskMax = 15,
+    -- Clearing a tile of trees or ruins, and demolishing one object, costs this much.
+    costDestroyTile = 5,
 
     -- Trade
     richRatioImport = 1.2, richRatioExport = 0.8,
@@ -273,10 +275,65 @@ local walkers = {
     Unit_EmigrantPoor = "Migrant", Unit_EmigrantRich = "Migrant", Unit_CaravanImport = "Caravan",
     Unit_CaravanExport = "Caravan", Unit_Rebel = "Rebel",
 }
+-- The service walkers of the unit-producing buildings: what each serves (its NeedType,
+-- "filltype") and whom ("influence"), within influenceDist tiles of the road it walks.
+local houses = { "Building_HousePoor", "Building_HouseRich" }
+local serviceWalkers = {
+    Unit_RandomerWell = { filltype = 0, influence = houses },
+    Unit_RandomerWash = { filltype = 1, influence = houses },
+    Unit_RandomerTheater = { filltype = 2, influence = houses },
+    Unit_RandomerHerbalist = { filltype = 3, influence = houses },
+    Unit_RandomerKiosk = { filltype = 4, influence = houses },
+    Unit_RandomerMaintenance = { filltype = 5, influence = { "Building" } },
+    Unit_RandomerExorcist = { filltype = 7, influence = houses },
+    Unit_RandomerCafe = { filltype = 9, influence = houses },
+}
+for typeName, _ in pairs(serviceWalkers) do walkers[typeName] = "Randomer" end
+walkers.Unit_Follower = "Follower"
+-- Walkers cover speed x 64 pixels a game day: about three tiles.
 for typeName, creator in pairs(walkers) do
-    declare(typeName, creator, 1, 1, { speed = 1.5, distance = 30, affectedByFilter = false })
+    declare(typeName, creator, 1, 1, { speed = 3, distance = 30, affectedByFilter = false })
+end
+for typeName, values in pairs(serviceWalkers) do
+    local d = objConstants[typeName]
+    d.distance = 20
+    d.influenceDist = 2
+    d.filltype = values.filltype
+    d.influence = values.influence
+end
+-- Market walkers hand out a copy of their market's goods to the houses they pass.
+for _, typeName in ipairs({ "Unit_RandomerMarket", "Unit_RandomerEmporium" }) do
+    local d = objConstants[typeName]
+    d.distance = 24
+    d.influenceDist = 2
+    d.filltype = 8
+    d.influence = houses
 end
 objConstants.Unit_Carrier.inventory = { 1, 100, false }
+-- Getters carry what their slots name, up to the slot sizes, and chain storages for a few days.
+objConstants.Unit_GetterFood.inventory = { { RES.Potato, RES.Pumpkin, RES.Bread, RES.Fish }, { 400, 400, 400, 400 }, false }
+objConstants.Unit_GetterOther.inventory = { { RES.Beer, RES.Absinthe, RES.ElegantOutfits, RES.Jewels }, { 400, 400, 400, 400 }, false }
+objConstants.Unit_GetterUtensil.inventory = { { RES.Utensils }, { 400 }, false }
+for _, typeName in ipairs({ "Unit_GetterFood", "Unit_GetterOther", "Unit_GetterUtensil" }) do
+    objConstants[typeName].timeMax = 10
+end
+-- A follower walks over roads and open ground.
+objConstants.Unit_Follower.blocker = 3
+-- A family moves with its migrant.
+for _, typeName in ipairs({ "Unit_MigrantPoor", "Unit_MigrantRich", "Unit_EmigrantPoor", "Unit_EmigrantRich" }) do
+    objConstants[typeName].FOLLOWER_UNIT = "Unit_Follower"
+    objConstants[typeName].FOLLOWER_NB = 1
+end
+-- Markets want a resource below half of their room for it, and fetch no less than 100.
+for _, market in ipairs({ "Building_Market", "Building_Store" }) do
+    local percent, minQty = {}, {}
+    for index = 0, #resName do
+        percent[#percent + 1] = { index, 0.5 }
+        minQty[#minQty + 1] = { index, 100 }
+    end
+    objConstants[market].percent = percent
+    objConstants[market].minQtyToGet = minQty
+end
 objConstants.Unit_Rebel.happinessDuration = 60
 objConstants.Unit_Rebel.happinessBonus = 10
 
@@ -445,6 +502,11 @@ texts.English = {
         Building_InventorWorkshop = "Inventor's workshop", Building_WorldExpo = "World exhibition",
         Building_Observatory = "Observatory", Building_ZeppelinHangar = "Zeppelin hangar",
         Building_RoyalGreenHouse = "Royal greenhouse",
+        Building_BridgeTransi = "Bridge", Building_Tree1x1 = "Tree", Building_Bush1x1 = "Bush",
+        Building_AquaticPlant1x1 = "Water plants", Building_Iron1x1 = "Iron ore", Building_Iron2x2 = "Iron ore",
+        Building_Copper1x1 = "Copper ore", Building_Copper2x2 = "Copper ore", Building_Gold1x1 = "Gold ore",
+        Building_Gold2x2 = "Gold ore", Building_MapBorder = "Border", Building_MapCliff = "Cliff",
+        Building_Invisible1x1 = "",
         Administration = "Administration", Decoration = "Decorations", Food = "Food", House = "Housing",
         Industry = "Industry", Service = "Services", Storage = "Storage and trade", Steam = "Steam",
         Monument = "Wonders", Tile = "Walkers",
@@ -454,6 +516,58 @@ texts.English = {
         Wood = "Wood", Stone = "Stone", Iron = "Iron", Utensils = "Utensils", Copper = "Copper", Gold = "Gold",
         Beer = "Beer", Absinthe = "Absinthe", Bread = "Bread", Fish = "Fish", Silk = "Silk",
         ElegantOutfits = "Elegant outfits", Coal = "Coal", Steam = "Steam", Tools = "Tools",
+    },
+    -- The description block and the quote of each type's building window.
+    description = {
+        Building_FarmWheat = "Sows wheat in spring and brings in the harvest before autumn.",
+        Building_FarmBarley = "Grows barley for the breweries.",
+        Building_FarmPotatoe = "Potatoes feed the workers' houses through the granary.",
+        Building_FarmPumpkin = "Pumpkins ripen late in the year and keep all winter.",
+        Building_Bakery = "Turns wheat into bread for the city's tables.",
+        Building_FishingHut = "Fishermen bring in the catch of the river.",
+        Building_MineIron = "Digs iron ore out of the hills.",
+        Building_MineCopper = "Digs copper for pipes and boilers.",
+        Building_MineGold = "Digs gold, the pride of the treasury.",
+        Building_Brewery = "Brews beer from barley.",
+        Building_Distillery = "Distils the green absinthe the notables adore.",
+        Building_AutomatonFactory = "Builds steam automatons that work without wages.",
+        Building_Capacitor = "Stores the steam of the extractors for the machines.",
+        Building_Extractor = "Draws steam from the depths of the earth.",
+        Building_Remains = "What is left of a collapsed building. Clear it to build again.",
+        Building_BridgeStart = "Carries the road over the water.",
+        Building_BridgeTransi = "Carries the road over the water.",
+        Building_Tree1x1 = "A tree. It makes the street nicer to live in.",
+        Building_Bush1x1 = "A bush growing wild.",
+        Building_AquaticPlant1x1 = "Reeds and water lilies.",
+        Building_Iron1x1 = "Iron ore shows at the surface.", Building_Iron2x2 = "Iron ore shows at the surface.",
+        Building_Copper1x1 = "A vein of copper.", Building_Copper2x2 = "A vein of copper.",
+        Building_Gold1x1 = "Gold glitters in the rock.", Building_Gold2x2 = "Gold glitters in the rock.",
+        Building_MapBorder = "The edge of the governor's land.", Building_MapCliff = "A sheer cliff.",
+        Building_Invisible1x1 = "",
+    },
+    quote = {
+        Building_FarmWheat = "\"Bread tomorrow starts with seed today.\"",
+        Building_FarmBarley = "\"No barley, no beer. No beer, no peace.\"",
+        Building_FarmPotatoe = "\"Humble, but it fills the belly.\"",
+        Building_FarmPumpkin = "\"Orange as the autumn sun.\"",
+        Building_Bakery = "\"Up before the sun, every day of the year.\"",
+        Building_FishingHut = "\"The river gives to the patient.\"",
+        Building_MineIron = "\"Iron makes the empire.\"",
+        Building_MineCopper = "\"Every boiler starts with a copper vein.\"",
+        Building_MineGold = "\"Mind the glitter, mind your step.\"",
+        Building_Brewery = "\"A pint for every honest worker.\"",
+        Building_Distillery = "\"The green fairy calls at midnight.\"",
+        Building_AutomatonFactory = "\"They never tire, they never complain.\"",
+        Building_Capacitor = "\"Pressure is power.\"",
+        Building_Extractor = "\"The earth breathes steam.\"",
+        Building_Remains = "\"Nothing lasts without care.\"",
+        Building_BridgeStart = "\"A city grows where roads meet.\"",
+        Building_BridgeTransi = "\"A city grows where roads meet.\"",
+        Building_Tree1x1 = "\"Shade for the weary.\"", Building_Bush1x1 = "\"Nature keeps its corner.\"",
+        Building_AquaticPlant1x1 = "\"Still waters.\"",
+        Building_Iron1x1 = "", Building_Iron2x2 = "", Building_Copper1x1 = "", Building_Copper2x2 = "",
+        Building_Gold1x1 = "", Building_Gold2x2 = "", Building_MapBorder = "", Building_MapCliff = "",
+        Building_Invisible1x1 = "",
     },
     TopBar = {
         Workers = "Workers", Rich = "Notables", AutomatonLeft = "Idle automatons", Automaton = "Automatons",
@@ -574,6 +688,11 @@ texts.French = {
         Building_PublicBath = "Bains publics", Building_InventorWorkshop = "Atelier de l'inventeur",
         Building_WorldExpo = "Exposition universelle", Building_Observatory = "Observatoire",
         Building_ZeppelinHangar = "Hangar à zeppelins", Building_RoyalGreenHouse = "Serre royale",
+        Building_BridgeTransi = "Pont", Building_Tree1x1 = "Arbre", Building_Bush1x1 = "Buisson",
+        Building_AquaticPlant1x1 = "Plantes aquatiques", Building_Iron1x1 = "Minerai de fer",
+        Building_Iron2x2 = "Minerai de fer", Building_Copper1x1 = "Minerai de cuivre",
+        Building_Copper2x2 = "Minerai de cuivre", Building_Gold1x1 = "Minerai d'or", Building_Gold2x2 = "Minerai d'or",
+        Building_MapBorder = "Frontière", Building_MapCliff = "Falaise", Building_Invisible1x1 = "",
         Administration = "Administration", Decoration = "Décorations", Food = "Nourriture", House = "Logement",
         Industry = "Industrie", Service = "Services", Storage = "Stockage et commerce", Steam = "Vapeur",
         Monument = "Merveilles", Tile = "Passants",
@@ -583,6 +702,57 @@ texts.French = {
         Wood = "Bois", Stone = "Pierre", Iron = "Fer", Utensils = "Ustensiles", Copper = "Cuivre", Gold = "Or",
         Beer = "Bière", Absinthe = "Absinthe", Bread = "Pain", Fish = "Poisson", Silk = "Soie",
         ElegantOutfits = "Tenues élégantes", Coal = "Charbon", Steam = "Vapeur", Tools = "Outils",
+    },
+    description = {
+        Building_FarmWheat = "Sème le blé au printemps et rentre la moisson avant l'automne.",
+        Building_FarmBarley = "Cultive l'orge pour les brasseries.",
+        Building_FarmPotatoe = "Les pommes de terre nourrissent les maisons ouvrières par le grenier.",
+        Building_FarmPumpkin = "Les citrouilles mûrissent tard et se gardent tout l'hiver.",
+        Building_Bakery = "Transforme le blé en pain pour les tables de la ville.",
+        Building_FishingHut = "Les pêcheurs rapportent les prises de la rivière.",
+        Building_MineIron = "Extrait le minerai de fer des collines.",
+        Building_MineCopper = "Extrait le cuivre des tuyaux et des chaudières.",
+        Building_MineGold = "Extrait l'or, fierté du trésor.",
+        Building_Brewery = "Brasse la bière à partir de l'orge.",
+        Building_Distillery = "Distille l'absinthe verte qu'adorent les notables.",
+        Building_AutomatonFactory = "Construit des automates à vapeur qui travaillent sans salaire.",
+        Building_Capacitor = "Stocke la vapeur des extracteurs pour les machines.",
+        Building_Extractor = "Puise la vapeur des profondeurs de la terre.",
+        Building_Remains = "Ce qui reste d'un bâtiment effondré. Déblayez-le pour reconstruire.",
+        Building_BridgeStart = "Fait passer la route au-dessus de l'eau.",
+        Building_BridgeTransi = "Fait passer la route au-dessus de l'eau.",
+        Building_Tree1x1 = "Un arbre. La rue en est plus agréable à vivre.",
+        Building_Bush1x1 = "Un buisson sauvage.",
+        Building_AquaticPlant1x1 = "Roseaux et nénuphars.",
+        Building_Iron1x1 = "Du minerai de fer affleure.", Building_Iron2x2 = "Du minerai de fer affleure.",
+        Building_Copper1x1 = "Un filon de cuivre.", Building_Copper2x2 = "Un filon de cuivre.",
+        Building_Gold1x1 = "L'or brille dans la roche.", Building_Gold2x2 = "L'or brille dans la roche.",
+        Building_MapBorder = "La limite des terres du gouverneur.", Building_MapCliff = "Une falaise à pic.",
+        Building_Invisible1x1 = "",
+    },
+    quote = {
+        Building_FarmWheat = "« Le pain de demain commence par la graine d'aujourd'hui. »",
+        Building_FarmBarley = "« Pas d'orge, pas de bière. Pas de bière, pas de paix. »",
+        Building_FarmPotatoe = "« Humble, mais elle remplit le ventre. »",
+        Building_FarmPumpkin = "« Orange comme le soleil d'automne. »",
+        Building_Bakery = "« Debout avant le soleil, tous les jours de l'année. »",
+        Building_FishingHut = "« La rivière donne aux patients. »",
+        Building_MineIron = "« Le fer fait l'empire. »",
+        Building_MineCopper = "« Toute chaudière commence par un filon de cuivre. »",
+        Building_MineGold = "« Gare à l'éclat, gare à la marche. »",
+        Building_Brewery = "« Une pinte pour chaque honnête ouvrier. »",
+        Building_Distillery = "« La fée verte passe à minuit. »",
+        Building_AutomatonFactory = "« Ils ne se fatiguent jamais, ils ne se plaignent jamais. »",
+        Building_Capacitor = "« La pression, c'est la puissance. »",
+        Building_Extractor = "« La terre respire la vapeur. »",
+        Building_Remains = "« Rien ne dure sans entretien. »",
+        Building_BridgeStart = "« Une ville grandit là où les routes se croisent. »",
+        Building_BridgeTransi = "« Une ville grandit là où les routes se croisent. »",
+        Building_Tree1x1 = "« De l'ombre pour les fatigués. »", Building_Bush1x1 = "« La nature garde son coin. »",
+        Building_AquaticPlant1x1 = "« Eaux dormantes. »",
+        Building_Iron1x1 = "", Building_Iron2x2 = "", Building_Copper1x1 = "", Building_Copper2x2 = "",
+        Building_Gold1x1 = "", Building_Gold2x2 = "", Building_MapBorder = "", Building_MapCliff = "",
+        Building_Invisible1x1 = "",
     },
     TopBar = {
         Workers = "Ouvriers", Rich = "Notables", AutomatonLeft = "Automates libres", Automaton = "Automates",

@@ -1,13 +1,50 @@
 #include "gui/windows/BuildingWindow.h"
 
+#include "gui/GUIManager.h"
+#include "object/Object.h"
+#include "object/WorkingPlace.h"
+#include "script/TextLookup.h"
+#include "world/ObjectManager.h"
+
 #include <CEGUI/CEGUI.h>
 
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <locale>
+#include <sstream>
+
+const std::string& infoEntry(const std::vector<std::string>& info, size_t entry) {
+    static const std::string none;
+    return entry < info.size() ? info[entry] : none;
+}
+
+int parseInfoInt(const std::string& text, int fallback) {
+    if (text.empty()) return fallback;
+    errno = 0;
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+        return fallback;
+    return int(value);
+}
+
+float parseInfoFloat(const std::string& text, float fallback) {
+    // The lists are written in the classic locale whatever the player's.
+    std::istringstream in(text);
+    in.imbue(std::locale::classic());
+    float value = 0.f;
+    in >> value;
+    if (in.fail() || !(in >> std::ws).eof() || !std::isfinite(value)) return fallback;
+    return value;
+}
+
 BuildingWindow::~BuildingWindow() {
-    // A GUI that never started (or already shut CEGUI down) has no animations to give back.
-    CEGUI::AnimationManager* animations = CEGUI::AnimationManager::getSingletonPtr();
-    if (!animations) return;
-    if (m_pFadeIn) animations->destroyAnimationInstance(m_pFadeIn);
-    if (m_pFadeOut) animations->destroyAnimationInstance(m_pFadeOut);
+    if (!CEGUI::AnimationManager::getSingletonPtr()) return;
+    auto& animations = CEGUI::AnimationManager::getSingleton();
+    if (m_pFadeIn) animations.destroyAnimationInstance(m_pFadeIn);
+    if (m_pFadeOut) animations.destroyAnimationInstance(m_pFadeOut);
 }
 
 void BuildingWindow::init(const std::string& layout) {
@@ -20,10 +57,123 @@ void BuildingWindow::init(const std::string& layout) {
     m_pRoot->hide();
 }
 
-void BuildingWindow::openForObject(float2, Object*) {}
+void BuildingWindow::subscribeButtons() {
+    CEGUI::Window* toggle = findChild(togglePath());
+    if (!toggle) return;
+    toggle->subscribeEvent(CEGUI::ToggleButton::EventSelectStateChanged,
+                           CEGUI::Event::Subscriber(&BuildingWindow::onDisableToggled, this));
+    m_vSubscribed.push_back(toggle);
+}
+
+std::vector<std::string> BuildingWindow::requiredChildren() const {
+    const std::string area = hitArea();
+    if (area.empty()) return {};
+    std::vector<std::string> paths = {area, area + "/Decoration_Pannel/Text_Name", area + "/Decoration_RightClick"};
+    if (!togglePath().empty()) paths.push_back(togglePath());
+    return paths;
+}
+
+void BuildingWindow::openForObject(float2 point, Object* object) {
+    if (!m_pRoot || hitArea().empty()) return;
+    if (m_pGUI->m_bBuildingWindowOpen && isHit(CEGUI::Vector2f(point.x, point.y))) return;
+    if (object && !m_pGUI->m_bBuildToolChosen) {
+        // The object manager's own object, not the click's copy of the pointer.
+        Object* shown = g_objectManager ? g_objectManager->getObjectByIndex(object->getIndex()) : nullptr;
+        if (shown) {
+            const BuildingWindowInfo info = shown->fillInfoPanel();
+            if (info) fillFromInfo(*info);
+        }
+        m_pRoot->show();
+        m_pGUI->m_bBuildingWindowOpen = true;
+        return;
+    }
+    fadeOutAndRelease();
+}
 
 bool BuildingWindow::fillFromInfo(const std::vector<std::string>& info) {
+    if (hitArea().empty()) {
+        // A family not bound to its layout yet keeps the list for what it will show.
+        m_vInfo = info;
+        return true;
+    }
+    return fillCommon(info);
+}
+
+bool BuildingWindow::fillCommon(const std::vector<std::string>& info) {
+    if (info.empty()) return false;
+    // A list of another family would put other things at the fixed positions.
+    if (info.size() > 1 && info[1] != kindTag()) return false;
     m_vInfo = info;
+    const std::string area = hitArea();
+    m_sTypeName = info[0];
+    setChildText(infoEntry(info, 2), area + "/Decoration_Pannel/Text_Name");
+    m_iObjectIndex = parseInfoInt(infoEntry(info, 3), -1);
+    setChildText(infoEntry(info, 4), area);
+    setChildText(infoEntry(info, 5), area + "/Decoration_RightClick");
+    return true;
+}
+
+void BuildingWindow::setResourceIcon(const std::string& path, const std::vector<std::string>& info, size_t entry) {
+    const std::string& resource = infoEntry(info, entry);
+    CEGUI::Window* icon = findChild(path);
+    if (!icon) return;
+    const std::string image = "GuiButton/BuildingWindow_" + resource;
+    if (resource.empty() || !isKnownImage(image)) {
+        // A name the game has no picture for hides the icon rather than showing a stale one.
+        icon->hide();
+        icon->setTooltipText("");
+        return;
+    }
+    icon->show();
+    icon->setTooltipText(toGui("[colour = 'FF887968']" + getText("ressources", resource)));
+    icon->setProperty("Image", image);
+}
+
+void BuildingWindow::setToggle(const std::vector<std::string>& info, size_t entry) {
+    auto* toggle = dynamic_cast<CEGUI::ToggleButton*>(findChild(togglePath()));
+    if (!toggle) return;
+    const std::string& state = infoEntry(info, entry);
+    if (state != "true" && state != "false") {
+        toggle->hide();
+        return;
+    }
+    toggle->show();
+    // Raises the select-state event, which writes back the value the object already has.
+    toggle->setSelected(state == "true");
+}
+
+void BuildingWindow::update() {
+    if (!m_pRoot || hitArea().empty()) return;
+    if (!m_pRoot->isVisible() || isFadeOutRunning()) return;
+    Object* object = g_objectManager ? g_objectManager->getObjectByIndex(m_iObjectIndex) : nullptr;
+    if (!object) {
+        fadeOutAndRelease();
+        return;
+    }
+    const BuildingWindowInfo panel = object->fillInfoPanel();
+    const std::vector<std::string> info = panel ? *panel : std::vector<std::string>();
+    // Another type under the index, or a list this window cannot read: the shown building
+    // is gone.
+    const bool otherType = refreshComparesType() && infoEntry(info, 0) != m_sTypeName;
+    if (otherType || infoEntry(info, 1) != kindTag()) {
+        fadeOutAndRelease();
+        return;
+    }
+    fillFromInfo(info);
+}
+
+bool BuildingWindow::isHit(const CEGUI::Vector2f& point) const {
+    if (hitArea().empty()) return WindowManager::isHit(point);
+    const CEGUI::Window* area = findChild(hitArea());
+    return area && m_pRoot->isEffectiveVisible() && area->isHit(point, false);
+}
+
+bool BuildingWindow::onDisableToggled(const CEGUI::EventArgs& args) {
+    const auto* toggle = dynamic_cast<const CEGUI::ToggleButton*>(eventWindow(args));
+    Object* object = g_objectManager ? g_objectManager->getObjectByIndex(m_iObjectIndex) : nullptr;
+    // The switch belongs to workplaces; any other object under the index has none.
+    if (auto* workplace = dynamic_cast<WorkingPlace*>(object); workplace && toggle)
+        workplace->setForcedActive(toggle->isSelected());
     return true;
 }
 
@@ -33,13 +183,18 @@ void BuildingWindow::startFadeIn() {
     m_bFadingOut = false;
     m_pRoot->setAlpha(0.f);
     m_pRoot->show();
-    m_pFadeIn->start();
+    m_pFadeIn->start(true);
 }
 
 void BuildingWindow::startFadeOut() {
     if (!m_pRoot) return;
-    m_pFadeOut->start();
+    m_pFadeOut->start(true);
     m_bFadingOut = true;
+}
+
+void BuildingWindow::fadeOutAndRelease() {
+    startFadeOut();
+    m_pGUI->releaseBuildingWindow(this);
 }
 
 bool BuildingWindow::isFadeInRunning() const { return m_pFadeIn && m_pFadeIn->isRunning(); }

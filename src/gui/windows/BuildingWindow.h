@@ -7,25 +7,43 @@
 
 class Object;
 
-// A window opened by clicking a building on the map: it shows one object's information list,
-// fades in and out, and refreshes once a day.
+// A window opened by clicking a building on the map. The object decides what is shown by
+// the information list it returns (fillInfoPanel); the window copies those strings into
+// its layout, keeps the shown object's index, refreshes once a game day and fades in and
+// out. Every family of objects has its own subclass; this class is the frame they share.
+//
+// The common entries of an information list: 0 type name, 1 window kind tag, 2 shown name,
+// 3 object index, 4 main text (markup embedding children of the hit area), 5 footer. A
+// window reads only the entries a list holds, and reads the family's fixed positions only
+// from a list of its own kind.
 class BuildingWindow : public WindowManager {
 public:
     explicit BuildingWindow(GUIManager* gui) : WindowManager(gui) {}
     ~BuildingWindow() override;
 
-    // Loads the layout, makes the two fade animations and hides the root.
+    // Loads the layout, subscribes the on/off switch, makes the two fade animations. The
+    // root starts hidden: a building window shows only through an opening.
     void init(const std::string& layout) override;
 
-    // Prepares the window for the clicked object, before fillFromInfo.
+    // Prepares the window for the clicked object, before fillFromInfo (the families that
+    // have this step refill from the object manager's object and show the root).
     virtual void openForObject(float2 point, Object* object);
-    // Fills the window from the object's information list; false when there is nothing to
-    // show (the window then stays closed).
+    // Fills the window from an information list; false when the list gives nothing to show
+    // (empty, or of another family), in which case the window keeps what it showed.
     virtual bool fillFromInfo(const std::vector<std::string>& info);
-    // Daily refresh of the shown object while visible and not fading.
-    virtual void update() {}
+    // The daily refresh: while shown and not fading out, re-reads the object; fades out when
+    // it is gone or is no longer what the window shows. A window not bound to a hit area yet
+    // has nothing to refresh.
+    virtual void update();
+
+    // True when the point (window pixels) lies on the hit area of the shown window.
+    bool isHit(const CEGUI::Vector2f& point) const override;
+
+    // The player's on/off switch: passes the toggle's state to the shown workplace.
+    bool onDisableToggled(const CEGUI::EventArgs& args);
 
     void startFadeIn();
+    // Starts the fade-out; the GUI manager hides the root once it has run.
     void startFadeOut();
     bool isFadingOut() const { return m_bFadingOut; }
     void clearFadingOut() { m_bFadingOut = false; }
@@ -34,8 +52,33 @@ public:
 
     const std::vector<std::string>& getInfo() const { return m_vInfo; }
     int getObjectIndex() const { return m_iObjectIndex; }
+    const std::string& getTypeName() const { return m_sTypeName; }
+
+    // The family's kind tag (entry 1), its hit area and its on/off switch (a child path
+    // below the root, empty when the family has none).
+    virtual const char* kindTag() const { return ""; }
+    virtual std::string hitArea() const { return ""; }
+    virtual std::string togglePath() const { return ""; }
+    std::vector<std::string> requiredChildren() const override;
 
 protected:
+    void subscribeButtons() override;
+    // Whether the daily refresh fades out when entry 0 is no longer the shown type.
+    virtual bool refreshComparesType() const { return true; }
+
+    // Entries 0 to 5 into the type name, the name, the object index, the hit area's text
+    // and the footer; false when the list is empty or of another kind.
+    bool fillCommon(const std::vector<std::string>& info);
+    // The icon at the path shows the resource named by the entry, with its name as tooltip;
+    // an empty or missing entry hides it and clears the tooltip.
+    void setResourceIcon(const std::string& path, const std::vector<std::string>& info, size_t entry);
+    // The toggle selected for "true", deselected for "false"; hidden when the list has no
+    // switch entry, so that a short list never shows a building as switched off.
+    void setToggle(const std::vector<std::string>& info, size_t entry);
+    // Fade-out from the window itself (refresh, a click beside it): the GUI manager stops
+    // tracking this window as the open one.
+    void fadeOutAndRelease();
+
     std::vector<std::string> m_vInfo;
     int m_iObjectIndex = -1;
     std::string m_sTypeName;
@@ -43,3 +86,9 @@ protected:
     CEGUI::AnimationInstance* m_pFadeOut = nullptr;
     bool m_bFadingOut = false;
 };
+
+// The entry, or an empty string past the end of the list.
+const std::string& infoEntry(const std::vector<std::string>& info, size_t entry);
+// Decimal parses that never throw: the fallback for text that is not a number.
+int parseInfoInt(const std::string& text, int fallback);
+float parseInfoFloat(const std::string& text, float fallback);

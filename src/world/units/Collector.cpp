@@ -1,0 +1,132 @@
+#include "world/units/Collector.h"
+
+#include "inventory/Inventory.h"
+#include "inventory/InventorySystem.h"
+#include "inventory/Slot.h"
+#include "object/ComponentAnimation.h"
+#include "object/DescriptorReaders.h"
+#include "object/Direction.h"
+#include "object/WorkplaceServices.h"
+#include "scene/Tile.h"
+#include "script/LuaManager.h"
+#include "world/ObjectManager.h"
+#include "world/PathManager.h"
+#include "world/units/GlobalCollector.h"
+
+#include <tinyxml2.h>
+
+using namespace tinyxml2;
+
+Collector::Collector(const std::string& typeName, const std::vector<float2>& directionOffsets, int miniMapType)
+    : Unit(typeName, directionOffsets, miniMapType) {}
+
+Object* Collector::clone(Object* into) {
+    if (!into) into = new Collector(m_sTypeName, m_vDirectionOffsets, m_iMiniMapType);
+    return Unit::clone(into);
+}
+
+GlobalObject* Collector::loadDescriptor(GlobalObject* into) {
+    if (!into) into = new GlobalCollector();
+    Unit::loadDescriptor(into);
+    if (g_luaManager)
+        getObjConstantUnsigned(*g_luaManager, m_sTypeName, "distance", static_cast<GlobalCollector*>(into)->distance);
+    return into;
+}
+
+void Collector::onAddedToMap(bool loading) {
+    if (loading) return;
+    spawnFollowers(m_iTile);
+    PathManager* paths = g_objectManager ? g_objectManager->getPathManager() : nullptr;
+    if (!paths) return;
+    const int2 first = paths->giveLastPathTo(this);
+    if (hasPath() && first != int2(-1, -1)) setPosition(first, false);
+}
+
+void Collector::frameUpdate() {
+    if (hasPath()) {
+        Object* home = lookUp(m_iObjFrom);
+        // On the way home the harvest is in hand: only the home matters then.
+        if (!home || (!m_bGoBackHome && !lookUp(m_iObjTarget))) {
+            scheduleOwnDeletion();
+            return;
+        }
+        if (!moveAlongPath(computeStep())) return;
+        if (m_bGoBackHome) deliver(home);
+        else if (!m_bIsCollecting) startCollecting();
+        return;
+    }
+    if (m_bIsCollecting) {
+        if (m_pAnimation && m_pAnimation->isRunning()) return;
+        setState("WalkingNet", "RunningLoop");
+        returnHome();
+        return;
+    }
+    scheduleOwnDeletion();
+}
+
+void Collector::startCollecting() {
+    setState("Shot", "RunningOnce");
+    if (m_pInventorySystem)
+        for (Slot* slot : m_pInventorySystem->getStock().getSlots()) slot->m_fQty = slot->m_fSize < 0.f ? 0.f : slot->m_fSize;
+    m_bIsCollecting = true;
+    const Object* target = lookUp(m_iObjTarget);
+    const int2 to = target ? target->getPosition() : m_iTile;
+    m_iDirCollecting = directionFromDelta(int2(to.x - m_iTile.x, to.y - m_iTile.y));
+    setDirection(m_iDirCollecting);
+}
+
+void Collector::deliver(Object* home) {
+    if (!m_pInventorySystem) return;
+    const Slot* first = m_pInventorySystem->getStock().getSlot(0);
+    if (first && first->m_iType >= 0) {
+        const float quantity = first->m_fSize;
+        g_workplaceServices.addToResourceSeries(quantity, 100, first->m_iType);
+        g_workplaceServices.addProduced(first->m_iType, quantity);
+    }
+    if (home->getInventorySystem()) home->getInventorySystem()->unloadFrom(*m_pInventorySystem);
+}
+
+void Collector::returnHome() {
+    Object* home = lookUp(m_iObjFrom);
+    const Tile* entry = home && g_objectManager ? g_objectManager->getRoadEntryTile(home) : nullptr;
+    if (!entry) {
+        scheduleOwnDeletion();
+        return;
+    }
+    // One step back from the target, along the direction it faced.
+    const int2 step = deltaFromDirection(m_iDirCollecting);
+    setPosition(int2(m_iTile.x - step.x, m_iTile.y - step.y), false);
+    planPathTo(3, true, entry->getPosition());
+    m_bGoBackHome = true;
+    m_bIsCollecting = false;
+}
+
+void Collector::onLinkedRemoved(int index) {
+    if (index == m_iObjFrom) scheduleOwnDeletion();
+}
+
+void Collector::onRemoved(int arg) {
+    Unit::onRemoved(arg);
+    if (Object* home = lookUp(m_iObjFrom)) home->onLinkedRemoved(m_iIndex);
+}
+
+bool Collector::save(XMLDocument& document, XMLElement* element) {
+    Unit::save(document, element);
+    element->SetAttribute("objFrom", m_iObjFrom);
+    element->SetAttribute("objTarget", m_iObjTarget);
+    element->SetAttribute("distance", m_iDistance);
+    element->SetAttribute("isCollecting", m_bIsCollecting ? 1 : 0);
+    element->SetAttribute("dirCollecting", m_iDirCollecting);
+    return true;
+}
+
+bool Collector::load(XMLDocument& document, XMLElement* element) {
+    Unit::load(document, element);
+    element->QueryIntAttribute("objFrom", &m_iObjFrom);
+    element->QueryIntAttribute("objTarget", &m_iObjTarget);
+    element->QueryIntAttribute("distance", &m_iDistance);
+    element->QueryBoolAttribute("isCollecting", &m_bIsCollecting);
+    element->QueryIntAttribute("dirCollecting", &m_iDirCollecting);
+    if (m_iDirCollecting < 0 || m_iDirCollecting > 7) m_iDirCollecting = 0;
+    return true;
+}

@@ -1,0 +1,19 @@
+#pragma once
+#include "world/units/GlobalUnit.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// What a random walker serves and how far it goes.
+class GlobalRandomer : public GlobalUnit {
+public:
+    // The tour takes distance - 1 random steps.
+    int32_t distance = 0;
+    // Margin in tiles around the walker within which it serves.
+    int32_t influenceDist = 0;
+    // The NeedType it serves; maintenance unless the type says otherwise.
+    int32_t filltype = 5;
+    // Type names to serve; "Building" stands for every building but the network pieces.
+    std::vector<std::string> influence;
+};

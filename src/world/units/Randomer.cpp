@@ -1,0 +1,136 @@
+#include "world/units/Randomer.h"
+
+#include "inventory/InventorySystem.h"
+#include "object/Building.h"
+#include "object/DescriptorReaders.h"
+#include "object/Path.h"
+#include "scene/Tile.h"
+#include "script/LuaManager.h"
+#include "world/ObjectManager.h"
+#include "world/PathManager.h"
+#include "world/ZoneManager.h"
+#include "world/units/GlobalRandomer.h"
+
+#include <tinyxml2.h>
+
+using namespace tinyxml2;
+
+Randomer::Randomer(const std::string& typeName, const std::vector<float2>& directionOffsets, int miniMapType)
+    : Unit(typeName, directionOffsets, miniMapType) {}
+
+Object* Randomer::clone(Object* into) {
+    if (!into) into = new Randomer(m_sTypeName, m_vDirectionOffsets, m_iMiniMapType);
+    return Unit::clone(into);
+}
+
+GlobalObject* Randomer::loadDescriptor(GlobalObject* into) {
+    if (!into) into = new GlobalRandomer();
+    Unit::loadDescriptor(into);
+    auto* descriptor = static_cast<GlobalRandomer*>(into);
+    if (!g_luaManager) return into;
+    LuaManager& lua = *g_luaManager;
+    getObjConstantUnsigned(lua, m_sTypeName, "distance", descriptor->distance);
+    getObjConstantUnsigned(lua, m_sTypeName, "influenceDist", descriptor->influenceDist);
+    // A type without "filltype" keeps maintenance.
+    getObjConstantUnsigned(lua, m_sTypeName, "filltype", descriptor->filltype);
+    const LuaRef influence = lua.getObjConstants(m_sTypeName, "influence");
+    if (influence.isTable())
+        for (int i = 1; i <= influence.length(); ++i)
+            if (influence[i].isString()) descriptor->influence.push_back(influence[i].toString("influence"));
+    return into;
+}
+
+void Randomer::setHome(int index) {
+    m_iObjFrom = index;
+    const auto* descriptor = dynamic_cast<const GlobalRandomer*>(m_pDescriptor);
+    m_infos.needType = descriptor ? descriptor->filltype : 5;
+    if (m_sTypeName != "Unit_RandomerMarket" && m_sTypeName != "Unit_RandomerEmporium") return;
+    Object* home = lookUp(index);
+    if (!home) {
+        scheduleOwnDeletion();
+        return;
+    }
+    m_infos.objFrom = index;
+    delete m_infos.limit;
+    // The goods as they stand when the walker leaves.
+    m_infos.limit = home->getInventorySystem() ? home->getInventorySystem()->clone() : nullptr;
+}
+
+void Randomer::serveHousesAround() {
+    const auto* descriptor = dynamic_cast<const GlobalRandomer*>(m_pDescriptor);
+    if (!descriptor || !g_objectManager) return;
+    const ZoneManager* zones = g_objectManager->getZoneManager();
+    for (const std::string& type : descriptor->influence)
+        for (Object* object : zones->findObjectsInArea(m_iTile, m_iSize, descriptor->influenceDist, type)) {
+            auto* building = dynamic_cast<Building*>(object);
+            // A refused visit ends the tour.
+            if (building && !building->serviceVisit(m_infos)) m_iDistance = descriptor->distance;
+        }
+}
+
+void Randomer::frameUpdate() {
+    if (!hasPath()) {
+        if (!lookUp(m_iObjFrom)) scheduleOwnDeletion();
+        if (m_bGoBackHome) {
+            scheduleOwnDeletion();
+            return;
+        }
+        ++m_iDistance;
+        const auto* descriptor = dynamic_cast<const GlobalRandomer*>(m_pDescriptor);
+        const int tour = descriptor ? descriptor->distance : 0;
+        PathManager* paths = g_objectManager->getPathManager();
+        if (m_iDistance < tour) {
+            serveHousesAround();
+            const Tile* left = paths->startRandomStep(this, g_objectManager->getTile(m_iCameFrom.x, m_iCameFrom.y));
+            if (!left) {
+                scheduleOwnDeletion();
+                return;
+            }
+            m_iCameFrom = left->getPosition();
+        } else {
+            Object* home = lookUp(m_iObjFrom);
+            if (!home || !paths->planPathToObject(this, home, 0, false, true, m_iCameFrom)) {
+                scheduleOwnDeletion();
+                return;
+            }
+            m_bGoBackHome = true;
+        }
+    }
+    moveAlongPath(computeStep());
+    if (m_bGoBackHome) serveHousesAround();
+}
+
+void Randomer::onLinkedRemoved(int index) {
+    if (index == m_iObjFrom) scheduleOwnDeletion();
+}
+
+void Randomer::onRemoved(int arg) {
+    Unit::onRemoved(arg);
+    if (Object* home = lookUp(m_iObjFrom)) home->onLinkedRemoved(m_iIndex);
+}
+
+bool Randomer::save(XMLDocument& document, XMLElement* element) {
+    Unit::save(document, element);
+    element->SetAttribute("distance", m_iDistance);
+    element->SetAttribute("objFrom", m_iObjFrom);
+    XMLElement* xCameFrom = document.NewElement("cameFrom");
+    xCameFrom->SetAttribute("x", m_iCameFrom.x);
+    xCameFrom->SetAttribute("y", m_iCameFrom.y);
+    element->InsertEndChild(xCameFrom);
+    XMLElement* xFill = document.NewElement("fillType");
+    m_infos.save(document, xFill);
+    element->InsertEndChild(xFill);
+    return true;
+}
+
+bool Randomer::load(XMLDocument& document, XMLElement* element) {
+    Unit::load(document, element);
+    element->QueryIntAttribute("distance", &m_iDistance);
+    element->QueryIntAttribute("objFrom", &m_iObjFrom);
+    if (XMLElement* xCameFrom = element->FirstChildElement("cameFrom")) {
+        xCameFrom->QueryIntAttribute("x", &m_iCameFrom.x);
+        xCameFrom->QueryIntAttribute("y", &m_iCameFrom.y);
+    }
+    if (XMLElement* xFill = element->FirstChildElement("fillType")) m_infos.load(document, xFill);
+    return true;
+}

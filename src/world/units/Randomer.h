@@ -1,0 +1,35 @@
+#pragma once
+#include "object/FillInfos.h"
+#include "world/units/Unit.h"
+
+// The walker a service building sends out: random road steps from its building, never
+// turning back but at a dead end, serving the buildings around each stage, then home by
+// road, serving on the way.
+class Randomer : public Unit {
+public:
+    Randomer(const std::string& typeName, const std::vector<float2>& directionOffsets, int miniMapType);
+
+    bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    void frameUpdate() override;
+    Object* clone(Object* into = nullptr) override;
+    GlobalObject* loadDescriptor(GlobalObject* into) override;
+    void onLinkedRemoved(int index) override;
+    void onRemoved(int arg) override;
+
+    // The home building; market walkers take a copy of its goods.
+    void setHome(int index);
+    void serveHousesAround();
+
+    int getHome() const { return m_iObjFrom; }
+    int getStages() const { return m_iDistance; }
+    int2 getCameFrom() const { return m_iCameFrom; }
+    const FillInfos& getInfos() const { return m_infos; }
+
+private:
+    int2 m_iCameFrom{0, 0};
+    int m_iObjFrom = -1;
+    // The tour stages begun so far.
+    int m_iDistance = 0;
+    FillInfos m_infos;
+};

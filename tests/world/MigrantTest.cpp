@@ -1,0 +1,108 @@
+#include "WalkerTestSupport.h"
+
+#include "scene/Scene.h"
+#include "world/units/Migrant.h"
+
+#include <tinyxml2.h>
+
+#include <cstdlib>
+
+namespace {
+// The map entry at (1, 1); a house beside a road in the middle of open ground.
+struct HouseField : WalkerTown {
+    HouseField() : WalkerTown(plainRows(20, 14)) {
+        g_mapEntryTile = int2(1, 1);
+        road({6, 8}, {14, 8});
+        house = place("Building_HousePoor", {10, 7});
+        g_unitServices.fillWithInhabitants = [this](Object* h) { filled.push_back(h->getIndex()); };
+        g_unitServices.clearMigrantExpected = [this](Object* h) { cleared.push_back(h->getIndex()); };
+    }
+    // Created at the map entry by the migrant manager for a house.
+    Migrant* immigrant(Object* forHouse) {
+        Migrant* migrant = spawn<Migrant>("Unit_MigrantPoor", g_mapEntryTile);
+        migrant->setHouse(forHouse ? forHouse->getIndex() : -1);
+        migrant->onAddedToMap(false);
+        return migrant;
+    }
+    Object* house = nullptr;
+    std::vector<int> filled, cleared;
+};
+} // namespace
+
+TEST(Migrant, AnImmigrantWalksFromTheMapEntryToItsHouseAndMovesIn) {
+    HouseField town;
+    Migrant* migrant = town.immigrant(town.house);
+    const int index = migrant->getIndex();
+    ASSERT_TRUE(migrant->getPath());
+    const int2 entry = town.objects().getRoadEntryTile(town.house)->getPosition();
+    EXPECT_EQ(migrant->getPath()->m_vCoords.front(), entry);
+    EXPECT_EQ(migrant->getPath()->m_iBlocker, 3);
+    EXPECT_EQ(town.objects().objectsOfType("Unit_Follower").size(), 1u); // its family
+    int2 last = migrant->getPosition();
+    ASSERT_TRUE(town.runUntil([&] {
+        if (Object* m = town.objects().getObjectByIndex(index)) last = m->getPosition();
+        return town.gone(index);
+    }));
+    // Last seen a frame before it arrived.
+    EXPECT_LE(std::abs(last.x - entry.x) + std::abs(last.y - entry.y), 2);
+    EXPECT_EQ(town.filled, std::vector<int>{town.house->getIndex()});
+    EXPECT_EQ(town.cleared, std::vector<int>{town.house->getIndex()});
+    town.frame();
+    EXPECT_TRUE(town.objects().objectsOfType("Unit_Follower").empty());
+}
+
+TEST(Migrant, AnImmigrantWhoseHouseGoesTurnsBackAndLeavesWithoutEffect) {
+    HouseField town;
+    Migrant* migrant = town.immigrant(town.house);
+    const int index = migrant->getIndex();
+    for (int i = 0; i < 150; ++i) town.frame();
+    ASSERT_FALSE(town.gone(index));
+    town.objects().notifyLinkedRemoved(town.house->getIndex(), "Unit_MigrantPoor");
+    town.objects().deleteObject(town.house, false, false, 0);
+    EXPECT_EQ(migrant->getHouse(), -1);
+    ASSERT_TRUE(migrant->getPath());
+    EXPECT_EQ(migrant->getPath()->m_vCoords.front(), int2(1, 1));
+    ASSERT_TRUE(town.runUntil([&] { return town.gone(index); }));
+    EXPECT_TRUE(town.filled.empty());
+}
+
+TEST(Migrant, WithoutARoadEntryOrAWayOutAMigrantLeavesAtOnce) {
+    HouseField town;
+    Object* lonely = town.place("Building_HousePoor", {17, 3});
+    Migrant* migrant = town.immigrant(lonely);
+    EXPECT_FALSE(migrant->getPath());
+    town.frame();
+    EXPECT_TRUE(town.gone(migrant->getIndex()));
+    EXPECT_EQ(town.cleared, std::vector<int>{lonely->getIndex()});
+
+    // An emigrant in another zone than the map entry cannot plan.
+    std::vector<std::string> rows = plainRows(12, 8);
+    for (std::string& row : rows) row[6] = 'w';
+    WalkerTown island(rows);
+    Migrant* emigrant = island.spawn<Migrant>("Unit_EmigrantPoor", {9, 4});
+    emigrant->onAddedToMap(false);
+    EXPECT_FALSE(emigrant->getPath());
+    island.frame();
+    EXPECT_TRUE(island.gone(emigrant->getIndex()));
+}
+
+TEST(Migrant, KeepsItsHouseAndPathAcrossSaveAndLoad) {
+    HouseField town;
+    Migrant* migrant = town.immigrant(town.house);
+    for (int i = 0; i < 100; ++i) town.frame();
+    tinyxml2::XMLDocument document;
+    tinyxml2::XMLElement* element = document.NewElement("obj");
+    document.InsertEndChild(element);
+    migrant->save(document, element);
+    EXPECT_EQ(element->IntAttribute("from"), town.house->getIndex());
+    EXPECT_EQ(element->IntAttribute("goBackHome"), 0);
+    const int2 at(element->IntAttribute("x"), element->IntAttribute("y"));
+    auto* loaded = dynamic_cast<Migrant*>(town.objects().createObject(-1, "Unit_MigrantPoor", at, {1, 1}));
+    loaded->load(document, element);
+    const size_t family = town.objects().objectsOfType("Unit_Follower").size();
+    loaded->onAddedToMap(true);
+    EXPECT_EQ(town.objects().objectsOfType("Unit_Follower").size(), family);
+    EXPECT_EQ(loaded->getHouse(), town.house->getIndex());
+    ASSERT_TRUE(loaded->getPath());
+    EXPECT_EQ(loaded->getPath()->m_vCoords, migrant->getPath()->m_vCoords);
+}
