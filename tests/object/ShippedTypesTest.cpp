@@ -56,7 +56,7 @@ TEST_F(ShippedTypes, EveryHardWiredTypeHasAPrototypeAndACreator) {
         EXPECT_TRUE(s_objects->prototype(type)) << type;
         EXPECT_TRUE(s_objects->lua().getObjConstants(type, "creator").isString()) << type;
     }
-    EXPECT_EQ(s_objects->loader().getPrototypes().size(), 79u);
+    EXPECT_EQ(s_objects->loader().getPrototypes().size(), 82u);
 }
 
 TEST_F(ShippedTypes, DescriptorsCarryTheScriptValues) {

@@ -99,6 +99,7 @@ const std::map<std::string, std::pair<Colour, int>>& buildingLooks() {
         {"Building_FarmPotatoe", {Colour(0.60f, 0.45f, 0.25f), 0}},
         {"Building_FarmPumpkin", {Colour(0.90f, 0.50f, 0.15f), 0}},
         {"Building_Bakery", {Colour(0.85f, 0.65f, 0.45f), 2}},
+        {"Building_Windmill", {Colour(0.80f, 0.75f, 0.60f), 1}},
         {"Building_FishingHut", {Colour(0.40f, 0.60f, 0.75f), 1}},
         {"Building_MineIron", {Colour(0.45f, 0.45f, 0.50f), 2}},
         {"Building_MineCopper", {Colour(0.75f, 0.45f, 0.30f), 2}},

@@ -18,7 +18,7 @@ const char* const kDejaVu = "/usr/share/fonts/truetype/dejavu";
 // The script's resource names, in its order; one icon each.
 const char* const kResources[] = {"Potato", "Wheat", "Barley", "Pumpkin", "Jewels", "Wood", "Stone",
                                   "Iron", "Utensils", "Copper", "Gold", "Beer", "Absinthe", "Bread",
-                                  "Fish", "Silk", "ElegantOutfits", "Coal", "Steam", "Tools"};
+                                  "Fish", "Silk", "ElegantOutfits", "Coal", "Steam", "Tools", "Flour"};
 
 void copyInto(const fs::path& from, const fs::path& dir) {
     if (!fs::exists(from)) throw std::runtime_error("missing system file " + from.string());

@@ -138,6 +138,7 @@ const BuildingType kBuildings[] = {
     {"Building_FarmPotatoe", 3, 3, Style::Farm, 1, Colour(0.7f, 0.55f, 0.38f), Colour(0.35f, 0.55f, 0.25f)},
     {"Building_FarmPumpkin", 3, 3, Style::Farm, 1, Colour(0.7f, 0.55f, 0.38f), Colour(0.9f, 0.5f, 0.15f)},
     {"Building_Bakery", 2, 2, Style::Workshop, 1, Colour(0.8f, 0.7f, 0.55f), Colour(0.55f, 0.25f, 0.15f)},
+    {"Building_Windmill", 2, 2, Style::Hut, 1, Colour(0.85f, 0.8f, 0.7f), Colour(0.5f, 0.35f, 0.2f)},
     {"Building_FishingHut", 2, 2, Style::Hut, 1, Colour(0.55f, 0.6f, 0.65f), Colour(0.3f, 0.4f, 0.55f)},
     {"Building_MineIron", 3, 3, Style::Workshop, 1, Colour(0.5f, 0.5f, 0.52f), Colour(0.35f, 0.3f, 0.3f)},
     {"Building_MineCopper", 3, 3, Style::Workshop, 1, Colour(0.6f, 0.45f, 0.35f), Colour(0.7f, 0.4f, 0.2f)},

@@ -32,6 +32,8 @@ const WalkerType kWalkers[] = {
     {"Unit_RandomerKiosk", Colour(0.85f, 0.6f, 0.2f), Colour(0.35f, 0.2f, 0.1f), 1},
     {"Unit_RandomerMaintenance", Colour(0.5f, 0.35f, 0.2f), Colour(0.8f, 0.6f, 0.1f), 1},
     {"Unit_RandomerExorcist", Colour(0.15f, 0.12f, 0.2f), Colour(0.6f, 0.55f, 0.7f), 0},
+    {"Unit_RandomerTaxman", Colour(0.2f, 0.2f, 0.25f), Colour(0.1f, 0.1f, 0.1f), 1},
+    {"Unit_Poacher", Colour(0.35f, 0.4f, 0.25f), Colour(0.3f, 0.25f, 0.15f), 2},
     {"Unit_RandomerCafe", Colour(0.45f, 0.28f, 0.18f), Colour(0.95f, 0.95f, 0.9f), 2},
     {"Unit_Follower", Colour(0.58f, 0.52f, 0.45f), Colour(0.4f, 0.32f, 0.25f), 3},
 };

@@ -60,7 +60,7 @@ end
 local RES = {
     Potato = 0, Wheat = 1, Barley = 2, Pumpkin = 3, Jewels = 4, Wood = 5, Stone = 6,
     Iron = 7, Utensils = 8, Copper = 9, Gold = 10, Beer = 11, Absinthe = 12, Bread = 13,
-    Fish = 14, Silk = 15, ElegantOutfits = 16, Coal = 17, Steam = 18, Tools = 19,
+    Fish = 14, Silk = 15, ElegantOutfits = 16, Coal = 17, Steam = 18, Tools = 19, Flour = 20,
 }
 
 local resName = {}
@@ -109,7 +109,7 @@ local constants = {
         { "Workers", {
             { "Food", { { "Building_FarmWheat", 1 }, { "Building_FarmBarley", 1 },
                         { "Building_FarmPotatoe", 1 }, { "Building_FarmPumpkin", 1 },
-                        { "Building_Bakery", 2 }, { "Building_FishingHut", 2 } }, 1 },
+                        { "Building_Windmill", 2 }, { "Building_Bakery", 2 }, { "Building_FishingHut", 2 } }, 1 },
             { "Distribution", { { "Building_Granary", 1 }, { "Building_Warehouse", 1 },
                                 { "Building_Market", 2 } }, 2 },
             { "Industry", { { "Building_MineIron", 1 }, { "Building_MineCopper", 1 },
@@ -334,6 +334,54 @@ for _, market in ipairs({ "Building_Market", "Building_Store" }) do
     objConstants[market].percent = percent
     objConstants[market].minQtyToGet = minQty
 end
+
+-- Workplaces: cycle lengths, products, inputs and where the output goes. A cycle yields its
+-- productionSize in whole hundreds once the staff has worked daysToProd full days.
+local function workplace(typeName, values)
+    for key, value in pairs(values) do objConstants[typeName][key] = value end
+end
+local toGranary, toWarehouse = { "Building_Granary" }, { "Building_Warehouse" }
+for _, farm in ipairs({ "Building_FarmWheat", "Building_FarmBarley", "Building_FarmPotatoe", "Building_FarmPumpkin" }) do
+    workplace(farm, { nbParts = 3, productionSize = 600, receiver = toGranary })
+end
+-- Wheat goes to the mill before the granary; barley to the brewery.
+objConstants.Building_FarmWheat.receiver = { "Building_Windmill", "Building_Granary" }
+objConstants.Building_FarmBarley.receiver = { "Building_Brewery", "Building_Granary" }
+declare("Building_Windmill", "ResProdBuilding", 2, 2, { cost = 200, construction = "none", nbWorkers = 3,
+    resType = RES.Flour, inventory = { 3, 200, false } })
+workplace("Building_Windmill", { daysToProd = 10, productionSize = 200, resNeeded = { { RES.Wheat, 200 } },
+    receiver = { "Building_Bakery", "Building_Warehouse" } })
+workplace("Building_Bakery", { daysToProd = 10, productionSize = 200, resNeeded = { { RES.Flour, 100 } },
+    receiver = toGranary, inventory = { 3, 200, false } })
+workplace("Building_FishingHut", { daysToProd = 12, productionSize = 200, receiver = toGranary })
+for _, mine in ipairs({ "Building_MineIron", "Building_MineCopper", "Building_MineGold" }) do
+    workplace(mine, { daysToProd = 20, productionSize = 200, receiver = toWarehouse })
+end
+workplace("Building_Brewery", { daysToProd = 15, productionSize = 200, resNeeded = { { RES.Barley, 100 } },
+    receiver = toWarehouse, inventory = { 3, 200, false } })
+workplace("Building_Distillery", { daysToProd = 20, productionSize = 100, resNeeded = { { RES.Pumpkin, 100 } },
+    receiver = toWarehouse, inventory = { 3, 200, false } })
+-- Stores hand their goods on to the other stores of their kind.
+objConstants.Building_Granary.receiver = toGranary
+objConstants.Building_Warehouse.receiver = toWarehouse
+-- Service buildings send their walker every few days.
+local services = {
+    Building_Well = "Unit_RandomerWell", Building_Wash = "Unit_RandomerWash",
+    Building_Theater = "Unit_RandomerTheater", Building_Herbalist = "Unit_RandomerHerbalist",
+    Building_Kiosk = "Unit_RandomerKiosk", Building_Cafe = "Unit_RandomerCafe",
+    Building_Exorcist = "Unit_RandomerExorcist", Building_Maintenance = "Unit_RandomerMaintenance",
+    Building_Market = "Unit_RandomerMarket", Building_Store = "Unit_RandomerEmporium",
+    Building_Taxman = "Unit_RandomerTaxman",
+}
+declare("Unit_RandomerTaxman", "Randomer", 1, 1, { speed = 3, distance = 20, influenceDist = 2, filltype = 6,
+    influence = houses, affectedByFilter = false })
+objConstants.Building_Taxman.creator = "UnitProdBuilding"
+for building, walker in pairs(services) do workplace(building, { unitProd = walker, daysToProd = 4 }) end
+-- The poacher's collector fishes among the water plants and brings back a basket of fish.
+declare("Unit_Poacher", "Collector", 1, 1, { speed = 3, distance = 20, affectedByFilter = false,
+    inventory = { { RES.Fish }, { 100 }, false } })
+workplace("Building_Poacher", { unitProd = "Unit_Poacher", targetID = "AquaticPlant", daysToProd = 10,
+    receiver = toGranary })
 objConstants.Unit_Rebel.happinessDuration = 60
 objConstants.Unit_Rebel.happinessBonus = 10
 
@@ -829,6 +877,105 @@ texts.French = {
         },
     },
 }
+
+-- The workplace pages.
+for language, t in pairs({
+    English = {
+        running = { ok = "Fully staffed", aboveHalfWorkers = "Working, short of hands",
+            underHalfWorkers = "Too few hands to work", noWorkers = "No workers" },
+        Farm = { Sowing = "Sowing:", Harvest = "Harvest:" },
+        storage = { resDispo = "{colorBasic}Stock {nbRes}{colorBasic} in {nbSlotTaken}/{nbSlotMax} slots{padding}, room for {allSpace}",
+            nonEmpty = "In stock", empty = "Empty" },
+        randomer = { available = "The walker is at home.", gone = "The walker is out in the streets." },
+        resourcesMissing = { [0] = "Potatoes missing", "Wheat missing", "Barley missing", "Pumpkins missing",
+            "Jewels missing", "Wood missing", "Stone missing", "Iron missing", "Utensils missing", "Copper missing",
+            "Gold missing", "Beer missing", "Absinthe missing", "Bread missing", "Fish missing", "Silk missing",
+            "Elegant outfits missing", "Coal missing", "Steam missing", "Tools missing", "Flour missing" },
+        Stat = { Workers = { SalarySeason = "Wages per worker and season", SalaryLow = "Low wages",
+            SalaryMiddle = "Fair wages", SalaryHigh = "High wages" } },
+        BotBar = { Building_Windmill = "Mill", Building_Well = "Well", Building_Wash = "Wash house",
+            Building_Theater = "Theatre", Building_Herbalist = "Herbalist", Building_Kiosk = "Kiosk",
+            Building_Cafe = "Café", Building_Exorcist = "Exorcist", Building_Maintenance = "Architect",
+            Building_Store = "Emporium", Building_Poacher = "Poacher's hut", Building_ArtistWorkshop = "Artist's workshop" },
+        ressources = { Flour = "Flour" },
+        description = {
+            Building_Townhall = "The seat of the city: it pays the workers and collects the taxes.",
+            Building_Taxman = "Its collector walks the streets and takes the houses' taxes.",
+            Building_Granary = "Keeps the city's food and hands it to the markets.",
+            Building_Warehouse = "Keeps the city's goods and raw materials.",
+            Building_Market = "Fetches food and goods from the stores; its seller brings them to the houses.",
+            Building_Windmill = "Grinds wheat into flour for the bakeries.",
+            Building_Well = "Its water carrier brings water to the houses.",
+            Building_Maintenance = "Its architect keeps the buildings from falling apart.",
+            Building_Poacher = "Its poacher fishes among the water plants.",
+        },
+        quote = {
+            Building_Townhall = "\"Order, ledgers and a clock that is always right.\"",
+            Building_Taxman = "\"Nothing is certain but the tax collector.\"",
+            Building_Granary = "\"A full granary is a quiet city.\"",
+            Building_Warehouse = "\"Everything has its shelf.\"",
+            Building_Market = "\"Fresh this morning!\"",
+            Building_Windmill = "\"The wheel turns, the flour falls.\"",
+            Building_Well = "\"Deep and cold.\"",
+            Building_Maintenance = "\"A stitch in time.\"",
+            Building_Poacher = "\"Nobody saw anything.\"",
+        },
+    },
+    French = {
+        running = { ok = "Effectif complet", aboveHalfWorkers = "En activité, manque de bras",
+            underHalfWorkers = "Trop peu de bras pour travailler", noWorkers = "Aucun ouvrier" },
+        Farm = { Sowing = "Semailles :", Harvest = "Récolte :" },
+        storage = { resDispo = "{colorBasic}Stock {nbRes}{colorBasic} dans {nbSlotTaken}/{nbSlotMax} emplacements{padding}, place pour {allSpace}",
+            nonEmpty = "En stock", empty = "Vide" },
+        randomer = { available = "Le marcheur est au bâtiment.", gone = "Le marcheur parcourt les rues." },
+        resourcesMissing = { [0] = "Manque de pommes de terre", "Manque de blé", "Manque d'orge", "Manque de citrouilles",
+            "Manque de bijoux", "Manque de bois", "Manque de pierre", "Manque de fer", "Manque d'ustensiles",
+            "Manque de cuivre", "Manque d'or", "Manque de bière", "Manque d'absinthe", "Manque de pain",
+            "Manque de poisson", "Manque de soie", "Manque de tenues élégantes", "Manque de charbon",
+            "Manque de vapeur", "Manque d'outils", "Manque de farine" },
+        Stat = { Workers = { SalarySeason = "Salaire par ouvrier et par saison", SalaryLow = "Salaires bas",
+            SalaryMiddle = "Salaires corrects", SalaryHigh = "Salaires élevés" } },
+        BotBar = { Building_Windmill = "Moulin", Building_Well = "Puits", Building_Wash = "Lavoir",
+            Building_Theater = "Théâtre", Building_Herbalist = "Herboriste", Building_Kiosk = "Kiosque",
+            Building_Cafe = "Café", Building_Exorcist = "Exorciste", Building_Maintenance = "Architecte",
+            Building_Store = "Grand magasin", Building_Poacher = "Cabane du braconnier", Building_ArtistWorkshop = "Atelier d'artiste" },
+        ressources = { Flour = "Farine" },
+        description = {
+            Building_Townhall = "Le siège de la ville : il paie les ouvriers et perçoit les impôts.",
+            Building_Taxman = "Son percepteur parcourt les rues et prend l'impôt des maisons.",
+            Building_Granary = "Garde la nourriture de la ville et la remet aux marchés.",
+            Building_Warehouse = "Garde les marchandises et les matières premières de la ville.",
+            Building_Market = "Va chercher vivres et marchandises aux entrepôts ; son vendeur les porte aux maisons.",
+            Building_Windmill = "Moud le blé en farine pour les boulangeries.",
+            Building_Well = "Son porteur d'eau apporte l'eau aux maisons.",
+            Building_Maintenance = "Son architecte empêche les bâtiments de tomber en ruine.",
+            Building_Poacher = "Son braconnier pêche parmi les plantes d'eau.",
+        },
+        quote = {
+            Building_Townhall = "« De l'ordre, des registres et une horloge toujours juste. »",
+            Building_Taxman = "« Rien n'est certain, sauf le percepteur. »",
+            Building_Granary = "« Grenier plein, ville tranquille. »",
+            Building_Warehouse = "« Chaque chose a son étagère. »",
+            Building_Market = "« Tout frais de ce matin ! »",
+            Building_Windmill = "« La roue tourne, la farine tombe. »",
+            Building_Well = "« Profond et froid. »",
+            Building_Maintenance = "« Un point à temps en vaut cent. »",
+            Building_Poacher = "« Personne n'a rien vu. »",
+        },
+    },
+}) do
+    local function merge(into, from)
+        for key, value in pairs(from) do
+            if type(value) == "table" then
+                into[key] = into[key] or {}
+                merge(into[key], value)
+            elseif into[key] == nil then
+                into[key] = value
+            end
+        end
+    end
+    merge(texts[language], t)
+end
 
 -- Languages without their own texts read the English ones.
 local language = "English"
