@@ -1,5 +1,6 @@
 #include "building/ResProdBuilding.h"
 
+#include "building/GlobalFarm.h"
 #include "building/GlobalResProdBuilding.h"
 #include "inventory/Inventory.h"
 #include "inventory/InventorySystem.h"
@@ -52,7 +53,9 @@ GlobalObject* ResProdBuilding::loadDescriptor(GlobalObject* into) {
     SOFT_CHECK(descriptor->productionSize == 0.f || validProduct,
                ("BUG WITH resType of " + m_sTypeName + ": no such resource, the building produces nothing").c_str());
     if (!validProduct) descriptor->productionSize = 0.f;
-    SOFT_CHECK(descriptor->productionSize == 0.f || descriptor->daysToProd >= 1,
+    // A farm's cycle is its season, which its own reader computes.
+    const bool farm = dynamic_cast<GlobalFarm*>(into) != nullptr;
+    SOFT_CHECK(farm || descriptor->productionSize == 0.f || descriptor->daysToProd >= 1,
                ("BUG WITH daysToProd of " + m_sTypeName + ": a producing type needs at least one day").c_str());
     return into;
 }

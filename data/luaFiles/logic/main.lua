@@ -342,7 +342,8 @@ local function workplace(typeName, values)
 end
 local toGranary, toWarehouse = { "Building_Granary" }, { "Building_Warehouse" }
 for _, farm in ipairs({ "Building_FarmWheat", "Building_FarmBarley", "Building_FarmPotatoe", "Building_FarmPumpkin" }) do
-    workplace(farm, { nbParts = 3, productionSize = 600, receiver = toGranary })
+    -- Room for a whole harvest, greenhouse bonus included.
+    workplace(farm, { nbParts = 3, productionSize = 600, receiver = toGranary, inventory = { 3, 400, false } })
 end
 -- Wheat goes to the mill before the granary; barley to the brewery.
 objConstants.Building_FarmWheat.receiver = { "Building_Windmill", "Building_Granary" }
