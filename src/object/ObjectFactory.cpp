@@ -1,6 +1,10 @@
 #include "object/ObjectFactory.h"
 
 #include "object/Building.h"
+#include "object/House.h"
+#include "object/HousePoor.h"
+#include "object/HouseRich.h"
+#include "object/Remains.h"
 #include "object/Road.h"
 #include "object/RoadBlock.h"
 
@@ -18,6 +22,10 @@ std::map<std::string, ObjectFactory::Creator>& table() {
         {"Building", make<Building>},
         {"Road", make<Road>},
         {"RoadBlock", make<RoadBlock>},
+        {"House", make<House>},
+        {"HousePoor", make<HousePoor>},
+        {"HouseRich", make<HouseRich>},
+        {"Remains", make<Remains>},
     };
     return creators;
 }

@@ -12,6 +12,7 @@
 #include "object/Object.h"
 #include "object/ObjectConstants.h"
 #include "object/ObjectLoader.h"
+#include "object/Remains.h"
 #include "object/Path.h"
 #include "render/Camera.h"
 #include "render/PartialAnimation.h"
@@ -247,7 +248,7 @@ void ObjectManager::processCollapses() {
             Object* ruin = createObject(-1, "Building_Remains", t, int2(1, 1));
             if (!ruin) continue;
             ruin->onAddedToMap(false);
-            // The ruin's record of what stood here comes with the ruin class.
+            if (auto* remains = dynamic_cast<Remains*>(ruin)) remains->setIdFrom(collapsedType);
             if (ComponentPartialAnimation* parts = ruin->getPartialAnimationComponent()) {
                 auto effect = parts->getParts().find("Fx" + std::to_string(ruin->getVariant()));
                 if (effect == parts->getParts().end()) effect = parts->getParts().find("Fx0");

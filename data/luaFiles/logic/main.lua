@@ -280,6 +280,76 @@ objConstants.Unit_Carrier.inventory = { 1, 100, false }
 objConstants.Unit_Rebel.happinessDuration = 60
 objConstants.Unit_Rebel.happinessBonus = 10
 
+-- Houses. Per-level tables start at level 0; consumption is per 30 days. levelNeed[L] is
+-- what a house needs to stand at level L, each need {type, {{a, b}, ...}}: 0 kinds of food
+-- (a), 1 gauges (need type a at b or more), 2 goods (resource a, quantity b), 3 inhabitants,
+-- 4 beauty, 5 kinds of drink, 6 never (the level above the top one).
+local NEED = { Well = 0, Wash = 1, Theater = 2, Herbalist = 3, Kiosk = 4, Maintenance = 5, Money = 6,
+    Ghost = 7, Coffee = 9, PublicBath = 10 }
+local function slots(types, size)
+    local sizes = {}
+    for i = 1, #types do sizes[i] = size end
+    return { types, sizes, false }
+end
+local function sized(types, size)
+    local level = {}
+    for i = 1, #types do level[i] = { types[i], size } end
+    return level
+end
+local poorGoods = { RES.Potato, RES.Pumpkin, RES.Bread, RES.Fish, RES.Beer, RES.Absinthe, RES.Utensils }
+local richGoods = { RES.Potato, RES.Pumpkin, RES.Bread, RES.Fish, RES.Jewels, RES.ElegantOutfits }
+do
+    local poor = objConstants.Building_HousePoor
+    poor.inventory = slots(poorGoods, 0)
+    poor.delayChangeLevel = 10
+    poor.collapseLevelMin = 1
+    poor.ghostFloor = 40
+    poor.ghostRiskMax = 30
+    poor.ghostTransRisk = 10
+    poor.ghostTransDist = 3
+    poor.ghostTransLevelMin = 2
+    poor.ghostTimerLevelDown = 30
+    poor.ghostLevelDownMin = 1
+    poor.habitantMax = { [0] = 8, 12, 16, 20, 24, 30 }
+    poor.foodDec = { [0] = 15, 20, 30, 40, 50, 60 }
+    poor.alcoholDec = { [0] = 0, 0, 0, 10, 15, 20 }
+    poor.utensilDec = { [0] = 0, 0, 0, 0, 15, 20 }
+    poor.taxLevel = { [0] = 4, 6, 9, 12, 16, 20 }
+    poor.gaugeNeedDec = { { NEED.Well, 2 }, { NEED.Wash, 2 }, { NEED.Theater, 2 }, { NEED.Herbalist, 2 },
+        { NEED.Kiosk, 2 }, { NEED.Money, 1 }, { NEED.Ghost, 1.5 } }
+    poor.inventoryQtyLevel = { [0] = sized(poorGoods, 100), sized(poorGoods, 150), sized(poorGoods, 200),
+        sized(poorGoods, 250), sized(poorGoods, 300), sized(poorGoods, 400) }
+    poor.levelNeed = {
+        [0] = {},
+        { { 0, { { 1, 0 } } } },
+        { { 0, { { 1, 0 } } }, { 1, { { NEED.Well, 20 } } } },
+        { { 0, { { 2, 0 } } }, { 1, { { NEED.Well, 20 }, { NEED.Wash, 20 } } } },
+        { { 5, { { 1, 0 } } }, { 1, { { NEED.Theater, 20 }, { NEED.Herbalist, 20 } } } },
+        { { 2, { { RES.Utensils, 10 } } }, { 1, { { NEED.Kiosk, 20 } } }, { 4, { { 5, 0 } } } },
+        { { 6, {} } },
+    }
+
+    local rich = objConstants.Building_HouseRich
+    rich.inventory = slots(richGoods, 0)
+    rich.delayChangeLevel = 15
+    rich.collapseLevelMin = 0
+    rich.habitantMax = { [0] = 10, 15, 20, 25 }
+    rich.foodDec = { [0] = 20, 30, 40, 50 }
+    rich.jewelDec = { [0] = 0, 5, 10, 15 }
+    rich.elegantOutfitDec = { [0] = 0, 0, 5, 10 }
+    rich.taxLevel = { [0] = 20, 35, 50, 70 }
+    rich.gaugeNeedDec = { { NEED.Money, 1 }, { NEED.Coffee, 2 }, { NEED.PublicBath, 2 } }
+    rich.inventoryQtyLevel = { [0] = sized(richGoods, 100), sized(richGoods, 150), sized(richGoods, 200),
+        sized(richGoods, 300) }
+    rich.levelNeed = {
+        [0] = {},
+        { { 0, { { 2, 0 } } }, { 2, { { RES.Jewels, 5 } } } },
+        { { 0, { { 2, 0 } } }, { 1, { { NEED.Coffee, 20 } } }, { 2, { { RES.Jewels, 5 }, { RES.ElegantOutfits, 5 } } } },
+        { { 0, { { 3, 0 } } }, { 1, { { NEED.Coffee, 20 }, { NEED.PublicBath, 20 } } }, { 4, { { 10, 0 } } } },
+        { { 6, {} } },
+    }
+end
+
 ---------------------------------------------------------------------------------------
 -- Missions (GetMissionInfos)
 ---------------------------------------------------------------------------------------
@@ -457,11 +527,42 @@ texts.English = {
     },
     TopBar = {
         Workers = "Workers", Rich = "Notables", AutomatonLeft = "Idle automatons", Automaton = "Automatons",
-        Unemployment = "Unemployment", LabourShortage = "Labour shortage", HappinessDisabled = "Happiness is off",
-        HappinessStep = "Happiness", HappinessVarFood = "Food", HappinessVarAlcohol = "Drink",
-        HappinessTax = "Taxes", HappinessPay = "Wages", HappinessLevelHouse = "Housing",
-        HappinessUnemp = "Unemployment", HappinessMonu = "Wonders", HappinessModif = "Events",
-        HappinessTotal = "Total",
+        Unemployment = "Unemployment", LabourShortage = " workers missing", HappinessDisabled = "Happiness does not count in this mission",
+        HappinessStep = "Too few workers for their mood to count", HappinessVarFood = "Food: ", HappinessVarAlcohol = "Drink: ",
+        HappinessTax = "Taxes: ", HappinessPay = "Wages: ", HappinessLevelHouse = "Housing: ",
+        HappinessUnemp = "Unemployment: ", HappinessMonu = "Wonders: ", HappinessModif = "Events: ",
+        HappinessTotal = "Happiness: ",
+    },
+    level = {
+        Building_HousePoor = { [0] = "Shack", "Cottage", "Terraced house", "Brick house", "Workers' villa", "Foreman's house" },
+        Building_HouseRich = { [0] = "Townhouse", "Manor", "Mansion", "Palace" },
+    },
+    Building_HousePoor = {
+        Inhabitant = "Inhabitants", tax = "The tax collector has passed.", unTax = "No tax collector has passed yet.",
+        haunted = "Haunted!",
+        [0] = { "Needs food", "Needs two kinds of food", "Needs three kinds of food" },
+        [1] = { [0] = "Needs a well", "Needs a wash house", "Needs a theatre", "Needs a herbalist", "Needs a kiosk" },
+        [2] = { [8] = "Needs utensils" },
+        [4] = { [5] = "Needs a finer neighbourhood", [10] = "Needs a finer neighbourhood" },
+        [5] = { "Needs something to drink", "Needs two kinds of drink" },
+    },
+    Building_HouseRich = {
+        Inhabitant = "Notables", tax = "The tax collector has passed.", unTax = "No tax collector has passed yet.",
+        haunted = "Haunted!",
+        [0] = { "Needs food", "Needs two kinds of food", "Needs three kinds of food" },
+        [1] = { [9] = "Needs a café", [10] = "Needs a public bath" },
+        [2] = { [4] = "Needs jewels", [16] = "Needs elegant outfits" },
+        [4] = { [10] = "Needs a beautiful neighbourhood" },
+    },
+    description = {
+        Building_HousePoor = "Workers live here. Feed them, serve them and they will build a better home.",
+        Building_HouseRich = "The notables of the city. They pay high taxes and expect refinement.",
+        Building_Remains = "What is left of a building that was not maintained.",
+    },
+    quote = {
+        Building_HousePoor = "\"A roof, a stove and bread on the table.\"",
+        Building_HouseRich = "\"One does not live, one resides.\"",
+        Building_Remains = "\"Stone remembers.\"",
     },
     Score = {
         TimeScore = "Time", PopulationScore = "Population", BuildingScore = "Buildings", MoneyScore = "Treasury",
@@ -586,11 +687,42 @@ texts.French = {
     },
     TopBar = {
         Workers = "Ouvriers", Rich = "Notables", AutomatonLeft = "Automates libres", Automaton = "Automates",
-        Unemployment = "Chômage", LabourShortage = "Manque de main-d'œuvre", HappinessDisabled = "Bonheur désactivé",
-        HappinessStep = "Bonheur", HappinessVarFood = "Nourriture", HappinessVarAlcohol = "Boisson",
-        HappinessTax = "Impôts", HappinessPay = "Salaires", HappinessLevelHouse = "Logement",
-        HappinessUnemp = "Chômage", HappinessMonu = "Merveilles", HappinessModif = "Événements",
-        HappinessTotal = "Total",
+        Unemployment = "Chômage", LabourShortage = " ouvriers manquants", HappinessDisabled = "Le bonheur ne compte pas dans cette mission",
+        HappinessStep = "Trop peu d'ouvriers pour que leur humeur compte", HappinessVarFood = "Nourriture : ", HappinessVarAlcohol = "Boisson : ",
+        HappinessTax = "Impôts : ", HappinessPay = "Salaires : ", HappinessLevelHouse = "Logement : ",
+        HappinessUnemp = "Chômage : ", HappinessMonu = "Merveilles : ", HappinessModif = "Événements : ",
+        HappinessTotal = "Bonheur : ",
+    },
+    level = {
+        Building_HousePoor = { [0] = "Cabane", "Chaumière", "Maison de rangée", "Maison de briques", "Villa ouvrière", "Maison de contremaître" },
+        Building_HouseRich = { [0] = "Maison de ville", "Manoir", "Demeure", "Palais" },
+    },
+    Building_HousePoor = {
+        Inhabitant = "Habitants", tax = "Le percepteur est passé.", unTax = "Le percepteur n'est pas encore passé.",
+        haunted = "Hantée !",
+        [0] = { "Besoin de nourriture", "Besoin de deux sortes de nourriture", "Besoin de trois sortes de nourriture" },
+        [1] = { [0] = "Besoin d'un puits", "Besoin d'un lavoir", "Besoin d'un théâtre", "Besoin d'un herboriste", "Besoin d'un kiosque" },
+        [2] = { [8] = "Besoin d'ustensiles" },
+        [4] = { [5] = "Besoin d'un quartier plus beau", [10] = "Besoin d'un quartier plus beau" },
+        [5] = { "Besoin de boire", "Besoin de deux sortes de boissons" },
+    },
+    Building_HouseRich = {
+        Inhabitant = "Notables", tax = "Le percepteur est passé.", unTax = "Le percepteur n'est pas encore passé.",
+        haunted = "Hantée !",
+        [0] = { "Besoin de nourriture", "Besoin de deux sortes de nourriture", "Besoin de trois sortes de nourriture" },
+        [1] = { [9] = "Besoin d'un café", [10] = "Besoin de bains publics" },
+        [2] = { [4] = "Besoin de bijoux", [16] = "Besoin de tenues élégantes" },
+        [4] = { [10] = "Besoin d'un beau quartier" },
+    },
+    description = {
+        Building_HousePoor = "Les ouvriers vivent ici. Nourrissez-les, servez-les et ils bâtiront une meilleure maison.",
+        Building_HouseRich = "Les notables de la ville. Ils paient de lourds impôts et attendent du raffinement.",
+        Building_Remains = "Ce qui reste d'un bâtiment mal entretenu.",
+    },
+    quote = {
+        Building_HousePoor = "« Un toit, un poêle et du pain sur la table. »",
+        Building_HouseRich = "« On ne vit pas, on réside. »",
+        Building_Remains = "« La pierre se souvient. »",
     },
     Score = {
         TimeScore = "Temps", PopulationScore = "Population", BuildingScore = "Bâtiments", MoneyScore = "Trésor",
