@@ -114,6 +114,14 @@ public:
     lua_State* state() { return m_pState; }
     Date& date() { return m_date; }
     Tile& tile(int x, int y) { return *m_pMap->getTile(x, y); }
+    // The script's value of an expression, as text.
+    std::string scriptValue(const std::string& expression) {
+        luaL_dostring(m_pState, ("return tostring(" + expression + ")").c_str());
+        const char* text = lua_tostring(m_pState, -1);
+        std::string value = text ? text : "";
+        lua_pop(m_pState, 1);
+        return value;
+    }
     void runScript(const std::string& code) { ASSERT_EQ(luaL_dostring(m_pState, code.c_str()), 0) << lua_tostring(m_pState, -1); }
 
     // Placed the way the construction tool places the map's own objects; null when refused.

@@ -103,22 +103,31 @@ local constants = {
     maxHappinessPay = 15, maxHappinessLevelHouse = 20, happinessRebellion = -40,
     inhabMinRebellion = 300, modifHappinessUnemp = -2, stepHappinessUnemp = 5,
     HappinessGuiStep = { -50, -25, 0, 25, 50 },
+    -- Labour: per pool, categories {name, {{building type, priority}, ...}, priority}; the
+    -- category of priority 0 is staffed first.
     categoriesPrio = {
         { "Workers", {
             { "Food", { { "Building_FarmWheat", 1 }, { "Building_FarmBarley", 1 },
                         { "Building_FarmPotatoe", 1 }, { "Building_FarmPumpkin", 1 },
-                        { "Building_Bakery", 2 }, { "Building_FishingHut", 2 } }, 1 },
+                        { "Building_Bakery", 2 }, { "Building_FishingHut", 2 }, { "Building_Poacher", 2 } }, 0 },
             { "Distribution", { { "Building_Granary", 1 }, { "Building_Warehouse", 1 },
-                                { "Building_Market", 2 } }, 2 },
+                                { "Building_Market", 2 }, { "Building_Store", 2 }, { "Building_Commerce", 3 } }, 1 },
+            { "Services", { { "Building_Well", 1 }, { "Building_Wash", 1 }, { "Building_Maintenance", 1 },
+                            { "Building_Herbalist", 2 }, { "Building_Kiosk", 2 }, { "Building_Exorcist", 2 },
+                            { "Building_Theater", 3 }, { "Building_Cafe", 3 } }, 2 },
             { "Industry", { { "Building_MineIron", 1 }, { "Building_MineCopper", 1 },
                             { "Building_MineGold", 1 }, { "Building_Brewery", 2 },
-                            { "Building_Distillery", 2 } }, 3 },
-            { "Administration", { { "Building_Townhall", 1 }, { "Building_Taxman", 2 },
-                                  { "Building_Commerce", 3 } }, 4 },
+                            { "Building_Distillery", 2 }, { "Building_AutomatonFactory", 2 },
+                            { "Building_ArtistWorkshop", 3 }, { "Building_InventorWorkshop", 3 } }, 3 },
+            { "Administration", { { "Building_Townhall", 1 }, { "Building_Taxman", 2 } }, 4 },
+            { "Wonders", { { "Building_WorldExpo", 1 }, { "Building_Observatory", 1 },
+                           { "Building_ZeppelinHangar", 1 }, { "Building_RoyalGreenHouse", 1 } }, 5 },
         } },
         { "Automatons", {
-            { "Steam", { { "Building_Extractor", 1 }, { "Building_Capacitor", 2 } }, 1 },
-            { "Services", { { "Building_PublicBath", 1 } }, 2 },
+            { "Steam", { { "Building_Extractor", 1 }, { "Building_Capacitor", 2 } }, 0 },
+            { "Services", { { "Building_PublicBath", 1 } }, 1 },
+            { "Wonders", { { "Building_WorldExpo", 1 }, { "Building_Observatory", 1 },
+                           { "Building_ZeppelinHangar", 1 }, { "Building_RoyalGreenHouse", 1 } }, 2 },
         } },
     },
 
