@@ -1,6 +1,10 @@
 #include "object/ObjectFactory.h"
 
 #include "object/Building.h"
+#include "object/House.h"
+#include "object/HousePoor.h"
+#include "object/HouseRich.h"
+#include "object/Remains.h"
 #include "object/Road.h"
 #include "object/RoadBlock.h"
 #include "world/units/Carrier.h"
@@ -28,6 +32,10 @@ std::map<std::string, ObjectFactory::Creator>& table() {
         {"Randomer", make<Randomer>},
         {"Follower", make<Follower>},
         {"Migrant", make<Migrant>},
+        {"House", make<House>},
+        {"HousePoor", make<HousePoor>},
+        {"HouseRich", make<HouseRich>},
+        {"Remains", make<Remains>},
     };
     return creators;
 }

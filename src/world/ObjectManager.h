@@ -171,6 +171,18 @@ public:
     int getResourceFilter() const { return m_iResourceFilter; }
     const std::string& getActiveFilter() const { return m_sActiveFilter; }
 
+    // House queries (placed houses of the type, by ascending index).
+    int countHousesAtLevel(int level, const std::string& typeName) const;
+    int countInhabitantsAtLevel(int level, const std::string& typeName) const;
+    // The share of placed poor houses at the highest level among them; 0 without one.
+    float getTopLevelHouseRatio() const;
+    // The placed poor houses' mean kinds of food (drink) over the number of food (drink)
+    // types; 0 without a poor house or without such types.
+    float getFoodVarietyRatio() const;
+    float getAlcoholVarietyRatio() const;
+    // The rebel walks with the walking units: until they exist no rebel can be raised.
+    int2 spawnRebel() { return int2(-1, -1); }
+
     // Whether the first placed object of a wonder type has reached its last construction step.
     bool isFirstWonderFinished(const std::string&) const { return true; }
     // The quantity of a resource over the slots of the city inventory.
