@@ -1,6 +1,7 @@
 #include "gui/GUIManager.h"
 
 #include "app/ButtonStateManager.h"
+#include "app/Ticks.h"
 #include "app/TimeManager.h"
 #include "scene/Scene.h"
 
@@ -67,11 +68,9 @@ GUIManager* g_guiManager = nullptr;
 namespace {
 // Wall-clock time in 100-nanosecond ticks: GUI animations run in real time whatever the
 // game's speed or pause.
-std::int64_t wallClockTicks() {
-    using namespace std::chrono;
-    return duration_cast<duration<std::int64_t, std::ratio<1, 10000000>>>(steady_clock::now().time_since_epoch())
-        .count();
-}
+// The game's clock in units of 100 ns, so that a test's fixed frame times drive the GUI's
+// animations as they drive everything else.
+std::int64_t wallClockTicks() { return std::int64_t(getTicks()) * 10000; }
 
 CEGUI::GUIContext& context() { return CEGUI::System::getSingleton().getDefaultGUIContext(); }
 

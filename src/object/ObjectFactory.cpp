@@ -9,6 +9,10 @@
 #include "building/UnitProdRes.h"
 #include "object/Building.h"
 #include "object/WorkingPlace.h"
+#include "object/House.h"
+#include "object/HousePoor.h"
+#include "object/HouseRich.h"
+#include "object/Remains.h"
 #include "object/Road.h"
 #include "object/RoadBlock.h"
 #include "world/units/Carrier.h"
@@ -46,6 +50,10 @@ std::map<std::string, ObjectFactory::Creator>& table() {
         {"Randomer", make<Randomer>},
         {"Follower", make<Follower>},
         {"Migrant", make<Migrant>},
+        {"House", make<House>},
+        {"HousePoor", make<HousePoor>},
+        {"HouseRich", make<HouseRich>},
+        {"Remains", make<Remains>},
     };
     return creators;
 }

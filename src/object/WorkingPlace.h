@@ -1,5 +1,6 @@
 #pragma once
 #include "object/Building.h"
+#include "scene/Employer.h"
 
 #include <array>
 #include <string>
@@ -10,7 +11,7 @@ class GlobalWorkingPlace;
 // production progress that grows each day with the share of staff present, and the carriers
 // with which it asks the stores for its inputs and sends its output away. A plain
 // WorkingPlace type serves buildings that only employ (the town hall among them).
-class WorkingPlace : public Building {
+class WorkingPlace : public Building, public Employer {
 public:
     WorkingPlace(const std::string& typeName, const std::vector<float2>& directionOffsets, int miniMapType);
 
@@ -25,7 +26,7 @@ public:
 
     // New operations, in slot order.
     // Below its staff, switched on, working this month and beside a road.
-    virtual bool needsWorkers();
+    bool needsWorkers() override;
     virtual void setForcedActive(bool on) { m_bForcedActive = on; }
     // The daily step of the progress.
     virtual void productionTick();
@@ -35,19 +36,19 @@ public:
     // Enough staff and a road beside the building.
     virtual bool isWorking();
     // A farm answers whether today lies in its season; other buildings always work.
-    virtual bool isInSeason() { return true; }
+    bool isInSeason() override { return true; }
 
     GlobalWorkingPlace* getWorkplaceDescriptor() const;
-    int getNbWorkers() const;
-    int getWorkers() const { return m_iWorkers; }
-    void setWorkers(int workers) { m_iWorkers = workers; }
-    bool isActive() const { return m_bActive; }
-    void setActive(bool active) { m_bActive = active; }
-    bool isForcedActive() const { return m_bForcedActive; }
+    int getNbWorkers() const override;
+    int getWorkers() const override { return m_iWorkers; }
+    void setWorkers(int workers) override { m_iWorkers = workers; }
+    bool isActive() const override { return m_bActive; }
+    void setActive(bool active) override { m_bActive = active; }
+    bool isForcedActive() const override { return m_bForcedActive; }
     // The activity flag of a calendar month (1..12); false outside the year.
-    bool isMonthActive(int month) const;
+    bool isMonthActive(int month) const override;
     void setMonthActive(int month, bool on);
-    bool isActiveThisMonth() const;
+    bool isActiveThisMonth() const override;
     float getProgress() const { return m_fProgress; }
     void setProgress(float progress) { m_fProgress = progress; }
     bool isCarrierDispo() const { return m_bCarrierDispo; }

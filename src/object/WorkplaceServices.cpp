@@ -157,11 +157,20 @@ void WorkplaceServices::reset() {
     popUp = [](const std::string& name) {
         if (g_luaManager) g_luaManager->popUp(name);
     };
-    harvestBonus = [] { return 1.f; };
-    labourMissing = [] { return 0; };
-    inhabitants = [](const std::string&) { return 0; };
-    percentUnemployment = [] { return 0.f; };
-    labourDemand = [](const std::string&) { return 0; };
+    harvestBonus = [] {
+        const auto* greenhouse =
+            g_objectManager ? dynamic_cast<const Employer*>(g_objectManager->getFirstObjectOfType("Building_RoyalGreenHouse"))
+                            : nullptr;
+        return greenhouse && greenhouse->isWonderFinished() ? greenhouse->getEffectValue() : 1.f;
+    };
+    labourMissing = [] { return g_inhabitantManager ? g_inhabitantManager->getLabourMissing() : 0; };
+    inhabitants = [](const std::string& houseType) {
+        return g_inhabitantManager ? g_inhabitantManager->getInhabitants(houseType) : 0;
+    };
+    percentUnemployment = [] { return g_inhabitantManager ? g_inhabitantManager->getUnemployment() : 0.f; };
+    labourDemand = [](const std::string& pool) {
+        return g_inhabitantManager ? g_inhabitantManager->getLabourDemand(pool) : 0;
+    };
     employedWorkers = [] { return g_inhabitantManager ? g_inhabitantManager->getEmployedWorkers() : 0; };
 }
 

@@ -1,19 +1,53 @@
 #pragma once
 #include "util/ISerializable.h"
 
+#include <string>
+
 class LuaManager;
 
-// The emperor's reputation and requests. Not built yet: he asks for nothing, and it saves
-// and loads nothing.
+// 0 running; 1 running, 30 days or fewer left (the script has been told); 2 failed;
+// 3 succeeded; 4 no request. 5 is only told to the script, when the player pays.
+enum EmperorRequestState : int {
+    Request_Running = 0,
+    Request_LastDays = 1,
+    Request_Failed = 2,
+    Request_Succeeded = 3,
+    Request_None = 4,
+    Request_Paid = 5,
+};
+
+// The city's standing with the emperor and his one running request: counted down each day,
+// the script warned when 30 days remain, and settled on its deadline, raising the
+// reputation when the player met it and lowering it otherwise.
 class EmperorManager : public ISerializable {
 public:
-    explicit EmperorManager(LuaManager*) {}
+    explicit EmperorManager(LuaManager* lua);
     ~EmperorManager() override = default;
     EmperorManager(const EmperorManager&) = delete;
     EmperorManager& operator=(const EmperorManager&) = delete;
 
-    void dailyUpdate(LuaManager*) {}
+    // The first of the day's steps.
+    void dailyUpdate(LuaManager* lua);
+    // The player met the request; the script learns it at once, the reputation on the
+    // deadline. Nothing without a request, nor a second time.
+    void fulfilRequest(LuaManager* lua);
+    // The script's first notice of a request: it runs only while the reputation can bear
+    // its failure. Answers whether it started.
+    bool startRequest(int requestIndex, int delayDays);
+    std::string getName() const { return name; }
 
-    bool save(tinyxml2::XMLDocument&, tinyxml2::XMLElement*) override { return true; }
-    bool load(tinyxml2::XMLDocument&, tinyxml2::XMLElement*) override { return true; }
+    // Element "emperorM" under the parent.
+    bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) override;
+    // Reads the "emperorM" child of the parent; a missing attribute keeps its value.
+    bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) override;
+
+    bool fulfilled = false;
+    int repGainRequest = 0;
+    int repLostRequest = 0;
+    int repLostLoan = 0;
+    int iRep = 2;
+    int timer = 0;
+    int index = -1;
+    int state = Request_None;
+    std::string name = " ";
 };

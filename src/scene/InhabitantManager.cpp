@@ -1,3 +1,590 @@
 #include "scene/InhabitantManager.h"
 
+#include "app/TimeManager.h"
+// The GUI's window kinds name a House too: the class is written "class House" here.
+#include "gui/GUIManager.h"
+#include "object/House.h"
+#include "object/ObjectConstants.h"
+#include "scene/Employer.h"
+#include "scene/HistoricManager.h"
+#include "scene/MoneyManager.h"
+#include "script/LuaManager.h"
+#include "script/ScriptReaders.h"
+#include "script/TextLookup.h"
+#include "util/Date.h"
+#include "world/ObjectManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <tinyxml2.h>
+
+using namespace tinyxml2;
+
 InhabitantManager* g_inhabitantManager = nullptr;
+
+namespace {
+const char* const kColour = "[colour='FF887968']";
+
+// The structural checks of the script's tables, one line each, the reading going on.
+bool checkTable(bool ok, const char* condition, int line, const char* tag) {
+    if (!ok)
+        std::cerr << "Assertion `" << condition << "` failed in Scene\\InhabitantManager\\InhabitantManager line "
+                  << line << ": " << tag << std::endl;
+    return ok;
+}
+
+bool isWonder(const std::string& type) {
+    return type == "Building_RoyalGreenHouse" || type == "Building_ZeppelinHangar" || type == "Building_Observatory" ||
+           type == "Building_WorldExpo";
+}
+
+std::string oneDecimal(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", double(value) + 0.0); // no "-0.0"
+    return text;
+}
+
+std::string topText(const char* key) { return getText("TopBar", key); }
+
+Employer* employerOf(Object* object) {
+    return object && object->getPlacementState() == PlacementState::Placed ? dynamic_cast<Employer*>(object) : nullptr;
+}
+
+const Employer* finishedWonder(ObjectManager* objects, const char* type) {
+    const auto* wonder = objects ? dynamic_cast<const Employer*>(objects->getFirstObjectOfType(type)) : nullptr;
+    return wonder && wonder->isWonderFinished() ? wonder : nullptr;
+}
+} // namespace
+
+bool Inhabitants::save(XMLDocument&, XMLElement* element) {
+    element->SetAttribute("inhabitant", inhabitant);
+    element->SetAttribute("maxInhabitant", maxInhabitant);
+    element->SetAttribute("migrant", migrant);
+    element->SetAttribute("emigrant", emigrant);
+    return true;
+}
+
+bool Inhabitants::load(XMLDocument&, XMLElement* element) {
+    element->QueryIntAttribute("inhabitant", &inhabitant);
+    element->QueryIntAttribute("maxInhabitant", &maxInhabitant);
+    element->QueryIntAttribute("migrant", &migrant);
+    element->QueryIntAttribute("emigrant", &emigrant);
+    return true;
+}
+
+InhabitantManager::InhabitantManager(LuaManager* lua)
+    : m_vInhabitants(2), m_rebelSpawner([](ObjectManager* objects) {
+          return objects ? objects->spawnRebel() : int2(-1, -1);
+      }) {
+    if (!lua) return;
+    m_fWorkerRatio = getConstantFloat(*lua, "habitantMPercentWorker") / 100.f;
+    m_iMinInhabHappiness = getConstantInt(*lua, "minInhabHappiness");
+    m_iNbRichPerSponsor = getConstantInt(*lua, "nbRichPerSponsor");
+    m_fMaxHappinessVarFood = getConstantFloat(*lua, "maxHappinessVarFood");
+    m_fMaxHappinessVarAlcohol = getConstantFloat(*lua, "maxHappinessVarAlcohol");
+    m_fMaxHappinessTax = getConstantFloat(*lua, "maxHappinessTax");
+    m_fMaxHappinessPay = getConstantFloat(*lua, "maxHappinessPay");
+    m_fMaxHappinessLevelHouse = getConstantFloat(*lua, "maxHappinessLevelHouse");
+    m_fHappinessRebellion = getConstantFloat(*lua, "happinessRebellion");
+    m_fInhabMinRebellion = getConstantFloat(*lua, "inhabMinRebellion");
+    m_fModifHappinessUnemp = getConstantFloat(*lua, "modifHappinessUnemp");
+    m_fStepHappinessUnemp = getConstantFloat(*lua, "stepHappinessUnemp");
+    const LuaRef steps = lua->getConstants("HappinessGuiStep");
+    if (checkTable(steps.isTable(), "lHappinessGuiStep.isTable()", 64, "BUG WITH lHappinessGuiStep "))
+        m_vHappinessGuiStep = luaTableToFloatVector(steps, true);
+    readCategories(*lua);
+}
+
+void InhabitantManager::readCategories(LuaManager& lua) {
+    const LuaRef bigCategories = lua.getConstants("categoriesPrio");
+    if (!checkTable(bigCategories.isTable(), "BigCategories.isTable()", 69, "BUG WITH categories ")) return;
+    for (int i = 1; i <= bigCategories.length(); ++i) {
+        const LuaRef bigCategory = bigCategories[i];
+        if (!checkTable(bigCategory.isTable(), "BigCategory.isTable()", 73, "BUG WITH categorieTable")) continue;
+        if (!checkTable(bigCategory[1].isString(), "BigCategoryElName.isString()", 76, "BUG WITH categorieElName"))
+            continue;
+        const LuaRef categories = bigCategory[2];
+        if (!checkTable(categories.isTable(), "categories.isTable()", 80, "BUG WITH categorieElTable")) continue;
+        auto& pool = m_mAllCategoriesPrio[bigCategory[1].toString()];
+        for (int k = 1; k <= categories.length(); ++k) {
+            const LuaRef category = categories[k];
+            if (!checkTable(category.isTable(), "category.isTable()", 87, "BUG WITH categorieTable")) continue;
+            if (!checkTable(category[1].isString(), "categoryName.isString()", 90, "BUG WITH categorieElName")) continue;
+            const LuaRef buildings = category[2];
+            if (!checkTable(buildings.isTable(), "categoryTable.isTable()", 94, "BUG WITH categorieElTable")) continue;
+            CategoryPrio entry;
+            for (int b = 1; b <= buildings.length(); ++b) {
+                const LuaRef building = buildings[b];
+                if (!building.isTable() || !building[1].isString()) continue;
+                entry.buildings.push_back(
+                    {building[1].toString(), building[2].isNumber() ? building[2].toFloat() : 0.f});
+            }
+            if (checkTable(category[3].isNumber(), "categoryPrio.isNumber()", 98, "BUG WITH categorieElNumber"))
+                entry.priority = category[3].toFloat();
+            pool[category[1].toString()] = std::move(entry);
+        }
+    }
+    // A priority outside 0 .. categories - 1 would never be served.
+    for (auto& [poolName, pool] : m_mAllCategoriesPrio)
+        for (auto& [name, category] : pool)
+            category.priority = std::clamp(std::trunc(category.priority), 0.f, float(pool.size()) - 1.f);
+}
+
+// Population records.
+
+int InhabitantManager::houseKindIndex(const std::string& typeName) {
+    return typeName == "Building_HousePoor" ? HouseKind_Poor : HouseKind_Rich;
+}
+
+void InhabitantManager::addInhabitants(int n, const std::string& houseTypeName) {
+    Inhabitants& record = m_vInhabitants[size_t(houseKindIndex(houseTypeName))];
+    record.inhabitant += n;
+    record.migrant += n;
+}
+
+void InhabitantManager::removeInhabitants(int n, const std::string& houseTypeName) {
+    Inhabitants& record = m_vInhabitants[size_t(houseKindIndex(houseTypeName))];
+    record.inhabitant -= n;
+    record.emigrant += n;
+}
+
+void InhabitantManager::addCapacity(int n, const std::string& houseTypeName) {
+    m_vInhabitants[size_t(houseKindIndex(houseTypeName))].maxInhabitant += n;
+}
+
+int InhabitantManager::getInhabitants(const std::string& houseTypeName) const {
+    return m_vInhabitants[size_t(houseKindIndex(houseTypeName))].inhabitant;
+}
+
+int InhabitantManager::getMaxInhabitants(const std::string& houseTypeName) const {
+    return m_vInhabitants[size_t(houseKindIndex(houseTypeName))].maxInhabitant;
+}
+
+// Labour.
+
+int InhabitantManager::workerPool() const {
+    return int(std::floor(float(m_vInhabitants[HouseKind_Poor].inhabitant) * m_fWorkerRatio));
+}
+
+int InhabitantManager::getEmployedWorkers() const { return workerPool() - getWorkersLeft("Workers"); }
+
+int InhabitantManager::getLabourMissing() const { return getLabourDemand("Workers") - workerPool(); }
+
+int InhabitantManager::getLabourDemand(const std::string& pool) const {
+    const auto found = m_mLabourDemand.find(pool);
+    return found == m_mLabourDemand.end() ? 0 : found->second;
+}
+
+int InhabitantManager::getWorkersLeft(const std::string& pool) const {
+    const auto found = m_mWorkersLeft.find(pool);
+    return found == m_mWorkersLeft.end() ? 0 : found->second;
+}
+
+int InhabitantManager::getCategoryWorkersMax(const std::string& bigCategory, const std::string& category) const {
+    const auto pool = m_mAllCategoriesPrio.find(bigCategory);
+    if (pool == m_mAllCategoriesPrio.end()) return 0;
+    const auto found = pool->second.find(category);
+    return found == pool->second.end() ? 0 : found->second.workersMax;
+}
+
+int InhabitantManager::getCategoryWorkers(const std::string& bigCategory, const std::string& category) const {
+    const auto pool = m_mAllCategoriesPrio.find(bigCategory);
+    if (pool == m_mAllCategoriesPrio.end()) return 0;
+    const auto found = pool->second.find(category);
+    return found == pool->second.end() ? 0 : found->second.workers;
+}
+
+void InhabitantManager::changeCategoryPriority(const std::string& bigCategory, const std::string& category, int delta) {
+    const auto pool = m_mAllCategoriesPrio.find(bigCategory);
+    if (pool == m_mAllCategoriesPrio.end()) return;
+    const auto found = pool->second.find(category);
+    if (found == pool->second.end()) return;
+    found->second.priority = std::clamp(std::trunc(found->second.priority) + float(delta), 0.f,
+                                        float(pool->second.size()) - 1.f);
+}
+
+void InhabitantManager::setReactiveIDs(const std::vector<std::string>& names) {
+    for (const std::string& name : names)
+        m_vFilterInactiveID.erase(std::remove(m_vFilterInactiveID.begin(), m_vFilterInactiveID.end(), name),
+                                  m_vFilterInactiveID.end());
+}
+
+int InhabitantManager::countAutomatons(ObjectManager* objects) const {
+    if (!objects) return 0;
+    int count = 0;
+    for (const auto& [index, object] : objects->objectsOfType("Building_AutomatonFactory"))
+        if (const Employer* factory = employerOf(object)) count += factory->getAutomatonCount();
+    return count;
+}
+
+bool InhabitantManager::countsIn(const std::string& typeName, const Employer& employer, const std::string& pool) {
+    if (!isWonder(typeName)) return true;
+    if (pool == "Workers") return employer.isWonderFinished();
+    if (pool == "Automatons") return !employer.isWonderFinished();
+    return false;
+}
+
+void InhabitantManager::computeLabourDemand(ObjectManager* objects) {
+    const int month = objects && objects->getTimeManager() ? objects->getTimeManager()->getDate().m_iMonth : 1;
+    for (auto& [poolName, pool] : m_mAllCategoriesPrio) {
+        int& demand = m_mLabourDemand[poolName];
+        demand = 0;
+        for (auto& [name, category] : pool) {
+            category.workers = 0;
+            category.workersMax = 0;
+            if (!objects) continue;
+            for (const CategoryBuilding& building : category.buildings)
+                for (const auto& [index, object] : objects->objectsOfType(building.name)) {
+                    Employer* employer = employerOf(object);
+                    if (!employer) continue;
+                    const bool inSeason =
+                        building.name.find("Farm") == std::string::npos || employer->isInSeason();
+                    if (inSeason && employer->isForcedActive() && employer->isMonthActive(month) &&
+                        countsIn(building.name, *employer, poolName)) {
+                        category.workersMax += employer->getNbWorkers();
+                        demand += employer->getNbWorkers();
+                    }
+                    employer->setWorkers(0);
+                    employer->setActive(false);
+                }
+        }
+    }
+}
+
+bool InhabitantManager::allocateWorkers(ObjectManager* objects, const std::string& pool) {
+    auto& categories = m_mAllCategoriesPrio[pool];
+    int& left = m_mWorkersLeft[pool];
+    const float levels = float(categories.size());
+    float prio = 0.f;
+    while (prio < levels) {
+        bool served = false;
+        for (auto& [name, category] : categories) {
+            if (category.priority != prio || !objects) continue;
+            for (const CategoryBuilding& building : category.buildings) {
+                if (std::find(m_vFilterInactiveID.begin(), m_vFilterInactiveID.end(), building.name) !=
+                    m_vFilterInactiveID.end())
+                    continue;
+                for (const auto& [index, object] : objects->objectsOfType(building.name)) {
+                    Employer* employer = employerOf(object);
+                    if (!employer || !employer->needsWorkers() || !countsIn(building.name, *employer, pool)) continue;
+                    if (left <= 0) return false;
+                    employer->setWorkers(employer->getWorkers() + 1);
+                    if (!employer->isActive() &&
+                        float(employer->getWorkers()) >= float(employer->getNbWorkers()) * minWorkerToBeActive)
+                        employer->setActive(true);
+                    --left;
+                    ++category.workers;
+                    served = true;
+                }
+            }
+        }
+        if (!served) prio += 1.f;
+    }
+    return true;
+}
+
+void InhabitantManager::dailyUpdate(ObjectManager* objects, HistoricManager* history, MoneyManager* money,
+                                    World* world) {
+    m_mWorkersLeft["Workers"] = workerPool();
+    m_mWorkersLeft["Automatons"] = countAutomatons(objects);
+    computeLabourDemand(objects);
+    if (m_iTimerNoWorker > 0) {
+        --m_iTimerNoWorker;
+    } else {
+        for (const auto& [poolName, pool] : m_mAllCategoriesPrio) allocateWorkers(objects, poolName);
+    }
+    const int workers = workerPool();
+    m_fPercentUnemployement = workers < 1 ? 0.f : std::floor(float(getWorkersLeft("Workers")) / float(workers) * 100.f);
+    // The store achievement of mass unemployment is unlocked here once the statistics exist.
+    computeHappiness(objects, money);
+    updateSponsorLimit(objects, world);
+    checkRebellion(objects);
+    if (history) {
+        const Inhabitants& poor = m_vInhabitants[HouseKind_Poor];
+        const Inhabitants& rich = m_vInhabitants[HouseKind_Rich];
+        history->addToSeries(Historic_Unemployment, m_fPercentUnemployement);
+        history->addToSeries(Historic_PoorInhabitants, float(poor.inhabitant));
+        history->addToSeries(Historic_RichInhabitants, float(rich.inhabitant));
+        history->addToSeries(Historic_PoorCapacity, float(poor.maxInhabitant));
+        history->addToSeries(Historic_RichCapacity, float(rich.maxInhabitant));
+        history->addToSeries(Historic_PoorArrived, float(poor.migrant));
+        history->addToSeries(Historic_RichArrived, float(rich.migrant));
+        history->addToSeries(Historic_PoorLeft, float(poor.emigrant));
+        history->addToSeries(Historic_RichLeft, float(rich.emigrant));
+    }
+    updateTopBar(objects);
+    for (Inhabitants& record : m_vInhabitants) record.migrant = record.emigrant = 0;
+}
+
+void InhabitantManager::updateTopBar(ObjectManager* objects) {
+    const Inhabitants& poor = m_vInhabitants[HouseKind_Poor];
+    const Inhabitants& rich = m_vInhabitants[HouseKind_Rich];
+    const int automatons = countAutomatons(objects);
+    std::string tooltip;
+    if (poor.inhabitant != 0)
+        tooltip += std::string(kColour) + topText("Workers") + " : " + std::to_string(poor.inhabitant) + "\n";
+    if (rich.inhabitant != 0)
+        tooltip += std::string(kColour) + topText("Rich") + " : " + std::to_string(rich.inhabitant) + "\n";
+    if (automatons != 0) {
+        tooltip += std::string(kColour) + topText("AutomatonLeft") + " : " +
+                   std::to_string(getWorkersLeft("Automatons")) + "\n";
+        tooltip += std::string(kColour) + topText("Automaton") + " : " + std::to_string(automatons) + "\n";
+    }
+    if (m_fPercentUnemployement > 0.f)
+        tooltip += std::string(kColour) + topText("Unemployment") + " : " +
+                   std::to_string(int(m_fPercentUnemployement)) + " %";
+    else
+        tooltip += std::string(kColour) + std::to_string(getLabourMissing()) + topText("LabourShortage");
+    m_sPopulationTooltip = tooltip;
+    if (!g_guiManager) return;
+    g_guiManager->setWindowText("TopBar", "Decoration_TopBar/Text_Population",
+                                std::to_string(poor.inhabitant + rich.inhabitant));
+    g_guiManager->setWindowText("TopBar", "Decoration_TopBar/Text_Automaton", std::to_string(automatons));
+    for (const char* child : {"Decoration_TopBar/Text_Population", "Decoration_TopBar/Decoration_Population",
+                              "Decoration_TopBar/Text_Automaton", "Decoration_TopBar/Decoration_Automaton"})
+        g_guiManager->setWindowTooltip("TopBar", child, tooltip);
+}
+
+void InhabitantManager::killPercentPop(float factor) {
+    // The script's factor is bounded: no more people can go than live here.
+    factor = std::clamp(std::isnan(factor) ? 0.f : factor, 0.f, 1.f);
+    const int poor = m_vInhabitants[HouseKind_Poor].inhabitant, rich = m_vInhabitants[HouseKind_Rich].inhabitant;
+    if (poor + rich <= 0 || !g_objectManager) return;
+    const float share = float(poor) / float(poor + rich);
+    int toKill = int(float(poor + rich) * factor);
+    // The houses that still have people, per kind: the loop ends when they are all empty.
+    std::vector<class House*> houses[2];
+    for (int kind = 0; kind < 2; ++kind)
+        for (const auto& [index, object] :
+             g_objectManager->objectsOfType(kind == 0 ? "Building_HousePoor" : "Building_HouseRich"))
+            if (auto* house = dynamic_cast<class House*>(object);
+                house && house->getPlacementState() == PlacementState::Placed && house->getInhabitants() > 0)
+                houses[kind].push_back(house);
+    while (toKill >= 1 && (!houses[0].empty() || !houses[1].empty())) {
+        int kind = share < float(std::rand() % 100) / 100.f ? HouseKind_Rich : HouseKind_Poor;
+        if (houses[kind].empty()) kind = 1 - kind;
+        std::vector<class House*>& list = houses[kind];
+        const size_t e = size_t(std::rand()) % list.size();
+        class House* house = list[e];
+        const int k = std::min(toKill, std::rand() % house->getInhabitants() + 1);
+        house->setInhabitants(house->getInhabitants() - k);
+        m_vInhabitants[size_t(kind)].inhabitant -= k;
+        toKill -= k;
+        if (house->getInhabitants() <= 0) list.erase(list.begin() + long(e));
+    }
+}
+
+// Happiness, rebellion and sponsors.
+
+void InhabitantManager::computeHappiness(ObjectManager* objects, MoneyManager* money) {
+    std::string tooltip;
+    if (!m_bHappinessActivated) {
+        m_fHappiness = 100.f;
+        tooltip = std::string(kColour) + topText("HappinessDisabled") + "\n";
+    } else if (m_vInhabitants[HouseKind_Poor].inhabitant < m_iMinInhabHappiness) {
+        m_fHappiness = 100.f;
+        tooltip = std::string(kColour) + topText("HappinessStep") + "\n";
+    } else {
+        const float food = (objects ? objects->getFoodVarietyRatio() : 0.f) * m_fMaxHappinessVarFood;
+        const float alcohol = (objects ? objects->getAlcoholVarietyRatio() : 0.f) * m_fMaxHappinessVarAlcohol;
+        float tax = 0.f, pay = 0.f;
+        if (money) {
+            // A list of fewer than two levels has no scale: its term is 0.
+            const auto* townhall = objects ? dynamic_cast<const Employer*>(objects->getFirstObjectOfType("Building_Townhall"))
+                                           : nullptr;
+            if (townhall && townhall->isActive() && townhall->isActiveThisMonth() && money->moneyMTaxVariance.size() >= 2)
+                tax = float(money->taxIndex) / float(money->moneyMTaxVariance.size() - 1) * m_fMaxHappinessTax;
+            if (money->moneyMPayVariance.size() >= 2)
+                pay = float(money->payIndex) / float(money->moneyMPayVariance.size() - 1) * m_fMaxHappinessPay;
+        }
+        const float houseLevel = (objects ? objects->getTopLevelHouseRatio() : 0.f) * m_fMaxHappinessLevelHouse;
+        const float unemployment =
+            m_fModifHappinessUnemp * std::max(std::max(m_fPercentUnemployement, 0.f) - m_fStepHappinessUnemp, 0.f);
+        const Employer* hangar = finishedWonder(objects, "Building_ZeppelinHangar");
+        const float monument = hangar ? hangar->getEffectValue() : 0.f;
+        float modifiers = 0.f;
+        for (HappinessModifier& modifier : m_vHappinessModif) {
+            modifier.daysLeft -= 1.f;
+            if (modifier.daysLeft >= 0.f) modifiers += modifier.value;
+        }
+        m_vHappinessModif.erase(std::remove_if(m_vHappinessModif.begin(), m_vHappinessModif.end(),
+                                               [](const HappinessModifier& m) { return m.daysLeft < 0.f; }),
+                                m_vHappinessModif.end());
+        m_fHappiness = alcohol + food + tax + pay + houseLevel + unemployment + monument + modifiers;
+        tooltip = std::string(kColour) + topText("HappinessVarFood") + oneDecimal(food) + "\n" +
+                  topText("HappinessVarAlcohol") + oneDecimal(alcohol) + "\n" + topText("HappinessTax") +
+                  oneDecimal(tax) + "\n" + topText("HappinessPay") + oneDecimal(pay) + "\n" +
+                  topText("HappinessLevelHouse") + oneDecimal(houseLevel) + "\n" + topText("HappinessUnemp") +
+                  oneDecimal(unemployment) + "\n" + topText("HappinessMonu") + oneDecimal(monument) + "\n" +
+                  topText("HappinessModif") + oneDecimal(modifiers) + "\n\n" + topText("HappinessTotal") +
+                  oneDecimal(m_fHappiness);
+    }
+    m_sHappinessTooltip = tooltip;
+    m_iHappinessIcon = m_vHappinessGuiStep.empty() ? -1 : int(m_vHappinessGuiStep.size()) - 1;
+    for (size_t c = 0; c < m_vHappinessGuiStep.size(); ++c)
+        if (m_fHappiness <= m_vHappinessGuiStep[c]) {
+            m_iHappinessIcon = int(c);
+            break;
+        }
+    if (!g_guiManager) return;
+    g_guiManager->setWindowTooltip("TopBar", "Decoration_TopBar/Decoration_Happiness", tooltip);
+    if (m_iHappinessIcon >= 0)
+        g_guiManager->setWindowImage("TopBar", "Decoration_TopBar/Decoration_Happiness",
+                                     "GuiButton2/Happiness_" + std::to_string(m_iHappinessIcon));
+}
+
+void InhabitantManager::updateSponsorLimit(ObjectManager* objects, World*) {
+    // Without a number of notables per sponsor there is none to give.
+    m_iSponsorAuthorized =
+        m_iNbRichPerSponsor > 0 ? m_vInhabitants[HouseKind_Rich].inhabitant / m_iNbRichPerSponsor : 0;
+    while (int(m_vSponsors.size()) > std::max(0, m_iSponsorAuthorized)) {
+        const int e = m_vSponsors.back();
+        if (e < 0 && objects && objects->countPlacedObjects("Building_InventorWorkshop") > 0) {
+            if (auto* workshop = dynamic_cast<Employer*>(objects->getFirstObjectOfType("Building_InventorWorkshop")))
+                workshop->loseSponsor();
+        }
+        // A city's sponsor flag is cleared here once the world's cities exist.
+        m_vSponsors.pop_back();
+    }
+}
+
+void InhabitantManager::releaseSponsors(int key, int n) {
+    for (int i = int(m_vSponsors.size()) - 1; i >= 0 && n != 0; --i) {
+        if (m_vSponsors[size_t(i)] != key) continue;
+        m_vSponsors.erase(m_vSponsors.begin() + i);
+        if (n > 0) --n;
+    }
+}
+
+void InhabitantManager::checkRebellion(ObjectManager* objects) {
+    if (m_bRebellion || m_fHappiness > m_fHappinessRebellion ||
+        float(m_vInhabitants[HouseKind_Poor].inhabitant) < m_fInhabMinRebellion)
+        return;
+    const int2 start = m_rebelSpawner ? m_rebelSpawner(objects) : int2(-1, -1);
+    if (start == int2(-1, -1)) return;
+    m_bRebellion = true;
+    if (g_guiManager) g_guiManager->setRebellion(true);
+    if (g_luaManager) g_luaManager->popUp("Rebellion", start);
+    // The rebellion achievements are counted here once the store statistics exist.
+}
+
+// Save form.
+
+bool InhabitantManager::save(XMLDocument& document, XMLElement* parent) {
+    XMLElement* element = document.NewElement("inhabitantManager");
+    element->SetAttribute("timerNoWorker", m_iTimerNoWorker);
+    element->SetAttribute("happiness", m_fHappiness);
+    element->SetAttribute("happinessActivated", m_bHappinessActivated ? 1 : 0);
+    element->SetAttribute("rebellion", m_bRebellion ? 1 : 0);
+    element->SetAttribute("sponsorAuthorized", m_iSponsorAuthorized);
+    element->SetAttribute("percentUnemployement", m_fPercentUnemployement);
+    XMLElement* records = document.NewElement("inhabitants");
+    for (size_t i = 0; i < m_vInhabitants.size(); ++i) {
+        XMLElement* record = document.NewElement("inhabitant");
+        record->SetAttribute("index", int(i));
+        m_vInhabitants[i].save(document, record);
+        records->InsertEndChild(record);
+    }
+    element->InsertEndChild(records);
+    XMLElement* modifiers = document.NewElement("happinessModif");
+    for (const HappinessModifier& modifier : m_vHappinessModif) {
+        XMLElement* entry = document.NewElement("modif");
+        entry->SetAttribute("x", modifier.daysLeft);
+        entry->SetAttribute("y", modifier.value);
+        modifiers->InsertEndChild(entry);
+    }
+    element->InsertEndChild(modifiers);
+    XMLElement* sponsors = document.NewElement("sponsors");
+    for (int where : m_vSponsors) {
+        XMLElement* entry = document.NewElement("sponsor");
+        entry->SetAttribute("where", where);
+        sponsors->InsertEndChild(entry);
+    }
+    element->InsertEndChild(sponsors);
+    XMLElement* inactive = document.NewElement("filterInactiveID");
+    for (const std::string& id : m_vFilterInactiveID) {
+        XMLElement* entry = document.NewElement("inactiveID");
+        entry->SetAttribute("id", id.c_str());
+        inactive->InsertEndChild(entry);
+    }
+    element->InsertEndChild(inactive);
+    XMLElement* categories = document.NewElement("allCategoriesPrio");
+    for (const auto& [poolName, pool] : m_mAllCategoriesPrio) {
+        XMLElement* big = document.NewElement("bigCategory");
+        big->SetAttribute("name", poolName.c_str());
+        for (const auto& [name, category] : pool) {
+            XMLElement* entry = document.NewElement("category");
+            entry->SetAttribute("name", name.c_str());
+            entry->SetAttribute("priority", category.priority);
+            entry->SetAttribute("workers", category.workers);
+            entry->SetAttribute("workersMax", category.workersMax);
+            for (const CategoryBuilding& building : category.buildings) {
+                XMLElement* b = document.NewElement("building");
+                b->SetAttribute("name", building.name.c_str());
+                b->SetAttribute("priority", building.priority);
+                entry->InsertEndChild(b);
+            }
+            big->InsertEndChild(entry);
+        }
+        categories->InsertEndChild(big);
+    }
+    element->InsertEndChild(categories);
+    parent->InsertEndChild(element);
+    return true;
+}
+
+bool InhabitantManager::load(XMLDocument& document, XMLElement* parent) {
+    XMLElement* element = parent->FirstChildElement("inhabitantManager");
+    if (!element) return false;
+    element->QueryIntAttribute("timerNoWorker", &m_iTimerNoWorker);
+    element->QueryFloatAttribute("happiness", &m_fHappiness);
+    element->QueryBoolAttribute("happinessActivated", &m_bHappinessActivated);
+    element->QueryBoolAttribute("rebellion", &m_bRebellion);
+    element->QueryIntAttribute("sponsorAuthorized", &m_iSponsorAuthorized);
+    element->QueryFloatAttribute("percentUnemployement", &m_fPercentUnemployement);
+    if (g_guiManager) g_guiManager->setRebellion(m_bRebellion);
+    if (XMLElement* records = element->FirstChildElement("inhabitants")) {
+        size_t i = 0;
+        for (XMLElement* record = records->FirstChildElement("inhabitant"); record && i < m_vInhabitants.size();
+             record = record->NextSiblingElement("inhabitant"), ++i)
+            m_vInhabitants[i].load(document, record);
+    }
+    if (XMLElement* modifiers = element->FirstChildElement("happinessModif"))
+        for (XMLElement* entry = modifiers->FirstChildElement("modif"); entry; entry = entry->NextSiblingElement("modif"))
+            m_vHappinessModif.push_back({entry->FloatAttribute("x"), entry->FloatAttribute("y")});
+    if (XMLElement* sponsors = element->FirstChildElement("sponsors"))
+        for (XMLElement* entry = sponsors->FirstChildElement("sponsor"); entry;
+             entry = entry->NextSiblingElement("sponsor"))
+            m_vSponsors.push_back(std::max(-1, entry->IntAttribute("where", -1)));
+    if (XMLElement* inactive = element->FirstChildElement("filterInactiveID"))
+        for (XMLElement* entry = inactive->FirstChildElement("inactiveID"); entry;
+             entry = entry->NextSiblingElement("inactiveID"))
+            if (const char* id = entry->Attribute("id")) m_vFilterInactiveID.push_back(id);
+    if (XMLElement* categories = element->FirstChildElement("allCategoriesPrio"))
+        for (XMLElement* big = categories->FirstChildElement("bigCategory"); big;
+             big = big->NextSiblingElement("bigCategory")) {
+            const char* poolName = big->Attribute("name");
+            const auto pool = poolName ? m_mAllCategoriesPrio.find(poolName) : m_mAllCategoriesPrio.end();
+            if (pool == m_mAllCategoriesPrio.end()) continue;
+            for (XMLElement* entry = big->FirstChildElement("category"); entry;
+                 entry = entry->NextSiblingElement("category")) {
+                const char* name = entry->Attribute("name");
+                const auto found = name ? pool->second.find(name) : pool->second.end();
+                if (found == pool->second.end()) continue;
+                CategoryPrio& category = found->second;
+                category.buildings.clear();
+                for (XMLElement* b = entry->FirstChildElement("building"); b; b = b->NextSiblingElement("building"))
+                    if (const char* typeName = b->Attribute("name"))
+                        category.buildings.push_back({typeName, b->FloatAttribute("priority")});
+                entry->QueryFloatAttribute("priority", &category.priority);
+                category.priority = std::clamp(std::isnan(category.priority) ? 0.f : std::trunc(category.priority),
+                                               0.f, float(pool->second.size()) - 1.f);
+                entry->QueryIntAttribute("workers", &category.workers);
+                entry->QueryIntAttribute("workersMax", &category.workersMax);
+            }
+        }
+    return true;
+}

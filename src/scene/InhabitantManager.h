@@ -1,26 +1,170 @@
 #pragma once
 #include "util/ISerializable.h"
+#include "util/int2.h"
 
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+class Employer;
 class HistoricManager;
 class LuaManager;
 class MoneyManager;
+class Object;
 class ObjectManager;
 class World;
 
-// Population, labour, happiness and rebellion. Not built yet: nobody lives or works, and it
-// saves and loads nothing.
+// 0 for "Building_HousePoor", 1 for every other house type.
+enum HouseKind : int { HouseKind_Poor = 0, HouseKind_Rich = 1 };
+
+// The people of one house kind.
+class Inhabitants : public ISerializable {
+public:
+    bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+
+    int inhabitant = 0;
+    int maxInhabitant = 0;
+    // Moved in and out since the last daily sample.
+    int migrant = 0;
+    int emigrant = 0;
+};
+
+// A building type of a labour category (its priority is kept and saved, not used).
+struct CategoryBuilding {
+    std::string name;
+    float priority = 0.f;
+};
+
+// A labour category: its building types in the script's order, its priority (0 is served
+// first) and its staff at the last count.
+struct CategoryPrio {
+    std::vector<CategoryBuilding> buildings;
+    float priority = 0.f;
+    int workers = 0;
+    int workersMax = 0;
+};
+
+// A happiness term that lasts a number of days.
+struct HappinessModifier {
+    float daysLeft = 0.f;
+    float value = 0.f;
+};
+
+// The city's population and labour office. It counts the people and the room of the two
+// house kinds, turns the workers' houses into a pool of workers and the automaton factories'
+// output into a pool of automata, and each game day hands them out to the working places by
+// category priority. It also keeps the city's happiness, its rebellion and its sponsors.
 class InhabitantManager : public ISerializable {
 public:
-    explicit InhabitantManager(LuaManager*) {}
+    using CategoryMap = std::map<std::string, std::map<std::string, CategoryPrio>>;
+
+    explicit InhabitantManager(LuaManager* lua);
     ~InhabitantManager() override = default;
     InhabitantManager(const InhabitantManager&) = delete;
     InhabitantManager& operator=(const InhabitantManager&) = delete;
 
-    void dailyUpdate(ObjectManager*, HistoricManager*, MoneyManager*, World*) {}
-    int getEmployedWorkers() const { return 0; }
+    static int houseKindIndex(const std::string& typeName);
+    void addInhabitants(int n, const std::string& houseTypeName);
+    void removeInhabitants(int n, const std::string& houseTypeName);
+    void addCapacity(int n, const std::string& houseTypeName);
+    int getInhabitants(const std::string& houseTypeName) const;
+    int getMaxInhabitants(const std::string& houseTypeName) const;
+    const Inhabitants& getRecord(int kind) const { return m_vInhabitants[size_t(kind)]; }
 
-    bool save(tinyxml2::XMLDocument&, tinyxml2::XMLElement*) override { return true; }
-    bool load(tinyxml2::XMLDocument&, tinyxml2::XMLElement*) override { return true; }
+    // Labour.
+    int getEmployedWorkers() const;
+    int getLabourMissing() const;
+    int getLabourDemand(const std::string& pool) const;
+    int getWorkersLeft(const std::string& pool) const;
+    int getCategoryWorkersMax(const std::string& bigCategory, const std::string& category) const;
+    int getCategoryWorkers(const std::string& bigCategory, const std::string& category) const;
+    const CategoryMap& getAllCategoriesPrio() const { return m_mAllCategoriesPrio; }
+    void changeCategoryPriority(const std::string& bigCategory, const std::string& category, int delta);
+    void setInactiveIDs(const std::vector<std::string>& names) { m_vFilterInactiveID = names; }
+    void setReactiveIDs(const std::vector<std::string>& names);
+    const std::vector<std::string>& getInactiveIDs() const { return m_vFilterInactiveID; }
+    int countAutomatons(ObjectManager* objects) const;
+    void setTimerNoWorker(int days) { m_iTimerNoWorker = days; }
+    int getTimerNoWorker() const { return m_iTimerNoWorker; }
+    float getUnemployment() const { return m_fPercentUnemployement; }
+    // Takes a share of the population (bounded to 0..1) away from random houses.
+    void killPercentPop(float factor);
+
+    // The day's step, after the season's taxes and pay.
+    void dailyUpdate(ObjectManager* objects, HistoricManager* history, MoneyManager* money, World* world);
+    void computeLabourDemand(ObjectManager* objects);
+    bool allocateWorkers(ObjectManager* objects, const std::string& pool);
+    void updateTopBar(ObjectManager* objects);
+
+    // Happiness, rebellion and sponsors.
+    void computeHappiness(ObjectManager* objects, MoneyManager* money);
+    void updateSponsorLimit(ObjectManager* objects, World* world);
+    void checkRebellion(ObjectManager* objects);
+    bool canAddSponsor() const { return int(m_vSponsors.size()) < m_iSponsorAuthorized; }
+    void addSponsor(int where) { m_vSponsors.push_back(where); }
+    // Removes up to n entries equal to key, the last ones first; n = -1 removes them all.
+    void releaseSponsors(int key, int n);
+    const std::vector<int>& getSponsors() const { return m_vSponsors; }
+    int getSponsorAuthorized() const { return m_iSponsorAuthorized; }
+    float getHappiness() const { return m_fHappiness; }
+    void setHappinessActivated(bool on) { m_bHappinessActivated = on; }
+    void addHappinessModifier(float days, float value) { m_vHappinessModif.push_back({days, value}); }
+    const std::vector<HappinessModifier>& getHappinessModifiers() const { return m_vHappinessModif; }
+    bool isRebellion() const { return m_bRebellion; }
+    // The rebel has gone: the rebellion is over.
+    void endRebellion() { m_bRebellion = false; }
+    // The last texts given to the top bar, for those who show them elsewhere.
+    const std::string& getHappinessTooltip() const { return m_sHappinessTooltip; }
+    const std::string& getPopulationTooltip() const { return m_sPopulationTooltip; }
+    int getHappinessIcon() const { return m_iHappinessIcon; }
+    // Who raises the rebel; by default the object manager. Answers its start tile, or
+    // (-1, -1) when none could be raised.
+    void setRebelSpawner(std::function<int2(ObjectManager*)> spawner) { m_rebelSpawner = std::move(spawner); }
+
+    // Element "inhabitantManager" under the parent.
+    bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) override;
+    // Reads the "inhabitantManager" child of the parent; a missing attribute keeps its value.
+    bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) override;
+
+private:
+    void readCategories(LuaManager& lua);
+    // Whether a placed working place of the type takes part in the pool (the wonder rule).
+    static bool countsIn(const std::string& typeName, const Employer& employer, const std::string& pool);
+    int workerPool() const;
+
+    CategoryMap m_mAllCategoriesPrio;
+    std::vector<Inhabitants> m_vInhabitants;
+    std::vector<HappinessModifier> m_vHappinessModif;
+    std::vector<float> m_vHappinessGuiStep;
+    std::vector<int> m_vSponsors;
+    std::vector<std::string> m_vFilterInactiveID;
+    std::map<std::string, int> m_mWorkersLeft;
+    std::map<std::string, int> m_mLabourDemand;
+    int m_iMinInhabHappiness = 0;
+    int m_iNbRichPerSponsor = 0;
+    int m_iSponsorAuthorized = 0;
+    int m_iTimerNoWorker = -1;
+    float m_fWorkerRatio = 0.f;
+    float m_fPercentUnemployement = 0.f;
+    float m_fHappiness = 100.f;
+    float m_fMaxHappinessVarFood = 0.f;
+    float m_fMaxHappinessVarAlcohol = 0.f;
+    float m_fMaxHappinessTax = 0.f;
+    float m_fMaxHappinessPay = 0.f;
+    float m_fMaxHappinessLevelHouse = 0.f;
+    float m_fModifHappinessUnemp = 0.f;
+    float m_fStepHappinessUnemp = 0.f;
+    float m_fHappinessRebellion = 0.f;
+    float m_fInhabMinRebellion = 0.f;
+    bool m_bHappinessActivated = true;
+    bool m_bRebellion = false;
+
+    std::string m_sHappinessTooltip;
+    std::string m_sPopulationTooltip;
+    int m_iHappinessIcon = -1;
+    std::function<int2(ObjectManager*)> m_rebelSpawner;
 };
 
 // The running scene's population, null without a scene.

@@ -1,21 +1,66 @@
 #pragma once
 #include "util/ISerializable.h"
 
+#include <string>
+#include <vector>
+
 class LuaManager;
 class ObjectManager;
 
-// Migrant arrivals and departures by season. Not built yet: nobody comes or goes, and it
-// saves and loads nothing.
+// A house's call for a newcomer: the walker type to send and the house's index.
+struct MigrantRequest {
+    std::string ID;
+    int index = -1;
+};
+
+// Decides when newcomers walk into the city. A house with room asks for a migrant; a walker
+// of its wealth already on the map without a home is sent there, otherwise the request is
+// queued. Each frame the first queued migrant sets out from the map's entry tile once the
+// timer has run out and the season's quota, scaled by the city's happiness, the script's
+// factor and a finished World Expo, is not used up.
 class MigrantManager : public ISerializable {
 public:
-    explicit MigrantManager(LuaManager*) {}
+    explicit MigrantManager(LuaManager* lua);
     ~MigrantManager() override = default;
     MigrantManager(const MigrantManager&) = delete;
     MigrantManager& operator=(const MigrantManager&) = delete;
 
-    // Every frame, with the share of a game day the frame covers.
-    void update(ObjectManager*, float) {}
+    void requestMigrant(int houseIndex, const std::string& houseTypeName);
+    // Drops every request of the house; answers the queue's length.
+    int cancelForHouse(int houseIndex);
+    // Every frame, with the game days the frame covers.
+    void update(ObjectManager* objects, float frameDays);
 
-    bool save(tinyxml2::XMLDocument&, tinyxml2::XMLElement*) override { return true; }
-    bool load(tinyxml2::XMLDocument&, tinyxml2::XMLElement*) override { return true; }
+    // The migrants allowed this season at a happiness and a World Expo factor.
+    int seasonLimit(float happiness, float worldExpo) const;
+
+    const std::vector<MigrantRequest>& getQueue() const { return m_vMigrants; }
+    int getPerSeason() const { return nbPerSeason; }
+    float getTimer() const { return timer; }
+    void setTimer(float value) { timer = value; }
+    void setMaxPerSeason(int count) { nbMaxPerSeason = count; }
+    void setModificator(float factor) { modificator = factor; }
+
+    // Element "migrantManager" under the parent.
+    bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) override;
+    // Reads the "migrantManager" child of the parent; the queue is replaced.
+    bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) override;
+
+private:
+    // The newcomer of the front request sets out; answers whether one did.
+    void release(ObjectManager* objects);
+
+    std::vector<MigrantRequest> m_vMigrants;
+    int nb = 0;
+    int nbMaxPerSeason = 0;
+    int nbPerSeason = 0;
+    float minHappiness = 0.f;
+    float maxHappiness = 0.f;
+    float minMultiplicator = 1.f;
+    float maxMultiplicator = 1.f;
+    float timerMax = 0.f;
+    float timer = 0.f;
+    float tandomDelayMin = 0.f;
+    float tandomDelayMax = 0.f;
+    float modificator = 1.f;
 };

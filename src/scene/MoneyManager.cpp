@@ -1,10 +1,18 @@
 #include "scene/MoneyManager.h"
 
+// The GUI's window kinds name a House too: the class is written "class House" here.
 #include "gui/GUIManager.h"
+#include "object/House.h"
+#include "scene/EmperorManager.h"
+#include "scene/Employer.h"
+#include "scene/HistoricManager.h"
 #include "script/LuaManager.h"
 #include "script/ScriptReaders.h"
+#include "world/ObjectManager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iostream>
 #include <string>
 #include <tinyxml2.h>
 
@@ -55,6 +63,64 @@ void MoneyManager::setDailyLabour(int day, int workers) {
 void MoneyManager::clampIndices() {
     taxIndex = std::clamp(taxIndex, 0, std::max(0, int(moneyMTaxVariance.size()) - 1));
     payIndex = std::clamp(payIndex, 0, std::max(0, int(moneyMPayVariance.size()) - 1));
+}
+
+void MoneyManager::dailyUpdate(LuaManager* lua, EmperorManager* emperor) {
+    if (money >= 0) return;
+    if (canLoan && emperor && emperor->iRep >= emperor->repLostLoan) {
+        if (lua) lua->textWindow("EventWindowTEMP", "commonEvents", "loan");
+        emperor->iRep -= emperor->repLostLoan;
+        money += loan;
+        canLoan = false;
+        showMoney();
+        return;
+    }
+    // Checked again every day: a treasury still negative after the loan loses the next day.
+    if (g_guiManager) g_guiManager->openEventWindow(-1, "", "DefeatWindow");
+    if (lua) lua->textWindow("DefeatWindow", "commonEvents", "defeat");
+}
+
+void MoneyManager::collectTaxes(ObjectManager* objects, HistoricManager* history) {
+    seasonTaxes = 0.f;
+    if (!objects) return;
+    if (const auto* observatory = dynamic_cast<const Employer*>(objects->getFirstObjectOfType("Building_Observatory"));
+        observatory && observatory->isWonderFinished()) {
+        if (history) history->addToSeries(Historic_ObservatoryIncome, observatory->getEffectValue());
+        seasonTaxes += observatory->getEffectValue();
+    }
+    if (objects->countPlacedObjects("Building_Townhall") < 1) {
+        if (objects->countPlacedObjects("Building_Taxman") >= 1 && g_luaManager) g_luaManager->popUp("NoTownhallSeason");
+    } else {
+        const float rate = taxIndex >= 0 && size_t(taxIndex) < moneyMTaxVariance.size()
+                               ? moneyMTaxVariance[size_t(taxIndex)]
+                               : 0.f;
+        for (const char* type : {"Building_HousePoor", "Building_HouseRich"})
+            for (const auto& [index, object] : objects->objectsOfType(type)) {
+                auto* house = dynamic_cast<class House*>(object);
+                if (!house || house->getPlacementState() != PlacementState::Placed) continue;
+                const float paid = house->collectTax(rate);
+                seasonTaxes += paid;
+                if (paid > 0.f && history) history->addToSeries(Historic_HousesTaxed, 1.f);
+            }
+    }
+    const int income = int(std::floor(seasonTaxes));
+    if (history) history->addToSeries(Historic_TaxIncome, float(income));
+    money += income;
+    showMoney();
+    std::cout << "TAXE : " << income << std::endl;
+}
+
+void MoneyManager::payWorkers(HistoricManager* history) {
+    seasonPay = 0.f;
+    const float factor =
+        payIndex >= 0 && size_t(payIndex) < moneyMPayVariance.size() ? moneyMPayVariance[size_t(payIndex)] : 0.f;
+    for (int workers : labor) seasonPay += float(moneyMPay) / float(kDaysPerSeason) * factor * float(workers);
+    const int wages = int(std::floor(seasonPay));
+    money -= wages;
+    showMoney();
+    if (history) history->addToSeries(Historic_Wages, float(wages));
+    std::cout << "Pay : " << wages << std::endl;
+    if (history) history->addToSeries(Historic_TreasuryAfterWages, float(money));
 }
 
 bool MoneyManager::save(XMLDocument& document, XMLElement* parent) {

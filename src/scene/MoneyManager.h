@@ -9,9 +9,9 @@ class LuaManager;
 class ObjectManager;
 
 // The city's treasury. Whoever spends checks canSpend, lowers money directly and calls
-// showMoney. The tax and pay rules of the seasons and the end-of-day loan come with the city
-// economy (dailyUpdate, collectTaxes and payWorkers do nothing yet); this class keeps their
-// fields and saves them.
+// showMoney. At the start of every season the houses' taxes (and a finished observatory's
+// income) come in and the workers of the season just ended are paid; a treasury that is
+// negative at the end of a day takes the emperor's one loan, or loses the game.
 class MoneyManager : public ISerializable {
 public:
     explicit MoneyManager(LuaManager* lua);
@@ -33,9 +33,14 @@ public:
     // The employed workers of a day of the season, index 0..89 (others are ignored).
     void setDailyLabour(int day, int workers);
 
-    void dailyUpdate(LuaManager*, EmperorManager*) {}
-    void collectTaxes(ObjectManager*, HistoricManager*) {}
-    void payWorkers(HistoricManager*) {}
+    // The end-of-day check of a negative treasury: the loan while the city may still borrow
+    // and the emperor's standing allows it, else the defeat.
+    void dailyUpdate(LuaManager* lua, EmperorManager* emperor);
+    // The season's taxes of every placed house whose tax collector passed (a townhall must
+    // stand), plus a finished observatory's income.
+    void collectTaxes(ObjectManager* objects, HistoricManager* history);
+    // The wages of the employed workers of each day of the season just ended.
+    void payWorkers(HistoricManager* history);
 
     int money = 0;
     int loan = 0;

@@ -16,7 +16,9 @@
 #include "object/GlobalObject.h"
 #include "object/Object.h"
 #include "object/ObjectConstants.h"
+#include "object/HousePoor.h"
 #include "object/ObjectLoader.h"
+#include "object/Remains.h"
 #include "object/Path.h"
 #include "object/WorkingPlace.h"
 #include "render/Camera.h"
@@ -267,7 +269,7 @@ void ObjectManager::processCollapses() {
             Object* ruin = createObject(-1, "Building_Remains", t, int2(1, 1));
             if (!ruin) continue;
             ruin->onAddedToMap(false);
-            // The ruin's record of what stood here comes with the ruin class.
+            if (auto* remains = dynamic_cast<Remains*>(ruin)) remains->setIdFrom(collapsedType);
             if (ComponentPartialAnimation* parts = ruin->getPartialAnimationComponent()) {
                 auto effect = parts->getParts().find("Fx" + std::to_string(ruin->getVariant()));
                 if (effect == parts->getParts().end()) effect = parts->getParts().find("Fx0");
@@ -757,6 +759,60 @@ Object* ObjectManager::loadSavedObject(tinyxml2::XMLDocument& document, tinyxml2
     return object;
 }
 
+// House queries. The GUI's window kinds name a House too: the class is written "class House".
+
+namespace {
+template <class F>
+void forPlacedHouses(const ObjectManager& objects, const std::string& typeName, F visit) {
+    for (const auto& [index, object] : objects.objectsOfType(typeName))
+        if (auto* house = dynamic_cast<class House*>(object); house && house->getPlacementState() == PlacementState::Placed)
+            visit(*house);
+}
+} // namespace
+
+int ObjectManager::countHousesAtLevel(int level, const std::string& typeName) const {
+    int count = 0;
+    forPlacedHouses(*this, typeName, [&](class House& house) { count += house.getLevel() >= level ? 1 : 0; });
+    return count;
+}
+
+int ObjectManager::countInhabitantsAtLevel(int level, const std::string& typeName) const {
+    int count = 0;
+    forPlacedHouses(*this, typeName, [&](class House& house) {
+        if (house.getLevel() >= level) count += house.getInhabitants();
+    });
+    return count;
+}
+
+float ObjectManager::getTopLevelHouseRatio() const {
+    int houses = 0, top = 0;
+    forPlacedHouses(*this, "Building_HousePoor", [&](class House& house) {
+        ++houses;
+        top = std::max(top, house.getLevel());
+    });
+    return houses == 0 ? 0.f : float(countHousesAtLevel(top, "Building_HousePoor")) / float(houses);
+}
+
+float ObjectManager::getFoodVarietyRatio() const {
+    int houses = 0, kinds = 0;
+    forPlacedHouses(*this, "Building_HousePoor", [&](class House& house) {
+        ++houses;
+        kinds += house.getFoodVar();
+    });
+    if (houses == 0 || foodResources.empty()) return 0.f;
+    return float(kinds) / float(houses) / float(foodResources.size());
+}
+
+float ObjectManager::getAlcoholVarietyRatio() const {
+    int houses = 0, kinds = 0;
+    forPlacedHouses(*this, "Building_HousePoor", [&](class House& house) {
+        ++houses;
+        if (const auto* poor = dynamic_cast<const HousePoor*>(&house)) kinds += poor->getAlcoholVar();
+    });
+    if (houses == 0 || alcoholResources.empty()) return 0.f;
+    return float(kinds) / float(houses) / float(alcoholResources.size());
+}
+
 // Queries and whole-city services.
 
 namespace {
@@ -783,13 +839,6 @@ float ObjectManager::getCityStock(int type) const {
     return m_pGlobalInventory ? m_pGlobalInventory->getQuantity(type) : 0.f;
 }
 
-int ObjectManager::countHousesAtLevel(int level, const std::string& typeName) const {
-    int count = 0;
-    for (const auto& [index, object] : objectsOfType(typeName))
-        if (isPlaced(object) && object->getLevel() >= level) ++count;
-    return count;
-}
-
 int ObjectManager::countActiveWorkingPlaces(const std::string& typeName) const {
     int count = 0;
     for (const auto& [index, object] : objectsOfType(typeName)) {
@@ -797,20 +846,6 @@ int ObjectManager::countActiveWorkingPlaces(const std::string& typeName) const {
         if (isPlaced(object) && place && place->isActive() && place->isActiveThisMonth()) ++count;
     }
     return count;
-}
-
-float ObjectManager::getTopLevelHouseRatio() const {
-    int placed = 0, top = 0;
-    std::vector<int> levels;
-    for (const auto& [index, object] : objectsOfType("Building_HousePoor"))
-        if (isPlaced(object)) levels.push_back(object->getLevel());
-    if (levels.empty()) return 0.f;
-    const int highest = std::max(0, *std::max_element(levels.begin(), levels.end()));
-    for (int level : levels) {
-        ++placed;
-        if (level >= highest) ++top;
-    }
-    return float(top) / float(placed);
 }
 
 std::pair<int, int> ObjectManager::getMaintenanceCoverage() const {

@@ -173,18 +173,24 @@ public:
     int getResourceFilter() const { return m_iResourceFilter; }
     const std::string& getActiveFilter() const { return m_sActiveFilter; }
 
+    // House queries (placed houses of the type, by ascending index).
+    int countHousesAtLevel(int level, const std::string& typeName) const;
+    int countInhabitantsAtLevel(int level, const std::string& typeName) const;
+    // The share of placed poor houses at the highest level among them; 0 without one.
+    float getTopLevelHouseRatio() const;
+    // The placed poor houses' mean kinds of food (drink) over the number of food (drink)
+    // types; 0 without a poor house or without such types.
+    float getFoodVarietyRatio() const;
+    float getAlcoholVarietyRatio() const;
+
     // Whether the first placed object of a wonder type has reached its last construction step.
     bool isFirstWonderFinished(const std::string&) const { return true; }
     // The quantity of a resource over the slots of the city inventory.
     float getCityStock(int type) const;
 
     // Queries and whole-city services, over placed objects in the type-table order.
-    // Houses of the type at or above the level.
-    int countHousesAtLevel(int level, const std::string& typeName) const;
     // Working places of the type that are active and working this month.
     int countActiveWorkingPlaces(const std::string& typeName) const;
-    // The share of placed poor houses at the highest level among them; 0 without any.
-    float getTopLevelHouseRatio() const;
     // (counted, covered) maintenance gauges of the buildings that may collapse.
     std::pair<int, int> getMaintenanceCoverage() const;
     // Up to n placed buildings of the type join the collapse list (those on it count too).

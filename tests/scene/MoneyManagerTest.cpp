@@ -1,5 +1,9 @@
 // The treasury core: the shipped starting values, the spending check with the credit limit,
 // and the save form.
+#include "CityWorld.h"
+
+#include "object/FillInfos.h"
+#include "scene/EmperorManager.h"
 #include "scene/MoneyManager.h"
 #include "script/LuaManager.h"
 #include "script/ScriptApi.h"
@@ -9,6 +13,7 @@
 #include <lua.hpp>
 #include <tinyxml2.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 
@@ -113,6 +118,97 @@ TEST(MoneyManager, ACorruptSaveCannotPointPastTheTables) {
     empty.Parse("<scene/>");
     EXPECT_FALSE(money.load(empty, empty.RootElement()));
     EXPECT_EQ(money.money, 10);
+}
+
+// The season's taxes and pay, on a drawn map with the shipped rules.
+class Treasury : public ::testing::Test {
+protected:
+    Treasury() : world(cityRows(20, 12)) { world.road({0, 1}, {19, 1}); }
+    float series(int id) { return world.history().getSeries(id)->valueAt(world.date()); }
+    // A level-1 house (tax 6 when full, room for 12) with 6 people; taxed when visited.
+    House* taxedHouse(int2 tile, bool visited) {
+        House* house = world.placeHouse("Building_HousePoor", tile);
+        house->levelUp();
+        house->setInhabitants(6);
+        if (visited) house->serviceVisit(FillInfos(Need_Money));
+        return house;
+    }
+    std::string script(const std::string& expression) { return world.scriptValue(expression); }
+
+    CityWorld world;
+};
+
+TEST_F(Treasury, TheSeasonTaxesHousesVisitedByTheCollectorAndPaysTheWorkers) {
+    MoneyManager& money = world.money();
+    money.taxIndex = 2; // factor 1.5
+    world.build("Building_Townhall", {10, 4});
+    taxedHouse({3, 3}, true);
+    taxedHouse({6, 3}, true);
+    taxedHouse({3, 6}, false);
+    const int before = money.money;
+    money.collectTaxes(&world.objects(), &world.history());
+    // Two houses pay 6 / 12 x 6 x 1.5 = 4.5 each.
+    EXPECT_FLOAT_EQ(money.seasonTaxes, 9.f);
+    EXPECT_EQ(money.money, before + 9);
+    EXPECT_FLOAT_EQ(series(Historic_TaxIncome), 9.f);
+    EXPECT_FLOAT_EQ(series(Historic_HousesTaxed), 2.f);
+
+    // 45 workers every day of the season at 10 a season each and factor 1.2.
+    for (int day = 0; day < 90; ++day) money.setDailyLabour(day, 45);
+    money.payWorkers(&world.history());
+    EXPECT_NEAR(money.seasonPay, 540.f, 0.01f);
+    const int wages = int(std::floor(money.seasonPay));
+    EXPECT_EQ(money.money, before + 9 - wages);
+    EXPECT_FLOAT_EQ(series(Historic_Wages), float(wages));
+    EXPECT_FLOAT_EQ(series(Historic_TreasuryAfterWages), float(money.money));
+
+    // The collector's visit is spent: the next season pays nothing until it comes again.
+    money.collectTaxes(&world.objects(), &world.history());
+    EXPECT_FLOAT_EQ(money.seasonTaxes, 0.f);
+    for (int day = 0; day < 90; ++day) money.setDailyLabour(day, 0);
+    const int now = money.money;
+    money.payWorkers(&world.history());
+    EXPECT_EQ(money.money, now);
+}
+
+TEST_F(Treasury, WithoutATownhallNoHousePays) {
+    world.build("Building_Taxman", {10, 4});
+    taxedHouse({3, 3}, true);
+    const int before = world.money().money;
+    world.money().collectTaxes(&world.objects(), &world.history());
+    EXPECT_EQ(world.money().money, before);
+}
+
+TEST_F(Treasury, ANegativeTreasuryTakesTheOneLoanThenLoses) {
+    MoneyManager& money = world.money();
+    EmperorManager emperor(&world.lua());
+    emperor.iRep = 50;
+    money.money = 0;
+    money.dailyUpdate(&world.lua(), &emperor);
+    EXPECT_EQ(money.money, 0);
+    EXPECT_EQ(script("S.loans"), "0");
+
+    money.money = -3500;
+    money.dailyUpdate(&world.lua(), &emperor);
+    EXPECT_EQ(money.money, -500);
+    EXPECT_FALSE(money.canLoan);
+    EXPECT_EQ(emperor.iRep, 30);
+    EXPECT_EQ(script("S.loans"), "1");
+    EXPECT_EQ(script("S.lost"), "false");
+    // Still negative the next day: the defeat.
+    money.dailyUpdate(&world.lua(), &emperor);
+    EXPECT_EQ(script("S.lost"), "true");
+    EXPECT_EQ(money.money, -500);
+}
+
+TEST_F(Treasury, AStandingTooLowForTheLoanLosesAtOnce) {
+    EmperorManager emperor(&world.lua());
+    emperor.iRep = 19;
+    world.money().money = -1;
+    world.money().dailyUpdate(&world.lua(), &emperor);
+    EXPECT_EQ(world.money().money, -1);
+    EXPECT_TRUE(world.money().canLoan);
+    EXPECT_EQ(script("S.lost"), "true");
 }
 
 } // namespace

@@ -105,22 +105,32 @@ local constants = {
     maxHappinessPay = 15, maxHappinessLevelHouse = 20, happinessRebellion = -40,
     inhabMinRebellion = 300, modifHappinessUnemp = -2, stepHappinessUnemp = 5,
     HappinessGuiStep = { -50, -25, 0, 25, 50 },
+    -- Labour: per pool, categories {name, {{building type, priority}, ...}, priority}; the
+    -- category of priority 0 is staffed first.
     categoriesPrio = {
         { "Workers", {
             { "Food", { { "Building_FarmWheat", 1 }, { "Building_FarmBarley", 1 },
                         { "Building_FarmPotatoe", 1 }, { "Building_FarmPumpkin", 1 },
-                        { "Building_Windmill", 2 }, { "Building_Bakery", 2 }, { "Building_FishingHut", 2 } }, 1 },
+                        { "Building_Windmill", 2 }, { "Building_Bakery", 2 }, { "Building_FishingHut", 2 },
+                        { "Building_Poacher", 2 } }, 0 },
             { "Distribution", { { "Building_Granary", 1 }, { "Building_Warehouse", 1 },
-                                { "Building_Market", 2 } }, 2 },
+                                { "Building_Market", 2 }, { "Building_Store", 2 }, { "Building_Commerce", 3 } }, 1 },
+            { "Services", { { "Building_Well", 1 }, { "Building_Wash", 1 }, { "Building_Maintenance", 1 },
+                            { "Building_Herbalist", 2 }, { "Building_Kiosk", 2 }, { "Building_Exorcist", 2 },
+                            { "Building_Theater", 3 }, { "Building_Cafe", 3 } }, 2 },
             { "Industry", { { "Building_MineIron", 1 }, { "Building_MineCopper", 1 },
                             { "Building_MineGold", 1 }, { "Building_Brewery", 2 },
-                            { "Building_Distillery", 2 } }, 3 },
-            { "Administration", { { "Building_Townhall", 1 }, { "Building_Taxman", 2 },
-                                  { "Building_Commerce", 3 } }, 4 },
+                            { "Building_Distillery", 2 }, { "Building_AutomatonFactory", 2 },
+                            { "Building_ArtistWorkshop", 3 }, { "Building_InventorWorkshop", 3 } }, 3 },
+            { "Administration", { { "Building_Townhall", 1 }, { "Building_Taxman", 2 } }, 4 },
+            { "Wonders", { { "Building_WorldExpo", 1 }, { "Building_Observatory", 1 },
+                           { "Building_ZeppelinHangar", 1 }, { "Building_RoyalGreenHouse", 1 } }, 5 },
         } },
         { "Automatons", {
-            { "Steam", { { "Building_Extractor", 1 }, { "Building_Capacitor", 2 } }, 1 },
-            { "Services", { { "Building_PublicBath", 1 } }, 2 },
+            { "Steam", { { "Building_Extractor", 1 }, { "Building_Capacitor", 2 } }, 0 },
+            { "Services", { { "Building_PublicBath", 1 } }, 1 },
+            { "Wonders", { { "Building_WorldExpo", 1 }, { "Building_Observatory", 1 },
+                           { "Building_ZeppelinHangar", 1 }, { "Building_RoyalGreenHouse", 1 } }, 2 },
         } },
     },
 
@@ -386,6 +396,76 @@ workplace("Building_Poacher", { unitProd = "Unit_Poacher", targetID = "AquaticPl
 objConstants.Unit_Rebel.happinessDuration = 60
 objConstants.Unit_Rebel.happinessBonus = 10
 
+-- Houses. Per-level tables start at level 0; consumption is per 30 days. levelNeed[L] is
+-- what a house needs to stand at level L, each need {type, {{a, b}, ...}}: 0 kinds of food
+-- (a), 1 gauges (need type a at b or more), 2 goods (resource a, quantity b), 3 inhabitants,
+-- 4 beauty, 5 kinds of drink, 6 never (the level above the top one).
+local NEED = { Well = 0, Wash = 1, Theater = 2, Herbalist = 3, Kiosk = 4, Maintenance = 5, Money = 6,
+    Ghost = 7, Coffee = 9, PublicBath = 10 }
+local function slots(types, size)
+    local sizes = {}
+    for i = 1, #types do sizes[i] = size end
+    return { types, sizes, false }
+end
+local function sized(types, size)
+    local level = {}
+    for i = 1, #types do level[i] = { types[i], size } end
+    return level
+end
+local poorGoods = { RES.Potato, RES.Pumpkin, RES.Bread, RES.Fish, RES.Beer, RES.Absinthe, RES.Utensils }
+local richGoods = { RES.Potato, RES.Pumpkin, RES.Bread, RES.Fish, RES.Jewels, RES.ElegantOutfits }
+do
+    local poor = objConstants.Building_HousePoor
+    poor.inventory = slots(poorGoods, 0)
+    poor.delayChangeLevel = 10
+    poor.collapseLevelMin = 1
+    poor.ghostFloor = 40
+    poor.ghostRiskMax = 30
+    poor.ghostTransRisk = 10
+    poor.ghostTransDist = 3
+    poor.ghostTransLevelMin = 2
+    poor.ghostTimerLevelDown = 30
+    poor.ghostLevelDownMin = 1
+    poor.habitantMax = { [0] = 8, 12, 16, 20, 24, 30 }
+    poor.foodDec = { [0] = 15, 20, 30, 40, 50, 60 }
+    poor.alcoholDec = { [0] = 0, 0, 0, 10, 15, 20 }
+    poor.utensilDec = { [0] = 0, 0, 0, 0, 15, 20 }
+    poor.taxLevel = { [0] = 4, 6, 9, 12, 16, 20 }
+    poor.gaugeNeedDec = { { NEED.Well, 2 }, { NEED.Wash, 2 }, { NEED.Theater, 2 }, { NEED.Herbalist, 2 },
+        { NEED.Kiosk, 2 }, { NEED.Money, 1 }, { NEED.Ghost, 1.5 } }
+    poor.inventoryQtyLevel = { [0] = sized(poorGoods, 100), sized(poorGoods, 150), sized(poorGoods, 200),
+        sized(poorGoods, 250), sized(poorGoods, 300), sized(poorGoods, 400) }
+    poor.levelNeed = {
+        [0] = {},
+        { { 0, { { 1, 0 } } } },
+        { { 0, { { 1, 0 } } }, { 1, { { NEED.Well, 20 } } } },
+        { { 0, { { 2, 0 } } }, { 1, { { NEED.Well, 20 }, { NEED.Wash, 20 } } } },
+        { { 5, { { 1, 0 } } }, { 1, { { NEED.Theater, 20 }, { NEED.Herbalist, 20 } } } },
+        { { 2, { { RES.Utensils, 10 } } }, { 1, { { NEED.Kiosk, 20 } } }, { 4, { { 5, 0 } } } },
+        { { 6, {} } },
+    }
+
+    local rich = objConstants.Building_HouseRich
+    rich.inventory = slots(richGoods, 0)
+    rich.delayChangeLevel = 15
+    rich.collapseLevelMin = 0
+    rich.habitantMax = { [0] = 10, 15, 20, 25 }
+    rich.foodDec = { [0] = 20, 30, 40, 50 }
+    rich.jewelDec = { [0] = 0, 5, 10, 15 }
+    rich.elegantOutfitDec = { [0] = 0, 0, 5, 10 }
+    rich.taxLevel = { [0] = 20, 35, 50, 70 }
+    rich.gaugeNeedDec = { { NEED.Money, 1 }, { NEED.Coffee, 2 }, { NEED.PublicBath, 2 } }
+    rich.inventoryQtyLevel = { [0] = sized(richGoods, 100), sized(richGoods, 150), sized(richGoods, 200),
+        sized(richGoods, 300) }
+    rich.levelNeed = {
+        [0] = {},
+        { { 0, { { 2, 0 } } }, { 2, { { RES.Jewels, 5 } } } },
+        { { 0, { { 2, 0 } } }, { 1, { { NEED.Coffee, 20 } } }, { 2, { { RES.Jewels, 5 }, { RES.ElegantOutfits, 5 } } } },
+        { { 0, { { 3, 0 } } }, { 1, { { NEED.Coffee, 20 }, { NEED.PublicBath, 20 } } }, { 4, { { 10, 0 } } } },
+        { { 6, {} } },
+    }
+end
+
 ---------------------------------------------------------------------------------------
 -- Missions (GetMissionInfos)
 ---------------------------------------------------------------------------------------
@@ -593,6 +673,8 @@ texts.English = {
         Building_Gold1x1 = "Gold glitters in the rock.", Building_Gold2x2 = "Gold glitters in the rock.",
         Building_MapBorder = "The edge of the governor's land.", Building_MapCliff = "A sheer cliff.",
         Building_Invisible1x1 = "",
+        Building_HousePoor = "Workers live here. Feed them, serve them and they will build a better home.",
+        Building_HouseRich = "The notables of the city. They pay high taxes and expect refinement.",
     },
     quote = {
         Building_FarmWheat = "\"Bread tomorrow starts with seed today.\"",
@@ -617,14 +699,37 @@ texts.English = {
         Building_Iron1x1 = "", Building_Iron2x2 = "", Building_Copper1x1 = "", Building_Copper2x2 = "",
         Building_Gold1x1 = "", Building_Gold2x2 = "", Building_MapBorder = "", Building_MapCliff = "",
         Building_Invisible1x1 = "",
+        Building_HousePoor = "\"A roof, a stove and bread on the table.\"",
+        Building_HouseRich = "\"One does not live, one resides.\"",
     },
     TopBar = {
         Workers = "Workers", Rich = "Notables", AutomatonLeft = "Idle automatons", Automaton = "Automatons",
-        Unemployment = "Unemployment", LabourShortage = "Labour shortage", HappinessDisabled = "Happiness is off",
-        HappinessStep = "Happiness", HappinessVarFood = "Food", HappinessVarAlcohol = "Drink",
-        HappinessTax = "Taxes", HappinessPay = "Wages", HappinessLevelHouse = "Housing",
-        HappinessUnemp = "Unemployment", HappinessMonu = "Wonders", HappinessModif = "Events",
-        HappinessTotal = "Total",
+        Unemployment = "Unemployment", LabourShortage = " workers missing", HappinessDisabled = "Happiness does not count in this mission",
+        HappinessStep = "Too few workers for their mood to count", HappinessVarFood = "Food: ", HappinessVarAlcohol = "Drink: ",
+        HappinessTax = "Taxes: ", HappinessPay = "Wages: ", HappinessLevelHouse = "Housing: ",
+        HappinessUnemp = "Unemployment: ", HappinessMonu = "Wonders: ", HappinessModif = "Events: ",
+        HappinessTotal = "Happiness: ",
+    },
+    level = {
+        Building_HousePoor = { [0] = "Shack", "Cottage", "Terraced house", "Brick house", "Workers' villa", "Foreman's house" },
+        Building_HouseRich = { [0] = "Townhouse", "Manor", "Mansion", "Palace" },
+    },
+    Building_HousePoor = {
+        Inhabitant = "Inhabitants", tax = "The tax collector has passed.", unTax = "No tax collector has passed yet.",
+        haunted = "Haunted!",
+        [0] = { "Needs food", "Needs two kinds of food", "Needs three kinds of food" },
+        [1] = { [0] = "Needs a well", "Needs a wash house", "Needs a theatre", "Needs a herbalist", "Needs a kiosk" },
+        [2] = { [8] = "Needs utensils" },
+        [4] = { [5] = "Needs a finer neighbourhood", [10] = "Needs a finer neighbourhood" },
+        [5] = { "Needs something to drink", "Needs two kinds of drink" },
+    },
+    Building_HouseRich = {
+        Inhabitant = "Notables", tax = "The tax collector has passed.", unTax = "No tax collector has passed yet.",
+        haunted = "Haunted!",
+        [0] = { "Needs food", "Needs two kinds of food", "Needs three kinds of food" },
+        [1] = { [9] = "Needs a café", [10] = "Needs a public bath" },
+        [2] = { [4] = "Needs jewels", [16] = "Needs elegant outfits" },
+        [4] = { [10] = "Needs a beautiful neighbourhood" },
     },
     Score = {
         TimeScore = "Time", PopulationScore = "Population", BuildingScore = "Buildings", MoneyScore = "Treasury",
@@ -778,6 +883,8 @@ texts.French = {
         Building_Gold1x1 = "L'or brille dans la roche.", Building_Gold2x2 = "L'or brille dans la roche.",
         Building_MapBorder = "La limite des terres du gouverneur.", Building_MapCliff = "Une falaise à pic.",
         Building_Invisible1x1 = "",
+        Building_HousePoor = "Les ouvriers vivent ici. Nourrissez-les, servez-les et ils bâtiront une meilleure maison.",
+        Building_HouseRich = "Les notables de la ville. Ils paient de lourds impôts et attendent du raffinement.",
     },
     quote = {
         Building_FarmWheat = "« Le pain de demain commence par la graine d'aujourd'hui. »",
@@ -802,14 +909,37 @@ texts.French = {
         Building_Iron1x1 = "", Building_Iron2x2 = "", Building_Copper1x1 = "", Building_Copper2x2 = "",
         Building_Gold1x1 = "", Building_Gold2x2 = "", Building_MapBorder = "", Building_MapCliff = "",
         Building_Invisible1x1 = "",
+        Building_HousePoor = "« Un toit, un poêle et du pain sur la table. »",
+        Building_HouseRich = "« On ne vit pas, on réside. »",
     },
     TopBar = {
         Workers = "Ouvriers", Rich = "Notables", AutomatonLeft = "Automates libres", Automaton = "Automates",
-        Unemployment = "Chômage", LabourShortage = "Manque de main-d'œuvre", HappinessDisabled = "Bonheur désactivé",
-        HappinessStep = "Bonheur", HappinessVarFood = "Nourriture", HappinessVarAlcohol = "Boisson",
-        HappinessTax = "Impôts", HappinessPay = "Salaires", HappinessLevelHouse = "Logement",
-        HappinessUnemp = "Chômage", HappinessMonu = "Merveilles", HappinessModif = "Événements",
-        HappinessTotal = "Total",
+        Unemployment = "Chômage", LabourShortage = " ouvriers manquants", HappinessDisabled = "Le bonheur ne compte pas dans cette mission",
+        HappinessStep = "Trop peu d'ouvriers pour que leur humeur compte", HappinessVarFood = "Nourriture : ", HappinessVarAlcohol = "Boisson : ",
+        HappinessTax = "Impôts : ", HappinessPay = "Salaires : ", HappinessLevelHouse = "Logement : ",
+        HappinessUnemp = "Chômage : ", HappinessMonu = "Merveilles : ", HappinessModif = "Événements : ",
+        HappinessTotal = "Bonheur : ",
+    },
+    level = {
+        Building_HousePoor = { [0] = "Cabane", "Chaumière", "Maison de rangée", "Maison de briques", "Villa ouvrière", "Maison de contremaître" },
+        Building_HouseRich = { [0] = "Maison de ville", "Manoir", "Demeure", "Palais" },
+    },
+    Building_HousePoor = {
+        Inhabitant = "Habitants", tax = "Le percepteur est passé.", unTax = "Le percepteur n'est pas encore passé.",
+        haunted = "Hantée !",
+        [0] = { "Besoin de nourriture", "Besoin de deux sortes de nourriture", "Besoin de trois sortes de nourriture" },
+        [1] = { [0] = "Besoin d'un puits", "Besoin d'un lavoir", "Besoin d'un théâtre", "Besoin d'un herboriste", "Besoin d'un kiosque" },
+        [2] = { [8] = "Besoin d'ustensiles" },
+        [4] = { [5] = "Besoin d'un quartier plus beau", [10] = "Besoin d'un quartier plus beau" },
+        [5] = { "Besoin de boire", "Besoin de deux sortes de boissons" },
+    },
+    Building_HouseRich = {
+        Inhabitant = "Notables", tax = "Le percepteur est passé.", unTax = "Le percepteur n'est pas encore passé.",
+        haunted = "Hantée !",
+        [0] = { "Besoin de nourriture", "Besoin de deux sortes de nourriture", "Besoin de trois sortes de nourriture" },
+        [1] = { [9] = "Besoin d'un café", [10] = "Besoin de bains publics" },
+        [2] = { [4] = "Besoin de bijoux", [16] = "Besoin de tenues élégantes" },
+        [4] = { [10] = "Besoin d'un beau quartier" },
     },
     Score = {
         TimeScore = "Temps", PopulationScore = "Population", BuildingScore = "Bâtiments", MoneyScore = "Trésor",

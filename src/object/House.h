@@ -1,0 +1,117 @@
+#pragma once
+#include "object/Building.h"
+#include "object/GlobalHouse.h"
+
+#include <string>
+#include <vector>
+
+// A dwelling. It stands at a level with a capacity, a daily meal, a tax rate, stock sizes
+// and needs; every game day it eats, its gauges fall, and when its timer has run out it
+// rises a level when the next level's needs hold or falls one when a need of its own or a
+// lower level fails. Room in a house that touches a road calls a migrant; a fall that
+// leaves too little room sends people away. A house of a high enough level can be haunted.
+class House : public Building {
+public:
+    House(const std::string& typeName, const std::vector<float2>& directionOffsets, int miniMapType);
+
+    bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    void dailyUpdate() override;
+    Object* clone(Object* into = nullptr) override;
+    GlobalObject* loadDescriptor(GlobalObject* into) override;
+    void onAddedToMap(bool loading) override;
+    void onRemoved(int silent) override;
+    BuildingWindowInfo fillInfoPanel() override;
+    void updateGauges() override;
+    bool serviceVisit(const FillInfos& visit) override;
+
+    // New operations, in slot order.
+    // A migrant has arrived: the house is full.
+    virtual void fillWithInhabitants();
+    virtual int getLevel() const { return m_iLevel; }
+    virtual int getInhabitants() const { return m_iInhabitant; }
+    virtual void setInhabitants(int inhabitants) { m_iInhabitant = inhabitants; }
+    // The values of the current level: daily meal, capacity, stock sizes, image.
+    virtual void applyLevel();
+    virtual bool needSatisfied(const LevelNeed& need);
+
+    GlobalHouse* getHouseDescriptor() const;
+    // The tax collector has passed: the house pays its share of the level's tax and the
+    // money gauge is emptied; otherwise it pays 0.
+    float collectTax(float rate);
+    Gauge* getGauge(int needType) { return findGauge(needType); }
+    // The first level whose needs ask for that gauge; 0 when none does.
+    int getLevelNeedingGauge(int needType) const;
+
+    bool canLevelUp();
+    bool mustLevelDown();
+    void levelUp();
+    void levelDown();
+    void applySlotSizes();
+    // Shares the amount among the kinds still in stock, round after round while a kind runs
+    // short; records what was eaten and answers the kinds that were fed.
+    int consumeFood(float amount, const std::vector<int>& kinds);
+    void requestMigrants();
+    bool gaugeNeedsMet(const LevelNeed& need);
+    bool inventoryNeedsMet(const LevelNeed& need);
+
+    // Haunting.
+    // Risk in percent for a ghost gauge at actual: ghostRiskMax x (e^x - 1) / (e - 1) with
+    // x = 1 - actual / ghostFloor; 0 without a floor.
+    static float hauntingRisk(float actual, int ghostFloor, int ghostRiskMax);
+    void rollHaunting();
+    // The same with the roll (0..99) given.
+    void rollHaunting(int roll);
+    void spreadGhosts();
+    bool isHaunted() const { return m_bHaunted; }
+    void setHaunted(bool haunted) { m_bHaunted = haunted; }
+    // Whether a haunted neighbour may haunt it: it has a ghost gauge and stands high enough.
+    bool canBeHaunted() const;
+
+    // "Poor" for the poor house, "Rich" for every other kind.
+    std::string kindName() const;
+    int getInhabitantMax() const { return m_iInhabitantMax; }
+    int getMigrant() const { return m_iMigrant; }
+    // A migrant on its way that will not come: the house may call another.
+    void setMigrant(int migrant) { m_iMigrant = migrant; }
+    int getFoodVar() const { return m_iFoodVar; }
+    float getAllure() const { return m_fAllure; }
+    float getFoodDec() const { return m_fFoodDec; }
+    float getTimerChangeLevel() const { return m_fTimerChangeLevel; }
+    void setTimerChangeLevel(float timer) { m_fTimerChangeLevel = timer; }
+    float getHauntedTimer() const { return m_fHauntedTimer; }
+    void setHauntedTimer(float timer) { m_fHauntedTimer = timer; }
+
+protected:
+    // House's part of a clone: gauges and level values.
+    void cloneHouseInto(House* into);
+    // The daily loss of a gauge kind from the type's table, 0 when it has none.
+    float gaugeDec(int needType) const;
+    // Takes the day's amount of a resource from the stock and records what was taken.
+    void useGoods(float amount, int resource);
+    // The history's consumption row of the resource.
+    static void recordConsumption(int resource, float amount);
+    void ghostGaugeRule(Gauge& gauge);
+    void hauntedFall();
+    void showGhost();
+    void playPart(const char* name);
+    // Emigrants of the house's kind on the first road tile beside it.
+    void sendEmigrant();
+
+    int m_iMigrant = 0;
+    int m_iLevel = 0;
+    bool m_bHaunted = false;
+    int m_iInhabitant = 0;
+    int m_iInhabitantMax = 0;
+    int m_iFoodVar = 0;
+    float m_fAllure = 0.f;
+    float m_fFoodDec = 0.f;
+    float m_fTimerChangeLevel = 0.f;
+    float m_fHauntedTimer = 0.f;
+};
+
+// A value of a per-level table, 0 past its end.
+template <class T>
+T levelValue(const std::vector<T>& table, int level) {
+    return level >= 0 && size_t(level) < table.size() ? table[size_t(level)] : T();
+}

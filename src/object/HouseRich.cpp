@@ -1,0 +1,82 @@
+#include "object/HouseRich.h"
+
+#include "script/LuaManager.h"
+#include "script/ScriptReaders.h"
+
+#include <tinyxml2.h>
+
+using namespace tinyxml2;
+
+namespace {
+constexpr int kJewels = 4;
+constexpr int kElegantOutfits = 16;
+} // namespace
+
+HouseRich::HouseRich(const std::string& typeName, const std::vector<float2>& directionOffsets, int miniMapType)
+    : House(typeName, directionOffsets, miniMapType) {}
+
+GlobalHouseRich* HouseRich::getRichDescriptor() const { return dynamic_cast<GlobalHouseRich*>(m_pDescriptor); }
+
+GlobalObject* HouseRich::loadDescriptor(GlobalObject* into) {
+    if (!into) into = new GlobalHouseRich();
+    House::loadDescriptor(into);
+    auto* d = dynamic_cast<GlobalHouseRich*>(into);
+    if (!g_luaManager || !d) return into;
+    d->jewelDec = *askObjectDescriptorFloatVector(*g_luaManager, m_sTypeName, "jewelDec", false);
+    d->elegantOutfitDec = *askObjectDescriptorFloatVector(*g_luaManager, m_sTypeName, "elegantOutfitDec", false);
+    return into;
+}
+
+Object* HouseRich::clone(Object* into) {
+    if (!into) into = new HouseRich(m_sTypeName, m_vDirectionOffsets, m_iMiniMapType);
+    House::clone(into);
+    auto* house = static_cast<HouseRich*>(into);
+    for (int need : {Need_Coffee, Need_PublicBath}) house->m_vGauges.emplace_back(0.f, need, 100.f, gaugeDec(need));
+    house->applyGoodsOfLevel();
+    return into;
+}
+
+void HouseRich::applyGoodsOfLevel() {
+    const GlobalHouseRich* d = getRichDescriptor();
+    m_fJewelDec = d ? levelValue(d->jewelDec, m_iLevel) / 30.f : 0.f;
+    m_fElegantOutfitDec = d ? levelValue(d->elegantOutfitDec, m_iLevel) / 30.f : 0.f;
+}
+
+void HouseRich::applyLevel() {
+    applyGoodsOfLevel();
+    House::applyLevel();
+}
+
+void HouseRich::updateGauges() {
+    House::updateGauges();
+    useGoods(m_fJewelDec, kJewels);
+    useGoods(m_fElegantOutfitDec, kElegantOutfits);
+}
+
+std::pair<float, float> HouseRich::getIndicatorValue(std::string key) {
+    if (key == "decoration") return Building::getIndicatorValue(key);
+    int need = -1;
+    if (key == "distribution") need = Need_Distribution;
+    else if (key == "maintenance") need = Need_Maintenance;
+    else if (key == "money") need = Need_Money;
+    else if (key == "coffee") need = Need_Coffee;
+    else if (key == "publicBath") need = Need_PublicBath;
+    const Gauge* gauge = need < 0 ? nullptr : findGauge(need);
+    if (!gauge) return {0.f, 0.f};
+    if (need == Need_Money) return {3.f, gauge->actual != 0.f ? 1.f : 0.f};
+    return {3.f, gauge->actual / 100.f};
+}
+
+bool HouseRich::save(XMLDocument& document, XMLElement* element) {
+    House::save(document, element);
+    element->SetAttribute("jewelDec", m_fJewelDec);
+    element->SetAttribute("elegantOutfitDec", m_fElegantOutfitDec);
+    return true;
+}
+
+bool HouseRich::load(XMLDocument& document, XMLElement* element) {
+    House::load(document, element);
+    element->QueryFloatAttribute("jewelDec", &m_fJewelDec);
+    element->QueryFloatAttribute("elegantOutfitDec", &m_fElegantOutfitDec);
+    return true;
+}

@@ -1,0 +1,28 @@
+#pragma once
+#include "object/GlobalHouseRich.h"
+#include "object/House.h"
+
+// The notables' mansion: it uses jewels and elegant outfits and is served by the café and
+// the public bath.
+class HouseRich : public House {
+public:
+    HouseRich(const std::string& typeName, const std::vector<float2>& directionOffsets, int miniMapType);
+
+    bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    Object* clone(Object* into = nullptr) override;
+    GlobalObject* loadDescriptor(GlobalObject* into) override;
+    std::pair<float, float> getIndicatorValue(std::string key) override;
+    void updateGauges() override;
+    void applyLevel() override;
+
+    float getJewelDec() const { return m_fJewelDec; }
+    float getElegantOutfitDec() const { return m_fElegantOutfitDec; }
+
+private:
+    GlobalHouseRich* getRichDescriptor() const;
+    void applyGoodsOfLevel();
+
+    float m_fJewelDec = 0.f;
+    float m_fElegantOutfitDec = 0.f;
+};

@@ -1,0 +1,23 @@
+#pragma once
+#include "object/Building.h"
+
+#include <string>
+
+// The ruin a collapsed building leaves on each tile of its footprint: a plain building of
+// its own type that remembers and names the type it replaced.
+class Remains : public Building {
+public:
+    Remains(const std::string& typeName, const std::vector<float2>& directionOffsets, int miniMapType);
+
+    bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    Object* clone(Object* into = nullptr) override;
+    BuildingWindowInfo fillInfoPanel() override;
+
+    // The type name of the collapsed building; "none" when unknown.
+    const std::string& getIdFrom() const { return m_sIdFrom; }
+    void setIdFrom(const std::string& typeName) { m_sIdFrom = typeName; }
+
+private:
+    std::string m_sIdFrom = "none";
+};

@@ -1,0 +1,166 @@
+#include "scene/MigrantManager.h"
+
+#include "app/TimeManager.h"
+#include "object/House.h"
+#include "scene/Employer.h"
+#include "scene/InhabitantManager.h"
+#include "scene/MigrantWalker.h"
+#include "scene/Scene.h"
+#include "script/LuaManager.h"
+#include "script/ScriptReaders.h"
+#include "util/Date.h"
+#include "world/ObjectManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <tinyxml2.h>
+
+using namespace tinyxml2;
+
+MigrantManager::MigrantManager(LuaManager* lua) {
+    if (lua) {
+        timerMax = getConstantFloat(*lua, "migrantMTimer");
+        tandomDelayMax = getConstantFloat(*lua, "migrantMRandomDelayMax");
+        nbMaxPerSeason = getConstantInt(*lua, "migrantMMaxPerSeason");
+        minHappiness = getConstantFloat(*lua, "migrantMMinHappiness");
+        maxHappiness = getConstantFloat(*lua, "migrantMMaxHappiness");
+        minMultiplicator = getConstantFloat(*lua, "migrantMMinMultiplicator");
+        maxMultiplicator = getConstantFloat(*lua, "migrantMMaxMultiplicator");
+    }
+    timer = timerMax;
+}
+
+void MigrantManager::requestMigrant(int houseIndex, const std::string& houseTypeName) {
+    const bool rich = houseTypeName == "Building_HouseRich";
+    if (g_objectManager) {
+        for (const char* type : {rich ? "Unit_EmigrantRich" : "Unit_EmigrantPoor", rich ? "Unit_MigrantRich" : "Unit_MigrantPoor"})
+            for (const auto& [index, object] : g_objectManager->objectsOfType(type)) {
+                auto* walker = dynamic_cast<MigrantWalker*>(object);
+                if (!walker || walker->getHouseIndex() != -1) continue;
+                // Found: it is sent there when the house can be reached, and the request ends.
+                if (g_objectManager->getObjectByIndex(houseIndex)) walker->headForHouse(houseIndex);
+                return;
+            }
+    }
+    m_vMigrants.push_back({rich ? "Unit_MigrantRich" : "Unit_MigrantPoor", houseIndex});
+}
+
+int MigrantManager::cancelForHouse(int houseIndex) {
+    m_vMigrants.erase(std::remove_if(m_vMigrants.begin(), m_vMigrants.end(),
+                                     [&](const MigrantRequest& r) { return r.index == houseIndex; }),
+                      m_vMigrants.end());
+    return int(m_vMigrants.size());
+}
+
+int MigrantManager::seasonLimit(float happiness, float worldExpo) const {
+    float factor = 1.f;
+    // The factor runs from minMultiplicator at minHappiness through 1 at 0 to
+    // maxMultiplicator at maxHappiness; a bound of 0 would divide by zero and leaves 1.
+    if (happiness >= 0.f && maxHappiness > 0.f) {
+        const float r = std::min(happiness / maxHappiness, 1.f);
+        factor = (maxMultiplicator - 1.f) * r + 1.f;
+    } else if (happiness < 0.f && minHappiness < 0.f) {
+        const float r = std::min(happiness / minHappiness, 1.f);
+        factor = (1.f - minMultiplicator) * (1.f - r) + minMultiplicator;
+    }
+    const int quota = int(factor * float(nbMaxPerSeason));
+    return int(float(quota) * modificator * worldExpo);
+}
+
+void MigrantManager::update(ObjectManager* objects, float frameDays) {
+    if (objects && objects->getTimeManager()) {
+        const Date& today = objects->getTimeManager()->getDate();
+        if (today.m_iDay == 1 && (today.m_iMonth - 1) % 3 == 0) nbPerSeason = 0;
+    }
+    if (m_vMigrants.empty()) return;
+    float worldExpo = 1.f;
+    if (objects)
+        if (const auto* expo = dynamic_cast<const Employer*>(objects->getFirstObjectOfType("Building_WorldExpo"));
+            expo && expo->isWonderFinished())
+            worldExpo = expo->getEffectValue();
+    const InhabitantManager* people = objects && objects->getInhabitantManager() ? objects->getInhabitantManager()
+                                                                                 : g_inhabitantManager;
+    const float happiness = people ? people->getHappiness() : 100.f;
+    const float t = timer - frameDays;
+    if (t <= 0.f && nbPerSeason < seasonLimit(happiness, worldExpo)) {
+        ++nbPerSeason;
+        release(objects);
+        m_vMigrants.erase(m_vMigrants.begin());
+        const int steps = std::max(0, int(tandomDelayMax * 100.f));
+        timer = timerMax + (steps > 0 ? float(std::rand() % steps) / 100.f : 0.f);
+    } else {
+        timer = t;
+    }
+}
+
+void MigrantManager::release(ObjectManager* objects) {
+    if (!objects) return;
+    const MigrantRequest& request = m_vMigrants.front();
+    Object* object = objects->createObject(-1, request.ID, g_mapEntryTile, int2(1, 1));
+    if (!object) return;
+    if (auto* walker = dynamic_cast<MigrantWalker*>(object)) {
+        walker->setHouseIndex(request.index);
+        object->onAddedToMap(false);
+        return;
+    }
+    // Without a walker that can carry them, the newcomers move in at once.
+    objects->deleteObject(object, true, false, 0);
+    if (auto* house = dynamic_cast<House*>(objects->getObjectByIndex(request.index)))
+        if (house->getPlacementState() == PlacementState::Placed) house->fillWithInhabitants();
+}
+
+bool MigrantManager::save(XMLDocument& document, XMLElement* parent) {
+    XMLElement* element = document.NewElement("migrantManager");
+    element->SetAttribute("nb", nb);
+    element->SetAttribute("timerMax", timerMax);
+    element->SetAttribute("timer", timer);
+    element->SetAttribute("tandomDelayMin", tandomDelayMin);
+    element->SetAttribute("tandomDelayMax", tandomDelayMax);
+    element->SetAttribute("nbPerSeason", nbPerSeason);
+    element->SetAttribute("nbMaxPerSeason", nbMaxPerSeason);
+    element->SetAttribute("minHappiness", minHappiness);
+    element->SetAttribute("maxHappiness", maxHappiness);
+    element->SetAttribute("minMultiplicator", minMultiplicator);
+    element->SetAttribute("maxMultiplicator", maxMultiplicator);
+    element->SetAttribute("modificator", modificator);
+    XMLElement* list = document.NewElement("migrants");
+    for (const MigrantRequest& request : m_vMigrants) {
+        XMLElement* migrant = document.NewElement("migrant");
+        migrant->SetAttribute("index", request.index);
+        migrant->SetAttribute("ID", request.ID.c_str());
+        list->InsertEndChild(migrant);
+    }
+    element->InsertEndChild(list);
+    parent->InsertEndChild(element);
+    return true;
+}
+
+bool MigrantManager::load(XMLDocument&, XMLElement* parent) {
+    XMLElement* element = parent->FirstChildElement("migrantManager");
+    if (!element) return false;
+    m_vMigrants.clear();
+    element->QueryIntAttribute("nb", &nb);
+    element->QueryFloatAttribute("timerMax", &timerMax);
+    element->QueryFloatAttribute("timer", &timer);
+    element->QueryFloatAttribute("tandomDelayMin", &tandomDelayMin);
+    element->QueryFloatAttribute("tandomDelayMax", &tandomDelayMax);
+    element->QueryIntAttribute("nbPerSeason", &nbPerSeason);
+    element->QueryIntAttribute("nbMaxPerSeason", &nbMaxPerSeason);
+    element->QueryFloatAttribute("minHappiness", &minHappiness);
+    element->QueryFloatAttribute("maxHappiness", &maxHappiness);
+    element->QueryFloatAttribute("minMultiplicator", &minMultiplicator);
+    element->QueryFloatAttribute("maxMultiplicator", &maxMultiplicator);
+    element->QueryFloatAttribute("modificator", &modificator);
+    if (XMLElement* list = element->FirstChildElement("migrants"))
+        for (XMLElement* migrant = list->FirstChildElement("migrant"); migrant;
+             migrant = migrant->NextSiblingElement("migrant")) {
+            MigrantRequest request;
+            migrant->QueryIntAttribute("index", &request.index);
+            const char* id = migrant->Attribute("ID");
+            request.ID = id ? id : "";
+            // Only the two migrant types may walk in.
+            if (request.ID == "Unit_MigrantPoor" || request.ID == "Unit_MigrantRich") m_vMigrants.push_back(request);
+        }
+    return true;
+}

@@ -1,0 +1,98 @@
+// The migrant quota by happiness, the release of queued newcomers and the save form.
+#include "CityWorld.h"
+
+#include "scene/MigrantManager.h"
+
+#include <gtest/gtest.h>
+#include <tinyxml2.h>
+
+namespace {
+
+// The shipped settings: 40 a season, factor 0.2 at happiness -30 and 2.0 at 60.
+class Migration : public ::testing::Test {
+protected:
+    Migration() : world(cityRows(16, 10)) { world.road({0, 1}, {15, 1}); }
+    CityWorld world;
+};
+
+TEST_F(Migration, TheQuotaFollowsHappinessBetweenItsBounds) {
+    const MigrantManager& migrants = world.migrants();
+    struct Case {
+        float happiness, expo;
+        int limit;
+    };
+    for (const Case& c : {Case{0.f, 1.f, 40}, Case{30.f, 1.f, 60}, Case{60.f, 1.f, 80}, Case{500.f, 1.f, 80},
+                          Case{-15.f, 1.f, 24}, Case{-30.f, 1.f, 8}, Case{-100.f, 1.f, 8}, Case{0.f, 2.f, 80}})
+        EXPECT_EQ(migrants.seasonLimit(c.happiness, c.expo), c.limit) << c.happiness << " x " << c.expo;
+    world.migrants().setModificator(0.5f);
+    EXPECT_EQ(migrants.seasonLimit(0.f, 1.f), 20);
+    world.migrants().setMaxPerSeason(0);
+    EXPECT_EQ(migrants.seasonLimit(100.f, 1.f), 0);
+}
+
+TEST_F(Migration, QueuedNewcomersArriveWhenTheTimerAndTheQuotaAllow) {
+    MigrantManager& migrants = world.migrants();
+    House* first = world.placeHouse("Building_HousePoor", {3, 3});
+    House* second = world.placeHouse("Building_HousePoor", {6, 3});
+    world.day();
+    ASSERT_EQ(migrants.getQueue().size(), 2u);
+
+    // The timer (2 days) runs down frame by frame.
+    migrants.update(&world.objects(), 1.5f);
+    EXPECT_EQ(migrants.getQueue().size(), 2u);
+    migrants.update(&world.objects(), 0.5f);
+    EXPECT_EQ(migrants.getQueue().size(), 1u);
+    EXPECT_EQ(first->getInhabitants(), 8);
+    EXPECT_EQ(migrants.getPerSeason(), 1);
+    EXPECT_GE(migrants.getTimer(), 2.f);
+    EXPECT_LE(migrants.getTimer(), 5.f);
+
+    // With the season's quota used up (1 at happiness 100: 1 x 2.0 x 0.5) the timer keeps
+    // falling and nobody comes.
+    migrants.setMaxPerSeason(1);
+    migrants.setModificator(0.5f);
+    migrants.update(&world.objects(), 10.f);
+    EXPECT_EQ(migrants.getQueue().size(), 1u);
+    EXPECT_LT(migrants.getTimer(), 0.f);
+    migrants.setModificator(1.f);
+    migrants.update(&world.objects(), 0.f);
+    EXPECT_TRUE(migrants.getQueue().empty());
+    EXPECT_EQ(second->getInhabitants(), 8);
+    EXPECT_EQ(world.inhabitants().getInhabitants("Building_HousePoor"), 16);
+
+    // An empty queue keeps the timer as it is.
+    const float timer = migrants.getTimer();
+    migrants.update(&world.objects(), 1.f);
+    EXPECT_FLOAT_EQ(migrants.getTimer(), timer);
+}
+
+TEST_F(Migration, TheSaveFormKeepsTheQueueAndOnlyMigrantTypes) {
+    MigrantManager& migrants = world.migrants();
+    migrants.requestMigrant(4, "Building_HousePoor");
+    migrants.requestMigrant(9, "Building_HouseRich");
+    migrants.setModificator(1.5f);
+    migrants.setTimer(0.75f);
+    tinyxml2::XMLDocument document;
+    tinyxml2::XMLElement* objects = document.NewElement("objManager");
+    document.InsertEndChild(objects);
+    migrants.save(document, objects);
+    tinyxml2::XMLElement* saved = objects->FirstChildElement("migrantManager");
+    ASSERT_NE(saved, nullptr);
+    EXPECT_NE(saved->Attribute("tandomDelayMax"), nullptr);
+    tinyxml2::XMLElement* stranger = document.NewElement("migrant");
+    stranger->SetAttribute("index", 3);
+    stranger->SetAttribute("ID", "Building_Townhall");
+    saved->FirstChildElement("migrants")->InsertEndChild(stranger);
+
+    MigrantManager copy(&world.lua());
+    copy.requestMigrant(1, "Building_HousePoor");
+    ASSERT_TRUE(copy.load(document, objects));
+    ASSERT_EQ(copy.getQueue().size(), 2u);
+    EXPECT_EQ(copy.getQueue()[0].index, 4);
+    EXPECT_EQ(copy.getQueue()[1].ID, "Unit_MigrantRich");
+    EXPECT_FLOAT_EQ(copy.getTimer(), 0.75f);
+    EXPECT_EQ(copy.seasonLimit(0.f, 1.f), 60);
+    EXPECT_EQ(copy.cancelForHouse(4), 1);
+}
+
+} // namespace
