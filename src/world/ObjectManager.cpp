@@ -12,6 +12,7 @@
 #include "object/Building.h"
 #include "object/ComponentPartialAnimation.h"
 #include "object/GlobalBuilding.h"
+#include "object/GlobalHouse.h"
 #include "object/GlobalRoad.h"
 #include "object/GlobalObject.h"
 #include "object/Object.h"
@@ -848,6 +849,37 @@ int ObjectManager::countActiveWorkingPlaces(const std::string& typeName) const {
     return count;
 }
 
+std::pair<int, int> ObjectManager::getHouseGaugeCoverage(const std::string& houseType, int needType) const {
+    int covered = 0, counted = 0;
+    auto* prototype = dynamic_cast<class House*>(m_pLoader->getPrototype(houseType));
+    const auto* descriptor = prototype ? dynamic_cast<const GlobalHouse*>(prototype->getDescriptor()) : nullptr;
+    if (!prototype || !descriptor) return {0, 0};
+    const int minimum =
+        needType == Need_Maintenance ? descriptor->collapseLevelMin : prototype->getLevelNeedingGauge(needType) - 1;
+    for (const auto& [index, object] : objectsOfType(houseType)) {
+        auto* house = dynamic_cast<class House*>(object);
+        const Gauge* gauge = house && isPlaced(house) ? house->findGauge(needType) : nullptr;
+        if (!gauge || house->getLevel() < minimum) continue;
+        ++counted;
+        if (gauge->actual > 0.f) ++covered;
+    }
+    return {covered, counted};
+}
+
+void ObjectManager::forceGhost(int n, const std::string& houseType) {
+    int haunted = 0;
+    for (const auto& [index, object] : objectsOfType(houseType)) {
+        if (haunted >= n) break;
+        auto* house = dynamic_cast<class House*>(object);
+        const auto* descriptor = house ? dynamic_cast<const GlobalHouse*>(house->getDescriptor()) : nullptr;
+        if (!descriptor || !isPlaced(house) || house->isHaunted() || house->getLevel() < descriptor->ghostTransLevelMin)
+            continue;
+        house->setHaunted(true);
+        if (Gauge* ghost = house->findGauge(Need_Ghost)) ghost->actual = 0.f;
+        ++haunted;
+    }
+}
+
 std::pair<int, int> ObjectManager::getMaintenanceCoverage() const {
     int counted = 0, covered = 0;
     for (Object* object : m_vRegistry) {
@@ -861,6 +893,11 @@ std::pair<int, int> ObjectManager::getMaintenanceCoverage() const {
         if (!descriptor || !descriptor->collapse || !gauge) continue;
         ++counted;
         if (gauge->actual > 0.f) ++covered;
+    }
+    for (const char* houseType : {"Building_HousePoor", "Building_HouseRich"}) {
+        const auto [houseCovered, houseCounted] = getHouseGaugeCoverage(houseType, Need_Maintenance);
+        counted += houseCounted;
+        covered += houseCovered;
     }
     return {counted, covered};
 }

@@ -256,8 +256,11 @@ end
 for _, store in ipairs({ "Building_Granary", "Building_Warehouse" }) do
     objConstants[store].inventory = { 8, 100, true }
 end
-objConstants.Building_Market.inventory = { 4, 100, false }
-objConstants.Building_Store.inventory = { 4, 100, false }
+-- A market keeps one slot per good it sells: a slot's fill decides whether that good is short.
+objConstants.Building_Market.inventory = { { RES.Potato, RES.Pumpkin, RES.Bread, RES.Fish, RES.Beer, RES.Absinthe,
+    RES.Utensils }, { 400, 400, 400, 400, 400, 400, 400 }, false }
+objConstants.Building_Store.inventory = { { RES.Jewels, RES.ElegantOutfits, RES.Silk, RES.Beer, RES.Absinthe,
+    RES.Utensils }, { 400, 400, 400, 400, 400, 400 }, false }
 objConstants.Building_Commerce.inventory = { 6, 200, false }
 for _, producer in ipairs({ "Building_FarmWheat", "Building_FarmBarley", "Building_FarmPotatoe",
         "Building_FarmPumpkin", "Building_Bakery", "Building_FishingHut", "Building_MineIron",

@@ -56,12 +56,19 @@ void Collector::frameUpdate() {
         return;
     }
     if (m_bIsCollecting) {
-        if (m_pAnimation && m_pAnimation->isRunning()) return;
+        if (m_pAnimation && hasShotAnimation() && m_pAnimation->isRunning()) return;
         setState("WalkingNet", "RunningLoop");
         returnHome();
         return;
     }
     scheduleOwnDeletion();
+}
+
+bool Collector::hasShotAnimation() const {
+    // A type drawn without a shot goes home at once, as one without any animation does.
+    for (const auto& [name, animation] : m_pAnimation->getTable())
+        if (animation && name.find("_Shot_") != std::string::npos) return true;
+    return false;
 }
 
 void Collector::startCollecting() {

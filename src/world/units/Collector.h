@@ -30,6 +30,7 @@ private:
     // Arrived at the road entry: the load goes into the home's stock.
     void deliver(Object* home);
     void returnHome();
+    bool hasShotAnimation() const;
 
     int m_iObjFrom = -1;
     int m_iObjTarget = -1;
