@@ -1,6 +1,7 @@
 #include "WalkerTestSupport.h"
 
 #include "object/House.h"
+#include "scene/MigrantManager.h"
 #include "scene/Scene.h"
 #include "world/units/Migrant.h"
 
@@ -112,4 +113,30 @@ TEST(Migrant, KeepsItsHouseAndPathAcrossSaveAndLoad) {
     EXPECT_EQ(loaded->getHouse(), town.house->getIndex());
     ASSERT_TRUE(loaded->getPath());
     EXPECT_EQ(loaded->getPath()->m_vCoords, migrant->getPath()->m_vCoords);
+}
+
+TEST(Migrant, AnEmigrantWalksOutUnlessAHouseCallsItIn) {
+    HouseField town;
+    // A fall that leaves too little room sends people towards the map entry.
+    town.house->levelUp();
+    town.house->setInhabitants(town.house->getInhabitantMax());
+    town.house->levelDown();
+    const auto emigrants = town.objects().objectsOfType("Unit_EmigrantPoor");
+    ASSERT_EQ(emigrants.size(), 1u);
+    auto* emigrant = dynamic_cast<Migrant*>(emigrants.begin()->second);
+    ASSERT_TRUE(emigrant && emigrant->getPath());
+    EXPECT_EQ(emigrant->getHouse(), -1);
+    EXPECT_EQ(emigrant->getPath()->m_vCoords.front(), int2(1, 1));
+
+    // A house with room takes the walker in instead of queueing a newcomer.
+    auto* other = dynamic_cast<House*>(town.place("Building_HousePoor", {7, 7}));
+    ASSERT_TRUE(other);
+    other->setMigrant(1);
+    town.objects().getMigrantManager()->requestMigrant(other->getIndex(), "Building_HousePoor");
+    EXPECT_TRUE(town.objects().getMigrantManager()->getQueue().empty());
+    EXPECT_EQ(emigrant->getHouse(), other->getIndex());
+    const int index = emigrant->getIndex();
+    ASSERT_TRUE(town.runUntil([&] { return town.gone(index); }));
+    EXPECT_EQ(other->getInhabitants(), other->getInhabitantMax());
+    EXPECT_EQ(other->getMigrant(), 0);
 }
