@@ -15,7 +15,6 @@
 #include "scene/HistoricManager.h"
 #include "scene/InhabitantManager.h"
 #include "scene/MigrantManager.h"
-#include "scene/MigrantWalker.h"
 #include "scene/Scene.h"
 #include "scene/Tile.h"
 #include "script/LuaManager.h"
@@ -24,6 +23,7 @@
 #include "util/Checks.h"
 #include "world/ObjectManager.h"
 #include "world/ZoneManager.h"
+#include "world/units/Migrant.h"
 
 #include <algorithm>
 #include <cmath>
@@ -397,7 +397,7 @@ void House::sendEmigrant() {
     Object* walker = g_objectManager->createObject(-1, "Unit_Emigrant" + kindName(), start, int2(1, 1));
     if (!walker) return;
     // Only a walker that can leave for the map entry may enter the map.
-    if (dynamic_cast<MigrantWalker*>(walker)) walker->onAddedToMap(false);
+    if (dynamic_cast<Migrant*>(walker)) walker->onAddedToMap(false);
     else g_objectManager->deleteObject(walker, true, false, 0);
 }
 

@@ -4,12 +4,12 @@
 #include "object/House.h"
 #include "scene/Employer.h"
 #include "scene/InhabitantManager.h"
-#include "scene/MigrantWalker.h"
 #include "scene/Scene.h"
 #include "script/LuaManager.h"
 #include "script/ScriptReaders.h"
 #include "util/Date.h"
 #include "world/ObjectManager.h"
+#include "world/units/Migrant.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,8 +36,8 @@ void MigrantManager::requestMigrant(int houseIndex, const std::string& houseType
     if (g_objectManager) {
         for (const char* type : {rich ? "Unit_EmigrantRich" : "Unit_EmigrantPoor", rich ? "Unit_MigrantRich" : "Unit_MigrantPoor"})
             for (const auto& [index, object] : g_objectManager->objectsOfType(type)) {
-                auto* walker = dynamic_cast<MigrantWalker*>(object);
-                if (!walker || walker->getHouseIndex() != -1) continue;
+                auto* walker = dynamic_cast<Migrant*>(object);
+                if (!walker || walker->getHouse() != -1) continue;
                 // Found: it is sent there when the house can be reached, and the request ends.
                 if (g_objectManager->getObjectByIndex(houseIndex)) walker->headForHouse(houseIndex);
                 return;
@@ -99,15 +99,14 @@ void MigrantManager::release(ObjectManager* objects) {
     const MigrantRequest& request = m_vMigrants.front();
     Object* object = objects->createObject(-1, request.ID, g_mapEntryTile, int2(1, 1));
     if (!object) return;
-    if (auto* walker = dynamic_cast<MigrantWalker*>(object)) {
-        walker->setHouseIndex(request.index);
-        object->onAddedToMap(false);
+    if (auto* migrant = dynamic_cast<Migrant*>(object)) {
+        migrant->setHouse(request.index);
+        migrant->onAddedToMap(false);
         return;
     }
-    // Without a walker that can carry them, the newcomers move in at once.
+    // A type that cannot walk (broken data) brings nobody: the house may call again.
     objects->deleteObject(object, true, false, 0);
-    if (auto* house = dynamic_cast<House*>(objects->getObjectByIndex(request.index)))
-        if (house->getPlacementState() == PlacementState::Placed) house->fillWithInhabitants();
+    if (auto* house = dynamic_cast<House*>(objects->getObjectByIndex(request.index))) house->setMigrant(0);
 }
 
 bool MigrantManager::save(XMLDocument& document, XMLElement* parent) {

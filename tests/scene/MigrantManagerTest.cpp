@@ -2,11 +2,21 @@
 #include "CityWorld.h"
 
 #include "scene/MigrantManager.h"
+#include "scene/Scene.h"
+#include "world/units/Migrant.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
 namespace {
+
+// The immigrant walking to a house; null when there is none.
+Migrant* migrantFor(CityWorld& world, const House* house) {
+    for (const auto& [index, object] : world.objects().objectsOfType("Unit_MigrantPoor"))
+        if (auto* migrant = dynamic_cast<Migrant*>(object); migrant && migrant->getHouse() == house->getIndex())
+            return migrant;
+    return nullptr;
+}
 
 // The shipped settings: 40 a season, factor 0.2 at happiness -30 and 2.0 at 60.
 class Migration : public ::testing::Test {
@@ -42,6 +52,13 @@ TEST_F(Migration, QueuedNewcomersArriveWhenTheTimerAndTheQuotaAllow) {
     EXPECT_EQ(migrants.getQueue().size(), 2u);
     migrants.update(&world.objects(), 0.5f);
     EXPECT_EQ(migrants.getQueue().size(), 1u);
+    // The newcomer sets out from the map entry and moves in when it gets there.
+    Migrant* newcomer = migrantFor(world, first);
+    ASSERT_TRUE(newcomer);
+    EXPECT_EQ(newcomer->getPosition(), g_mapEntryTile);
+    EXPECT_TRUE(newcomer->getPath());
+    EXPECT_EQ(first->getInhabitants(), 0);
+    newcomer->arriveAtHouse();
     EXPECT_EQ(first->getInhabitants(), 8);
     EXPECT_EQ(migrants.getPerSeason(), 1);
     EXPECT_GE(migrants.getTimer(), 2.f);
@@ -57,6 +74,8 @@ TEST_F(Migration, QueuedNewcomersArriveWhenTheTimerAndTheQuotaAllow) {
     migrants.setModificator(1.f);
     migrants.update(&world.objects(), 0.f);
     EXPECT_TRUE(migrants.getQueue().empty());
+    ASSERT_TRUE(migrantFor(world, second));
+    migrantFor(world, second)->arriveAtHouse();
     EXPECT_EQ(second->getInhabitants(), 8);
     EXPECT_EQ(world.inhabitants().getInhabitants("Building_HousePoor"), 16);
 

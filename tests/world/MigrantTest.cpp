@@ -1,5 +1,7 @@
 #include "WalkerTestSupport.h"
 
+#include "object/House.h"
+#include "scene/MigrantManager.h"
 #include "scene/Scene.h"
 #include "world/units/Migrant.h"
 
@@ -13,9 +15,8 @@ struct HouseField : WalkerTown {
     HouseField() : WalkerTown(plainRows(20, 14)) {
         g_mapEntryTile = int2(1, 1);
         road({6, 8}, {14, 8});
-        house = place("Building_HousePoor", {10, 7});
-        g_unitServices.fillWithInhabitants = [this](Object* h) { filled.push_back(h->getIndex()); };
-        g_unitServices.clearMigrantExpected = [this](Object* h) { cleared.push_back(h->getIndex()); };
+        house = dynamic_cast<House*>(place("Building_HousePoor", {10, 7}));
+        house->setMigrant(1); // as when it called for this migrant
     }
     // Created at the map entry by the migrant manager for a house.
     Migrant* immigrant(Object* forHouse) {
@@ -24,8 +25,7 @@ struct HouseField : WalkerTown {
         migrant->onAddedToMap(false);
         return migrant;
     }
-    Object* house = nullptr;
-    std::vector<int> filled, cleared;
+    House* house = nullptr;
 };
 } // namespace
 
@@ -45,8 +45,10 @@ TEST(Migrant, AnImmigrantWalksFromTheMapEntryToItsHouseAndMovesIn) {
     }));
     // Last seen a frame before it arrived.
     EXPECT_LE(std::abs(last.x - entry.x) + std::abs(last.y - entry.y), 2);
-    EXPECT_EQ(town.filled, std::vector<int>{town.house->getIndex()});
-    EXPECT_EQ(town.cleared, std::vector<int>{town.house->getIndex()});
+    // Moved in: the house is full and may call again once people leave.
+    EXPECT_GT(town.house->getInhabitantMax(), 0);
+    EXPECT_EQ(town.house->getInhabitants(), town.house->getInhabitantMax());
+    EXPECT_EQ(town.house->getMigrant(), 0);
     town.frame();
     EXPECT_TRUE(town.objects().objectsOfType("Unit_Follower").empty());
 }
@@ -57,23 +59,29 @@ TEST(Migrant, AnImmigrantWhoseHouseGoesTurnsBackAndLeavesWithoutEffect) {
     const int index = migrant->getIndex();
     for (int i = 0; i < 150; ++i) town.frame();
     ASSERT_FALSE(town.gone(index));
-    town.objects().notifyLinkedRemoved(town.house->getIndex(), "Unit_MigrantPoor");
+    // The house tells its migrant when it is demolished.
     town.objects().deleteObject(town.house, false, false, 0);
     EXPECT_EQ(migrant->getHouse(), -1);
     ASSERT_TRUE(migrant->getPath());
     EXPECT_EQ(migrant->getPath()->m_vCoords.front(), int2(1, 1));
-    ASSERT_TRUE(town.runUntil([&] { return town.gone(index); }));
-    EXPECT_TRUE(town.filled.empty());
+    int2 last = migrant->getPosition();
+    ASSERT_TRUE(town.runUntil([&] {
+        if (Object* m = town.objects().getObjectByIndex(index)) last = m->getPosition();
+        return town.gone(index);
+    }));
+    EXPECT_LE(std::abs(last.x - 1) + std::abs(last.y - 1), 2); // it left at the map entry
 }
 
 TEST(Migrant, WithoutARoadEntryOrAWayOutAMigrantLeavesAtOnce) {
     HouseField town;
-    Object* lonely = town.place("Building_HousePoor", {17, 3});
+    auto* lonely = dynamic_cast<House*>(town.place("Building_HousePoor", {17, 3}));
+    lonely->setMigrant(1);
     Migrant* migrant = town.immigrant(lonely);
     EXPECT_FALSE(migrant->getPath());
     town.frame();
     EXPECT_TRUE(town.gone(migrant->getIndex()));
-    EXPECT_EQ(town.cleared, std::vector<int>{lonely->getIndex()});
+    EXPECT_EQ(lonely->getMigrant(), 0);
+    EXPECT_EQ(lonely->getInhabitants(), 0);
 
     // An emigrant in another zone than the map entry cannot plan.
     std::vector<std::string> rows = plainRows(12, 8);
@@ -105,4 +113,30 @@ TEST(Migrant, KeepsItsHouseAndPathAcrossSaveAndLoad) {
     EXPECT_EQ(loaded->getHouse(), town.house->getIndex());
     ASSERT_TRUE(loaded->getPath());
     EXPECT_EQ(loaded->getPath()->m_vCoords, migrant->getPath()->m_vCoords);
+}
+
+TEST(Migrant, AnEmigrantWalksOutUnlessAHouseCallsItIn) {
+    HouseField town;
+    // A fall that leaves too little room sends people towards the map entry.
+    town.house->levelUp();
+    town.house->setInhabitants(town.house->getInhabitantMax());
+    town.house->levelDown();
+    const auto emigrants = town.objects().objectsOfType("Unit_EmigrantPoor");
+    ASSERT_EQ(emigrants.size(), 1u);
+    auto* emigrant = dynamic_cast<Migrant*>(emigrants.begin()->second);
+    ASSERT_TRUE(emigrant && emigrant->getPath());
+    EXPECT_EQ(emigrant->getHouse(), -1);
+    EXPECT_EQ(emigrant->getPath()->m_vCoords.front(), int2(1, 1));
+
+    // A house with room takes the walker in instead of queueing a newcomer.
+    auto* other = dynamic_cast<House*>(town.place("Building_HousePoor", {7, 7}));
+    ASSERT_TRUE(other);
+    other->setMigrant(1);
+    town.objects().getMigrantManager()->requestMigrant(other->getIndex(), "Building_HousePoor");
+    EXPECT_TRUE(town.objects().getMigrantManager()->getQueue().empty());
+    EXPECT_EQ(emigrant->getHouse(), other->getIndex());
+    const int index = emigrant->getIndex();
+    ASSERT_TRUE(town.runUntil([&] { return town.gone(index); }));
+    EXPECT_EQ(other->getInhabitants(), other->getInhabitantMax());
+    EXPECT_EQ(other->getMigrant(), 0);
 }

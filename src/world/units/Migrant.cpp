@@ -1,9 +1,9 @@
 #include "world/units/Migrant.h"
 
+#include "object/House.h"
 #include "scene/Scene.h"
 #include "scene/Tile.h"
 #include "world/ObjectManager.h"
-#include "world/units/UnitServices.h"
 
 #include <tinyxml2.h>
 
@@ -41,7 +41,7 @@ void Migrant::frameUpdate() {
 }
 
 void Migrant::arriveAtHouse() {
-    if (Object* house = lookUp(m_iHouse)) g_unitServices.fillWithInhabitants(house);
+    if (auto* house = dynamic_cast<House*>(lookUp(m_iHouse))) house->fillWithInhabitants();
     scheduleOwnDeletion();
 }
 
@@ -55,9 +55,10 @@ void Migrant::onLinkedRemoved(int index) {
 
 void Migrant::onRemoved(int arg) {
     Unit::onRemoved(arg);
-    Object* house = lookUp(m_iHouse);
+    // The house may call for migrants again, whether this one moved in or will not come.
+    auto* house = dynamic_cast<House*>(lookUp(m_iHouse));
     if (house && (house->getTypeName() == "Building_HousePoor" || house->getTypeName() == "Building_HouseRich"))
-        g_unitServices.clearMigrantExpected(house);
+        house->setMigrant(0);
 }
 
 bool Migrant::save(XMLDocument& document, XMLElement* element) {

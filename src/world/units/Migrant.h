@@ -3,7 +3,6 @@
 
 // Carries people between the map entry and a house: an immigrant walks from the entry to
 // its house's road entry and moves in; an emigrant (no house) walks to the entry and leaves.
-// Moving in and freeing the house's call for migrants go through g_unitServices.
 class Migrant : public Unit {
 public:
     Migrant(const std::string& typeName, const std::vector<float2>& directionOffsets, int miniMapType);

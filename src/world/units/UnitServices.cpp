@@ -51,6 +51,4 @@ void UnitServices::reset() {
     marketPercent = [](Object* market, int resType) { return marketValue(market, resType, "percent"); };
     marketMinQtyToGet = [](Object* market, int resType) { return marketValue(market, resType, "minQtyToGet"); };
     setGetterAvailable = [](Object*, const std::string&) {};
-    fillWithInhabitants = [](Object*) {};
-    clearMigrantExpected = [](Object*) {};
 }

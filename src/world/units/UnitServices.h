@@ -4,8 +4,8 @@
 
 class Object;
 
-// What walkers ask of the building kinds whose classes live outside the walkers: storages,
-// markets and houses. Each entry starts with an answer that holds for plain buildings (the
+// What walkers ask of the building kinds whose classes live outside the walkers: storages
+// and markets. Each entry starts with an answer that holds for plain buildings (the
 // market's values come from its type's script entry); the classes that own the real answer
 // install theirs when the game starts.
 struct UnitServices {
@@ -17,10 +17,6 @@ struct UnitServices {
     std::function<float(Object* market, int resType)> marketMinQtyToGet;
     // The market's getter of that type is gone: the market may send one again.
     std::function<void(Object* market, const std::string& getterType)> setGetterAvailable;
-    // An immigrant arrived at its house and moves in.
-    std::function<void(Object* house)> fillWithInhabitants;
-    // The house's immigrant is gone: the house may ask for migrants again.
-    std::function<void(Object* house)> clearMigrantExpected;
 
     UnitServices();
     // Back to the plain answers.
