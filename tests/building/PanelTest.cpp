@@ -1,0 +1,146 @@
+#include "WorkplaceTown.h"
+
+#include "building/Farm.h"
+#include "building/ResProdBuilding.h"
+#include "building/Storage.h"
+#include "script/TextLookup.h"
+
+namespace {
+constexpr int kPotato = 0, kWheat = 1, kFlour = 20;
+
+const std::string kHeading =
+    "[vert-alignment='centre'][font='QRNVelmeRegular-14'][colour='FF887968'][padding='l:0 t:0 r:0 b:0']";
+const std::string kBody =
+    "[vert-alignment='centre'][font='QRNVelmeRegular-12'][colour='FF887968'][padding='l:0 t:0 r:0 b:0']";
+const std::string kSeparator =
+    "[colour='FFFFFFFF'][padding='l:0 t:5 r:0 b:5'][image = 'GuiButton/BuildingWindow_Separation']";
+const std::string kQuote = "[colour = 'FFB2A290'][padding='l:0 t:0 r:0 b:0'][font='QRNVelmeItalic-12']";
+const std::string kClose = "[vert-alignment='centre'][font='QRNVelmeItalic-10'][colour='FF887968'][padding='l:0 t:0 r:0 b:0']"
+                           "Right click to close";
+const std::string kOk = "[colour='FF859748'][font='QRNVelmeRegular-14'][padding='l:0 t:0 r:0 b:0']";
+const std::string kPartial = "[colour='FFD56C32'][font='QRNVelmeRegular-14'][padding='l:0 t:0 r:0 b:0']";
+const std::string kBad = "[colour='FFCE4141'][font='QRNVelmeRegular-14'][padding='l:0 t:0 r:0 b:0']";
+
+std::string staffBlock(const std::string& type, int workers, int nbWorkers, const std::string& state,
+                       const std::string& separator = kSeparator) {
+    return kHeading + "Employees [font='QRNVelmeRegular-14']" + std::to_string(workers) + "/" +
+           std::to_string(nbWorkers) + "\n" + separator + state + "\n" + separator + kBody +
+           getText("description", type) + "\n" + separator + kQuote + getText("quote", type) + "\n" + separator;
+}
+
+struct PanelTown : WorkplaceTown {
+    PanelTown() { road({1, 6}, {26, 6}); }
+};
+} // namespace
+
+TEST(Panels, TheTownHallPageGivesStaffWagesAndLabour) {
+    PanelTown town;
+    WorkingPlace* hall = WorkplaceTown::staff(town.place("Building_Townhall", {5, 5}));
+    g_workplaceServices.percentUnemployment = [] { return 0.f; };
+    g_workplaceServices.labourDemand = [](const std::string& pool) { return pool == "Workers" ? 12 : 0; };
+    g_workplaceServices.employedWorkers = [] { return 5; };
+    const auto info = *hall->fillInfoPanel();
+    ASSERT_EQ(info.size(), 9u);
+    EXPECT_EQ(info[0], "Building_Townhall");
+    EXPECT_EQ(info[1], "Townhall");
+    EXPECT_EQ(info[3], "Townhall");
+    EXPECT_EQ(info[4], "Town hall");
+    EXPECT_EQ(info[5], std::to_string(hall->getIndex()));
+    const std::string expected =
+        staffBlock("Building_Townhall", 8, 8, kOk + "Fully staffed") +
+        "[colour='FF887968'][vert-alignment='bottom']Wages per worker and season\n" +
+        "[colour='FFFFFFFF'][vert-alignment='top'][window = 'Button_Minus']  [colour = 'FFC58027'][vert-alignment='bottom']"
+        "0.0 [colour='FFFFFFFF'][image = 'GuiButton/moneyBuilding']  [colour='FFFFFFFF'][vert-alignment='top'][window = "
+        "'Button_Plus']\n" +
+        "[colour='FF859748']Low wages" + kSeparator + "\n" + "[colour='FF887968']7" + getText("TopBar", "LabourShortage");
+    EXPECT_EQ(info[6], expected);
+    EXPECT_EQ(info[7], kClose);
+    EXPECT_EQ(info[8], "true");
+    g_workplaceServices.percentUnemployment = [] { return 12.7f; };
+    const std::string withUnemployment = (*hall->fillInfoPanel())[6];
+    EXPECT_EQ(withUnemployment.substr(withUnemployment.rfind("[colour='FF887968']")), "[colour='FF887968']Unemployment : 12 %");
+    // Any other plain workplace answers the two-entry list.
+    EXPECT_EQ(town.place("Building_ArtistWorkshop", {12, 5})->fillInfoPanel()->size(), 2u);
+}
+
+TEST(Panels, TheRunningStateFollowsTheActiveShare) {
+    PanelTown town;
+    WorkingPlace* hall = WorkplaceTown::staff(town.place("Building_Townhall", {5, 5}));
+    // nbWorkers 8, minWorkerToBeActive 50 %.
+    const std::pair<int, std::string> cases[] = {{8, kOk + "Fully staffed"},
+                                                 {4, kPartial + "Working, short of hands"},
+                                                 {3, kBad + "Too few hands to work"},
+                                                 {0, kBad + "No workers"}};
+    for (const auto& [workers, line] : cases) {
+        hall->setWorkers(workers);
+        EXPECT_EQ(hall->runningState(), line) << workers;
+    }
+}
+
+TEST(Panels, TheProductionPageListsStockProgressAndMissingInputs) {
+    PanelTown town;
+    auto* mill = town.placeAs<ResProdBuilding>("Building_Windmill", {5, 5});
+    WorkplaceTown::staff(mill, 2);
+    mill->setProgress(45.f);
+    mill->getInventorySystem()->getStock().add(120.f, kWheat);
+    mill->getInventorySystem()->getStock().add(100.f, kFlour);
+    const auto info = *mill->fillInfoPanel();
+    ASSERT_EQ(info.size(), 13u);
+    EXPECT_EQ(info[1], "Production");
+    EXPECT_EQ(info[2], "Mill");
+    const std::string icon0 =
+        "[colour='FFFFFFFF'][padding='l:2 t:0 r:2 b:0'][window = 'Image_ResNeed0'] [vert-alignment='centre']"
+        "[font='QRNVelmeItalic-14'][colour='FF887968'][padding='l:2 t:0 r:2 b:0']";
+    const std::string product =
+        "[colour='FFFFFFFF'][padding='l:2 t:0 r:2 b:0'][window = 'Image_ResProd0'][vert-alignment='centre']"
+        "[font='QRNVelmeItalic-14'][colour='FF887968'][padding='l:2 t:0 r:2 b:0']";
+    const std::string expected = staffBlock("Building_Windmill", 2, 3, kPartial + "Working, short of hands") +
+                                 "[colour='FFFFFFFF'][padding='l:0 t:5 r:0 b:5'][window='Decoration_ProgressBar']" +
+                                 kSeparator + kHeading + "Stock\n" + kBody + "Raw materials\n" + icon0 + "120/200  " +
+                                 "\n" + kBody + "Production\n" + product + "100/400  ";
+    EXPECT_EQ(info[4], expected);
+    // The mill needs 200 wheat a cycle and holds 120.
+    EXPECT_EQ(info[5], "[vert-alignment='centre'][font='QRNVelmeItalic-12'][colour='FFCE4141'][padding='l:0 t:0 r:0 b:0']"
+                       "Wheat missing" + kSeparator + kClose);
+    EXPECT_EQ(info[6], "0.450000");
+    EXPECT_EQ(info[7], "true");
+    EXPECT_EQ(info[8], "true");
+    EXPECT_EQ(std::vector<std::string>(info.begin() + 9, info.end()),
+              (std::vector<std::string>{"Wheat", "", "", "Flour"}));
+}
+
+TEST(Panels, TheFarmPageShowsItsSeason) {
+    PanelTown town;
+    auto* farm = town.placeAs<Farm>("Building_FarmPotatoe", {5, 5});
+    g_workplaceServices.monthName = [](int month) { return "M" + std::to_string(month); };
+    const std::string page = (*farm->fillInfoPanel())[4];
+    EXPECT_NE(page.find("[colour='FF887968']Sowing: [colour='FFB2AA97']1 M3[colour='FF887968']\n"
+                        "Harvest: [colour='FFB2AA97']1 M8[colour='FF887968']\n"),
+              std::string::npos);
+    EXPECT_EQ((*farm->fillInfoPanel())[9], "Potato");
+}
+
+TEST(Panels, TheWarehousePageHasOneRowPerResourceOfItsKind) {
+    PanelTown town;
+    auto* granary = town.placeAs<Storage>("Building_Granary", {5, 5});
+    WorkplaceTown::staff(granary);
+    granary->getInventorySystem()->getStock().add(120.f, kPotato);
+    granary->getInventorySystem()->setFilterElement(kPotato, 400.f, 3);
+    const auto info = *granary->fillInfoPanel();
+    EXPECT_EQ(info[1], "Warehouse");
+    EXPECT_EQ(info[2], "Granary");
+    EXPECT_EQ(info[5], "Potato_120_3_400");
+    EXPECT_EQ(info.back(), "true");
+    // One row per granary resource: potatoes, wheat, barley, pumpkins, bread, fish.
+    EXPECT_EQ(info.size(), 5u + 6u + 1u);
+    const std::string page = "[colour='FFFFFFFF'][padding='l:0 t:0 r:0 b:5'][window = 'Decoration_DisableBuilding']\n" +
+                             staffBlock("Building_Granary", 6, 6, kOk + "Fully staffed", kSeparator + "\n") +
+                             "[colour='FF887968'][font='QRNVelmeRegular-10'][padding='l:0 t:7 r:0 b:0']" +
+                             "[colour='FF887968']Stock [colour='FF9A3E40']120[colour='FF887968'] in 2/8 slots"
+                             "[colour='FF887968'][font='QRNVelmeRegular-10'][padding='l:0 t:7 r:0 b:0'][colour='FF9A3E40']"
+                             ", room for 680" +
+                             "[colour='FF887968'] \n\n" +
+                             "[colour='FFFFFFFF'][padding='l:0 t:-8 r:0 b:5'][image = 'GuiButton/BuildingWindow_Separation']\n" +
+                             "[colour='FFFFFFFF'][padding='l:0 t:-10 r:0 b:5'][window = 'RessourcesTableHeader']\n";
+    EXPECT_EQ(info[4], page);
+}
