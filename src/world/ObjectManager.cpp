@@ -7,6 +7,7 @@
 #include "gui/BotbarManager.h"
 #include "gui/GUIManager.h"
 #include "inventory/Inventory.h"
+#include "building/UnitProdBuilding.h"
 #include "inventory/InventorySystem.h"
 #include "inventory/Slot.h"
 #include "object/Building.h"
@@ -557,7 +558,15 @@ void ObjectManager::setResourceFilter(const std::string& resourceName) {
 
 void ObjectManager::showFilterWalkerRanges() {
     // Each listed type's placed buildings and allowed previews tint the road pieces their
-    // walker reaches, once the unit-producing buildings and the path manager exist.
+    // walker reaches; a refused preview shows nothing.
+    for (const std::string& type : m_vWalkerRangeTypes)
+        for (const auto& [index, object] : objectsOfType(type)) {
+            auto* building = dynamic_cast<UnitProdBuilding*>(object);
+            if (!building || building->getShaderPair() == float2(-1.f, 1.f)) continue;
+            if (building->getPlacementState() == PlacementState::Placed ||
+                building->getPlacementState() == PlacementState::Ghost)
+                building->showWalkerRange();
+        }
 }
 
 void ObjectManager::refreshAfterRotation() {

@@ -1,0 +1,124 @@
+// Two game years of a small city in a running mission: potatoes grow in season, carriers take
+// them to the granary, the market fetches them and its seller hands them to the houses, which
+// rise; each season the treasury collects taxes and pays the workers.
+#include "app/Game.h"
+#include "app/TimeManager.h"
+#include "inventory/Inventory.h"
+#include "inventory/InventorySystem.h"
+#include "object/House.h"
+#include "object/WorkingPlace.h"
+#include "render/Camera.h"
+#include "scene/Map.h"
+#include "scene/Scene.h"
+#include "scene/Tile.h"
+#include "support/GameHarness.h"
+#include "world/ConstructionTool.h"
+#include "world/NetworkGrids.h"
+#include "world/ObjectManager.h"
+#include "world/ZoneManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+constexpr int kPotato = 0;
+
+float stockOf(Object* object, int type) {
+    return object && object->getInventorySystem() ? object->getInventorySystem()->getStock().getQuantity(type) : 0.f;
+}
+} // namespace
+
+TEST(CityRun, FoodFlowsFromTheFieldsToTheHousesWhichRiseAndTheSeasonsAreTaxedAndPaid) {
+    GameHarness harness;
+    harness.init();
+    harness.frame();
+    harness.game().launchMission(1, true);
+    Scene* scene = harness.game().getScene();
+    ASSERT_TRUE(scene);
+    ObjectManager& objects = *scene->getObjectManager();
+    ConstructionTool* tool = objects.getConstructionTool();
+    const int2 entry = g_mapEntryTile;
+    const int2 size = objects.getMap()->getSize();
+    const auto freeTile = [&](int2 t) {
+        const Tile* tile = objects.getTile(t.x, t.y);
+        return tile && !tile->getObject() && tile->getBlocker() == Blocker_Free && objects.getZoneManager()->isInZone(t);
+    };
+    int2 step(entry.x < size.x / 2 ? 1 : -1, 0);
+    if (!freeTile(entry + step)) step = int2(0, entry.y < size.y / 2 ? 1 : -1);
+    std::vector<int2> street;
+    for (int2 t = entry; street.size() < 30 && freeTile(t); t = t + step) street.push_back(t);
+    ASSERT_GE(street.size(), 12u);
+    for (int2 t : street) {
+        Object* piece = tool->createGhost(-1, "Building_Road", t);
+        ASSERT_TRUE(piece && tool->place(piece, true));
+    }
+    objects.getNetworkGrids()->refreshGrid("Building_Road");
+    objects.getZoneManager()->updateZones();
+
+    // Each building beside the street, on the first free spot from the given place on.
+    const int2 side = step.x != 0 ? int2(0, 1) : int2(1, 0);
+    size_t next = 2;
+    const auto build = [&](const std::string& type) -> Object* {
+        for (next = 1; next < street.size(); ++next)
+            for (int k : {1, -1, 2, -2, 3, -3}) {
+                const int2 at = street[next] + int2(k * side.x, k * side.y);
+                Object* ghost = tool->createGhost(-1, type, at);
+                if (!ghost) continue;
+                if (!tool->place(ghost, true)) {
+                    tool->cancel(ghost);
+                    continue;
+                }
+                if (objects.getRoadEntryTile(ghost)) return ghost;
+                objects.deleteObject(ghost, false, false, 0);
+            }
+        return nullptr;
+    };
+    Object* townhall = build("Building_Townhall");
+    Object* farm = build("Building_FarmPotatoe");
+    Object* granary = build("Building_Granary");
+    Object* market = build("Building_Market");
+    Object* well = build("Building_Well");
+    std::vector<House*> houses;
+    for (int i = 0; i < 4; ++i)
+        if (auto* house = dynamic_cast<House*>(build("Building_HousePoor"))) houses.push_back(house);
+    ASSERT_TRUE(townhall && farm && granary && market && well);
+    ASSERT_GE(houses.size(), 2u);
+
+    TimeManager& time = *scene->getTimeManager();
+    time.speedUp();
+    time.speedUp();
+    // Two frames a game day at the fastest pace keep two years within a minute.
+    harness.setFrameTime(250);
+    testing::internal::CaptureStdout();
+    const Date start = time.getDate();
+    // Buildings may fall into ruins on the way: they are looked up by index every frame.
+    const auto byIndex = [&](const Object* o) { return objects.getObjectByIndex(o->getIndex()); };
+    std::vector<int> houseIndices;
+    for (House* house : houses) houseIndices.push_back(house->getIndex());
+    const int farmIndex = farm->getIndex(), granaryIndex = granary->getIndex(), marketIndex = market->getIndex();
+    (void)byIndex;
+    float grown = 0.f, stored = 0.f, atMarket = 0.f, inHouses = 0.f;
+    int topLevel = 0;
+    for (int frame = 0; frame < 20000 && dayNumberOf(time.getDate()) - dayNumberOf(start) < 720; ++frame) {
+        harness.frame();
+        grown = std::max(grown, stockOf(objects.getObjectByIndex(farmIndex), kPotato));
+        stored = std::max(stored, stockOf(objects.getObjectByIndex(granaryIndex), kPotato));
+        atMarket = std::max(atMarket, stockOf(objects.getObjectByIndex(marketIndex), kPotato));
+        for (int index : houseIndices) {
+            auto* house = dynamic_cast<House*>(objects.getObjectByIndex(index));
+            if (!house) continue;
+            inHouses = std::max(inHouses, stockOf(house, kPotato));
+            topLevel = std::max(topLevel, house->getLevel());
+        }
+    }
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_GE(dayNumberOf(time.getDate()) - dayNumberOf(start), 720);
+    EXPECT_GT(grown, 0.f);
+    EXPECT_GT(stored, 0.f);
+    EXPECT_GT(atMarket, 0.f);
+    EXPECT_GT(inHouses, 0.f);
+    EXPECT_GT(topLevel, 0);
+    EXPECT_NE(out.find("TAXE : "), std::string::npos);
+    EXPECT_NE(out.find("Pay : "), std::string::npos);
+}
