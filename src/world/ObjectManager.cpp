@@ -624,11 +624,12 @@ void ObjectManager::readFilters(LuaManager& lua) {
             if (targets[i].isString()) m_vRebelTargets.push_back(targets[i].toString("rebelTarget"));
 }
 
-void ObjectManager::applyLevelVariant(Object* object, int level, bool) {
+void ObjectManager::applyLevelVariant(Object* object, int level, bool faceRoad) {
     const auto& counts = object->getVariantCounts();
     const auto found = counts.find(level);
     const int count = found == counts.end() ? 0 : found->second;
     object->setLevelAndVariant(int2(level, count > 0 ? std::rand() % count : 0));
+    if (faceRoad) object->setDirectionRaw(findRoadFacingDirection(object));
     object->updateImage();
 }
 

@@ -129,3 +129,29 @@ TEST(ObjectQueries, SearchesForTargetsByDistanceAndZone) {
     EXPECT_EQ(town.objects().findNearestObject(centre, "Bush", false), far);
     EXPECT_EQ(town.objects().findNearestObject(centre, "Nothing", false), nullptr);
 }
+
+TEST(ObjectQueries, HousesHighEnoughCountInTheCoverageAndMaintenanceBuildingsDoomTheirNeighbours) {
+    QueryTown town;
+    Building* kept = town.at("Building_Bakery", {4, 5});
+    Building* neglected = town.at("Building_Bakery", {8, 5});
+    kept->findGauge(Need_Maintenance)->actual = 50.f;
+    neglected->findGauge(Need_Maintenance)->actual = 0.f;
+    auto* low = dynamic_cast<House*>(town.at("Building_HousePoor", {12, 5}));
+    auto* high = dynamic_cast<House*>(town.at("Building_HousePoor", {15, 5}));
+    const int minimum = dynamic_cast<GlobalHouse*>(high->getDescriptor())->collapseLevelMin;
+    setHouseLevel(low, minimum - 1);
+    setHouseLevel(high, minimum);
+    ASSERT_TRUE(high->findGauge(Need_Maintenance));
+    high->findGauge(Need_Maintenance)->actual = 0.f;
+    EXPECT_EQ(town.objects().getHouseGaugeCoverage("Building_HousePoor", Need_Maintenance), std::make_pair(0, 1));
+    EXPECT_EQ(town.objects().getMaintenanceCoverage(), std::make_pair(3, 1));
+
+    // A maintenance building dooms the buildings touching it that leave ruins; roads stay.
+    town.at("Building_Maintenance", {6, 9});
+    Building* beside = town.at("Building_Bakery", {8, 9});
+    ASSERT_TRUE(beside);
+    town.objects().collapseNearMaintenance();
+    const auto& list = town.objects().getCollapseList();
+    EXPECT_NE(std::find(list.begin(), list.end(), beside), list.end());
+    for (const Building* doomed : list) EXPECT_NE(doomed->getTypeName(), "Building_Road");
+}
