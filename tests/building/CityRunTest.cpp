@@ -79,12 +79,16 @@ TEST(CityRun, FoodFlowsFromTheFieldsToTheHousesWhichRiseAndTheSeasonsAreTaxedAnd
     Object* granary = build("Building_Granary");
     Object* market = build("Building_Market");
     Object* well = build("Building_Well");
+    // The architect keeps the buildings from falling into ruins over the two years.
+    Object* architect = build("Building_Maintenance");
     std::vector<House*> houses;
     for (int i = 0; i < 4; ++i)
         if (auto* house = dynamic_cast<House*>(build("Building_HousePoor"))) houses.push_back(house);
-    ASSERT_TRUE(townhall && farm && granary && market && well);
+    ASSERT_TRUE(townhall && farm && granary && market && well && architect);
     ASSERT_GE(houses.size(), 2u);
 
+    Camera& camera = *scene->getCamera();
+    camera.m_fCameraPosition = camera.centredOn(street[street.size() / 2]);
     TimeManager& time = *scene->getTimeManager();
     time.speedUp();
     time.speedUp();
@@ -113,7 +117,9 @@ TEST(CityRun, FoodFlowsFromTheFieldsToTheHousesWhichRiseAndTheSeasonsAreTaxedAnd
         }
     }
     const std::string out = testing::internal::GetCapturedStdout();
+    harness.shot("city-two-years");
     EXPECT_GE(dayNumberOf(time.getDate()) - dayNumberOf(start), 720);
+    for (int index : {farmIndex, granaryIndex, marketIndex}) EXPECT_TRUE(objects.getObjectByIndex(index)) << index;
     EXPECT_GT(grown, 0.f);
     EXPECT_GT(stored, 0.f);
     EXPECT_GT(atMarket, 0.f);
