@@ -227,6 +227,9 @@ TEST_F(GameScript, InitSceneSetsTheMissionUp) {
     const std::vector<std::string> tutorial = calls();
     EXPECT_NE(std::find(tutorial.begin(), tutorial.end(), "C_SetTextWindowFromInt,TutoWindow,1,1"), tutorial.end());
     EXPECT_NE(std::find(tutorial.begin(), tutorial.end(), "C_ActiveGUI,Steam,false"), tutorial.end());
+    for (const char* setting : {"C_SetMigrantPerSeason,20", "C_SetMigrantModificator,1", "C_ActiveHappiness,true",
+                                "C_ActiveMaintenance,true", "C_ActiveGhost,true"})
+        EXPECT_NE(std::find(tutorial.begin(), tutorial.end(), setting), tutorial.end()) << setting;
     m_lua->initScene(2, true);
     const std::vector<std::string> campaign = calls();
     EXPECT_NE(std::find(campaign.begin(), campaign.end(), "C_AddCity,Coalhaven"), campaign.end());

@@ -98,6 +98,14 @@ protected:
     Inventory* stock = nullptr;
 };
 
+// The game's own script set the tutorial up through the real functions.
+TEST_F(ScriptApiInMission, TheScriptSetsTheMissionUp) {
+    EXPECT_EQ(scene->getEmperorManager()->name, "Leopold");
+    EXPECT_EQ(objects->getMigrantManager()->seasonLimit(0.f, 1.f), 20);
+    EXPECT_TRUE(objects->isMaintenance());
+    EXPECT_TRUE(objects->isGhost());
+}
+
 TEST_F(ScriptApiInMission, CalendarAndEmperor) {
     const Date& today = scene->getTimeManager()->getDate();
     EXPECT_TRUE(truth("C_GetDate() == Date(" + std::to_string(today.m_iDay) + "," + std::to_string(today.m_iMonth) +
