@@ -18,6 +18,7 @@
 #include "support/GameHarness.h"
 #include "world/ObjectManager.h"
 
+#include <CEGUI/CEGUI.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -83,6 +84,13 @@ protected:
         lua_pop(L, 1);
         return value;
     }
+    // The key the request window was opened with.
+    std::string requestWindowKey() {
+        CEGUI::Window* root = CEGUI::System::getSingleton().getDefaultGUIContext().getRootWindow();
+        CEGUI::Window* window = root ? root->getChildRecursive("RequestWindow") : nullptr;
+        if (!window || !window->isVisible()) return "";
+        return window->getChild("Decoration_Request/Text_Title")->getText().c_str();
+    }
     bool truth(const std::string& expression) {
         run("__result = " + expression);
         lua_getglobal(L, "__result");
@@ -130,6 +138,7 @@ TEST_F(ScriptApiInMission, MoneyRequestStartsOnlyWithEnoughReputationAndPaymentI
     emperor->iRep = 1;
     run("C_RequestMoney(500, 60, 1, 2, 0, 'req')");
     EXPECT_EQ(emperor->state, Request_None);
+    EXPECT_EQ(requestWindowKey(), "");
 
     emperor->iRep = 2;
     money->money = 700;
@@ -137,14 +146,18 @@ TEST_F(ScriptApiInMission, MoneyRequestStartsOnlyWithEnoughReputationAndPaymentI
     EXPECT_EQ(emperor->state, Request_Running);
     EXPECT_EQ(emperor->timer, 60);
     EXPECT_EQ(emperor->index, 2);
+    EXPECT_EQ(requestWindowKey(), "req_60_500_true");
+    money->money = 100;
+    run("C_RequestMoney(500, 60, 1, 2, 1, 'req')");
+    EXPECT_EQ(requestWindowKey(), "req_60_500_false");
     run("C_RequestMoney(500, 60, 1, 2, 1, 'req') C_RequestMoney(500, 60, 1, 2, 3, 'req')");
 
     HistoricManager* history = scene->getHistoricManager();
     const float paidBefore = history->getSeries(Historic_EmperorRequests)->valueAt(history->today());
     run("C_RequestMoney(900, 60, 1, 2, 5, 'req')");
-    EXPECT_EQ(money->money, -200); // the day's money rule deals with a debt
+    EXPECT_EQ(money->money, -800); // the day's money rule deals with a debt
     EXPECT_FLOAT_EQ(history->getSeries(Historic_EmperorRequests)->valueAt(history->today()), paidBefore + 900.f);
-    EXPECT_EQ(number("C_GetMoney()"), -200);
+    EXPECT_EQ(number("C_GetMoney()"), -800);
     run("C_SetCanLoan(false)");
     EXPECT_FALSE(money->canLoan);
 }
@@ -160,6 +173,7 @@ TEST_F(ScriptApiInMission, StockRequestsAndStockFunctions) {
     EmperorManager* emperor = scene->getEmperorManager();
     emperor->iRep = emperor->repLostRequest;
     run("C_RequestRes(4, 2.5, 30, 1, 1, 0, 'res')");
+    EXPECT_EQ(requestWindowKey(), "res_30_2.500000_true");
     EXPECT_EQ(emperor->state, Request_Running);
     EXPECT_EQ(emperor->timer, 30);
     run("C_RequestRes(4, 2.5, 30, 1, 1, 5, 'res')");
