@@ -112,6 +112,14 @@ TEST_F(ScriptApiInMission, TheScriptSetsTheMissionUp) {
     EXPECT_EQ(objects->getMigrantManager()->seasonLimit(0.f, 1.f), 20);
     EXPECT_TRUE(objects->isMaintenance());
     EXPECT_TRUE(objects->isGhost());
+    // A few days on, the script has written the objectives into the top bar.
+    harness.frames(400);
+    harness.shot("tutorial_objectives");
+    CEGUI::Window* root = CEGUI::System::getSingleton().getDefaultGUIContext().getRootWindow();
+    CEGUI::Window* objectives = root->getChildRecursive("Text_Objectives");
+    ASSERT_NE(objectives, nullptr);
+    EXPECT_TRUE(objectives->isVisible());
+    EXPECT_NE(std::string(objectives->getText().c_str()).find("Granary"), std::string::npos);
 }
 
 TEST_F(ScriptApiInMission, CalendarAndEmperor) {
