@@ -1,6 +1,8 @@
 #include "script/ScriptApi.h"
 
+#include "script/CityApi.h"
 #include "script/LuaFunction.h"
+#include "script/MissionApi.h"
 #include "script/ValueClasses.h"
 #include "util/FileHelpers.h"
 
@@ -102,5 +104,7 @@ void registerScriptApi(lua_State* state) {
         lua_setglobal(state, name);
     }
     registerStandaloneFunctions(state);
+    registerMissionApi(state);
+    registerCityApi(state);
     registerValueClasses(state);
 }

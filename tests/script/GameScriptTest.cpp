@@ -27,7 +27,8 @@ for _, name in ipairs({ 'C_SetObjectives', 'C_SetTextWindowFromInt', 'C_SetTextW
         'C_PopUp', 'C_ActiveGUI', 'C_PlaySound', 'C_SetTributInfos', 'C_NewEmperor',
         'C_SetEmperorRep', 'C_SetEmperorName', 'C_RequestMoney', 'C_RequestRes',
         'C_AddHappinessModif', 'C_SetMigrantPerSeason', 'C_SetCanLoan', 'C_DeleteRes',
-        'C_SetCityRoadOpening', 'C_SetCityCostToOpen', 'C_SetCityRiskAttack', 'C_SetCityAttitude' }) do
+        'C_SetCityRoadOpening', 'C_SetCityCostToOpen', 'C_SetCityRiskAttack', 'C_SetCityAttitude',
+        'C_SetMigrantModificator', 'C_ActiveHappiness', 'C_ActiveMaintenance', 'C_ActiveGhost', 'C_SetInactiveIDs' }) do
     _G[name] = function(...) record(name, ...) end
 end
 local cities = 0
@@ -226,6 +227,9 @@ TEST_F(GameScript, InitSceneSetsTheMissionUp) {
     const std::vector<std::string> tutorial = calls();
     EXPECT_NE(std::find(tutorial.begin(), tutorial.end(), "C_SetTextWindowFromInt,TutoWindow,1,1"), tutorial.end());
     EXPECT_NE(std::find(tutorial.begin(), tutorial.end(), "C_ActiveGUI,Steam,false"), tutorial.end());
+    for (const char* setting : {"C_SetMigrantPerSeason,20", "C_SetMigrantModificator,1", "C_ActiveHappiness,true",
+                                "C_ActiveMaintenance,true", "C_ActiveGhost,true"})
+        EXPECT_NE(std::find(tutorial.begin(), tutorial.end(), setting), tutorial.end()) << setting;
     m_lua->initScene(2, true);
     const std::vector<std::string> campaign = calls();
     EXPECT_NE(std::find(campaign.begin(), campaign.end(), "C_AddCity,Coalhaven"), campaign.end());

@@ -165,7 +165,7 @@ TEST(ScriptApi, RegistersAllNamesInOrderAndPendingOnesNameThemselves) {
         EXPECT_TRUE(LuaRef::global(s.L(), name).isFunction()) << name;
     }
     EXPECT_EQ(unique.size(), 64u);
-    EXPECT_NE(s.errorOf("C_GetMoney()").find("C_GetMoney is not available yet"), std::string::npos);
+    EXPECT_NE(s.errorOf("C_CommerceBanRes(1)").find("C_CommerceBanRes is not available yet"), std::string::npos);
     EXPECT_NE(s.errorOf("C_AddCity(true, 0, 1, 'x', {}, {}, {})").find("C_AddCity is not available yet"),
               std::string::npos);
 }

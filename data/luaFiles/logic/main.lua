@@ -476,6 +476,8 @@ end
 -- Objective kinds: population (all inhabitants), money (treasury), building (placed
 -- buildings of a type), houseLevel (houses of a type at or above a level), request (an
 -- emperor request of the mission paid). "tuto" opens that tutorial part once met.
+-- Optional settings: migrantsPerSeason, migrantFactor, happiness/maintenance/ghosts (false
+-- holds that hardship back), inactiveTypes (workplaces that take no workers).
 local missions = {
     {
         type = "tutorial", name = "tutorial", map = "tutorial.tmx", size = "64x64",
@@ -1429,6 +1431,13 @@ local function startMission(mission)
         engine("C_SetEmperorRep", mission.emperor.rep)
     end
     engine("C_SetMigrantPerSeason", mission.migrantsPerSeason or constants.migrantMMaxPerSeason)
+    engine("C_SetMigrantModificator", mission.migrantFactor or 1.0)
+    -- A mission may hold back the city's hardships (happiness, decay, haunting) and
+    -- some workplaces; each is on unless the mission says otherwise.
+    engine("C_ActiveHappiness", mission.happiness ~= false)
+    engine("C_ActiveMaintenance", mission.maintenance ~= false)
+    engine("C_ActiveGhost", mission.ghosts ~= false)
+    if mission.inactiveTypes then engine("C_SetInactiveIDs", mission.inactiveTypes) end
     engine("C_SetCanLoan", true)
     for _, name in ipairs(mission.disabledGui or {}) do engine("C_ActiveGUI", name, false) end
     if mission.tributes and mission.tributes[1] then

@@ -1,0 +1,140 @@
+#include "script/MissionApi.h"
+
+#include "app/SoundManager.h"
+#include "app/TimeManager.h"
+#include "gui/BotbarManager.h"
+#include "gui/GUIManager.h"
+#include "gui/MessageManager.h"
+#include "gui/TopbarManager.h"
+#include "gui/TutorialWindowManager.h"
+#include "inventory/Inventory.h"
+#include "scene/EmperorManager.h"
+#include "scene/HistoricManager.h"
+#include "scene/MoneyManager.h"
+#include "scene/Scene.h"
+#include "script/LuaFunction.h"
+#include "script/ScriptAccess.h"
+#include "script/ScriptReaders.h"
+#include "script/TextLookup.h"
+#include "script/ValueClasses.h"
+#include "world/ObjectManager.h"
+
+#include <functional>
+
+namespace {
+
+// The steps the script tells a request through.
+enum RequestStep { Step_First = 0, Step_Recall = 1, Step_Failed = 2, Step_Succeeded = 3, Step_Payment = 5 };
+
+float cityStock(Scene& scene, int resource) {
+    return scene.getObjectManager()->getGlobalInventory()->getQuantity(resource);
+}
+
+// The windows shared by both kinds of request; answers whether the step was one of them.
+bool showRequestStep(Scene& scene, int step, int requestIndex, int delay, int mission, std::string key, bool met,
+                     const std::function<void(GUIManager&, const std::string&)>& showInPolitic) {
+    GUIManager* gui = findGui();
+    const std::string suffix = met ? "_true" : "_false";
+    switch (step) {
+    case Step_First:
+        // A request starts only while the reputation can bear its failure.
+        if (!scene.getEmperorManager()->startRequest(requestIndex, delay)) return true;
+        key += suffix;
+        if (gui) {
+            gui->openEventWindow(mission, key, "RequestWindowFirst");
+            showInPolitic(*gui, key);
+        }
+        return true;
+    case Step_Recall:
+        if (gui) gui->openEventWindow(mission, key + suffix, "RequestWindowRecall");
+        return true;
+    case Step_Failed:
+        if (gui) gui->openEventWindow(mission, key, "RequestWindowFailed");
+        return true;
+    case Step_Succeeded:
+        if (gui) gui->openEventWindow(mission, key, "RequestWindowSucess");
+        return true;
+    default:
+        return false;
+    }
+}
+
+void requestMoney(int amount, int delay, int mission, int requestIndex, int step, const std::string& textKey) {
+    static const char* const kName = "C_RequestMoney";
+    Scene& scene = requireScene(kName);
+    MoneyManager* money = scene.getMoneyManager();
+    const std::string key = textKey + "_" + std::to_string(delay) + "_" + std::to_string(amount);
+    const bool met = money->money >= amount;
+    if (showRequestStep(scene, step, requestIndex, delay, mission, key, met,
+                        [&](GUIManager& gui, const std::string& k) { gui.showMoneyRequest(amount, k); }))
+        return;
+    if (step == Step_Payment) {
+        // The treasury may go below zero; the day's money rule deals with it.
+        money->money -= amount;
+        money->showMoney();
+        scene.getHistoricManager()->addToSeries(Historic_EmperorRequests, float(amount));
+    }
+}
+
+void requestResource(int resource, float quantity, int delay, int mission, int requestIndex, int step,
+                     const std::string& textKey) {
+    static const char* const kName = "C_RequestRes";
+    Scene& scene = requireScene(kName);
+    requireResource(kName, resource);
+    requireQuantity(kName, quantity);
+    const std::string key = textKey + "_" + std::to_string(delay) + "_" + floatToString(quantity);
+    const bool met = cityStock(scene, resource) >= quantity;
+    if (showRequestStep(scene, step, requestIndex, delay, mission, key, met,
+                        [&](GUIManager& gui, const std::string& k) { gui.showResourceRequest(resource, k); }))
+        return;
+    if (step == Step_Payment) scene.getObjectManager()->getGlobalInventory()->remove(quantity, resource);
+}
+
+void newEmperor(int reputation, int mission, const std::string& textKey, const LuaRef& values, const std::string& name) {
+    static const char* const kName = "C_NewEmperor";
+    Scene& scene = requireScene(kName);
+    std::string text = textKey;
+    for (int value : luaArrayToIntVector(values, true)) text += "_" + std::to_string(value);
+    EmperorManager* emperor = scene.getEmperorManager();
+    emperor->iRep = reputation;
+    if (GUIManager* gui = findGui()) gui->openEventWindow(mission, text, "EmperorWindow");
+    emperor->name = name;
+}
+
+} // namespace
+
+void registerMissionApi(lua_State* L) {
+    registerLuaFunction(L, "C_GetTime", [] { return requireScene("C_GetTime").getTimeManager()->getTime(); });
+    registerLuaFunction(L, "C_GetDate", [] { return requireScene("C_GetDate").getTimeManager()->getDate(); });
+    registerLuaFunction(L, "C_SetTextWindowFromInt", [](const std::string& window, int first, int second) {
+        GUIManager* gui = findGui();
+        if (gui && window == "TutoWindow") gui->getTutorialWindow()->start(first, second);
+    });
+    registerLuaFunction(L, "C_SetTextWindowFromString", [](const std::string& window, int number, const std::string& key) {
+        if (GUIManager* gui = findGui()) gui->openEventWindow(number, key, window);
+    });
+    registerLuaFunction(L, "C_PopUp", [](const std::string& key, int2 tile) {
+        if (GUIManager* gui = findGui()) gui->getTopbarManager()->getMessageManager()->addMessage(key, tile);
+    });
+    registerLuaFunction(L, "C_ActiveGUI", [](const std::string& name, bool active) {
+        if (GUIManager* gui = findGui()) gui->getBotbarManager()->setButtonActive(active, name);
+    });
+    registerLuaFunction(L, "C_SetObjectives", [](const std::string& text) {
+        if (GUIManager* gui = findGui()) gui->getTopbarManager()->setObjectives(text);
+    });
+    registerLuaFunction(L, "C_PlaySound", [](const std::string& name) { SoundManager::play(name); });
+    registerLuaFunction(L, "C_SetTributInfos", [](int number, LuaRef resources, LuaRef quantities) {
+        const std::vector<int> resourceList = luaArrayToIntVector(resources, true);
+        const std::vector<float> quantityList = luaTableToFloatVector(quantities, true);
+        if (GUIManager* gui = findGui()) gui->setTributeInfos(number, resourceList, quantityList);
+    });
+    registerLuaFunction(L, "C_NewEmperor", &newEmperor);
+    registerLuaFunction(L, "C_SetEmperorRep", [](int reputation) {
+        requireScene("C_SetEmperorRep").getEmperorManager()->iRep = reputation;
+    });
+    registerLuaFunction(L, "C_SetEmperorName", [](const std::string& name) {
+        requireScene("C_SetEmperorName").getEmperorManager()->name = name;
+    });
+    registerLuaFunction(L, "C_RequestMoney", &requestMoney);
+    registerLuaFunction(L, "C_RequestRes", &requestResource);
+}
