@@ -112,6 +112,14 @@ void registerCityApi(lua_State* L) {
     registerLuaFunction(L, "C_GetMonumentLevel", &monumentLevel);
     registerLuaFunction(L, "C_GetCollapsePos", [] { return objects("C_GetCollapsePos").getCollapsePosition(); });
     registerLuaFunction(L, "C_GetCollapseNb", [] { return int(objects("C_GetCollapseNb").getCollapseList().size()); });
+    registerLuaFunction(L, "C_ForceCollapse", [](const std::string& typeName, int count) {
+        if (count < 0) throw std::runtime_error("C_ForceCollapse: the count must be 0 or more");
+        objects("C_ForceCollapse").forceCollapse(count, typeName);
+    });
+    registerLuaFunction(L, "C_ForceGhost", [](const std::string& typeName, int count) {
+        if (count < 0) throw std::runtime_error("C_ForceGhost: the count must be 0 or more");
+        objects("C_ForceGhost").forceGhost(count, typeName);
+    });
     registerLuaFunction(L, "C_ActiveMaintenance", [](bool on) { objects("C_ActiveMaintenance").setMaintenance(on); });
     registerLuaFunction(L, "C_ActiveGhost", [](bool on) { objects("C_ActiveGhost").setGhost(on); });
     registerLuaFunction(L, "C_GetLastOutZone", [] { return objects("C_GetLastOutZone").getLastOutZone(); });

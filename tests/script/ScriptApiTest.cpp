@@ -36,7 +36,8 @@ TEST(ScriptApi, SceneFunctionsRaiseAnErrorWithoutAMission) {
         "C_ActiveHappiness(true)", "C_AddHappinessModif(10, 5)", "C_SetTimerNoWorker(3)", "C_KillPercentPop(0.5)",
         "C_SetInactiveIDs({})", "C_SetReactiveIDs({})", "C_GetNbAutomaton()", "C_GetBuildingNumber('x')",
         "C_GetHouseLevelNb('x', 1)", "C_GetHouseInhabNb('x', 1)", "C_GetMonumentLevel('x')", "C_GetCollapsePos()",
-        "C_GetCollapseNb()", "C_ActiveMaintenance(true)", "C_ActiveGhost(true)", "C_GetLastOutZone()",
+        "C_GetCollapseNb()", "C_ForceCollapse('Building_Well', 1)", "C_ForceGhost('Building_HousePoor', 1)",
+        "C_ActiveMaintenance(true)", "C_ActiveGhost(true)", "C_GetLastOutZone()",
         "C_SetMigrantPerSeason(3)", "C_SetMigrantModificator(1)", "C_GetMoney()", "C_SetCanLoan(true)",
         "C_AddRes(0, 1)", "C_DeleteRes(0, 1)", "C_ResInGlobalInvent(0)", "C_GetHistoricDelay(0, 30, -1)", "C_GetProd(30, 0)",
     };
@@ -248,6 +249,13 @@ TEST_F(ScriptApiInMission, BuildingsAndHistory) {
     EXPECT_EQ(number("C_GetMonumentLevel('NoSuchMonument')"), 0);
     EXPECT_TRUE(truth("C_GetCollapsePos() == int2(-1, -1)"));
     EXPECT_EQ(number("C_GetCollapseNb()"), 0);
+    // Forced collapses join the collapse list, never more than stand of the type.
+    const int houses = objects->countPlacedObjects("Building_HousePoor");
+    run("C_ForceCollapse('Building_HousePoor', 1000)");
+    EXPECT_EQ(number("C_GetCollapseNb()"), houses);
+    EXPECT_NE(errorOf("C_ForceCollapse('Building_HousePoor', -1)").find("0 or more"), std::string::npos);
+    EXPECT_NE(errorOf("C_ForceGhost('Building_HousePoor', -2)").find("0 or more"), std::string::npos);
+    run("C_ForceGhost('Building_HousePoor', 1)");
     objects->setLastOutZone(int2(5, 6));
     EXPECT_TRUE(truth("C_GetLastOutZone() == int2(5, 6)"));
     run("C_ActiveMaintenance(false) C_ActiveGhost(false)");
