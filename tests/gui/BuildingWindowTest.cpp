@@ -6,6 +6,7 @@
 #include "app/TimeManager.h"
 #include "gui/windows/BuildingWindow.h"
 #include "object/ObjectFactory.h"
+#include "object/ObjectLoader.h"
 #include "object/WorkingPlace.h"
 #include "render/Camera.h"
 #include "scene/Map.h"
@@ -91,16 +92,10 @@ std::string text(const CEGUI::Window* w) { return w ? fromGui(w->getText()) : "<
 // ruins (registered before the launch, so that the prototypes are of those classes).
 class MapWindows : public testing::Test {
 protected:
+    // The real classes when false.
+    virtual bool useStandIns() const { return true; }
     void SetUp() override {
-        ObjectFactory::registerCreator("ResProdBuilding", [](const std::string& t, const std::vector<float2>& o, int m) {
-            return static_cast<Object*>(new TestProducer(t, o, m));
-        });
-        ObjectFactory::registerCreator("Farm", [](const std::string& t, const std::vector<float2>& o, int m) {
-            return static_cast<Object*>(new TestProducer(t, o, m));
-        });
-        ObjectFactory::registerCreator("Remains", [](const std::string& t, const std::vector<float2>& o, int m) {
-            return static_cast<Object*>(new TestRuin(t, o, m));
-        });
+        if (useStandIns()) registerStandIns();
         harness.init();
         SDL_SetEventFilter(&onlyPushedPointerEvents, nullptr);
         SDL_Event enter{};
@@ -121,6 +116,18 @@ protected:
     }
 
     void TearDown() override { SDL_SetEventFilter(nullptr, nullptr); }
+
+    static void registerStandIns() {
+        ObjectFactory::registerCreator("ResProdBuilding", [](const std::string& t, const std::vector<float2>& o, int m) {
+            return static_cast<Object*>(new TestProducer(t, o, m));
+        });
+        ObjectFactory::registerCreator("Farm", [](const std::string& t, const std::vector<float2>& o, int m) {
+            return static_cast<Object*>(new TestProducer(t, o, m));
+        });
+        ObjectFactory::registerCreator("Remains", [](const std::string& t, const std::vector<float2>& o, int m) {
+            return static_cast<Object*>(new TestRuin(t, o, m));
+        });
+    }
 
     Scene* scene() { return harness.game().getScene(); }
     ObjectManager& objects() { return *scene()->getObjectManager(); }
@@ -442,4 +449,46 @@ TEST_F(GuiGame, ResourceIconsFollowEachFill) {
     EXPECT_TRUE(icon->isVisible());
     EXPECT_EQ(fromGui(icon->getProperty("Image")), "GuiButton/BuildingWindow_Gold");
     EXPECT_EQ(fromGui(icon->getTooltipText()), "[colour = 'FF887968']Gold");
+}
+
+// The same windows over the game's own producer, farm and ruins.
+class RealMapWindows : public MapWindows {
+protected:
+    bool useStandIns() const override { return false; }
+    Object* placeType(const std::string& type) {
+        return place(type, objects().getLoader().getPrototype(type)->getSize().x);
+    }
+};
+
+TEST_F(RealMapWindows, AFarmAndAProducerOpenTheProductionWindowWhoseSwitchStopsThem) {
+    auto* bakery = dynamic_cast<WorkingPlace*>(placeType("Building_Bakery"));
+    ASSERT_NE(bakery, nullptr);
+    clickOn(bakery);
+    ASSERT_EQ(gui->getBuildingWindowKind(), Production);
+    EXPECT_EQ(gui->getOpenObjectIndex(), bakery->getIndex());
+    EXPECT_FALSE(text(child(production(), "ProductionBuildingWindow/Decoration_Pannel/Text_Name")).empty());
+    finishAnimations();
+    harness.frame();
+    clickOn(production(), "ProductionBuildingWindow/Decoration_DisableBuilding");
+    EXPECT_FALSE(bakery->isForcedActive());
+    // Reopened, it shows the building off; the switch turns it on again.
+    rightClick();
+    finishAnimations();
+    harness.frame();
+    clickOn(bakery);
+    ASSERT_EQ(gui->getBuildingWindowKind(), Production);
+    EXPECT_FALSE(switchedOn());
+    clickOn(production(), "ProductionBuildingWindow/Decoration_DisableBuilding");
+    EXPECT_TRUE(bakery->isForcedActive());
+    rightClick();
+    finishAnimations();
+    harness.frame();
+    EXPECT_EQ(gui->getBuildingWindowKind(), NoBuildingWindow);
+
+    Object* farm = placeType("Building_FarmWheat");
+    clickOn(farm);
+    ASSERT_EQ(gui->getBuildingWindowKind(), Production);
+    EXPECT_EQ(gui->getOpenObjectIndex(), farm->getIndex());
+    EXPECT_EQ(text(child(production(), "ProductionBuildingWindow/Decoration_Pannel/Text_Name")), "Wheat farm");
+    harness.shot("real-farm-window");
 }
