@@ -127,6 +127,8 @@ ObjectManager::ObjectManager(Map* map, TransitionManager* transitions, TimeManag
 ObjectManager::~ObjectManager() {
     g_eventBus.unsubscribe(Event_MapLoading::TYPE, this, &ObjectManager::onMapLoading);
     // Objects go while the services they may call on their way out still exist.
+    m_vSprites->clear();
+    releaseDeleted();
     for (Object* object : m_vRegistry) delete object;
     m_vRegistry.clear();
     m_umSlots.clear();
@@ -220,12 +222,10 @@ void ObjectManager::deleteObject(Object* object, bool ghost, bool keepToolSelect
     // A deletion that bypasses the queue must not pull the object from under a running pass.
     if (m_sQueued.erase(object))
         m_lDeletionQueue.erase(std::find(m_lDeletionQueue.begin(), m_lDeletionQueue.end(), object));
-    if (m_iPassDepth > 0) {
-        m_sGraveyard.insert(object);
-        m_vGraveyard.push_back(object);
-    } else {
-        delete object;
-    }
+    // Freed at the start of the next frame update: until then the draw list of this frame,
+    // built before, may still point at its sprites.
+    m_sGraveyard.insert(object);
+    m_vGraveyard.push_back(object);
 }
 
 void ObjectManager::scheduleDeletion(Object* object) {
@@ -246,7 +246,9 @@ void ObjectManager::deleteAllObjects() {
         m_sQueued.erase(object);
         deleteObject(object, object->getPlacementState() != PlacementState::Placed, false, 1);
     }
-    endPass(); // frees what the pass set aside
+    endPass();
+    m_vSprites->clear();
+    releaseDeleted();
 }
 
 void ObjectManager::addToCollapseList(Building* building) {
@@ -408,8 +410,11 @@ const std::vector<Object*>& ObjectManager::snapshot() {
     return m_vPass;
 }
 
-void ObjectManager::endPass() {
-    if (--m_iPassDepth > 0) return;
+void ObjectManager::endPass() { --m_iPassDepth; }
+
+void ObjectManager::releaseDeleted() {
+    // Nothing may be freed while a pass walks the registry it took.
+    if (m_iPassDepth > 0) return;
     for (Object* object : m_vGraveyard) delete object;
     m_vGraveyard.clear();
     m_sGraveyard.clear();
@@ -424,11 +429,13 @@ void ObjectManager::update(Camera* camera, float dayFraction) {
     }
     for (Object* object : m_pPathManager->getHighlighted()) object->setShaderPair(0.f, 0.f);
     m_pPathManager->getHighlighted().clear();
+    // Last frame's draw list goes before the objects deleted since are freed.
+    m_vSprites->clear();
+    m_vDrawList.clear();
+    releaseDeleted();
     processCollapses();
     m_pMigrants->update(this, dayFraction);
 
-    m_vSprites->clear();
-    m_vDrawList.clear();
 
     int2 screen = m_iScreenSize;
     if (screen.x <= 0 || screen.y <= 0)

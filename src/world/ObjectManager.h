@@ -226,6 +226,8 @@ private:
     // Deleted during a pass: the object is unregistered at once and freed after the pass.
     bool isGone(const Object* object) const { return !m_sGraveyard.empty() && m_sGraveyard.count(object); }
     void endPass();
+    // Frees the objects deleted since the last frame update.
+    void releaseDeleted();
     void collectSprites(Object* object, std::vector<Sprite*>& list);
     void drawOverlay(Object* object, std::vector<Sprite*>& list);
     void drawFlat(Object* object, float offset, std::vector<Sprite*>& list);

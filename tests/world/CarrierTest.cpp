@@ -86,9 +86,10 @@ TEST(Carrier, GoodsWhoseDestinationIsGoneOrCannotBeReachedGoBackToTheirSource) {
     Carrier* stranded = town.spawn<Carrier>("Unit_Carrier", {5, 5});
     stranded->loadCargo(town.farm->getIndex(), island->getIndex(), kPotato, 100.f);
     stranded->onAddedToMap(false);
+    const int strandedIndex = stranded->getIndex();
     EXPECT_FLOAT_EQ(incomingOf(island, kPotato), 100.f);
     town.frame();
-    EXPECT_TRUE(town.gone(stranded->getIndex()));
+    EXPECT_TRUE(town.gone(strandedIndex));
     EXPECT_FLOAT_EQ(incomingOf(island, kPotato), 0.f);
     EXPECT_FLOAT_EQ(stockOf(town.farm, kPotato), 150.f);
 }
@@ -122,7 +123,8 @@ TEST(Carrier, IncomingIsRecordedAndReleasedInPairsAlsoAcrossSaveAndLoad) {
     EXPECT_FLOAT_EQ(incomingOf(town.granary, kPotato), 800.f);
     EXPECT_FLOAT_EQ(stockOf(loaded, kPotato), 200.f);
     ASSERT_TRUE(loaded->getPath());
-    ASSERT_TRUE(town.runUntil([&] { return town.gone(loaded->getIndex()); }));
+    const int loadedIndex = loaded->getIndex();
+    ASSERT_TRUE(town.runUntil([&] { return town.gone(loadedIndex); }));
     EXPECT_FLOAT_EQ(stockOf(town.granary, kPotato), 200.f);
     EXPECT_FLOAT_EQ(incomingOf(town.granary, kPotato), 600.f);
 }

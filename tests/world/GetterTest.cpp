@@ -157,7 +157,8 @@ TEST(Getter, ReservationsComeBackOnceAfterSaveAndLoadAndGoWithTheGetter) {
     EXPECT_EQ(loaded->getOrigin(), int2(10, 5));
     town.frame();
     EXPECT_FLOAT_EQ(reservedOf(town.far, kPotato), 400.f);
-    ASSERT_TRUE(town.runUntil([&] { return town.gone(loaded->getIndex()); }));
+    const int loadedIndex = loaded->getIndex();
+    ASSERT_TRUE(town.runUntil([&] { return town.gone(loadedIndex); }));
     EXPECT_FLOAT_EQ(reservedOf(town.far, kPotato), 0.f);
     EXPECT_FLOAT_EQ(stockOf(town.market, kPotato), 400.f);
     EXPECT_FLOAT_EQ(stockOf(town.far, kPotato), 100.f);

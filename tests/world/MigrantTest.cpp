@@ -78,8 +78,9 @@ TEST(Migrant, WithoutARoadEntryOrAWayOutAMigrantLeavesAtOnce) {
     lonely->setMigrant(1);
     Migrant* migrant = town.immigrant(lonely);
     EXPECT_FALSE(migrant->getPath());
+    const int migrantIndex = migrant->getIndex();
     town.frame();
-    EXPECT_TRUE(town.gone(migrant->getIndex()));
+    EXPECT_TRUE(town.gone(migrantIndex));
     EXPECT_EQ(lonely->getMigrant(), 0);
     EXPECT_EQ(lonely->getInhabitants(), 0);
 
@@ -90,8 +91,9 @@ TEST(Migrant, WithoutARoadEntryOrAWayOutAMigrantLeavesAtOnce) {
     Migrant* emigrant = island.spawn<Migrant>("Unit_EmigrantPoor", {9, 4});
     emigrant->onAddedToMap(false);
     EXPECT_FALSE(emigrant->getPath());
+    const int emigrantIndex = emigrant->getIndex();
     island.frame();
-    EXPECT_TRUE(island.gone(emigrant->getIndex()));
+    EXPECT_TRUE(island.gone(emigrantIndex));
 }
 
 TEST(Migrant, KeepsItsHouseAndPathAcrossSaveAndLoad) {
