@@ -145,16 +145,7 @@ BuildingWindowInfo CollectorBuilding::fillInfoPanel() {
         }
         page += separator;
     }
-    auto info = std::make_shared<std::vector<std::string>>();
-    info->push_back(m_sTypeName);
-    info->push_back("UnitProd");
-    info->push_back(getText("BotBar", m_sTypeName));
-    info->push_back(std::to_string(m_iIndex));
-    info->push_back(page);
-    info->push_back(WorkplaceMarkup::closingText());
-    info->push_back(m_bForcedActive ? "true" : "false");
-    for (const std::string& name : names) info->push_back(name);
-    return info;
+    return unitProdInfo(page, names);
 }
 
 bool CollectorBuilding::save(XMLDocument& document, XMLElement* element) {

@@ -113,16 +113,7 @@ BuildingWindowInfo UnitProdBuilding::fillInfoPanel() {
         page += separator;
         page += missingInputLines();
     }
-    auto info = std::make_shared<std::vector<std::string>>();
-    info->push_back(m_sTypeName);
-    info->push_back("UnitProd");
-    info->push_back(getText("BotBar", m_sTypeName));
-    info->push_back(std::to_string(m_iIndex));
-    info->push_back(page);
-    info->push_back(WorkplaceMarkup::closingText());
-    info->push_back(m_bForcedActive ? "true" : "false");
-    for (const std::string& name : names) info->push_back(name);
-    return info;
+    return unitProdInfo(page, names);
 }
 
 bool UnitProdBuilding::save(XMLDocument& document, XMLElement* element) {

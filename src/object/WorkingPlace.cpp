@@ -358,3 +358,16 @@ bool WorkingPlace::load(XMLDocument& document, XMLElement* element) {
     if (m_pPartialAnimation) m_pPartialAnimation->setActive(m_bActive && isActiveThisMonth());
     return true;
 }
+
+BuildingWindowInfo WorkingPlace::unitProdInfo(const std::string& page, const std::vector<std::string>& names) const {
+    auto info = std::make_shared<std::vector<std::string>>();
+    info->push_back(m_sTypeName);
+    info->push_back("UnitProd");
+    info->push_back(getText("BotBar", m_sTypeName));
+    info->push_back(std::to_string(m_iIndex));
+    info->push_back(page);
+    info->push_back(WorkplaceMarkup::closingText());
+    info->push_back(m_bForcedActive ? "true" : "false");
+    for (const std::string& name : names) info->push_back(name);
+    return info;
+}

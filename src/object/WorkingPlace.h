@@ -71,6 +71,9 @@ public:
     static bool sendCarrierBetween(Object* from, Object* to, int type, float amount);
 
 protected:
+    // The "UnitProd" page of the building windows: name, index, page text, closing line,
+    // switch, then the walkers' names.
+    BuildingWindowInfo unitProdInfo(const std::string& page, const std::vector<std::string>& names) const;
     // A building at hand in the store searches: placed, active and working this month.
     static bool isServing(Object* object);
     bool hasRoadBeside() const;
