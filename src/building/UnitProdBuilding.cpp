@@ -102,14 +102,7 @@ BuildingWindowInfo UnitProdBuilding::fillInfoPanel() {
     page += separator;
     std::vector<std::string> names(4);
     if (m_pInventorySystem) {
-        page += std::string(WorkplaceMarkup::heading) + getText("globals", "stock") + "\n";
-        const auto& slots = m_pInventorySystem->getStock().getSlots();
-        for (size_t i = 0; i < slots.size(); ++i) {
-            page += WorkplaceMarkup::inputIcon(int(i)) + std::to_string(int(slots[i]->m_fQty)) + "/" +
-                    std::to_string(int(slots[i]->m_fSize)) + "\n";
-            const int type = slots[i]->m_iType;
-            if (i < 4 && type >= 0 && type < int(g_resourceNames.size())) names[i] = g_resourceNames[size_t(type)];
-        }
+        appendStockLines(page, names);
         page += separator;
         page += missingInputLines();
     }

@@ -1,4 +1,5 @@
 #include "object/WorkingPlace.h"
+#include "inventory/Slot.h"
 
 #include "inventory/Filter.h"
 #include "inventory/Inventory.h"
@@ -370,4 +371,15 @@ BuildingWindowInfo WorkingPlace::unitProdInfo(const std::string& page, const std
     info->push_back(m_bForcedActive ? "true" : "false");
     for (const std::string& name : names) info->push_back(name);
     return info;
+}
+
+void WorkingPlace::appendStockLines(std::string& page, std::vector<std::string>& names) const {
+    page += std::string(WorkplaceMarkup::heading) + getText("globals", "stock") + "\n";
+    const auto& slots = m_pInventorySystem->getStock().getSlots();
+    for (size_t i = 0; i < slots.size(); ++i) {
+        page += WorkplaceMarkup::inputIcon(int(i)) + std::to_string(int(slots[i]->m_fQty)) + "/" +
+                std::to_string(int(slots[i]->m_fSize)) + "\n";
+        const int type = slots[i]->m_iType;
+        if (i < names.size() && type >= 0 && type < int(g_resourceNames.size())) names[i] = g_resourceNames[size_t(type)];
+    }
 }

@@ -73,6 +73,9 @@ public:
 protected:
     // The "UnitProd" page of the building windows: name, index, page text, closing line,
     // switch, then the walkers' names.
+    // The stock heading and one line per slot of the stock; the first four slots' resource
+    // names go into names.
+    void appendStockLines(std::string& page, std::vector<std::string>& names) const;
     BuildingWindowInfo unitProdInfo(const std::string& page, const std::vector<std::string>& names) const;
     // A building at hand in the store searches: placed, active and working this month.
     static bool isServing(Object* object);
