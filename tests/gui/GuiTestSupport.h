@@ -5,7 +5,6 @@
 #include "events/Event_ButtonClick.h"
 #include "events/Event_ClickToGameplay.h"
 #include "events/Event_DeleteBuildingCategory.h"
-#include "events/Event_MouseClick.h"
 #include "gui/GUIManager.h"
 #include "gui/WindowManager.h"
 #include "support/GameHarness.h"
@@ -51,7 +50,7 @@ struct EventRecorder {
 };
 
 // The whole game, started, with helpers that click where a window is on screen the way the
-// mouse manager does: the position goes to CEGUI, the button through Event_MouseClick.
+// player does: SDL mouse events through the game's own input.
 class GuiGame : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -80,9 +79,15 @@ protected:
         return float2((r.left() + r.right()) / 2.f, (r.top() + r.bottom()) / 2.f);
     }
 
+    // One mouse step as the player makes it: the pointer moves there, the button goes down or
+    // up through SDL's queue, and a frame runs so the game reads it.
     void mouse(float2 at, const std::string& action) {
-        gui->injectMouseMove(at.x, at.y);
-        g_eventBus.dispatch(std::make_shared<Event_MouseClick>(float2(0.f, 0.f), int2(3, 4), float2(0.f, 0.f), at, action));
+        const int x = int(at.x), y = int(at.y);
+        harness->pushMouseMotion(x, y);
+        const bool down = action.rfind("Down", 0) == 0;
+        const bool right = action.find("Right") != std::string::npos;
+        harness->pushMouseButton(x, y, right ? SDL_BUTTON_RIGHT : SDL_BUTTON_LEFT, down);
+        harness->frame();
     }
     void click(float2 at) {
         mouse(at, "Down_Left");

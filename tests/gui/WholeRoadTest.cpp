@@ -143,12 +143,12 @@ TEST_F(WholeRoad, PlaySaveQuitAndLoadTheSameCity) {
     EXPECT_LT(scene()->getMoneyManager()->money, cashBefore);
     runDays(5);
 
-    // Saved under a typed name from the in-game menu.
+    // Saved under a typed name from the in-game menu, which pauses the city.
+    clickAndDraw("TopBar", "Button_Option");
     const auto built = city();
     const int money = scene()->getMoneyManager()->money;
     const Date date = scene()->getTimeManager()->getDate();
     const float2 cameraAt = scene()->getCamera()->m_fCameraPosition;
-    clickAndDraw("TopBar", "Button_Option");
     clickAndDraw("MenuInGame", "Decoration_Menu/Button_Save");
     clickAndDraw("SaveInGame", "TutorialWindow/Button_SaveNewSave");
     window("SaveInGame", "TutorialWindow/Container_NewSave/Editbox_SaveName")->setText("road test");

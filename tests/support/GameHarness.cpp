@@ -7,6 +7,8 @@
 #include "render/RenderHelpers.h"
 #include "util/Paths.h"
 
+#include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <dlfcn.h>
 #include <filesystem>
@@ -127,6 +129,67 @@ void GameHarness::pushMouseButton(int x, int y, std::uint8_t button, bool down) 
     e.button.y = y;
     e.button.clicks = 1;
     SDL_PushEvent(&e);
+}
+
+void GameHarness::pushWheel(int notches) {
+    pushPointerEnter();
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.y = notches;
+    e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    SDL_PushEvent(&e);
+}
+
+void GameHarness::pushText(const std::string& utf8) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    std::snprintf(e.text.text, sizeof(e.text.text), "%s", utf8.c_str());
+    SDL_PushEvent(&e);
+}
+
+void GameHarness::moveTo(int x, int y) {
+    pushMouseMotion(x, y);
+    frame();
+}
+
+void GameHarness::click(int x, int y, std::uint8_t button) {
+    moveTo(x, y);
+    pushMouseButton(x, y, button, true);
+    frame();
+    pushMouseButton(x, y, button, false);
+    frame();
+}
+
+void GameHarness::pressKey(SDL_Scancode scancode) {
+    pushKey(scancode, true);
+    frame();
+    pushKey(scancode, false);
+    frame();
+}
+
+void GameHarness::typeText(const std::string& text) {
+    for (std::size_t i = 0; i < text.size();) {
+        // One UTF-8 sequence per character.
+        std::size_t len = 1;
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c >= 0xF0) len = 4;
+        else if (c >= 0xE0) len = 3;
+        else if (c >= 0xC0) len = 2;
+        const std::string ch = text.substr(i, len);
+        SDL_Scancode code = SDL_SCANCODE_UNKNOWN;
+        if (len == 1) code = SDL_GetScancodeFromKey(SDL_Keycode(std::tolower(c)));
+        if (code != SDL_SCANCODE_UNKNOWN) pushKey(code, true);
+        pushText(ch);
+        if (code != SDL_SCANCODE_UNKNOWN) pushKey(code, false);
+        frame();
+        i += len;
+    }
+}
+
+void GameHarness::turnWheel(int x, int y, int notches) {
+    moveTo(x, y);
+    pushWheel(notches);
+    frame();
 }
 
 std::uint32_t GameHarness::readPixel(int x, int y) { return readFramePixel(x, y); }

@@ -29,6 +29,18 @@ public:
     void pushKey(SDL_Scancode scancode, bool down);
     void pushMouseMotion(int x, int y);
     void pushMouseButton(int x, int y, std::uint8_t button, bool down);
+    // Wheel notches: positive turns it away from the player (zoom in).
+    void pushWheel(int notches);
+    // The text a keyboard sends after a key press (SDL_TEXTINPUT).
+    void pushText(const std::string& utf8);
+
+    // What a player does, each step followed by a frame so the game sees it as separate input.
+    void moveTo(int x, int y);
+    void click(int x, int y, std::uint8_t button = SDL_BUTTON_LEFT);
+    void pressKey(SDL_Scancode scancode);
+    // Types text key by key: key down, the character, key up, for every character.
+    void typeText(const std::string& text);
+    void turnWheel(int x, int y, int notches);
 
     // The RGB of a pixel of the last drawn frame, (0, 0) at the top left.
     std::uint32_t readPixel(int x, int y);
