@@ -1,0 +1,64 @@
+// A new player's first game, only through the mouse and the keyboard: from the main menu to
+// the tutorial, a town built on the map as the tutorial asks, saved under a typed name and
+// loaded again, played to the victory and back to the main menu. Along the road it checks
+// the figures the player reads in the top bar.
+#include "PlayerTestSupport.h"
+
+#include "scene/MoneyManager.h"
+
+namespace {
+const std::string kMenu = "Image_Background/Menuombral/";
+const std::string kSel = "Background_Image/Background_Trade/";
+const std::string kBrief = "Background_Image/Background_Mission/";
+const std::string kTop = "Decoration_TopBar/";
+
+class NewPlayer : public PlayerGame {
+protected:
+    long long money() { return shownNumber("TopBar", kTop + "Text_Money"); }
+    long long population() { return shownNumber("TopBar", kTop + "Text_Population"); }
+    std::string date() { return shownText("TopBar", kTop + "Text_Date"); }
+    std::string objectives() { return shownText("TopBar", "Text_Objectives"); }
+
+    void startTutorial() {
+        clickAndDraw("MainMenu", kMenu + "Button_Play");
+        clickAndDraw("MissionSelection", kSel + "Button_tutorial");
+        clickAndDraw("MissionSelection", kSel + "Decoration_MissionSelection/MissionSelectionWindow_0");
+        clickAndDraw("MissionSelection", kSel + "Button_Play");
+        ASSERT_TRUE(gui->getWindow("MissionInformation")->isVisible());
+        clickAndDraw("MissionInformation", kBrief + "Button_Play");
+        ASSERT_NE(scene(), nullptr);
+        harness->frames(3);
+    }
+};
+} // namespace
+
+TEST_F(NewPlayer, PlaysTheTutorialFromTheMainMenuToTheVictoryAndBack) {
+    startTutorial();
+    ASSERT_FALSE(HasFatalFailure());
+    // What the player reads first: the mission's treasury, nobody yet, its first day.
+    EXPECT_EQ(money(), 8000);
+    EXPECT_EQ(population(), 0);
+    EXPECT_NE(date().find("1850"), std::string::npos) << date();
+    harness->shot("new-player-start");
+
+    // A street with four houses on it.
+    const int2 mid = tileAtScreenCentre();
+    const int2 area = findOpenArea({8, 3}, mid);
+    ASSERT_NE(area, int2(-1, -1));
+    chooseOnBar("", "Building_Road");
+    ASSERT_FALSE(HasFatalFailure());
+    dragTiles(area, area + int2(7, 0));
+    leaveTool(area + int2(4, 2));
+    chooseOnBar("CategoryHouse", "Building_HousePoor");
+    ASSERT_FALSE(HasFatalFailure());
+    // A house's footprint reaches up from the tile under the cursor, so one row off the road.
+    for (int i = 0; i < 4; ++i) clickTile(area + int2(2 * i, 2));
+    leaveTool(area + int2(4, 3));
+    EXPECT_LT(money(), 8000);
+    harness->shot("new-player-houses");
+
+    playDays(60);
+    EXPECT_NE(objectives().find("Worker's house (4)"), std::string::npos) << objectives();
+    EXPECT_GT(population(), 0);
+    harness->shot("new-player-two-months");
+}

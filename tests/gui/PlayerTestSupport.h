@@ -1,0 +1,158 @@
+#pragma once
+// A player at the keyboard and mouse of a running game: map tiles found on screen through the
+// camera, bar buttons pressed with the mouse, days passed at the game's fastest speed, and the
+// figures of the top bar read back as the player reads them.
+#include "GuiTestSupport.h"
+
+#include "app/ButtonStateManager.h"
+#include "app/MouseManager.h"
+#include "app/Settings.h"
+#include "app/TimeManager.h"
+#include "object/Object.h"
+#include "render/Camera.h"
+#include "scene/Map.h"
+#include "scene/Scene.h"
+#include "scene/Tile.h"
+#include "util/Coordinates.h"
+#include "world/ObjectManager.h"
+#include "world/ZoneManager.h"
+
+#include <cmath>
+#include <regex>
+#include <string>
+
+class PlayerGame : public GuiGame {
+protected:
+    static inline const std::string kBar = "Container_BotBar/Decoration_Botbar/";
+
+    Scene* scene() { return harness->game().getScene(); }
+    ObjectManager& objects() { return *scene()->getObjectManager(); }
+    void draw() { harness->frame(); }
+    void clickAndDraw(const std::string& name, const std::string& path) {
+        clickWindow(name, path);
+        draw();
+    }
+
+    // The window pixel over the middle of a map tile, through the camera's view transform.
+    int2 pixelOf(int2 t) {
+        const Camera& camera = *scene()->getCamera();
+        const int2 screen = harness->game().getSettings()->getResolution();
+        const float w = float(screen.x), h = float(screen.y);
+        const float2 world = tileToScreen(t - int2(0, 1));
+        const float nx = (world.x * (w + h) / w + camera.m_fCameraPosition.x) / camera.m_fCameraZoom;
+        const float ny = (world.y * (w + h) / h + camera.m_fCameraPosition.y) / camera.m_fCameraZoom;
+        return int2(int(std::lround((nx + 1.f) * w / 2.f)), int(std::lround((1.f - ny) * h / 2.f)));
+    }
+    // The arrow keys scroll the view until the tile sits near the screen's middle.
+    void bringIntoView(int2 t) {
+        const int2 screen = harness->game().getSettings()->getResolution();
+        for (int step = 0; step < 200; ++step) {
+            const int2 p = pixelOf(t);
+            const int dx = p.x - screen.x / 2, dy = p.y - screen.y / 2;
+            if (std::abs(dx) < 160 && std::abs(dy) < 80) return;
+            const SDL_Scancode key = std::abs(dx) * 2 >= std::abs(dy) * 3
+                                         ? (dx > 0 ? SDL_SCANCODE_RIGHT : SDL_SCANCODE_LEFT)
+                                         : (dy > 0 ? SDL_SCANCODE_DOWN : SDL_SCANCODE_UP);
+            harness->pushKey(key, true);
+            harness->frames(3);
+            harness->pushKey(key, false);
+            harness->frame();
+        }
+        FAIL() << "the view never reached tile " << t.x << "," << t.y;
+    }
+    bool inView(int2 t) {
+        const int2 p = pixelOf(t);
+        const int2 screen = harness->game().getSettings()->getResolution();
+        // Clear of both bars and of the screen edges, where the camera would start to scroll.
+        return p.x > 40 && p.x < screen.x - 40 && p.y > 80 && p.y < screen.y - 130;
+    }
+    void moveTo(int2 t) {
+        if (!inView(t)) bringIntoView(t);
+        ASSERT_TRUE(inView(t)) << t.x << "," << t.y;
+        const int2 p = pixelOf(t);
+        harness->pushMouseMotion(p.x, p.y);
+        harness->frames(2);
+        ASSERT_EQ(g_mouseManager->getTileUnderCursor(), t);
+    }
+    void mouseButton(int2 t, bool down, std::uint8_t button = SDL_BUTTON_LEFT) {
+        const int2 p = pixelOf(t);
+        harness->pushMouseButton(p.x, p.y, button, down);
+        harness->frames(2);
+    }
+    void clickTile(int2 t) {
+        moveTo(t);
+        mouseButton(t, true);
+        mouseButton(t, false);
+    }
+    void dragTiles(int2 from, int2 to) {
+        moveTo(from);
+        mouseButton(from, true);
+        moveTo(to);
+        mouseButton(to, false);
+    }
+    // A right click on the map leaves the building tool.
+    void leaveTool(int2 onTile) {
+        moveTo(onTile);
+        mouseButton(onTile, true, SDL_BUTTON_RIGHT);
+        mouseButton(onTile, false, SDL_BUTTON_RIGHT);
+    }
+    // The bottom bar's button of a building, pressed with the mouse, in its category.
+    void chooseOnBar(const std::string& category, const std::string& type) {
+        if (!category.empty()) clickWindow("BotBar", kBar + "Category_" + category);
+        CEGUI::Window* root = gui->getWindow("BotBar")->getRoot();
+        CEGUI::Window* button = root->getChildRecursive(type);
+        ASSERT_NE(button, nullptr) << type;
+        ASSERT_TRUE(button->isEffectiveVisible()) << type;
+        click(centre(button));
+        draw();
+        ASSERT_NE(harness->game().getButtonStateManager()->getPreview(), nullptr) << type;
+    }
+
+    bool isOpen(int2 t) {
+        const Tile* at = objects().getTile(t.x, t.y);
+        return at && at->getBlocker() == Blocker_Free && !at->getObject() && objects().getZoneManager()->isInZone(t);
+    }
+    // Open ground of that size with a free ring around it, as near the given tile as can be.
+    int2 findOpenArea(int2 size, int2 near) {
+        const int2 map = scene()->getMap()->getSize();
+        for (int r = 0; r < map.x; ++r)
+            for (int y = near.y - r; y <= near.y + r; ++y)
+                for (int x = near.x - r; x <= near.x + r; ++x) {
+                    if (std::max(std::abs(x - near.x), std::abs(y - near.y)) != r) continue;
+                    bool open = true;
+                    for (int j = -1; j <= size.y && open; ++j)
+                        for (int i = -1; i <= size.x && open; ++i)
+                            open = isOpen({x + i, y + j});
+                    if (open) return {x, y};
+                }
+        return {-1, -1};
+    }
+    int2 tileAtScreenCentre() {
+        const int2 screen = harness->game().getSettings()->getResolution();
+        harness->pushMouseMotion(screen.x / 2, screen.y / 2);
+        harness->frames(2);
+        return g_mouseManager->getTileUnderCursor();
+    }
+
+    // Game days pass as fast as the game lets them: long frames at the fastest speed.
+    void playDays(int days) {
+        harness->setFrameTime(500);
+        const long long until = dayNumberOf(scene()->getTimeManager()->getDate()) + days;
+        for (int i = 0; i < 40 * days && scene() && dayNumberOf(scene()->getTimeManager()->getDate()) < until; ++i) draw();
+        harness->setFrameTime(16);
+    }
+
+    // The text of a window as a player reads it: CEGUI's markup taken out.
+    std::string shownText(const std::string& name, const std::string& path) {
+        CEGUI::Window* w = window(name, path);
+        if (!w) return "<missing " + path + ">";
+        return std::regex_replace(std::string(w->getText().c_str()), std::regex("\\[[^\\]]*\\]"), "");
+    }
+    long long shownNumber(const std::string& name, const std::string& path) {
+        const std::string text = shownText(name, path);
+        std::string digits;
+        for (char c : text)
+            if (std::isdigit(static_cast<unsigned char>(c)) || (c == '-' && digits.empty())) digits += c;
+        return digits.empty() || digits == "-" ? -1 : std::stoll(digits);
+    }
+};
