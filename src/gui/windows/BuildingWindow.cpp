@@ -58,6 +58,7 @@ void BuildingWindow::init(const std::string& layout) {
 }
 
 void BuildingWindow::subscribeButtons() {
+    if (!hitArea().empty()) subscribePress(hitArea() + "/Button_Close", &BuildingWindow::onCloseClicked);
     CEGUI::Window* toggle = findChild(togglePath());
     if (!toggle) return;
     toggle->subscribeEvent(CEGUI::ToggleButton::EventSelectStateChanged,
@@ -174,6 +175,11 @@ bool BuildingWindow::onDisableToggled(const CEGUI::EventArgs& args) {
     // The switch belongs to workplaces; any other object under the index has none.
     if (auto* workplace = dynamic_cast<WorkingPlace*>(object); workplace && toggle)
         workplace->setForcedActive(toggle->isSelected());
+    return true;
+}
+
+bool BuildingWindow::onCloseClicked(const CEGUI::EventArgs&) {
+    if (m_pRoot && m_pRoot->isVisible() && !m_bFadingOut) fadeOutAndRelease();
     return true;
 }
 

@@ -41,6 +41,8 @@ public:
 
     // The player's on/off switch: passes the toggle's state to the shown workplace.
     bool onDisableToggled(const CEGUI::EventArgs& args);
+    // The close button of the frame: the same as a right click on the map.
+    bool onCloseClicked(const CEGUI::EventArgs& args);
 
     void startFadeIn();
     // Starts the fade-out; the GUI manager hides the root once it has run.

@@ -1,0 +1,395 @@
+// Every shipped layout, in English and in French, at 1280x720 and 1024x768: its texts fit
+// their windows, its windows lie on the screen, and every window a player opens in play -
+// filled from a running city - closes again by a button or Escape. With $GEARHAVEN_SHOT_DIR
+// set, every window opened is shot as <window>-<language>-<resolution>.png.
+#include "GuiTestSupport.h"
+#include "LayoutCheck.h"
+
+#include "app/Settings.h"
+#include "gui/TopbarManager.h"
+#include "gui/windows/BuildingWindow.h"
+#include "object/Object.h"
+#include "render/Camera.h"
+#include "scene/Map.h"
+#include "scene/Scene.h"
+#include "scene/Tile.h"
+#include "util/Coordinates.h"
+#include "world/ObjectManager.h"
+
+#include <CEGUI/CEGUI.h>
+
+#include <filesystem>
+#include <iostream>
+#include <set>
+
+namespace {
+// Faults known in layouts that are mended elsewhere: reported, not failed. A row matches a
+// fault when the layout is equal, the fault's window path starts with the row's path and the
+// language and resolution are equal or "*".
+struct KnownFault {
+    const char* layout;
+    const char* path;
+    const char* language;
+    const char* resolution;
+};
+const KnownFault kKnownFaults[] = {
+    // The turning rolls of the main menu's background reach past the screen's edges.
+    {"mainMenu.layout", "MainMenu/Image_Background/Image_LeftRoll", "*", "*"},
+    {"mainMenu.layout", "MainMenu/Image_Background/Image_RightRoll", "*", "*"},
+    // Option labels wider than their column.
+    {"options.layout", "OptionMenu/Image_Background/Graphic/Decoration_CompressAlpha", "*", "*"},
+    {"options.layout", "OptionMenu/Image_Background/Graphic/Decoration_VSync", "French", "*"},
+    {"OptionsInGame.layout", "OptionInGame/Graphic/Decoration_CompressAlpha", "*", "*"},
+    {"OptionsInGame.layout", "OptionInGame/Graphic/Decoration_VSync", "French", "*"},
+    // One-line titles lower than their font's line.
+    {"MissionSelection.layout", "MissionSelection/Background_Image/Background_Trade/Decoration_TextDescription/Text_Title",
+     "*", "*"},
+    {"MissionSelection.layout", "MissionSelection/Background_Image/Background_Trade/Decoration_MissionObjective/", "*", "*"},
+    {"MissionInformation.layout", "MissionInformation/Background_Image/Background_Mission/Decoration_Objectifs/Text_Title",
+     "*", "*"},
+    {"MissionInformation.layout", "MissionInformation/Background_Image/Background_Mission/Decoration_Tips/Text_Title", "*",
+     "*"},
+    // The date line is lower than its font; the timer's marker is placed far off screen.
+    {"MissionInformation.layout", "MissionInformation/Background_Image/Background_Mission/Decoration_Timer/", "*", "*"},
+    // A speech bubble wider than the discussion's column.
+    {"MissionInformation.layout",
+     "MissionInformation/Background_Image/Background_Mission/Decoration_MissionDiscussion/Text_MissionDiscussion", "*", "*"},
+    // "Nouvelle sauvegarde" wraps to two lines in a one-line button.
+    {"saveInGame.layout", "SaveInGame/TutorialWindow/Button_SaveNewSave", "French", "*"},
+};
+
+struct Screen {
+    const char* language;
+    int width, height;
+};
+void PrintTo(const Screen& s, std::ostream* out) { *out << s.language << " " << s.width << "x" << s.height; }
+
+std::string resolutionName(const Screen& s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
+
+bool isKnown(const LayoutFault& f, const Screen& s) {
+    for (const KnownFault& k : kKnownFaults) {
+        if (!*k.layout || f.layout != k.layout || f.path.rfind(k.path, 0) != 0) continue;
+        if (std::string(k.language) != "*" && k.language != std::string(s.language)) continue;
+        if (std::string(k.resolution) != "*" && k.resolution != resolutionName(s)) continue;
+        return true;
+    }
+    return false;
+}
+
+// Names of the buttons that take a player back out of a window.
+const char* const kCloseButtons[] = {"Button_Close", "Button_Return", "Button_ReturnToMainMenu", "Button_LoadCancel",
+                                     "Button_SaveCancel", "Button_Cancel"};
+
+const CEGUI::Window* findVisibleNamed(const CEGUI::Window* w, const std::string& name) {
+    if (!w->isEffectiveVisible()) return nullptr;
+    if (fromGui(w->getName()) == name && !w->isDisabled()) return w;
+    for (size_t i = 0; i < w->getChildCount(); ++i)
+        if (const CEGUI::Window* found = findVisibleNamed(w->getChildAtIdx(i), name)) return found;
+    return nullptr;
+}
+
+const CEGUI::Window* findVisiblePrefixed(const CEGUI::Window* w, const std::string& prefix) {
+    if (!w->isEffectiveVisible()) return nullptr;
+    if (fromGui(w->getName()).rfind(prefix, 0) == 0 && !w->isDisabled()) return w;
+    for (size_t i = 0; i < w->getChildCount(); ++i)
+        if (const CEGUI::Window* found = findVisiblePrefixed(w->getChildAtIdx(i), prefix)) return found;
+    return nullptr;
+}
+
+// Tests share one display: only the pointer events a test pushes (they name no window) reach
+// the game, never the real pointer crossing it.
+int onlyPushedPointerEvents(void*, SDL_Event* e) {
+    switch (e->type) {
+    case SDL_MOUSEMOTION: return e->motion.windowID == 0;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: return e->button.windowID == 0;
+    default: return 1;
+    }
+}
+
+class LayoutCheck : public testing::TestWithParam<Screen> {
+protected:
+    void SetUp() override {
+        harness = std::make_unique<GameHarness>();
+        // The window size and the language are the player's settings.
+        std::filesystem::create_directories(GameHarness::home() + "/Resources");
+        std::string settings = readTextFile(std::string(GEARHAVEN_RUN_DIR) + "/Resources/settings.xml");
+        replaceValue(settings, "<resolution x=\"1280\" y=\"720\"/>",
+                     "<resolution x=\"" + std::to_string(screen().width) + "\" y=\"" +
+                         std::to_string(screen().height) + "\"/>");
+        replaceValue(settings, "<language value=\"English\"/>",
+                     std::string("<language value=\"") + screen().language + "\"/>" +
+                         // Not a first launch, which would take the language from the desktop.
+                         "<firstLaunch Value=\"true\"/>");
+        writeTextFile(GameHarness::home() + "/Resources/settings.xml", settings);
+        harness->init();
+        SDL_SetEventFilter(&onlyPushedPointerEvents, nullptr);
+        gui = harness->game().getGUIManager();
+        ASSERT_EQ(harness->game().getSettings()->getResolution(), int2(screen().width, screen().height));
+        ASSERT_EQ(harness->game().getSettings()->getLanguage(), screen().language);
+        const CEGUI::Sizef display = CEGUI::System::getSingleton().getRenderer()->getDisplaySize();
+        ASSERT_EQ(int(display.d_width), screen().width);
+        ASSERT_EQ(int(display.d_height), screen().height);
+        checker = std::make_unique<LayoutChecker>(float(screen().width), float(screen().height));
+        files = layoutFilesByRoot(std::string(GEARHAVEN_RUN_DIR) + "/datafiles/layouts");
+        harness->frames(2);
+    }
+
+    void TearDown() override {
+        if (checker) report();
+        SDL_SetEventFilter(nullptr, nullptr);
+        harness.reset();
+    }
+
+    static void replaceValue(std::string& text, const std::string& from, const std::string& to) {
+        const size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    }
+
+    const Screen& screen() const { return GetParam(); }
+    std::string suffix() const { return std::string("-") + screen().language + "-" + resolutionName(screen()); }
+
+    CEGUI::Window* guiRoot() const { return CEGUI::System::getSingleton().getDefaultGUIContext().getRootWindow(); }
+    std::string layoutOf(const CEGUI::Window* root) const {
+        auto it = files.find(fromGui(root->getName()));
+        return it == files.end() ? "<no layout: " + fromGui(root->getName()) + ">" : it->second;
+    }
+
+    // Checks every window on screen now.
+    void checkShown() {
+        CEGUI::Window* top = guiRoot();
+        for (size_t i = 0; i < top->getChildCount(); ++i) checker->check(top->getChildAtIdx(i), layoutOf(top->getChildAtIdx(i)));
+    }
+
+    // What a player does: the pointer goes there, the button goes down and up through SDL.
+    void clickAt(float2 at, std::uint8_t button = SDL_BUTTON_LEFT) {
+        harness->pushMouseMotion(int(at.x), int(at.y));
+        harness->frame();
+        harness->pushMouseButton(int(at.x), int(at.y), button, true);
+        harness->frame();
+        harness->pushMouseButton(int(at.x), int(at.y), button, false);
+        harness->frame();
+    }
+    void clickOn(const CEGUI::Window* w) {
+        const CEGUI::Rectf r = w->getUnclippedOuterRect().get();
+        clickAt(float2((r.left() + r.right()) / 2.f, (r.top() + r.bottom()) / 2.f));
+    }
+    // Clicks a visible button of a window; false when it has none of that name.
+    bool clickButton(const std::string& window, const std::string& name) {
+        const CEGUI::Window* button = findVisibleNamed(gui->getWindow(window)->getRoot(), name);
+        EXPECT_NE(button, nullptr) << window << " has no visible " << name;
+        if (!button) return false;
+        clickOn(button);
+        return true;
+    }
+    void settle() {
+        // Fades run on the GUI's own clock; a few long pulses finish them.
+        for (int i = 0; i < 3; ++i) CEGUI::System::getSingleton().injectTimePulse(1.f);
+        harness->frames(2);
+    }
+
+    // The window is shown, filled: check it and everything around it, and shoot it.
+    void inspect(const CEGUI::Window* root, const std::string& shotName) {
+        settle();
+        ASSERT_TRUE(root->isEffectiveVisible()) << fromGui(root->getName()) << " did not open";
+        checkShown();
+        harness->frame();
+        harness->shot(shotName + suffix());
+    }
+
+    // Closes the window the way a player does: a button that takes them back, else Escape.
+    void close(const CEGUI::Window* root, const std::function<bool()>& closed) {
+        for (const char* name : kCloseButtons)
+            if (const CEGUI::Window* button = findVisibleNamed(root, name)) {
+                clickOn(button);
+                settle();
+                if (closed()) return;
+            }
+        harness->pressKey(SDL_SCANCODE_ESCAPE);
+        settle();
+        if (!closed()) checker->add(layoutOf(root), root, "cannot be closed by a button or Escape");
+    }
+    void close(const CEGUI::Window* root) {
+        close(root, [root] { return !root->isEffectiveVisible(); });
+    }
+
+    void report() {
+        int unknown = 0;
+        for (const LayoutFault& f : checker->faults()) {
+            const bool known = isKnown(f, screen());
+            std::cout << (known ? "[known] " : "[FAULT] ") << f.layout << " | " << f.path << " | \"" << f.text << "\" | "
+                      << screen().language << " | " << resolutionName(screen()) << " | " << f.problem << "\n";
+            if (!known) ++unknown;
+        }
+        EXPECT_EQ(unknown, 0) << "layout faults, listed above";
+    }
+
+    std::unique_ptr<GameHarness> harness;
+    GUIManager* gui = nullptr;
+    std::unique_ptr<LayoutChecker> checker;
+    std::map<std::string, std::string> files;
+};
+
+// A running mission with a city to click on.
+class LayoutCheckInCity : public LayoutCheck {
+protected:
+    void SetUp() override {
+        LayoutCheck::SetUp();
+        if (HasFatalFailure()) return;
+        harness->game().launchMission(1, true);
+        ASSERT_NE(scene(), nullptr);
+        harness->frames(3);
+        // The first mouse event of a scene is the GUI's (away from the edges, where the view
+        // would scroll).
+        clickAt(float2(400.f, 400.f), SDL_BUTTON_RIGHT);
+    }
+
+    Scene* scene() { return harness->game().getScene(); }
+
+    int2 freeSquare(int size) {
+        Map* map = scene()->getMap();
+        const int2 centre(map->getSize().x / 2, map->getSize().y / 2);
+        for (int r = 0; r < 20; ++r)
+            for (int dy = -r; dy <= r; ++dy)
+                for (int dx = -r; dx <= r; ++dx) {
+                    const int2 at(centre.x + dx, centre.y + dy);
+                    bool free = true;
+                    for (int y = at.y - size - 1; y <= at.y + 1 && free; ++y)
+                        for (int x = at.x - size - 1; x <= at.x + 1 && free; ++x) {
+                            Tile* tile = map->getTile(x, y);
+                            free = tile && !tile->getObject() && tile->getBlocker() == Blocker_Free &&
+                                   tile->getUnits().empty();
+                        }
+                    if (free) return at;
+                }
+        ADD_FAILURE() << "no free land";
+        return centre;
+    }
+    Object* place(const std::string& type, int size) {
+        Object* object = scene()->getObjectManager()->createObject(-1, type, freeSquare(size), int2(size, size));
+        object->onAddedToMap(false);
+        return object;
+    }
+    // The window pixel at the middle of an object's front tile.
+    float2 pixelOf(const Object* object) {
+        const Camera& c = *scene()->getCamera();
+        const float2 p = tileToScreen(object->getPosition()) + float2(64.f, 32.f);
+        const float w = float(c.getScreenSize().x), h = float(c.getScreenSize().y), z = c.m_fCameraZoom;
+        const float2 device((w + h) / (w * z) * p.x + c.m_fCameraPosition.x / z,
+                            (w + h) / (h * z) * p.y + c.m_fCameraPosition.y / z);
+        return float2((device.x + 1.f) / 2.f * w, (1.f - device.y) / 2.f * h);
+    }
+
+    // Opens the building's window by clicking it on the map, checks and shoots it, and closes it.
+    void openBuilding(const std::string& type, int size, BuildingWindowKind kind, const std::string& shotName) {
+        SCOPED_TRACE(type);
+        Object* building = place(type, size);
+        harness->frames(2);
+        clickAt(pixelOf(building));
+        ASSERT_EQ(gui->getBuildingWindowKind(), kind);
+        BuildingWindow* window = gui->getBuildingWindow(kind);
+        inspect(window->getRoot(), shotName);
+        // A building window reads cleanly over the map: nothing of the top bar lies over it.
+        const CEGUI::Rectf panel = window->findChild(window->hitArea())->getUnclippedOuterRect().get();
+        const CEGUI::Window* objectives = gui->getTopbarManager()->findChild("Text_Objectives");
+        if (objectives && objectives->isEffectiveVisible()) {
+            const CEGUI::Rectf over = panel.getIntersection(objectives->getUnclippedOuterRect().get());
+            if (over.getWidth() > 0.f && over.getHeight() > 0.f)
+                checker->add(layoutOf(window->getRoot()), window->findChild(window->hitArea()),
+                             "the objectives panel of the top bar overlaps it");
+        }
+        close(window->getRoot(), [&] { return !window->isVisible() && gui->getBuildingWindowKind() == NoBuildingWindow; });
+    }
+};
+} // namespace
+
+// Every layout on its own, as its window comes up before anything fills it: the static texts
+// of every window fit and every window lies on the screen (the windows not built yet are
+// checked only so).
+TEST_P(LayoutCheck, EveryLayoutsStaticTextsFitOnScreen) {
+    std::set<std::string> seen;
+    CEGUI::Window* top = guiRoot();
+    std::vector<CEGUI::Window*> roots;
+    for (size_t i = 0; i < top->getChildCount(); ++i) roots.push_back(top->getChildAtIdx(i));
+    for (CEGUI::Window* root : roots) {
+        const std::string layout = layoutOf(root);
+        seen.insert(layout);
+        std::vector<bool> shown;
+        for (CEGUI::Window* r : roots) shown.push_back(r->isVisible());
+        for (CEGUI::Window* r : roots) r->setVisible(r == root);
+        harness->frame();
+        checker->check(root, layout);
+        for (size_t i = 0; i < roots.size(); ++i) roots[i]->setVisible(shown[i]);
+    }
+    for (const auto& [rootName, file] : files) EXPECT_TRUE(seen.count(file)) << file << " is not loaded";
+}
+
+// From the main menu: the options, the saved games and the mission choice and briefing.
+TEST_P(LayoutCheck, MainMenuWindowsFitAndClose) {
+    WindowManager* menu = gui->getWindow("MainMenu");
+    ASSERT_TRUE(menu->isVisible());
+    inspect(menu->getRoot(), "main-menu");
+
+    ASSERT_TRUE(clickButton("MainMenu", "Button_Option"));
+    inspect(gui->getWindow("OptionMenu")->getRoot(), "options");
+    close(gui->getWindow("OptionMenu")->getRoot());
+
+    ASSERT_TRUE(clickButton("MainMenu", "Button_Load"));
+    inspect(gui->getWindow("LoadMenu")->getRoot(), "load-menu");
+    close(gui->getWindow("LoadMenu")->getRoot());
+
+    ASSERT_TRUE(clickButton("MainMenu", "Button_Play"));
+    const CEGUI::Window* selection = gui->getWindow("MissionSelection")->getRoot();
+    inspect(selection, "mission-selection");
+    ASSERT_TRUE(clickButton("MissionSelection", "Button_campaign"));
+    const CEGUI::Window* mission = findVisiblePrefixed(selection, "MissionSelectionWindow_");
+    ASSERT_NE(mission, nullptr) << "no mission to choose";
+    clickOn(mission);
+    inspect(selection, "mission-selection-campaign");
+    ASSERT_TRUE(clickButton("MissionSelection", "Button_Play"));
+    const CEGUI::Window* briefing = gui->getWindow("MissionInformation")->getRoot();
+    inspect(briefing, "mission-information");
+    close(briefing);
+    close(selection);
+    EXPECT_TRUE(menu->isVisible());
+}
+
+// In a running city: the bars, the in-game menu and the windows it opens.
+TEST_P(LayoutCheckInCity, InGameMenuWindowsFitAndClose) {
+    settle();
+    checkShown();
+    harness->shot("city" + suffix());
+
+    const CEGUI::Window* menu = gui->getWindow("MenuInGame")->getRoot();
+    harness->pressKey(SDL_SCANCODE_ESCAPE);
+    inspect(menu, "menu-in-game");
+    for (const auto& [button, window, shotName] :
+         {std::tuple{"Button_GameOption", "OptionInGame", "options-in-game"}, {"Button_Save", "SaveInGame", "save-in-game"},
+          {"Button_Load", "LoadInGame", "load-in-game"}}) {
+        SCOPED_TRACE(window);
+        if (!menu->isEffectiveVisible()) harness->pressKey(SDL_SCANCODE_ESCAPE);
+        ASSERT_TRUE(clickButton("MenuInGame", button));
+        const CEGUI::Window* root = gui->getWindow(window)->getRoot();
+        inspect(root, shotName);
+        close(root);
+    }
+    if (menu->isEffectiveVisible()) close(menu);
+}
+
+// The building windows, each opened by clicking its building on the map.
+TEST_P(LayoutCheckInCity, BuildingWindowsFitAndClose) {
+    openBuilding("Building_FarmWheat", 3, Production, "production-farm");
+    openBuilding("Building_Bakery", 2, Production, "production-bakery");
+    openBuilding("Building_Bush1x1", 1, NatureDecoration, "nature-decoration");
+}
+
+namespace {
+const Screen kScreens[] = {{"English", 1280, 720}, {"French", 1280, 720}, {"English", 1024, 768}, {"French", 1024, 768}};
+std::string screenName(const testing::TestParamInfo<Screen>& info) {
+    return std::string(info.param.language) + "_" + resolutionName(info.param);
+}
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Screens, LayoutCheck, testing::ValuesIn(kScreens), screenName);
+INSTANTIATE_TEST_SUITE_P(Screens, LayoutCheckInCity, testing::ValuesIn(kScreens), screenName);
