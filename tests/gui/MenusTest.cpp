@@ -1,11 +1,13 @@
 #include "GuiTestSupport.h"
 
+#include "app/ButtonStateManager.h"
 #include "app/Settings.h"
 #include "events/Event_Screenshot.h"
 #include "gui/menus/LoadMenuWindowManager.h"
 #include "gui/menus/MissionInformationsWindow.h"
 #include "gui/menus/MissionSelectionWindowManager.h"
 #include "gui/menus/SaveInGameWindowManager.h"
+#include "render/Camera.h"
 #include "scene/Scene.h"
 
 #include <filesystem>
@@ -323,4 +325,46 @@ TEST_F(Menus, ScreenshotIsTheDrawableFrame) {
     SDL_GL_GetDrawableSize(SDL_GL_GetCurrentWindow(), &w, &h);
     EXPECT_EQ(le32(18), w);
     EXPECT_EQ(le32(22), h);
+}
+
+TEST_F(Menus, TheSaveNameIsTypedKeyByKeyAndTheKeysStayInTheField) {
+    harness->game().launchMission(4, false);
+    draw();
+    clickAndDraw("TopBar", "Button_Option");
+    clickAndDraw("MenuInGame", "Decoration_Menu/Button_Save");
+    clickAndDraw("SaveInGame", "TutorialWindow/Button_SaveNewSave");
+    CEGUI::Window* box = window("SaveInGame", "TutorialWindow/Container_NewSave/Editbox_SaveName");
+    CEGUI::Window* panel = window("SaveInGame", "TutorialWindow/Container_NewSave");
+    ButtonStateManager* buttons = harness->game().getButtonStateManager();
+    const float2 cameraAt = harness->game().getScene()->getCamera()->m_fCameraPosition;
+
+    // The proposed name is selected: the first key replaces it. "h", "e" and "w" are bound
+    // to buildings and the arrows to the camera; typed here they are text.
+    harness->typeText("hew 2");
+    EXPECT_EQ(text(box), "hew 2");
+    harness->pressKey(SDL_SCANCODE_BACKSPACE);
+    harness->pressKey(SDL_SCANCODE_LEFT);
+    harness->pressKey(SDL_SCANCODE_LEFT);
+    harness->typeText("x");
+    EXPECT_EQ(text(box), "hexw ");
+    EXPECT_EQ(buttons->getPreview(), nullptr);
+    EXPECT_EQ(harness->game().getScene()->getCamera()->m_fCameraPosition, cameraAt);
+
+    // Escape closes the panel and nothing is saved; the in-game menu stays under it.
+    harness->pressKey(SDL_SCANCODE_ESCAPE);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_TRUE(gui->getWindow("SaveInGame")->isVisible());
+    EXPECT_FALSE(fs::exists(GameHarness::home() + "/Save/hexw .xml"));
+
+    // A click into the field puts the caret there; Return saves under the typed name.
+    clickAndDraw("SaveInGame", "TutorialWindow/Button_SaveNewSave");
+    harness->typeText("town");
+    click(centre(box));
+    harness->pressKey(SDL_SCANCODE_END);
+    harness->typeText("é1");
+    EXPECT_EQ(text(box), "towné1");
+    harness->pressKey(SDL_SCANCODE_RETURN);
+    draw();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(readTextFile(GameHarness::home() + "/Save/towné1.xml").empty());
 }
