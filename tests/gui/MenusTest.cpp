@@ -51,7 +51,7 @@ protected:
 TEST_F(Menus, MainMenuButtonsLeadToTheirWindowsAndQuitEndsTheGame) {
     const std::pair<const char*, const char*> routes[] = {
         {"Button_Play", "MissionSelection"}, {"Button_Load", "LoadMenu"},
-        {"Button_Option", "OptionMenu"},     {"Button_Credit", "CreditWindow"}};
+        {"Button_Option", "OptionMenu"}};
     for (const auto& [button, window] : routes) {
         gui->showOnly("MainMenu");
         clickWindow("MainMenu", kMenu + button);
@@ -59,6 +59,21 @@ TEST_F(Menus, MainMenuButtonsLeadToTheirWindowsAndQuitEndsTheGame) {
         EXPECT_FALSE(gui->getWindow("MainMenu")->isVisible()) << button;
     }
     EXPECT_EQ(text(window("MainMenu", kMenu + "Button_Play")), "Play");
+    // The credits are not built yet: their button stays put and says so when the pointer rests on it.
+    gui->showOnly("MainMenu");
+    CEGUI::Window* credit = window("MainMenu", kMenu + "Button_Credit");
+    clickWindow("MainMenu", kMenu + "Button_Credit");
+    EXPECT_TRUE(gui->getWindow("MainMenu")->isVisible());
+    EXPECT_FALSE(gui->getWindow("CreditWindow")->isVisible());
+    harness->moveTo(int(centre(credit).x) + 5, int(centre(credit).y));
+    harness->frames(60);
+    CEGUI::Tooltip* tip =
+        CEGUI::System::getSingleton().getDefaultGUIContext().getDefaultTooltipObject();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(tip->isVisible());
+    EXPECT_EQ(tip->getTargetWindow(), window("MainMenu", kMenu + "Hint_Credit"));
+    EXPECT_TRUE(credit->isDisabled());
+    EXPECT_EQ(text(tip), "The credits are not available yet.");
     gui->showOnly("MainMenu");
     EXPECT_FALSE(harness->game().isQuit());
     clickWindow("MainMenu", kMenu + "Button_Quit");
