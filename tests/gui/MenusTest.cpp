@@ -383,3 +383,40 @@ TEST_F(Menus, TheSaveNameIsTypedKeyByKeyAndTheKeysStayInTheField) {
     EXPECT_FALSE(panel->isVisible());
     EXPECT_FALSE(readTextFile(GameHarness::home() + "/Save/towné1.xml").empty());
 }
+
+// Many saves: one entry a line, each whole and reachable, the list scrolled by the wheel.
+TEST_F(Menus, EverySaveOfALongListCanBeSeenAndChosen) {
+    for (int i = 0; i < 8; ++i)
+        writeSave("city" + std::to_string(i) + ".xml",
+                  "<header index=\"4\" name=\"sandbox\" map=\"sandbox.tmx\" time=\"1\" pop=\"" + std::to_string(10 * i) +
+                      "\" year=\"2024\" month=\"5\" day=\"1\" hour=\"10\" min=\"" + std::to_string(i) + "\"/>\n<game/>\n");
+    clickAndDraw("MainMenu", kMenu + "Button_Load");
+    draw();
+    auto* load = static_cast<LoadMenuWindowManager*>(gui->getWindow("LoadMenu"));
+    ASSERT_EQ(load->getSaves().size(), 8u);
+    const std::string list = "Image_Background/TutorialWindow/Container_Save";
+    const CEGUI::Rectf inside = window("LoadMenu", list)->getInnerRectClipper();
+    auto entry = [&](int n) { return window("LoadMenu", list + "/Save_Window_" + std::to_string(n)); };
+    auto rect = [&](int n) { return entry(n)->getUnclippedOuterRect().get(); };
+
+    for (int n = 1; n < 8; ++n) {
+        EXPECT_FLOAT_EQ(rect(n).left(), rect(0).left()) << n;
+        EXPECT_GE(rect(n).top(), rect(n - 1).bottom()) << n;
+    }
+    EXPECT_GE(rect(0).left(), inside.left());
+    EXPECT_LE(rect(0).right(), inside.right());
+    EXPECT_GE(rect(0).top(), inside.top());
+    EXPECT_GT(rect(7).bottom(), inside.bottom()); // below the fold until scrolled
+
+    const float2 overList = centre(entry(1));
+    harness->turnWheel(int(overList.x), int(overList.y), -10);
+    draw();
+    EXPECT_LE(rect(7).bottom(), inside.bottom() + 1.f);
+    EXPECT_GE(rect(7).top(), inside.top());
+    click(centre(entry(7)));
+    draw();
+    EXPECT_EQ(load->getSelected(), 7);
+    EXPECT_EQ(text(window("LoadMenu", "Image_Background/TutorialWindow/Decoration_Cadre/Image_Bandeau/Text_Bandeau")),
+              "city0");
+    harness->shot("load_list_scrolled");
+}
