@@ -167,20 +167,56 @@ TEST_F(Menus, BriefingShowsTheDiscussionAndPlayLaunchesTheMission) {
 TEST_F(Menus, OptionsChangeVolumeLanguageAndSizeAndSurviveARestart) {
     clickAndDraw("MainMenu", kMenu + "Button_Option");
     const std::string o = "Image_Background/";
-    EXPECT_EQ(dynamic_cast<CEGUI::Combobox*>(window("OptionMenu", o + "Graphic/ComboboxResolution"))->getItemCount(), 10u);
-    select(window("OptionMenu", o + "Graphic/ComboboxResolution"), "1024x768");
-    select(window("OptionMenu", o + "Other/ComboboxLanguage"), "French");
-    dynamic_cast<CEGUI::Slider*>(window("OptionMenu", o + "Other/Slider_MusicVolume"))->setCurrentValue(0.25f);
+    // The list holds "Auto" and the display's sizes (the virtual display offers its own).
+    auto* sizes = dynamic_cast<CEGUI::Combobox*>(window("OptionMenu", o + "Graphic/ComboboxResolution"));
+    const std::size_t sizeCount = sizes->getItemCount();
+    EXPECT_GE(sizeCount, 2u);
+    EXPECT_NE(sizes->findItemWithText("1280x1024", nullptr), nullptr);
+    EXPECT_EQ(text(sizes), "1280x720"); // the size in force, listed even when the display lacks it
+    // The player opens each list with the mouse and picks an item in it.
+    auto pick = [&](const std::string& combo, const std::string& item) {
+        auto* box = dynamic_cast<CEGUI::Combobox*>(window("OptionMenu", o + combo));
+        ASSERT_NE(box, nullptr);
+        const CEGUI::Rectf r = box->getUnclippedOuterRect().get();
+        click(float2(r.right() - 8.f, r.top() + 10.f));
+        draw();
+        CEGUI::ListboxItem* entry = box->findItemWithText(toGui(item), nullptr);
+        ASSERT_NE(entry, nullptr) << item;
+        box->getDropList()->ensureItemIsVisible(entry);
+        draw();
+        CEGUI::Listbox* list = box->getDropList();
+        ASSERT_GT(list->getUnclippedOuterRect().get().getHeight(), 60.f) << combo; // opened, not a strip
+        const std::size_t index = list->getItemIndex(entry);
+        const float rowHeight = entry->getPixelSize().d_height;
+        const CEGUI::Rectf area = list->getListRenderArea();
+        const float y = list->getUnclippedInnerRect().get().top() + area.top() + rowHeight * (float(index) + 0.5f) -
+                        list->getVertScrollbar()->getScrollPosition();
+        click(float2(list->getUnclippedOuterRect().get().left() + 30.f, y));
+        draw();
+        EXPECT_EQ(text(box), item) << combo;
+    };
+    pick("Graphic/ComboboxResolution", "1280x1024");
+    pick("Other/ComboboxLanguage", "French");
+    // The music slider has a knob; each click on its track left of the knob steps it down.
+    auto* music = dynamic_cast<CEGUI::Slider*>(window("OptionMenu", o + "Other/Slider_MusicVolume"));
+    const CEGUI::Window* knob = music->getThumb();
+    ASSERT_GT(knob->getPixelSize().d_width, 4.f);
+    ASSERT_TRUE(knob->isEffectiveVisible());
+    const CEGUI::Rectf track = music->getUnclippedOuterRect().get();
+    for (int i = 0; i < 5; ++i) click(float2(track.left() + 3.f, (track.top() + track.bottom()) / 2.f));
+    draw();
+    EXPECT_NEAR(music->getCurrentValue(), 0.25f, 0.03f);
     clickAndDraw("OptionMenu", o + "Button_Apply");
     EXPECT_TRUE(window("OptionMenu", o + "Message_Reboot")->isVisible());
-    EXPECT_FLOAT_EQ(harness->game().getSettings()->getMusicVolume(), 0.25f);
-    EXPECT_EQ(harness->game().getSettings()->getResolution(), int2(1024, 768));
+    const float musicVolume = harness->game().getSettings()->getMusicVolume();
+    EXPECT_NEAR(musicVolume, 0.25f, 0.03f);
+    EXPECT_EQ(harness->game().getSettings()->getResolution(), int2(1280, 1024));
     clickAndDraw("OptionMenu", o + "Button_ReturnToMainMenu");
     EXPECT_FALSE(window("OptionMenu", o + "Message_Reboot")->isVisible());
     EXPECT_TRUE(gui->getWindow("MainMenu")->isVisible());
     // Showing the options again keeps one item each.
     gui->showOnly("OptionMenu");
-    EXPECT_EQ(dynamic_cast<CEGUI::Combobox*>(window("OptionMenu", o + "Graphic/ComboboxResolution"))->getItemCount(), 10u);
+    EXPECT_LE(sizes->getItemCount(), sizeCount);
 
     harness.reset();
     harness = std::make_unique<GameHarness>(true);
@@ -188,17 +224,17 @@ TEST_F(Menus, OptionsChangeVolumeLanguageAndSizeAndSurviveARestart) {
     gui = harness->game().getGUIManager();
     harness->frame();
     EXPECT_EQ(harness->game().getSettings()->getLanguage(), "French");
-    EXPECT_EQ(harness->game().getSettings()->getResolution(), int2(1024, 768));
+    EXPECT_EQ(harness->game().getSettings()->getResolution(), int2(1280, 1024));
     int w = 0, h = 0;
     SDL_GetWindowSize(SDL_GL_GetCurrentWindow(), &w, &h);
-    EXPECT_EQ(w, 1024);
-    EXPECT_EQ(h, 768);
-    EXPECT_FLOAT_EQ(harness->game().getSettings()->getMusicVolume(), 0.25f);
+    EXPECT_EQ(w, 1280);
+    EXPECT_EQ(h, 1024);
+    EXPECT_FLOAT_EQ(harness->game().getSettings()->getMusicVolume(), musicVolume);
     EXPECT_EQ(text(window("MainMenu", kMenu + "Button_Play")), "Jouer");
     EXPECT_EQ(text(window("MainMenu", kMenu + "Button_Quit")), "Quitter");
     gui->showOnly("OptionMenu");
     EXPECT_EQ(text(window("OptionMenu", o + "Other/ComboboxLanguage")), "French");
-    EXPECT_EQ(text(window("OptionMenu", o + "Graphic/ComboboxResolution")), "1024x768");
+    EXPECT_EQ(text(window("OptionMenu", o + "Graphic/ComboboxResolution")), "1280x1024");
     harness->shot("options_french");
 }
 
