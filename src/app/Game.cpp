@@ -260,6 +260,7 @@ void Game::frame() {
     // click handlers.
     if (m_pGUI->takeSceneDeletionRequest()) deleteScene();
     if (const int mission = m_pGUI->takeRestartRequest(); mission >= 0) restartMission(mission, false);
+    m_pGUI->runAfterInputRequests();
     m_pGUI->update();
 
     const float t = float(m_pFpsManager->getFrameTime()) / 1000.f;

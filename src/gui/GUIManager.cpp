@@ -505,6 +505,9 @@ void GUIManager::onMouseClick(std::shared_ptr<IEvent> event) {
         return;
     }
     if (m_pStatManager->isAnyVisible()) return;
+    // The in-game menu and the options, save and load windows it opens hold the paused game:
+    // no click reaches the map through them.
+    if (m_bInGameMenuOpen) return;
     if (m_bSkipNextLeftRelease && action == "Up_Left") {
         m_bSkipNextLeftRelease = false;
         return;
@@ -917,6 +920,12 @@ bool GUIManager::takeSceneDeletionRequest() {
     const bool requested = m_bSceneDeletionRequested;
     m_bSceneDeletionRequested = false;
     return requested;
+}
+
+void GUIManager::runAfterInputRequests() {
+    std::vector<std::function<void()>> actions;
+    actions.swap(m_vAfterInput);
+    for (auto& action : actions) action();
 }
 
 int GUIManager::takeRestartRequest() {

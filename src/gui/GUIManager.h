@@ -6,6 +6,7 @@
 #include <CEGUI/Vector.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -157,6 +158,10 @@ public:
     void requestRestart(int missionIndex) { m_iRestartRequested = missionIndex; }
     // The mission to restart, or -1; clears the request.
     int takeRestartRequest();
+    // A load asked from a click replaces the scene once the frame's input has been handled,
+    // so that no later event of that input reaches the new scene.
+    void requestAfterInput(std::function<void()> action) { m_vAfterInput.push_back(std::move(action)); }
+    void runAfterInputRequests();
 
     void setMapName(const std::string& name) { m_sMapName = name; }
     void setIsLoad(bool isLoad) { m_bIsSave = isLoad; }
@@ -281,6 +286,7 @@ private:
     bool m_bGameTimePaused = false;
     bool m_bSceneDeletionRequested = false;
     int m_iRestartRequested = -1;
+    std::vector<std::function<void()>> m_vAfterInput;
 };
 
 extern GUIManager* g_guiManager;

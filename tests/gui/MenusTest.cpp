@@ -1,11 +1,13 @@
 #include "GuiTestSupport.h"
 
+#include "app/ButtonStateManager.h"
 #include "app/Settings.h"
 #include "events/Event_Screenshot.h"
 #include "gui/menus/LoadMenuWindowManager.h"
 #include "gui/menus/MissionInformationsWindow.h"
 #include "gui/menus/MissionSelectionWindowManager.h"
 #include "gui/menus/SaveInGameWindowManager.h"
+#include "render/Camera.h"
 #include "scene/Scene.h"
 
 #include <filesystem>
@@ -49,7 +51,7 @@ protected:
 TEST_F(Menus, MainMenuButtonsLeadToTheirWindowsAndQuitEndsTheGame) {
     const std::pair<const char*, const char*> routes[] = {
         {"Button_Play", "MissionSelection"}, {"Button_Load", "LoadMenu"},
-        {"Button_Option", "OptionMenu"},     {"Button_Credit", "CreditWindow"}};
+        {"Button_Option", "OptionMenu"}};
     for (const auto& [button, window] : routes) {
         gui->showOnly("MainMenu");
         clickWindow("MainMenu", kMenu + button);
@@ -57,6 +59,21 @@ TEST_F(Menus, MainMenuButtonsLeadToTheirWindowsAndQuitEndsTheGame) {
         EXPECT_FALSE(gui->getWindow("MainMenu")->isVisible()) << button;
     }
     EXPECT_EQ(text(window("MainMenu", kMenu + "Button_Play")), "Play");
+    // The credits are not built yet: their button stays put and says so when the pointer rests on it.
+    gui->showOnly("MainMenu");
+    CEGUI::Window* credit = window("MainMenu", kMenu + "Button_Credit");
+    clickWindow("MainMenu", kMenu + "Button_Credit");
+    EXPECT_TRUE(gui->getWindow("MainMenu")->isVisible());
+    EXPECT_FALSE(gui->getWindow("CreditWindow")->isVisible());
+    harness->moveTo(int(centre(credit).x) + 5, int(centre(credit).y));
+    harness->frames(60);
+    CEGUI::Tooltip* tip =
+        CEGUI::System::getSingleton().getDefaultGUIContext().getDefaultTooltipObject();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(tip->isVisible());
+    EXPECT_EQ(tip->getTargetWindow(), window("MainMenu", kMenu + "Hint_Credit"));
+    EXPECT_TRUE(credit->isDisabled());
+    EXPECT_EQ(text(tip), "The credits are not available yet.");
     gui->showOnly("MainMenu");
     EXPECT_FALSE(harness->game().isQuit());
     clickWindow("MainMenu", kMenu + "Button_Quit");
@@ -150,20 +167,56 @@ TEST_F(Menus, BriefingShowsTheDiscussionAndPlayLaunchesTheMission) {
 TEST_F(Menus, OptionsChangeVolumeLanguageAndSizeAndSurviveARestart) {
     clickAndDraw("MainMenu", kMenu + "Button_Option");
     const std::string o = "Image_Background/";
-    EXPECT_EQ(dynamic_cast<CEGUI::Combobox*>(window("OptionMenu", o + "Graphic/ComboboxResolution"))->getItemCount(), 10u);
-    select(window("OptionMenu", o + "Graphic/ComboboxResolution"), "1024x768");
-    select(window("OptionMenu", o + "Other/ComboboxLanguage"), "French");
-    dynamic_cast<CEGUI::Slider*>(window("OptionMenu", o + "Other/Slider_MusicVolume"))->setCurrentValue(0.25f);
+    // The list holds "Auto" and the display's sizes (the virtual display offers its own).
+    auto* sizes = dynamic_cast<CEGUI::Combobox*>(window("OptionMenu", o + "Graphic/ComboboxResolution"));
+    const std::size_t sizeCount = sizes->getItemCount();
+    EXPECT_GE(sizeCount, 2u);
+    EXPECT_NE(sizes->findItemWithText("1280x1024", nullptr), nullptr);
+    EXPECT_EQ(text(sizes), "1280x720"); // the size in force, listed even when the display lacks it
+    // The player opens each list with the mouse and picks an item in it.
+    auto pick = [&](const std::string& combo, const std::string& item) {
+        auto* box = dynamic_cast<CEGUI::Combobox*>(window("OptionMenu", o + combo));
+        ASSERT_NE(box, nullptr);
+        const CEGUI::Rectf r = box->getUnclippedOuterRect().get();
+        click(float2(r.right() - 8.f, r.top() + 10.f));
+        draw();
+        CEGUI::ListboxItem* entry = box->findItemWithText(toGui(item), nullptr);
+        ASSERT_NE(entry, nullptr) << item;
+        box->getDropList()->ensureItemIsVisible(entry);
+        draw();
+        CEGUI::Listbox* list = box->getDropList();
+        ASSERT_GT(list->getUnclippedOuterRect().get().getHeight(), 60.f) << combo; // opened, not a strip
+        const std::size_t index = list->getItemIndex(entry);
+        const float rowHeight = entry->getPixelSize().d_height;
+        const CEGUI::Rectf area = list->getListRenderArea();
+        const float y = list->getUnclippedInnerRect().get().top() + area.top() + rowHeight * (float(index) + 0.5f) -
+                        list->getVertScrollbar()->getScrollPosition();
+        click(float2(list->getUnclippedOuterRect().get().left() + 30.f, y));
+        draw();
+        EXPECT_EQ(text(box), item) << combo;
+    };
+    pick("Graphic/ComboboxResolution", "1280x1024");
+    pick("Other/ComboboxLanguage", "French");
+    // The music slider has a knob; each click on its track left of the knob steps it down.
+    auto* music = dynamic_cast<CEGUI::Slider*>(window("OptionMenu", o + "Other/Slider_MusicVolume"));
+    const CEGUI::Window* knob = music->getThumb();
+    ASSERT_GT(knob->getPixelSize().d_width, 4.f);
+    ASSERT_TRUE(knob->isEffectiveVisible());
+    const CEGUI::Rectf track = music->getUnclippedOuterRect().get();
+    for (int i = 0; i < 5; ++i) click(float2(track.left() + 3.f, (track.top() + track.bottom()) / 2.f));
+    draw();
+    EXPECT_NEAR(music->getCurrentValue(), 0.25f, 0.03f);
     clickAndDraw("OptionMenu", o + "Button_Apply");
     EXPECT_TRUE(window("OptionMenu", o + "Message_Reboot")->isVisible());
-    EXPECT_FLOAT_EQ(harness->game().getSettings()->getMusicVolume(), 0.25f);
-    EXPECT_EQ(harness->game().getSettings()->getResolution(), int2(1024, 768));
+    const float musicVolume = harness->game().getSettings()->getMusicVolume();
+    EXPECT_NEAR(musicVolume, 0.25f, 0.03f);
+    EXPECT_EQ(harness->game().getSettings()->getResolution(), int2(1280, 1024));
     clickAndDraw("OptionMenu", o + "Button_ReturnToMainMenu");
     EXPECT_FALSE(window("OptionMenu", o + "Message_Reboot")->isVisible());
     EXPECT_TRUE(gui->getWindow("MainMenu")->isVisible());
     // Showing the options again keeps one item each.
     gui->showOnly("OptionMenu");
-    EXPECT_EQ(dynamic_cast<CEGUI::Combobox*>(window("OptionMenu", o + "Graphic/ComboboxResolution"))->getItemCount(), 10u);
+    EXPECT_LE(sizes->getItemCount(), sizeCount);
 
     harness.reset();
     harness = std::make_unique<GameHarness>(true);
@@ -171,17 +224,17 @@ TEST_F(Menus, OptionsChangeVolumeLanguageAndSizeAndSurviveARestart) {
     gui = harness->game().getGUIManager();
     harness->frame();
     EXPECT_EQ(harness->game().getSettings()->getLanguage(), "French");
-    EXPECT_EQ(harness->game().getSettings()->getResolution(), int2(1024, 768));
+    EXPECT_EQ(harness->game().getSettings()->getResolution(), int2(1280, 1024));
     int w = 0, h = 0;
     SDL_GetWindowSize(SDL_GL_GetCurrentWindow(), &w, &h);
-    EXPECT_EQ(w, 1024);
-    EXPECT_EQ(h, 768);
-    EXPECT_FLOAT_EQ(harness->game().getSettings()->getMusicVolume(), 0.25f);
+    EXPECT_EQ(w, 1280);
+    EXPECT_EQ(h, 1024);
+    EXPECT_FLOAT_EQ(harness->game().getSettings()->getMusicVolume(), musicVolume);
     EXPECT_EQ(text(window("MainMenu", kMenu + "Button_Play")), "Jouer");
     EXPECT_EQ(text(window("MainMenu", kMenu + "Button_Quit")), "Quitter");
     gui->showOnly("OptionMenu");
     EXPECT_EQ(text(window("OptionMenu", o + "Other/ComboboxLanguage")), "French");
-    EXPECT_EQ(text(window("OptionMenu", o + "Graphic/ComboboxResolution")), "1024x768");
+    EXPECT_EQ(text(window("OptionMenu", o + "Graphic/ComboboxResolution")), "1280x1024");
     harness->shot("options_french");
 }
 
@@ -323,4 +376,83 @@ TEST_F(Menus, ScreenshotIsTheDrawableFrame) {
     SDL_GL_GetDrawableSize(SDL_GL_GetCurrentWindow(), &w, &h);
     EXPECT_EQ(le32(18), w);
     EXPECT_EQ(le32(22), h);
+}
+
+TEST_F(Menus, TheSaveNameIsTypedKeyByKeyAndTheKeysStayInTheField) {
+    harness->game().launchMission(4, false);
+    draw();
+    clickAndDraw("TopBar", "Button_Option");
+    clickAndDraw("MenuInGame", "Decoration_Menu/Button_Save");
+    clickAndDraw("SaveInGame", "TutorialWindow/Button_SaveNewSave");
+    CEGUI::Window* box = window("SaveInGame", "TutorialWindow/Container_NewSave/Editbox_SaveName");
+    CEGUI::Window* panel = window("SaveInGame", "TutorialWindow/Container_NewSave");
+    ButtonStateManager* buttons = harness->game().getButtonStateManager();
+    const float2 cameraAt = harness->game().getScene()->getCamera()->m_fCameraPosition;
+
+    // The proposed name is selected: the first key replaces it. "h", "e" and "w" are bound
+    // to buildings and the arrows to the camera; typed here they are text.
+    harness->typeText("hew 2");
+    EXPECT_EQ(text(box), "hew 2");
+    harness->pressKey(SDL_SCANCODE_BACKSPACE);
+    harness->pressKey(SDL_SCANCODE_LEFT);
+    harness->pressKey(SDL_SCANCODE_LEFT);
+    harness->typeText("x");
+    EXPECT_EQ(text(box), "hexw ");
+    EXPECT_EQ(buttons->getPreview(), nullptr);
+    EXPECT_EQ(harness->game().getScene()->getCamera()->m_fCameraPosition, cameraAt);
+
+    // Escape closes the panel and nothing is saved; the in-game menu stays under it.
+    harness->pressKey(SDL_SCANCODE_ESCAPE);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_TRUE(gui->getWindow("SaveInGame")->isVisible());
+    EXPECT_FALSE(fs::exists(GameHarness::home() + "/Save/hexw .xml"));
+
+    // A click into the field puts the caret there; Return saves under the typed name.
+    clickAndDraw("SaveInGame", "TutorialWindow/Button_SaveNewSave");
+    harness->typeText("town");
+    click(centre(box));
+    harness->pressKey(SDL_SCANCODE_END);
+    harness->typeText("é1");
+    EXPECT_EQ(text(box), "towné1");
+    harness->pressKey(SDL_SCANCODE_RETURN);
+    draw();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(readTextFile(GameHarness::home() + "/Save/towné1.xml").empty());
+}
+
+// Many saves: one entry a line, each whole and reachable, the list scrolled by the wheel.
+TEST_F(Menus, EverySaveOfALongListCanBeSeenAndChosen) {
+    for (int i = 0; i < 8; ++i)
+        writeSave("city" + std::to_string(i) + ".xml",
+                  "<header index=\"4\" name=\"sandbox\" map=\"sandbox.tmx\" time=\"1\" pop=\"" + std::to_string(10 * i) +
+                      "\" year=\"2024\" month=\"5\" day=\"1\" hour=\"10\" min=\"" + std::to_string(i) + "\"/>\n<game/>\n");
+    clickAndDraw("MainMenu", kMenu + "Button_Load");
+    draw();
+    auto* load = static_cast<LoadMenuWindowManager*>(gui->getWindow("LoadMenu"));
+    ASSERT_EQ(load->getSaves().size(), 8u);
+    const std::string list = "Image_Background/TutorialWindow/Container_Save";
+    const CEGUI::Rectf inside = window("LoadMenu", list)->getInnerRectClipper();
+    auto entry = [&](int n) { return window("LoadMenu", list + "/Save_Window_" + std::to_string(n)); };
+    auto rect = [&](int n) { return entry(n)->getUnclippedOuterRect().get(); };
+
+    for (int n = 1; n < 8; ++n) {
+        EXPECT_FLOAT_EQ(rect(n).left(), rect(0).left()) << n;
+        EXPECT_GE(rect(n).top(), rect(n - 1).bottom()) << n;
+    }
+    EXPECT_GE(rect(0).left(), inside.left());
+    EXPECT_LE(rect(0).right(), inside.right());
+    EXPECT_GE(rect(0).top(), inside.top());
+    EXPECT_GT(rect(7).bottom(), inside.bottom()); // below the fold until scrolled
+
+    const float2 overList = centre(entry(1));
+    harness->turnWheel(int(overList.x), int(overList.y), -10);
+    draw();
+    EXPECT_LE(rect(7).bottom(), inside.bottom() + 1.f);
+    EXPECT_GE(rect(7).top(), inside.top());
+    click(centre(entry(7)));
+    draw();
+    EXPECT_EQ(load->getSelected(), 7);
+    EXPECT_EQ(text(window("LoadMenu", "Image_Background/TutorialWindow/Decoration_Cadre/Image_Bandeau/Text_Bandeau")),
+              "city0");
+    harness->shot("load_list_scrolled");
 }

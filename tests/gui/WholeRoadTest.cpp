@@ -151,7 +151,9 @@ TEST_F(WholeRoad, PlaySaveQuitAndLoadTheSameCity) {
     const float2 cameraAt = scene()->getCamera()->m_fCameraPosition;
     clickAndDraw("MenuInGame", "Decoration_Menu/Button_Save");
     clickAndDraw("SaveInGame", "TutorialWindow/Button_SaveNewSave");
-    window("SaveInGame", "TutorialWindow/Container_NewSave/Editbox_SaveName")->setText("road test");
+    // The proposed name is selected in the field: typing replaces it.
+    harness->typeText("road test");
+    EXPECT_EQ(fromGui(window("SaveInGame", "TutorialWindow/Container_NewSave/Editbox_SaveName")->getText()), "road test");
     clickAndDraw("SaveInGame", "TutorialWindow/Container_NewSave/ValidationBar/Button_NewSaveYes");
     ASSERT_FALSE(readTextFile(GameHarness::home() + "/Save/road test.xml").empty());
 

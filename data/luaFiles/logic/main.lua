@@ -616,6 +616,7 @@ texts.English = {
         SaveFailed = "The game could not be saved.",
         LoadFailed = "This save cannot be read: it is damaged or not a save of this game.",
         ProfileFailed = "The profile could not be written.",
+        CreditsNotYet = "The credits are not available yet.",
     },
     filterMap = {
         decoration = "Beauty", distribution = "Distribution", ghost = "Haunted houses", maintenance = "Maintenance",
@@ -827,6 +828,7 @@ texts.French = {
         SaveFailed = "La partie n'a pas pu être sauvegardée.",
         LoadFailed = "Cette sauvegarde est illisible : elle est abîmée ou ne vient pas de ce jeu.",
         ProfileFailed = "Le profil n'a pas pu être écrit.",
+        CreditsNotYet = "Les crédits ne sont pas encore disponibles.",
     },
     filterMap = {
         decoration = "Beauté", distribution = "Distribution", ghost = "Maisons hantées", maintenance = "Entretien",

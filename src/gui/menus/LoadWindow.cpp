@@ -75,7 +75,14 @@ void LoadWindow::askDeleteSave() { setChildVisible(true, path(kDeletePanel)); }
 void LoadWindow::loadSelectedSave() {
     const SaveInfos* save = selectedSave();
     if (!save || !g_game) return;
+    // The press that confirmed is still being handled: the scene changes after the frame's
+    // input, so that the release of that press and what follows meet only the old scene.
     const std::string base = save->base;
+    setChildVisible(false, path(kLoadPanel));
+    m_pGUI->requestAfterInput([this, base] { loadSave(base); });
+}
+
+void LoadWindow::loadSave(const std::string& base) {
     const bool loaded = g_game->load(base, true);
     refreshSaveList();
     setChildVisible(false, path(kLoadPanel));

@@ -21,6 +21,8 @@ protected:
     bool onSaveDoubleClicked(const CEGUI::EventArgs& args) override;
     // Back to the menu that opened the window.
     virtual void leave() = 0;
+    // Game::load of the save, then the list and the bars; run after the frame's input.
+    void loadSave(const std::string& base);
     // After a load, before the bars are shown.
     virtual void afterLoad() {}
 };

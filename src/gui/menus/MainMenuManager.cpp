@@ -74,6 +74,10 @@ void MainMenuManager::subscribeButtons() {
 
 void MainMenuManager::setTexts() {
     for (const auto& [path, key] : kButtons) setChildText(getText("Menu", key), path);
+    // The credits window has no pages yet: its button stays disabled and says so.
+    // A disabled window takes no hover, so the window under it carries the tooltip.
+    setChildEnabled(false, "Image_Background/Menuombral/Button_Credit");
+    setChildTooltip(getText("Menu", "CreditsNotYet"), "Image_Background/Menuombral/Hint_Credit");
 }
 
 bool MainMenuManager::onButtonClicked(const CEGUI::EventArgs& args) {

@@ -11,8 +11,6 @@
 #include <cstdlib>
 
 namespace {
-const char* const kResolutions[] = {"Auto",     "1920x1080", "1680x1050", "1600x900", "1440x900",
-                                    "1366x768", "1360x768",  "1280x1024", "1024x768", "1280x806"};
 const std::pair<const char*, const char*> kLanguages[] = {{"English", "English"}, {"French", "French"},
                                                           {"Deutsch", "German"},  {"Chinese", "Chinese"},
                                                           {"Spanish", "Spanish"}, {"Russian", "Russian"}};
@@ -21,7 +19,8 @@ CEGUI::ListboxTextItem* newItem(const std::string& text, unsigned id) {
     auto* item = new CEGUI::ListboxTextItem(toGui(text), id);
     if (isKnownImage("TaharezLook/MultiListSelectionBrush")) item->setSelectionBrushImage("TaharezLook/MultiListSelectionBrush");
     item->setSelectionColours(CEGUI::Colour(0.803f, 0.78f, 0.72f, 1.f));
-    item->setTextColours(CEGUI::Colour(0.f, 0.f, 0.f, 1.f));
+    // Light text on the list's dark ground.
+    item->setTextColours(CEGUI::Colour(0.94f, 0.886f, 0.753f, 1.f));
     return item;
 }
 
@@ -66,12 +65,27 @@ void OptionsWindow::setTexts() {
     for (const auto& [child, key] : texts) setChildText(getText("Menu", key), path(child));
 }
 
+std::string OptionsWindow::sizeText(int width, int height) {
+    return std::to_string(width) + "x" + std::to_string(height);
+}
+
+void OptionsWindow::fillResolutions(CEGUI::Combobox* resolution) {
+    // "Auto" (id 1), then the display's own sizes, then the size in force when the display
+    // does not offer it (a window size chosen on another screen).
+    resolution->resetList();
+    resolution->addItem(newItem("Auto", 1));
+    unsigned id = 2;
+    for (const auto& [w, h] : DisplayMode::sizes()) resolution->addItem(newItem(sizeText(w, h), id++));
+    const int2 size = m_pSettings->getResolution();
+    if (!resolution->findItemWithText(toGui(sizeText(size.x, size.y)), nullptr))
+        resolution->addItem(newItem(sizeText(size.x, size.y), id));
+}
+
 void OptionsWindow::refreshFromSettings() {
     auto* resolution = dynamic_cast<CEGUI::Combobox*>(findChild(path("Graphic/ComboboxResolution")));
     auto* language = dynamic_cast<CEGUI::Combobox*>(findChild(path("Other/ComboboxLanguage")));
     if (!resolution || !language || !m_pSettings) return;
-    if (resolution->getItemCount() == 0)
-        for (unsigned i = 0; i < std::size(kResolutions); ++i) resolution->addItem(newItem(kResolutions[i], i + 1));
+    fillResolutions(resolution);
     if (!m_pRoot->getParent())
         CEGUI::System::getSingleton().getDefaultGUIContext().getRootWindow()->addChild(m_pRoot);
 
@@ -81,8 +95,7 @@ void OptionsWindow::refreshFromSettings() {
         select(resolution, resolution->getListboxItemFromIndex(0));
     } else {
         const int2 size = m_pSettings->getResolution();
-        if (CEGUI::ListboxItem* item = resolution->findItemWithText(
-                toGui(std::to_string(size.x) + "x" + std::to_string(size.y)), nullptr))
+        if (CEGUI::ListboxItem* item = resolution->findItemWithText(toGui(sizeText(size.x, size.y)), nullptr))
             select(resolution, item);
     }
     if (auto* t = dynamic_cast<CEGUI::ToggleButton*>(findChild(path("Graphic/Button_VSync"))))

@@ -29,6 +29,10 @@ protected:
     // Called by applySettings after the controls are read, before the post.
     virtual void beforeApply() {}
 
+    // The resolution list: "Auto", the display's sizes, and the size in force.
+    void fillResolutions(CEGUI::Combobox* resolution);
+    static std::string sizeText(int width, int height);
+
     Settings* m_pSettings;
     std::string m_sPrefix;
 };

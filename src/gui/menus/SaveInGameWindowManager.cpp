@@ -39,6 +39,30 @@ std::vector<std::string> SaveInGameWindowManager::requiredChildren() const {
 
 void SaveInGameWindowManager::subscribeButtons() {
     for (const char* button : kButtons) subscribePress(button, &SaveInGameWindowManager::onButtonClicked);
+    // Return in the name field saves, Escape closes the panel, as its Yes and No do.
+    if (CEGUI::Window* box = findChild(kNameBox)) {
+        box->subscribeEvent(CEGUI::Editbox::EventTextAccepted,
+                            CEGUI::Event::Subscriber(&SaveInGameWindowManager::onNameAccepted, this));
+        box->subscribeEvent(CEGUI::Window::EventKeyDown,
+                            CEGUI::Event::Subscriber(&SaveInGameWindowManager::onNameKey, this));
+        m_vSubscribed.push_back(box);
+    }
+}
+
+bool SaveInGameWindowManager::onNameAccepted(const CEGUI::EventArgs&) {
+    confirmNewSave();
+    return true;
+}
+
+bool SaveInGameWindowManager::onNameKey(const CEGUI::EventArgs& args) {
+    if (static_cast<const CEGUI::KeyEventArgs&>(args).scancode != CEGUI::Key::Escape) return false;
+    closeNewSavePanel();
+    return true;
+}
+
+void SaveInGameWindowManager::closeNewSavePanel() {
+    if (CEGUI::Window* box = findChild(kNameBox)) box->deactivate();
+    setChildVisible(false, kNewPanel);
 }
 
 void SaveInGameWindowManager::setTexts() {
@@ -74,12 +98,19 @@ bool SaveInGameWindowManager::onButtonClicked(const CEGUI::EventArgs& args) {
     if (name == "Button_SaveNewSave") {
         setChildVisible(true, kNewPanel);
         setChildText(SaveGame::defaultName(SaveGame::localNow()), kNameBox);
+        // The field takes the keys at once, the proposed name selected so that typing
+        // replaces it and an arrow key keeps it.
+        if (auto* box = dynamic_cast<CEGUI::Editbox*>(findChild(kNameBox))) {
+            box->activate();
+            box->setSelection(0, box->getText().length());
+            box->setCaretIndex(box->getText().length());
+        }
     } else if (name == "Button_SaveOverwrite") setChildVisible(true, kOverwritePanel);
     else if (name == "Button_SaveDelete") askDeleteSave();
     else if (name == "Button_DeleteSaveYes") deleteSelectedSave();
     else if (name == "Button_DeleteSaveNo") setChildVisible(false, kDeletePanel);
     else if (name == "Button_NewSaveYes") confirmNewSave();
-    else if (name == "Button_NewSaveNo") setChildVisible(false, kNewPanel);
+    else if (name == "Button_NewSaveNo") closeNewSavePanel();
     else if (name == "Button_OverwriteSaveYes") confirmOverwrite();
     else if (name == "Button_OverwriteSaveNo") setChildVisible(false, kOverwritePanel);
     else selectClickedEntry(name);
@@ -113,13 +144,13 @@ void SaveInGameWindowManager::confirmNewSave() {
     for (std::size_t i = 0; i < getSaves().size(); ++i)
         if (getSaves()[i].base == name) {
             selectSave(int(i));
-            setChildVisible(false, kNewPanel);
+            closeNewSavePanel();
             setChildVisible(true, kOverwritePanel);
             return;
         }
     if (!saveUnder(name)) return;
     refreshSaveList();
-    setChildVisible(false, kNewPanel);
+    closeNewSavePanel();
 }
 
 void SaveInGameWindowManager::confirmOverwrite() {

@@ -21,6 +21,9 @@ protected:
     bool onEntryPressed(const CEGUI::EventArgs& args) override { return onButtonClicked(args); }
 
 private:
+    bool onNameAccepted(const CEGUI::EventArgs& args);
+    bool onNameKey(const CEGUI::EventArgs& args);
+    void closeNewSavePanel();
     // Game::save and the thumbnail; false, with the reason shown, when nothing was written.
     bool saveUnder(const std::string& name);
 };

@@ -88,7 +88,8 @@ void SaveListWindow::refreshSaveList() {
             entry->subscribeEvent(CEGUI::Window::EventMouseDoubleClick,
                                   CEGUI::Event::Subscriber(&SaveListWindow::onEntryPressed, this));
         container->addChild(entry);
-        markup += "[window = '" + name + "']";
+        // One entry a line: the list runs down and scrolls, however many saves there are.
+        markup += "[window = '" + name + "']\n";
         ++m_iEntryCount;
     }
     if (!m_vSaves.empty()) {
