@@ -55,10 +55,25 @@ void MouseManager::onSendWindow(std::shared_ptr<IEvent> event) {
 
 void MouseManager::onSendCamera(std::shared_ptr<IEvent> event) {
     m_pCamera = std::static_pointer_cast<Event_SendCamera>(event)->m_pCamera;
+    // The camera holds still behind modal windows; the GUI is the one that knows them.
+    if (m_pCamera) m_pCamera->setModalWindowQuery([] { return g_guiManager && g_guiManager->isModalWindowOpen(); });
 }
 
 void MouseManager::onSetInitialize(std::shared_ptr<IEvent> event) {
     m_bEnabled = std::static_pointer_cast<Event_SetInitalizeMouseManager>(event)->m_bEnable;
+}
+
+void MouseManager::setInside(bool inside) {
+    if (m_bInside && !inside && m_iWidth > 0 && m_iHeight > 0) {
+        const float w = float(m_iWidth), h = float(m_iHeight);
+        float2& c = m_vCursor;
+        if (c.x < kEdgeReach) c.x = 0.f;
+        else if (c.x >= w - kEdgeReach) c.x = w - 1.f;
+        if (c.y < kEdgeReach) c.y = 0.f;
+        else if (c.y >= h - kEdgeReach) c.y = h - 1.f;
+        m_vLastInside = c;
+    }
+    m_bInside = inside;
 }
 
 bool MouseManager::contains(const Zone& zone, float2 p) {

@@ -45,7 +45,11 @@ public:
     float2 getCursor() const { return m_vCursor; }
     bool isEnabled() const { return m_bEnabled; }
     bool isInside() const { return m_bInside; }
-    void setInside(bool inside) { m_bInside = inside; }
+    // Leaving the window near an edge puts the stored cursor on that edge's strip, so the view
+    // scrolls on until the pointer comes back: a real pointer crosses the one-pixel strip
+    // between two motion events more often than it lands on it.
+    void setInside(bool inside);
+    static constexpr float kEdgeReach = 24.f;
     Camera* getCamera() const { return m_pCamera; }
 
     static void setCameraViewReader(CameraViewReader reader);

@@ -85,6 +85,14 @@ const char* const kMinimapImage = "Container_BotBar/Decoration_Minimap/Image_Min
 const char* const kDisableFilter = "Container_BotBar/Decoration_Botbar/Button_Filter/Button_DisableFilter";
 const char* const kFilterPanels[] = {"Decoration_FilterBar", "Decoration_Resources", "Decoration_Services"};
 
+// Buttons whose window or overlay has nothing to show yet: they stay disabled whatever the
+// game asks, and their tooltip says why.
+const std::pair<const char*, std::vector<std::string>> kUnavailableButtons[] = {
+    {kTradeButton, {"Hud", "TradeNotAvailable"}},
+    {"Container_BotBar/Decoration_Botbar/Button_Adviser", {"Hud", "StatisticsNotAvailable"}},
+    {"Decoration_FilterBar/Button_distribution_Filter", {"Hud", "DistributionEmpty"}},
+};
+
 const std::pair<const char*, std::vector<std::string>> kFilterTooltips[] = {
     {"Button_decoration_Filter", {"filterMap", "decoration"}}, {"Button_distribution_Filter", {"filterMap", "distribution"}},
     {"Button_ghost_Filter", {"filterMap", "ghost"}},           {"Button_maintenance_Filter", {"filterMap", "maintenance"}},
@@ -177,6 +185,7 @@ void BotbarManager::init(const std::string& layout) {
     subscribePress(kTradeButton, &BotbarManager::onButtonClicked);
     subscribePress(kMinimapImage, &BotbarManager::onMinimapClicked);
     setTexts();
+    disableUnavailableButtons();
     m_pRoot->hide();
     setCategoryTooltips();
 }
@@ -204,6 +213,17 @@ void BotbarManager::setTexts() {
         if (first == std::string::npos || last <= first) continue;
         child->setTooltipText(toGui(markup + getText("ressources", n.substr(first + 1, last - first - 1))));
     }
+    for (const auto& [path, keys] : kUnavailableButtons) setChildTooltip(markup + getText(keys), path);
+}
+
+bool BotbarManager::isUnavailable(const std::string& path) {
+    for (const auto& [button, keys] : kUnavailableButtons)
+        if (path == button) return true;
+    return false;
+}
+
+void BotbarManager::disableUnavailableButtons() {
+    for (const auto& [path, keys] : kUnavailableButtons) setChildEnabled(false, path);
 }
 
 void BotbarManager::setCategoryTooltips() {
@@ -454,7 +474,7 @@ void BotbarManager::setButtonActive(bool active, const std::string& n) {
         window = findChild(std::string(kBotbar) + "/Category_Category" + n);
     }
     if (!window) return;
-    window->setDisabled(!active);
+    window->setDisabled(!active || isUnavailable(n));
     m_mButtonStates[n] = active;
 }
 
@@ -476,7 +496,7 @@ void BotbarManager::reset() {
     for (CEGUI::Window* child : childrenOf(m_pRoot)) enableAllChildren(child);
     enableAllChildren(findChild(kBotbar));
     for (CEGUI::Window* bar : subBars()) enableAllChildren(bar);
-    if (CEGUI::Window* trade = getTradeButton()) trade->setDisabled(false);
+    disableUnavailableButtons();
     setChildVisible(false, kDisableFilter);
     hideFilterBars();
     closeAllCategories();
@@ -498,7 +518,7 @@ void BotbarManager::updatePriceLabel() {
         ConstructionTool* tool = g_objectManager ? g_objectManager->getConstructionTool() : nullptr;
         const int cost = tool ? tool->getCurrentCost() : 0;
         label->show();
-        label->setText(toGui("[font='QRNVelmeRegular-12'][colour='FF887968']" + std::to_string(cost) +
+        label->setText(toGui("[font='QRNVelmeRegular-12'][colour='FFF0E2C0']" + std::to_string(cost) +
                              "  [colour='FFFFFFFF'][image='GuiButton/moneyBuilding']"));
         const CEGUI::USize size = label->getSize();
         label->setPosition(CEGUI::UVector2(

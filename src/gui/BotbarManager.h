@@ -62,6 +62,9 @@ private:
     void updateWonders();
     void openCategory(const std::string& category);
     std::vector<CEGUI::Window*> subBars() const;
+    // Buttons of windows and overlays that have nothing to show yet.
+    static bool isUnavailable(const std::string& path);
+    void disableUnavailableButtons();
 
     std::map<std::string, bool> m_mButtonStates;
     bool m_bBuildingChosen = false;

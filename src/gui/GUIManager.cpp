@@ -182,6 +182,12 @@ void GUIManager::init(const std::string& language) {
     m_iLastPulseTicks = wallClockTicks();
 }
 
+void GUIManager::keepOrderOnClick(CEGUI::Window* window) {
+    if (!window) return;
+    window->setRiseOnClickEnabled(false);
+    for (size_t i = 0; i < window->getChildCount(); ++i) keepOrderOnClick(window->getChildAtIdx(i));
+}
+
 void GUIManager::initCegui(const std::string& language) {
     m_pRenderer = &CEGUI::OpenGL3Renderer::bootstrapSystem();
     m_pRenderer->enableExtraStateSettings(true);
@@ -219,6 +225,11 @@ void GUIManager::initCegui(const std::string& language) {
 void GUIManager::loadLayouts() {
     m_pTopbar->init("TopBarFinal.layout");
     m_pBotbar->init("testGUI.layout");
+    // A press raises the pressed window and all its ancestors above their siblings: a bar's
+    // panel would then cover the bar's other buttons (and take their clicks), and a whole bar
+    // would cover the windows opened over it. The bars keep the order of their layouts.
+    keepOrderOnClick(m_pTopbar->getRoot());
+    keepOrderOnClick(m_pBotbar->getRoot());
     m_pWarehouse->init("BuildingWarehouse.layout");
     m_pOptionMenu->init("options.layout");
     m_pMainMenu->init("mainMenu.layout");

@@ -221,6 +221,7 @@ private:
         WindowManager* window;
     };
     void initCegui(const std::string& language);
+    static void keepOrderOnClick(CEGUI::Window* window);
     void loadLayouts();
     void verifyLayouts() const;
     std::vector<NamedWindow> windowTable() const;

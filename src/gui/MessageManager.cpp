@@ -78,7 +78,10 @@ void MessageManager::createPopUp(const std::string& text, int2 tile) {
     w->setVisible(true);
     w->setAlpha(0.f);
     w->setFont("QRNVelmeRegular-12");
-    w->setText(toGui("[colour = 'FF887968']" + text));
+    // The text colours multiply the markup's colour: white keeps the notice's own colour,
+    // where the widget's default brown would darken it into the box's background.
+    w->setProperty("TextColours", "FFFFFFFF");
+    w->setText(toGui("[colour = 'FFF0E2C0']" + text));
     if (tile != int2(-1, -1))
         w->subscribeEvent(CEGUI::Window::EventMouseButtonDown,
                           CEGUI::Event::Subscriber(&MessageManager::onMessageClicked, this));
@@ -86,7 +89,7 @@ void MessageManager::createPopUp(const std::string& text, int2 tile) {
     w->setSize(CEGUI::USize(CEGUI::UDim(0.f, extent + 40.f), CEGUI::UDim(kRowHeight, kRowOffset)));
     w->setHorizontalAlignment(CEGUI::HA_CENTRE);
     const float n = float(m_dShown.size());
-    w->setPosition(CEGUI::UVector2(CEGUI::UDim(0.0078125f, 0.f), CEGUI::UDim(0.102778f + n * kRowHeight, n * kRowOffset)));
+    w->setPosition(CEGUI::UVector2(CEGUI::UDim(0.0078125f, 0.f), CEGUI::UDim(n * kRowHeight, kFirstRowTop + n * kRowOffset)));
     w->setProperty("HorzFormatting", "CentreAligned");
     w->setProperty("VertFormatting", "BottomAligned");
     m_dShown.push_front(popUp);

@@ -46,6 +46,9 @@ public:
     static constexpr float kQueueSpacing = 0.5f;
     static constexpr float kRowHeight = 0.0574074f;
     static constexpr float kRowOffset = 0.f;
+    // Top of the first row, in pixels: under the speed indicator and its text (which end at
+    // 128 pixels), so a notice never hides the game speed.
+    static constexpr float kFirstRowTop = 136.f;
     static constexpr int kMaxShown = 3;
     // Notices beyond this many waiting ones are dropped, oldest kept.
     static constexpr std::size_t kMaxQueued = 50;

@@ -155,6 +155,8 @@ bool TopbarManager::onButtonClicked(const CEGUI::EventArgs& args) {
         const int2 screen = gui.getSettings() ? gui.getSettings()->getResolution() : int2(0, 0);
         gui.grabThumbnailPixels(screen.x, screen.y);
     } else if (name == "Button_QuitWin" || name == "Button_QuitDefeat") {
+        // The victory's score goes to the profile while the scene that earned it still exists.
+        if (name == "Button_QuitWin" && g_game) g_game->finishMission();
         g_eventBus.dispatch(std::make_shared<Event_DeleteBuildingCategory>());
         gui.m_bBuildToolChosen = false;
         gui.m_bDeleteToolChosen = false;
@@ -163,12 +165,8 @@ bool TopbarManager::onButtonClicked(const CEGUI::EventArgs& args) {
         g_eventBus.dispatch(std::make_shared<Event_SetInitalizeMouseManager>(false));
         gui.m_bInGameMenuOpen = false;
         if (gui.getRebellionWindow()) gui.getRebellionWindow()->setVisible(false);
-        if (name == "Button_QuitWin") {
-            gui.openEventWindow(gui.getMissionIndex(), "", "WinWindow");
-            gui.showOnly("WinWindow");
-        } else {
-            gui.showOnly("MissionSelection");
-        }
+        // The victory window is not built yet: both ends lead back to the mission selection.
+        gui.showOnly("MissionSelection");
     } else if (name == "Button_Continue") {
         setChildVisible(false, "Decoration_WinWindow");
         gui.resumeTime();

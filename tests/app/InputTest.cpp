@@ -13,6 +13,7 @@
 #include "events/Event_Screenshot.h"
 #include "events/Event_SendCamera.h"
 #include "events/Event_SetInitalizeMouseManager.h"
+#include "render/Camera.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
@@ -278,8 +279,8 @@ TEST_F(InputGame, TheWorldUnderTheCursorFollowsTheCamera) {
     // A stand-in camera read through the installed reader.
     static CameraView view{float2(0.5f, -0.25f), 2.f};
     MouseManager::setCameraViewReader([](const Camera*) { return view; });
-    int dummy = 0;
-    g_eventBus.dispatch(std::make_shared<Event_SendCamera>(reinterpret_cast<Camera*>(&dummy)));
+    Camera stand;
+    g_eventBus.dispatch(std::make_shared<Event_SendCamera>(&stand));
     motion(900, 100);
     const float2 expected = MouseManager::projectToWorld(float2(900, 100), 1280, 720, view);
     EXPECT_EQ(mouse().getWorldPosition(), expected);

@@ -7,7 +7,7 @@
 namespace {
 std::string textOf(const CEGUI::Window* w) { return w ? fromGui(w->getText()) : std::string(); }
 float rowOf(const CEGUI::Window* w) {
-    return (w->getPosition().d_y.d_scale - 0.102778f) / MessageManager::kRowHeight;
+    return w->getPosition().d_y.d_scale / MessageManager::kRowHeight;
 }
 } // namespace
 

@@ -289,7 +289,7 @@ TEST_F(GameScript, WriteThenReadRestoresTheScriptState) {
     m_lua->dailyUpdate(Date(1, 9, 1852));
     m_lua->update(12.5);
     m_lua->popUp("Rebellion", int2(4, 5));
-    EXPECT_TRUE(called("C_PopUp,Rebellion,int2(4,5)"));
+    EXPECT_TRUE(called("C_PopUp,The people rise in rebellion!,int2(4,5)"));
     const std::string saved = m_lua->write();
 
     m_lua->initScene(4, true);

@@ -752,6 +752,11 @@ texts.English = {
         NoMoney = "Not enough money.", NoTownhallSeason = "No town hall: no taxes were collected this season.",
         Rebellion = "The people rise in rebellion!",
     },
+    Hud = {
+        TradeNotAvailable = "The world trade map is not available yet.",
+        StatisticsNotAvailable = "The city statistics are not available yet.",
+        DistributionEmpty = "Distribution: this overlay has nothing to show.",
+    },
     commonEvents = {
         loan = "The emperor lends you money to cover your debts. He will not do it twice.",
         defeat = "Your treasury is empty and the emperor has lost patience. The city is taken from you.",
@@ -962,6 +967,11 @@ texts.French = {
         NoTownhall = "Construisez d'abord un hôtel de ville.", LabourMissingBuild = "Pas assez d'ouvriers pour ce bâtiment.",
         NoMoney = "Pas assez d'argent.", NoTownhallSeason = "Pas d'hôtel de ville : aucun impôt perçu cette saison.",
         Rebellion = "Le peuple se révolte !",
+    },
+    Hud = {
+        TradeNotAvailable = "La carte du commerce mondial n'est pas encore disponible.",
+        StatisticsNotAvailable = "Les statistiques de la ville ne sont pas encore disponibles.",
+        DistributionEmpty = "Distribution : ce filtre n'a rien à montrer.",
     },
     commonEvents = {
         loan = "L'empereur vous prête de quoi couvrir vos dettes. Il ne le fera pas deux fois.",
@@ -1532,6 +1542,8 @@ function Read(code, missionIndex, startState)
     end
     S = fresh
     if startState and currentMission() and not taken then startMission(currentMission()) end
+    -- The loaded city's objectives show at once, not at their next change.
+    if taken and S.objectivesText ~= "" then engine("C_SetObjectives", S.objectivesText) end
     return taken
 end
 
@@ -1553,7 +1565,8 @@ end
 
 function PopUp(name, tile)
     if name == "Rebellion" then S.rebellions = S.rebellions + 1 end
-    engine("C_PopUp", name, tile or int2(-1, -1))
+    -- The notice is shown as it is given: the player reads it in the game's language.
+    engine("C_PopUp", text("PopUp", name), tile or int2(-1, -1))
     if name == "NoMoney" or name == "LabourMissingBuild" then engine("C_PlaySound", "PopUp") end
 end
 

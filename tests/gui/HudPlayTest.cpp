@@ -1,0 +1,275 @@
+// A new player's first minutes in a mission, through the real window: the bars' buttons, the
+// notices, the price under the cursor, the camera under the wheel, the keys and the edges.
+#include "support/GameHarness.h"
+
+#include "app/ButtonStateManager.h"
+#include "app/Game.h"
+#include "gui/BotbarManager.h"
+#include "gui/GUIManager.h"
+#include "gui/MessageManager.h"
+#include "gui/TopbarManager.h"
+#include "gui/WindowManager.h"
+#include "render/Camera.h"
+#include "scene/Scene.h"
+#include "script/LuaManager.h"
+#include "script/TextLookup.h"
+#include "util/Coordinates.h"
+#include "world/ConstructionTool.h"
+
+#include <CEGUI/CEGUI.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+namespace {
+const std::string kBar = "Container_BotBar/Decoration_Botbar/";
+const int2 kMapMiddle(640, 360);
+
+class HudPlay : public testing::Test {
+protected:
+    // language: the settings the player chose before starting the game.
+    void start(const std::string& language = "English") {
+        std::string settings = readTextFile(GEARHAVEN_RUN_DIR "/Resources/settings.xml");
+        const std::string english = "<language value=\"English\"/>";
+        // A player who has started the game before: the desktop's language no longer decides.
+        settings.replace(settings.find(english), english.size(),
+                         "<language value=\"" + language + "\"/><firstLaunch Value=\"true\"/>");
+        writeTextFile(GameHarness::home() + "/Resources/settings.xml", settings);
+        harness.init();
+        harness.frame();
+        harness.game().launchMission(1, true);
+        harness.frames(3);
+        gui = harness.game().getGUIManager();
+        ASSERT_NE(scene(), nullptr);
+    }
+    Scene* scene() { return harness.game().getScene(); }
+    Camera& camera() { return *scene()->getCamera(); }
+    CEGUI::Window* child(const std::string& window, const std::string& path) {
+        WindowManager* w = gui->getWindow(window);
+        return w ? w->findChild(path) : nullptr;
+    }
+    static CEGUI::Rectf rect(const CEGUI::Window* w) { return w->getUnclippedOuterRect().get(); }
+    static int2 centre(const CEGUI::Window* w) {
+        const CEGUI::Rectf r = rect(w);
+        return int2(int((r.left() + r.right()) / 2.f), int((r.top() + r.bottom()) / 2.f));
+    }
+    void clickOn(const CEGUI::Window* w) {
+        ASSERT_NE(w, nullptr);
+        const int2 c = centre(w);
+        harness.click(c.x, c.y);
+        harness.frame();
+    }
+    // The window the pointer would reach there, as the GUI sees it.
+    static const CEGUI::Window* windowAt(int2 p) {
+        const CEGUI::GUIContext& context = CEGUI::System::getSingleton().getDefaultGUIContext();
+        return context.getRootWindow()->getTargetChildAtPosition(CEGUI::Vector2f(float(p.x), float(p.y)), true);
+    }
+    // Pixels of light text (the texts' cream colour) drawn inside a rectangle of the last frame.
+    int lightTextPixels(const CEGUI::Rectf& r) {
+        int count = 0;
+        for (int y = int(r.top()); y < int(r.bottom()); ++y)
+            for (int x = int(r.left()); x < int(r.right()); ++x) {
+                const std::uint32_t rgb = harness.readPixel(x, y);
+                const int red = int(rgb >> 16 & 0xFF), green = int(rgb >> 8 & 0xFF), blue = int(rgb & 0xFF);
+                if (red > 200 && green > 185 && blue > 140) ++count;
+            }
+        return count;
+    }
+    std::string tooltip(const std::string& window, const std::string& path) {
+        const CEGUI::Window* w = child(window, path);
+        return w ? fromGui(w->getTooltipText()) : std::string();
+    }
+
+    GameHarness harness;
+    GUIManager* gui = nullptr;
+};
+
+bool overlaps(const CEGUI::Rectf& a, const CEGUI::Rectf& b) {
+    return a.left() < b.right() && b.left() < a.right() && a.top() < b.bottom() && b.top() < a.bottom();
+}
+} // namespace
+
+// Windows that are not built yet keep their buttons disabled and say so; nothing traps the
+// player, and the victory's quit leads back to the mission choice.
+TEST_F(HudPlay, UnbuiltWindowsKeepTheirButtonsDisabledAndNoScreenTrapsThePlayer) {
+    start();
+    const std::string trade = "Container_BotBar/Decoration_Minimap/Button_Trade";
+    const std::string adviser = kBar + "Button_Adviser";
+    for (const std::string& path : {trade, adviser}) {
+        SCOPED_TRACE(path);
+        EXPECT_TRUE(child("BotBar", path)->isDisabled());
+        EXPECT_NE(tooltip("BotBar", path).find("not available yet"), std::string::npos);
+        clickOn(child("BotBar", path));
+        EXPECT_TRUE(gui->getWindow("TopBar")->isVisible());
+        EXPECT_TRUE(gui->getWindow("BotBar")->isVisible());
+        EXPECT_FALSE(gui->getWindow("TradeWindow")->isVisible());
+        EXPECT_FALSE(gui->isModalWindowOpen());
+    }
+    // A town hall asks for the adviser every day: it stays off until its window exists.
+    gui->getBotbarManager()->setButtonActive(true, adviser);
+    EXPECT_TRUE(child("BotBar", adviser)->isDisabled());
+
+    // Victory, then quit: the mission selection, the scene gone, the score in the profile.
+    gui->openEventWindow(1, "", "WinWindow");
+    harness.frame();
+    clickOn(child("TopBar", "Decoration_WinWindow/Button_QuitWin"));
+    EXPECT_TRUE(gui->getWindow("MissionSelection")->isVisible());
+    EXPECT_FALSE(gui->getWindow("WinWindow")->isVisible());
+    EXPECT_EQ(scene(), nullptr);
+    EXPECT_GT(harness.game().getBestScore(0), 0.f);
+    EXPECT_TRUE(std::filesystem::exists(GameHarness::home() + "/Profil/profil.xml"));
+    harness.shot("hud-quit-after-victory");
+}
+
+// Pressing a button of the top bar once must not bury the bar's other buttons for good.
+TEST_F(HudPlay, TheTopBarButtonsStayUsableAfterAnyOtherIsPressed) {
+    start();
+    for (const char* first : {"Decoration_TopBar/Button_Speed_Up", "Decoration_TopBar/Button_Pause", "Button_Option"}) {
+        SCOPED_TRACE(first);
+        clickOn(child("TopBar", first));
+        if (gui->getWindow("MenuInGame")->isVisible()) {
+            harness.click(kMapMiddle.x, kMapMiddle.y, SDL_BUTTON_RIGHT); // back to the city
+            harness.frame();
+        }
+        for (const char* button : {"Button_Rotate_Left", "Button_Rotate_Right", "Button_Option"})
+            EXPECT_EQ(windowAt(centre(child("TopBar", button))), child("TopBar", button)) << button;
+        EXPECT_EQ(windowAt(centre(child("BotBar", kBar + "Category_CategoryHouse"))),
+                  child("BotBar", kBar + "Category_CategoryHouse"));
+
+        const int rotation = g_viewRotation;
+        clickOn(child("TopBar", "Button_Rotate_Left"));
+        EXPECT_EQ(g_viewRotation, (rotation + 1) % 4);
+        clickOn(child("TopBar", "Button_Option"));
+        EXPECT_TRUE(gui->getWindow("MenuInGame")->isVisible());
+        harness.click(kMapMiddle.x, kMapMiddle.y, SDL_BUTTON_RIGHT);
+        harness.frame();
+        EXPECT_FALSE(gui->getWindow("MenuInGame")->isVisible());
+    }
+    harness.shot("hud-top-bar-after-presses");
+}
+
+// A notice raised by the game: its text, readable, in the player's language, below the speed.
+class HudNotices : public HudPlay, public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(HudNotices, ANoticeShowsItsTextBelowTheSpeedIndicator) {
+    const auto [language, expected] = GetParam();
+    start(language);
+    clickOn(child("TopBar", "Decoration_TopBar/Button_Speed_Up"));
+    harness.game().getLuaManager()->popUp("NoTownhallSeason");
+    harness.frames(60); // faded in
+    const CEGUI::Window* notice = gui->getTopbarManager()->getMessageManager()->getShownWindow(0);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_NE(fromGui(notice->getTextVisual()).find(expected), std::string::npos) << fromGui(notice->getTextVisual());
+    for (const char* speed : {"Decoration_Acceleration", "Text_SpeedInfo", "Decoration_Pause"})
+        EXPECT_FALSE(overlaps(rect(notice), rect(child("TopBar", speed)))) << speed;
+    EXPECT_GT(lightTextPixels(rect(notice)), 40) << "the notice's letters stand out from its box";
+    harness.shot(std::string("hud-notice-") + language);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HudNotices,
+                         testing::Values(std::make_pair("English", "No town hall: no taxes"),
+                                         std::make_pair("French", "Pas d'hôtel de ville")),
+                         [](const auto& info) { return std::string(info.param.first); });
+
+TEST_F(HudPlay, TheObjectivesShowAtOnceAfterALoad) {
+    start();
+    const CEGUI::Window* objectives = child("TopBar", "Text_Objectives");
+    for (int i = 0; i < 2000 && !objectives->isVisible(); ++i) harness.frame(); // the first day's check
+    ASSERT_TRUE(objectives->isVisible());
+    ASSERT_TRUE(harness.game().save("hud"));
+    ASSERT_TRUE(harness.game().load("hud", true));
+    harness.frames(2);
+    EXPECT_TRUE(objectives->isVisible());
+    EXPECT_NE(fromGui(objectives->getTextVisual()).find("Build 4"), std::string::npos);
+}
+
+TEST_F(HudPlay, ThePriceFollowingTheCursorShowsItsNumber) {
+    start();
+    clickOn(child("BotBar", kBar + "Category_CategoryHouse"));
+    clickOn(child("BotBar", "Container_BuildingBarHouse")->getChildRecursive("Building_HousePoor"));
+    harness.moveTo(kMapMiddle.x, kMapMiddle.y);
+    harness.frames(2);
+    const CEGUI::Window* label = child("BotBar", "LabelObjectPrice");
+    ASSERT_GT(label->getAlpha(), 0.f);
+    const int cost = scene()->getConstructionTool()->getCurrentCost();
+    EXPECT_GT(cost, 0);
+    EXPECT_NE(fromGui(label->getTextVisual()).find("']" + std::to_string(cost) + " "), std::string::npos)
+        << fromGui(label->getTextVisual());
+    // The digits, left of the coin, stand out.
+    CEGUI::Rectf digits = rect(label);
+    digits.right(digits.left() + digits.getWidth() * 0.55f);
+    EXPECT_GT(lightTextPixels(digits), 10);
+    harness.shot("hud-price");
+}
+
+// The wheel, the page keys and the window's edges move the camera, as the arrows do; none of
+// them while a modal window is open.
+TEST_F(HudPlay, WheelPageKeysAndEdgesMoveTheCameraUnlessAWindowIsModal) {
+    start();
+    harness.moveTo(kMapMiddle.x, kMapMiddle.y);
+    const float zoom = camera().m_fCameraZoom;
+    harness.turnWheel(kMapMiddle.x, kMapMiddle.y, 2);
+    EXPECT_LT(camera().m_fCameraZoom, zoom * 0.95f) << "the wheel zooms in";
+    harness.turnWheel(kMapMiddle.x, kMapMiddle.y, -2);
+    EXPECT_FLOAT_EQ(camera().m_fCameraZoom, zoom);
+    harness.pressKey(SDL_SCANCODE_PAGEDOWN);
+    EXPECT_GT(camera().m_fCameraZoom, zoom * 1.03f) << "Page Down zooms out";
+    harness.pressKey(SDL_SCANCODE_PAGEUP);
+    EXPECT_FLOAT_EQ(camera().m_fCameraZoom, zoom);
+
+    struct Edge {
+        int2 at;
+        float2 direction; // sign of the camera position's change
+    } edges[] = {{{0, 360}, {1, 0}}, {{1279, 360}, {-1, 0}}, {{640, 0}, {0, -1}}, {{640, 719}, {0, 1}}};
+    for (const Edge& e : edges) {
+        SCOPED_TRACE(std::to_string(e.at.x) + "," + std::to_string(e.at.y));
+        const float2 before = camera().m_fCameraPosition;
+        harness.moveTo(e.at.x, e.at.y);
+        harness.frames(10);
+        const float2 moved = camera().m_fCameraPosition - before;
+        EXPECT_GT(moved.x * e.direction.x + moved.y * e.direction.y, 1.f);
+        harness.moveTo(kMapMiddle.x, kMapMiddle.y);
+    }
+
+    // Leaving the window a few pixels before its bottom edge scrolls on until the pointer is back.
+    harness.moveTo(640, 712);
+    SDL_Event leave{};
+    leave.type = SDL_WINDOWEVENT;
+    leave.window.event = SDL_WINDOWEVENT_LEAVE;
+    SDL_PushEvent(&leave);
+    harness.frame();
+    float2 before = camera().m_fCameraPosition;
+    harness.frames(10);
+    EXPECT_GT(camera().m_fCameraPosition.y - before.y, 1.f);
+    harness.moveTo(kMapMiddle.x, kMapMiddle.y);
+    before = camera().m_fCameraPosition;
+    harness.frames(5);
+    EXPECT_EQ(camera().m_fCameraPosition, before);
+
+    // The in-game menu is modal: no edge, key or wheel moves the view.
+    clickOn(child("TopBar", "Button_Option"));
+    ASSERT_TRUE(gui->isModalWindowOpen());
+    const float2 still = camera().m_fCameraPosition;
+    harness.moveTo(0, 360);
+    harness.frames(10);
+    harness.pushKey(SDL_SCANCODE_LEFT, true);
+    harness.frames(10);
+    harness.pushKey(SDL_SCANCODE_LEFT, false);
+    harness.turnWheel(640, 600, 3);
+    harness.pressKey(SDL_SCANCODE_PAGEUP);
+    EXPECT_EQ(camera().m_fCameraPosition, still);
+    EXPECT_FLOAT_EQ(camera().m_fCameraZoom, zoom);
+}
+
+TEST_F(HudPlay, TheDistributionOverlayStaysOffAndSaysWhy) {
+    start();
+    clickOn(child("BotBar", kBar + "Button_Filter"));
+    const std::string path = "Decoration_FilterBar/Button_distribution_Filter";
+    ASSERT_TRUE(child("BotBar", "Decoration_FilterBar")->isVisible());
+    EXPECT_TRUE(child("BotBar", path)->isDisabled());
+    EXPECT_NE(tooltip("BotBar", path).find("nothing to show"), std::string::npos);
+    // The other overlays are offered.
+    EXPECT_FALSE(child("BotBar", "Decoration_FilterBar/Button_maintenance_Filter")->isDisabled());
+}
