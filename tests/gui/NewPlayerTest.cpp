@@ -19,6 +19,40 @@ protected:
     std::string date() { return shownText("TopBar", kTop + "Text_Date"); }
     std::string objectives() { return shownText("TopBar", "Text_Objectives"); }
 
+    // The load list's entry that names this save, found as the player finds it: by reading.
+    CEGUI::Window* saveEntry(const std::string& windowName, const std::string& prefix, const std::string& save) {
+        for (int i = 0; i < 50; ++i) {
+            CEGUI::Window* entry = window(windowName, prefix + "Container_Save/Save_Window_" + std::to_string(i));
+            if (!entry) return nullptr;
+            if (entry->isChild("SaveInfos") && fromGui(entry->getChild("SaveInfos")->getText()).find(save) != std::string::npos)
+                return entry;
+        }
+        return nullptr;
+    }
+
+    void saveAs(const std::string& name) {
+        clickAndDraw("TopBar", "Button_Option");
+        clickAndDraw("MenuInGame", "Decoration_Menu/Button_Save");
+        clickAndDraw("SaveInGame", "TutorialWindow/Button_SaveNewSave");
+        harness->typeText(name);
+        harness->pressKey(SDL_SCANCODE_RETURN);
+        draw();
+        ASSERT_FALSE(readTextFile(GameHarness::home() + "/Save/" + name + ".xml").empty());
+        clickAndDraw("SaveInGame", "TutorialWindow/Button_SaveCancel");
+    }
+
+    void loadInGame(const std::string& name) {
+        clickAndDraw("MenuInGame", "Decoration_Menu/Button_Load");
+        CEGUI::Window* entry = saveEntry("LoadInGame", "TutorialWindow/", name);
+        ASSERT_NE(entry, nullptr) << name;
+        click(centre(entry));
+        click(centre(entry));
+        draw();
+        clickAndDraw("LoadInGame", "TutorialWindow/Container_Load/ValidationBar/Button_LoadYes");
+        harness->frames(3);
+        ASSERT_NE(scene(), nullptr);
+    }
+
     void startTutorial() {
         clickAndDraw("MainMenu", kMenu + "Button_Play");
         clickAndDraw("MissionSelection", kSel + "Button_tutorial");
@@ -59,6 +93,20 @@ TEST_F(NewPlayer, PlaysTheTutorialFromTheMainMenuToTheVictoryAndBack) {
 
     playDays(60);
     EXPECT_NE(objectives().find("Worker's house (4)"), std::string::npos) << objectives();
-    EXPECT_GT(population(), 0);
+    const long long settled = population();
+    EXPECT_GT(settled, 0);
     harness->shot("new-player-two-months");
+
+    // Saved under a name typed key by key, then the same town loaded back in the mission.
+    const long long cash = money();
+    const std::string day = date();
+    saveAs("first town");
+    ASSERT_FALSE(HasFatalFailure());
+    loadInGame("first town");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(money(), cash);
+    EXPECT_EQ(population(), settled);
+    EXPECT_EQ(date(), day);
+    EXPECT_NE(objectives().find("Worker's house (4)"), std::string::npos) << objectives();
+    harness->shot("new-player-loaded");
 }
