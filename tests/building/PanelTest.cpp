@@ -47,7 +47,7 @@ TEST(Panels, TheTownHallPageGivesStaffWagesAndLabour) {
     EXPECT_EQ(info[4], "Town hall");
     EXPECT_EQ(info[5], std::to_string(hall->getIndex()));
     const std::string expected =
-        staffBlock("Building_Townhall", 6, 6, kOk + "Fully staffed") +
+        staffBlock("Building_Townhall", 8, 8, kOk + "Fully staffed") +
         "[colour='FF887968'][vert-alignment='bottom']Wages per worker and season\n" +
         "[colour='FFFFFFFF'][vert-alignment='top'][window = 'Button_Minus']  [colour = 'FFC58027'][vert-alignment='bottom']"
         "0.0 [colour='FFFFFFFF'][image = 'GuiButton/moneyBuilding']  [colour='FFFFFFFF'][vert-alignment='top'][window = "
@@ -66,10 +66,10 @@ TEST(Panels, TheTownHallPageGivesStaffWagesAndLabour) {
 TEST(Panels, TheRunningStateFollowsTheActiveShare) {
     PanelTown town;
     WorkingPlace* hall = WorkplaceTown::staff(town.place("Building_Townhall", {5, 5}));
-    // nbWorkers 6, minWorkerToBeActive 50 %.
-    const std::pair<int, std::string> cases[] = {{6, kOk + "Fully staffed"},
-                                                 {3, kPartial + "Working, short of hands"},
-                                                 {2, kBad + "Too few hands to work"},
+    // nbWorkers 8, minWorkerToBeActive 50 %.
+    const std::pair<int, std::string> cases[] = {{8, kOk + "Fully staffed"},
+                                                 {4, kPartial + "Working, short of hands"},
+                                                 {3, kBad + "Too few hands to work"},
                                                  {0, kBad + "No workers"}};
     for (const auto& [workers, line] : cases) {
         hall->setWorkers(workers);
@@ -134,7 +134,7 @@ TEST(Panels, TheWarehousePageHasOneRowPerResourceOfItsKind) {
     // One row per granary resource: potatoes, wheat, barley, pumpkins, bread, fish.
     EXPECT_EQ(info.size(), 5u + 6u + 1u);
     const std::string page = "[colour='FFFFFFFF'][padding='l:0 t:0 r:0 b:5'][window = 'Decoration_DisableBuilding']\n" +
-                             staffBlock("Building_Granary", 4, 4, kOk + "Fully staffed", kSeparator + "\n") +
+                             staffBlock("Building_Granary", 6, 6, kOk + "Fully staffed", kSeparator + "\n") +
                              "[colour='FF887968'][font='QRNVelmeRegular-10'][padding='l:0 t:7 r:0 b:0']" +
                              "[colour='FF887968']Stock [colour='FF9A3E40']120[colour='FF887968'] in 2/8 slots"
                              "[colour='FF887968'][font='QRNVelmeRegular-10'][padding='l:0 t:7 r:0 b:0'][colour='FF9A3E40']"

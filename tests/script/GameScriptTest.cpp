@@ -273,8 +273,10 @@ TEST_F(GameScript, TheTutorialExplainsItsNextStepInBothLanguages) {
         if (c.rfind("C_SetObjectives,", 0) == 0) shown = c;
     EXPECT_NE(shown.find("Build 1 Architect (0)\n   Buildings wear out"), std::string::npos) << shown;
     EXPECT_NE(shown.find("Build 1 Town hall (0)"), std::string::npos) << shown;
-    // Only the next objective carries its hint.
+    // Only the next objective carries its hint; what is done shows as a count.
     EXPECT_EQ(shown.find("Without a town hall"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("Market"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("5 of 9 objectives done"), std::string::npos) << shown;
 
     for (const char* language : {"English", "French"}) {
         m_lua->initGame(language);
@@ -282,7 +284,7 @@ TEST_F(GameScript, TheTutorialExplainsItsNextStepInBothLanguages) {
         const LuaRef objectives = m_lua->getTradTable("missions", 1, "objectives");
         ASSERT_TRUE(hints.isTable() && objectives.isTable()) << language;
         EXPECT_EQ(hints.length(), 9) << language;
-        EXPECT_EQ(objectives.length(), 9) << language;
+        EXPECT_EQ(objectives.length(), 5) << language; // the briefing groups them
         EXPECT_EQ(m_lua->getTradTable("missions", 1, "tutotext").length(), 7) << language;
         for (const char* key : {"NoTownhallSeason", "CollapseWarning"})
             EXPECT_NE(getText("PopUp", key), std::string("PopUp.") + key) << language << " " << key;

@@ -410,7 +410,7 @@ TEST_F(Tool, ADemolitionTheTreasuryCannotPayDestroysNothing) {
     EXPECT_EQ(a->getShaderPair(), float2(0.f, 0.f));
     EXPECT_EQ(b->getShaderPair(), float2(0.f, 0.f));
     // The script's pop-up tells the player why.
-    EXPECT_EQ(LuaRef::global(world->lua().getState(), "lastPopUp").toString(), "NoMoney");
+    EXPECT_EQ(LuaRef::global(world->lua().getState(), "lastPopUp").toString(), "Not enough money.");
     EXPECT_EQ(tool().getMode(), ConstructionTool::Idle);
 }
 

@@ -180,9 +180,9 @@ declare("Building_Pipeline", "Road", 1, 1, { cost = 10, construction = "path", d
 declare("Building_Remains", "Remains", 1, 1, { cost = 0, construction = "none", destructible = true })
 
 -- Administration, storage and trade.
-declare("Building_Townhall", "WorkingPlace", 3, 3, { cost = 800, nbLimit = 1, construction = "none", nbWorkers = 6 })
+declare("Building_Townhall", "WorkingPlace", 3, 3, { cost = 800, nbLimit = 1, construction = "none", nbWorkers = 8 })
 declare("Building_Taxman", "WorkingPlace", 2, 2, { cost = 300, construction = "none", nbWorkers = 2 })
-declare("Building_Granary", "Storage", 3, 3, { cost = 400, construction = "none", nbWorkers = 4 })
+declare("Building_Granary", "Storage", 3, 3, { cost = 400, construction = "none", nbWorkers = 6 })
 declare("Building_Warehouse", "Storage", 3, 3, { cost = 400, construction = "none", nbWorkers = 6 })
 declare("Building_Market", "Market", 2, 2, { cost = 250, construction = "none", nbWorkers = 4 })
 declare("Building_Commerce", "Commerce", 3, 3, { cost = 900, nbLimit = 1, construction = "none", nbWorkers = 8 })
@@ -797,6 +797,7 @@ texts.English = {
         population = "Reach {value} inhabitants ({current})", money = "Hold {value} coins ({current})",
         building = "Build {value} {name} ({current})", houseLevel = "Raise {value} {name} to level {level} ({current})",
         request = "Satisfy the emperor's request", done = "done",
+        progress = "{done} of {total} objectives done", more = "... and {count} more",
     },
     PopUp = {
         NoTownhall = "Build a town hall first.", LabourMissingBuild = "Not enough workers for this building.",
@@ -815,8 +816,8 @@ texts.English = {
         {
             name = "The first bricks", description = "Found Brassford and learn the basics of city building.",
             tips = "Houses need a road to attract settlers, food to grow and an architect to stand.",
-            objectives = { "Build six worker's houses", "Build a potato farm", "Build a granary", "Build a market",
-                "Build a well", "Build an architect's workshop", "Build a town hall", "Build a tax office",
+            objectives = { "Build six worker's houses", "Build a potato farm, a granary and a market",
+                "Build a well and an architect's workshop", "Build a town hall and a tax office",
                 "Reach 60 inhabitants" },
             hints = {
                 "Draw a road from the map's entry, then place houses beside it: settlers arrive by road.",
@@ -1023,6 +1024,7 @@ texts.French = {
         population = "Atteindre {value} habitants ({current})", money = "Posséder {value} pièces ({current})",
         building = "Construire {value} {name} ({current})", houseLevel = "Élever {value} {name} au niveau {level} ({current})",
         request = "Satisfaire la demande de l'empereur", done = "fait",
+        progress = "{done} objectifs sur {total} atteints", more = "... et {count} de plus",
     },
     PopUp = {
         NoTownhall = "Construisez d'abord un hôtel de ville.", LabourMissingBuild = "Pas assez d'ouvriers pour ce bâtiment.",
@@ -1041,9 +1043,9 @@ texts.French = {
         {
             name = "Les premières briques", description = "Fondez Brassford et apprenez les bases de la construction.",
             tips = "Les maisons ont besoin d'une route pour attirer des colons, de vivres pour grandir et d'un architecte pour tenir debout.",
-            objectives = { "Construire six maisons ouvrières", "Construire une ferme à pommes de terre", "Construire un grenier",
-                "Construire un marché", "Construire un puits", "Construire un atelier d'architecte",
-                "Construire un hôtel de ville", "Construire une perception", "Atteindre 60 habitants" },
+            objectives = { "Construire six maisons ouvrières", "Construire une ferme à pommes de terre, un grenier et un marché",
+                "Construire un puits et un atelier d'architecte", "Construire un hôtel de ville et une perception",
+                "Atteindre 60 habitants" },
             hints = {
                 "Tracez une route depuis l'entrée de la carte, puis posez des maisons à côté : les colons arrivent par la route.",
                 "Les maisons ne grandissent que nourries. Une ferme à pommes de terre (Nourriture) produit les vivres.",
@@ -1434,9 +1436,15 @@ end
 
 -- Checks every objective, opens the tutorial parts they unlock, shows the objectives and
 -- answers whether all are met.
+-- The top bar has room for a few lines: a long list shows what is done as a count and
+-- the objectives still open, the next one with its hint.
+local SHOWN_OBJECTIVES = 3
+
 local function updateObjectives(mission)
-    local lines, all = {}, true
-    for i, objective in ipairs(mission.objectives or {}) do
+    local lines, all, done, open = {}, true, 0, 0
+    local objectives = mission.objectives or {}
+    local long = #objectives > SHOWN_OBJECTIVES + 1
+    for i, objective in ipairs(objectives) do
         local current, met = objectiveProgress(objective, i)
         if met and not S.met[i] then
             S.met[i] = true
@@ -1445,12 +1453,24 @@ local function updateObjectives(mission)
                 engine("C_SetTextWindowFromInt", "TutoWindow", S.mission, objective.tuto)
             end
         end
-        lines[#lines + 1] = objectiveLine(objective, current) .. (S.met[i] and (" - " .. text("objectives", "done")) or "")
-        if not S.met[i] then
+        if S.met[i] then
+            done = done + 1
+            if not long then
+                lines[#lines + 1] = objectiveLine(objective, current) .. " - " .. text("objectives", "done")
+            end
+        else
+            open = open + 1
+            if not long or open <= SHOWN_OBJECTIVES then lines[#lines + 1] = objectiveLine(objective, current) end
             local hint = all and translate({ "missions", S.mission, "hints", i })
             if type(hint) == "string" then lines[#lines + 1] = "   " .. hint end
             all = false
         end
+    end
+    if long and done > 0 then
+        table.insert(lines, 1, substitute(text("objectives", "progress"), { "done", "total" }, { done, #objectives }))
+    end
+    if long and open > SHOWN_OBJECTIVES then
+        lines[#lines + 1] = substitute(text("objectives", "more"), { "count" }, { open - SHOWN_OBJECTIVES })
     end
     local shown = table.concat(lines, "\n")
     if shown ~= S.objectivesText then
