@@ -29,12 +29,14 @@ using namespace tinyxml2;
 float needArchitectDec = 0.f;
 float collapseFloor = 0.f;
 float collapseRiskMax = 0.f;
+float collapseWarning = 0.f;
 
 void loadBuildingConstants() {
     if (!g_luaManager) return;
     needArchitectDec = getConstantFloat(*g_luaManager, "needArchitectDec");
     collapseFloor = getConstantFloat(*g_luaManager, "CollapseFloor");
     collapseRiskMax = getConstantFloat(*g_luaManager, "CollapseRiskMax");
+    collapseWarning = getConstantFloat(*g_luaManager, "CollapseWarning");
 }
 
 namespace PanelMarkup {
@@ -116,9 +118,23 @@ void Building::updateGauges() {
         if (gauge.actual > 0.f) gauge.actual -= gauge.dec;
         else gauge.actual = 0.f;
         if (gauge.needType != Need_Maintenance) continue;
-        if (!g_placementServices.isMaintenanceOn()) gauge.actual = gauge.max;
-        else if (collapseFloor >= gauge.actual && descriptor && descriptor->collapse) rollCollapse(gauge);
+        if (!g_placementServices.isMaintenanceOn()) {
+            gauge.actual = gauge.max;
+        } else if (descriptor && descriptor->collapse) {
+            checkCollapseWarning(gauge);
+            if (collapseFloor >= gauge.actual) rollCollapse(gauge);
+        }
     }
+}
+
+void Building::checkCollapseWarning(const Gauge& gauge) {
+    if (gauge.actual > collapseWarning) {
+        m_bCollapseWarned = false;
+        return;
+    }
+    if (m_bCollapseWarned) return;
+    m_bCollapseWarned = true;
+    g_placementServices.warnCollapse(this);
 }
 
 void Building::rollCollapse(const Gauge& gauge) { rollCollapse(gauge, std::rand() % 100); }

@@ -15,6 +15,9 @@ extern float needArchitectDec;
 extern float collapseFloor;
 // Collapse risk in percent at maintenance 0.
 extern float collapseRiskMax;
+// Maintenance level at or below which the player is warned, once, that the building wears
+// out; set above CollapseFloor so that there is time to send an architect.
+extern float collapseWarning;
 void loadBuildingConstants();
 
 // The base of every object of the map that is not a road or a walker: need gauges refilled
@@ -55,6 +58,10 @@ public:
     // of 0..99; the building joins the collapse list when the risk is above the roll.
     void rollCollapse(const Gauge& gauge);
     void rollCollapse(const Gauge& gauge, int roll);
+    // Warns the player once when a decaying maintenance gauge reaches the warning level;
+    // a refill above it arms the warning again.
+    void checkCollapseWarning(const Gauge& gauge);
+    bool isCollapseWarned() const { return m_bCollapseWarned; }
     // Runs the extractor's machinery while a pipeline joins it to the first capacitor.
     void linkCapacitors();
 
@@ -69,6 +76,7 @@ protected:
     std::vector<Gauge> m_vGauges;
     std::vector<int> m_vUnderObjs;
     FootprintTerrain m_terrain;
+    bool m_bCollapseWarned = false;
 };
 
 // The markup of the information panels.

@@ -252,8 +252,12 @@ void House::updateGauges() {
         else gauge.actual = 0.f;
         if (gauge.needType == Need_Maintenance) {
             const bool decays = d && m_iLevel >= d->collapseLevelMin && g_placementServices.isMaintenanceOn();
-            if (!decays) gauge.actual = gauge.max;
-            else if (collapseFloor >= gauge.actual) rollCollapse(gauge);
+            if (!decays) {
+                gauge.actual = gauge.max;
+            } else {
+                checkCollapseWarning(gauge);
+                if (collapseFloor >= gauge.actual) rollCollapse(gauge);
+            }
         } else if (gauge.needType == Need_Ghost) {
             ghostGaugeRule(gauge);
         }

@@ -59,8 +59,9 @@ std::pair<float, float> HouseRich::getIndicatorValue(std::string key) {
     if (key == "distribution") need = Need_Distribution;
     else if (key == "maintenance") need = Need_Maintenance;
     else if (key == "money") need = Need_Money;
-    else if (key == "coffee") need = Need_Coffee;
-    else if (key == "publicBath") need = Need_PublicBath;
+    // The service filter buttons name these needs "Coffee" and "PublicBath".
+    else if (key == "coffee" || key == "Coffee") need = Need_Coffee;
+    else if (key == "publicBath" || key == "PublicBath") need = Need_PublicBath;
     const Gauge* gauge = need < 0 ? nullptr : findGauge(need);
     if (!gauge) return {0.f, 0.f};
     if (need == Need_Money) return {3.f, gauge->actual != 0.f ? 1.f : 0.f};

@@ -51,6 +51,9 @@ void PlacementServices::reset() {
     addToCollapseList = [](Building* building) {
         if (g_objectManager) g_objectManager->addToCollapseList(building);
     };
+    warnCollapse = [](Building* building) {
+        if (g_objectManager) g_objectManager->noteCollapseRisk(building);
+    };
     isMaintenanceOn = [] { return !g_objectManager || g_objectManager->isMaintenance(); };
     getNetworkGrids = [] { return g_objectManager ? g_objectManager->getNetworkGrids() : nullptr; };
     setFootprintBlocker = [](Object* object, int code) {

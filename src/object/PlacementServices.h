@@ -35,6 +35,8 @@ struct PlacementServices {
     // The first placed-type object in the type-table order; null when none of the type is placed.
     std::function<Object*(const std::string& typeName)> getFirstObjectOfType;
     std::function<void(Building* building)> addToCollapseList;
+    // A building's maintenance has fallen to the warning level: the player is told.
+    std::function<void(Building* building)> warnCollapse;
     // The maintenance switch (C_ActiveMaintenance); on by default.
     std::function<bool()> isMaintenanceOn;
     std::function<NetworkGrids*()> getNetworkGrids;

@@ -256,6 +256,10 @@ void ObjectManager::addToCollapseList(Building* building) {
         m_vCollapseList.push_back(building);
 }
 
+void ObjectManager::noteCollapseRisk(Building* building) {
+    if (building) m_vCollapseWarnings.push_back(building->getPosition());
+}
+
 int2 ObjectManager::getCollapsePosition() const {
     return m_vCollapseList.empty() ? int2(-1, -1) : m_vCollapseList.front()->getPosition();
 }
@@ -593,6 +597,9 @@ void ObjectManager::dailyUpdate() {
     for (Object* object : snapshot())
         if (!isGone(object) && object->getPlacementState() == PlacementState::Placed) object->dailyUpdate();
     endPass();
+    // One notice a day however many buildings wore down together: it points at the first.
+    if (!m_vCollapseWarnings.empty() && m_pLua) m_pLua->popUp("CollapseWarning", m_vCollapseWarnings.front());
+    m_vCollapseWarnings.clear();
     if (m_vCollapseList.empty()) m_iDaysWithoutCollapse = m_iDaysWithoutCollapse == UINT_MAX ? 0 : m_iDaysWithoutCollapse + 1;
     else m_iDaysWithoutCollapse = 0;
     // The adviser button follows the first placed town hall, every day.
@@ -610,6 +617,9 @@ void ObjectManager::init() {
 }
 
 void ObjectManager::readFilters(LuaManager& lua) {
+    // A scene start reads the tables anew, whatever an earlier start left.
+    m_mFilters.clear();
+    m_vRebelTargets.clear();
     const LuaRef filters = LuaRef::global(lua.getState(), "filters");
     if (filters.isTable()) {
         for (int i = 1; i <= filters.length(); ++i) {

@@ -89,6 +89,9 @@ public:
     void addToCollapseList(Building* building);
     void processCollapses();
     const std::vector<Building*>& getCollapseList() const { return m_vCollapseList; }
+    // A building whose maintenance reached the warning level today; the day pass posts one
+    // "CollapseWarning" notice pointing at the first of them.
+    void noteCollapseRisk(Building* building);
     int2 getCollapsePosition() const;
 
     // Lookups.
@@ -267,6 +270,7 @@ private:
     std::vector<std::string> m_vWalkerRangeTypes;
     int m_iBiggestIndice = 0;
     std::vector<Building*> m_vCollapseList;
+    std::vector<int2> m_vCollapseWarnings;
     int2 m_lastOutZone{-1, -1};
     int m_iResourceFilter = -1;
     unsigned m_iDaysWithoutCollapse = 0;

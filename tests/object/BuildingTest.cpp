@@ -24,15 +24,18 @@ protected:
     BuildingRules() : world(10, 10) {
         savedFloor = collapseFloor;
         savedRisk = collapseRiskMax;
+        savedWarning = collapseWarning;
         collapseFloor = 50.f;
         collapseRiskMax = 20.f;
+        collapseWarning = 70.f;
     }
     ~BuildingRules() override {
         collapseFloor = savedFloor;
         collapseRiskMax = savedRisk;
+        collapseWarning = savedWarning;
     }
     TileWorld world;
-    float savedFloor, savedRisk;
+    float savedFloor, savedRisk, savedWarning;
 };
 
 TEST_F(BuildingRules, GaugesFallByDayAndDipBelowZeroForOneDay) {
@@ -93,6 +96,34 @@ TEST_F(BuildingRules, NeglectedMaintenanceOverDaysEndsInTheCollapseList) {
     house->dailyUpdate();
     EXPECT_FLOAT_EQ(house->getGauges()[0].actual, 100.f);
     EXPECT_TRUE(world.m_vCollapseList.empty());
+}
+
+TEST_F(BuildingRules, WearingOutIsAnnouncedOnceBeforeTheCollapseRollsBegin) {
+    Building* farm = world.place("Building_House", {3, 3}, {2, 2});
+    farm->getGauges().emplace_back(90.f, Need_Maintenance, 100.f, 10.f);
+    farm->dailyUpdate(); // 80
+    EXPECT_TRUE(world.m_vCollapseWarnings.empty());
+    farm->dailyUpdate(); // 70: the warning level, still 20 above the floor
+    EXPECT_EQ(world.m_vCollapseWarnings, std::vector<Building*>{farm});
+    EXPECT_TRUE(world.m_vCollapseList.empty());
+    farm->dailyUpdate();
+    farm->dailyUpdate();
+    EXPECT_EQ(world.m_vCollapseWarnings.size(), 1u);
+    // A repair arms the warning again for the next decline.
+    farm->serviceVisit(FillInfos(Need_Maintenance));
+    for (int day = 0; day < 3; ++day) farm->dailyUpdate();
+    EXPECT_EQ(world.m_vCollapseWarnings.size(), 2u);
+
+    // Neither a type that cannot collapse nor a city without decay is warned.
+    world.m_vCollapseWarnings.clear();
+    world.building("Building_Rock").collapse = false;
+    Building* rock = world.place("Building_Rock", {7, 7});
+    rock->getGauges().emplace_back(75.f, Need_Maintenance, 100.f, 10.f);
+    rock->dailyUpdate();
+    world.m_bMaintenance = false;
+    farm->serviceVisit(FillInfos(Need_Maintenance));
+    for (int day = 0; day < 5; ++day) farm->dailyUpdate();
+    EXPECT_TRUE(world.m_vCollapseWarnings.empty());
 }
 
 TEST_F(BuildingRules, OverlayValuesReadInfluenceAndMaintenance) {

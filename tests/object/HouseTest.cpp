@@ -173,12 +173,12 @@ TEST_F(Houses, PoorHousesDrinkAndUseUtensilsRichHousesUseJewels) {
 
 TEST_F(Houses, TaxesArePaidOnceAfterTheCollectorPassedAndNeverAsNaN) {
     House* house = world.placeHouse("Building_HousePoor", {3, 3});
-    house->levelUp(); // taxLevel 6, room for 12
+    house->levelUp(); // taxLevel 80, room for 12
     house->setInhabitants(6);
     EXPECT_FLOAT_EQ(house->collectTax(1.5f), 0.f);
     house->serviceVisit(FillInfos(Need_Money));
     EXPECT_EQ(house->getIndicatorValue("money"), std::make_pair(3.f, 1.f));
-    EXPECT_FLOAT_EQ(house->collectTax(1.5f), 6.f / 12.f * 6.f * 1.5f);
+    EXPECT_FLOAT_EQ(house->collectTax(1.5f), 6.f / 12.f * 80.f * 1.5f);
     EXPECT_FLOAT_EQ(house->collectTax(1.5f), 0.f);
     EXPECT_EQ(house->getIndicatorValue("money"), std::make_pair(3.f, 0.f));
 

@@ -124,6 +124,7 @@ public:
 
     NetworkGrids& grids() { return m_grids; }
     std::vector<Building*> m_vCollapseList;
+    std::vector<Building*> m_vCollapseWarnings;
     bool m_bMaintenance = true;
     std::vector<std::pair<int, TileList>> m_vBridgeSpans;
     int m_iToolMode = 5;
@@ -164,6 +165,7 @@ private:
             if (std::find(m_vCollapseList.begin(), m_vCollapseList.end(), b) == m_vCollapseList.end())
                 m_vCollapseList.push_back(b);
         };
+        s.warnCollapse = [this](Building* b) { m_vCollapseWarnings.push_back(b); };
         s.isMaintenanceOn = [this] { return m_bMaintenance; };
         s.getNetworkGrids = [this] { return &m_grids; };
         s.setFootprintBlocker = [this](Object* o, int code) {

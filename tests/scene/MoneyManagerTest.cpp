@@ -147,10 +147,10 @@ TEST_F(Treasury, TheSeasonTaxesHousesVisitedByTheCollectorAndPaysTheWorkers) {
     taxedHouse({3, 6}, false);
     const int before = money.money;
     money.collectTaxes(&world.objects(), &world.history());
-    // Two houses pay 6 / 12 x 6 x 1.5 = 4.5 each.
-    EXPECT_FLOAT_EQ(money.seasonTaxes, 9.f);
-    EXPECT_EQ(money.money, before + 9);
-    EXPECT_FLOAT_EQ(series(Historic_TaxIncome), 9.f);
+    // Two houses pay 6 / 12 x 80 x 1.5 = 60 each.
+    EXPECT_FLOAT_EQ(money.seasonTaxes, 120.f);
+    EXPECT_EQ(money.money, before + 120);
+    EXPECT_FLOAT_EQ(series(Historic_TaxIncome), 120.f);
     EXPECT_FLOAT_EQ(series(Historic_HousesTaxed), 2.f);
 
     // 45 workers every day of the season at 10 a season each and factor 1.2.
@@ -158,7 +158,7 @@ TEST_F(Treasury, TheSeasonTaxesHousesVisitedByTheCollectorAndPaysTheWorkers) {
     money.payWorkers(&world.history());
     EXPECT_NEAR(money.seasonPay, 540.f, 0.01f);
     const int wages = int(std::floor(money.seasonPay));
-    EXPECT_EQ(money.money, before + 9 - wages);
+    EXPECT_EQ(money.money, before + 120 - wages);
     EXPECT_FLOAT_EQ(series(Historic_Wages), float(wages));
     EXPECT_FLOAT_EQ(series(Historic_TreasuryAfterWages), float(money.money));
 

@@ -95,7 +95,7 @@ TEST_F(GameScript, TextsByKeyPathWithNumbersAndParameters) {
     m_lua->initGame("French");
     EXPECT_EQ(getTextWithIndex("missions", 2).empty(), false);
     EXPECT_EQ(getText(std::vector<std::string>{"missions", "2", "name"}), "La vallée du fer");
-    EXPECT_EQ(getTextWithTwoIndices("missions", 1, "tutotext", 5), "Bravo : votre ville peut maintenant grandir seule.");
+    EXPECT_EQ(getTextWithTwoIndices("missions", 1, "tutotitle", 7), "Bravo");
     EXPECT_EQ(getTextWithParams({"Monument", "InConstruction"}, {"percentageFinish"}, {"42"}),
               "En construction : 42 %");
     m_lua->initGame("English");
@@ -145,7 +145,7 @@ TEST_F(GameScript, ConstantReaders) {
     EXPECT_EQ(getConstantInt(*m_lua, "startingMoney"), 5000);
     EXPECT_EQ(getConstantInt(*m_lua, "noSuchConstant"), 0);
     EXPECT_EQ(getConstantFloat(*m_lua, "noSuchConstant"), 0.f);
-    EXPECT_FLOAT_EQ(getConstantFloat(*m_lua, "needArchitectDec"), 0.25f);
+    EXPECT_FLOAT_EQ(getConstantFloat(*m_lua, "needArchitectDec"), 0.2f);
     EXPECT_EQ(*getConstantIntList(*m_lua, "alcohol", true), (std::vector<int>{11, 12}));
     EXPECT_EQ(getConstantFloatVector(*m_lua, "attitudeRatio", true)->size(), 5u);
     EXPECT_TRUE(getConstantIntList(*m_lua, "startingMoney", true)->empty());
@@ -209,7 +209,7 @@ TEST_F(GameScript, MissionInfosForEveryKindOfMission) {
     EXPECT_EQ(kinds["sandbox"], 1);
     // Nested look-ups as the tutorial and the briefing windows make them.
     EXPECT_EQ(m_lua->getMissionInfos(1, "tutoStructure", 1, 1, 1, "type").toString(), "title");
-    EXPECT_EQ(m_lua->getMissionInfos(1, "tutoStructure", 1, 2, 3, "image").toString(), "Tutorial/Roads");
+    EXPECT_EQ(m_lua->getMissionInfos(1, "tutoStructure", 1, 2, 3, "image").toString(), "Tutorial/Houses");
     EXPECT_EQ(m_lua->getMissionInfos(2, "missionStartInfos", 1, "type").toString(), "right");
     EXPECT_TRUE(m_lua->getMissionInfos(99, "type").isNil());
     EXPECT_TRUE(m_lua->getMissionInfos(1, "missionStartInfos", 9, "type").isNil());
@@ -244,18 +244,55 @@ TEST_F(GameScript, TutorialObjectivesOpenTheNextPartsAndWin) {
     useRecorders();
     m_lua->initScene(1, true);
     calls();
-    m_state.run("fake.buildings = { Building_HousePoor = 4 }");
+    m_state.run("fake.buildings = { Building_HousePoor = 6 }");
     m_lua->dailyUpdate(Date(2, 3, 1850));
     EXPECT_TRUE(called("C_SetTextWindowFromInt,TutoWindow,1,2"));
     m_lua->dailyUpdate(Date(3, 3, 1850)); // no second opening of the same part
     EXPECT_FALSE(called("C_SetTextWindowFromInt,TutoWindow,1,2"));
-    m_state.run("fake.buildings = { Building_HousePoor = 5, Building_FarmPotatoe = 1, Building_Granary = 1 }"
+    m_state.run("fake.buildings = { Building_HousePoor = 7, Building_FarmPotatoe = 1, Building_Granary = 1,"
+                "  Building_Market = 1, Building_Well = 1, Building_Maintenance = 1, Building_Townhall = 1,"
+                "  Building_Taxman = 1 }"
                 "fake.inhabitants = { Building_HousePoor = 61 }");
     m_lua->dailyUpdate(Date(4, 3, 1850));
     const std::vector<std::string> last = calls();
     EXPECT_NE(std::find(last.begin(), last.end(), "C_SetTextWindowFromString,WinWindow,1,"), last.end());
     m_lua->dailyUpdate(Date(5, 3, 1850)); // won: nothing more happens
     EXPECT_TRUE(calls().empty());
+}
+
+// The tutorial asks for what keeps a city standing and paying (an architect, a town hall with
+// its tax office) and says, under the next objective, what it is for.
+TEST_F(GameScript, TheTutorialExplainsItsNextStepInBothLanguages) {
+    useRecorders();
+    m_lua->initScene(1, true);
+    m_state.run("fake.buildings = { Building_HousePoor = 6, Building_FarmPotatoe = 1, Building_Granary = 1,"
+                "  Building_Market = 1, Building_Well = 1 }");
+    m_lua->dailyUpdate(Date(2, 3, 1850));
+    std::string shown;
+    for (const std::string& c : calls())
+        if (c.rfind("C_SetObjectives,", 0) == 0) shown = c;
+    EXPECT_NE(shown.find("Build 1 Architect (0)\n   Buildings wear out"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("Build 1 Town hall (0)"), std::string::npos) << shown;
+    // Only the next objective carries its hint; what is done shows as a count.
+    EXPECT_EQ(shown.find("Without a town hall"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("Market"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("5 of 9 objectives done"), std::string::npos) << shown;
+
+    for (const char* language : {"English", "French"}) {
+        m_lua->initGame(language);
+        const LuaRef hints = m_lua->getTradTable("missions", 1, "hints");
+        const LuaRef objectives = m_lua->getTradTable("missions", 1, "objectives");
+        ASSERT_TRUE(hints.isTable() && objectives.isTable()) << language;
+        EXPECT_EQ(hints.length(), 9) << language;
+        EXPECT_EQ(objectives.length(), 5) << language; // the briefing groups them
+        EXPECT_EQ(m_lua->getTradTable("missions", 1, "tutotext").length(), 7) << language;
+        for (const char* key : {"NoTownhallSeason", "CollapseWarning"})
+            EXPECT_NE(getText("PopUp", key), std::string("PopUp.") + key) << language << " " << key;
+    }
+    EXPECT_NE(getText("PopUp", "NoTownhallSeason").find("hôtel de ville"), std::string::npos);
+    // A notice reaches the top bar as its text, in the player's language.
+    m_lua->popUp("NoTownhallSeason");
+    EXPECT_TRUE(called("C_PopUp," + getText("PopUp", "NoTownhallSeason") + ",int2(-1,-1)"));
 }
 
 TEST_F(GameScript, CampaignRequestsFollowTheEmperorAndTheEndDateDefeats) {

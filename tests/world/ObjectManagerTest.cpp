@@ -231,3 +231,75 @@ TEST(DailyPass, DaysWithoutCollapseCountUpAndStartAgainOnACollapse) {
     objects.dailyUpdate();
     EXPECT_EQ(objects.getDaysWithoutCollapse(), 0u);
 }
+
+// The bottom bar's map filters: with one on, the buildings it does not name show their value
+// for it as a coloured footprint instead of their image.
+TEST(DrawPass, MaintenanceAndBeautyFiltersColourTheBuildingsByTheirGauges) {
+    LoadedWorld world(plainRows(30, 30), {1, 1});
+    ObjectManager& objects = world.objects();
+    Object* farm = world.place("Building_FarmPotatoe", {8, 8});
+    Object* architect = world.place("Building_Maintenance", {12, 8});
+    Object* well = world.place("Building_Well", {14, 14});
+    Object* road = world.place("Building_Road", {10, 10});
+    ASSERT_TRUE(farm && architect && well && road);
+    ASSERT_TRUE(farm->getOverlaySprite());
+    Gauge* wear = static_cast<Building*>(farm)->findGauge(Need_Maintenance);
+    ASSERT_TRUE(wear);
+    wear->actual = 30.f;
+    lookAt(world, {10, 10}, 2000.f);
+    const auto drawn = [&](const Sprite* sprite) {
+        const auto& list = *objects.getSpriteList();
+        return sprite && std::find(list.begin(), list.end(), sprite) != list.end();
+    };
+
+    objects.setMapFilter("maintenance");
+    objects.update(&world.camera(), 0.f);
+    // The worn farm: its footprint overlay, coloured by its maintenance, instead of its image.
+    EXPECT_TRUE(drawn(farm->getOverlaySprite()));
+    EXPECT_FALSE(drawn(farm->getMainSprite()));
+    EXPECT_EQ(farm->getOverlaySprite()->m_fState, 3.f);
+    EXPECT_FLOAT_EQ(farm->getOverlaySprite()->m_fShaderValue, 0.3f);
+    EXPECT_FLOAT_EQ(well->getOverlaySprite()->m_fShaderValue, 1.f);
+    // The architect and the roads his walker takes stay as they are.
+    EXPECT_TRUE(drawn(architect->getMainSprite()));
+    EXPECT_TRUE(drawn(road->getMainSprite()));
+    EXPECT_EQ(objects.getWalkerRangeTypes(), std::vector<std::string>{"Building_Maintenance"});
+
+    // Beauty: the well's allure lifts the tiles around it, so its own footprint reads higher
+    // than the farm's bare ground (value 0.5 at influence 0).
+    objects.setMapFilter("decoration");
+    objects.update(&world.camera(), 0.f);
+    EXPECT_TRUE(drawn(farm->getOverlaySprite()));
+    EXPECT_TRUE(drawn(architect->getOverlaySprite()));
+    EXPECT_EQ(farm->getOverlaySprite()->m_fState, 3.f);
+    EXPECT_FLOAT_EQ(farm->getOverlaySprite()->m_fShaderValue, 0.5f);
+    EXPECT_GT(well->getOverlaySprite()->m_fShaderValue, 0.5f);
+
+    // Every button of the filter bar and of the service panel names a filter of the script.
+    for (const char* name : {"decoration", "distribution", "ghost", "maintenance", "money", "monument", "road", "steam",
+                             "Coffee", "Herbalist", "Kiosk", "PublicBath", "Theater", "Wash", "Well"})
+        EXPECT_TRUE(objects.getFilters().count(name)) << name;
+
+    objects.setMapFilter("");
+    objects.update(&world.camera(), 0.f);
+    EXPECT_TRUE(drawn(farm->getMainSprite()));
+    EXPECT_FALSE(drawn(farm->getOverlaySprite()));
+}
+
+TEST(DailyPass, BuildingsWearingOutTogetherBringOneNoticePointingAtTheFirst) {
+    LoadedWorld world(plainRows(30, 30), {1, 1});
+    ObjectManager& objects = world.objects();
+    world.runScript("shown = {} C_PopUp = function(text, tile) shown[#shown + 1] = text .. '@' .. tile.x .. ',' .. tile.y end");
+    Object* farm = world.place("Building_FarmPotatoe", {8, 8});
+    Object* granary = world.place("Building_Granary", {14, 8});
+    ASSERT_TRUE(farm && granary);
+    for (Object* o : {farm, granary}) static_cast<Building*>(o)->findGauge(Need_Maintenance)->actual = collapseWarning + 0.1f;
+    objects.dailyUpdate();
+    objects.dailyUpdate();
+    const LuaRef shown = LuaRef::global(world.lua().getState(), "shown");
+    ASSERT_EQ(shown.length(), 1);
+    const std::string notice = shown[1].toString();
+    EXPECT_EQ(notice.substr(notice.find('@')), "@8,8");
+    // The text is the player's, not a key.
+    EXPECT_NE(notice.find("architect"), std::string::npos) << notice;
+}

@@ -84,7 +84,10 @@ local constants = {
 
     -- Objects and buildings
     carrierSlotSize = 100, carrierHalfSlotSize = 50, minWorkerToBeActive = 50,
-    needArchitectDec = 0.25, CollapseFloor = 40, CollapseRiskMax = 15,
+    -- Maintenance falls from 100 by needArchitectDec a day: the player is warned at
+    -- CollapseWarning (200 days after a visit), and the collapse roll starts at
+    -- CollapseFloor (300 days), which leaves about three months to send an architect.
+    needArchitectDec = 0.2, CollapseWarning = 60, CollapseFloor = 40, CollapseRiskMax = 15,
     -- Clearing a tile of trees or ruins, and demolishing one object, costs this much.
     costDestroyTile = 5,
 
@@ -122,7 +125,8 @@ local constants = {
                             { "Building_MineGold", 1 }, { "Building_Brewery", 2 },
                             { "Building_Distillery", 2 }, { "Building_AutomatonFactory", 2 },
                             { "Building_ArtistWorkshop", 3 }, { "Building_InventorWorkshop", 3 } }, 3 },
-            { "Administration", { { "Building_Townhall", 1 }, { "Building_Taxman", 2 } }, 4 },
+            -- The tax office before the town hall: taxes need a placed town hall, not a staffed one.
+            { "Administration", { { "Building_Taxman", 1 }, { "Building_Townhall", 2 } }, 4 },
             { "Wonders", { { "Building_WorldExpo", 1 }, { "Building_Observatory", 1 },
                            { "Building_ZeppelinHangar", 1 }, { "Building_RoyalGreenHouse", 1 } }, 5 },
         } },
@@ -140,6 +144,9 @@ local constants = {
     migrantMMinMultiplicator = 0.2, migrantMMaxMultiplicator = 2.0,
 
     -- Money
+    -- A worker earns moneyMPay a season (times the pay level); a house pays its level's
+    -- taxLevel a season when full. About 45 % of the people work, so a house's tax per
+    -- inhabitant stays above 45 % of a wage and the treasury grows with the city.
     startingMoney = 5000, loan = 3000, maxNegativeAuthorized = 1000, moneyMPay = 10,
     moneyMTaxDefault = 1, moneyMPayDefault = 1,
     moneyMTaxVariance = { 0.5, 1.0, 1.5 }, moneyMPayVariance = { 0.8, 1.2 },
@@ -174,10 +181,10 @@ declare("Building_Remains", "Remains", 1, 1, { cost = 0, construction = "none", 
 
 -- Administration, storage and trade.
 declare("Building_Townhall", "WorkingPlace", 3, 3, { cost = 800, nbLimit = 1, construction = "none", nbWorkers = 8 })
-declare("Building_Taxman", "WorkingPlace", 2, 2, { cost = 300, construction = "none", nbWorkers = 4 })
+declare("Building_Taxman", "WorkingPlace", 2, 2, { cost = 300, construction = "none", nbWorkers = 2 })
 declare("Building_Granary", "Storage", 3, 3, { cost = 400, construction = "none", nbWorkers = 6 })
 declare("Building_Warehouse", "Storage", 3, 3, { cost = 400, construction = "none", nbWorkers = 6 })
-declare("Building_Market", "Market", 2, 2, { cost = 250, construction = "none", nbWorkers = 5 })
+declare("Building_Market", "Market", 2, 2, { cost = 250, construction = "none", nbWorkers = 4 })
 declare("Building_Commerce", "Commerce", 3, 3, { cost = 900, nbLimit = 1, construction = "none", nbWorkers = 8 })
 
 -- Food.
@@ -221,7 +228,7 @@ declare("Building_Herbalist", "UnitProdBuilding", 2, 2, { cost = 250, constructi
 declare("Building_Kiosk", "UnitProdBuilding", 1, 1, { cost = 120, construction = "none", nbWorkers = 2 })
 declare("Building_Cafe", "UnitProdBuilding", 2, 2, { cost = 350, construction = "none", nbWorkers = 4, allure = { [0] = 3, 2, 1 } })
 declare("Building_Exorcist", "UnitProdBuilding", 2, 2, { cost = 400, construction = "none", nbWorkers = 3 })
-declare("Building_Maintenance", "UnitProdBuilding", 2, 2, { cost = 200, construction = "none", nbWorkers = 4 })
+declare("Building_Maintenance", "UnitProdBuilding", 2, 2, { cost = 200, construction = "none", nbWorkers = 2 })
 declare("Building_Store", "Market", 2, 2, { cost = 300, construction = "none", nbWorkers = 4 })
 declare("Building_Poacher", "CollectorBuilding", 2, 2, { cost = 180, construction = "none", nbWorkers = 3, resType = RES.Fish })
 declare("Building_ArtistWorkshop", "WorkingPlace", 2, 2, { cost = 500, construction = "none", nbWorkers = 3 })
@@ -433,7 +440,7 @@ do
     poor.foodDec = { [0] = 15, 20, 30, 40, 50, 60 }
     poor.alcoholDec = { [0] = 0, 0, 0, 10, 15, 20 }
     poor.utensilDec = { [0] = 0, 0, 0, 0, 15, 20 }
-    poor.taxLevel = { [0] = 4, 6, 9, 12, 16, 20 }
+    poor.taxLevel = { [0] = 48, 80, 120, 170, 230, 320 }
     poor.gaugeNeedDec = { { NEED.Well, 2 }, { NEED.Wash, 2 }, { NEED.Theater, 2 }, { NEED.Herbalist, 2 },
         { NEED.Kiosk, 2 }, { NEED.Money, 1 }, { NEED.Ghost, 1.5 } }
     poor.inventoryQtyLevel = { [0] = sized(poorGoods, 100), sized(poorGoods, 150), sized(poorGoods, 200),
@@ -456,7 +463,7 @@ do
     rich.foodDec = { [0] = 20, 30, 40, 50 }
     rich.jewelDec = { [0] = 0, 5, 10, 15 }
     rich.elegantOutfitDec = { [0] = 0, 0, 5, 10 }
-    rich.taxLevel = { [0] = 20, 35, 50, 70 }
+    rich.taxLevel = { [0] = 100, 170, 250, 350 }
     rich.gaugeNeedDec = { { NEED.Money, 1 }, { NEED.Coffee, 2 }, { NEED.PublicBath, 2 } }
     rich.inventoryQtyLevel = { [0] = sized(richGoods, 100), sized(richGoods, 150), sized(richGoods, 200),
         sized(richGoods, 300) }
@@ -468,6 +475,41 @@ do
         { { 6, {} } },
     }
 end
+
+---------------------------------------------------------------------------------------
+-- Map filters: { name, { walker-range count, { types drawn as they are } } }. With a filter
+-- on, every other building shows its value for the filter's name as a coloured footprint
+-- (red low, green high); the first count types also show where their walkers reach.
+---------------------------------------------------------------------------------------
+
+local roadPieces = { "Building_Road", "Building_RoadBlock", "Building_BridgeStart", "Building_BridgeTransi" }
+local function filterOf(name, count, types)
+    local list = {}
+    for _, t in ipairs(types) do list[#list + 1] = t end
+    for _, t in ipairs(roadPieces) do list[#list + 1] = t end
+    return { name, { count, list } }
+end
+filters = {
+    filterOf("maintenance", 1, { "Building_Maintenance" }),
+    filterOf("decoration", 0, { "Building_Tree1x1", "Building_Bush1x1" }),
+    filterOf("distribution", 2, { "Building_Market", "Building_Store", "Building_Granary", "Building_Warehouse" }),
+    filterOf("ghost", 1, { "Building_Exorcist" }),
+    filterOf("money", 1, { "Building_Taxman", "Building_Townhall" }),
+    filterOf("monument", 0, { "Building_WorldExpo", "Building_Observatory", "Building_ZeppelinHangar",
+        "Building_RoyalGreenHouse" }),
+    filterOf("road", 0, {}),
+    filterOf("steam", 0, { "Building_Extractor", "Building_Capacitor", "Building_Pipeline",
+        "Building_AutomatonFactory", "Building_PublicBath" }),
+    filterOf("Well", 1, { "Building_Well" }),
+    filterOf("Wash", 1, { "Building_Wash" }),
+    filterOf("Theater", 1, { "Building_Theater" }),
+    filterOf("Herbalist", 1, { "Building_Herbalist" }),
+    filterOf("Kiosk", 1, { "Building_Kiosk" }),
+    filterOf("Coffee", 1, { "Building_Cafe" }),
+    filterOf("PublicBath", 1, { "Building_PublicBath" }),
+}
+-- A resource button shows the resource overlay alone: its filter lists no types.
+for index = 0, #resName do filters[#filters + 1] = { resName[index], { 0, {} } } end
 
 ---------------------------------------------------------------------------------------
 -- Missions (GetMissionInfos)
@@ -492,19 +534,29 @@ local missions = {
             { type = "left", image = "Portraits/Engineer" },
             { type = "standard" },
         },
+        -- Each part tells what to build next; an objective met opens the part after it.
         tutoStructure = {
             { { { type = "title", text = 1 }, { type = "text", text = 1 }, { type = "portrait", image = "Portraits/Engineer" } },
-              { { type = "title", text = 2 }, { type = "text", text = 2 }, { type = "image", image = "Tutorial/Roads" } } },
-            { { { type = "title", text = 3 }, { type = "text", text = 3 }, { type = "image", image = "Tutorial/Houses" } } },
-            { { { type = "title", text = 4 }, { type = "text", text = 4 }, { type = "image", image = "Tutorial/Storage" } } },
+              { { type = "title", text = 2 }, { type = "text", text = 2 }, { type = "image", image = "Tutorial/Houses" } } },
+            { { { type = "title", text = 3 }, { type = "text", text = 3 }, { type = "image", image = "Tutorial/Storage" } } },
+            { { { type = "title", text = 4 }, { type = "text", text = 4 }, { type = "image", image = "Tutorial/Houses" } } },
             { { { type = "title", text = 5 }, { type = "text", text = 5 }, { type = "portrait", image = "Portraits/Engineer" } } },
+            { { { type = "title", text = 6 }, { type = "text", text = 6 }, { type = "portrait", image = "Portraits/Governor" } } },
+            { { { type = "title", text = 7 }, { type = "text", text = 7 }, { type = "portrait", image = "Portraits/Engineer" } } },
         },
         firstTuto = 1,
+        -- Six houses fed by the market hold 72 people (12 each at level 1), so 60 is
+        -- reachable with what the tutorial asks for; the hints say why a city stalls.
         objectives = {
-            { kind = "building", typeName = "Building_HousePoor", value = 4, tuto = 2 },
-            { kind = "building", typeName = "Building_FarmPotatoe", value = 1, tuto = 3 },
-            { kind = "building", typeName = "Building_Granary", value = 1, tuto = 4 },
-            { kind = "population", value = 60 },
+            { kind = "building", typeName = "Building_HousePoor", value = 6, tuto = 2 },
+            { kind = "building", typeName = "Building_FarmPotatoe", value = 1 },
+            { kind = "building", typeName = "Building_Granary", value = 1 },
+            { kind = "building", typeName = "Building_Market", value = 1, tuto = 3 },
+            { kind = "building", typeName = "Building_Well", value = 1, tuto = 4 },
+            { kind = "building", typeName = "Building_Maintenance", value = 1, tuto = 5 },
+            { kind = "building", typeName = "Building_Townhall", value = 1 },
+            { kind = "building", typeName = "Building_Taxman", value = 1, tuto = 6 },
+            { kind = "population", value = 60, tuto = 7 },
         },
         disabledGui = { "Steam", "Building_Commerce" },
         cities = {},
@@ -746,10 +798,12 @@ texts.English = {
         population = "Reach {value} inhabitants ({current})", money = "Hold {value} coins ({current})",
         building = "Build {value} {name} ({current})", houseLevel = "Raise {value} {name} to level {level} ({current})",
         request = "Satisfy the emperor's request", done = "done",
+        progress = "{done} of {total} objectives done", more = "... and {count} more",
     },
     PopUp = {
         NoTownhall = "Build a town hall first.", LabourMissingBuild = "Not enough workers for this building.",
-        NoMoney = "Not enough money.", NoTownhallSeason = "No town hall: no taxes were collected this season.",
+        NoMoney = "Not enough money.", NoTownhallSeason = "No town hall: no taxes were collected this season. Build a town hall.",
+        CollapseWarning = "A building is wearing out and may fall to ruins: send an architect to repair it.",
         Rebellion = "The people rise in rebellion!",
     },
     Hud = {
@@ -767,18 +821,33 @@ texts.English = {
     missions = {
         {
             name = "The first bricks", description = "Found Brassford and learn the basics of city building.",
-            tips = "Houses need a road to attract settlers.",
-            objectives = { "Build four worker's houses", "Build a potato farm", "Build a granary", "Reach 60 inhabitants" },
+            tips = "Houses need a road to attract settlers, food to grow and an architect to stand.",
+            objectives = { "Build six worker's houses", "Build a potato farm, a granary and a market",
+                "Build a well and an architect's workshop", "Build a town hall and a tax office",
+                "Reach 60 inhabitants" },
+            hints = {
+                "Draw a road from the map's entry, then place houses beside it: settlers arrive by road.",
+                "Houses grow only when fed. A potato farm (Food) grows the food.",
+                "The farm's carriers take the harvest to a granary (Storage).",
+                "A market fetches food from the granary; its seller feeds the houses, which grow to 12 people.",
+                "A well's water carrier lets fed houses grow to 16 people.",
+                "Buildings wear out and fall to ruins within a year. An architect (Services) repairs what he walks by. The maintenance filter shows the wear.",
+                "Taxes pay the wages. Without a town hall (Administration) no tax is collected.",
+                "The tax office's collector takes the houses' taxes each season.",
+                "Fed houses with water fill up as settlers arrive; build more houses if the city stalls.",
+            },
             startDiscussion = { "Welcome, governor. This valley is yours to build.", "Roads first, then houses.", "Do not disappoint me." },
             endDiscussion = { "Brassford is alive!", "The emperor is pleased with your work." },
             Victory = "Victory! Brassford stands.",
-            tutotitle = { "Roads", "Connecting", "Houses", "Food", "Storage" },
+            tutotitle = { "Roads", "Houses", "Food", "Growth", "Maintenance", "Taxes", "Well done" },
             tutotext = {
-                "Every building needs a road. Drag with the road tool to draw one.",
-                "Roads carry settlers from the map entry to your houses.",
-                "Settlers move into worker's houses. Build them along your road.",
-                "A potato farm feeds your people. Granaries keep the harvest.",
-                "Well done: your city can now grow on its own.",
+                "Every building needs a road. Drag with the road tool from the map's entry to draw one.",
+                "Settlers move into worker's houses built along a road. Build six of them.",
+                "Houses grow only when fed. Build a potato farm, a granary for its harvest and a market whose seller brings the food to the houses.",
+                "A fed house grows to level 1 and holds 12 people; with water from a well it reaches level 2 and holds 16. Build a well near the houses.",
+                "Buildings wear out: without repairs they fall to ruins within a year, and a notice warns you first. Build an architect's workshop; his walker repairs every building he passes. The maintenance filter of the bottom bar shows the wear.",
+                "The workers' wages are paid each season from the taxes. Taxes need a town hall and a tax office whose collector visits the houses: without a town hall nothing is collected.",
+                "Your city runs. Reach 60 inhabitants: more fed houses bring more settlers.",
             },
         },
         {
@@ -962,10 +1031,12 @@ texts.French = {
         population = "Atteindre {value} habitants ({current})", money = "Posséder {value} pièces ({current})",
         building = "Construire {value} {name} ({current})", houseLevel = "Élever {value} {name} au niveau {level} ({current})",
         request = "Satisfaire la demande de l'empereur", done = "fait",
+        progress = "{done} objectifs sur {total} atteints", more = "... et {count} de plus",
     },
     PopUp = {
         NoTownhall = "Construisez d'abord un hôtel de ville.", LabourMissingBuild = "Pas assez d'ouvriers pour ce bâtiment.",
-        NoMoney = "Pas assez d'argent.", NoTownhallSeason = "Pas d'hôtel de ville : aucun impôt perçu cette saison.",
+        NoMoney = "Pas assez d'argent.", NoTownhallSeason = "Pas d'hôtel de ville : aucun impôt perçu cette saison. Construisez un hôtel de ville.",
+        CollapseWarning = "Un bâtiment s'use et risque de tomber en ruine : envoyez un architecte le réparer.",
         Rebellion = "Le peuple se révolte !",
     },
     Hud = {
@@ -983,18 +1054,33 @@ texts.French = {
     missions = {
         {
             name = "Les premières briques", description = "Fondez Brassford et apprenez les bases de la construction.",
-            tips = "Les maisons ont besoin d'une route pour attirer des colons.",
-            objectives = { "Construire quatre maisons ouvrières", "Construire une ferme à pommes de terre", "Construire un grenier", "Atteindre 60 habitants" },
+            tips = "Les maisons ont besoin d'une route pour attirer des colons, de vivres pour grandir et d'un architecte pour tenir debout.",
+            objectives = { "Construire six maisons ouvrières", "Construire une ferme à pommes de terre, un grenier et un marché",
+                "Construire un puits et un atelier d'architecte", "Construire un hôtel de ville et une perception",
+                "Atteindre 60 habitants" },
+            hints = {
+                "Tracez une route depuis l'entrée de la carte, puis posez des maisons à côté : les colons arrivent par la route.",
+                "Les maisons ne grandissent que nourries. Une ferme à pommes de terre (Nourriture) produit les vivres.",
+                "Les porteurs de la ferme emportent la récolte dans un grenier (Stockage).",
+                "Un marché va chercher les vivres au grenier ; son vendeur nourrit les maisons, qui passent à 12 habitants.",
+                "Le porteur d'eau d'un puits permet aux maisons nourries de passer à 16 habitants.",
+                "Les bâtiments s'usent et tombent en ruine en moins d'un an. Un architecte (Services) répare ce qu'il longe. Le filtre d'entretien montre l'usure.",
+                "Les impôts paient les salaires. Sans hôtel de ville (Administration), aucun impôt n'est perçu.",
+                "Le percepteur de la perception prend l'impôt des maisons à chaque saison.",
+                "Les maisons nourries et abreuvées se remplissent à l'arrivée des colons ; bâtissez d'autres maisons si la ville stagne.",
+            },
             startDiscussion = { "Bienvenue, gouverneur. Cette vallée est à vous.", "D'abord les routes, ensuite les maisons.", "Ne me décevez pas." },
             endDiscussion = { "Brassford est vivante !", "L'empereur est satisfait de votre travail." },
             Victory = "Victoire ! Brassford est debout.",
-            tutotitle = { "Routes", "Relier", "Maisons", "Nourriture", "Stockage" },
+            tutotitle = { "Routes", "Maisons", "Nourriture", "Croissance", "Entretien", "Impôts", "Bravo" },
             tutotext = {
-                "Chaque bâtiment a besoin d'une route. Faites glisser l'outil route pour en tracer une.",
-                "Les routes mènent les colons de l'entrée de la carte à vos maisons.",
-                "Les colons s'installent dans les maisons ouvrières. Construisez-les le long de la route.",
-                "Une ferme à pommes de terre nourrit vos habitants. Les greniers gardent la récolte.",
-                "Bravo : votre ville peut maintenant grandir seule.",
+                "Chaque bâtiment a besoin d'une route. Faites glisser l'outil route depuis l'entrée de la carte pour en tracer une.",
+                "Les colons s'installent dans les maisons ouvrières bâties le long d'une route. Construisez-en six.",
+                "Les maisons ne grandissent que nourries. Construisez une ferme à pommes de terre, un grenier pour sa récolte et un marché dont le vendeur porte les vivres aux maisons.",
+                "Une maison nourrie passe au niveau 1 et loge 12 habitants ; avec l'eau d'un puits elle atteint le niveau 2 et en loge 16. Construisez un puits près des maisons.",
+                "Les bâtiments s'usent : sans réparations ils tombent en ruine en moins d'un an, et un avis vous prévient avant. Construisez un atelier d'architecte ; son marcheur répare chaque bâtiment qu'il longe. Le filtre d'entretien de la barre du bas montre l'usure.",
+                "Les salaires des ouvriers sont payés chaque saison par les impôts. Il faut un hôtel de ville et une perception dont le percepteur visite les maisons : sans hôtel de ville, rien n'est perçu.",
+                "Votre ville tourne. Atteignez 60 habitants : davantage de maisons nourries attirent davantage de colons.",
             },
         },
         {
@@ -1362,9 +1448,15 @@ end
 
 -- Checks every objective, opens the tutorial parts they unlock, shows the objectives and
 -- answers whether all are met.
+-- The top bar has room for a few lines: a long list shows what is done as a count and
+-- the objectives still open, the next one with its hint.
+local SHOWN_OBJECTIVES = 3
+
 local function updateObjectives(mission)
-    local lines, all = {}, true
-    for i, objective in ipairs(mission.objectives or {}) do
+    local lines, all, done, open = {}, true, 0, 0
+    local objectives = mission.objectives or {}
+    local long = #objectives > SHOWN_OBJECTIVES + 1
+    for i, objective in ipairs(objectives) do
         local current, met = objectiveProgress(objective, i)
         if met and not S.met[i] then
             S.met[i] = true
@@ -1373,8 +1465,24 @@ local function updateObjectives(mission)
                 engine("C_SetTextWindowFromInt", "TutoWindow", S.mission, objective.tuto)
             end
         end
-        if not S.met[i] then all = false end
-        lines[#lines + 1] = objectiveLine(objective, current) .. (S.met[i] and (" - " .. text("objectives", "done")) or "")
+        if S.met[i] then
+            done = done + 1
+            if not long then
+                lines[#lines + 1] = objectiveLine(objective, current) .. " - " .. text("objectives", "done")
+            end
+        else
+            open = open + 1
+            if not long or open <= SHOWN_OBJECTIVES then lines[#lines + 1] = objectiveLine(objective, current) end
+            local hint = all and translate({ "missions", S.mission, "hints", i })
+            if type(hint) == "string" then lines[#lines + 1] = "   " .. hint end
+            all = false
+        end
+    end
+    if long and done > 0 then
+        table.insert(lines, 1, substitute(text("objectives", "progress"), { "done", "total" }, { done, #objectives }))
+    end
+    if long and open > SHOWN_OBJECTIVES then
+        lines[#lines + 1] = substitute(text("objectives", "more"), { "count" }, { open - SHOWN_OBJECTIVES })
     end
     local shown = table.concat(lines, "\n")
     if shown ~= S.objectivesText then

@@ -1,0 +1,120 @@
+// The tutorial played for a year and a half with what it asks for built: the architect keeps
+// every building standing, the town hall lets the taxes outweigh the wages, and the houses
+// grow enough for every objective to be met.
+#include "app/Game.h"
+#include "app/TimeManager.h"
+#include "object/Building.h"
+#include "object/House.h"
+#include "render/Camera.h"
+#include "scene/InhabitantManager.h"
+#include "scene/Map.h"
+#include "scene/MoneyManager.h"
+#include "scene/Scene.h"
+#include "scene/Tile.h"
+#include "script/LuaManager.h"
+#include "support/GameHarness.h"
+#include "world/ConstructionTool.h"
+#include "world/NetworkGrids.h"
+#include "world/ObjectManager.h"
+#include "world/ZoneManager.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+TEST(TutorialRun, WhatTheTutorialAsksForStandsPaysItsWayAndMeetsEveryObjective) {
+    GameHarness harness;
+    harness.init();
+    harness.frame();
+    harness.game().launchMission(1, true);
+    Scene* scene = harness.game().getScene();
+    ASSERT_TRUE(scene);
+    ObjectManager& objects = *scene->getObjectManager();
+    ConstructionTool* tool = objects.getConstructionTool();
+    const int2 entry = g_mapEntryTile;
+    const int2 size = objects.getMap()->getSize();
+    const auto freeTile = [&](int2 t) {
+        const Tile* tile = objects.getTile(t.x, t.y);
+        return tile && !tile->getObject() && tile->getBlocker() == Blocker_Free && objects.getZoneManager()->isInZone(t);
+    };
+    int2 step(entry.x < size.x / 2 ? 1 : -1, 0);
+    if (!freeTile(entry + step)) step = int2(0, entry.y < size.y / 2 ? 1 : -1);
+    std::vector<int2> street;
+    for (int2 t = entry; street.size() < 34 && freeTile(t); t = t + step) street.push_back(t);
+    ASSERT_GE(street.size(), 16u);
+    for (int2 t : street) {
+        Object* piece = tool->createGhost(-1, "Building_Road", t);
+        ASSERT_TRUE(piece && tool->place(piece, true));
+    }
+    objects.getNetworkGrids()->refreshGrid("Building_Road");
+    objects.getZoneManager()->updateZones();
+
+    const int2 side = step.x != 0 ? int2(0, 1) : int2(1, 0);
+    const auto build = [&](const std::string& type) -> Object* {
+        for (size_t next = 1; next < street.size(); ++next)
+            for (int k : {1, -1, 2, -2, 3, -3}) {
+                const int2 at = street[next] + int2(k * side.x, k * side.y);
+                Object* ghost = tool->createGhost(-1, type, at);
+                if (!ghost) continue;
+                if (!tool->place(ghost, true)) {
+                    tool->cancel(ghost);
+                    continue;
+                }
+                if (objects.getRoadEntryTile(ghost)) return ghost;
+                objects.deleteObject(ghost, false, false, 0);
+            }
+        return nullptr;
+    };
+    // The tutorial's objectives, in its order.
+    std::map<int, std::string> asked;
+    for (int i = 0; i < 6; ++i) {
+        Object* house = build("Building_HousePoor");
+        ASSERT_TRUE(house) << "house " << i;
+        asked[house->getIndex()] = "Building_HousePoor";
+    }
+    for (const char* type : {"Building_FarmPotatoe", "Building_Granary", "Building_Market", "Building_Well",
+                             "Building_Maintenance", "Building_Townhall", "Building_Taxman"}) {
+        Object* building = build(type);
+        ASSERT_TRUE(building) << type;
+        asked[building->getIndex()] = type;
+    }
+
+    Camera& camera = *scene->getCamera();
+    camera.m_fCameraPosition = camera.centredOn(street[street.size() / 2]);
+    TimeManager& time = *scene->getTimeManager();
+    time.speedUp();
+    time.speedUp();
+    harness.setFrameTime(250);
+    MoneyManager& money = *scene->getMoneyManager();
+    const int afterBuilding = money.money;
+    const Date start = time.getDate();
+    int lowest = afterBuilding, population = 0;
+    bool won = false;
+    testing::internal::CaptureStdout();
+    for (int frame = 0; frame < 16000 && dayNumberOf(time.getDate()) - dayNumberOf(start) < 540; ++frame) {
+        harness.frame();
+        lowest = std::min(lowest, money.money);
+        population = std::max(population, scene->getInhabitantManager()->getInhabitants("Building_HousePoor"));
+        // The victory window stops the clock; the player plays on.
+        if (time.isPaused()) {
+            won = won || LuaRef::global(harness.game().getLuaManager()->getState(), "S")["won"].toBool();
+            time.resume();
+        }
+    }
+    const std::string out = testing::internal::GetCapturedStdout();
+    harness.shot("tutorial-eighteen-months");
+    EXPECT_GE(dayNumberOf(time.getDate()) - dayNumberOf(start), 540);
+
+    // Nothing the player was told to build fell to ruins.
+    for (const auto& [index, type] : asked) {
+        const Object* object = objects.getObjectByIndex(index);
+        EXPECT_TRUE(object && object->getTypeName() == type) << type << " " << index;
+    }
+    EXPECT_EQ(objects.countPlacedObjects("Building_Remains"), 0);
+    // The taxes came in and the treasury grew back from its lowest point.
+    EXPECT_GT(money.seasonTaxes, money.seasonPay) << out;
+    EXPECT_GT(money.money, lowest);
+    // Every objective met: the script declared the victory.
+    EXPECT_GE(population, 60);
+    EXPECT_TRUE(won);
+}
