@@ -4,6 +4,7 @@
 // the figures the player reads in the top bar.
 #include "PlayerTestSupport.h"
 
+#include "gui/TopbarManager.h"
 #include "scene/MoneyManager.h"
 
 namespace {
@@ -75,31 +76,59 @@ TEST_F(NewPlayer, PlaysTheTutorialFromTheMainMenuToTheVictoryAndBack) {
     EXPECT_NE(date().find("1850"), std::string::npos) << date();
     harness->shot("new-player-start");
 
-    // A street with four houses on it.
-    const int2 mid = tileAtScreenCentre();
-    const int2 area = findOpenArea({8, 3}, mid);
+    // A street: six houses below it, what the tutorial asks for next above it. A building's
+    // footprint reaches up and right from the tile under the cursor.
+    const int2 area = findOpenArea({18, 6}, tileAtScreenCentre());
     ASSERT_NE(area, int2(-1, -1));
+    const int street = area.y + 3;
     chooseOnBar("", "Building_Road");
     ASSERT_FALSE(HasFatalFailure());
-    dragTiles(area, area + int2(7, 0));
-    leaveTool(area + int2(4, 2));
+    dragTiles({area.x, street}, {area.x + 17, street});
+    leaveTool({area.x + 4, street + 2});
     chooseOnBar("CategoryHouse", "Building_HousePoor");
     ASSERT_FALSE(HasFatalFailure());
-    // A house's footprint reaches up from the tile under the cursor, so one row off the road.
-    for (int i = 0; i < 4; ++i) clickTile(area + int2(2 * i, 2));
-    leaveTool(area + int2(4, 3));
+    for (int i = 0; i < 6; ++i) clickTile({area.x + 2 * i, street + 2});
+    leaveTool({area.x + 4, street + 2});
     EXPECT_LT(money(), 8000);
     harness->shot("new-player-houses");
 
+    struct Order {
+        std::vector<std::string> categories;
+        const char* type;
+        int column;
+    };
+    const Order orders[] = {
+        {{"CategoryFood", "CategoryFarm"}, "Building_FarmPotatoe", 0},
+        {{"CategoryStockage"}, "Building_Granary", 3},
+        {{"CategoryStockage"}, "Building_Market", 6},
+        {{"CategoryService"}, "Building_Well", 8},
+        {{"CategoryAdministration"}, "Building_Maintenance", 9},
+        {{"CategoryAdministration"}, "Building_Townhall", 11},
+        {{"CategoryAdministration"}, "Building_Taxman", 14},
+    };
+    for (const Order& order : orders) {
+        chooseOnBar(order.categories, order.type);
+        ASSERT_FALSE(HasFatalFailure()) << order.type;
+        const int2 at{area.x + order.column, street - 1};
+        clickTile(at);
+        const Object* built = objects().getTile(at.x, at.y)->getObject();
+        ASSERT_TRUE(built && built->getTypeName() == order.type) << order.type;
+        leaveTool({area.x + 4, street + 2});
+    }
+    harness->shot("new-player-town");
+
+    // The fastest speed, from the top bar, and two months of the town.
+    for (int i = 0; i < 3; ++i) clickAndDraw("TopBar", kTop + "Button_Speed_Up");
     playDays(60);
-    EXPECT_NE(objectives().find("Worker's house (4)"), std::string::npos) << objectives();
-    const long long settled = population();
-    EXPECT_GT(settled, 0);
+    EXPECT_GT(population(), 0);
+    EXPECT_NE(objectives().find("objectives done"), std::string::npos) << objectives();
     harness->shot("new-player-two-months");
 
     // Saved under a name typed key by key, then the same town loaded back in the mission.
     const long long cash = money();
+    const long long settled = population();
     const std::string day = date();
+    const std::string goals = objectives();
     saveAs("first town");
     ASSERT_FALSE(HasFatalFailure());
     loadInGame("first town");
@@ -107,6 +136,24 @@ TEST_F(NewPlayer, PlaysTheTutorialFromTheMainMenuToTheVictoryAndBack) {
     EXPECT_EQ(money(), cash);
     EXPECT_EQ(population(), settled);
     EXPECT_EQ(date(), day);
-    EXPECT_NE(objectives().find("Worker's house (4)"), std::string::npos) << objectives();
+    EXPECT_EQ(objectives(), goals);
     harness->shot("new-player-loaded");
+
+    // On to the victory: the town grows until every objective is met.
+    for (int i = 0; i < 3; ++i) clickAndDraw("TopBar", kTop + "Button_Speed_Up");
+    for (int month = 0; month < 12 && !gui->getTopbarManager()->isChildVisible("Decoration_WinWindow"); ++month)
+        playDays(30);
+    ASSERT_TRUE(gui->getTopbarManager()->isChildVisible("Decoration_WinWindow")) << objectives();
+    EXPECT_GE(population(), 60);
+    harness->shot("new-player-victory");
+
+    // Out of the won mission to the mission selection, where the next mission is open, and
+    // back to the main menu.
+    clickAndDraw("TopBar", "Decoration_WinWindow/Button_QuitWin");
+    draw();
+    EXPECT_EQ(scene(), nullptr);
+    ASSERT_TRUE(gui->getWindow("MissionSelection")->isVisible());
+    clickAndDraw("MissionSelection", kSel + "Button_ReturnToMainMenu");
+    EXPECT_TRUE(gui->getWindow("MainMenu")->isVisible());
+    harness->shot("new-player-main-menu");
 }

@@ -20,6 +20,7 @@
 #include <cmath>
 #include <regex>
 #include <string>
+#include <vector>
 
 class PlayerGame : public GuiGame {
 protected:
@@ -96,9 +97,15 @@ protected:
         mouseButton(onTile, true, SDL_BUTTON_RIGHT);
         mouseButton(onTile, false, SDL_BUTTON_RIGHT);
     }
-    // The bottom bar's button of a building, pressed with the mouse, in its category.
-    void chooseOnBar(const std::string& category, const std::string& type) {
-        if (!category.empty()) clickWindow("BotBar", kBar + "Category_" + category);
+    // The bottom bar's button of a building, pressed with the mouse, after the categories
+    // (and sub-categories) that hold it.
+    void chooseOnBar(const std::vector<std::string>& categories, const std::string& type) {
+        for (const std::string& category : categories) {
+            CEGUI::Window* button = gui->getWindow("BotBar")->getRoot()->getChildRecursive("Category_" + category);
+            ASSERT_NE(button, nullptr) << category;
+            click(centre(button));
+            draw();
+        }
         CEGUI::Window* root = gui->getWindow("BotBar")->getRoot();
         CEGUI::Window* button = root->getChildRecursive(type);
         ASSERT_NE(button, nullptr) << type;
@@ -106,6 +113,9 @@ protected:
         click(centre(button));
         draw();
         ASSERT_NE(harness->game().getButtonStateManager()->getPreview(), nullptr) << type;
+    }
+    void chooseOnBar(const std::string& category, const std::string& type) {
+        chooseOnBar(category.empty() ? std::vector<std::string>{} : std::vector<std::string>{category}, type);
     }
 
     bool isOpen(int2 t) {
