@@ -33,29 +33,10 @@ struct KnownFault {
     const char* resolution;
 };
 const KnownFault kKnownFaults[] = {
-    // The turning rolls of the main menu's background reach past the screen's edges.
-    {"mainMenu.layout", "MainMenu/Image_Background/Image_LeftRoll", "*", "*"},
-    {"mainMenu.layout", "MainMenu/Image_Background/Image_RightRoll", "*", "*"},
-    // Option labels wider than their column.
-    {"options.layout", "OptionMenu/Image_Background/Graphic/Decoration_CompressAlpha", "*", "*"},
-    {"options.layout", "OptionMenu/Image_Background/Graphic/Decoration_VSync", "French", "*"},
-    {"OptionsInGame.layout", "OptionInGame/Graphic/Decoration_CompressAlpha", "*", "*"},
-    {"OptionsInGame.layout", "OptionInGame/Graphic/Decoration_VSync", "French", "*"},
-    // One-line titles lower than their font's line.
-    {"MissionSelection.layout", "MissionSelection/Background_Image/Background_Trade/Decoration_TextDescription/Text_Title",
-     "*", "*"},
-    {"MissionSelection.layout", "MissionSelection/Background_Image/Background_Trade/Decoration_MissionObjective/", "*", "*"},
-    {"MissionInformation.layout", "MissionInformation/Background_Image/Background_Mission/Decoration_Objectifs/Text_Title",
-     "*", "*"},
-    {"MissionInformation.layout", "MissionInformation/Background_Image/Background_Mission/Decoration_Tips/Text_Title", "*",
-     "*"},
-    // The date line is lower than its font; the timer's marker is placed far off screen.
-    {"MissionInformation.layout", "MissionInformation/Background_Image/Background_Mission/Decoration_Timer/", "*", "*"},
-    // A speech bubble wider than the discussion's column.
+    // The timer's marker is placed far off screen.
     {"MissionInformation.layout",
-     "MissionInformation/Background_Image/Background_Mission/Decoration_MissionDiscussion/Text_MissionDiscussion", "*", "*"},
-    // "Nouvelle sauvegarde" wraps to two lines in a one-line button.
-    {"saveInGame.layout", "SaveInGame/TutorialWindow/Button_SaveNewSave", "French", "*"},
+     "MissionInformation/Background_Image/Background_Mission/Decoration_Timer/Container_TimeIndicator/Image_TimerIndicator",
+     "*", "*"},
 };
 
 struct Screen {

@@ -238,6 +238,42 @@ TEST_F(Menus, OptionsChangeVolumeLanguageAndSizeAndSurviveARestart) {
     harness->shot("options_french");
 }
 
+// The player grabs a volume knob and drags it: the value follows the pointer while the button
+// is held, and stays where it was let go.
+TEST_F(Menus, DraggingAVolumeKnobChangesTheVolume) {
+    clickAndDraw("MainMenu", kMenu + "Button_Option");
+    for (const char* path : {"Image_Background/Other/Slider_SoundVolume", "Image_Background/Other/Slider_MusicVolume"}) {
+        SCOPED_TRACE(path);
+        auto* slider = dynamic_cast<CEGUI::Slider*>(window("OptionMenu", path));
+        ASSERT_NE(slider, nullptr);
+        slider->setCurrentValue(0.5f);
+        draw();
+        const CEGUI::Rectf track = slider->getUnclippedOuterRect().get();
+        const float2 grip = centre(slider->getThumb());
+        const float travel = track.getWidth() - slider->getThumb()->getPixelSize().d_width;
+        mouse(grip, "Down_Left");
+        // Left by a fifth of the track, in small steps as a hand moves.
+        for (int step = 1; step <= 4; ++step) {
+            harness->pushMouseMotion(int(grip.x - travel * 0.05f * float(step)), int(grip.y));
+            harness->frame();
+        }
+        EXPECT_NEAR(slider->getCurrentValue(), 0.3f, 0.03f) << "the knob follows while held";
+        // Past the right end: the value stops at full volume.
+        harness->pushMouseMotion(int(track.right() + 40.f), int(grip.y));
+        harness->frame();
+        EXPECT_FLOAT_EQ(slider->getCurrentValue(), 1.f);
+        harness->pushMouseMotion(int(grip.x + travel * 0.2f), int(grip.y));
+        harness->frame();
+        mouse(float2(grip.x + travel * 0.2f, grip.y), "Up_Left");
+        const float released = slider->getCurrentValue();
+        EXPECT_NEAR(released, 0.7f, 0.03f);
+        // Moving the pointer after the release leaves the knob alone.
+        harness->pushMouseMotion(int(track.left() + 2.f), int(grip.y));
+        harness->frame();
+        EXPECT_FLOAT_EQ(slider->getCurrentValue(), released);
+    }
+}
+
 TEST_F(Menus, SaveWindowWritesTheSaveAndItsThumbnailAndRefusesBadNames) {
     harness->game().launchMission(4, false);
     draw();
