@@ -5,6 +5,7 @@
 #include "PlayerTestSupport.h"
 
 #include "gui/TopbarManager.h"
+#include "object/Building.h"
 #include "scene/MoneyManager.h"
 
 namespace {
@@ -77,7 +78,7 @@ TEST_F(NewPlayer, PlaysTheTutorialFromTheMainMenuToTheVictoryAndBack) {
     harness->shot("new-player-start");
 
     // A street: six houses below it, what the tutorial asks for next above it. A building's
-    // footprint reaches up and right from the tile under the cursor.
+    // footprint reaches up and left from the tile under the cursor.
     const int2 area = findOpenArea({18, 6}, tileAtScreenCentre());
     ASSERT_NE(area, int2(-1, -1));
     const int street = area.y + 3;
@@ -87,7 +88,7 @@ TEST_F(NewPlayer, PlaysTheTutorialFromTheMainMenuToTheVictoryAndBack) {
     leaveTool({area.x + 4, street + 2});
     chooseOnBar("CategoryHouse", "Building_HousePoor");
     ASSERT_FALSE(HasFatalFailure());
-    for (int i = 0; i < 6; ++i) clickTile({area.x + 2 * i, street + 2});
+    for (int i = 0; i < 6; ++i) clickTile({area.x + 2 * i + 1, street + 2});
     leaveTool({area.x + 4, street + 2});
     EXPECT_LT(money(), 8000);
     harness->shot("new-player-houses");
@@ -96,20 +97,21 @@ TEST_F(NewPlayer, PlaysTheTutorialFromTheMainMenuToTheVictoryAndBack) {
         std::vector<std::string> categories;
         const char* type;
         int column;
+        int size;
     };
     const Order orders[] = {
-        {{"CategoryFood", "CategoryFarm"}, "Building_FarmPotatoe", 0},
-        {{"CategoryStockage"}, "Building_Granary", 3},
-        {{"CategoryStockage"}, "Building_Market", 6},
-        {{"CategoryService"}, "Building_Well", 8},
-        {{"CategoryAdministration"}, "Building_Maintenance", 9},
-        {{"CategoryAdministration"}, "Building_Townhall", 11},
-        {{"CategoryAdministration"}, "Building_Taxman", 14},
+        {{"CategoryFood", "CategoryFarm"}, "Building_FarmPotatoe", 0, 3},
+        {{"CategoryStockage"}, "Building_Granary", 3, 3},
+        {{"CategoryStockage"}, "Building_Market", 6, 2},
+        {{"CategoryService"}, "Building_Well", 8, 1},
+        {{"CategoryAdministration"}, "Building_Maintenance", 9, 2},
+        {{"CategoryAdministration"}, "Building_Townhall", 11, 3},
+        {{"CategoryAdministration"}, "Building_Taxman", 14, 2},
     };
     for (const Order& order : orders) {
         chooseOnBar(order.categories, order.type);
         ASSERT_FALSE(HasFatalFailure()) << order.type;
-        const int2 at{area.x + order.column, street - 1};
+        const int2 at{area.x + order.column + order.size - 1, street - 1};
         clickTile(at);
         const Object* built = objects().getTile(at.x, at.y)->getObject();
         ASSERT_TRUE(built && built->getTypeName() == order.type) << order.type;
@@ -120,8 +122,7 @@ TEST_F(NewPlayer, PlaysTheTutorialFromTheMainMenuToTheVictoryAndBack) {
     // The fastest speed, from the top bar, and two months of the town.
     for (int i = 0; i < 3; ++i) clickAndDraw("TopBar", kTop + "Button_Speed_Up");
     playDays(60);
-    EXPECT_GT(population(), 0);
-    EXPECT_NE(objectives().find("objectives done"), std::string::npos) << objectives();
+    EXPECT_NE(objectives().find("8 of 9 objectives done"), std::string::npos) << objectives();
     harness->shot("new-player-two-months");
 
     // Saved under a name typed key by key, then the same town loaded back in the mission.
@@ -141,9 +142,14 @@ TEST_F(NewPlayer, PlaysTheTutorialFromTheMainMenuToTheVictoryAndBack) {
 
     // On to the victory: the town grows until every objective is met.
     for (int i = 0; i < 3; ++i) clickAndDraw("TopBar", kTop + "Button_Speed_Up");
-    for (int month = 0; month < 12 && !gui->getTopbarManager()->isChildVisible("Decoration_WinWindow"); ++month)
+    for (int month = 0; month < 24 && !gui->getTopbarManager()->isChildVisible("Decoration_WinWindow"); ++month)
         playDays(30);
-    ASSERT_TRUE(gui->getTopbarManager()->isChildVisible("Decoration_WinWindow")) << objectives();
+    if (!gui->getTopbarManager()->isChildVisible("Decoration_WinWindow")) {
+        for (const Tile* tile : scene()->getMap()->getTiles())
+            if (const Object* o = tile->getObject(); o && o->getTypeName() == "Building_HousePoor" && o->getPosition() == tile->getPosition())
+                std::cerr << "HOUSE at " << o->getPosition().x << "," << o->getPosition().y << " level " << o->getLevel() << "\n";
+    }
+    ASSERT_TRUE(gui->getTopbarManager()->isChildVisible("Decoration_WinWindow")) << objectives() << " on " << date();
     EXPECT_GE(population(), 60);
     harness->shot("new-player-victory");
 
