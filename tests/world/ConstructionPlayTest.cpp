@@ -5,9 +5,8 @@
 #include "app/MouseManager.h"
 #include "app/Settings.h"
 #include "app/SoundManager.h"
-#include "events/EventBus.h"
-#include "events/Event_ButtonClick.h"
 #include "gui/GUIManager.h"
+#include "gui/WindowManager.h"
 #include "object/BuildingPlacement.h"
 #include "object/Object.h"
 #include "object/PlacementServices.h"
@@ -24,6 +23,7 @@
 #include "world/ObjectManager.h"
 #include "world/ZoneManager.h"
 
+#include <CEGUI/CEGUI.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -156,13 +156,18 @@ protected:
         moveTo(to);
         button(to, false);
     }
-    // What a construction-bar button does: the tool is chosen and the button's name posted.
-    void chooseOnBar(const std::string& name) {
-        GUIManager* gui = harness.game().getGUIManager();
-        const bool deleting = name == "Button_Delete";
-        gui->m_bBuildToolChosen = !deleting;
-        gui->m_bDeleteToolChosen = deleting;
-        g_eventBus.dispatch(std::make_shared<Event_ButtonClick>(name));
+    // The bottom bar's button pressed with the mouse, its category opened first when it has one.
+    void chooseOnBar(const std::string& category, const std::string& name) {
+        CEGUI::Window* bar = harness.game().getGUIManager()->getWindow("BotBar")->getRoot();
+        if (!category.empty()) pressOnScreen(bar->getChildRecursive("Category_" + category));
+        pressOnScreen(bar->getChildRecursive(name));
+    }
+    void pressOnScreen(const CEGUI::Window* w) {
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->isEffectiveVisible()) << w->getNamePath();
+        ASSERT_FALSE(w->isEffectiveDisabled()) << w->getNamePath();
+        const CEGUI::Rectf r = w->getUnclippedOuterRect().get();
+        harness.click(int((r.left() + r.right()) / 2.f), int((r.top() + r.bottom()) / 2.f));
         harness.frame();
     }
     int linksOf(int2 t, const std::string& kind) {
@@ -185,7 +190,8 @@ TEST_F(Play, APlayerBuildsAHouseARoadAPipelineAndABridgeAndDemolishes) {
     int cash = money();
 
     // A house: chosen on the bar, it follows the mouse and stands where the player clicks.
-    chooseOnBar("Building_HousePoor");
+    chooseOnBar("CategoryHouse", "Building_HousePoor");
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(buttons().getMode(), BuildMode_Placing);
     const int2 housePosition = area + int2(1, 2);
     moveTo(housePosition);
@@ -206,7 +212,8 @@ TEST_F(Play, APlayerBuildsAHouseARoadAPipelineAndABridgeAndDemolishes) {
     cash = money();
 
     // A road of ten tiles, dragged.
-    chooseOnBar("Building_Road");
+    chooseOnBar("", "Building_Road");
+    ASSERT_FALSE(HasFatalFailure());
     sounds.clear();
     dragFromTo(area, area + int2(9, 0));
     EXPECT_EQ(objects().countPlacedObjects("Building_Road"), 10);
@@ -221,7 +228,8 @@ TEST_F(Play, APlayerBuildsAHouseARoadAPipelineAndABridgeAndDemolishes) {
     cash = money();
 
     // A pipeline of six tiles beside it.
-    chooseOnBar("Building_Pipeline");
+    chooseOnBar("CategorySteam", "Building_Pipeline");
+    ASSERT_FALSE(HasFatalFailure());
     dragFromTo(area + int2(0, 4), area + int2(5, 4));
     EXPECT_EQ(objects().countPlacedObjects("Building_Pipeline"), 6);
     EXPECT_EQ(money(), cash - 60);
@@ -233,7 +241,8 @@ TEST_F(Play, APlayerBuildsAHouseARoadAPipelineAndABridgeAndDemolishes) {
     harness.shot("construction_area");
 
     // A bridge: its start follows the mouse to a bank and shows its chain across the river.
-    chooseOnBar("Building_BridgeStart");
+    chooseOnBar("", "Building_BridgeStart");
+    ASSERT_FALSE(HasFatalFailure());
     lookAt(bridge.start);
     moveTo(bridge.start);
     ASSERT_EQ(tool().getMode(), ConstructionTool::Bridge);
@@ -256,7 +265,8 @@ TEST_F(Play, APlayerBuildsAHouseARoadAPipelineAndABridgeAndDemolishes) {
     harness.shot("construction_bridge");
 
     // Demolition of the house: one tile's price, and the ground is free again.
-    chooseOnBar("Button_Delete");
+    chooseOnBar("", "Button_Delete");
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(buttons().getMode(), BuildMode_Deleting);
     lookAt(area + int2(5, 3));
     sounds.clear();
