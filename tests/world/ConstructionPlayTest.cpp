@@ -33,6 +33,7 @@
 
 namespace {
 constexpr int kTutorial = 1;
+constexpr int kFirstCampaignMission = 2; // the tutorial holds the steam network back
 
 struct BridgeSite {
     int2 start{-1, -1};
@@ -41,14 +42,13 @@ struct BridgeSite {
 
 class Play : public testing::Test {
 protected:
+    virtual int mission() const { return kTutorial; }
     void SetUp() override {
         harness.init();
         harness.frame();
-        harness.game().launchMission(kTutorial, true);
+        harness.game().launchMission(mission(), true);
         ASSERT_NE(scene(), nullptr);
         ASSERT_EQ(g_viewRotation, 0);
-        buttons().setWindowOpen(false);
-        buttons().setNonTradeWindowOpen(false);
         SoundManager::setPlayListener([this](const std::string& name) { sounds.push_back(name); });
         harness.frames(3);
     }
@@ -178,9 +178,14 @@ protected:
     GameHarness harness;
     std::vector<std::string> sounds;
 };
+
+class PlayWithSteam : public Play {
+protected:
+    int mission() const override { return kFirstCampaignMission; }
+};
 } // namespace
 
-TEST_F(Play, APlayerBuildsAHouseARoadAPipelineAndABridgeAndDemolishes) {
+TEST_F(PlayWithSteam, APlayerBuildsAHouseARoadAPipelineAndABridgeAndDemolishes) {
     // Rows: y road, y + 1 and y + 2 the house, y + 4 the pipeline.
     const int2 area = findOpenArea({10, 6});
     ASSERT_NE(area, int2(-1, -1));
@@ -281,6 +286,17 @@ TEST_F(Play, APlayerBuildsAHouseARoadAPipelineAndABridgeAndDemolishes) {
     EXPECT_EQ(objects().countPlacedObjects("Building_Road"), 10);
     harness.frames(2);
     harness.shot("construction_after_demolition");
+}
+
+TEST_F(Play, TheTutorialOffersNoSteamNetwork) {
+    CEGUI::Window* bar = harness.game().getGUIManager()->getWindow("BotBar")->getRoot();
+    CEGUI::Window* steam = bar->getChildRecursive("Category_CategorySteam");
+    ASSERT_TRUE(steam->isEffectiveDisabled());
+    const CEGUI::Rectf r = steam->getUnclippedOuterRect().get();
+    harness.click(int((r.left() + r.right()) / 2.f), int((r.top() + r.bottom()) / 2.f));
+    harness.frame();
+    EXPECT_FALSE(bar->getChildRecursive("Building_Pipeline")->isEffectiveVisible());
+    EXPECT_EQ(buttons().getMode(), BuildMode_Idle);
 }
 
 TEST_F(Play, EveryObjectOfTheMapFileStandsWhenTheMissionStarts) {
