@@ -177,6 +177,29 @@ INSTANTIATE_TEST_SUITE_P(Languages, HudNotices,
                                          std::make_pair("French", "Pas d'hôtel de ville")),
                          [](const auto& info) { return std::string(info.param.first); });
 
+// The title over each building category's panel stands out from the panel, in both languages.
+TEST_P(HudNotices, EveryCategoryTitleOfTheBarIsReadable) {
+    start(GetParam().first);
+    for (const char* category : {"House", "Food", "Industry", "Service", "Stockage", "Administration"}) {
+        SCOPED_TRACE(category);
+        clickOn(child("BotBar", kBar + "Category_Category" + category));
+        harness.frame();
+        const CEGUI::Window* title = nullptr;
+        CEGUI::Window* root = gui->getWindow("BotBar")->getRoot();
+        for (size_t i = 0; i < root->getChildCount() && !title; ++i) {
+            CEGUI::Window* container = root->getChildAtIdx(i);
+            if (!container->isVisible() || container->getName().find("Container_Building") != 0) continue;
+            for (size_t j = 0; j < container->getChildCount() && !title; ++j)
+                if (container->getChildAtIdx(j)->getName().find("Decoration_Pannel") == 0)
+                    title = container->getChildAtIdx(j)->getChildAtIdx(0);
+        }
+        ASSERT_NE(title, nullptr);
+        EXPECT_FALSE(fromGui(title->getTextVisual()).empty());
+        EXPECT_GT(lightTextPixels(rect(title)), 20) << "the title's letters stand out from its panel";
+    }
+    harness.shot(std::string("hud-category-title-") + GetParam().first);
+}
+
 TEST_F(HudPlay, TheObjectivesShowAtOnceAfterALoad) {
     start();
     const CEGUI::Window* objectives = child("TopBar", "Text_Objectives");
@@ -309,8 +332,9 @@ public:
 };
 } // namespace
 
-// F5 right after the start keeps the city; the road built afterwards goes when F9 brings the
-// save back, and the load waits until the frame's input is done with the old city.
+// F5 right after the start keeps the city; the road and house built afterwards go when F9
+// brings the save back, the top bar's figures with them, and the load waits until the frame's
+// input is done with the old city.
 TEST_F(QuickKeys, F5SavesRightAfterTheStartAndF9LoadsItBack) {
     startTutorial();
     ASSERT_FALSE(HasFatalFailure());
@@ -327,6 +351,14 @@ TEST_F(QuickKeys, F5SavesRightAfterTheStartAndF9LoadsItBack) {
     dragTiles(area, area + int2(5, 0));
     leaveTool(area + int2(3, 2));
     ASSERT_EQ(roadsAt(area, 6), 6);
+    // A house on the road, lived in after some days.
+    chooseOnBar("CategoryHouse", "Building_HousePoor");
+    ASSERT_FALSE(HasFatalFailure());
+    clickTile(area + int2(2, 2));
+    leaveTool(area + int2(4, 3));
+    ASSERT_NE(objects().getTile(area.x + 2, area.y + 2)->getObject(), nullptr);
+    playDays(60);
+    ASSERT_GT(shownNumber("TopBar", "Decoration_TopBar/Text_Population"), 0);
     const int spent = money();
     ASSERT_LT(spent, saved);
 
@@ -345,5 +377,6 @@ TEST_F(QuickKeys, F5SavesRightAfterTheStartAndF9LoadsItBack) {
     ASSERT_NE(scene(), nullptr);
     EXPECT_EQ(money(), saved);
     EXPECT_EQ(roadsAt(area, 6), 0);
+    EXPECT_EQ(shownNumber("TopBar", "Decoration_TopBar/Text_Population"), 0) << "the saved city had nobody yet";
     harness->shot("hud-after-quick-load");
 }
