@@ -103,7 +103,12 @@ void ButtonStateManager::quickSave() {
 }
 
 void ButtonStateManager::quickLoad() {
-    if (m_pScene && g_game) g_game->load(kQuickSave, true);
+    if (!m_pScene || !g_game || !g_guiManager) return;
+    // The key or button is still being handled: the scene changes after the frame's input, so
+    // that the rest of that input meets only the city it was meant for.
+    g_guiManager->requestAfterInput([] {
+        if (g_game->getScene()) g_game->load(kQuickSave, true);
+    });
 }
 
 void ButtonStateManager::onButtonClick(std::shared_ptr<IEvent> event) {

@@ -31,6 +31,7 @@
 #include "render/Graphic.h"
 #include "render/RenderHelpers.h"
 #include "render/TextureManager.h"
+#include "scene/InhabitantManager.h"
 #include "scene/Scene.h"
 #include "script/LuaManager.h"
 #include "script/ScriptApi.h"
@@ -346,6 +347,7 @@ void Game::launchScene(std::shared_ptr<IEvent> event) {
 
     m_pLuaManager->initScene(launch->m_iMissionIndex, !launch->m_bIsLoad);
     if (!launch->m_bIsLoad) m_pScene->initNewGame(m_pLuaManager);
+    m_pScene->getInhabitantManager()->updateTopBar(m_pScene->getObjectManager());
 
     m_pGUI->setInGame(true);
     m_pGUI->getBotbarManager()->refreshBuildingTooltips();

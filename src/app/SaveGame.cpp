@@ -10,6 +10,7 @@
 #include "gui/MessageManager.h"
 #include "gui/TopbarManager.h"
 #include "platform/SteamManager.h"
+#include "scene/InhabitantManager.h"
 #include "scene/Scene.h"
 #include "script/LuaManager.h"
 #include "script/TextLookup.h"
@@ -227,7 +228,11 @@ bool SaveGame::read(Game& game, const std::string& name, bool fromSave) {
     if (!fromSave && game.getScene()) game.getScene()->initNewGame(lua);
     if (script) lua->read(script->Attribute("code"), index, !fromSave);
 
-    if (Scene* scene = game.getScene()) repaintMinimap(scene);
+    if (Scene* scene = game.getScene()) {
+        repaintMinimap(scene);
+        // The top bar shows the loaded city's people now, not the last city's until the next day.
+        scene->getInhabitantManager()->updateTopBar(scene->getObjectManager());
+    }
     game.getFpsManager()->setLastTick(getTicks());
     gui->setInGame(true);
     return true;

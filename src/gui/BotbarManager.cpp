@@ -200,8 +200,9 @@ void BotbarManager::subscribeButtons(CEGUI::Window* window) {
 }
 
 void BotbarManager::setTexts() {
+    // The titles' windows draw white text, so the markup's cream stands as it is on the dark panel.
     for (const Category& c : kCategories)
-        setChildText("[vert-alignment='centre'][font='QRNVelmeRegular-12'][colour='FF887968']" + getText("BotBar", c.key),
+        setChildText("[vert-alignment='centre'][font='QRNVelmeRegular-12'][colour='FFF0E2C0']" + getText("BotBar", c.key),
                      c.title);
     const std::string markup = "[vert-alignment='centre'][font='QRNVelmeRegular-12'][colour='FF887968']";
     for (const auto& [button, keys] : kFilterTooltips)

@@ -4,17 +4,21 @@
 
 #include "app/ButtonStateManager.h"
 #include "app/Game.h"
+#include "events/Event_MouseClick.h"
 #include "gui/BotbarManager.h"
 #include "gui/GUIManager.h"
 #include "gui/MessageManager.h"
 #include "gui/TopbarManager.h"
 #include "gui/WindowManager.h"
 #include "render/Camera.h"
+#include "scene/MoneyManager.h"
 #include "scene/Scene.h"
 #include "script/LuaManager.h"
 #include "script/TextLookup.h"
 #include "util/Coordinates.h"
 #include "world/ConstructionTool.h"
+
+#include "PlayerTestSupport.h"
 
 #include <CEGUI/CEGUI.h>
 #include <gtest/gtest.h>
@@ -173,6 +177,29 @@ INSTANTIATE_TEST_SUITE_P(Languages, HudNotices,
                                          std::make_pair("French", "Pas d'hôtel de ville")),
                          [](const auto& info) { return std::string(info.param.first); });
 
+// The title over each building category's panel stands out from the panel, in both languages.
+TEST_P(HudNotices, EveryCategoryTitleOfTheBarIsReadable) {
+    start(GetParam().first);
+    for (const char* category : {"House", "Food", "Industry", "Service", "Stockage", "Administration"}) {
+        SCOPED_TRACE(category);
+        clickOn(child("BotBar", kBar + "Category_Category" + category));
+        harness.frame();
+        const CEGUI::Window* title = nullptr;
+        CEGUI::Window* root = gui->getWindow("BotBar")->getRoot();
+        for (size_t i = 0; i < root->getChildCount() && !title; ++i) {
+            CEGUI::Window* container = root->getChildAtIdx(i);
+            if (!container->isVisible() || container->getName().find("Container_Building") != 0) continue;
+            for (size_t j = 0; j < container->getChildCount() && !title; ++j)
+                if (container->getChildAtIdx(j)->getName().find("Decoration_Pannel") == 0)
+                    title = container->getChildAtIdx(j)->getChildAtIdx(0);
+        }
+        ASSERT_NE(title, nullptr);
+        EXPECT_FALSE(fromGui(title->getTextVisual()).empty());
+        EXPECT_GT(lightTextPixels(rect(title)), 20) << "the title's letters stand out from its panel";
+    }
+    harness.shot(std::string("hud-category-title-") + GetParam().first);
+}
+
 TEST_F(HudPlay, TheObjectivesShowAtOnceAfterALoad) {
     start();
     const CEGUI::Window* objectives = child("TopBar", "Text_Objectives");
@@ -272,4 +299,84 @@ TEST_F(HudPlay, TheDistributionOverlayStaysOffAndSaysWhy) {
     EXPECT_NE(tooltip("BotBar", path).find("nothing to show"), std::string::npos);
     // The other overlays are offered.
     EXPECT_FALSE(child("BotBar", "Decoration_FilterBar/Button_maintenance_Filter")->isDisabled());
+}
+
+namespace {
+// A player who reached the tutorial through the menus, the briefing included.
+class QuickKeys : public PlayerGame {
+protected:
+    void startTutorial() {
+        const std::string menu = "Image_Background/Menuombral/", selection = "Background_Image/Background_Trade/";
+        clickAndDraw("MainMenu", menu + "Button_Play");
+        clickAndDraw("MissionSelection", selection + "Button_tutorial");
+        clickAndDraw("MissionSelection", selection + "Decoration_MissionSelection/MissionSelectionWindow_0");
+        clickAndDraw("MissionSelection", selection + "Button_Play");
+        ASSERT_TRUE(gui->getWindow("MissionInformation")->isVisible());
+        clickAndDraw("MissionInformation", "Background_Image/Background_Mission/Button_Play");
+        ASSERT_NE(scene(), nullptr);
+        harness->frames(3);
+    }
+    int money() { return scene()->getMoneyManager()->money; }
+    int roadsAt(int2 from, int length) {
+        int count = 0;
+        for (int x = 0; x < length; ++x)
+            if (const Object* o = objects().getTile(from.x + x, from.y)->getObject())
+                count += o->getTypeName() == "Building_Road";
+        return count;
+    }
+
+public:
+    // The treasury as a mouse event of the frame finds it.
+    void onClick(std::shared_ptr<IEvent>) { moneyAtClick = scene() ? money() : -1; }
+    int moneyAtClick = -1;
+};
+} // namespace
+
+// F5 right after the start keeps the city; the road and house built afterwards go when F9
+// brings the save back, the top bar's figures with them, and the load waits until the frame's
+// input is done with the old city.
+TEST_F(QuickKeys, F5SavesRightAfterTheStartAndF9LoadsItBack) {
+    startTutorial();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string file = GameHarness::home() + "/Save/quicksave.xml";
+    ASSERT_FALSE(std::filesystem::exists(file));
+    harness->pressKey(SDL_SCANCODE_F5);
+    ASSERT_TRUE(std::filesystem::exists(file));
+    const int saved = money();
+
+    const int2 area = findOpenArea({6, 1}, tileAtScreenCentre());
+    ASSERT_NE(area, int2(-1, -1));
+    chooseOnBar("", "Building_Road");
+    ASSERT_FALSE(HasFatalFailure());
+    dragTiles(area, area + int2(5, 0));
+    leaveTool(area + int2(3, 2));
+    ASSERT_EQ(roadsAt(area, 6), 6);
+    // A house on the road, lived in after some days.
+    chooseOnBar("CategoryHouse", "Building_HousePoor");
+    ASSERT_FALSE(HasFatalFailure());
+    clickTile(area + int2(2, 2));
+    leaveTool(area + int2(4, 3));
+    ASSERT_NE(objects().getTile(area.x + 2, area.y + 2)->getObject(), nullptr);
+    playDays(60);
+    ASSERT_GT(shownNumber("TopBar", "Decoration_TopBar/Text_Population"), 0);
+    const int spent = money();
+    ASSERT_LT(spent, saved);
+
+    // F9 and a right click in the same frame: the click, read after the key, still meets the
+    // city the key found.
+    const int2 middle = pixelOf(area + int2(3, 2));
+    g_eventBus.subscribe(Event_MouseClick::TYPE, static_cast<QuickKeys*>(this), &QuickKeys::onClick);
+    harness->pushKey(SDL_SCANCODE_F9, true);
+    harness->pushMouseButton(middle.x, middle.y, SDL_BUTTON_RIGHT, true);
+    harness->frame();
+    g_eventBus.unsubscribe(Event_MouseClick::TYPE, static_cast<QuickKeys*>(this), &QuickKeys::onClick);
+    harness->pushKey(SDL_SCANCODE_F9, false);
+    harness->pushMouseButton(middle.x, middle.y, SDL_BUTTON_RIGHT, false);
+    harness->frames(2);
+    EXPECT_EQ(moneyAtClick, spent);
+    ASSERT_NE(scene(), nullptr);
+    EXPECT_EQ(money(), saved);
+    EXPECT_EQ(roadsAt(area, 6), 0);
+    EXPECT_EQ(shownNumber("TopBar", "Decoration_TopBar/Text_Population"), 0) << "the saved city had nobody yet";
+    harness->shot("hud-after-quick-load");
 }

@@ -5,9 +5,8 @@
 #include "app/MouseManager.h"
 #include "app/Settings.h"
 #include "app/SoundManager.h"
-#include "events/EventBus.h"
-#include "events/Event_ButtonClick.h"
 #include "gui/GUIManager.h"
+#include "gui/WindowManager.h"
 #include "object/BuildingPlacement.h"
 #include "object/Object.h"
 #include "object/PlacementServices.h"
@@ -24,6 +23,7 @@
 #include "world/ObjectManager.h"
 #include "world/ZoneManager.h"
 
+#include <CEGUI/CEGUI.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,6 +33,7 @@
 
 namespace {
 constexpr int kTutorial = 1;
+constexpr int kFirstCampaignMission = 2; // the tutorial holds the steam network back
 
 struct BridgeSite {
     int2 start{-1, -1};
@@ -41,14 +42,13 @@ struct BridgeSite {
 
 class Play : public testing::Test {
 protected:
+    virtual int mission() const { return kTutorial; }
     void SetUp() override {
         harness.init();
         harness.frame();
-        harness.game().launchMission(kTutorial, true);
+        harness.game().launchMission(mission(), true);
         ASSERT_NE(scene(), nullptr);
         ASSERT_EQ(g_viewRotation, 0);
-        buttons().setWindowOpen(false);
-        buttons().setNonTradeWindowOpen(false);
         SoundManager::setPlayListener([this](const std::string& name) { sounds.push_back(name); });
         harness.frames(3);
     }
@@ -156,13 +156,18 @@ protected:
         moveTo(to);
         button(to, false);
     }
-    // What a construction-bar button does: the tool is chosen and the button's name posted.
-    void chooseOnBar(const std::string& name) {
-        GUIManager* gui = harness.game().getGUIManager();
-        const bool deleting = name == "Button_Delete";
-        gui->m_bBuildToolChosen = !deleting;
-        gui->m_bDeleteToolChosen = deleting;
-        g_eventBus.dispatch(std::make_shared<Event_ButtonClick>(name));
+    // The bottom bar's button pressed with the mouse, its category opened first when it has one.
+    void chooseOnBar(const std::string& category, const std::string& name) {
+        CEGUI::Window* bar = harness.game().getGUIManager()->getWindow("BotBar")->getRoot();
+        if (!category.empty()) pressOnScreen(bar->getChildRecursive("Category_" + category));
+        pressOnScreen(bar->getChildRecursive(name));
+    }
+    void pressOnScreen(const CEGUI::Window* w) {
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->isEffectiveVisible()) << w->getNamePath();
+        ASSERT_FALSE(w->isEffectiveDisabled()) << w->getNamePath();
+        const CEGUI::Rectf r = w->getUnclippedOuterRect().get();
+        harness.click(int((r.left() + r.right()) / 2.f), int((r.top() + r.bottom()) / 2.f));
         harness.frame();
     }
     int linksOf(int2 t, const std::string& kind) {
@@ -173,9 +178,14 @@ protected:
     GameHarness harness;
     std::vector<std::string> sounds;
 };
+
+class PlayWithSteam : public Play {
+protected:
+    int mission() const override { return kFirstCampaignMission; }
+};
 } // namespace
 
-TEST_F(Play, APlayerBuildsAHouseARoadAPipelineAndABridgeAndDemolishes) {
+TEST_F(PlayWithSteam, APlayerBuildsAHouseARoadAPipelineAndABridgeAndDemolishes) {
     // Rows: y road, y + 1 and y + 2 the house, y + 4 the pipeline.
     const int2 area = findOpenArea({10, 6});
     ASSERT_NE(area, int2(-1, -1));
@@ -185,7 +195,8 @@ TEST_F(Play, APlayerBuildsAHouseARoadAPipelineAndABridgeAndDemolishes) {
     int cash = money();
 
     // A house: chosen on the bar, it follows the mouse and stands where the player clicks.
-    chooseOnBar("Building_HousePoor");
+    chooseOnBar("CategoryHouse", "Building_HousePoor");
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(buttons().getMode(), BuildMode_Placing);
     const int2 housePosition = area + int2(1, 2);
     moveTo(housePosition);
@@ -206,7 +217,8 @@ TEST_F(Play, APlayerBuildsAHouseARoadAPipelineAndABridgeAndDemolishes) {
     cash = money();
 
     // A road of ten tiles, dragged.
-    chooseOnBar("Building_Road");
+    chooseOnBar("", "Building_Road");
+    ASSERT_FALSE(HasFatalFailure());
     sounds.clear();
     dragFromTo(area, area + int2(9, 0));
     EXPECT_EQ(objects().countPlacedObjects("Building_Road"), 10);
@@ -221,7 +233,8 @@ TEST_F(Play, APlayerBuildsAHouseARoadAPipelineAndABridgeAndDemolishes) {
     cash = money();
 
     // A pipeline of six tiles beside it.
-    chooseOnBar("Building_Pipeline");
+    chooseOnBar("CategorySteam", "Building_Pipeline");
+    ASSERT_FALSE(HasFatalFailure());
     dragFromTo(area + int2(0, 4), area + int2(5, 4));
     EXPECT_EQ(objects().countPlacedObjects("Building_Pipeline"), 6);
     EXPECT_EQ(money(), cash - 60);
@@ -233,7 +246,8 @@ TEST_F(Play, APlayerBuildsAHouseARoadAPipelineAndABridgeAndDemolishes) {
     harness.shot("construction_area");
 
     // A bridge: its start follows the mouse to a bank and shows its chain across the river.
-    chooseOnBar("Building_BridgeStart");
+    chooseOnBar("", "Building_BridgeStart");
+    ASSERT_FALSE(HasFatalFailure());
     lookAt(bridge.start);
     moveTo(bridge.start);
     ASSERT_EQ(tool().getMode(), ConstructionTool::Bridge);
@@ -256,7 +270,8 @@ TEST_F(Play, APlayerBuildsAHouseARoadAPipelineAndABridgeAndDemolishes) {
     harness.shot("construction_bridge");
 
     // Demolition of the house: one tile's price, and the ground is free again.
-    chooseOnBar("Button_Delete");
+    chooseOnBar("", "Button_Delete");
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(buttons().getMode(), BuildMode_Deleting);
     lookAt(area + int2(5, 3));
     sounds.clear();
@@ -271,6 +286,17 @@ TEST_F(Play, APlayerBuildsAHouseARoadAPipelineAndABridgeAndDemolishes) {
     EXPECT_EQ(objects().countPlacedObjects("Building_Road"), 10);
     harness.frames(2);
     harness.shot("construction_after_demolition");
+}
+
+TEST_F(Play, TheTutorialOffersNoSteamNetwork) {
+    CEGUI::Window* bar = harness.game().getGUIManager()->getWindow("BotBar")->getRoot();
+    CEGUI::Window* steam = bar->getChildRecursive("Category_CategorySteam");
+    ASSERT_TRUE(steam->isEffectiveDisabled());
+    const CEGUI::Rectf r = steam->getUnclippedOuterRect().get();
+    harness.click(int((r.left() + r.right()) / 2.f), int((r.top() + r.bottom()) / 2.f));
+    harness.frame();
+    EXPECT_FALSE(bar->getChildRecursive("Building_Pipeline")->isEffectiveVisible());
+    EXPECT_EQ(buttons().getMode(), BuildMode_Idle);
 }
 
 TEST_F(Play, EveryObjectOfTheMapFileStandsWhenTheMissionStarts) {
