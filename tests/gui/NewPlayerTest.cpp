@@ -5,7 +5,6 @@
 #include "PlayerTestSupport.h"
 
 #include "gui/TopbarManager.h"
-#include "object/Building.h"
 #include "scene/MoneyManager.h"
 
 namespace {
@@ -144,12 +143,13 @@ TEST_F(NewPlayer, PlaysTheTutorialFromTheMainMenuToTheVictoryAndBack) {
     for (int i = 0; i < 3; ++i) clickAndDraw("TopBar", kTop + "Button_Speed_Up");
     for (int month = 0; month < 24 && !gui->getTopbarManager()->isChildVisible("Decoration_WinWindow"); ++month)
         playDays(30);
-    if (!gui->getTopbarManager()->isChildVisible("Decoration_WinWindow")) {
-        for (const Tile* tile : scene()->getMap()->getTiles())
-            if (const Object* o = tile->getObject(); o && o->getTypeName() == "Building_HousePoor" && o->getPosition() == tile->getPosition())
-                std::cerr << "HOUSE at " << o->getPosition().x << "," << o->getPosition().y << " level " << o->getLevel() << "\n";
-    }
-    ASSERT_TRUE(gui->getTopbarManager()->isChildVisible("Decoration_WinWindow")) << objectives() << " on " << date();
+    // Should the town stall, the houses' levels tell what was missing.
+    std::string levels;
+    for (const Tile* tile : scene()->getMap()->getTiles())
+        if (const Object* o = tile->getObject(); o && o->getTypeName() == "Building_HousePoor" && o->getPosition() == tile->getPosition())
+            levels += " " + std::to_string(o->getLevel());
+    ASSERT_TRUE(gui->getTopbarManager()->isChildVisible("Decoration_WinWindow"))
+        << objectives() << " on " << date() << "; house levels" << levels;
     EXPECT_GE(population(), 60);
     harness->shot("new-player-victory");
 

@@ -2,95 +2,21 @@
 // a campaign mission chosen with a difficulty and its briefing, a road and houses built on
 // the map, game days, a save under a typed name from the in-game menu, the way back to the
 // main menu, and the same city loaded from the load window.
-#include "GuiTestSupport.h"
+#include "PlayerTestSupport.h"
 
-#include "app/ButtonStateManager.h"
-#include "app/MouseManager.h"
-#include "app/Settings.h"
-#include "app/TimeManager.h"
 #include "gui/menus/LoadMenuWindowManager.h"
-#include "object/Object.h"
-#include "render/Camera.h"
-#include "scene/Map.h"
 #include "scene/MoneyManager.h"
-#include "scene/Scene.h"
-#include "scene/Tile.h"
-#include "util/Coordinates.h"
-#include "world/ObjectManager.h"
-#include "world/ZoneManager.h"
 
-#include <cmath>
 #include <map>
 
 namespace {
 const std::string kMenu = "Image_Background/Menuombral/";
 const std::string kSel = "Background_Image/Background_Trade/";
 const std::string kBrief = "Background_Image/Background_Mission/";
-const std::string kBar = "Container_BotBar/Decoration_Botbar/";
 
-class WholeRoad : public GuiGame {
+class WholeRoad : public PlayerGame {
 protected:
-    Scene* scene() { return harness->game().getScene(); }
-    ObjectManager& objects() { return *scene()->getObjectManager(); }
-    void draw() { harness->frame(); }
-    void clickAndDraw(const std::string& name, const std::string& path) {
-        clickWindow(name, path);
-        draw();
-    }
-    // The window pixel over the middle of a map tile, through the camera's view transform.
-    int2 pixelOf(int2 t) {
-        const Camera& camera = *scene()->getCamera();
-        const int2 screen = harness->game().getSettings()->getResolution();
-        const float w = float(screen.x), h = float(screen.y);
-        const float2 world = tileToScreen(t - int2(0, 1));
-        const float nx = (world.x * (w + h) / w + camera.m_fCameraPosition.x) / camera.m_fCameraZoom;
-        const float ny = (world.y * (w + h) / h + camera.m_fCameraPosition.y) / camera.m_fCameraZoom;
-        return int2(int(std::lround((nx + 1.f) * w / 2.f)), int(std::lround((1.f - ny) * h / 2.f)));
-    }
-    void moveTo(int2 t) {
-        const int2 p = pixelOf(t);
-        harness->pushMouseMotion(p.x, p.y);
-        harness->frames(2);
-        ASSERT_EQ(g_mouseManager->getTileUnderCursor(), t);
-    }
-    void mouseButton(int2 t, bool down) {
-        const int2 p = pixelOf(t);
-        harness->pushMouseButton(p.x, p.y, SDL_BUTTON_LEFT, down);
-        harness->frames(2);
-    }
-    // The bottom bar's button of a building, pressed with the mouse, in its category.
-    void chooseOnBar(const std::string& category, const std::string& type) {
-        if (!category.empty()) clickWindow("BotBar", kBar + "Category_" + category);
-        CEGUI::Window* root = gui->getWindow("BotBar")->getRoot();
-        CEGUI::Window* button = root->getChildRecursive(type);
-        ASSERT_NE(button, nullptr) << type;
-        click(centre(button));
-        draw();
-        ASSERT_NE(harness->game().getButtonStateManager()->getPreview(), nullptr) << type;
-    }
-    bool isOpen(int2 t) {
-        const Tile* at = objects().getTile(t.x, t.y);
-        return at && at->getBlocker() == Blocker_Free && !at->getObject() && objects().getZoneManager()->isInZone(t);
-    }
-    // Open ground of that size near the map's middle.
-    int2 findOpenArea(int2 size) {
-        const int2 map = scene()->getMap()->getSize();
-        for (int r = 0; r < map.x / 2; ++r)
-            for (int y = map.y / 2 - r; y <= map.y / 2 + r; ++y)
-                for (int x = map.x / 2 - r; x <= map.x / 2 + r; ++x) {
-                    bool open = true;
-                    for (int j = 0; j < size.y && open; ++j)
-                        for (int i = 0; i < size.x && open; ++i) open = isOpen({x + i, y + j});
-                    if (open) return {x, y};
-                }
-        return {-1, -1};
-    }
-    void runDays(int days) {
-        harness->setFrameTime(500);
-        const long long until = dayNumberOf(scene()->getTimeManager()->getDate()) + days;
-        for (int i = 0; i < 1000 && dayNumberOf(scene()->getTimeManager()->getDate()) < until; ++i) draw();
-        harness->setFrameTime(16);
-    }
+    void runDays(int days) { playDays(days); }
     // Every placed object by index with its type and tile.
     std::map<int, std::pair<std::string, int2>> city() {
         std::map<int, std::pair<std::string, int2>> all;
@@ -116,11 +42,11 @@ TEST_F(WholeRoad, PlaySaveQuitAndLoadTheSameCity) {
     harness->frames(3);
 
     // A road of six tiles and two houses beside it, with the mouse on the map.
-    const int2 area = findOpenArea({8, 4});
+    const int2 area = findOpenArea({8, 4}, int2(scene()->getMap()->getSize().x / 2, scene()->getMap()->getSize().y / 2));
     ASSERT_NE(area, int2(-1, -1));
-    Camera& camera = *scene()->getCamera();
-    camera.m_fCameraPosition = camera.centredOn(area + int2(4, 2));
-    draw();
+    // The arrow keys bring the spot into view.
+    bringIntoView(area + int2(4, 2));
+    ASSERT_FALSE(HasFatalFailure());
     const int cashBefore = scene()->getMoneyManager()->money;
     chooseOnBar("", "Building_Road");
     moveTo(area);
@@ -132,7 +58,7 @@ TEST_F(WholeRoad, PlaySaveQuitAndLoadTheSameCity) {
         ASSERT_NE(piece, nullptr) << x;
         EXPECT_EQ(piece->getTypeName(), "Building_Road");
     }
-    harness->game().getButtonStateManager()->onDeleteBuildingCategory(nullptr); // leaves the road tool
+    leaveTool(area + int2(3, 2)); // a right click on the map
     chooseOnBar("CategoryHouse", "Building_HousePoor");
     for (int2 house : {area + int2(1, 2), area + int2(4, 2)}) {
         moveTo(house);
