@@ -22,6 +22,10 @@
 
 #include <CEGUI/CEGUI.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
 namespace {
 const char* const kButtons[] = {
     "Button_Rotate_Left", "Button_Rotate_Right", "Button_Option", "Button_Messages",
@@ -123,10 +127,23 @@ void TopbarManager::setObjectives(const std::string& text) {
     setChildText("[colour = 'FFFFFFFF'][font = 'QRNVelmeItalic-16']" + getText("Menu", "objectivesTop") +
                      " [window = 'Image_Separation']\n\n[colour = 'FFFFFFFF'][font = 'QRNVelmeRegular-14']" + text,
                  "Text_Objectives");
+    fitObjectivesPanel();
     if (!m_bObjectivesShown) {
         setChildVisible(true, "Text_Objectives");
         m_bObjectivesShown = true;
     }
+}
+
+// The panel grows and shrinks with its text, so a long list or a hint in a wordier language is
+// never cut off; it stops above the bottom bar.
+void TopbarManager::fitObjectivesPanel() {
+    CEGUI::Window* panel = findChild("Text_Objectives");
+    if (!panel || !panel->getParent()) return;
+    const float text = std::strtof(panel->getProperty("VertExtent").c_str(), nullptr);
+    const float top = panel->getUnclippedOuterRect().get().top();
+    const float room = panel->getParent()->getPixelSize().d_height - top - kObjectivesBottomMargin;
+    const float height = std::min(std::max(text + kObjectivesPadding, kObjectivesMinHeight), room);
+    panel->setHeight(CEGUI::UDim(0.f, std::floor(height)));
 }
 
 void TopbarManager::openInGameMenu() {

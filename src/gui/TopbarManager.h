@@ -46,6 +46,12 @@ public:
 private:
     void subscribeButtons() override;
     void setTexts() override;
+    void fitObjectivesPanel();
+
+    static constexpr float kObjectivesPadding = 16.f;
+    static constexpr float kObjectivesMinHeight = 120.f;
+    // Room left for the bottom bar under the panel.
+    static constexpr float kObjectivesBottomMargin = 130.f;
 
     std::shared_ptr<MessageManager> m_pMessageManager;
     bool m_bObjectivesShown = false;

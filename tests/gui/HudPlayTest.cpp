@@ -177,6 +177,19 @@ INSTANTIATE_TEST_SUITE_P(Languages, HudNotices,
                                          std::make_pair("French", "Pas d'hôtel de ville")),
                          [](const auto& info) { return std::string(info.param.first); });
 
+// The objectives panel holds its whole text, whatever the language makes of its length.
+TEST_P(HudNotices, TheObjectivesPanelHoldsItsWholeText) {
+    start(GetParam().first);
+    CEGUI::Window* objectives = child("TopBar", "Text_Objectives");
+    for (int i = 0; i < 2000 && !objectives->isVisible(); ++i) harness.frame(); // the first day's check
+    ASSERT_TRUE(objectives->isVisible());
+    const float text = std::strtof(objectives->getProperty("VertExtent").c_str(), nullptr);
+    EXPECT_GT(text, 100.f);
+    EXPECT_LE(text, objectives->getPixelSize().d_height);
+    EXPECT_LT(objectives->getUnclippedOuterRect().get().bottom(),
+              child("BotBar", kBar)->getUnclippedOuterRect().get().top());
+}
+
 // The title over each building category's panel stands out from the panel, in both languages.
 TEST_P(HudNotices, EveryCategoryTitleOfTheBarIsReadable) {
     start(GetParam().first);
@@ -205,11 +218,17 @@ TEST_F(HudPlay, TheObjectivesShowAtOnceAfterALoad) {
     const CEGUI::Window* objectives = child("TopBar", "Text_Objectives");
     for (int i = 0; i < 2000 && !objectives->isVisible(); ++i) harness.frame(); // the first day's check
     ASSERT_TRUE(objectives->isVisible());
-    ASSERT_TRUE(harness.game().save("hud"));
-    ASSERT_TRUE(harness.game().load("hud", true));
+    // The quick save, a day later the quick load, from their keys.
+    harness.pressKey(SDL_SCANCODE_F5);
+    ASSERT_FALSE(readTextFile(GameHarness::home() + "/Save/quicksave.xml").empty());
+    const Date saved = harness.game().getScene()->getTimeManager()->getDate();
+    for (int i = 0; i < 2000 && harness.game().getScene()->getTimeManager()->getDate() == saved; ++i) harness.frame();
+    harness.pressKey(SDL_SCANCODE_F9);
     harness.frames(2);
+    ASSERT_EQ(harness.game().getScene()->getTimeManager()->getDate(), saved);
+    objectives = child("TopBar", "Text_Objectives");
     EXPECT_TRUE(objectives->isVisible());
-    EXPECT_NE(fromGui(objectives->getTextVisual()).find("Build 4"), std::string::npos);
+    EXPECT_NE(fromGui(objectives->getTextVisual()).find("Build 6"), std::string::npos);
 }
 
 TEST_F(HudPlay, ThePriceFollowingTheCursorShowsItsNumber) {
