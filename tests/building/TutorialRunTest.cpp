@@ -12,6 +12,7 @@
 #include "scene/Scene.h"
 #include "scene/Tile.h"
 #include "script/LuaManager.h"
+#include "support/EntryStreet.h"
 #include "support/GameHarness.h"
 #include "world/ConstructionTool.h"
 #include "world/NetworkGrids.h"
@@ -30,41 +31,9 @@ TEST(TutorialRun, WhatTheTutorialAsksForStandsPaysItsWayAndMeetsEveryObjective) 
     Scene* scene = harness.game().getScene();
     ASSERT_TRUE(scene);
     ObjectManager& objects = *scene->getObjectManager();
-    ConstructionTool* tool = objects.getConstructionTool();
-    const int2 entry = g_mapEntryTile;
-    const int2 size = objects.getMap()->getSize();
-    const auto freeTile = [&](int2 t) {
-        const Tile* tile = objects.getTile(t.x, t.y);
-        return tile && !tile->getObject() && tile->getBlocker() == Blocker_Free && objects.getZoneManager()->isInZone(t);
-    };
-    int2 step(entry.x < size.x / 2 ? 1 : -1, 0);
-    if (!freeTile(entry + step)) step = int2(0, entry.y < size.y / 2 ? 1 : -1);
-    std::vector<int2> street;
-    for (int2 t = entry; street.size() < 34 && freeTile(t); t = t + step) street.push_back(t);
-    ASSERT_GE(street.size(), 16u);
-    for (int2 t : street) {
-        Object* piece = tool->createGhost(-1, "Building_Road", t);
-        ASSERT_TRUE(piece && tool->place(piece, true));
-    }
-    objects.getNetworkGrids()->refreshGrid("Building_Road");
-    objects.getZoneManager()->updateZones();
-
-    const int2 side = step.x != 0 ? int2(0, 1) : int2(1, 0);
-    const auto build = [&](const std::string& type) -> Object* {
-        for (size_t next = 1; next < street.size(); ++next)
-            for (int k : {1, -1, 2, -2, 3, -3}) {
-                const int2 at = street[next] + int2(k * side.x, k * side.y);
-                Object* ghost = tool->createGhost(-1, type, at);
-                if (!ghost) continue;
-                if (!tool->place(ghost, true)) {
-                    tool->cancel(ghost);
-                    continue;
-                }
-                if (objects.getRoadEntryTile(ghost)) return ghost;
-                objects.deleteObject(ghost, false, false, 0);
-            }
-        return nullptr;
-    };
+    EntryStreet street(objects);
+    ASSERT_GE(street.lay(34), 16u);
+    const auto build = [&](const std::string& type) { return street.build(type); };
     // The tutorial's objectives, in its order.
     std::map<int, std::string> asked;
     for (int i = 0; i < 6; ++i) {
@@ -80,7 +49,7 @@ TEST(TutorialRun, WhatTheTutorialAsksForStandsPaysItsWayAndMeetsEveryObjective) 
     }
 
     Camera& camera = *scene->getCamera();
-    camera.m_fCameraPosition = camera.centredOn(street[street.size() / 2]);
+    camera.m_fCameraPosition = camera.centredOn(street.tiles()[street.tiles().size() / 2]);
     TimeManager& time = *scene->getTimeManager();
     time.speedUp();
     time.speedUp();
