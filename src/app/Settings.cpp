@@ -19,6 +19,7 @@
 #include <tinyxml2.h>
 
 #include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <unordered_map>
@@ -84,37 +85,28 @@ Settings::~Settings() {
 }
 
 namespace {
-const char* const kRequired[] = {"resolution", "resolutionAuto", "fullscreen", "vSync",
-                                 "transparencyQuality", "windowname", "keybinding",
-                                 "cameraPositionSensitivity", "cameraZoomSensitivity",
-                                 "musicVolume", "soundVolume", "language"};
-
-bool settingsReadable(const std::string& path) {
-    XMLDocument doc;
-    if (doc.LoadFile(path.c_str()) != XML_SUCCESS) return false;
-    XMLElement* root = doc.FirstChildElement("settings");
-    if (!root) return false;
-    for (const char* name : kRequired) {
-        XMLElement* e = root->FirstChildElement(name);
-        if (!e) return false;
-        if (std::string(name) == "resolution") {
-            if (!e->Attribute("x") || !e->Attribute("y") || e->IntAttribute("x") <= 0 ||
-                e->IntAttribute("y") <= 0)
-                return false;
-        } else if (!e->Attribute("value")) {
-            return false;
-        }
+// Parses a player's file, refusing what is not a small regular file.
+bool parsePlayerXml(XMLDocument& document, const std::string& path, std::string& problem) {
+    std::string text;
+    if (!readPlayerFile(path, kSettingsFileLimit, text, problem)) return false;
+    if (document.Parse(text.c_str(), text.size()) != XML_SUCCESS) {
+        problem = "it is not well-formed XML";
+        return false;
     }
     return true;
 }
 
+// Only a file that cannot be parsed is set aside; bad values are mended one by one.
+bool settingsReadable(const std::string& path) {
+    XMLDocument doc;
+    std::string problem;
+    return parsePlayerXml(doc, path, problem) && doc.FirstChildElement("settings") != nullptr;
+}
+
 bool keyBindingsReadable(const std::string& path) {
     XMLDocument doc;
-    if (doc.LoadFile(path.c_str()) != XML_SUCCESS) return false;
-    for (XMLElement* key = doc.FirstChildElement("key"); key; key = key->NextSiblingElement("key"))
-        for (const char* a : {"value", "standardAction", "action", "name"})
-            if (!key->Attribute(a)) return false;
-    return true;
+    std::string problem;
+    return parsePlayerXml(doc, path, problem);
 }
 
 void writeSettingsFile(XMLDocument& file, const std::string& path) {
@@ -122,13 +114,97 @@ void writeSettingsFile(XMLDocument& file, const std::string& path) {
         std::cerr << "Could not write the settings file " << path
                   << ": the changes last only until the game ends." << std::endl;
 }
+
+// The element of that name under the root, created when the player's file lacks it.
+XMLElement* childOrNew(XMLDocument& document, XMLElement* root, const char* name) {
+    if (XMLElement* e = root->FirstChildElement(name)) return e;
+    XMLElement* e = document.NewElement(name);
+    root->InsertEndChild(e);
+    return e;
+}
+
+// Reads each setting of the player's file, checked for its type and range. A value that is
+// missing or wrong takes the shipped default, with a message, and is mended in the file.
+class SettingsReader {
+public:
+    SettingsReader(XMLDocument& file, XMLElement* root, const XMLElement* defaults, std::string path)
+        : m_file(file), m_root(root), m_defaults(defaults), m_sPath(std::move(path)) {}
+
+    bool mended() const { return m_bMended; }
+
+    void readBool(const char* name, bool& out) {
+        XMLElement* e = m_root->FirstChildElement(name);
+        if (e && e->QueryBoolAttribute("value", &out) == XML_SUCCESS) return;
+        mend(name, "value");
+        FATAL_CHECK(defaultOf(name)->QueryBoolAttribute("value", &out) == XML_SUCCESS,
+                    "the shipped settings hold every setting");
+    }
+    void readFloat(const char* name, float lo, float hi, float& out) {
+        XMLElement* e = m_root->FirstChildElement(name);
+        if (e && e->QueryFloatAttribute("value", &out) == XML_SUCCESS && out >= lo && out <= hi) return;
+        mend(name, "value");
+        FATAL_CHECK(defaultOf(name)->QueryFloatAttribute("value", &out) == XML_SUCCESS,
+                    "the shipped settings hold every setting");
+    }
+    void readInt(const char* name, const char* attribute, int lo, int hi, int& out) {
+        XMLElement* e = m_root->FirstChildElement(name);
+        if (e && e->QueryIntAttribute(attribute, &out) == XML_SUCCESS && out >= lo && out <= hi) return;
+        mend(name, attribute);
+        FATAL_CHECK(defaultOf(name)->QueryIntAttribute(attribute, &out) == XML_SUCCESS,
+                    "the shipped settings hold every setting");
+    }
+    // A text of at most `limit` bytes that the check accepts.
+    std::string readString(const char* name, std::size_t limit, bool (*accepted)(const std::string&)) {
+        XMLElement* e = m_root->FirstChildElement(name);
+        const char* value = e ? e->Attribute("value") : nullptr;
+        if (value && std::strlen(value) <= limit && (!accepted || accepted(value))) return value;
+        mend(name, "value");
+        const char* fallback = defaultOf(name)->Attribute("value");
+        FATAL_CHECK(fallback != nullptr, "the shipped settings hold every setting");
+        return fallback;
+    }
+
+private:
+    const XMLElement* defaultOf(const char* name) const {
+        const XMLElement* e = m_defaults->FirstChildElement(name);
+        FATAL_CHECK(e != nullptr, "the shipped settings hold every setting");
+        return e;
+    }
+    void mend(const char* name, const char* attribute) {
+        const char* fallback = defaultOf(name)->Attribute(attribute);
+        FATAL_CHECK(fallback != nullptr, "the shipped settings hold every setting");
+        std::cerr << "The setting \"" << name << "\" in " << m_sPath
+                  << " is missing or not valid; the default \"" << fallback << "\" is used." << std::endl;
+        childOrNew(m_file, m_root, name)->SetAttribute(attribute, fallback);
+        m_bMended = true;
+    }
+
+    XMLDocument& m_file;
+    XMLElement* m_root;
+    const XMLElement* m_defaults;
+    std::string m_sPath;
+    bool m_bMended = false;
+};
+
+bool isPrintable(const std::string& text) {
+    for (unsigned char c : text)
+        if (c < 0x20 || c == 0x7f) return false;
+    return true;
+}
+
+bool isKnownLanguage(const std::string& language) {
+    for (const char* known : {"English", "French", "German", "Chinese", "Spanish", "Russian"})
+        if (language == known) return true;
+    return false;
+}
 } // namespace
 
 std::string Settings::openPlayerFile(const std::string& name,
                                      bool (*readable)(const std::string&)) {
     Paths::registerPlayerFile(name);
     const std::string path = Paths::resolve(name);
-    if (!std::filesystem::exists(path) || readable(path)) return path;
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec)) || readable(path)) return path;
     // The player's copy is broken: keep it aside and start again from the shipped default.
     const std::string broken = setAsideBroken(path);
     std::cerr << "The file " << path << " could not be read; it was set aside as " << broken
@@ -148,71 +224,50 @@ void Settings::onGameLoading(std::shared_ptr<IEvent> event) {
     std::cout << "Settings" << std::endl;
 }
 
-void Settings::readSettingsFile(const std::string& path) {
-    XMLDocument file;
-    FATAL_CHECK(file.LoadFile(path.c_str()) == XML_SUCCESS,
+void Settings::readShippedSettings(XMLDocument& defaults) const {
+    FATAL_CHECK(defaults.LoadFile(Paths::shipped(m_sFilename).c_str()) == XML_SUCCESS,
                 "file.LoadFile(m_sFilename.c_str()) == XML_SUCCESS");
+    FATAL_CHECK(defaults.FirstChildElement("settings") != nullptr, "xSettingsElement != nullptr");
+}
+
+void Settings::readSettingsFile(const std::string& path) {
+    XMLDocument defaults;
+    readShippedSettings(defaults);
+    XMLDocument file;
+    std::string problem;
+    if (!parsePlayerXml(file, path, problem) || !file.FirstChildElement("settings")) {
+        // Set aside a moment ago and not copied back: the shipped values, written anew.
+        std::cerr << "The settings file " << path << " cannot be read (" << problem
+                  << "); the shipped settings are used." << std::endl;
+        defaults.DeepCopy(&file);
+    }
     XMLElement* xSettingsElement = file.FirstChildElement("settings");
-    FATAL_CHECK(xSettingsElement != nullptr, "xSettingsElement != nullptr");
+    SettingsReader read(file, xSettingsElement, defaults.FirstChildElement("settings"), path);
 
-    XMLElement* xResolutionElement = xSettingsElement->FirstChildElement("resolution");
-    FATAL_CHECK(xResolutionElement != nullptr, "xResolutionElement != nullptr");
-    FATAL_CHECK(xResolutionElement->QueryIntAttribute("x", &m_iResolution.x) == XML_SUCCESS,
-                "xResolutionElement->QueryIntAttribute(\"x\", &m_iResolution.x) == XML_SUCCESS");
-    FATAL_CHECK(xResolutionElement->QueryIntAttribute("y", &m_iResolution.y) == XML_SUCCESS,
-                "xResolutionElement->QueryIntAttribute(\"y\", &m_iResolution.y) == XML_SUCCESS");
-
-    XMLElement* xResoAuto = xSettingsElement->FirstChildElement("resolutionAuto");
-    FATAL_CHECK(xResoAuto != nullptr, "xResoAuto != nullptr");
-    FATAL_CHECK(xResoAuto->QueryBoolAttribute("value", &m_bIsResolutionAuto) == XML_SUCCESS,
-                "xResoAuto->QueryBoolAttribute(\"value\", &m_bIsResolutionAuto) == XML_SUCCESS");
+    // Sizes a desktop can show; anything else could not open a window.
+    read.readInt("resolution", "x", kMinWidth, kMaxSide, m_iResolution.x);
+    read.readInt("resolution", "y", kMinHeight, kMaxSide, m_iResolution.y);
+    read.readBool("resolutionAuto", m_bIsResolutionAuto);
     if (m_bIsResolutionAuto) {
         SDL_DisplayMode mode;
-        if (SDL_GetDesktopDisplayMode(0, &mode) != 0) {
-            SDL_Log("SDL_GetDesktopDisplayMode failed: %s", SDL_GetError());
-            FATAL_CHECK(false, "SDL_GetDesktopDisplayMode(0, &mode) == 0");
-        }
-        m_iResolution = {mode.w, mode.h};
+        if (SDL_GetDesktopDisplayMode(0, &mode) == 0)
+            m_iResolution = {mode.w, mode.h};
+        else
+            std::cerr << "The desktop's size cannot be read (" << SDL_GetError() << "); the window opens at "
+                      << m_iResolution.x << "x" << m_iResolution.y << "." << std::endl;
     }
-
-    auto readBool = [&](const char* name, bool& out, const char* e1, const char* e2) {
-        XMLElement* x = xSettingsElement->FirstChildElement(name);
-        FATAL_CHECK(x != nullptr, e1);
-        FATAL_CHECK(x->QueryBoolAttribute("value", &out) == XML_SUCCESS, e2);
-    };
-    auto readFloat = [&](const char* name, float& out, const char* e1, const char* e2) {
-        XMLElement* x = xSettingsElement->FirstChildElement(name);
-        FATAL_CHECK(x != nullptr, e1);
-        FATAL_CHECK(x->QueryFloatAttribute("value", &out) == XML_SUCCESS, e2);
-    };
-    auto readString = [&](const char* name, const char* e1) {
-        XMLElement* x = xSettingsElement->FirstChildElement(name);
-        FATAL_CHECK(x != nullptr && x->Attribute("value") != nullptr, e1);
-        return std::string(x->Attribute("value"));
-    };
-
-    readBool("fullscreen", m_bFullscreen, "xFullscreenElement != nullptr",
-             "xFullscreenElement->QueryBoolAttribute(\"value\", &m_bFullscreen) == XML_SUCCESS");
-    readBool("vSync", m_bVSync, "xVSync != nullptr",
-             "xVSync->QueryBoolAttribute(\"value\", &m_bVSync) == XML_SUCCESS");
-    readBool("transparencyQuality", m_bCompressAlpha, "xVtransparencyQuality != nullptr",
-             "xVtransparencyQuality->QueryBoolAttribute(\"value\", &m_bCompressAlpha) == XML_SUCCESS");
-    m_sWindowName = readString("windowname", "xWindowName != nullptr");
-    loadKeyBindings(readString("keybinding", "xKeyBinding != nullptr"));
-    readFloat("cameraPositionSensitivity", m_fCameraPositionSensitivity,
-              "xCameraPositionSensitivity != nullptr",
-              "xCameraPositionSensitivity->QueryFloatAttribute(\"value\", &m_fCameraPositionSensitivity) == XML_SUCCESS");
-    readFloat("cameraZoomSensitivity", m_fCameraZoomSensitivity, "xCameraZoomSensitivity != nullptr",
-              "xCameraZoomSensitivity->QueryFloatAttribute(\"value\", &m_fCameraZoomSensitivity) == XML_SUCCESS");
-    readFloat("musicVolume", m_fMusicVolume, "xMusicVolume != nullptr",
-              "xMusicVolume->QueryFloatAttribute(\"value\", &m_fMusicVolume) == XML_SUCCESS");
-    readFloat("soundVolume", m_fSoundsVolume, "xSoundsVolume != nullptr",
-              "xSoundsVolume->QueryFloatAttribute(\"value\", &m_fSoundsVolume) == XML_SUCCESS");
-
-    XMLElement* xLanguage = xSettingsElement->FirstChildElement("language");
-    FATAL_CHECK(xLanguage != nullptr && xLanguage->Attribute("value") != nullptr,
-                "xLanguage != nullptr");
-    m_sLanguage = xLanguage->Attribute("value");
+    read.readBool("fullscreen", m_bFullscreen);
+    read.readBool("vSync", m_bVSync);
+    read.readBool("transparencyQuality", m_bCompressAlpha);
+    m_sWindowName = read.readString("windowname", 128, isPrintable);
+    // The key bindings stay in the player's folder, whatever the file names.
+    loadKeyBindings(read.readString("keybinding", 255, Paths::isContainedName));
+    read.readFloat("cameraPositionSensitivity", kMinSensitivity, kMaxPositionSensitivity, m_fCameraPositionSensitivity);
+    read.readFloat("cameraZoomSensitivity", kMinSensitivity, kMaxZoomSensitivity, m_fCameraZoomSensitivity);
+    read.readFloat("musicVolume", 0.f, 1.f, m_fMusicVolume);
+    read.readFloat("soundVolume", 0.f, 1.f, m_fSoundsVolume);
+    m_sLanguage = read.readString("language", 32, isKnownLanguage);
+    bool write = read.mended();
 
     if (xSettingsElement->FirstChildElement("firstLaunch") == nullptr) {
         if (g_steamManager) {
@@ -223,31 +278,42 @@ void Settings::readSettingsFile(const std::string& path) {
             m_sLanguage = known ? steam : "English";
             if (m_sLanguage == "Schinese") {
                 m_bCompressAlpha = false;
-                if (XMLElement* t = xSettingsElement->FirstChildElement("transparencyQuality"))
-                    t->SetAttribute("value", "0");
+                childOrNew(file, xSettingsElement, "transparencyQuality")->SetAttribute("value", "0");
                 m_sLanguage = "Chinese";
             }
-            xLanguage->SetAttribute("value", m_sLanguage.c_str());
+            childOrNew(file, xSettingsElement, "language")->SetAttribute("value", m_sLanguage.c_str());
         }
         XMLElement* first = file.NewElement("firstLaunch");
         first->SetAttribute("Value", "true");
         xSettingsElement->InsertEndChild(first);
-        writeSettingsFile(file, path);
+        write = true;
     }
+    if (write) writeSettingsFile(file, path);
 }
 
 void Settings::loadKeyBindings(std::string fileName) {
     const std::string sKeyBindingFilename = openPlayerFile(fileName, keyBindingsReadable);
     XMLDocument keyBindingFile;
-    FATAL_CHECK(keyBindingFile.LoadFile(sKeyBindingFilename.c_str()) == XML_SUCCESS,
-                "keyBindingFile.LoadFile(sKeyBindingFilename.c_str()) == XML_SUCCESS");
+    std::string problem;
+    if (!parsePlayerXml(keyBindingFile, sKeyBindingFilename, problem)) {
+        std::cerr << "The key bindings " << sKeyBindingFilename << " cannot be read (" << problem
+                  << "); no key is bound." << std::endl;
+        return;
+    }
     for (XMLElement* key = keyBindingFile.FirstChildElement("key"); key;
          key = key->NextSiblingElement("key")) {
-        const int scancode = scancodeFromName(key->Attribute("value"));
+        const char* value = key->Attribute("value");
+        const char* name = key->Attribute("name");
+        const char* action = key->Attribute("action");
+        const char* standard = key->Attribute("standardAction");
+        if (!value || !name || !action || !standard) {
+            std::cerr << "A key binding of " << sKeyBindingFilename
+                      << " lacks its value, name or action; it is skipped." << std::endl;
+            continue;
+        }
+        const int scancode = scancodeFromName(value);
         // The first binding of a scancode wins.
-        m_pKeyMap->emplace(scancode, KeyInformation(scancode, key->Attribute("name"),
-                                                    key->Attribute("action"),
-                                                    key->Attribute("standardAction")));
+        m_pKeyMap->emplace(scancode, KeyInformation(scancode, name, action, standard));
     }
 }
 
@@ -264,35 +330,34 @@ void Settings::onApplySettings(std::shared_ptr<IEvent> event) {
     auto apply = std::static_pointer_cast<Event_ApplySettings>(event);
     const std::string path = Paths::resolve(m_sFilename);
     XMLDocument file;
-    FATAL_CHECK(file.LoadFile(path.c_str()) == XML_SUCCESS,
-                "file.LoadFile(m_sFilename.c_str()) == XML_SUCCESS");
-    XMLElement* xSettingsElement = file.FirstChildElement("settings");
-    FATAL_CHECK(xSettingsElement != nullptr, "xSettingsElement != nullptr");
-    auto child = [&](const char* name, const char* assertion) {
-        XMLElement* e = xSettingsElement->FirstChildElement(name);
-        FATAL_CHECK(e != nullptr, assertion);
-        return e;
-    };
+    std::string problem;
+    if (!parsePlayerXml(file, path, problem) || !file.FirstChildElement("settings")) {
+        // Gone or spoiled since the start: the shipped values carry the player's choices.
+        file.Clear();
+        readShippedSettings(file);
+    }
+    XMLElement* root = file.FirstChildElement("settings");
+    auto child = [&](const char* name) { return childOrNew(file, root, name); };
 
-    XMLElement* xResolutionElement = child("resolution", "xResolutionElement != nullptr");
+    XMLElement* xResolutionElement = child("resolution");
     xResolutionElement->SetAttribute("x", apply->m_iWidth);
     xResolutionElement->SetAttribute("y", apply->m_iHeight);
     m_iResolution = {apply->m_iWidth, apply->m_iHeight};
-    child("fullscreen", "xFullscreenElement != nullptr")->SetAttribute("value", apply->m_bFullscreen ? 1 : 0);
+    child("fullscreen")->SetAttribute("value", apply->m_bFullscreen ? 1 : 0);
     m_bFullscreen = apply->m_bFullscreen;
-    child("resolutionAuto", "xResoAuto != nullptr")->SetAttribute("value", apply->m_bResolutionAuto ? 1 : 0);
+    child("resolutionAuto")->SetAttribute("value", apply->m_bResolutionAuto ? 1 : 0);
     m_bIsResolutionAuto = apply->m_bResolutionAuto;
-    child("vSync", "xVSync != nullptr")->SetAttribute("value", apply->m_bVSync ? 1 : 0);
+    child("vSync")->SetAttribute("value", apply->m_bVSync ? 1 : 0);
     m_bVSync = apply->m_bVSync;
-    XMLElement* xAlpha = child("transparencyQuality", "xVtransparencyQuality != nullptr");
+    XMLElement* xAlpha = child("transparencyQuality");
     xAlpha->SetAttribute("value", apply->m_bTransparencyQuality ? 1 : 0);
     m_bCompressAlpha = apply->m_bTransparencyQuality;
-    child("musicVolume", "xMusicVolume != nullptr")->SetAttribute("value", formatFloat(apply->m_fMusicVolume).c_str());
+    child("musicVolume")->SetAttribute("value", formatFloat(apply->m_fMusicVolume).c_str());
     m_fMusicVolume = apply->m_fMusicVolume;
-    child("soundVolume", "xSoundsVolume != nullptr")->SetAttribute("value", formatFloat(apply->m_fSoundsVolume).c_str());
+    child("soundVolume")->SetAttribute("value", formatFloat(apply->m_fSoundsVolume).c_str());
     m_fSoundsVolume = apply->m_fSoundsVolume;
     // The running game keeps its language until the next start.
-    child("language", "xLanguage != nullptr")->SetAttribute("value", apply->m_sLanguage.c_str());
+    child("language")->SetAttribute("value", apply->m_sLanguage.c_str());
     if (apply->m_sLanguage == "Chinese") {
         xAlpha->SetAttribute("value", "0");
         m_bCompressAlpha = false;

@@ -6,6 +6,7 @@
 #include <string>
 
 class IEvent;
+namespace tinyxml2 { class XMLDocument; }
 
 int scancodeFromName(std::string name);
 
@@ -42,6 +43,15 @@ private:
     // default when it cannot be read.
     std::string openPlayerFile(const std::string& name, bool (*readable)(const std::string&));
     void readSettingsFile(const std::string& path);
+    void readShippedSettings(tinyxml2::XMLDocument& defaults) const;
+
+    // What the settings may hold; a value outside takes the shipped default.
+    static constexpr int kMinWidth = 640;
+    static constexpr int kMinHeight = 480;
+    static constexpr int kMaxSide = 16384;
+    static constexpr float kMinSensitivity = 0.001f;
+    static constexpr float kMaxPositionSensitivity = 100.f;
+    static constexpr float kMaxZoomSensitivity = 10000.f;
 
     int2 m_iResolution{0, 0};
     bool m_bFullscreen = false;

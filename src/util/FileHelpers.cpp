@@ -5,9 +5,13 @@
 #include <physfs.h>
 #include <tinyxml2.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -58,22 +62,63 @@ std::shared_ptr<std::vector<std::string>> listFilesWithExtension(std::string fol
     return result;
 }
 
+bool readPlayerFile(const std::string& path, std::size_t limit, std::string& content, std::string& problem) {
+    // No blocking on a pipe, no following a link.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        problem = errno == ELOOP ? "it is a link" : std::strerror(errno);
+        return false;
+    }
+    struct stat info {};
+    bool ok = ::fstat(fd, &info) == 0;
+    if (!ok) problem = std::strerror(errno);
+    if (ok && !S_ISREG(info.st_mode)) {
+        problem = "it is not a regular file";
+        ok = false;
+    }
+    if (ok && std::size_t(info.st_size) > limit) {
+        problem = "it is larger than " + std::to_string(limit) + " bytes";
+        ok = false;
+    }
+    if (ok) {
+        content.assign(std::size_t(info.st_size), '\0');
+        std::size_t done = 0;
+        while (ok && done < content.size()) {
+            const ssize_t n = ::read(fd, content.data() + done, content.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                problem = n < 0 ? std::strerror(errno) : "it was cut short while reading";
+                ok = false;
+            } else {
+                done += std::size_t(n);
+            }
+        }
+    }
+    ::close(fd);
+    if (!ok) content.clear();
+    return ok;
+}
+
 bool writeFileAtomically(const std::string& path, const std::string& content) {
     const fs::path target(path);
     std::error_code ec;
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-    const std::string tmp = path + ".tmp";
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    // A new file of our own, never an existing name another program may have planted (a link
+    // to a file elsewhere would be written through).
+    std::string tmp = path + ".XXXXXX";
+    const int fd = ::mkstemp(tmp.data());
     if (fd < 0) return false;
+    bool ok = ::fchmod(fd, 0644) == 0;
     size_t written = 0;
-    bool ok = true;
-    while (written < content.size()) {
+    while (ok && written < content.size()) {
         const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
-        if (n <= 0) { ok = false; break; }
-        written += size_t(n);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) ok = false;
+        else written += size_t(n);
     }
     ok = ok && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
+    // The rename replaces a link at the target by the file itself, never what it points to.
     if (ok) ok = std::rename(tmp.c_str(), path.c_str()) == 0;
     if (!ok) std::remove(tmp.c_str());
     return ok;

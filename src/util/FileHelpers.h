@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,16 @@ std::shared_ptr<std::vector<std::string>> listFilesWithExtension(std::string fol
 // the previous file untouched.
 bool writeFileAtomically(const std::string& path, const std::string& content);
 bool saveXmlAtomically(tinyxml2::XMLDocument& document, const std::string& path);
+
+// Reads a file of the player's folder whole. The file must be a regular file (not a link, a
+// folder or a pipe, which could point outside the folder or block the game) of at most
+// `limit` bytes; otherwise, or on a read error, false with the reason in `problem`.
+bool readPlayerFile(const std::string& path, std::size_t limit, std::string& content, std::string& problem);
+
+// The largest player's files the game reads.
+constexpr std::size_t kSettingsFileLimit = 1u << 20;   // settings, key bindings, profile
+constexpr std::size_t kSaveFileLimit = 256u << 20;     // a save of the largest city
+constexpr std::size_t kImageFileLimit = 32u << 20;     // a thumbnail
 
 // Renames a player's unreadable file to "<path>.broken" (replacing an older one) and
 // returns the new name.

@@ -31,6 +31,15 @@ bool Paths::isPlayerFile(const std::string& name) {
            name == "stats.xml" || registeredNames().count(name) > 0;
 }
 
+bool Paths::isContainedName(const std::string& name) {
+    if (name.empty() || name.size() > 255 || name.front() == '/') return false;
+    for (unsigned char c : name)
+        if (c < 0x20 || c == 0x7f || c == '\\') return false;
+    for (const fs::path& part : fs::path(name))
+        if (part == ".." || part == ".") return false;
+    return true;
+}
+
 void Paths::registerPlayerFile(const std::string& name) { registeredNames().insert(name); }
 
 void Paths::reset() { registeredNames().clear(); }

@@ -12,6 +12,10 @@ public:
 
     // True when the name is one of the player's files.
     static bool isPlayerFile(const std::string& name);
+    // True for a relative name that stays inside the folder it is resolved in: no absolute
+    // path, no "..", no backslash, no control character. Names read from the player's own
+    // files are checked with it before they are resolved.
+    static bool isContainedName(const std::string& name);
     // Marks one more name (the settings file, its key-binding file) as the player's.
     static void registerPlayerFile(const std::string& name);
 

@@ -15,6 +15,10 @@
 #include <physfs.h>
 
 #include <filesystem>
+#include <functional>
+#include <regex>
+
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -121,12 +125,12 @@ TEST_F(SettingsTest, TheFirstBindingOfAScancodeWins) {
 
 TEST_F(SettingsTest, BrokenPlayerFilesAreSetAsideAndReplacedByTheDefaults) {
     writeTextFile(userFile("Resources/settings.xml"), "<settings><resolution x=\"800\"/>");
-    writeTextFile(userFile("Resources/keybinding.xml"), "<key value=\"SDL_SCANCODE_A\"/>");
+    writeTextFile(userFile("Resources/keybinding.xml"), "<key value=\"SDL_SCANCODE_A\"");
     auto settings = start();
     EXPECT_EQ(settings->getResolution(), int2(1280, 720));
     EXPECT_FALSE(settings->getKeyMap()->empty());
     EXPECT_EQ(readTextFile(userFile("Resources/settings.xml.broken")), "<settings><resolution x=\"800\"/>");
-    EXPECT_TRUE(fs::exists(userFile("Resources/keybinding.xml.broken")));
+    EXPECT_EQ(readTextFile(userFile("Resources/keybinding.xml.broken")), "<key value=\"SDL_SCANCODE_A\"");
 }
 
 TEST_F(SettingsTest, AskForResolutionIsAnsweredBeforeThePostReturns) {
@@ -152,8 +156,9 @@ TEST_F(SettingsTest, ApplyingChineseTurnsTransparencyQualityOff) {
 
 TEST_F(SettingsTest, AFailedWriteIsReportedAndMemoryKeepsTheValues) {
     auto settings = start();
-    // A folder in the way of the temporary file makes the write fail.
-    fs::create_directories(userFile("Resources/settings.xml.tmp/blocker"));
+    // A folder in the place of the file makes the write fail.
+    fs::remove(userFile("Resources/settings.xml"));
+    fs::create_directories(userFile("Resources/settings.xml/blocker"));
     testing::internal::CaptureStderr();
     g_eventBus.dispatch(std::make_shared<Event_ApplySettings>(1280, 720, false, false, 0.1f, 0.2f,
                                                               true, true, "English"));
@@ -180,4 +185,109 @@ TEST(FpsManagerFile, ARangeOfZeroIsRefused) {
             fps.onGameLoading(std::make_shared<Event_GameLoading>("", "norange.xml", "", ""));
         },
         "xRangeElement != nullptr");
+}
+
+namespace {
+std::string settingsWith(const std::string& line, const std::string& drop) {
+    std::string text = readTextFile(GEARHAVEN_RUN_DIR "/Resources/settings.xml");
+    if (!drop.empty()) {
+        const size_t at = text.find("<" + drop + " ");
+        const size_t end = text.find("/>", at);
+        if (at != std::string::npos) text.erase(at, end + 2 - at);
+    }
+    if (!line.empty()) text.insert(text.find("<settings>") + 10, "\n    " + line);
+    return text;
+}
+} // namespace
+
+// A bad value takes its default, with a message naming it; the rest of the file is kept.
+TEST_F(SettingsTest, EachBadValueTakesItsDefaultAndTheRestIsKept) {
+    struct Case {
+        const char* line;
+        const char* drop;
+        const char* setting;
+    };
+    const Case cases[] = {
+        {"<fullscreen value=\"maybe\"/>", "fullscreen", "fullscreen"},
+        {"<musicVolume value=\"nan\"/>", "musicVolume", "musicVolume"},
+        {"<soundVolume value=\"7\"/>", "soundVolume", "soundVolume"},
+        {"<cameraZoomSensitivity value=\"0\"/>", "cameraZoomSensitivity", "cameraZoomSensitivity"},
+        {"<cameraPositionSensitivity value=\"-3\"/>", "cameraPositionSensitivity", "cameraPositionSensitivity"},
+        {"<resolution x=\"100000\" y=\"720\"/>", "resolution", "resolution"},
+        {"<language value=\"[font='X']\"/>", "language", "language"},
+        {"", "vSync", "vSync"},
+        {"<keybinding value=\"../../outside.xml\"/>", "keybinding", "keybinding"},
+        {"<keybinding value=\"/etc/passwd\"/>", "keybinding", "keybinding"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        Paths::reset();
+        fs::remove_all(userFile("Resources"));
+        writeTextFile(userFile("Resources/settings.xml"), settingsWith(c.line, c.drop));
+        // Kept from the player's file: a value that is fine.
+        writeTextFile(userFile("Resources/settings.xml"),
+                      std::regex_replace(readTextFile(userFile("Resources/settings.xml")),
+                                         std::regex("<windowname value=\"Gearhaven\"/>"),
+                                         "<windowname value=\"My City\"/>"));
+        testing::internal::CaptureStderr();
+        auto settings = start();
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find(std::string("\"") + c.setting + "\""), std::string::npos) << err;
+        EXPECT_EQ(settings->getWindowName(), "My City");
+        EXPECT_EQ(settings->getResolution(), int2(1280, 720));
+        EXPECT_FLOAT_EQ(settings->getMusicVolume(), 0.5f);
+        EXPECT_FLOAT_EQ(settings->getSoundsVolume(), 0.7f);
+        EXPECT_GT(settings->getCameraZoomSensitivity(), 0.f);
+        EXPECT_EQ(settings->getLanguage(), "English");
+        EXPECT_FALSE(settings->getKeyMap()->empty());
+        EXPECT_FALSE(fs::exists(userFile("Resources/settings.xml.broken")));
+        // The file is mended, so the next start is quiet.
+        testing::internal::CaptureStderr();
+        start();
+        EXPECT_EQ(testing::internal::GetCapturedStderr().find("is missing or not valid"), std::string::npos);
+    }
+    EXPECT_FALSE(fs::exists(userFile("../outside.xml")));
+}
+
+// What is not a small regular file is set aside without being read, and nothing outside the
+// player's folder is touched.
+TEST_F(SettingsTest, LinksPipesAndHugeFilesAreSetAsideWithoutReadingThem) {
+    TempFolder elsewhere;
+    const std::string outside = elsewhere.file("secret.xml");
+    writeTextFile(outside, "<settings><windowname value=\"secret\"/></settings>");
+    const std::string settings = userFile("Resources/settings.xml");
+    const std::function<void()> plants[] = {
+        [&] { fs::create_symlink(outside, settings); },
+        [&] { ASSERT_EQ(::mkfifo(settings.c_str(), 0600), 0); },
+        [&] { writeTextFile(settings, "<settings>" + std::string(2u << 20, ' ') + "</settings>"); },
+    };
+    for (const auto& plant : plants) {
+        Paths::reset();
+        fs::remove_all(userFile("Resources"));
+        fs::create_directories(userFile("Resources"));
+        plant();
+        testing::internal::CaptureStderr();
+        auto loaded = start(); // a pipe would block a plain read forever
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(loaded->getWindowName(), "Gearhaven");
+        EXPECT_TRUE(fs::exists(fs::symlink_status(settings + ".broken")));
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(settings)));
+    }
+    EXPECT_EQ(readTextFile(outside), "<settings><windowname value=\"secret\"/></settings>");
+    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere.path()), fs::directory_iterator()), 1);
+}
+
+// A write goes through a new file of its own, never through a name planted beside the target.
+TEST_F(SettingsTest, AWriteNeverFollowsAPlantedLink) {
+    auto settings = start();
+    TempFolder elsewhere;
+    const std::string outside = elsewhere.file("victim.txt");
+    writeTextFile(outside, "untouched");
+    const std::string path = userFile("Resources/settings.xml");
+    fs::create_symlink(outside, path + ".tmp");
+    fs::create_symlink(outside, path + ".XXXXXX");
+    g_eventBus.dispatch(std::make_shared<Event_ApplySettings>(1280, 720, false, false, 0.3f, 0.4f,
+                                                              true, true, "French"));
+    EXPECT_EQ(readTextFile(outside), "untouched");
+    EXPECT_NE(readTextFile(path).find("<language value=\"French\"/>"), std::string::npos);
 }
