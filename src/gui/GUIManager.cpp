@@ -349,7 +349,10 @@ void GUIManager::render() {
         return true;
     });
     m_iLastPulseTicks = now;
-    CEGUI::System::getSingleton().renderAllGUIContexts();
+    guarded("the drawing of the windows", [&] {
+        CEGUI::System::getSingleton().renderAllGUIContexts();
+        return true;
+    });
 }
 
 void GUIManager::showOnly(const std::string& name) {

@@ -106,3 +106,13 @@ std::string eventWindowName(const CEGUI::EventArgs& args) {
 CEGUI::String toGui(const std::string& text) { return CEGUI::String(reinterpret_cast<const CEGUI::utf8*>(text.c_str())); }
 
 std::string fromGui(const CEGUI::String& text) { return std::string(text.c_str()); }
+
+std::string escapeMarkup(const std::string& text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (char c : text) {
+        if (c == '[') escaped += '\\';
+        escaped += c;
+    }
+    return escaped;
+}

@@ -68,6 +68,9 @@ protected:
 // Texts cross into CEGUI as UTF-8 (CEGUI's std::string constructor would read Latin-1).
 CEGUI::String toGui(const std::string& text);
 std::string fromGui(const CEGUI::String& text);
+// Text that came from the player (a save's name, a name typed or read from a file) shown as
+// written: its '[' cannot open CEGUI markup.
+std::string escapeMarkup(const std::string& text);
 // True when CEGUI knows the image; a name it does not know would throw inside CEGUI.
 bool isKnownImage(const std::string& image);
 // The name of the window an event came from, empty when it is not a window event.

@@ -373,6 +373,36 @@ TEST_F(Menus, HostileSavesAreListedAsNothingAndLoadingThemLeavesTheGameAsItWas) 
     EXPECT_EQ(gui->getMapName(), "sandbox.tmx");
 }
 
+// A save's name is the player's text: markup in it shows as written and never reaches CEGUI's
+// parser as markup (an unknown font there aborted the game).
+TEST_F(Menus, SaveNamesWithMarkupShowAsWritten) {
+    harness->game().launchMission(4, false);
+    draw();
+    const std::vector<std::string> names = {"[font='X']", "[colour='zz'] city", "a [b] c", "[window='MainMenu']"};
+    for (const std::string& name : names) ASSERT_TRUE(harness->game().save(name)) << name;
+    gui->requestSceneDeletion();
+    draw();
+    gui->showOnly("MainMenu");
+
+    testing::internal::CaptureStderr();
+    clickAndDraw("MainMenu", kMenu + "Button_Load");
+    auto* load = static_cast<LoadMenuWindowManager*>(gui->getWindow("LoadMenu"));
+    ASSERT_EQ(load->getSaves().size(), names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        load->selectSave(int(i));
+        draw();
+        CEGUI::Window* entry = window("LoadMenu", "Image_Background/TutorialWindow/Container_Save/Save_Window_" + std::to_string(i));
+        ASSERT_NE(entry, nullptr);
+        // What is drawn on the entry's first line is the name itself, every character of it.
+        CEGUI::Window* infos = entry->getChild("SaveInfos");
+        const float drawn = infos->getRenderedString().getPixelSize(infos, 0).d_width;
+        const float written = infos->getFont()->getTextExtent(toGui(load->getSaves()[i].base));
+        EXPECT_NEAR(drawn, written, 1.f) << load->getSaves()[i].base;
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.find("GUI error"), std::string::npos) << err;
+}
+
 TEST_F(Menus, ASaveLoadsBackFromTheMainMenu) {
     harness->game().setDifficulty(0);
     harness->game().launchMission(4, false);

@@ -75,7 +75,7 @@ void SaveListWindow::refreshSaveList() {
         CEGUI::Window* entry = prototype->clone(true);
         m_vEntries.push_back(entry);
         entry->setName(name);
-        if (entry->isChild("SaveInfos")) entry->getChild("SaveInfos")->setText(toGui(saveEntryText(save)));
+        if (entry->isChild("SaveInfos")) entry->getChild("SaveInfos")->setText(toGui(escapeMarkup(saveEntryText(save))));
         entry->setVisible(true);
         entry->subscribeEvent(CEGUI::Window::EventMouseButtonDown,
                               CEGUI::Event::Subscriber(&SaveListWindow::onEntryPressed, this));
@@ -95,7 +95,7 @@ void SaveListWindow::refreshSaveList() {
     if (!m_vSaves.empty()) {
         m_iSelected = 0;
         setLook(m_vEntries[0], kSelectedLook);
-        setChildText(m_vSaves[0].base, path(kBanner));
+        setChildText(escapeMarkup(m_vSaves[0].base), path(kBanner));
         loadThumbnail(m_vSaves[0].base);
     } else {
         // No record to point at: the Yes buttons must find nothing selected.
@@ -110,7 +110,7 @@ void SaveListWindow::selectSave(int n) {
     if (n < 0 || n >= int(m_vEntries.size())) return;
     if (m_iSelected >= 0 && m_iSelected < int(m_vEntries.size())) setLook(m_vEntries[std::size_t(m_iSelected)], kOtherLook);
     setLook(m_vEntries[std::size_t(n)], kSelectedLook);
-    setChildText(m_vSaves[std::size_t(n)].base, path(kBanner));
+    setChildText(escapeMarkup(m_vSaves[std::size_t(n)].base), path(kBanner));
     m_iSelected = n;
     loadThumbnail(m_vSaves[std::size_t(n)].base);
 }
