@@ -11,6 +11,8 @@
 #include "scene/Scene.h"
 
 #include <filesystem>
+#include <sys/stat.h>
+#include <functional>
 
 namespace fs = std::filesystem;
 
@@ -401,6 +403,51 @@ TEST_F(Menus, SaveNamesWithMarkupShowAsWritten) {
     }
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(err.find("GUI error"), std::string::npos) << err;
+}
+
+// A thumbnail is the player's file too: one that lies about its size, blocks, points elsewhere
+// or is cut short shows no picture, and the save still loads.
+TEST_F(Menus, HostileThumbnailsShowNoPictureAndTheSaveStillLoads) {
+    harness->game().launchMission(4, false);
+    draw();
+    ASSERT_TRUE(harness->game().save("city"));
+    gui->requestSceneDeletion();
+    draw();
+    gui->showOnly("MainMenu");
+    const std::string thumbnail = GameHarness::home() + "/SaveImage/city.bmp";
+    std::string header(54, '\0');
+    header[0] = 'B';
+    header[1] = 'M';
+    auto put32 = [&](std::size_t at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) header[at + std::size_t(i)] = char((v >> (8 * i)) & 0xff);
+    };
+    put32(14, 40);
+    put32(18, 100000);      // width
+    put32(22, 100000);      // height
+    header[26] = 1;         // planes
+    header[28] = 24;        // bits per pixel
+    TempFolder elsewhere;
+    const std::function<void()> plants[] = {
+        [&] { writeTextFile(thumbnail, header); },
+        [&] { ASSERT_EQ(::mkfifo(thumbnail.c_str(), 0600), 0); },
+        [&] {
+            writeTextFile(elsewhere.file("picture.bmp"), header);
+            fs::create_symlink(elsewhere.file("picture.bmp"), thumbnail);
+        },
+        [&] { writeTextFile(thumbnail, header.substr(0, 30)); },
+    };
+    for (const auto& plant : plants) {
+        fs::remove(thumbnail);
+        plant();
+        clickAndDraw("MainMenu", kMenu + "Button_Load");
+        auto* load = static_cast<LoadMenuWindowManager*>(gui->getWindow("LoadMenu"));
+        ASSERT_EQ(load->getSaves().size(), 1u);
+        clickAndDraw("LoadMenu", "Image_Background/TutorialWindow/Button_LoadCancel");
+    }
+    clickAndDraw("MainMenu", kMenu + "Button_Load");
+    clickAndDraw("LoadMenu", "Image_Background/TutorialWindow/Button_Load");
+    clickAndDraw("LoadMenu", "Image_Background/TutorialWindow/Container_Load/ValidationBar/Button_LoadYes");
+    EXPECT_NE(harness->game().getScene(), nullptr);
 }
 
 TEST_F(Menus, ASaveLoadsBackFromTheMainMenu) {

@@ -1,12 +1,14 @@
 #include "gui/menus/SaveListWindow.h"
 
 #include "app/SaveGame.h"
+#include "util/FileHelpers.h"
 #include "util/Paths.h"
 
 #include <CEGUI/CEGUI.h>
 #include <FreeImage.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 
@@ -166,16 +168,45 @@ void SaveListWindow::clearPicture() {
     m_pTexture->loadFromMemory(transparent.data(), CEGUI::Sizef(float(w), float(h)), CEGUI::Texture::PF_RGBA);
 }
 
+bool SaveListWindow::isPlausibleBitmap(const std::string& bytes) {
+    // "BM", the file header (14 bytes) and at least the 40-byte information header.
+    if (bytes.size() < 54 || bytes[0] != 'B' || bytes[1] != 'M') return false;
+    auto int32At = [&](std::size_t at) {
+        std::uint32_t v = 0;
+        for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(bytes[at + std::size_t(i)]);
+        return std::int32_t(v);
+    };
+    auto int16At = [&](std::size_t at) {
+        return int(static_cast<unsigned char>(bytes[at])) | int(static_cast<unsigned char>(bytes[at + 1])) << 8;
+    };
+    const std::int64_t width = int32At(18), height = std::abs(std::int64_t(int32At(22)));
+    const int bits = int16At(28);
+    if (width <= 0 || height <= 0 || width > kMaxThumbnailSide || height > kMaxThumbnailSide) return false;
+    if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) return false;
+    // An uncompressed picture must be in the file; a compressed one must at least not claim
+    // more pixels than its rows could hold.
+    const std::int64_t row = (width * bits + 31) / 32 * 4;
+    const std::int32_t compression = int32At(30);
+    return compression != 0 || row * height <= std::int64_t(bytes.size());
+}
+
 void SaveListWindow::loadThumbnail(const std::string& base) {
     if (!m_pTexture) return;
     const std::string file = Paths::resolve("SaveImage/" + base + ".bmp");
-    const FREE_IMAGE_FORMAT format = FreeImage_GetFileType(file.c_str(), 0);
-    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format)) {
+    // The thumbnail is the player's file: a small regular file holding a bitmap of a sane
+    // size, checked before anything is decoded.
+    std::string bytes, problem;
+    if (!readPlayerFile(file, kImageFileLimit, bytes, problem) || !isPlausibleBitmap(bytes)) {
         clearPicture();
         return;
     }
-    FIBITMAP* loaded = FreeImage_Load(format, file.c_str(), 0);
-    if (!loaded) return;
+    FIMEMORY* memory = FreeImage_OpenMemory(reinterpret_cast<BYTE*>(bytes.data()), DWORD(bytes.size()));
+    FIBITMAP* loaded = memory ? FreeImage_LoadFromMemory(FIF_BMP, memory, 0) : nullptr;
+    if (memory) FreeImage_CloseMemory(memory);
+    if (!loaded) {
+        clearPicture();
+        return;
+    }
     // A thumbnail of another size (an older screen size) is fitted to the picture rather
     // than leaving stale texels around it.
     const int w = 2 * m_iPictureWidth, h = 2 * m_iPictureHeight;
@@ -185,7 +216,10 @@ void SaveListWindow::loadThumbnail(const std::string& base) {
     FreeImage_Unload(loaded);
     FIBITMAP* rgba = fitted ? FreeImage_ConvertTo32Bits(fitted) : nullptr;
     if (fitted) FreeImage_Unload(fitted);
-    if (!rgba) return;
+    if (!rgba) {
+        clearPicture();
+        return;
+    }
     std::vector<unsigned char> pixels(std::size_t(w) * std::size_t(h) * 4);
     // FreeImage keeps the bottom row first and blue first; CEGUI wants the top row and red.
     for (int y = 0; y < h; ++y) {

@@ -3,6 +3,7 @@
 #include "gui/WindowManager.h"
 #include "util/int2.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,9 @@ private:
     void destroyEntries();
     void setUpPicture();
     void loadThumbnail(const std::string& base);
+    // A bitmap header of a size a thumbnail can have, whose pixels the file can hold.
+    static bool isPlausibleBitmap(const std::string& bytes);
+    static constexpr std::int64_t kMaxThumbnailSide = 4096;
     void clearPicture();
 
     std::string m_sPrefix;
