@@ -60,6 +60,24 @@ void MoneyManager::setDailyLabour(int day, int workers) {
     if (day >= 0 && day < int(labor.size())) labor[size_t(day)] = workers;
 }
 
+void MoneyManager::addMoney(long long amount) {
+    money = int(std::clamp((long long)money + amount, -(long long)kMoneyLimit, (long long)kMoneyLimit));
+}
+
+namespace {
+// An integer attribute of a save, brought within its bounds with a message when it lies
+// outside; left as it was when absent or not a number.
+void readBounded(const tinyxml2::XMLElement* element, const char* name, int lo, int hi, int& out) {
+    int64_t read = 0;
+    if (element->QueryInt64Attribute(name, &read) != tinyxml2::XML_SUCCESS) return;
+    const long long value = read;
+    if (value < lo || value > hi)
+        std::cerr << "The saved \"" << name << "\" (" << value << ") lies outside " << lo << ".." << hi
+                  << "; it is brought within." << std::endl;
+    out = int(std::clamp(value, (long long)lo, (long long)hi));
+}
+} // namespace
+
 void MoneyManager::clampIndices() {
     taxIndex = std::clamp(taxIndex, 0, std::max(0, int(moneyMTaxVariance.size()) - 1));
     payIndex = std::clamp(payIndex, 0, std::max(0, int(moneyMPayVariance.size()) - 1));
@@ -70,7 +88,7 @@ void MoneyManager::dailyUpdate(LuaManager* lua, EmperorManager* emperor) {
     if (canLoan && emperor && emperor->iRep >= emperor->repLostLoan) {
         if (lua) lua->textWindow("EventWindowTEMP", "commonEvents", "loan");
         emperor->iRep -= emperor->repLostLoan;
-        money += loan;
+        addMoney(loan);
         canLoan = false;
         showMoney();
         return;
@@ -103,9 +121,9 @@ void MoneyManager::collectTaxes(ObjectManager* objects, HistoricManager* history
                 if (paid > 0.f && history) history->addToSeries(Historic_HousesTaxed, 1.f);
             }
     }
-    const int income = int(std::floor(seasonTaxes));
+    const int income = int(std::clamp(std::floor(double(seasonTaxes)), 0.0, double(kMoneyLimit)));
     if (history) history->addToSeries(Historic_TaxIncome, float(income));
-    money += income;
+    addMoney(income);
     showMoney();
     std::cout << "TAXE : " << income << std::endl;
 }
@@ -115,8 +133,8 @@ void MoneyManager::payWorkers(HistoricManager* history) {
     const float factor =
         payIndex >= 0 && size_t(payIndex) < moneyMPayVariance.size() ? moneyMPayVariance[size_t(payIndex)] : 0.f;
     for (int workers : labor) seasonPay += float(moneyMPay) / float(kDaysPerSeason) * factor * float(workers);
-    const int wages = int(std::floor(seasonPay));
-    money -= wages;
+    const int wages = int(std::clamp(std::floor(double(seasonPay)), 0.0, double(kMoneyLimit)));
+    addMoney(-(long long)wages);
     showMoney();
     if (history) history->addToSeries(Historic_Wages, float(wages));
     std::cout << "Pay : " << wages << std::endl;
@@ -148,17 +166,18 @@ bool MoneyManager::load(XMLDocument&, XMLElement* parent) {
     if (!xMoney) return false;
     xMoney->QueryIntAttribute("taxIndex", &taxIndex);
     xMoney->QueryIntAttribute("payIndex", &payIndex);
-    xMoney->QueryIntAttribute("money", &money);
-    xMoney->QueryIntAttribute("loan", &loan);
     xMoney->QueryBoolAttribute("canLoan", &canLoan);
-    xMoney->QueryIntAttribute("payWorkers", &moneyMPay);
-    // A save is outside input: indices that would read past the tables are brought back.
+    // A save is outside input: sums the game could not add to are brought within bounds, and
+    // indices that would read past the tables are brought back.
+    readBounded(xMoney, "money", -kMoneyLimit, kMoneyLimit, money);
+    readBounded(xMoney, "loan", 0, kMoneyLimit, loan);
+    readBounded(xMoney, "payWorkers", 0, kWageLimit, moneyMPay);
     clampIndices();
     if (XMLElement* xLabor = xMoney->FirstChildElement("nbLarborPerDay")) {
         size_t day = 0;
         for (XMLElement* xDay = xLabor->FirstChildElement("labor"); xDay && day < labor.size();
              xDay = xDay->NextSiblingElement("labor"), ++day)
-            xDay->QueryIntAttribute("nb", &labor[day]);
+            readBounded(xDay, "nb", 0, kLabourLimit, labor[day]);
     }
     showMoney();
     return true;

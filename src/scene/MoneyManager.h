@@ -41,6 +41,15 @@ public:
     void collectTaxes(ObjectManager* objects, HistoricManager* history);
     // The wages of the employed workers of each day of the season just ended.
     void payWorkers(HistoricManager* history);
+    // Adds (or with a negative amount takes) money, kept within the treasury's bounds so
+    // that no sum can overflow.
+    void addMoney(long long amount);
+
+    // The largest treasury, loan or debt the game keeps; sums stop there.
+    static constexpr int kMoneyLimit = 1'000'000'000;
+    // The most workers of a day and the largest monthly wage a save may hold.
+    static constexpr int kLabourLimit = 10'000'000;
+    static constexpr int kWageLimit = 1'000'000;
 
     int money = 0;
     int loan = 0;

@@ -102,7 +102,7 @@ bool ConstructionTool::canAfford(long long cost) const { return !g_moneyManager 
 
 void ConstructionTool::spend(int cost) {
     if (g_moneyManager) {
-        g_moneyManager->money -= cost;
+        g_moneyManager->addMoney(-(long long)cost);
         g_moneyManager->showMoney();
     }
     if (m_pOwner && m_pOwner->getHistoricManager())

@@ -120,6 +120,34 @@ TEST(MoneyManager, ACorruptSaveCannotPointPastTheTables) {
     EXPECT_EQ(money.money, 10);
 }
 
+// Sums from a save are brought within the treasury's bounds, so no later addition overflows.
+TEST(MoneyManager, SavedSumsAreBoundedAndNoSumOverflows) {
+    tinyxml2::XMLDocument document;
+    document.Parse("<scene><moneyManager money='2147483647' loan='-5' payWorkers='99999999999'>"
+                   "<nbLarborPerDay><labor nb='2147483647'/></nbLarborPerDay></moneyManager></scene>");
+    MoneyManager money(nullptr);
+    money.moneyMPayVariance = {1.f};
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(money.load(document, document.RootElement()));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("\"money\""), std::string::npos) << err;
+    EXPECT_EQ(money.money, MoneyManager::kMoneyLimit);
+    EXPECT_EQ(money.loan, 0);
+    EXPECT_EQ(money.moneyMPay, MoneyManager::kWageLimit);
+    EXPECT_EQ(money.labor[0], MoneyManager::kLabourLimit);
+
+    money.addMoney(2'000'000'000);
+    EXPECT_EQ(money.money, MoneyManager::kMoneyLimit);
+    money.addMoney(-5'000'000'000LL);
+    EXPECT_EQ(money.money, -MoneyManager::kMoneyLimit);
+    // A season of the largest wages for the most workers every day stops at the bound.
+    for (int& day : money.labor) day = MoneyManager::kLabourLimit;
+    testing::internal::CaptureStdout();
+    money.payWorkers(nullptr);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(money.money, -MoneyManager::kMoneyLimit);
+}
+
 // The season's taxes and pay, on a drawn map with the shipped rules.
 class Treasury : public ::testing::Test {
 protected:
