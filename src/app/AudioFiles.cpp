@@ -16,6 +16,7 @@ bool isAudioOpen() {
 
 void readAudioList(tinyxml2::XMLDocument& file, const std::string& fileName, const char* archive,
                    const char* mountAssertion) {
+    const DataFileScope dataFileScope0(fileName);
     char* myBuf = readPhysfsFile(fileName);
     const tinyxml2::XMLError parsed = file.Parse(myBuf);
     delete[] myBuf;

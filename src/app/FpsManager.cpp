@@ -17,6 +17,7 @@ void FpsManager::onGameLoading(std::shared_ptr<IEvent> event) {
     auto loading = std::static_pointer_cast<Event_GameLoading>(event);
     std::cout << "lolInitXml" << std::endl;
     XMLDocument file;
+    const DataFileScope dataFileScope0(loading->m_sFpsFile);
     parsePhysfsXml(file, loading->m_sFpsFile);
     XMLElement* xFpsElement = file.FirstChildElement("fpsmanager");
     FATAL_CHECK(xFpsElement != nullptr, "xFpsElement != nullptr");

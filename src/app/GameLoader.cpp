@@ -11,6 +11,7 @@ using namespace tinyxml2;
 
 void GameLoader::load(const std::string& loaderFileName) {
     XMLDocument file;
+    const DataFileScope dataFileScope0(loaderFileName);
     parsePhysfsXml(file, loaderFileName);
 
     XMLElement* xGameLoaderElement = file.FirstChildElement("gameloader");

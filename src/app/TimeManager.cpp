@@ -71,6 +71,7 @@ void TimeManager::onSceneLoading(std::shared_ptr<IEvent> event) {
 
 void TimeManager::loadCalendarFile(const std::string& name) {
     m_pGUI = g_guiManager;
+    const DataFileScope dataFileScope0(name);
     char* myBuf = readPhysfsFile(name);
     readCalendar(myBuf);
     delete[] myBuf;

@@ -97,6 +97,7 @@ void ObjectLoader::LoadObjectType(ObjectManager*, LuaManager* lua) {
 
     XMLDocument file;
     while (!pFiles->empty()) {
+        const DataFileScope dataFile(pFiles->back());
         FATAL_CHECK(file.LoadFile(pFiles->back().c_str()) == XML_SUCCESS,
                     "file.LoadFile(pFiles->back().c_str()) == XML_SUCCESS");
         XMLElement* xObj = file.FirstChildElement("object");

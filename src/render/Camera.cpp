@@ -64,6 +64,7 @@ float2 Camera::centredOn(int2 tile) const {
 }
 
 void Camera::loadSettings() {
+    const DataFileScope dataFileScope0(m_sCameraFile);
     char* myBuf = readPhysfsFile(m_sCameraFile);
     XMLDocument Camerafile;
     const bool parsed = Camerafile.Parse(myBuf) == XML_SUCCESS;

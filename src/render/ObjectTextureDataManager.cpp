@@ -58,6 +58,7 @@ void ObjectTextureDataManager::onSceneLoading(std::shared_ptr<IEvent> event) {
 }
 
 void ObjectTextureDataManager::loadTexturesData() {
+    const DataFileScope dataFileScope0(m_sTextureDataFile);
     char* myBuf = readPhysfsFile(m_sTextureDataFile);
     XMLDocument ObjectTextureDataFile;
     const bool parsed = ObjectTextureDataFile.Parse(myBuf) == XML_SUCCESS;
@@ -83,6 +84,7 @@ void ObjectTextureDataManager::loadTransitionAtlas(const std::string& fileName) 
 }
 
 void ObjectTextureDataManager::loadAtlas(const std::string& fileName, bool transitions) {
+    const DataFileScope dataFileScope1(fileName);
     char* myBuf = readPhysfsFile(fileName);
     XMLDocument ObjectFilename;
     const bool parsed = ObjectFilename.Parse(myBuf) == XML_SUCCESS;

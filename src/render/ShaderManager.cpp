@@ -54,6 +54,7 @@ void ShaderManager::loadShaders(std::shared_ptr<IEvent> event) {
 }
 
 void ShaderManager::loadShaders(const std::string& listFile) {
+    const DataFileScope dataFileScope0(listFile);
     char* myBuf = readPhysfsFile(listFile);
     XMLDocument file;
     const bool parsed = file.Parse(myBuf) == XML_SUCCESS;
@@ -118,6 +119,7 @@ void ShaderManager::loadShaders(const std::string& listFile) {
 }
 
 void ShaderManager::writeCompileLog(unsigned shader, const std::string& sourceFile) {
+    const DataFileScope dataFileScope1(sourceFile);
     char* source = readPhysfsFile(sourceFile);
     const char* text = source;
     glShaderSource(shader, 1, &text, nullptr);

@@ -93,6 +93,7 @@ std::unique_ptr<ImageInformation> TextureManager::readImage(const std::string& s
 }
 
 void TextureManager::loadMapTextures() {
+    const DataFileScope dataFileScope0("maptextures.xml");
     char* myBuf = readPhysfsFile("maptextures.xml");
     XMLDocument Mapfile;
     const bool parsed = Mapfile.Parse(myBuf) == XML_SUCCESS;
@@ -141,6 +142,7 @@ void TextureManager::loadMapTextures() {
 }
 
 void TextureManager::loadObjectTextures(unsigned internalFormat) {
+    const DataFileScope dataFileScope1("objecttextures.xml");
     char* myBuf = readPhysfsFile("objecttextures.xml");
     XMLDocument Objectfile;
     const bool parsed = Objectfile.Parse(myBuf) == XML_SUCCESS;

@@ -11,6 +11,7 @@
 #include <string>
 
 void parseVisualDataFile(tinyxml2::XMLDocument& document, const std::string& name, const char* assertion) {
+    const DataFileScope dataFileScope0(name);
     char* myBuf = readPhysfsFile(name);
     const bool parsed = document.Parse(myBuf) == tinyxml2::XML_SUCCESS;
     delete[] myBuf;

@@ -54,6 +54,7 @@ std::shared_ptr<std::vector<Tile*>> MapLoader::load(const std::string& fileName,
     clear();
     m_sFileName = fileName;
     XMLDocument file;
+    const DataFileScope dataFileScope0(fileName);
     parsePhysfsXml(file, fileName);
     XMLElement* root = file.FirstChildElement("map");
     mapCheck(root != nullptr, fileName, "xMapElement != nullptr");

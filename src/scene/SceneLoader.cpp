@@ -20,6 +20,7 @@ std::string valueOf(XMLElement* xRoot, const char* name, const char* assertion) 
 } // namespace
 
 void SceneLoader::load(const std::string& fileName) {
+    const DataFileScope dataFileScope0(fileName);
     char* myBuf = readPhysfsFile(fileName);
     XMLDocument file;
     const bool parsed = file.Parse(myBuf) == XML_SUCCESS;

@@ -2,6 +2,29 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <string>
+#include <utility>
+
+// Names the game's data file being read, so that a check failing inside it says which file
+// is broken. Scopes nest; the innermost names the file.
+class DataFileScope {
+public:
+    explicit DataFileScope(std::string name) : m_sName(std::move(name)), m_pOuter(top()) { top() = this; }
+    ~DataFileScope() { top() = m_pOuter; }
+    DataFileScope(const DataFileScope&) = delete;
+    DataFileScope& operator=(const DataFileScope&) = delete;
+
+    static const char* current() { return top() ? top()->m_sName.c_str() : nullptr; }
+
+private:
+    static DataFileScope*& top() {
+        static thread_local DataFileScope* innermost = nullptr;
+        return innermost;
+    }
+    std::string m_sName;
+    DataFileScope* m_pOuter;
+};
+
 // Required data that is missing stops the program on an assertion naming the failed condition.
 // The text is written out by the caller because some of them name constants that our XML
 // library spells differently.
@@ -10,6 +33,8 @@
         if (!(cond)) {                                                                      \
             std::fprintf(stderr, "Assertion `%s' failed.\n  at %s:%d\n", text, __FILE__,   \
                          __LINE__);                                                         \
+            if (const char* file = DataFileScope::current())                                \
+                std::fprintf(stderr, "  while reading the game's data file \"%s\"\n", file); \
             std::fflush(stderr);                                                            \
             std::abort();                                                                   \
         }                                                                                   \

@@ -17,6 +17,7 @@
 namespace fs = std::filesystem;
 
 char* readPhysfsFile(std::string sName) {
+    const DataFileScope dataFile(sName);
     FATAL_CHECK(PHYSFS_exists(sName.c_str()), "PHYSFS_exists(sName.c_str())");
     PHYSFS_File* file = PHYSFS_openRead(sName.c_str());
     FATAL_CHECK(file != nullptr, "PHYSFS_openRead(sName.c_str()) != nullptr");
@@ -31,6 +32,7 @@ char* readPhysfsFile(std::string sName) {
 }
 
 void parsePhysfsXml(tinyxml2::XMLDocument& document, const std::string& name) {
+    const DataFileScope dataFile(name);
     char* myBuf = readPhysfsFile(name);
     const tinyxml2::XMLError parsed = document.Parse(myBuf);
     delete[] myBuf;

@@ -176,7 +176,7 @@ TEST(FpsManagerFile, ARangeOfZeroIsRefused) {
             FpsManager fps;
             fps.onGameLoading(std::make_shared<Event_GameLoading>("", "range0.xml", "", ""));
         },
-        "iRange >= 1");
+        "iRange >= 1[^$]*data file \"range0\\.xml\"");
     EXPECT_DEATH(
         {
             PHYSFS_init("test");
@@ -184,7 +184,16 @@ TEST(FpsManagerFile, ARangeOfZeroIsRefused) {
             FpsManager fps;
             fps.onGameLoading(std::make_shared<Event_GameLoading>("", "norange.xml", "", ""));
         },
-        "xRangeElement != nullptr");
+        "xRangeElement != nullptr[^$]*data file \"norange\\.xml\"");
+    // A file cut from the archive is named too.
+    EXPECT_DEATH(
+        {
+            PHYSFS_init("test");
+            PHYSFS_mount(GEARHAVEN_FIXTURES_DIR "/fps", nullptr, 1);
+            FpsManager fps;
+            fps.onGameLoading(std::make_shared<Event_GameLoading>("", "missing.xml", "", ""));
+        },
+        "data file \"missing\\.xml\"");
 }
 
 namespace {
