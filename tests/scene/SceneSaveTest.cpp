@@ -24,6 +24,7 @@
 #include "object/ObjectLoader.h"
 #include "object/Path.h"
 #include "render/Camera.h"
+#include "scene/InhabitantManager.h"
 #include "scene/Map.h"
 #include "scene/MoneyManager.h"
 #include "scene/Scene.h"
@@ -309,6 +310,22 @@ TEST_F(SavedMission, EveryKindOfObjectComesBackFromASaveAsItWasSaved) {
     save(second);
     expectSameParts(sceneParts(second), firstParts);
     EXPECT_TRUE(textOf(&second) == firstText);
+}
+
+// The header line that the save lists read names the city's people, of both house kinds, and
+// its map.
+TEST_F(SavedMission, TheSaveHeaderCountsTheCitysPeopleAndNamesItsMap) {
+    launch(2);
+    scene()->getInhabitantManager()->addInhabitants(7, "Building_HousePoor");
+    scene()->getInhabitantManager()->addInhabitants(3, "Building_HouseRich");
+    ASSERT_EQ(scene()->getPopulation(), 10);
+    ASSERT_TRUE(harness.game().save("people"));
+    XMLDocument file;
+    ASSERT_EQ(file.LoadFile((GameHarness::home() + "/Save/people.xml").c_str()), XML_SUCCESS);
+    const XMLElement* header = file.FirstChildElement("header");
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->IntAttribute("pop", -1), 10);
+    EXPECT_STREQ(header->Attribute("map"), lua().getMissionInfos(2, "map").toString().c_str());
 }
 
 // Ruins blend into the ground as any placed building does: their tiles carry the building
