@@ -47,6 +47,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <stdexcept>
 #include <thread>
 
 Game* g_game = nullptr;
@@ -424,32 +425,10 @@ void Game::finishMission() {
     writeProfile();
 }
 
-namespace {
-// The scene's score rules, as far as the running scene class offers them.
-template <class S>
-float missionScore(const S* scene, int difficulty) {
-    float total = 0.f;
-    if constexpr (requires { scene->computeTimeScore(); }) total += scene->computeTimeScore();
-    if constexpr (requires { scene->computeHouseScore(); }) total += scene->computeHouseScore();
-    if constexpr (requires { scene->computeBuildingScore(); }) total += scene->computeBuildingScore();
-    float multiplier = 1.f;
-    if constexpr (requires { scene->getScoreConstants().scoreDifficultyMulti; }) {
-        const auto& constants = scene->getScoreConstants();
-        if constexpr (requires { scene->getTreasury(); })
-            if (constants.scoreMoneyDivisor != 0.f) total += float(scene->getTreasury()) / constants.scoreMoneyDivisor;
-        const auto& multipliers = constants.scoreDifficultyMulti;
-        // An empty list counts as no bonus; a difficulty past its end takes its last entry.
-        if (!multipliers.empty())
-            multiplier = difficulty >= 0 && std::size_t(difficulty) < multipliers.size() ? multipliers[std::size_t(difficulty)]
-                                                                                      : multipliers.back();
-    }
-    return total * multiplier;
-}
-} // namespace
-
 void Game::recordScore(unsigned row) {
-    const float total = m_pScene ? missionScore(m_pScene, m_iDifficulty) : 0.f;
-    Profile::recordScore(m_vBestScores, row, m_iDifficulty, total);
+    // Only a running mission can be won: a score without its city would be made up.
+    if (!m_pScene) throw std::logic_error("Game::recordScore: no mission is running");
+    Profile::recordScore(m_vBestScores, row, m_iDifficulty, m_pScene->computeTotalScore(m_iDifficulty));
 }
 
 void Game::writeProfile() {

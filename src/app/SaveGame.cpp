@@ -7,10 +7,12 @@
 #include "app/TimeManager.h"
 #include "gui/BotbarManager.h"
 #include "gui/GUIManager.h"
+#include "gui/MiniMapManager.h"
 #include "gui/MessageManager.h"
 #include "gui/TopbarManager.h"
 #include "platform/SteamManager.h"
 #include "scene/InhabitantManager.h"
+#include "scene/Map.h"
 #include "scene/Scene.h"
 #include "script/LuaManager.h"
 #include "script/TextLookup.h"
@@ -32,47 +34,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-// The scene grows its save form and its city figures as its managers are built; these ask
-// only for what the running scene class offers.
-template <class S>
-bool saveScene(S* scene, tinyxml2::XMLDocument& doc, tinyxml2::XMLElement* element) {
-    if constexpr (requires { scene->save(doc, element); })
-        return scene->save(doc, element);
-    else
-        return true;
-}
-
-template <class S>
-bool loadScene(S* scene, tinyxml2::XMLDocument& doc, tinyxml2::XMLElement* element) {
-    if constexpr (requires { scene->load(doc, element); })
-        return scene->load(doc, element);
-    else
-        return true;
-}
-
-template <class S>
-int scenePopulation(S* scene) {
-    if constexpr (requires { scene->getPopulation(); })
-        return int(scene->getPopulation());
-    else
-        return 0;
-}
-
-template <class S>
-std::string sceneMapName(S* scene, const std::string& fallback) {
-    if constexpr (requires { scene->getMap()->getName(); }) {
-        if (scene->getMap()) return scene->getMap()->getName();
-    }
-    return fallback;
-}
-
-template <class S>
-void repaintMinimap(S* scene) {
-    if constexpr (requires { scene->getMiniMapManager()->updateTiles(scene->getMap()); }) {
-        if (scene->getMiniMapManager() && scene->getMap()) scene->getMiniMapManager()->updateTiles(scene->getMap());
-    }
-}
-
 // A decimal integer at the start of the text, as "%d" reads it, refusing values that do not
 // fit an int.
 bool leadingInt(const char* text, int& value) {
@@ -149,9 +110,9 @@ bool SaveGame::write(Game& game, const std::string& name) {
     const LuaRef missionName = lua->getMissionInfos(-1, "name");
     setInt(header, "index", index.isNumber() ? index.toInt("index") : 0);
     header->SetAttribute("name", missionName.isString() ? missionName.toString("name").c_str() : "");
-    header->SetAttribute("map", sceneMapName(scene, game.getGUIManager()->getMapName()).c_str());
+    header->SetAttribute("map", scene->getMap()->getMapName().c_str());
     header->SetAttribute("time", formatDouble(scene->getTimeManager()->getTime()).c_str());
-    setInt(header, "pop", scenePopulation(scene));
+    setInt(header, "pop", scene->getPopulation());
     setInt(header, "difficulty", game.getDifficulty());
     const std::tm now = localNow();
     setInt(header, "year", now.tm_year + 1900);
@@ -163,7 +124,7 @@ bool SaveGame::write(Game& game, const std::string& name) {
     tinyxml2::XMLElement* state = doc.NewElement("game");
     doc.InsertEndChild(state);
     game.getGUIManager()->save(doc, state);
-    saveScene(scene, doc, state);
+    scene->save(doc, state);
     if (g_steamManager) g_steamManager->save(doc, state);
 
     tinyxml2::XMLElement* script = doc.NewElement("lua");
@@ -219,7 +180,7 @@ bool SaveGame::read(Game& game, const std::string& name, bool fromSave) {
     if (state) {
         gui->reset();
         gui->load(doc, state);
-        if (game.getScene()) loadScene(game.getScene(), doc, state);
+        if (game.getScene()) game.getScene()->load(doc, state);
         if (g_steamManager) g_steamManager->load(doc, state);
     }
     // The mission and its map are the checked header's, whatever the GUI state said.
@@ -229,7 +190,7 @@ bool SaveGame::read(Game& game, const std::string& name, bool fromSave) {
     if (script) lua->read(script->Attribute("code"), index, !fromSave);
 
     if (Scene* scene = game.getScene()) {
-        repaintMinimap(scene);
+        scene->getMiniMapManager()->updateTiles(scene->getMap()->getTiles());
         // The top bar shows the loaded city's people now, not the last city's until the next day.
         scene->getInhabitantManager()->updateTopBar(scene->getObjectManager());
     }

@@ -185,6 +185,8 @@ bool TopbarManager::onButtonClicked(const CEGUI::EventArgs& args) {
         // The victory window is not built yet: both ends lead back to the mission selection.
         gui.showOnly("MissionSelection");
     } else if (name == "Button_Continue") {
+        // Playing on after the victory: the score is the profile's now, so the next mission opens.
+        if (g_game) g_game->finishMission();
         setChildVisible(false, "Decoration_WinWindow");
         gui.resumeTime();
     } else if (name == "Button_Restart") {

@@ -497,6 +497,11 @@ float Scene::computeBuildingScore() const {
 
 int Scene::getTreasury() const { return m_pMoneyManager->money; }
 
+int Scene::getPopulation() const {
+    return m_pInhabitantManager->getRecord(HouseKind_Poor).inhabitant +
+           m_pInhabitantManager->getRecord(HouseKind_Rich).inhabitant;
+}
+
 float Scene::computeMoneyScore() const {
     return dividedOrZero(float(getTreasury()), m_scoreConstants.scoreMoneyDivisor, "scoreMoneyDivisor");
 }

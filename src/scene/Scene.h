@@ -110,6 +110,8 @@ public:
     float computeBuildingScore() const;
     float computeMoneyScore() const;
     int getTreasury() const;
+    // Everyone living in the city's houses, of every house kind.
+    int getPopulation() const;
     float getDifficultyMultiplier(int difficulty) const {
         return difficultyMultiplier(m_scoreConstants.scoreDifficultyMulti, difficulty);
     }

@@ -287,13 +287,12 @@ void ObjectManager::processCollapses() {
                     effect->second->m_fTimer = 0.f;
                 }
             }
-            ruins.push_back(ruin);
+            if (joinsTransitions(ruin)) ruins.push_back(ruin);
         }
-        // The collapse statistic of houses comes with the store statistics.
-        (void)collapsedType;
     }
-    // The terrain transitions under and around the ruins are rebuilt here once the
-    // transition manager exists.
+    // The building's own transitions went with it; the ruins blend into the ground as any
+    // placed building does, all in one rebuild.
+    updateTransitionsAt(ruins);
 }
 
 // Lookups.

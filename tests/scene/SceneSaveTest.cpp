@@ -1,10 +1,30 @@
 #include "app/Game.h"
 #include "app/TimeManager.h"
+#include "building/CollectorBuilding.h"
+#include "building/Farm.h"
+#include "building/Market.h"
+#include "building/ResProdBuilding.h"
+#include "building/Storage.h"
+#include "building/UnitProdBuilding.h"
+#include "object/Building.h"
+#include "object/HousePoor.h"
+#include "object/HouseRich.h"
+#include "object/Remains.h"
+#include "object/Road.h"
+#include "object/RoadBlock.h"
+#include "render/TransitionManager.h"
+#include "world/units/Carrier.h"
+#include "world/units/Collector.h"
+#include "world/units/Follower.h"
+#include "world/units/Getter.h"
+#include "world/units/Migrant.h"
+#include "world/units/Randomer.h"
 #include "events/Event_LaunchScene.h"
 #include "object/Object.h"
 #include "object/ObjectLoader.h"
 #include "object/Path.h"
 #include "render/Camera.h"
+#include "scene/InhabitantManager.h"
 #include "scene/Map.h"
 #include "scene/MoneyManager.h"
 #include "scene/Scene.h"
@@ -17,12 +37,16 @@
 #include "util/Coordinates.h"
 #include "world/ConstructionTool.h"
 #include "world/ObjectManager.h"
+#include "world/ZoneManager.h"
 
 #include <gtest/gtest.h>
 #include <lua.hpp>
 #include <tinyxml2.h>
 
 #include <map>
+#include <ranges>
+#include <set>
+#include <typeindex>
 #include <string>
 #include <vector>
 
@@ -227,6 +251,113 @@ TEST_F(SavedMission, ASavedSceneLoadsIntoAFreshLaunchAsItWas) {
     EXPECT_EQ(objects().getObjectCount(), objectCount);
     runDays(1);
     EXPECT_GT(dayNumberOf(calendar().getDate()), dayNumberOf(date));
+}
+
+// One object of every class the object factory makes, saved, loaded into a fresh launch and
+// saved again: the second save is the first, element for element.
+TEST_F(SavedMission, EveryKindOfObjectComesBackFromASaveAsItWasSaved) {
+    launch(1);
+    const int2 spawn = scene()->getMap()->getSpawnTile();
+    std::vector<Object*> buildings;
+    for (const char* type : {"Building_HousePoor", "Building_HouseRich", "Building_Road", "Building_Road",
+                             "Building_FarmWheat", "Building_Bakery", "Building_Granary", "Building_Market",
+                             "Building_Poacher", "Building_Well", "Building_Townhall", "Building_Pipeline",
+                             "Building_HousePoor"}) {
+        Object* object = place(type, spawn);
+        ASSERT_NE(object, nullptr) << type;
+        buildings.push_back(object);
+    }
+    // A roadblock on the second road; ruins where the last house collapsed.
+    ConstructionTool* tool = objects().getConstructionTool();
+    Object* roadblock = tool->createGhost(-1, "Building_RoadBlock", buildings[3]->getPosition());
+    ASSERT_NE(roadblock, nullptr);
+    ASSERT_TRUE(tool->place(roadblock, true));
+    objects().addToCollapseList(static_cast<Building*>(buildings.back()));
+    objects().processCollapses();
+    ASSERT_NE(objects().getFirstObjectOfType("Building_Remains"), nullptr);
+    // A walker of every class on its way from the first house along a short path.
+    const Object* house = buildings.front();
+    for (const char* type : {"Unit_Carrier", "Unit_Poacher", "Unit_GetterFood", "Unit_RandomerWell", "Unit_Follower",
+                             "Unit_MigrantPoor"}) {
+        Object* walker = objects().createObject(-1, type, house->getPosition() + int2(1, 0), {1, 1});
+        ASSERT_NE(walker, nullptr) << type;
+        walker->onAddedToMap(false);
+        walker->setPath(std::make_shared<Path>(std::vector<int2>{spawn, spawn + int2(0, 1)}, 1, false, house->getIndex()));
+    }
+    scene()->getMoneyManager()->money -= 77;
+
+    // Each class of the factory is in the city.
+    std::set<std::type_index> classes;
+    for (const Object* object : objects().getRegistry()) classes.insert(typeid(*object));
+    for (const std::type_index expected :
+         {std::type_index(typeid(HousePoor)), std::type_index(typeid(HouseRich)), std::type_index(typeid(Road)),
+          std::type_index(typeid(RoadBlock)), std::type_index(typeid(Remains)), std::type_index(typeid(Farm)),
+          std::type_index(typeid(ResProdBuilding)), std::type_index(typeid(Storage)), std::type_index(typeid(Market)),
+          std::type_index(typeid(CollectorBuilding)), std::type_index(typeid(UnitProdBuilding)),
+          std::type_index(typeid(WorkingPlace)), std::type_index(typeid(Carrier)), std::type_index(typeid(Collector)),
+          std::type_index(typeid(Getter)), std::type_index(typeid(Randomer)), std::type_index(typeid(Follower)),
+          std::type_index(typeid(Migrant))})
+        EXPECT_TRUE(classes.count(expected)) << expected.name();
+
+    XMLDocument first;
+    save(first);
+    const std::string firstText = textOf(&first);
+    const auto firstParts = sceneParts(first);
+    harness.game().deleteScene();
+    launchForLoad(1);
+    load(first);
+    XMLDocument second;
+    save(second);
+    expectSameParts(sceneParts(second), firstParts);
+    EXPECT_TRUE(textOf(&second) == firstText);
+}
+
+// The header line that the save lists read names the city's people, of both house kinds, and
+// its map.
+TEST_F(SavedMission, TheSaveHeaderCountsTheCitysPeopleAndNamesItsMap) {
+    launch(2);
+    scene()->getInhabitantManager()->addInhabitants(7, "Building_HousePoor");
+    scene()->getInhabitantManager()->addInhabitants(3, "Building_HouseRich");
+    ASSERT_EQ(scene()->getPopulation(), 10);
+    ASSERT_TRUE(harness.game().save("people"));
+    XMLDocument file;
+    ASSERT_EQ(file.LoadFile((GameHarness::home() + "/Save/people.xml").c_str()), XML_SUCCESS);
+    const XMLElement* header = file.FirstChildElement("header");
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->IntAttribute("pop", -1), 10);
+    EXPECT_STREQ(header->Attribute("map"), lua().getMissionInfos(2, "map").toString().c_str());
+}
+
+// Ruins blend into the ground as any placed building does: their tiles carry the building
+// overlay and the ground around them its edges.
+TEST_F(SavedMission, ACollapseLeavesRuinsWithTheirTerrainTransitions) {
+    launch(1);
+    Object* house = place("Building_HousePoor", scene()->getMap()->getSpawnTile());
+    ASSERT_NE(house, nullptr);
+    const std::vector<int2> footprint = ZoneManager::rectTileCoords(house->getPosition(), house->getSize());
+    objects().addToCollapseList(static_cast<Building*>(house));
+    objects().processCollapses();
+
+    const TransitionManager& transitions = *scene()->getTransitionManager();
+    std::set<int2> ruins;
+    for (const Object* ruin : objects().objectsOfType("Building_Remains") | std::views::values) {
+        ruins.insert(ruin->getPosition());
+        EXPECT_NE(transitions.getTransitionName(ruin->getPosition()).find("Transition_Building"), std::string::npos)
+            << ruin->getPosition().x << "," << ruin->getPosition().y;
+    }
+    ASSERT_EQ(ruins, std::set<int2>(footprint.begin(), footprint.end())) << "the house stood on open ground";
+    // The free ground next to the ruins shows an edge towards them.
+    int edges = 0;
+    for (const int2& ruin : ruins)
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int2 t = ruin + int2(dx, dy);
+                const Tile* tile = scene()->getMap()->getTile(t.x, t.y);
+                if (!tile || ruins.count(t) || tile->getObject()) continue;
+                EXPECT_FALSE(transitions.getTransitionName(t).empty()) << t.x << "," << t.y;
+                ++edges;
+            }
+    EXPECT_GT(edges, 0);
 }
 
 TEST_F(SavedMission, TheScoresOfARunningMissionFollowItsCityAndCalendar) {

@@ -85,13 +85,10 @@ bool MenuInGameManager::onButtonClicked(const CEGUI::EventArgs& args) {
         gui.m_bInGameMenuOpen = false;
         gui.setButtonsMenuOpenedByKey(false);
         if (gui.getRebellionWindow()) gui.getRebellionWindow()->setVisible(false);
-        if (gui.isGameWon()) {
-            gui.openEventWindow(gui.getMissionIndex(), "", "WinWindow");
-            gui.showOnly("WinWindow");
-        } else {
-            gui.showOnly("MissionSelection");
-            gui.playMusic("hymneMENU");
-        }
+        // The victory window has no way out yet: a won mission, like one not won, leads to the
+        // mission selection, as the victory panel's quit does.
+        gui.showOnly("MissionSelection");
+        gui.playMusic("hymneMENU");
     } else {
         return false;
     }

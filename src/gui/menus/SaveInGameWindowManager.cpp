@@ -125,9 +125,10 @@ bool SaveInGameWindowManager::saveUnder(const std::string& name) {
         showMessage(g_game->getSaveMessage());
         return false;
     }
-    // The picture grabbed when the menu opened; without one, the next frame's.
+    // The city is paused behind the menu: the next frame's world, read before the windows are
+    // drawn over it and before it is presented (a presented back buffer is undefined).
     const int2 screen = m_pGUI->getSettings() ? m_pGUI->getSettings()->getResolution() : int2(0, 0);
-    if (!m_pGUI->saveThumbnail(name, screen.x, screen.y)) g_game->saveThumbnail(name, screen.x, screen.y);
+    g_game->saveThumbnail(name, screen.x, screen.y);
     return true;
 }
 
