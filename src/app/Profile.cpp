@@ -16,9 +16,12 @@ int Profile::clampDifficulty(int difficulty) { return std::clamp(difficulty, 0, 
 void Profile::read(const std::string& path, std::vector<std::vector<float>>& table, int& difficulty,
                    std::size_t maxMissions) {
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return;
+    // The player's file: only a small regular file is read (a pipe would block the start).
     tinyxml2::XMLDocument doc;
-    if (doc.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS) {
+    std::string text, problem;
+    if (!readPlayerFile(path, kSettingsFileLimit, text, problem) ||
+        doc.Parse(text.c_str(), text.size()) != tinyxml2::XML_SUCCESS) {
         std::cerr << "The profile could not be read; it is set aside as " << setAsideBroken(path) << std::endl;
         return;
     }

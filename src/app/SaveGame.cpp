@@ -14,6 +14,7 @@
 #include "scene/InhabitantManager.h"
 #include "scene/Map.h"
 #include "scene/Scene.h"
+#include "world/ObjectManager.h"
 #include "script/LuaManager.h"
 #include "script/TextLookup.h"
 #include "util/FileHelpers.h"
@@ -30,6 +31,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 
 namespace fs = std::filesystem;
 
@@ -145,12 +147,20 @@ bool SaveGame::read(Game& game, const std::string& name, bool fromSave) {
     };
     if (!isBareName(name)) return refuse();
     const std::string path = fromSave ? Paths::resolve("Save/" + name + ".xml") : "Missions/" + name + ".xml";
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return refuse();
-
-    // Everything is checked before the running game is touched.
+    // Everything is checked before the running game is touched. A save is the player's file:
+    // a regular file of a bounded size, never a link or a pipe.
     tinyxml2::XMLDocument doc;
-    if (doc.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS) return refuse();
+    if (fromSave) {
+        std::string text, problem;
+        if (!readPlayerFile(path, kSaveFileLimit, text, problem)) {
+            std::cerr << "The save " << path << " cannot be read: " << problem << "." << std::endl;
+            return refuse();
+        }
+        if (doc.Parse(text.c_str(), text.size()) != tinyxml2::XML_SUCCESS) return refuse();
+    } else {
+        std::error_code ec;
+        if (!fs::is_regular_file(path, ec) || doc.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS) return refuse();
+    }
     tinyxml2::XMLElement* header = doc.FirstChildElement("header");
     if (!header) return refuse();
     int index = 1;
@@ -161,6 +171,11 @@ bool SaveGame::read(Game& game, const std::string& name, bool fromSave) {
     if (!wholeInt(header->Attribute("difficulty"), difficulty) || difficulty < 0 || difficulty > 2) difficulty = -1;
     tinyxml2::XMLElement* state = doc.FirstChildElement("game");
     tinyxml2::XMLElement* script = doc.FirstChildElement("lua");
+    // A save without its city would start the mission afresh while claiming to have loaded.
+    if (fromSave && (!state || !state->FirstChildElement("scene"))) {
+        std::cerr << "The save " << path << " holds no city." << std::endl;
+        return refuse();
+    }
 
     GUIManager* gui = game.getGUIManager();
     if (gui->isStarted()) {
@@ -190,6 +205,9 @@ bool SaveGame::read(Game& game, const std::string& name, bool fromSave) {
     if (script) lua->read(script->Attribute("code"), index, !fromSave);
 
     if (Scene* scene = game.getScene()) {
+        // What could not come back is said, never silently lost.
+        if (const int leftOut = scene->getObjectManager()->getObjectsLeftOutOnLoad(); leftOut > 0)
+            game.reportSaveProblem(getText("Menu", "LoadLeftOut") + " (" + std::to_string(leftOut) + ")");
         scene->getMiniMapManager()->updateTiles(scene->getMap()->getTiles());
         // The top bar shows the loaded city's people now, not the last city's until the next day.
         scene->getInhabitantManager()->updateTopBar(scene->getObjectManager());

@@ -709,6 +709,7 @@ bool ObjectManager::load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* 
     if (!xManager) return true;
     deleteAllObjects();
     m_iBiggestIndice = 0;
+    m_iObjectsLeftOutOnLoad = 0;
     if (xManager->FirstChildElement("migrantManager")) m_pMigrants->load(document, xManager);
     int biggest = 0;
     if (xManager->QueryIntAttribute("biggestIndice", &biggest) == tinyxml2::XML_SUCCESS &&
@@ -722,7 +723,9 @@ bool ObjectManager::load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* 
     if (tinyxml2::XMLElement* xObjects = xManager->FirstChildElement("objects"))
         for (tinyxml2::XMLElement* xObj = xObjects->FirstChildElement("obj"); xObj;
              xObj = xObj->NextSiblingElement("obj"))
-            if (Object* object = loadSavedObject(document, xObj); object && joinsTransitions(object))
+            if (Object* object = loadSavedObject(document, xObj); !object)
+                ++m_iObjectsLeftOutOnLoad;
+            else if (joinsTransitions(object))
                 transitions.push_back(object->getIndex());
 
     // Every object is back before any enters the map, so links between them hold.
@@ -748,14 +751,16 @@ Object* ObjectManager::loadSavedObject(tinyxml2::XMLDocument& document, tinyxml2
     if (!acceptSaved(prototype != nullptr, "saved object of the unknown type " + type + " is left out"))
         return nullptr;
 
+    // An index that is not a number or is already taken gets a fresh one, as every new object
+    // does: the object is kept, only what pointed at that index by mistake loses it.
     int index = -1;
     if (xObj->Attribute("index")) {
         const bool valid = xObj->QueryIntAttribute("index", &index) == tinyxml2::XML_SUCCESS && index >= 0;
-        if (!acceptSaved(valid, "saved " + type + " with the index " + xObj->Attribute("index") + " is left out"))
-            return nullptr;
-        if (!acceptSaved(!m_umObjects.count(index),
-                         "saved " + type + " with the index " + std::to_string(index) + ", already taken, is left out"))
-            return nullptr;
+        if (!acceptSaved(valid, "saved " + type + " with the index " + xObj->Attribute("index") + " gets a fresh index"))
+            index = -1;
+        else if (!acceptSaved(!m_umObjects.count(index), "saved " + type + " with the index " + std::to_string(index) +
+                                                             ", already taken, gets a fresh index"))
+            index = -1;
     }
 
     int2 tile(0, 0);

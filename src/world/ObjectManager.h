@@ -73,6 +73,8 @@ public:
     // the map together. A save is the player's file: an element it cannot trust is skipped
     // with a message, and the others load.
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) override;
+    // How many saved objects the last load had to leave out for bad values.
+    int getObjectsLeftOutOnLoad() const { return m_iObjectsLeftOutOnLoad; }
 
     void onMapLoading(std::shared_ptr<IEvent> event);
 
@@ -110,6 +112,7 @@ public:
     // Every registered object, in the order the passes walk them.
     const std::vector<Object*>& getRegistry() const { return m_vRegistry; }
     int getBiggestIndex() const { return m_iBiggestIndice; }
+    int m_iObjectsLeftOutOnLoad = 0;
 
     // Tiles and zones.
     Tile* getTile(int column, int row) const;

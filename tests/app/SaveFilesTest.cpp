@@ -7,6 +7,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -172,4 +175,29 @@ TEST(Profile, AnUnreadableProfileIsSetAsideAndKeepsTheTable) {
     EXPECT_TRUE(fs::exists(path + ".broken"));
     Profile::read(folder.file("missing.xml"), table, difficulty, 10);
     EXPECT_EQ(table.size(), 1u);
+}
+
+// A profile that is a link, a pipe or a huge file is set aside unread; the start goes on.
+TEST(Profile, LinksPipesAndHugeFilesAreSetAsideUnread) {
+    TempFolder folder, elsewhere;
+    const std::string path = folder.file("profil.xml");
+    writeTextFile(elsewhere.file("other.xml"), "<score difficulty=\"2\"/>");
+    const std::function<void()> plants[] = {
+        [&] { fs::create_symlink(elsewhere.file("other.xml"), path); },
+        [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+        [&] { writeTextFile(path, "<score difficulty=\"2\">" + std::string(2u << 20, ' ') + "</score>"); },
+    };
+    for (const auto& plant : plants) {
+        fs::remove(path);
+        fs::remove(path + ".broken");
+        plant();
+        std::vector<std::vector<float>> table{{1.f, 2.f, 3.f}};
+        int difficulty = 1;
+        testing::internal::CaptureStderr();
+        Profile::read(path, table, difficulty, 10);
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(difficulty, 1);
+        EXPECT_TRUE(fs::exists(fs::symlink_status(path + ".broken")));
+    }
+    EXPECT_EQ(readTextFile(elsewhere.file("other.xml")), "<score difficulty=\"2\"/>");
 }

@@ -9,6 +9,7 @@
 #include "gui/menus/SaveInGameWindowManager.h"
 #include "render/Camera.h"
 #include "scene/Scene.h"
+#include "world/ObjectManager.h"
 
 #include <filesystem>
 #include <sys/stat.h>
@@ -448,6 +449,58 @@ TEST_F(Menus, HostileThumbnailsShowNoPictureAndTheSaveStillLoads) {
     clickAndDraw("LoadMenu", "Image_Background/TutorialWindow/Button_Load");
     clickAndDraw("LoadMenu", "Image_Background/TutorialWindow/Container_Load/ValidationBar/Button_LoadYes");
     EXPECT_NE(harness->game().getScene(), nullptr);
+}
+
+// A save that is not a small regular file, or holds no city, is refused with the player told
+// why; one whose objects are partly damaged loads what it can and says what it left out.
+TEST_F(Menus, HostileSaveFilesAreRefusedOrLoadedWithWhatTheyLeftOut) {
+    harness->game().launchMission(4, false);
+    draw();
+    ASSERT_TRUE(harness->game().save("city"));
+    const std::string good = readTextFile(GameHarness::home() + "/Save/city.xml");
+    const std::string save = GameHarness::home() + "/Save/bad.xml";
+    TempFolder elsewhere;
+    writeTextFile(elsewhere.file("other.xml"), good);
+    const std::function<void()> refused[] = {
+        [&] { fs::create_symlink(elsewhere.file("other.xml"), save); },
+        [&] { ASSERT_EQ(::mkfifo(save.c_str(), 0600), 0); },
+        [&] { writeTextFile(save, good.substr(0, good.find('\n') + 1) + "<game/>\n<lua code=\"\"/>\n"); },
+        [&] { writeTextFile(save, good.substr(0, good.find('\n') + 1)); },
+    };
+    const Scene* running = harness->game().getScene();
+    for (const auto& plant : refused) {
+        fs::remove(save);
+        plant();
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(harness->game().load("bad", true));
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(harness->game().getScene(), running);
+        EXPECT_NE(harness->game().getSaveMessage().find("cannot be read"), std::string::npos);
+    }
+
+    // Two objects share an index and one has no type: the first keeps its index, the second
+    // takes a fresh one, the third is left out and counted.
+    std::string damaged = good;
+    const std::size_t first = damaged.find("<obj ");
+    const std::size_t second = damaged.find("<obj ", first + 1);
+    ASSERT_NE(second, std::string::npos);
+    const auto indexOf = [&](std::size_t at) {
+        const std::size_t start = damaged.find("index=\"", at) + 7;
+        return damaged.substr(start, damaged.find('"', start) - start);
+    };
+    const std::string firstIndex = indexOf(first);
+    damaged.replace(damaged.find("index=\"", second) + 7, indexOf(second).size(), firstIndex);
+    const std::size_t third = damaged.find("<obj ", second + 1);
+    damaged.replace(damaged.find("ID=\"", third) + 4, 0, "Nothing_");
+    writeTextFile(save, damaged);
+    const std::size_t before = harness->game().getScene()->getObjectManager()->getObjectCount();
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(harness->game().load("bad", true));
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(harness->game().getScene()->getObjectManager()->getObjectCount(), before - 1);
+    EXPECT_EQ(harness->game().getScene()->getObjectManager()->getObjectsLeftOutOnLoad(), 1);
+    EXPECT_NE(harness->game().getSaveMessage().find("left out (1)"), std::string::npos);
+    EXPECT_EQ(readTextFile(elsewhere.file("other.xml")), good);
 }
 
 TEST_F(Menus, ASaveLoadsBackFromTheMainMenu) {
