@@ -219,11 +219,11 @@ bool SaveGame::read(Game& game, const std::string& name, bool fromSave) {
 
 std::optional<SaveInfos> SaveGame::readHeader(const std::string& folder, const std::string& fileName) {
     const std::string file = Paths::resolve(folder + "/" + fileName);
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    std::string line;
-    for (char c; line.size() <= kMaxHeaderLine && in.get(c) && c != '\n';) line.push_back(c);
+    // Only the first line, of a regular file that is no link: listing must never block or
+    // read beyond the player's folder.
+    std::string line, problem;
+    if (!readPlayerFileStart(file, kMaxHeaderLine + 1, line, problem)) return std::nullopt;
+    line = line.substr(0, line.find('\n'));
     if (line.size() > kMaxHeaderLine) return std::nullopt;
 
     tinyxml2::XMLDocument doc;

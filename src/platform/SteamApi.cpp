@@ -6,6 +6,8 @@
 
 #include <tinyxml2.h>
 
+#include <filesystem>
+
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -52,12 +54,13 @@ void readStatsFile() {
     s.ints.clear(); s.floats.clear(); s.rates.clear(); s.achievements.clear();
     const std::string path = Paths::resolve(kStatsFile);
     XMLDocument doc;
-    if (doc.LoadFile(path.c_str()) != XML_SUCCESS) {
-        if (doc.ErrorID() != XML_ERROR_FILE_NOT_FOUND) {
-            const std::string broken = setAsideBroken(path);
-            std::cerr << "The statistics file could not be read; it was set aside as " << broken
-                      << std::endl;
-        }
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return;
+    // The player's file: only a small regular file is read.
+    std::string text, problem;
+    if (!readPlayerFile(path, kSettingsFileLimit, text, problem) || doc.Parse(text.c_str(), text.size()) != XML_SUCCESS) {
+        const std::string broken = setAsideBroken(path);
+        std::cerr << "The statistics file could not be read; it was set aside as " << broken << std::endl;
         return;
     }
     XMLElement* root = doc.FirstChildElement("stats");

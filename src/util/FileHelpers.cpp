@@ -5,6 +5,7 @@
 #include <physfs.h>
 #include <tinyxml2.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -64,38 +65,67 @@ std::shared_ptr<std::vector<std::string>> listFilesWithExtension(std::string fol
     return result;
 }
 
-bool readPlayerFile(const std::string& path, std::size_t limit, std::string& content, std::string& problem) {
-    // No blocking on a pipe, no following a link.
+namespace {
+// Opens a file of the player's folder for reading: no blocking on a pipe, no following a link,
+// nothing but a regular file. The descriptor, or -1 with the reason.
+int openPlayerFile(const std::string& path, off_t& size, std::string& problem) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         problem = errno == ELOOP ? "it is a link" : std::strerror(errno);
-        return false;
+        return -1;
     }
     struct stat info {};
-    bool ok = ::fstat(fd, &info) == 0;
-    if (!ok) problem = std::strerror(errno);
-    if (ok && !S_ISREG(info.st_mode)) {
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         problem = "it is not a regular file";
-        ok = false;
+        ::close(fd);
+        return -1;
     }
-    if (ok && std::size_t(info.st_size) > limit) {
-        problem = "it is larger than " + std::to_string(limit) + " bytes";
-        ok = false;
+    size = info.st_size;
+    return fd;
+}
+
+bool readInto(int fd, std::string& content, std::string& problem) {
+    std::size_t done = 0;
+    while (done < content.size()) {
+        const ssize_t n = ::read(fd, content.data() + done, content.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            problem = std::strerror(errno);
+            return false;
+        }
+        if (n == 0) break;
+        done += std::size_t(n);
     }
+    content.resize(done);
+    return true;
+}
+} // namespace
+
+bool readPlayerFile(const std::string& path, std::size_t limit, std::string& content, std::string& problem) {
+    off_t size = 0;
+    const int fd = openPlayerFile(path, size, problem);
+    if (fd < 0) return false;
+    bool ok = std::size_t(size) <= limit;
+    if (!ok) problem = "it is larger than " + std::to_string(limit) + " bytes";
     if (ok) {
-        content.assign(std::size_t(info.st_size), '\0');
-        std::size_t done = 0;
-        while (ok && done < content.size()) {
-            const ssize_t n = ::read(fd, content.data() + done, content.size() - done);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) {
-                problem = n < 0 ? std::strerror(errno) : "it was cut short while reading";
-                ok = false;
-            } else {
-                done += std::size_t(n);
-            }
+        content.assign(std::size_t(size), '\0');
+        ok = readInto(fd, content, problem);
+        if (ok && content.size() != std::size_t(size)) {
+            problem = "it was cut short while reading";
+            ok = false;
         }
     }
+    ::close(fd);
+    if (!ok) content.clear();
+    return ok;
+}
+
+bool readPlayerFileStart(const std::string& path, std::size_t bytes, std::string& content, std::string& problem) {
+    off_t size = 0;
+    const int fd = openPlayerFile(path, size, problem);
+    if (fd < 0) return false;
+    content.assign(std::min(bytes, std::size_t(size)), '\0');
+    const bool ok = readInto(fd, content, problem);
     ::close(fd);
     if (!ok) content.clear();
     return ok;

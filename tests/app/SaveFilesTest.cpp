@@ -84,6 +84,9 @@ TEST(SaveList, ReadsHeadersAndLeavesOutWhatIsNotAValidSave) {
     user.save("foreign.xml", "<settings><width value=\"1\"/></settings>\n");
     user.save(".hidden.xml", header(kDate));
     fs::create_directories(user.folder.file("Save/folder.xml"));
+    // Nor a pipe (listing would block on it) or a link, which may point outside the folder.
+    ASSERT_EQ(::mkfifo(user.folder.file("Save/pipe.xml").c_str(), 0600), 0);
+    fs::create_symlink(user.folder.file("Save/good.xml"), user.folder.file("Save/link.xml"));
 
     const std::vector<SaveInfos> saves = SaveGame::scanFolder("Save");
     ASSERT_EQ(saves.size(), 3u);
