@@ -2,6 +2,7 @@
 
 #include "script/LuaManager.h"
 #include "script/ScriptReaders.h"
+#include "util/XmlNumbers.h"
 
 #include <tinyxml2.h>
 
@@ -65,12 +66,17 @@ bool EmperorManager::save(XMLDocument& document, XMLElement* parent) {
     return true;
 }
 
+namespace {
+// The standing any rule can reach; a save holding more is brought within.
+constexpr int kRepLimit = 1'000'000;
+} // namespace
+
 bool EmperorManager::load(XMLDocument&, XMLElement* parent) {
     XMLElement* element = parent->FirstChildElement("emperorM");
     if (!element) return false;
-    element->QueryIntAttribute("iRep", &iRep);
-    element->QueryIntAttribute("index", &index);
-    element->QueryIntAttribute("timer", &timer);
+    readBounded(element, "iRep", -kRepLimit, kRepLimit, iRep);
+    readBounded(element, "index", -1, 1'000'000, index);
+    readBounded(element, "timer", -1'000'000, 1'000'000, timer);
     element->QueryIntAttribute("state", &state);
     element->QueryBoolAttribute("win", &fulfilled);
     if (const char* saved = element->Attribute("name")) name = saved;

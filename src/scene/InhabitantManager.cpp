@@ -13,6 +13,7 @@
 #include "script/TextLookup.h"
 #include "util/Date.h"
 #include "world/ObjectManager.h"
+#include "util/XmlNumbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -68,10 +69,12 @@ bool Inhabitants::save(XMLDocument&, XMLElement* element) {
 }
 
 bool Inhabitants::load(XMLDocument&, XMLElement* element) {
-    element->QueryIntAttribute("inhabitant", &inhabitant);
-    element->QueryIntAttribute("maxInhabitant", &maxInhabitant);
-    element->QueryIntAttribute("migrant", &migrant);
-    element->QueryIntAttribute("emigrant", &emigrant);
+    // Head counts of a save: never negative, never past what the sums can hold.
+    constexpr int kPeople = 100'000'000;
+    readBounded(element, "inhabitant", 0, kPeople, inhabitant);
+    readBounded(element, "maxInhabitant", 0, kPeople, maxInhabitant);
+    readBounded(element, "migrant", 0, kPeople, migrant);
+    readBounded(element, "emigrant", 0, kPeople, emigrant);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "script/LuaManager.h"
 #include "script/ScriptReaders.h"
 #include "util/Date.h"
+#include "util/XmlNumbers.h"
 #include "world/ObjectManager.h"
 #include "world/units/Migrant.h"
 
@@ -139,18 +140,21 @@ bool MigrantManager::load(XMLDocument&, XMLElement* parent) {
     XMLElement* element = parent->FirstChildElement("migrantManager");
     if (!element) return false;
     m_vMigrants.clear();
-    element->QueryIntAttribute("nb", &nb);
-    element->QueryFloatAttribute("timerMax", &timerMax);
-    element->QueryFloatAttribute("timer", &timer);
-    element->QueryFloatAttribute("tandomDelayMin", &tandomDelayMin);
-    element->QueryFloatAttribute("tandomDelayMax", &tandomDelayMax);
-    element->QueryIntAttribute("nbPerSeason", &nbPerSeason);
-    element->QueryIntAttribute("nbMaxPerSeason", &nbMaxPerSeason);
-    element->QueryFloatAttribute("minHappiness", &minHappiness);
-    element->QueryFloatAttribute("maxHappiness", &maxHappiness);
-    element->QueryFloatAttribute("minMultiplicator", &minMultiplicator);
-    element->QueryFloatAttribute("maxMultiplicator", &maxMultiplicator);
-    element->QueryFloatAttribute("modificator", &modificator);
+    // A save is outside input: counts, timers and factors stay within what the rules can use.
+    constexpr int kCount = 1'000'000;
+    constexpr float kTime = 1e6f, kFactor = 1e3f;
+    readBounded(element, "nb", 0, kCount, nb);
+    readBounded(element, "timerMax", 0.f, kTime, timerMax);
+    readBounded(element, "timer", -kTime, kTime, timer);
+    readBounded(element, "tandomDelayMin", 0.f, kTime, tandomDelayMin);
+    readBounded(element, "tandomDelayMax", 0.f, kTime, tandomDelayMax);
+    readBounded(element, "nbPerSeason", 0, kCount, nbPerSeason);
+    readBounded(element, "nbMaxPerSeason", 0, kCount, nbMaxPerSeason);
+    readBounded(element, "minHappiness", -kTime, kTime, minHappiness);
+    readBounded(element, "maxHappiness", -kTime, kTime, maxHappiness);
+    readBounded(element, "minMultiplicator", 0.f, kFactor, minMultiplicator);
+    readBounded(element, "maxMultiplicator", 0.f, kFactor, maxMultiplicator);
+    readBounded(element, "modificator", 0.f, kFactor, modificator);
     if (XMLElement* list = element->FirstChildElement("migrants"))
         for (XMLElement* migrant = list->FirstChildElement("migrant"); migrant;
              migrant = migrant->NextSiblingElement("migrant")) {

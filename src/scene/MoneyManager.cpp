@@ -8,6 +8,7 @@
 #include "scene/HistoricManager.h"
 #include "script/LuaManager.h"
 #include "script/ScriptReaders.h"
+#include "util/XmlNumbers.h"
 #include "world/ObjectManager.h"
 
 #include <algorithm>
@@ -64,19 +65,6 @@ void MoneyManager::addMoney(long long amount) {
     money = int(std::clamp((long long)money + amount, -(long long)kMoneyLimit, (long long)kMoneyLimit));
 }
 
-namespace {
-// An integer attribute of a save, brought within its bounds with a message when it lies
-// outside; left as it was when absent or not a number.
-void readBounded(const tinyxml2::XMLElement* element, const char* name, int lo, int hi, int& out) {
-    int64_t read = 0;
-    if (element->QueryInt64Attribute(name, &read) != tinyxml2::XML_SUCCESS) return;
-    const long long value = read;
-    if (value < lo || value > hi)
-        std::cerr << "The saved \"" << name << "\" (" << value << ") lies outside " << lo << ".." << hi
-                  << "; it is brought within." << std::endl;
-    out = int(std::clamp(value, (long long)lo, (long long)hi));
-}
-} // namespace
 
 void MoneyManager::clampIndices() {
     taxIndex = std::clamp(taxIndex, 0, std::max(0, int(moneyMTaxVariance.size()) - 1));

@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
+#include <cmath>
+#include <tinyxml2.h>
+
 namespace {
 
 // The immigrant walking to a house; null when there is none.
@@ -115,3 +118,23 @@ TEST_F(Migration, TheSaveFormKeepsTheQueueAndOnlyMigrantTypes) {
 }
 
 } // namespace
+
+// Timers and factors of a save stay within what the rules can use: a delay too large for an
+// int, a timer that is not a number, a negative quota.
+TEST_F(Migration, SavedTimersAndFactorsAreBroughtWithinTheirBounds) {
+    tinyxml2::XMLDocument document;
+    document.Parse("<objManager><migrantManager nb='-7' timer='nan' tandomDelayMax='1e30' nbPerSeason='-3' "
+                   "modificator='inf' timerMax='1'/></objManager>");
+    MigrantManager& migrants = world.migrants();
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(migrants.load(document, document.RootElement()));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("\"tandomDelayMax\""), std::string::npos) << err;
+    EXPECT_TRUE(std::isfinite(migrants.getTimer()));
+    // A newcomer is released without an overflowing delay or a timer stuck at "not a number".
+    world.placeHouse("Building_HousePoor", {3, 3});
+    world.day();
+    for (int frame = 0; frame < 4; ++frame) migrants.update(&world.objects(), 1.f);
+    EXPECT_EQ(migrants.getPerSeason(), 1);
+    EXPECT_TRUE(std::isfinite(migrants.getTimer()));
+}
