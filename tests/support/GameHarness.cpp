@@ -47,6 +47,9 @@ GameHarness::GameHarness(bool keepHome) {
     (void)driverPinned;
     // CEGUI keeps one logger for the process.
     static NullLogger logger;
+    // The game mounts its own archives; rules tests of the same process may have left PhysFS
+    // with fixture folders of theirs in front.
+    programShutdown();
     programStartup("gearhaven");
     std::srand(1);
     g_harnessTicks = &m_iTicks;
@@ -63,6 +66,7 @@ GameHarness::~GameHarness() {
     g_harnessTicks = nullptr;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {}
+    programShutdown();
 }
 
 void GameHarness::init() { m_pGame->init(); }

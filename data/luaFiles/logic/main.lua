@@ -100,7 +100,9 @@ local constants = {
     dailyBonus = -2, scoreTimeMin = 0, scoreTimeMax = 3000, scoreTimePerfect = 1500,
     scoreHousePoorMax = 2, scoreHouseRichMax = 5, scoreMoneyDivisor = 20,
     scoreBuildingDivisor = 50, scoreDifficultyMulti = { 0.8, 1.0, 1.5 },
-    CompleteTime = 5,
+    -- The briefing's time line: the campaign from its first day, in years of 360 days; every
+    -- tutorial and campaign mission lies inside it.
+    CompleteStart = Date(1, 1, 1850), CompleteTime = 11,
 
     -- Population, labour and happiness
     habitantMPercentWorker = 45, minInhabHappiness = 50, nbRichPerSponsor = 40,
