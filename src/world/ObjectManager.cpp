@@ -960,7 +960,7 @@ void ObjectManager::collapseNearMaintenance() {
     for (Building* building : doomed) addToCollapseList(building);
 }
 
-void ObjectManager::removeResource(int type, float quantity) {
+float ObjectManager::removeResource(int type, float quantity) {
     float rest = quantity;
     for (Object* store : storagesOf(*this, type)) {
         if (rest <= 0.f) break;
@@ -970,6 +970,7 @@ void ObjectManager::removeResource(int type, float quantity) {
         const float wanted = std::min(rest, free);
         rest -= wanted - system->getStock().remove(wanted, type);
     }
+    return std::max(0.f, rest);
 }
 
 float ObjectManager::addResource(int type, float quantity) {

@@ -1274,6 +1274,7 @@ local function freshState(missionIndex)
         requests = {},     -- request index -> "running", "reminded", "failed", "succeeded", "paid"
         tutoPart = 0,
         tributesPaid = 0,
+        tributeShown = 0,  -- the last tribute announced to the player
         loans = 0,
         rebellions = 0,
         won = false,
@@ -1546,6 +1547,16 @@ local function setUpWorld(mission)
     end
 end
 
+-- Announces the tribute after the last one paid, once. The top bar and the Politic tab
+-- forget a tribute when it is paid, so the next one waits for the next day step.
+local function announceTribute(mission)
+    local index = S.tributesPaid + 1
+    local tribute = mission.tributes and mission.tributes[index]
+    if not tribute or S.tributeShown >= index then return end
+    S.tributeShown = index
+    engine("C_SetTributInfos", index, tribute.resources, tribute.quantities)
+end
+
 local function startMission(mission)
     setUpWorld(mission)
     if mission.emperor then
@@ -1562,9 +1573,7 @@ local function startMission(mission)
     if mission.inactiveTypes then engine("C_SetInactiveIDs", mission.inactiveTypes) end
     engine("C_SetCanLoan", true)
     for _, name in ipairs(mission.disabledGui or {}) do engine("C_ActiveGUI", name, false) end
-    if mission.tributes and mission.tributes[1] then
-        engine("C_SetTributInfos", 1, mission.tributes[1].resources, mission.tributes[1].quantities)
-    end
+    announceTribute(mission)
     if mission.firstTuto then
         S.tutoPart = mission.firstTuto
         engine("C_SetTextWindowFromInt", "TutoWindow", S.mission, mission.firstTuto)
@@ -1616,6 +1625,7 @@ function DailyUpdate(today)
     local mission = currentMission()
     if not mission or S.won or S.lost then return end
     S.days = S.days + 1
+    announceTribute(mission)
     runEvents(mission, today)
     runRequests(mission, today)
     if updateObjectives(mission) and mission.type ~= "sandbox" then
@@ -1739,19 +1749,15 @@ function Request(index, state)
     end
 end
 
--- The player sends tribute number `index`: the goods leave the city, the people celebrate
--- and the next tribute is announced.
+-- The player sends tribute number `index`: the engine takes the goods (the top bar or the
+-- Politic tab, once); the script records the payment, the people celebrate, and the next
+-- tribute is announced at the next day step, after the engine has cleared this one.
 function ValidateCondition(index)
     local mission = currentMission()
     local tribute = mission and mission.tributes and mission.tributes[index]
     if not tribute or index ~= S.tributesPaid + 1 then return false end
-    for i, res in ipairs(tribute.resources) do engine("C_DeleteRes", res, tribute.quantities[i]) end
     S.tributesPaid = index
     engine("C_AddHappinessModif", 60, 5)
-    local nextTribute = mission.tributes[index + 1]
-    if nextTribute then
-        engine("C_SetTributInfos", index + 1, nextTribute.resources, nextTribute.quantities)
-    end
     return true
 end
 
