@@ -120,9 +120,10 @@ local constants = {
                         { "Building_Poacher", 2 } }, 0 },
             { "Distribution", { { "Building_Granary", 1 }, { "Building_Warehouse", 1 },
                                 { "Building_Market", 2 }, { "Building_Store", 2 }, { "Building_Commerce", 3 } }, 1 },
+            -- The public bath takes workers until the automaton factory makes automata.
             { "Services", { { "Building_Well", 1 }, { "Building_Wash", 1 }, { "Building_Maintenance", 1 },
                             { "Building_Herbalist", 2 }, { "Building_Kiosk", 2 }, { "Building_Exorcist", 2 },
-                            { "Building_Theater", 3 }, { "Building_Cafe", 3 } }, 2 },
+                            { "Building_Theater", 3 }, { "Building_Cafe", 3 }, { "Building_PublicBath", 3 } }, 2 },
             { "Industry", { { "Building_MineIron", 1 }, { "Building_MineCopper", 1 },
                             { "Building_MineGold", 1 }, { "Building_Brewery", 2 },
                             { "Building_Distillery", 2 }, { "Building_AutomatonFactory", 2 },
@@ -134,9 +135,8 @@ local constants = {
         } },
         { "Automatons", {
             { "Steam", { { "Building_Extractor", 1 }, { "Building_Capacitor", 2 } }, 0 },
-            { "Services", { { "Building_PublicBath", 1 } }, 1 },
             { "Wonders", { { "Building_WorldExpo", 1 }, { "Building_Observatory", 1 },
-                           { "Building_ZeppelinHangar", 1 }, { "Building_RoyalGreenHouse", 1 } }, 2 },
+                           { "Building_ZeppelinHangar", 1 }, { "Building_RoyalGreenHouse", 1 } }, 1 },
         } },
     },
 
@@ -213,7 +213,7 @@ declare("Building_Distillery", "ResProdBuilding", 2, 2, { cost = 450, constructi
 declare("Building_AutomatonFactory", "AutomatonFactory", 4, 4, { cost = 1200, construction = "none", nbWorkers = 10 })
 declare("Building_Capacitor", "Capacitor", 5, 5, { cost = 600, construction = "none", nbWorkers = 2 })
 declare("Building_Extractor", "ResProdBuilding", 2, 2, { cost = 650, construction = "none", nbWorkers = 4, resType = RES.Steam })
-declare("Building_PublicBath", "WorkingPlace", 3, 3, { cost = 700, construction = "none", nbWorkers = 6 })
+declare("Building_PublicBath", "UnitProdBuilding", 3, 3, { cost = 700, construction = "none", nbWorkers = 6 })
 declare("Building_InventorWorkshop", "InventorWorkshop", 3, 3, { cost = 1500, nbLimit = 1, construction = "none", nbWorkers = 6 })
 
 -- Wonders.
@@ -309,6 +309,7 @@ local serviceWalkers = {
     Unit_RandomerMaintenance = { filltype = 5, influence = { "Building" } },
     Unit_RandomerExorcist = { filltype = 7, influence = houses },
     Unit_RandomerCafe = { filltype = 9, influence = houses },
+    Unit_RandomerPublicBath = { filltype = 10, influence = houses },
 }
 for typeName, _ in pairs(serviceWalkers) do walkers[typeName] = "Randomer" end
 walkers.Unit_Follower = "Follower"
@@ -394,7 +395,7 @@ local services = {
     Building_Kiosk = "Unit_RandomerKiosk", Building_Cafe = "Unit_RandomerCafe",
     Building_Exorcist = "Unit_RandomerExorcist", Building_Maintenance = "Unit_RandomerMaintenance",
     Building_Market = "Unit_RandomerMarket", Building_Store = "Unit_RandomerEmporium",
-    Building_Taxman = "Unit_RandomerTaxman",
+    Building_Taxman = "Unit_RandomerTaxman", Building_PublicBath = "Unit_RandomerPublicBath",
 }
 declare("Unit_RandomerTaxman", "Randomer", 1, 1, { speed = 3, distance = 20, influenceDist = 2, filltype = 6,
     influence = houses, affectedByFilter = false })
@@ -412,6 +413,11 @@ objConstants.Unit_Rebel.happinessBonus = 10
 -- what a house needs to stand at level L, each need {type, {{a, b}, ...}}: 0 kinds of food
 -- (a), 1 gauges (need type a at b or more), 2 goods (resource a, quantity b), 3 inhabitants,
 -- 4 beauty, 5 kinds of drink, 6 never (the level above the top one).
+-- Every gauge a level asks for is filled by the walker of a service building on the bottom
+-- bar (the services table above): Well, Wash, Theater, Herbalist, Kiosk, Cafe (Coffee) and
+-- PublicBath. Food, drink, utensils, jewels and outfits come with the market's and the
+-- store's walkers; beauty is the allure of the buildings around (Theater, Townhall, Cafe,
+-- PublicBath, Well): a mansion on a street between a theater and a public bath stands at 3.
 local NEED = { Well = 0, Wash = 1, Theater = 2, Herbalist = 3, Kiosk = 4, Maintenance = 5, Money = 6,
     Ghost = 7, Coffee = 9, PublicBath = 10 }
 local function slots(types, size)
@@ -473,7 +479,7 @@ do
         [0] = {},
         { { 0, { { 2, 0 } } }, { 2, { { RES.Jewels, 5 } } } },
         { { 0, { { 2, 0 } } }, { 1, { { NEED.Coffee, 20 } } }, { 2, { { RES.Jewels, 5 }, { RES.ElegantOutfits, 5 } } } },
-        { { 0, { { 3, 0 } } }, { 1, { { NEED.Coffee, 20 }, { NEED.PublicBath, 20 } } }, { 4, { { 10, 0 } } } },
+        { { 0, { { 3, 0 } } }, { 1, { { NEED.Coffee, 20 }, { NEED.PublicBath, 20 } } }, { 4, { { 3, 0 } } } },
         { { 6, {} } },
     }
 end
