@@ -92,9 +92,11 @@ bool acceptSaved(bool ok, const std::string& message) {
     return ok;
 }
 
-// Only a workplace that works this month gives advice; until town halls are workplaces none
-// does.
-bool givesAdvice(const Object*) { return false; }
+// A town hall gives advice while it is switched on and works this month.
+bool givesAdvice(const Object* townhall) {
+    const auto* workplace = dynamic_cast<const WorkingPlace*>(townhall);
+    return workplace && workplace->isActive() && workplace->isActiveThisMonth();
+}
 } // namespace
 
 ObjectManager::ObjectManager(Map* map, TransitionManager* transitions, TimeManager* time,
