@@ -160,6 +160,8 @@ Scene::~Scene() {
     deleteAndClear(m_pMoneyManager);
     deleteAndClear(m_pEmperorManager);
     deleteAndClear(m_pWorld);
+    // The view's turn was this scene's: the next city starts facing north.
+    g_viewRotation = 0;
     deleteAndClear(m_pPartialAnimationManager);
     deleteAndClear(m_pRectangularManager);
     deleteAndClear(m_pSubSpritesManager);
@@ -186,6 +188,9 @@ void Scene::start(LuaManager* lua) {
     //    the map loads the mission's map there.
     m_pSceneLoader->load(m_sSceneLoaderFile);
     m_bActive = true;
+    // Every city starts facing north, and the compass says so.
+    g_viewRotation = 0;
+    if (g_guiManager) g_guiManager->setWindowText("TopBar", "Decoration_TopBar/Text_Direction", "N");
     m_pCamera->loadSettings();
     wireRenderers();
     m_pPartialAnimationManager->loadPartialAnimations();
