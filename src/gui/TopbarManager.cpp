@@ -192,9 +192,12 @@ bool TopbarManager::onButtonClicked(const CEGUI::EventArgs& args) {
     } else if (name == "Button_Restart") {
         gui.requestRestart(gui.getMissionIndex());
     } else if (name == "Button_SendResources") {
+        // Paid once: the script records the payment and takes nothing; the goods leave here.
+        // A press with no tribute shown, or one the city cannot pay, pays nothing.
+        if (m_vTributeQuantities.empty() || !g_objectManager || !isTributeAffordable()) return true;
         if (LuaManager* lua = gui.getLuaManager()) lua->validateCondition(m_iTributeIndex);
         for (size_t i = 0; i < m_vTributeResources.size() && i < m_vTributeQuantities.size(); ++i)
-            if (g_objectManager) g_objectManager->removeResource(m_vTributeResources[i], m_vTributeQuantities[i]);
+            g_objectManager->removeResource(m_vTributeResources[i], m_vTributeQuantities[i]);
         clearTribute();
         if (StatManager* stats = gui.getStatManager()) {
             stats->getPolitic()->getTributeResources().clear();

@@ -65,6 +65,13 @@ void ObjectFactory::registerCreator(const std::string& creator, Creator makeObje
 
 bool ObjectFactory::isRegistered(const std::string& creator) { return table().count(creator) != 0; }
 
+ObjectFactory::Creator ObjectFactory::creatorOf(const std::string& creator) {
+    const auto found = table().find(creator);
+    return found == table().end() ? Creator() : found->second;
+}
+
+void ObjectFactory::unregisterCreator(const std::string& creator) { table().erase(creator); }
+
 Object* createObjectByCreator(const std::string& creator, const std::string& typeName,
                               const std::vector<float2>& directionOffsets, int miniMapType) {
     const auto found = table().find(creator);

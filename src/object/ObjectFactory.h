@@ -17,6 +17,9 @@ public:
     // Registers (or replaces) the class of a creator text.
     static void registerCreator(const std::string& creator, Creator make);
     static bool isRegistered(const std::string& creator);
+    // The class registered for a creator text; empty when none is.
+    static Creator creatorOf(const std::string& creator);
+    static void unregisterCreator(const std::string& creator);
 };
 
 Object* createObjectByCreator(const std::string& creator, const std::string& typeName,

@@ -11,6 +11,7 @@
 #include "gui/GUIManager.h"
 #include "gui/MiniMapManager.h"
 #include "object/GlobalBuilding.h"
+#include "object/House.h"
 #include "object/Object.h"
 #include "object/ObjectLoader.h"
 #include "render/BackgroundRenderer.h"
@@ -73,8 +74,13 @@ int levelNeedEntries(LuaManager* lua, const std::string& typeName) {
     return table.length() + (table[0].isNil() ? 0 : 1);
 }
 
-// Nobody lives in a house until houses are their own class.
-int inhabitantsOf(const Object*) { return 0; }
+// The people living in a house (its inhabitant operation); 0 for an object of a house
+// type that is not a house.
+int inhabitantsOf(const Object* object) {
+    // "class": the GUI's building-window kinds name an enumerator House as well.
+    const class House* house = dynamic_cast<const class House*>(object);
+    return house ? house->getInhabitants() : 0;
+}
 
 // divided / divisor, or 0 with a message when the divisor is 0.
 float dividedOrZero(float divided, float divisor, const char* what) {
@@ -154,6 +160,8 @@ Scene::~Scene() {
     deleteAndClear(m_pMoneyManager);
     deleteAndClear(m_pEmperorManager);
     deleteAndClear(m_pWorld);
+    // The view's turn was this scene's: the next city starts facing north.
+    g_viewRotation = 0;
     deleteAndClear(m_pPartialAnimationManager);
     deleteAndClear(m_pRectangularManager);
     deleteAndClear(m_pSubSpritesManager);
@@ -180,6 +188,9 @@ void Scene::start(LuaManager* lua) {
     //    the map loads the mission's map there.
     m_pSceneLoader->load(m_sSceneLoaderFile);
     m_bActive = true;
+    // Every city starts facing north, and the compass says so.
+    g_viewRotation = 0;
+    if (g_guiManager) g_guiManager->setWindowText("TopBar", "Decoration_TopBar/Text_Direction", "N");
     m_pCamera->loadSettings();
     wireRenderers();
     m_pPartialAnimationManager->loadPartialAnimations();

@@ -37,27 +37,29 @@ int monumentLevel(const std::string& typeName) {
     return first->getPlacementState() == PlacementState::Placed ? first->getLevel() : 0;
 }
 
-// Stores what the storages have room for and answers the quantity left over, which the
-// script may act on (nothing is lost without the script knowing).
+// Stores what the storages of the resource's own kind have room for (each storage's
+// capacity for it, its reserved stock kept aside) and answers the quantity left over, which
+// the script may act on (nothing is lost without the script knowing).
 float addResource(int resource, float quantity) {
     static const char* const kName = "C_AddRes";
-    Inventory& stock = cityStock(kName);
+    ObjectManager& manager = objects(kName);
     requireResource(kName, resource);
     requireQuantity(kName, quantity);
-    const float left = stock.add(quantity, resource);
+    const float left = manager.addResource(resource, quantity);
     if (left > 0.f)
         ScriptException::report(std::string(kName) + ": no room for " + std::to_string(left) + " of resource " +
                 std::to_string(resource));
     return left;
 }
 
-// Removes up to the quantity and answers what was not found.
+// Removes up to the quantity from the storages of the resource's kind, never what is
+// reserved for a carrier or a getter, and answers what was not found.
 float deleteResource(int resource, float quantity) {
     static const char* const kName = "C_DeleteRes";
-    Inventory& stock = cityStock(kName);
+    ObjectManager& manager = objects(kName);
     requireResource(kName, resource);
     requireQuantity(kName, quantity);
-    return stock.remove(quantity, resource);
+    return manager.removeResource(resource, quantity);
 }
 
 float float01(float value, const char* function) {

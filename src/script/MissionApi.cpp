@@ -87,7 +87,8 @@ void requestResource(int resource, float quantity, int delay, int mission, int r
     if (showRequestStep(scene, step, requestIndex, delay, mission, key, met,
                         [&](GUIManager& gui, const std::string& k) { gui.showResourceRequest(resource, k); }))
         return;
-    if (step == Step_Payment) scene.getObjectManager()->getGlobalInventory()->remove(quantity, resource);
+    // The goods leave the storages of their kind; what is reserved for walkers stays.
+    if (step == Step_Payment) scene.getObjectManager()->removeResource(resource, quantity);
 }
 
 void newEmperor(int reputation, int mission, const std::string& textKey, const LuaRef& values, const std::string& name) {

@@ -92,9 +92,11 @@ bool acceptSaved(bool ok, const std::string& message) {
     return ok;
 }
 
-// Only a workplace that works this month gives advice; until town halls are workplaces none
-// does.
-bool givesAdvice(const Object*) { return false; }
+// A town hall gives advice while it is switched on and works this month.
+bool givesAdvice(const Object* townhall) {
+    const auto* workplace = dynamic_cast<const WorkingPlace*>(townhall);
+    return workplace && workplace->isActive() && workplace->isActiveThisMonth();
+}
 } // namespace
 
 ObjectManager::ObjectManager(Map* map, TransitionManager* transitions, TimeManager* time,
@@ -965,7 +967,7 @@ void ObjectManager::collapseNearMaintenance() {
     for (Building* building : doomed) addToCollapseList(building);
 }
 
-void ObjectManager::removeResource(int type, float quantity) {
+float ObjectManager::removeResource(int type, float quantity) {
     float rest = quantity;
     for (Object* store : storagesOf(*this, type)) {
         if (rest <= 0.f) break;
@@ -975,6 +977,7 @@ void ObjectManager::removeResource(int type, float quantity) {
         const float wanted = std::min(rest, free);
         rest -= wanted - system->getStock().remove(wanted, type);
     }
+    return std::max(0.f, rest);
 }
 
 float ObjectManager::addResource(int type, float quantity) {

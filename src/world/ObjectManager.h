@@ -207,8 +207,9 @@ public:
     void forceCollapse(int n, const std::string& typeName);
     // Buildings that may leave ruins around each maintenance building join the collapse list.
     void collapseNearMaintenance();
-    // Takes the quantity of the resource out of its storages (what is not reserved).
-    void removeResource(int type, float quantity);
+    // Takes the quantity of the resource out of its storages (what is not reserved); answers
+    // what could not be found.
+    float removeResource(int type, float quantity);
     // Puts the quantity into its storages as far as they have room; answers what found none.
     float addResource(int type, float quantity);
     // Fills every storage of the resource's kind with it.

@@ -278,7 +278,10 @@ TEST_F(InputGame, ClosingTheWindowQuits) {
 TEST_F(InputGame, TheWorldUnderTheCursorFollowsTheCamera) {
     // A stand-in camera read through the installed reader.
     static CameraView view{float2(0.5f, -0.25f), 2.f};
-    MouseManager::setCameraViewReader([](const Camera*) { return view; });
+    struct StandInReader {
+        StandInReader() { MouseManager::setCameraViewReader([](const Camera*) { return view; }); }
+        ~StandInReader() { MouseManager::setCameraViewReader(nullptr); } // the real reader again
+    } reader;
     Camera stand;
     g_eventBus.dispatch(std::make_shared<Event_SendCamera>(&stand));
     motion(900, 100);
@@ -295,5 +298,4 @@ TEST_F(InputGame, TheWorldUnderTheCursorFollowsTheCamera) {
     g_eventBus.dispatch(std::make_shared<Event_SendCamera>(nullptr));
     motion(100, 600);
     EXPECT_EQ(mouse().getWorldPosition(), expected);
-    MouseManager::setCameraViewReader(nullptr);
 }

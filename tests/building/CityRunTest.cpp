@@ -1,14 +1,18 @@
 // Two game years of a small city in a running mission: potatoes grow in season, carriers take
 // them to the granary, the market fetches them and its seller hands them to the houses, which
-// rise; each season the treasury collects taxes and pays the workers.
+// rise; the tax collector walks past the houses, and each season the treasury takes what the
+// visited houses owe and pays the workers.
 #include "app/Game.h"
 #include "app/TimeManager.h"
 #include "inventory/Inventory.h"
 #include "inventory/InventorySystem.h"
+#include "object/Gauge.h"
+#include "object/GlobalHouse.h"
 #include "object/House.h"
 #include "object/WorkingPlace.h"
 #include "render/Camera.h"
 #include "scene/Map.h"
+#include "scene/MoneyManager.h"
 #include "scene/Scene.h"
 #include "scene/Tile.h"
 #include "support/EntryStreet.h"
@@ -21,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr int kPotato = 0;
@@ -28,6 +33,33 @@ constexpr int kPotato = 0;
 float stockOf(Object* object, int type) {
     return object && object->getInventorySystem() ? object->getInventorySystem()->getStock().getQuantity(type) : 0.f;
 }
+
+// What the placed houses owe at a season's start by the tax rule: a house the collector has
+// passed (its money gauge is not empty) pays inhabitants / room x its level's tax x the
+// factor of the tax level in force; any other house pays nothing.
+float owedByHouses(ObjectManager& objects, const MoneyManager& money, int* payers) {
+    const float factor = money.moneyMTaxVariance.at(size_t(money.taxIndex));
+    float owed = 0.f;
+    for (const char* type : {"Building_HousePoor", "Building_HouseRich"})
+        for (const auto& [index, object] : objects.objectsOfType(type)) {
+            auto* house = dynamic_cast<House*>(object);
+            if (!house || house->getPlacementState() != PlacementState::Placed) continue;
+            const Gauge* collected = house->getGauge(Need_Money);
+            if (!collected || collected->actual <= 0.f || house->getInhabitantMax() <= 0) continue;
+            const std::vector<float>& tax = house->getHouseDescriptor()->taxLevel;
+            owed += float(house->getInhabitants()) / float(house->getInhabitantMax()) *
+                    tax.at(size_t(house->getLevel())) * factor;
+            ++*payers;
+        }
+    return owed;
+}
+
+struct SeasonBooks {
+    float owed = 0.f;
+    int payers = 0;
+    int moneyBefore = 0, moneyAfterTaxes = 0, moneyAfterPay = 0;
+    float taxes = 0.f, pay = 0.f;
+};
 } // namespace
 
 TEST(CityRun, FoodFlowsFromTheFieldsToTheHousesWhichRiseAndTheSeasonsAreTaxedAndPaid) {
@@ -48,10 +80,11 @@ TEST(CityRun, FoodFlowsFromTheFieldsToTheHousesWhichRiseAndTheSeasonsAreTaxedAnd
     Object* well = build("Building_Well");
     // The architect keeps the buildings from falling into ruins over the two years.
     Object* architect = build("Building_Maintenance");
+    Object* taxOffice = build("Building_Taxman");
     std::vector<House*> houses;
     for (int i = 0; i < 4; ++i)
         if (auto* house = dynamic_cast<House*>(build("Building_HousePoor"))) houses.push_back(house);
-    ASSERT_TRUE(townhall && farm && granary && market && well && architect);
+    ASSERT_TRUE(townhall && farm && granary && market && well && architect && taxOffice);
     ASSERT_GE(houses.size(), 2u);
 
     Camera& camera = *scene->getCamera();
@@ -61,6 +94,21 @@ TEST(CityRun, FoodFlowsFromTheFieldsToTheHousesWhichRiseAndTheSeasonsAreTaxedAnd
     time.speedUp();
     // Two frames a game day at the fastest pace keep two years within a minute.
     harness.setFrameTime(250);
+    MoneyManager& money = *scene->getMoneyManager();
+    std::vector<SeasonBooks> seasons;
+    scene->setDayStepObserver([&](const std::string& step) {
+        if (step == "taxes") {
+            seasons.emplace_back();
+            seasons.back().owed = owedByHouses(objects, money, &seasons.back().payers);
+            seasons.back().moneyBefore = money.money;
+        } else if (step == "pay" && !seasons.empty()) {
+            seasons.back().taxes = money.seasonTaxes;
+            seasons.back().moneyAfterTaxes = money.money;
+        } else if (step == "season" && !seasons.empty()) {
+            seasons.back().pay = money.seasonPay;
+            seasons.back().moneyAfterPay = money.money;
+        }
+    });
     testing::internal::CaptureStdout();
     const Date start = time.getDate();
     // Buildings may fall into ruins on the way: they are looked up by index every frame.
@@ -83,7 +131,8 @@ TEST(CityRun, FoodFlowsFromTheFieldsToTheHousesWhichRiseAndTheSeasonsAreTaxedAnd
             topLevel = std::max(topLevel, house->getLevel());
         }
     }
-    const std::string out = testing::internal::GetCapturedStdout();
+    testing::internal::GetCapturedStdout();
+    scene->setDayStepObserver({});
     harness.shot("city-two-years");
     EXPECT_GE(dayNumberOf(time.getDate()) - dayNumberOf(start), 720);
     for (int index : {farmIndex, granaryIndex, marketIndex}) EXPECT_TRUE(objects.getObjectByIndex(index)) << index;
@@ -92,6 +141,20 @@ TEST(CityRun, FoodFlowsFromTheFieldsToTheHousesWhichRiseAndTheSeasonsAreTaxedAnd
     EXPECT_GT(atMarket, 0.f);
     EXPECT_GT(inHouses, 0.f);
     EXPECT_GT(topLevel, 0);
-    EXPECT_NE(out.find("TAXE : "), std::string::npos);
-    EXPECT_NE(out.find("Pay : "), std::string::npos);
+
+    // Eight seasons began; each took what the visited houses owed, and paid the workers.
+    ASSERT_GE(seasons.size(), 7u);
+    int taxedSeasons = 0, paidSeasons = 0;
+    for (size_t i = 0; i < seasons.size(); ++i) {
+        const SeasonBooks& season = seasons[i];
+        SCOPED_TRACE("season " + std::to_string(i));
+        EXPECT_NEAR(season.taxes, season.owed, 1e-3f * std::max(1.f, season.owed));
+        EXPECT_EQ(season.moneyAfterTaxes - season.moneyBefore, int(std::floor(season.taxes)));
+        EXPECT_EQ(season.moneyAfterTaxes - season.moneyAfterPay, int(std::floor(season.pay)));
+        if (season.payers > 0 && season.taxes > 0.f) ++taxedSeasons;
+        if (season.pay > 0.f) ++paidSeasons;
+    }
+    // The collector reached the houses: most seasons bring taxes in.
+    EXPECT_GE(taxedSeasons, int(seasons.size()) / 2);
+    EXPECT_GT(paidSeasons, 0);
 }

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -75,13 +77,16 @@ struct Answerer {
     }
 };
 
-// Deletes another listener of the same type while the type is being delivered.
-struct Killer {
+// One kind of listener for both roles, so a pair can be ordered by address: the one
+// given a victim unsubscribes and deletes it while the type is being delivered.
+struct Mortal {
     EventBus* bus;
-    Recorder** victim;
+    std::string name;
+    Mortal** victim = nullptr;
     void onEvent(std::shared_ptr<IEvent>) {
-        g_calls.push_back("killer");
-        bus->unsubscribe(Event_ButtonClick::TYPE, *victim, &Recorder::onEvent);
+        g_calls.push_back(name);
+        if (victim == nullptr || *victim == nullptr) return;
+        bus->unsubscribe(Event_ButtonClick::TYPE, *victim, &Mortal::onEvent);
         delete *victim;
         *victim = nullptr;
     }
@@ -98,22 +103,31 @@ TEST_F(EventBusTest, AnAskForIsAnsweredAtOnce) {
 }
 
 TEST_F(EventBusTest, AListenerRemovedDuringDeliveryIsSkippedSafely) {
-    // Heap objects in both address orders: the victim may come before or after the killer.
-    for (int round = 0; round < 2; ++round) {
+    // Delivery goes by address, so the roles are handed out by address: the victim is
+    // once already called when it dies and once still waiting for its turn.
+    struct Case {
+        bool victimFirst;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {{true, {"victim", "killer"}}, {false, {"killer"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.victimFirst ? "victim before killer" : "victim after killer");
         g_calls.clear();
-        Recorder* victim = new Recorder{"victim"};
-        Killer* killer = new Killer{&bus, &victim};
-        const bool victimFirst = reinterpret_cast<std::uintptr_t>(victim) <
-                                 reinterpret_cast<std::uintptr_t>(killer);
-        bus.subscribe(Event_ButtonClick::TYPE, victim, &Recorder::onEvent);
-        bus.subscribe(Event_ButtonClick::TYPE, killer, &Killer::onEvent);
+        Mortal* a = new Mortal{&bus, ""};
+        Mortal* b = new Mortal{&bus, ""};
+        if (std::less<Mortal*>()(b, a)) std::swap(a, b); // a now has the lower address
+        Mortal* victim = c.victimFirst ? a : b;
+        Mortal* killer = c.victimFirst ? b : a;
+        victim->name = "victim";
+        killer->name = "killer";
+        killer->victim = &victim;
+        bus.subscribe(Event_ButtonClick::TYPE, victim, &Mortal::onEvent);
+        bus.subscribe(Event_ButtonClick::TYPE, killer, &Mortal::onEvent);
         bus.dispatch(std::make_shared<Event_ButtonClick>("x"));
-        if (victimFirst)
-            EXPECT_EQ(g_calls, (std::vector<std::string>{"victim:x", "killer"}));
-        else
-            EXPECT_EQ(g_calls, (std::vector<std::string>{"killer"}));
+        EXPECT_EQ(g_calls, c.calls);
         EXPECT_EQ(victim, nullptr);
-        bus.unsubscribe(Event_ButtonClick::TYPE, killer, &Killer::onEvent);
+        EXPECT_EQ(bus.listenerCount(Event_ButtonClick::TYPE), 1u);
+        bus.unsubscribe(Event_ButtonClick::TYPE, killer, &Mortal::onEvent);
         delete killer;
     }
 }

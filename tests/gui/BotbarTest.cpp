@@ -2,6 +2,7 @@
 #include "GuiTestSupport.h"
 
 #include "gui/BotbarManager.h"
+#include "support/ScopedGlobal.h"
 #include "world/ObjectManager.h"
 
 #include <functional>
@@ -102,7 +103,7 @@ TEST_F(Botbar, BuildingButtonsStartPlacing) {
 // also acts on the map.
 TEST_F(Botbar, HitTestCoversEveryVisibleButton) {
     ObjectManager objects;
-    g_objectManager = &objects;
+    ScopedGlobal<ObjectManager*> current(g_objectManager, &objects);
     int tested = 0;
     auto checkVisibleButtons = [&] {
         forEachDescendant(bar->getRoot(), [&](CEGUI::Window* w) {
@@ -131,7 +132,6 @@ TEST_F(Botbar, HitTestCoversEveryVisibleButton) {
     checkVisibleButtons();
     EXPECT_GT(tested, 60);
     EXPECT_FALSE(bar->isHit(CEGUI::Vector2f(640.f, 330.f)));
-    g_objectManager = nullptr;
 }
 
 namespace {
@@ -144,7 +144,7 @@ int resourceIndex(const std::string& name) {
 
 TEST_F(Botbar, FilterButtonsChooseTheMapFilter) {
     ObjectManager objects;
-    g_objectManager = &objects;
+    ScopedGlobal<ObjectManager*> current(g_objectManager, &objects);
     press(kBar + "Button_Filter");
     EXPECT_TRUE(shown("Decoration_FilterBar"));
     EXPECT_TRUE(gui->m_bFilterBarsOpen);
@@ -167,7 +167,6 @@ TEST_F(Botbar, FilterButtonsChooseTheMapFilter) {
     mouse(float2(640.f, 330.f), "Down_Right");
     EXPECT_FALSE(shown("Decoration_FilterBar"));
     EXPECT_EQ(objects.getActiveFilter(), "road");
-    g_objectManager = nullptr;
 }
 
 TEST_F(Botbar, SwitchedOffButtonsAreSavedAndRestored) {

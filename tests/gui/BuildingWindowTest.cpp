@@ -12,6 +12,7 @@
 #include "scene/Map.h"
 #include "scene/Scene.h"
 #include "scene/Tile.h"
+#include "support/CreatorSwap.h"
 #include "script/TextLookup.h"
 #include "util/Coordinates.h"
 #include "world/ObjectManager.h"
@@ -117,14 +118,14 @@ protected:
 
     void TearDown() override { SDL_SetEventFilter(nullptr, nullptr); }
 
-    static void registerStandIns() {
-        ObjectFactory::registerCreator("ResProdBuilding", [](const std::string& t, const std::vector<float2>& o, int m) {
+    void registerStandIns() {
+        standIns.replace("ResProdBuilding", [](const std::string& t, const std::vector<float2>& o, int m) {
             return static_cast<Object*>(new TestProducer(t, o, m));
         });
-        ObjectFactory::registerCreator("Farm", [](const std::string& t, const std::vector<float2>& o, int m) {
+        standIns.replace("Farm", [](const std::string& t, const std::vector<float2>& o, int m) {
             return static_cast<Object*>(new TestProducer(t, o, m));
         });
-        ObjectFactory::registerCreator("Remains", [](const std::string& t, const std::vector<float2>& o, int m) {
+        standIns.replace("Remains", [](const std::string& t, const std::vector<float2>& o, int m) {
             return static_cast<Object*>(new TestRuin(t, o, m));
         });
     }
@@ -201,6 +202,7 @@ protected:
             ->isSelected();
     }
 
+    CreatorSwap standIns; // outlives the game, whose objects it built
     GameHarness harness;
     GUIManager* gui = nullptr;
 };

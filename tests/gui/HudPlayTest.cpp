@@ -399,3 +399,21 @@ TEST_F(QuickKeys, F5SavesRightAfterTheStartAndF9LoadsItBack) {
     EXPECT_EQ(shownNumber("TopBar", "Decoration_TopBar/Text_Population"), 0) << "the saved city had nobody yet";
     harness->shot("hud-after-quick-load");
 }
+
+// The view's turn belongs to its city: a restarted mission faces north again, and the tile
+// under the cursor is the one drawn there.
+TEST_F(QuickKeys, ARestartedMissionFacesNorthAgain) {
+    startTutorial();
+    ASSERT_FALSE(HasFatalFailure());
+    clickAndDraw("TopBar", "Button_Rotate_Left");
+    ASSERT_EQ(g_viewRotation, 1);
+    clickAndDraw("TopBar", "Button_Option");
+    clickAndDraw("MenuInGame", "Decoration_Menu/Button_Restart");
+    harness->frames(3);
+    ASSERT_NE(scene(), nullptr);
+    EXPECT_EQ(g_viewRotation, 0);
+    EXPECT_EQ(shownText("TopBar", "Decoration_TopBar/Text_Direction"), "N");
+    const int2 middle = tileAtScreenCentre();
+    const int2 drawn = pixelOf(middle);
+    EXPECT_LE(std::abs(drawn.x - 640) + std::abs(drawn.y - 360), 96);
+}

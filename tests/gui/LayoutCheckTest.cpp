@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <iostream>
 #include <set>
+#include <vector>
 
 namespace {
 // Faults known in layouts that are mended elsewhere: reported, not failed. A row matches a
@@ -32,12 +33,7 @@ struct KnownFault {
     const char* language;
     const char* resolution;
 };
-const KnownFault kKnownFaults[] = {
-    // The timer's marker is placed far off screen.
-    {"MissionInformation.layout",
-     "MissionInformation/Background_Image/Background_Mission/Decoration_Timer/Container_TimeIndicator/Image_TimerIndicator",
-     "*", "*"},
-};
+const std::vector<KnownFault> kKnownFaults = {};
 
 struct Screen {
     const char* language;

@@ -167,6 +167,54 @@ TEST_F(Menus, BriefingShowsTheDiscussionAndPlayLaunchesTheMission) {
     EXPECT_TRUE(gui->getWindow("TopBar")->isVisible());
 }
 
+// The time line spans the campaign from 1 January 1850 over 11 years of 360 days; each
+// briefing marks its mission's period on it and shows the portraits its discussion names.
+TEST_F(Menus, BriefingsMarkTheirPeriodOnTheTimeLineAndShowThePortraits) {
+    struct Case {
+        const char* category;
+        int mission;
+        float start, width; // parts of the line
+        std::vector<std::string> portraits;
+    };
+    const float line = 11.f * 360.f;
+    const Case cases[] = {
+        {"Button_tutorial", 0, 60.f / line, 1080.f / line, {"Portraits/Engineer", "Portraits/Governor"}},
+        {"Button_campaign", 1, 720.f / line, 1440.f / line, {"Portraits/Governor", "Portraits/Engineer"}},
+    };
+    clickAndDraw("MainMenu", kMenu + "Button_Play");
+    auto* briefing = static_cast<MissionInformationsWindow*>(gui->getWindow("MissionInformation"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mission);
+        clickAndDraw("MissionSelection", kSel + c.category);
+        clickAndDraw("MissionSelection",
+                     kSel + "Decoration_MissionSelection/MissionSelectionWindow_" + std::to_string(c.mission));
+        clickAndDraw("MissionSelection", kSel + "Button_Play");
+        ASSERT_TRUE(gui->getWindow("MissionInformation")->isVisible());
+        ASSERT_EQ(briefing->getMissionIndex(), c.mission);
+
+        CEGUI::Window* track = window("MissionInformation", kBrief + "Decoration_Timer/Container_TimeIndicator");
+        CEGUI::Window* mark = window("MissionInformation", kBrief + "Decoration_Timer/Container_TimeIndicator/Image_TimerIndicator");
+        ASSERT_TRUE(mark->isEffectiveVisible());
+        EXPECT_NEAR(mark->getPosition().d_x.d_scale, c.start, 1e-5f);
+        EXPECT_NEAR(mark->getSize().d_width.d_scale, c.width, 1e-5f);
+        // On screen: the mark lies on its line.
+        const CEGUI::Rectf on = mark->getUnclippedOuterRect().get(), along = track->getUnclippedOuterRect().get();
+        EXPECT_GE(on.left(), along.left() - 0.5f);
+        EXPECT_LE(on.right(), along.right() + 0.5f);
+        EXPECT_GT(on.getWidth(), 10.f);
+
+        std::vector<std::string> shown;
+        for (CEGUI::Window* bubble : briefing->getDiscussion()) {
+            const std::string image = fromGui(bubble->getChild("Image_Character")->getProperty("Image"));
+            EXPECT_TRUE(CEGUI::ImageManager::getSingleton().isDefined(toGui(image))) << image;
+            shown.push_back(image);
+        }
+        EXPECT_EQ(shown, c.portraits);
+        harness->shot("briefing-" + std::to_string(c.mission));
+        clickAndDraw("MissionInformation", kBrief + "Button_Return");
+    }
+}
+
 TEST_F(Menus, OptionsChangeVolumeLanguageAndSizeAndSurviveARestart) {
     clickAndDraw("MainMenu", kMenu + "Button_Option");
     const std::string o = "Image_Background/";

@@ -15,6 +15,7 @@
 #include "render/Sprite.h"
 #include "render/SubSprite.h"
 #include "util/Coordinates.h"
+#include "support/CreatorSwap.h"
 
 #include <memory>
 #include "world/units/Carrier.h"
@@ -206,9 +207,16 @@ TEST(ObjectFactory, CreatorTableIsExtensible) {
     EXPECT_FALSE(ObjectFactory::isRegistered("Special"));
     std::unique_ptr<Object> before(createObjectByCreator("Special", "Building_X", {}, 0));
     EXPECT_FALSE(dynamic_cast<Special*>(before.get()));
-    ObjectFactory::registerCreator("Special", [](const std::string& t, const std::vector<float2>& o, int m) {
-        return new Special(t, o, m);
-    });
-    std::unique_ptr<Object> after(createObjectByCreator("Special", "Building_X", {}, 0));
-    EXPECT_TRUE(dynamic_cast<Special*>(after.get()));
+    {
+        CreatorSwap swap;
+        swap.replace("Special", [](const std::string& t, const std::vector<float2>& o, int m) {
+            return static_cast<Object*>(new Special(t, o, m));
+        });
+        std::unique_ptr<Object> after(createObjectByCreator("Special", "Building_X", {}, 0));
+        EXPECT_TRUE(dynamic_cast<Special*>(after.get()));
+    }
+    // The guard took it back: the creator builds plain buildings again.
+    EXPECT_FALSE(ObjectFactory::isRegistered("Special"));
+    std::unique_ptr<Object> again(createObjectByCreator("Special", "Building_X", {}, 0));
+    EXPECT_FALSE(dynamic_cast<Special*>(again.get()));
 }

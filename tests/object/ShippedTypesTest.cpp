@@ -47,7 +47,7 @@ const char* const kHardWiredTypes[] = {
     "Building_ArtistWorkshop", "Unit_Carrier", "Unit_GetterFood", "Unit_GetterOther", "Unit_GetterUtensil",
     "Unit_RandomerMarket", "Unit_RandomerEmporium", "Unit_MigrantPoor", "Unit_MigrantRich", "Unit_EmigrantPoor",
     "Unit_EmigrantRich", "Unit_CaravanImport", "Unit_CaravanExport", "Unit_Rebel", "Unit_Follower",
-    "Unit_RandomerMaintenance",
+    "Unit_RandomerMaintenance", "Unit_RandomerCafe", "Unit_RandomerPublicBath",
 };
 } // namespace
 
@@ -56,7 +56,7 @@ TEST_F(ShippedTypes, EveryHardWiredTypeHasAPrototypeAndACreator) {
         EXPECT_TRUE(s_objects->prototype(type)) << type;
         EXPECT_TRUE(s_objects->lua().getObjConstants(type, "creator").isString()) << type;
     }
-    EXPECT_EQ(s_objects->loader().getPrototypes().size(), 82u);
+    EXPECT_EQ(s_objects->loader().getPrototypes().size(), 83u);
 }
 
 TEST_F(ShippedTypes, DescriptorsCarryTheScriptValues) {

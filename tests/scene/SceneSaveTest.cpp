@@ -20,6 +20,7 @@
 #include "world/units/Migrant.h"
 #include "world/units/Randomer.h"
 #include "events/Event_LaunchScene.h"
+#include "object/House.h"
 #include "object/Object.h"
 #include "object/ObjectLoader.h"
 #include "object/Path.h"
@@ -384,6 +385,26 @@ TEST_F(SavedMission, TheScoresOfARunningMissionFollowItsCityAndCalendar) {
     EXPECT_FLOAT_EQ(scene()->computeTimeScore(), perfect);
     calendar().setDate(Date(end.m_iDay + 1, end.m_iMonth, end.m_iYear));
     EXPECT_FLOAT_EQ(scene()->computeTimeScore(), perfect + constants.dailyBonus);
+
+    // A house counts its people by its level: level / (levelNeed entries - 2) x weight each.
+    const float housesBefore = scene()->computeHouseScore();
+    auto* home = dynamic_cast<class House*>(place("Building_HousePoor", spawn));
+    auto* mansion = dynamic_cast<class House*>(place("Building_HouseRich", spawn));
+    ASSERT_TRUE(home && mansion);
+    home->levelUp();
+    home->levelUp();
+    home->setInhabitants(12);
+    mansion->levelUp();
+    mansion->setInhabitants(10);
+    const LuaRef poorLevels = lua().getObjConstants("Building_HousePoor", "levelNeed");
+    const LuaRef richLevels = lua().getObjConstants("Building_HouseRich", "levelNeed");
+    const float poorEntries = float(poorLevels.length() + 1), richEntries = float(richLevels.length() + 1);
+    ASSERT_GT(poorEntries, 2.f);
+    ASSERT_GT(richEntries, 2.f);
+    const float expected = 12.f * (2.f / (poorEntries - 2.f)) * constants.scoreHousePoorMax +
+                           10.f * (1.f / (richEntries - 2.f)) * constants.scoreHouseRichMax;
+    ASSERT_GT(expected, 0.f);
+    EXPECT_FLOAT_EQ(scene()->computeHouseScore() - housesBefore, expected);
 
     const int difficulty = int(constants.scoreDifficultyMulti.size()) + 2;
     const float parts = scene()->computeTimeScore() + scene()->computeHouseScore() + scene()->computeMoneyScore() +

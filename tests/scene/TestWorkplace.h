@@ -6,6 +6,7 @@
 #include "object/ObjectFactory.h"
 #include "scene/Employer.h"
 #include "script/LuaManager.h"
+#include "support/CreatorSwap.h"
 
 #include <array>
 #include <string>
@@ -52,23 +53,20 @@ public:
     int sponsorsLost = 0;
 };
 
-// The workplace creators build TestWorkplace for the life of the object, then plain
-// buildings again.
+// The workplace creators build TestWorkplace for the life of the object, then their own
+// classes again.
 class TestWorkplaces {
 public:
     TestWorkplaces() {
         for (const char* creator : kCreators)
-            ObjectFactory::registerCreator(creator, [](const std::string& type, const std::vector<float2>& offsets,
-                                                       int miniMap) { return new TestWorkplace(type, offsets, miniMap); });
-    }
-    ~TestWorkplaces() {
-        for (const char* creator : kCreators)
-            ObjectFactory::registerCreator(creator, [](const std::string& type, const std::vector<float2>& offsets,
-                                                       int miniMap) { return new Building(type, offsets, miniMap); });
+            m_swap.replace(creator, [](const std::string& type, const std::vector<float2>& offsets, int miniMap) {
+                return static_cast<Object*>(new TestWorkplace(type, offsets, miniMap));
+            });
     }
 
 private:
     static constexpr const char* kCreators[] = {"WorkingPlace", "Farm", "Storage", "ResProdBuilding",
                                                 "AutomatonFactory", "Capacitor", "Monument", "InventorWorkshop", "Market",
                                                 "UnitProdBuilding", "CollectorBuilding", "Commerce"};
+    CreatorSwap m_swap;
 };

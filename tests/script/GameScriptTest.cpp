@@ -6,6 +6,7 @@
 #include "script/TextLookup.h"
 #include "support/GameHarness.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -389,20 +390,34 @@ TEST_F(GameScript, ATreasuryBelowZeroGivesOneLoanThenDefeat) {
     EXPECT_TRUE(called("C_SetTextWindowFromString,DefeatWindow,2,defeat"));
 }
 
-TEST_F(GameScript, TributesArePaidInOrder) {
+TEST_F(GameScript, TributesArePaidInOrderAndTheNextIsAnnouncedAtTheNextDay) {
     useRecorders();
     m_lua->initScene(2, true);
-    calls();
+    const auto announced = [](const std::vector<std::string>& calls, const std::string& prefix) {
+        return std::count_if(calls.begin(), calls.end(), [&](const std::string& c) { return c.rfind(prefix, 0) == 0; });
+    };
+    EXPECT_EQ(announced(calls(), "C_SetTributInfos,1,"), 1);
+    m_lua->dailyUpdate(Date(2, 1, 1852)); // shown once: the day does not announce it again
+    EXPECT_EQ(announced(calls(), "C_SetTributInfos,"), 0);
     m_lua->validateCondition(2); // not the next one
     EXPECT_TRUE(calls().empty());
+    // The engine takes the goods (the top bar or the Politic tab, once): the script records
+    // the payment, takes nothing and waits for the engine to clear the paid tribute.
     m_lua->validateCondition(1);
     const std::vector<std::string> paid = calls();
-    EXPECT_NE(std::find(paid.begin(), paid.end(), "C_DeleteRes,7,200"), paid.end());
-    EXPECT_NE(std::find_if(paid.begin(), paid.end(),
-                           [](const std::string& c) { return c.rfind("C_SetTributInfos,2,", 0) == 0; }),
-              paid.end());
+    EXPECT_EQ(paid, (std::vector<std::string>{"C_AddHappinessModif,60,5"}));
+    EXPECT_EQ(m_state.eval("S.tributesPaid").toInt(), 1);
     m_lua->validateCondition(1); // already paid
     EXPECT_TRUE(calls().empty());
+    // The next day step announces the second tribute, once.
+    m_lua->dailyUpdate(Date(3, 1, 1852));
+    EXPECT_EQ(announced(calls(), "C_SetTributInfos,2,"), 1);
+    m_lua->dailyUpdate(Date(4, 1, 1852));
+    EXPECT_EQ(announced(calls(), "C_SetTributInfos,"), 0);
+    m_lua->validateCondition(2);
+    EXPECT_EQ(m_state.eval("S.tributesPaid").toInt(), 2);
+    m_lua->dailyUpdate(Date(5, 1, 1852)); // no third tribute
+    EXPECT_EQ(announced(calls(), "C_SetTributInfos,"), 0);
 }
 
 // A script error ends the game: the exception names the function and carries the text,

@@ -30,6 +30,26 @@ std::string makeTempFolder() {
 }
 
 std::uint32_t* g_harnessTicks = nullptr;
+
+// Tests share one virtual display, so the X server may also report the real pointer, moved by
+// another test's window. Pushed pointer events carry no window; the real ones name ours. Only
+// the pushed ones reach the game, which sees just the input its test gives it. The harness
+// marks the window entries it pushes itself.
+constexpr std::int32_t kInjected = 0x7E57;
+
+int SDLCALL dropForeignPointerEvents(void*, SDL_Event* e) {
+    switch (e->type) {
+    case SDL_MOUSEMOTION: return e->motion.windowID == 0;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: return e->button.windowID == 0;
+    case SDL_MOUSEWHEEL: return e->wheel.windowID == 0;
+    case SDL_WINDOWEVENT:
+        if (e->window.event == SDL_WINDOWEVENT_ENTER || e->window.event == SDL_WINDOWEVENT_LEAVE)
+            return e->window.windowID == 0 || e->window.data1 == kInjected;
+        return 1;
+    default: return 1;
+    }
+}
 } // namespace
 
 GameHarness::GameHarness(bool keepHome) {
@@ -47,6 +67,9 @@ GameHarness::GameHarness(bool keepHome) {
     (void)driverPinned;
     // CEGUI keeps one logger for the process.
     static NullLogger logger;
+    // The game mounts its own archives; rules tests of the same process may have left PhysFS
+    // with fixture folders of theirs in front.
+    programShutdown();
     programStartup("gearhaven");
     std::srand(1);
     g_harnessTicks = &m_iTicks;
@@ -56,6 +79,7 @@ GameHarness::GameHarness(bool keepHome) {
 }
 
 GameHarness::~GameHarness() {
+    SDL_SetEventFilter(nullptr, nullptr);
     m_pGame->shutdown();
     delete m_pGame;
     g_game = nullptr;
@@ -63,9 +87,13 @@ GameHarness::~GameHarness() {
     g_harnessTicks = nullptr;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {}
+    programShutdown();
 }
 
-void GameHarness::init() { m_pGame->init(); }
+void GameHarness::init() {
+    m_pGame->init();
+    SDL_SetEventFilter(&dropForeignPointerEvents, nullptr);
+}
 
 void GameHarness::frame() {
     m_iTicks += m_iFrameTime;
@@ -106,6 +134,7 @@ static void pushPointerEnter() {
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;
     e.window.event = SDL_WINDOWEVENT_ENTER;
+    e.window.data1 = kInjected;
     if (SDL_Window* window = SDL_GL_GetCurrentWindow()) e.window.windowID = SDL_GetWindowID(window);
     SDL_PushEvent(&e);
 }

@@ -1,8 +1,9 @@
-// Writes the GUI data that is not hand-made into <gen dir>/datafiles/: the "GuiButton" and
-// "GuiButton2" image sets drawn here, and the CEGUI skins and fonts the game takes from the
+// Writes the GUI data that is not hand-made into <gen dir>/datafiles/: the "GuiButton",
+// "GuiButton2" and "Portraits" image sets drawn here, and the CEGUI skins and fonts the game takes from the
 // system's CEGUI data and DejaVu fonts.
 #include "GuiPainter.h"
 #include "ImagesetWriter.h"
+#include "Portraits.h"
 
 #include <cmath>
 #include <exception>
@@ -164,6 +165,13 @@ void paintGuiButton2(const std::string& dir) {
     set.add("MenuGear", medallion(128, gui::kBrassDark));
     if (!set.write(dir)) throw std::runtime_error("cannot write GuiButton2");
 }
+
+// The busts the script names "Portraits/<who>" in briefings and notices.
+void paintPortraits(const std::string& dir) {
+    ImagesetWriter set("Portraits", 256);
+    for (const std::string& who : portraitNames()) set.add(who, portrait(who, 80));
+    if (!set.write(dir)) throw std::runtime_error("cannot write Portraits");
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -176,6 +184,7 @@ int main(int argc, char** argv) {
         fs::create_directories(data / "imagesets");
         paintGuiButton((data / "imagesets").string());
         paintGuiButton2((data / "imagesets").string());
+        paintPortraits((data / "imagesets").string());
 
         const fs::path cegui(kCeguiData);
         copyInto(cegui / "schemes" / "TaharezLook.scheme", data / "schemes");

@@ -36,6 +36,7 @@ const WalkerType kWalkers[] = {
     {"Unit_Poacher", Colour(0.35f, 0.4f, 0.25f), Colour(0.3f, 0.25f, 0.15f), 2},
     {"Unit_RandomerCafe", Colour(0.45f, 0.28f, 0.18f), Colour(0.95f, 0.95f, 0.9f), 2},
     {"Unit_Follower", Colour(0.58f, 0.52f, 0.45f), Colour(0.4f, 0.32f, 0.25f), 3},
+    {"Unit_RandomerPublicBath", Colour(0.85f, 0.88f, 0.9f), Colour(0.3f, 0.5f, 0.65f), 3},
 };
 
 const char* const kDirections[8] = {"North", "North_East", "East", "South_East",

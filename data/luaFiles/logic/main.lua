@@ -100,7 +100,9 @@ local constants = {
     dailyBonus = -2, scoreTimeMin = 0, scoreTimeMax = 3000, scoreTimePerfect = 1500,
     scoreHousePoorMax = 2, scoreHouseRichMax = 5, scoreMoneyDivisor = 20,
     scoreBuildingDivisor = 50, scoreDifficultyMulti = { 0.8, 1.0, 1.5 },
-    CompleteTime = 5,
+    -- The briefing's time line: the campaign from its first day, in years of 360 days; every
+    -- tutorial and campaign mission lies inside it.
+    CompleteStart = Date(1, 1, 1850), CompleteTime = 11,
 
     -- Population, labour and happiness
     habitantMPercentWorker = 45, minInhabHappiness = 50, nbRichPerSponsor = 40,
@@ -118,9 +120,10 @@ local constants = {
                         { "Building_Poacher", 2 } }, 0 },
             { "Distribution", { { "Building_Granary", 1 }, { "Building_Warehouse", 1 },
                                 { "Building_Market", 2 }, { "Building_Store", 2 }, { "Building_Commerce", 3 } }, 1 },
+            -- The public bath takes workers until the automaton factory makes automata.
             { "Services", { { "Building_Well", 1 }, { "Building_Wash", 1 }, { "Building_Maintenance", 1 },
                             { "Building_Herbalist", 2 }, { "Building_Kiosk", 2 }, { "Building_Exorcist", 2 },
-                            { "Building_Theater", 3 }, { "Building_Cafe", 3 } }, 2 },
+                            { "Building_Theater", 3 }, { "Building_Cafe", 3 }, { "Building_PublicBath", 3 } }, 2 },
             { "Industry", { { "Building_MineIron", 1 }, { "Building_MineCopper", 1 },
                             { "Building_MineGold", 1 }, { "Building_Brewery", 2 },
                             { "Building_Distillery", 2 }, { "Building_AutomatonFactory", 2 },
@@ -132,9 +135,8 @@ local constants = {
         } },
         { "Automatons", {
             { "Steam", { { "Building_Extractor", 1 }, { "Building_Capacitor", 2 } }, 0 },
-            { "Services", { { "Building_PublicBath", 1 } }, 1 },
             { "Wonders", { { "Building_WorldExpo", 1 }, { "Building_Observatory", 1 },
-                           { "Building_ZeppelinHangar", 1 }, { "Building_RoyalGreenHouse", 1 } }, 2 },
+                           { "Building_ZeppelinHangar", 1 }, { "Building_RoyalGreenHouse", 1 } }, 1 },
         } },
     },
 
@@ -211,7 +213,7 @@ declare("Building_Distillery", "ResProdBuilding", 2, 2, { cost = 450, constructi
 declare("Building_AutomatonFactory", "AutomatonFactory", 4, 4, { cost = 1200, construction = "none", nbWorkers = 10 })
 declare("Building_Capacitor", "Capacitor", 5, 5, { cost = 600, construction = "none", nbWorkers = 2 })
 declare("Building_Extractor", "ResProdBuilding", 2, 2, { cost = 650, construction = "none", nbWorkers = 4, resType = RES.Steam })
-declare("Building_PublicBath", "WorkingPlace", 3, 3, { cost = 700, construction = "none", nbWorkers = 6 })
+declare("Building_PublicBath", "UnitProdBuilding", 3, 3, { cost = 700, construction = "none", nbWorkers = 6 })
 declare("Building_InventorWorkshop", "InventorWorkshop", 3, 3, { cost = 1500, nbLimit = 1, construction = "none", nbWorkers = 6 })
 
 -- Wonders.
@@ -307,6 +309,7 @@ local serviceWalkers = {
     Unit_RandomerMaintenance = { filltype = 5, influence = { "Building" } },
     Unit_RandomerExorcist = { filltype = 7, influence = houses },
     Unit_RandomerCafe = { filltype = 9, influence = houses },
+    Unit_RandomerPublicBath = { filltype = 10, influence = houses },
 }
 for typeName, _ in pairs(serviceWalkers) do walkers[typeName] = "Randomer" end
 walkers.Unit_Follower = "Follower"
@@ -392,7 +395,7 @@ local services = {
     Building_Kiosk = "Unit_RandomerKiosk", Building_Cafe = "Unit_RandomerCafe",
     Building_Exorcist = "Unit_RandomerExorcist", Building_Maintenance = "Unit_RandomerMaintenance",
     Building_Market = "Unit_RandomerMarket", Building_Store = "Unit_RandomerEmporium",
-    Building_Taxman = "Unit_RandomerTaxman",
+    Building_Taxman = "Unit_RandomerTaxman", Building_PublicBath = "Unit_RandomerPublicBath",
 }
 declare("Unit_RandomerTaxman", "Randomer", 1, 1, { speed = 3, distance = 20, influenceDist = 2, filltype = 6,
     influence = houses, affectedByFilter = false })
@@ -410,6 +413,11 @@ objConstants.Unit_Rebel.happinessBonus = 10
 -- what a house needs to stand at level L, each need {type, {{a, b}, ...}}: 0 kinds of food
 -- (a), 1 gauges (need type a at b or more), 2 goods (resource a, quantity b), 3 inhabitants,
 -- 4 beauty, 5 kinds of drink, 6 never (the level above the top one).
+-- Every gauge a level asks for is filled by the walker of a service building on the bottom
+-- bar (the services table above): Well, Wash, Theater, Herbalist, Kiosk, Cafe (Coffee) and
+-- PublicBath. Food, drink, utensils, jewels and outfits come with the market's and the
+-- store's walkers; beauty is the allure of the buildings around (Theater, Townhall, Cafe,
+-- PublicBath, Well): a mansion on a street between a theater and a public bath stands at 3.
 local NEED = { Well = 0, Wash = 1, Theater = 2, Herbalist = 3, Kiosk = 4, Maintenance = 5, Money = 6,
     Ghost = 7, Coffee = 9, PublicBath = 10 }
 local function slots(types, size)
@@ -471,7 +479,7 @@ do
         [0] = {},
         { { 0, { { 2, 0 } } }, { 2, { { RES.Jewels, 5 } } } },
         { { 0, { { 2, 0 } } }, { 1, { { NEED.Coffee, 20 } } }, { 2, { { RES.Jewels, 5 }, { RES.ElegantOutfits, 5 } } } },
-        { { 0, { { 3, 0 } } }, { 1, { { NEED.Coffee, 20 }, { NEED.PublicBath, 20 } } }, { 4, { { 10, 0 } } } },
+        { { 0, { { 3, 0 } } }, { 1, { { NEED.Coffee, 20 }, { NEED.PublicBath, 20 } } }, { 4, { { 3, 0 } } } },
         { { 6, {} } },
     }
 end
@@ -1274,6 +1282,7 @@ local function freshState(missionIndex)
         requests = {},     -- request index -> "running", "reminded", "failed", "succeeded", "paid"
         tutoPart = 0,
         tributesPaid = 0,
+        tributeShown = 0,  -- the last tribute announced to the player
         loans = 0,
         rebellions = 0,
         won = false,
@@ -1546,6 +1555,16 @@ local function setUpWorld(mission)
     end
 end
 
+-- Announces the tribute after the last one paid, once. The top bar and the Politic tab
+-- forget a tribute when it is paid, so the next one waits for the next day step.
+local function announceTribute(mission)
+    local index = S.tributesPaid + 1
+    local tribute = mission.tributes and mission.tributes[index]
+    if not tribute or S.tributeShown >= index then return end
+    S.tributeShown = index
+    engine("C_SetTributInfos", index, tribute.resources, tribute.quantities)
+end
+
 local function startMission(mission)
     setUpWorld(mission)
     if mission.emperor then
@@ -1562,9 +1581,7 @@ local function startMission(mission)
     if mission.inactiveTypes then engine("C_SetInactiveIDs", mission.inactiveTypes) end
     engine("C_SetCanLoan", true)
     for _, name in ipairs(mission.disabledGui or {}) do engine("C_ActiveGUI", name, false) end
-    if mission.tributes and mission.tributes[1] then
-        engine("C_SetTributInfos", 1, mission.tributes[1].resources, mission.tributes[1].quantities)
-    end
+    announceTribute(mission)
     if mission.firstTuto then
         S.tutoPart = mission.firstTuto
         engine("C_SetTextWindowFromInt", "TutoWindow", S.mission, mission.firstTuto)
@@ -1616,6 +1633,7 @@ function DailyUpdate(today)
     local mission = currentMission()
     if not mission or S.won or S.lost then return end
     S.days = S.days + 1
+    announceTribute(mission)
     runEvents(mission, today)
     runRequests(mission, today)
     if updateObjectives(mission) and mission.type ~= "sandbox" then
@@ -1739,19 +1757,15 @@ function Request(index, state)
     end
 end
 
--- The player sends tribute number `index`: the goods leave the city, the people celebrate
--- and the next tribute is announced.
+-- The player sends tribute number `index`: the engine takes the goods (the top bar or the
+-- Politic tab, once); the script records the payment, the people celebrate, and the next
+-- tribute is announced at the next day step, after the engine has cleared this one.
 function ValidateCondition(index)
     local mission = currentMission()
     local tribute = mission and mission.tributes and mission.tributes[index]
     if not tribute or index ~= S.tributesPaid + 1 then return false end
-    for i, res in ipairs(tribute.resources) do engine("C_DeleteRes", res, tribute.quantities[i]) end
     S.tributesPaid = index
     engine("C_AddHappinessModif", 60, 5)
-    local nextTribute = mission.tributes[index + 1]
-    if nextTribute then
-        engine("C_SetTributInfos", index + 1, nextTribute.resources, nextTribute.quantities)
-    end
     return true
 end
 

@@ -133,9 +133,14 @@ void MissionInformationsWindow::refresh(int missionIndex, const std::string& map
     const Date s = start.as<Date>("startDate"), e = end.as<Date>("endDate");
     const LuaRef complete = lua->getConstants("CompleteTime");
     const float total = complete.isNumber() ? float(complete.toInt("CompleteTime")) * 360.f : 0.f;
-    const int S = dayNumber(s), E = dayNumber(e);
-    // A campaign period of no length, or a mission that ends before it starts, has no line.
-    const bool line = total > 0.f && E >= S;
+    // Mission dates are calendar dates; the line starts on the campaign's first day (year 0
+    // when the script names none).
+    const LuaRef campaignStart = lua->getConstants("CompleteStart");
+    const int origin = campaignStart.is<Date>() ? dayNumber(campaignStart.as<Date>("CompleteStart")) : 0;
+    const int S = dayNumber(s) - origin, E = dayNumber(e) - origin;
+    // A campaign period of no length, or a mission that ends before it starts or lies outside
+    // the period, has no line.
+    const bool line = total > 0.f && S >= 0 && E >= S && float(E) <= total;
     setChildVisible(line, path("Decoration_Timer/Container_TimeIndicator/Image_TimerIndicator"));
     if (line)
         if (CEGUI::Window* indicator = findChild(path("Decoration_Timer/Container_TimeIndicator/Image_TimerIndicator"))) {

@@ -11,6 +11,7 @@
 #include "script/LuaManager.h"
 #include "world/ObjectManager.h"
 #include "world/PathManager.h"
+#include "world/ZoneManager.h"
 #include "world/units/GlobalCollector.h"
 
 #include <tinyxml2.h>
@@ -100,10 +101,16 @@ void Collector::returnHome() {
         scheduleOwnDeletion();
         return;
     }
-    // One step back from the target, along the direction it faced.
+    // One step along the direction it faced while shooting, toward the target (one
+    // convention, the object model's, for the turn and the step). A step onto ground no
+    // path home can start from (the water of its fishing ground) is not taken: the walk
+    // home starts where it stands and the load is not lost.
     const int2 step = deltaFromDirection(m_iDirCollecting);
-    setPosition(int2(m_iTile.x - step.x, m_iTile.y - step.y), false);
-    planPathTo(3, true, entry->getPosition());
+    const int2 forward(m_iTile.x + step.x, m_iTile.y + step.y);
+    const ZoneManager* zones = g_objectManager->getZoneManager();
+    const int2 entryTile = entry->getPosition();
+    if (!zones || zones->sameZone(forward.x, forward.y, entryTile.x, entryTile.y)) setPosition(forward, false);
+    planPathTo(3, true, entryTile);
     m_bGoBackHome = true;
     m_bIsCollecting = false;
 }
