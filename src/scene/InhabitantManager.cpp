@@ -69,12 +69,13 @@ bool Inhabitants::save(XMLDocument&, XMLElement* element) {
 }
 
 bool Inhabitants::load(XMLDocument&, XMLElement* element) {
-    // Head counts of a save: never negative, never past what the sums can hold.
+    // Head counts of a save, never past what the sums can hold. Room may run below zero while
+    // houses fall, so the bounds are symmetric.
     constexpr int kPeople = 100'000'000;
-    readBounded(element, "inhabitant", 0, kPeople, inhabitant);
-    readBounded(element, "maxInhabitant", 0, kPeople, maxInhabitant);
-    readBounded(element, "migrant", 0, kPeople, migrant);
-    readBounded(element, "emigrant", 0, kPeople, emigrant);
+    readBounded(element, "inhabitant", -kPeople, kPeople, inhabitant);
+    readBounded(element, "maxInhabitant", -kPeople, kPeople, maxInhabitant);
+    readBounded(element, "migrant", -kPeople, kPeople, migrant);
+    readBounded(element, "emigrant", -kPeople, kPeople, emigrant);
     return true;
 }
 

@@ -28,12 +28,15 @@ TEST(WriteFileAtomically, ReplacesTheTargetOrLeavesItWhole) {
     ASSERT_TRUE(writeFileAtomically(target, "first"));
     ASSERT_TRUE(writeFileAtomically(target, "second"));
     EXPECT_EQ(readTextFile(target), "second");
-    EXPECT_FALSE(fs::exists(target + ".tmp"));
+    // No temporary file is left behind.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.file("Save")), fs::directory_iterator()), 1);
 
-    // A failed write keeps the previous file.
-    fs::create_directories(target + ".tmp/blocker");
-    EXPECT_FALSE(writeFileAtomically(target, "third"));
-    EXPECT_EQ(readTextFile(target), "second");
+    // A write that cannot take the target's place leaves what is there and no temporary file.
+    const std::string folder = dir.file("Save/folder.xml");
+    fs::create_directories(folder + "/inside");
+    EXPECT_FALSE(writeFileAtomically(folder, "third"));
+    EXPECT_TRUE(fs::is_directory(folder + "/inside"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.file("Save")), fs::directory_iterator()), 2);
 }
 
 TEST(SetAsideBroken, RenamesOverAnOlderBrokenCopy) {

@@ -83,7 +83,7 @@ TEST(ObjectSave, ARoundTripRestoresEveryPlacedObjectUnderItsIndexAndNoGhost) {
     }
 }
 
-TEST(ObjectSave, UntrustedElementsAreLeftOutWithAMessageAndTheOthersLoad) {
+TEST(ObjectSave, UntrustedElementsAreLeftOutOrGivenFreshIndicesWithAMessage) {
     LoadedWorld world(plainRows(12, 12), {1, 1});
     ObjectManager& objects = world.objects();
     ASSERT_TRUE(world.place("Building_Well", {9, 9}));
@@ -109,7 +109,11 @@ TEST(ObjectSave, UntrustedElementsAreLeftOutWithAMessageAndTheOthersLoad) {
                                  "unknown type Building_Nothing", "(0, 5) lies outside the map",
                                  "(99, 2) lies outside the map", "saved direction 9"})
         EXPECT_NE(messages.find(expected), std::string::npos) << expected;
-    EXPECT_EQ(objects.getObjectCount(), 3u);
+    // The wells whose index was taken or not a number are kept under fresh indices; what has
+    // no type, an unknown type or lies outside the map is left out and counted.
+    EXPECT_EQ(objects.getObjectCount(), 6u);
+    EXPECT_EQ(objects.getObjectsLeftOutOnLoad(), 4);
+    EXPECT_EQ(objects.countPlacedObjects("Building_Well"), 5);
     EXPECT_EQ(objects.getObjectByIndex(3)->getPosition(), int2(4, 4));
     EXPECT_EQ(objects.getObjectByIndex(12)->getDirection(), 0);
     // The road without an index takes a fresh one, past the largest loaded.
@@ -124,5 +128,5 @@ TEST(ObjectSave, UntrustedElementsAreLeftOutWithAMessageAndTheOthersLoad) {
     XMLDocument empty;
     ASSERT_EQ(empty.Parse("<scene/>"), XML_SUCCESS);
     objects.load(empty, empty.RootElement());
-    EXPECT_EQ(objects.getObjectCount(), 3u);
+    EXPECT_EQ(objects.getObjectCount(), 6u);
 }
