@@ -7,6 +7,8 @@
 #include <physfs.h>
 #include <tinyxml2.h>
 
+#include <random>
+
 bool isAudioOpen() {
     int frequency = 0;
     Uint16 format = 0;
@@ -34,4 +36,9 @@ std::vector<unsigned char> readArchiveBytes(const std::string& sFilename) {
     PHYSFS_close(file);
     FATAL_CHECK(length >= 0 && read == length, "PHYSFS_readBytes(file, buffer, length) == length");
     return bytes;
+}
+
+unsigned audioRandom(unsigned bound) {
+    static std::minstd_rand engine(20u);
+    return bound == 0 ? 0u : unsigned(engine() % bound);
 }

@@ -17,3 +17,7 @@ void readAudioList(tinyxml2::XMLDocument& file, const std::string& fileName, con
 // The whole file from the mounted archives; a missing file stops the program on
 // "PHYSFS_exists(sFilename.c_str())".
 std::vector<unsigned char> readArchiveBytes(const std::string& sFilename);
+
+// A draw in 0..bound-1 from the audio's own random sequence. A track ends when the mixer says
+// so, not on a game day, so its choices must not take numbers from the simulation's sequence.
+unsigned audioRandom(unsigned bound);

@@ -158,8 +158,8 @@ std::string MusicManager::pickNextTrack(const std::vector<std::string>& inGameTr
     for (const std::string& track : inGameTracks)
         if (track != previous) others.push_back(&track);
     // A single track (or a list of one name) can only follow itself.
-    if (others.empty()) return inGameTracks[size_t(std::rand()) % inGameTracks.size()];
-    return *others[size_t(std::rand()) % others.size()];
+    if (others.empty()) return inGameTracks[audioRandom(unsigned(inGameTracks.size()))];
+    return *others[audioRandom(unsigned(others.size()))];
 }
 
 void MusicManager::playNextTrack() {

@@ -104,7 +104,7 @@ const SoundRecord* SoundManager::resolve(const std::string& name) {
     const SoundRecord& record = it->second;
     if (record.variance < 2 || name.empty()) return &record;
     const std::string variant =
-        name.substr(0, name.size() - 1) + std::to_string(std::rand() % record.variance + 1);
+        name.substr(0, name.size() - 1) + std::to_string(audioRandom(unsigned(record.variance)) + 1);
     auto v = g_soundTable->find(variant);
     return v != g_soundTable->end() ? &v->second : &record;
 }

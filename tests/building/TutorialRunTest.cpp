@@ -26,9 +26,7 @@
 TEST(TutorialRun, WhatTheTutorialAsksForStandsPaysItsWayAndMeetsEveryObjective) {
     GameHarness harness;
     harness.init();
-    harness.frame();
-    harness.game().launchMission(1, true);
-    Scene* scene = harness.game().getScene();
+    Scene* scene = harness.launchMission(1);
     ASSERT_TRUE(scene);
     ObjectManager& objects = *scene->getObjectManager();
     EntryStreet street(objects);

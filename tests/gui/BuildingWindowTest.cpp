@@ -70,19 +70,6 @@ public:
     }
 };
 
-// Tests share one display: the real pointer may cross this window at any time and move the
-// cursor the clicks aim with, so only the mouse and window events a test pushes (they name
-// no window) reach the game.
-int onlyPushedPointerEvents(void*, SDL_Event* e) {
-    switch (e->type) {
-    case SDL_MOUSEMOTION: return e->motion.windowID == 0;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: return e->button.windowID == 0;
-    case SDL_WINDOWEVENT: return e->window.windowID == 0;
-    default: return 1;
-    }
-}
-
 void finishAnimations() {
     for (int i = 0; i < 3; ++i) CEGUI::System::getSingleton().injectTimePulse(1.f);
 }
@@ -97,13 +84,9 @@ protected:
     virtual bool useStandIns() const { return true; }
     void SetUp() override {
         if (useStandIns()) registerStandIns();
+        // The harness lets only the pointer events a test pushes reach the game.
         harness.init();
-        SDL_SetEventFilter(&onlyPushedPointerEvents, nullptr);
-        SDL_Event enter{};
-        enter.type = SDL_WINDOWEVENT;
-        enter.window.event = SDL_WINDOWEVENT_ENTER;
-        SDL_PushEvent(&enter);
-        harness.frame();
+        harness.moveTo(400, 400);
         harness.game().launchMission(1, true);
         ASSERT_NE(scene(), nullptr);
         gui = harness.game().getGUIManager();
@@ -116,7 +99,6 @@ protected:
         harness.frame();
     }
 
-    void TearDown() override { SDL_SetEventFilter(nullptr, nullptr); }
 
     void registerStandIns() {
         standIns.replace("ResProdBuilding", [](const std::string& t, const std::vector<float2>& o, int m) {

@@ -73,17 +73,6 @@ const CEGUI::Window* findVisiblePrefixed(const CEGUI::Window* w, const std::stri
     return nullptr;
 }
 
-// Tests share one display: only the pointer events a test pushes (they name no window) reach
-// the game, never the real pointer crossing it.
-int onlyPushedPointerEvents(void*, SDL_Event* e) {
-    switch (e->type) {
-    case SDL_MOUSEMOTION: return e->motion.windowID == 0;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: return e->button.windowID == 0;
-    default: return 1;
-    }
-}
-
 class LayoutCheck : public testing::TestWithParam<Screen> {
 protected:
     void SetUp() override {
@@ -100,7 +89,6 @@ protected:
                          "<firstLaunch Value=\"true\"/>");
         writeTextFile(GameHarness::home() + "/Resources/settings.xml", settings);
         harness->init();
-        SDL_SetEventFilter(&onlyPushedPointerEvents, nullptr);
         gui = harness->game().getGUIManager();
         ASSERT_EQ(harness->game().getSettings()->getResolution(), int2(screen().width, screen().height));
         ASSERT_EQ(harness->game().getSettings()->getLanguage(), screen().language);
@@ -114,7 +102,6 @@ protected:
 
     void TearDown() override {
         if (checker) report();
-        SDL_SetEventFilter(nullptr, nullptr);
         harness.reset();
     }
 

@@ -95,6 +95,12 @@ void GameHarness::init() {
     SDL_SetEventFilter(&dropForeignPointerEvents, nullptr);
 }
 
+Scene* GameHarness::launchMission(int missionIndex) {
+    frame();
+    m_pGame->launchMission(missionIndex, true);
+    return m_pGame->getScene();
+}
+
 void GameHarness::frame() {
     m_iTicks += m_iFrameTime;
     m_pGame->frame();

@@ -6,6 +6,7 @@
 #include <string>
 
 class Game;
+class Scene;
 
 // Builds the real Game on the laid-out runtime tree, with a fresh user folder, a fixed
 // random seed and a clock that advances by a fixed frame time, and drives it the way a
@@ -19,6 +20,9 @@ public:
     Game& game() { return *m_pGame; }
     // Game::init with the fixed clock.
     void init();
+    // A new game of that mission, started the way a rules test wants it: past the first frame,
+    // with no menu in between. The scene, or null when it could not start.
+    Scene* launchMission(int missionIndex);
     // Advances the clock by one frame time and runs one turn of the main loop.
     void frame();
     void frames(int count);

@@ -43,9 +43,7 @@ int distance(int2 a, int2 b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y);
 TEST(MigrationOnScreen, AnImmigrantWalksFromTheEntryToANewHouseAndOneWhoseHouseGoesTurnsBack) {
     GameHarness harness;
     harness.init();
-    harness.frame();
-    harness.game().launchMission(1, true);
-    Scene* scene = harness.game().getScene();
+    Scene* scene = harness.launchMission(1);
     ASSERT_TRUE(scene);
     ObjectManager& objects = *scene->getObjectManager();
     ConstructionTool* tool = objects.getConstructionTool();

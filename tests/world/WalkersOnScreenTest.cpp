@@ -52,9 +52,7 @@ int2 freeBlock(ObjectManager& objects, int w, int h) {
 TEST(WalkersOnScreen, CarriersServiceWalkersAndImmigrantsWalkTheStreetsOfAMission) {
     GameHarness harness;
     harness.init();
-    harness.frame();
-    harness.game().launchMission(1, true);
-    Scene* scene = harness.game().getScene();
+    Scene* scene = harness.launchMission(1);
     ASSERT_TRUE(scene);
     ObjectManager& objects = *scene->getObjectManager();
     const int2 o = freeBlock(objects, 16, 8);
