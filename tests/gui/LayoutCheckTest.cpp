@@ -315,6 +315,15 @@ TEST_P(LayoutCheck, MainMenuWindowsFitAndClose) {
     const CEGUI::Window* briefing = gui->getWindow("MissionInformation")->getRoot();
     inspect(briefing, "mission-information");
     close(briefing);
+    // The tutorial's longer list of objectives, in the list and in its briefing.
+    ASSERT_TRUE(clickButton("MissionSelection", "Button_tutorial"));
+    mission = findVisiblePrefixed(selection, "MissionSelectionWindow_");
+    ASSERT_NE(mission, nullptr) << "no tutorial to choose";
+    clickOn(mission);
+    inspect(selection, "mission-selection-tutorial");
+    ASSERT_TRUE(clickButton("MissionSelection", "Button_Play"));
+    inspect(briefing, "mission-information-tutorial");
+    close(briefing);
     close(selection);
     EXPECT_TRUE(menu->isVisible());
 }
