@@ -2,6 +2,7 @@
 // running mission with clicks pushed through SDL the way a player clicks, and on lists
 // that are short or malformed.
 #include "GuiTestSupport.h"
+#include "support/FreeLand.h"
 
 #include "app/TimeManager.h"
 #include "gui/windows/BuildingWindow.h"
@@ -119,25 +120,7 @@ protected:
     BuildingWindow* nature() { return gui->getBuildingWindow(NatureDecoration); }
     CEGUI::Window* child(BuildingWindow* w, const std::string& path) { return w->findChild(path); }
 
-    // A free square of land near the middle of the map, where the view starts.
-    int2 freeSquare(int size) {
-        Map* map = scene()->getMap();
-        const int2 centre(map->getSize().x / 2, map->getSize().y / 2);
-        for (int r = 0; r < 20; ++r)
-            for (int dy = -r; dy <= r; ++dy)
-                for (int dx = -r; dx <= r; ++dx) {
-                    const int2 at(centre.x + dx, centre.y + dy);
-                    bool free = true;
-                    for (int y = at.y - size - 1; y <= at.y + 1 && free; ++y)
-                        for (int x = at.x - size - 1; x <= at.x + 1 && free; ++x) {
-                            Tile* tile = map->getTile(x, y);
-                            free = tile && !tile->getObject() && tile->getBlocker() == Blocker_Free && tile->getUnits().empty();
-                        }
-                    if (free) return at;
-                }
-        ADD_FAILURE() << "no free land";
-        return centre;
-    }
+    int2 freeSquare(int size) { return freeSquareNearTheMiddle(*scene()->getMap(), size); }
     Object* place(const std::string& type, int size) {
         Object* object = objects().createObject(-1, type, freeSquare(size), int2(size, size));
         object->onAddedToMap(false);

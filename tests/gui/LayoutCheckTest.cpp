@@ -4,6 +4,7 @@
 // set, every window opened is shot as <window>-<language>-<resolution>.png.
 #include "GuiTestSupport.h"
 #include "LayoutCheck.h"
+#include "support/FreeLand.h"
 
 #include "app/Settings.h"
 #include "gui/TopbarManager.h"
@@ -211,25 +212,7 @@ protected:
 
     Scene* scene() { return harness->game().getScene(); }
 
-    int2 freeSquare(int size) {
-        Map* map = scene()->getMap();
-        const int2 centre(map->getSize().x / 2, map->getSize().y / 2);
-        for (int r = 0; r < 20; ++r)
-            for (int dy = -r; dy <= r; ++dy)
-                for (int dx = -r; dx <= r; ++dx) {
-                    const int2 at(centre.x + dx, centre.y + dy);
-                    bool free = true;
-                    for (int y = at.y - size - 1; y <= at.y + 1 && free; ++y)
-                        for (int x = at.x - size - 1; x <= at.x + 1 && free; ++x) {
-                            Tile* tile = map->getTile(x, y);
-                            free = tile && !tile->getObject() && tile->getBlocker() == Blocker_Free &&
-                                   tile->getUnits().empty();
-                        }
-                    if (free) return at;
-                }
-        ADD_FAILURE() << "no free land";
-        return centre;
-    }
+    int2 freeSquare(int size) { return freeSquareNearTheMiddle(*scene()->getMap(), size); }
     Object* place(const std::string& type, int size) {
         Object* object = scene()->getObjectManager()->createObject(-1, type, freeSquare(size), int2(size, size));
         object->onAddedToMap(false);
