@@ -19,9 +19,8 @@ void Profile::read(const std::string& path, std::vector<std::vector<float>>& tab
     if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return;
     // The player's file: only a small regular file is read (a pipe would block the start).
     tinyxml2::XMLDocument doc;
-    std::string text, problem;
-    if (!readPlayerFile(path, kSettingsFileLimit, text, problem) ||
-        doc.Parse(text.c_str(), text.size()) != tinyxml2::XML_SUCCESS) {
+    std::string problem;
+    if (!parsePlayerXml(doc, path, kSettingsFileLimit, problem)) {
         std::cerr << "The profile could not be read; it is set aside as " << setAsideBroken(path) << std::endl;
         return;
     }

@@ -151,12 +151,11 @@ bool SaveGame::read(Game& game, const std::string& name, bool fromSave) {
     // a regular file of a bounded size, never a link or a pipe.
     tinyxml2::XMLDocument doc;
     if (fromSave) {
-        std::string text, problem;
-        if (!readPlayerFile(path, kSaveFileLimit, text, problem)) {
+        std::string problem;
+        if (!parsePlayerXml(doc, path, kSaveFileLimit, problem)) {
             std::cerr << "The save " << path << " cannot be read: " << problem << "." << std::endl;
             return refuse();
         }
-        if (doc.Parse(text.c_str(), text.size()) != tinyxml2::XML_SUCCESS) return refuse();
     } else {
         std::error_code ec;
         if (!fs::is_regular_file(path, ec) || doc.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS) return refuse();

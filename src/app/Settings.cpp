@@ -85,28 +85,17 @@ Settings::~Settings() {
 }
 
 namespace {
-// Parses a player's file, refusing what is not a small regular file.
-bool parsePlayerXml(XMLDocument& document, const std::string& path, std::string& problem) {
-    std::string text;
-    if (!readPlayerFile(path, kSettingsFileLimit, text, problem)) return false;
-    if (document.Parse(text.c_str(), text.size()) != XML_SUCCESS) {
-        problem = "it is not well-formed XML";
-        return false;
-    }
-    return true;
-}
-
 // Only a file that cannot be parsed is set aside; bad values are mended one by one.
 bool settingsReadable(const std::string& path) {
     XMLDocument doc;
     std::string problem;
-    return parsePlayerXml(doc, path, problem) && doc.FirstChildElement("settings") != nullptr;
+    return parsePlayerXml(doc, path, kSettingsFileLimit, problem) && doc.FirstChildElement("settings") != nullptr;
 }
 
 bool keyBindingsReadable(const std::string& path) {
     XMLDocument doc;
     std::string problem;
-    return parsePlayerXml(doc, path, problem);
+    return parsePlayerXml(doc, path, kSettingsFileLimit, problem);
 }
 
 void writeSettingsFile(XMLDocument& file, const std::string& path) {
@@ -235,7 +224,7 @@ void Settings::readSettingsFile(const std::string& path) {
     readShippedSettings(defaults);
     XMLDocument file;
     std::string problem;
-    if (!parsePlayerXml(file, path, problem) || !file.FirstChildElement("settings")) {
+    if (!parsePlayerXml(file, path, kSettingsFileLimit, problem) || !file.FirstChildElement("settings")) {
         // Set aside a moment ago and not copied back: the shipped values, written anew.
         std::cerr << "The settings file " << path << " cannot be read (" << problem
                   << "); the shipped settings are used." << std::endl;
@@ -295,7 +284,7 @@ void Settings::loadKeyBindings(std::string fileName) {
     const std::string sKeyBindingFilename = openPlayerFile(fileName, keyBindingsReadable);
     XMLDocument keyBindingFile;
     std::string problem;
-    if (!parsePlayerXml(keyBindingFile, sKeyBindingFilename, problem)) {
+    if (!parsePlayerXml(keyBindingFile, sKeyBindingFilename, kSettingsFileLimit, problem)) {
         std::cerr << "The key bindings " << sKeyBindingFilename << " cannot be read (" << problem
                   << "); no key is bound." << std::endl;
         return;
@@ -331,7 +320,7 @@ void Settings::onApplySettings(std::shared_ptr<IEvent> event) {
     const std::string path = Paths::resolve(m_sFilename);
     XMLDocument file;
     std::string problem;
-    if (!parsePlayerXml(file, path, problem) || !file.FirstChildElement("settings")) {
+    if (!parsePlayerXml(file, path, kSettingsFileLimit, problem) || !file.FirstChildElement("settings")) {
         // Gone or spoiled since the start: the shipped values carry the player's choices.
         file.Clear();
         readShippedSettings(file);

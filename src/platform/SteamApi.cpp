@@ -57,8 +57,8 @@ void readStatsFile() {
     std::error_code ec;
     if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return;
     // The player's file: only a small regular file is read.
-    std::string text, problem;
-    if (!readPlayerFile(path, kSettingsFileLimit, text, problem) || doc.Parse(text.c_str(), text.size()) != XML_SUCCESS) {
+    std::string problem;
+    if (!parsePlayerXml(doc, path, kSettingsFileLimit, problem)) {
         const std::string broken = setAsideBroken(path);
         std::cerr << "The statistics file could not be read; it was set aside as " << broken << std::endl;
         return;

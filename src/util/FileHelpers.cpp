@@ -120,6 +120,16 @@ bool readPlayerFile(const std::string& path, std::size_t limit, std::string& con
     return ok;
 }
 
+bool parsePlayerXml(tinyxml2::XMLDocument& document, const std::string& path, std::size_t limit, std::string& problem) {
+    std::string text;
+    if (!readPlayerFile(path, limit, text, problem)) return false;
+    if (document.Parse(text.c_str(), text.size()) != tinyxml2::XML_SUCCESS) {
+        problem = "it is not well-formed XML";
+        return false;
+    }
+    return true;
+}
+
 bool readPlayerFileStart(const std::string& path, std::size_t bytes, std::string& content, std::string& problem) {
     off_t size = 0;
     const int fd = openPlayerFile(path, size, problem);

@@ -30,6 +30,9 @@ bool saveXmlAtomically(tinyxml2::XMLDocument& document, const std::string& path)
 // `limit` bytes; otherwise, or on a read error, false with the reason in `problem`.
 bool readPlayerFile(const std::string& path, std::size_t limit, std::string& content, std::string& problem);
 
+// Such a file parsed as XML; false with the reason when it cannot be read or parsed.
+bool parsePlayerXml(tinyxml2::XMLDocument& document, const std::string& path, std::size_t limit, std::string& problem);
+
 // At most the first `bytes` bytes of such a file, whatever its size.
 bool readPlayerFileStart(const std::string& path, std::size_t bytes, std::string& content, std::string& problem);
 
