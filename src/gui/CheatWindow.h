@@ -9,7 +9,13 @@ public:
     // Gives the keyboard focus to the edit box.
     void activate();
     bool isHit(const CEGUI::Vector2f& point) const override;
-    std::vector<std::string> requiredChildren() const override {
-        return {"ValidationBar", "ValidationBar/Editbox_Cheat", "ValidationBar/Button_Ok", "ValidationBar/Button_Ok/Text_Ok"};
-    }
+    std::vector<std::string> requiredChildren() const override { return childPaths(Paths::all); }
+
+    struct Paths {
+        static constexpr const char* Bar = "ValidationBar";
+        static constexpr const char* Edit = "ValidationBar/Editbox_Cheat";
+        static constexpr const char* Ok = "ValidationBar/Button_Ok";
+        static constexpr const char* OkText = "ValidationBar/Button_Ok/Text_Ok";
+        static constexpr const char* all[] = {Bar, Edit, Ok, OkText};
+    };
 };

@@ -8,5 +8,10 @@ public:
     // The bar shows done of total steps (one step per loaded texture).
     void setProgress(int done, int total);
     float getProgress() const;
-    std::vector<std::string> requiredChildren() const override { return {"Image_Charac/Image/ProgressBar"}; }
+    std::vector<std::string> requiredChildren() const override { return childPaths(Paths::all); }
+
+    struct Paths {
+        static constexpr const char* ProgressBar = "Image_Charac/Image/ProgressBar";
+        static constexpr const char* all[] = {ProgressBar};
+    };
 };

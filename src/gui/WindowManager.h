@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class GUIManager;
@@ -44,11 +45,22 @@ public:
     void setChildEnabled(bool enabled, const std::string& path);
 
     // The child paths the code addresses: the start-up check verifies them once, so that a
-    // broken layout is named at start rather than failing inside a click.
+    // broken layout is named at start rather than failing inside a click. Each window declares
+    // its paths once, as named constants gathered in a list (see childPaths), and addresses its
+    // children only through those constants, so the check and the code cannot disagree.
     virtual std::vector<std::string> requiredChildren() const { return {}; }
     std::vector<std::string> missingChildren() const;
 
 protected:
+    // A window's declared list of paths, each below prefix, for requiredChildren.
+    template <size_t N>
+    static std::vector<std::string> childPaths(const char* const (&paths)[N], const std::string& prefix = "") {
+        std::vector<std::string> list;
+        list.reserve(N);
+        for (const char* p : paths) list.push_back(prefix + p);
+        return list;
+    }
+
     virtual void subscribeButtons() {}
     virtual void setTexts() {}
     // Subscribes the press of the child (EventMouseButtonDown) and remembers the child so
@@ -76,6 +88,15 @@ bool isKnownImage(const std::string& image);
 // The name of the window an event came from, empty when it is not a window event.
 std::string eventWindowName(const CEGUI::EventArgs& args);
 CEGUI::Window* eventWindow(const CEGUI::EventArgs& args);
+
+// The entry named name in a table of {name, handler} entries, or null: buttons pressed by
+// name find their handler here instead of in a chain of comparisons.
+template <class Entry, size_t N>
+const Entry* findByName(const Entry (&table)[N], std::string_view name) {
+    for (const Entry& entry : table)
+        if (name == entry.name) return &entry;
+    return nullptr;
+}
 
 template <class T>
 void WindowManager::subscribePress(const std::string& path, bool (T::*handler)(const CEGUI::EventArgs&)) {

@@ -11,11 +11,7 @@
 #include <CEGUI/CEGUI.h>
 
 namespace {
-const std::pair<const char*, const char*> kButtons[] = {
-    {"Image_Background/Menuombral/Button_Play", "Play"},     {"Image_Background/Menuombral/Button_Load", "Load"},
-    {"Image_Background/Menuombral/Button_Option", "Options"}, {"Image_Background/Menuombral/Button_Quit", "Quit"},
-    {"Image_Background/Menuombral/Button_Credit", "Credit"},
-};
+using Paths = MainMenuManager::Paths;
 
 struct Roll {
     const char* name;
@@ -25,20 +21,19 @@ struct Roll {
     const char* target;
 };
 const Roll kRolls[] = {
-    {"LeftRoll", 30.f, "x:0 y:0 z:180", "x:0 y:0 z:360", "Image_Background/Image_LeftRoll"},
-    {"LeftRoll2", 16.f, "x:0 y:0 z:-180", "x:0 y:0 z:-360", "Image_Background/Image_LeftRoll2"},
-    {"RightRoll", 24.f, "x:0 y:0 z:-180", "x:0 y:0 z:-360", "Image_Background/Image_RightRoll"},
+    {"LeftRoll", 30.f, "x:0 y:0 z:180", "x:0 y:0 z:360", Paths::LeftRoll},
+    {"LeftRoll2", 16.f, "x:0 y:0 z:-180", "x:0 y:0 z:-360", Paths::LeftRoll2},
+    {"RightRoll", 24.f, "x:0 y:0 z:-180", "x:0 y:0 z:-360", Paths::RightRoll},
 };
 } // namespace
 
-MainMenuManager::MainMenuManager(GUIManager* gui) : WindowManager(gui) {}
+const MainMenuManager::Button MainMenuManager::kButtons[] = {
+    {Paths::Play, "Play", "Play", &MainMenuManager::play},       {Paths::Load, "Load", "Load", &MainMenuManager::load},
+    {Paths::Option, "Options", "Option", &MainMenuManager::options}, {Paths::Quit, "Quit", "Quit", &MainMenuManager::quit},
+    {Paths::Credit, "Credit", "Credit", &MainMenuManager::credits},
+};
 
-std::vector<std::string> MainMenuManager::requiredChildren() const {
-    std::vector<std::string> paths;
-    for (const auto& [path, key] : kButtons) paths.push_back(path);
-    for (const Roll& roll : kRolls) paths.push_back(roll.target);
-    return paths;
-}
+MainMenuManager::MainMenuManager(GUIManager* gui) : WindowManager(gui) {}
 
 void MainMenuManager::init(const std::string& layout) {
     WindowManager::init(layout);
@@ -66,37 +61,35 @@ void MainMenuManager::init(const std::string& layout) {
 }
 
 void MainMenuManager::subscribeButtons() {
-    for (const char* path : {"Image_Background/Menuombral/Button_Option", "Image_Background/Menuombral/Button_Play",
-                             "Image_Background/Menuombral/Button_Load", "Image_Background/Menuombral/Button_Credit",
-                             "Image_Background/Menuombral/Button_Quit"})
-        subscribePress(path, &MainMenuManager::onButtonClicked);
+    for (const Button& button : kButtons) subscribePress(button.path, &MainMenuManager::onButtonClicked);
 }
 
 void MainMenuManager::setTexts() {
-    for (const auto& [path, key] : kButtons) setChildText(getText("Menu", key), path);
+    for (const Button& button : kButtons) setChildText(getText("Menu", button.text), button.path);
     // The credits window has no pages yet: its button stays disabled and says so.
-    // A disabled window takes no hover, so the window under it carries the tooltip.
-    setChildEnabled(false, "Image_Background/Menuombral/Button_Credit");
-    setChildTooltip(getText("Menu", "CreditsNotYet"), "Image_Background/Menuombral/Hint_Credit");
+    setChildEnabled(false, Paths::Credit);
+    setChildTooltip(getText("Menu", "CreditsNotYet"), Paths::CreditHint);
 }
 
 bool MainMenuManager::onButtonClicked(const CEGUI::EventArgs& args) {
     const std::string name = eventWindowName(args);
-    const std::string key = name.substr(name.find('_') + 1);
-    if (key == "Play") {
-        m_pGUI->showOnly("MissionSelection");
-        if (g_game)
-            static_cast<MissionSelectionWindowManager*>(m_pGUI->getWindow("MissionSelection"))
-                ->setDifficulty(g_game->getDifficulty());
-    } else if (key == "Load") {
-        m_pGUI->showOnly("LoadMenu");
-        static_cast<LoadMenuWindowManager*>(m_pGUI->getWindow("LoadMenu"))->refreshSaveList();
-    } else if (key == "Option") {
-        m_pGUI->showOnly("OptionMenu");
-    } else if (key == "Quit") {
-        g_eventBus.dispatch(std::make_shared<Event_Quit>());
-    } else if (key == "Credit") {
-        m_pGUI->showOnly("CreditWindow");
-    }
+    if (const Button* button = findByName(kButtons, name.substr(name.find('_') + 1))) (this->*button->handler)();
     return true;
 }
+
+void MainMenuManager::play() {
+    m_pGUI->showOnly("MissionSelection");
+    if (g_game)
+        static_cast<MissionSelectionWindowManager*>(m_pGUI->getWindow("MissionSelection"))->setDifficulty(g_game->getDifficulty());
+}
+
+void MainMenuManager::load() {
+    m_pGUI->showOnly("LoadMenu");
+    static_cast<LoadMenuWindowManager*>(m_pGUI->getWindow("LoadMenu"))->refreshSaveList();
+}
+
+void MainMenuManager::options() { m_pGUI->showOnly("OptionMenu"); }
+
+void MainMenuManager::quit() { g_eventBus.dispatch(std::make_shared<Event_Quit>()); }
+
+void MainMenuManager::credits() { m_pGUI->showOnly("CreditWindow"); }

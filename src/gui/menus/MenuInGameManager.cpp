@@ -12,13 +12,16 @@
 
 #include <CEGUI/CEGUI.h>
 
-namespace {
-const std::pair<const char*, const char*> kButtons[] = {
-    {"Decoration_Menu/Button_Return", "Return"},   {"Decoration_Menu/Button_GameOption", "Options"},
-    {"Decoration_Menu/Button_Save", "Save"},       {"Decoration_Menu/Button_Load", "Load"},
-    {"Decoration_Menu/Button_Quit", "Quit"},       {"Decoration_Menu/Button_Restart", "Restart"},
+using Paths = MenuInGameManager::Paths;
+
+const MenuInGameManager::Button MenuInGameManager::kButtons[] = {
+    {Paths::Return, "Return", "Button_Return", &MenuInGameManager::returnToGame},
+    {Paths::GameOption, "Options", "Button_GameOption", &MenuInGameManager::openOptions},
+    {Paths::Save, "Save", "Button_Save", &MenuInGameManager::openSave},
+    {Paths::Load, "Load", "Button_Load", &MenuInGameManager::openLoad},
+    {Paths::Quit, "Quit", "Button_Quit", &MenuInGameManager::quit},
+    {Paths::Restart, "Restart", "Button_Restart", &MenuInGameManager::restart},
 };
-} // namespace
 
 MenuInGameManager::MenuInGameManager(GUIManager* gui) : WindowManager(gui) {}
 
@@ -27,70 +30,74 @@ void MenuInGameManager::init(const std::string& layout) {
     setVisible(true);
 }
 
-std::vector<std::string> MenuInGameManager::requiredChildren() const {
-    std::vector<std::string> paths{"Decoration_Menu"};
-    for (const auto& [path, key] : kButtons) paths.push_back(path);
-    return paths;
-}
-
 void MenuInGameManager::subscribeButtons() {
-    for (const char* path : {"Decoration_Menu/Button_Quit", "Decoration_Menu/Button_GameOption",
-                             "Decoration_Menu/Button_Return", "Decoration_Menu/Button_Save",
-                             "Decoration_Menu/Button_Load", "Decoration_Menu/Button_Restart"})
-        subscribePress(path, &MenuInGameManager::onButtonClicked);
+    for (const Button& button : kButtons) subscribePress(button.path, &MenuInGameManager::onButtonClicked);
 }
 
 void MenuInGameManager::setTexts() {
-    for (const auto& [path, key] : kButtons) setChildText(getText("Menu", key), path);
+    for (const Button& button : kButtons) setChildText(getText("Menu", button.text), button.path);
 }
 
 bool MenuInGameManager::isHit(const CEGUI::Vector2f& point) const {
-    const CEGUI::Window* panel = findChild("Decoration_Menu");
+    const CEGUI::Window* panel = findChild(Paths::Menu);
     return isVisible() && panel && panel->isHit(point, false);
 }
 
 bool MenuInGameManager::onButtonClicked(const CEGUI::EventArgs& args) {
-    const std::string name = eventWindowName(args);
-    GUIManager& gui = *m_pGUI;
-    auto showWithBars = [&gui](const char* window) {
-        gui.showOnly(window);
-        gui.showWindow("TopBar");
-        gui.showWindow("BotBar");
-        gui.reshowBuildingWindow();
-    };
-    if (name == "Button_GameOption") {
-        static_cast<OptionsInGameManager*>(gui.getWindow("OptionInGame"))->refreshFromSettings();
-        showWithBars("OptionInGame");
-    } else if (name == "Button_Return") {
-        gui.resumeTime();
-        gui.showOnly("BotBar");
-        gui.showWindow("TopBar");
-        gui.reshowBuildingWindow();
-        gui.m_bInGameMenuOpen = false;
-        gui.setButtonsMenuOpenedByKey(false);
-    } else if (name == "Button_Save") {
-        showWithBars("SaveInGame");
-        static_cast<SaveInGameWindowManager*>(gui.getWindow("SaveInGame"))->refreshSaveList();
-    } else if (name == "Button_Load") {
-        showWithBars("LoadInGame");
-        static_cast<LoadInGameWindowManager*>(gui.getWindow("LoadInGame"))->refreshSaveList();
-    } else if (name == "Button_Restart") {
-        g_eventBus.dispatch(std::make_shared<Event_DeleteBuildingCategory>());
-        // The game loop restarts the mission once this click has been handled.
-        gui.requestRestart(gui.getMissionIndex());
-    } else if (name == "Button_Quit") {
-        g_eventBus.dispatch(std::make_shared<Event_DeleteBuildingCategory>());
-        gui.requestSceneDeletion();
-        g_eventBus.dispatch(std::make_shared<Event_SetInitalizeMouseManager>(false));
-        gui.m_bInGameMenuOpen = false;
-        gui.setButtonsMenuOpenedByKey(false);
-        if (gui.getRebellionWindow()) gui.getRebellionWindow()->setVisible(false);
-        // The victory window has no way out yet: a won mission, like one not won, leads to the
-        // mission selection, as the victory panel's quit does.
-        gui.showOnly("MissionSelection");
-        gui.playMusic("hymneMENU");
-    } else {
-        return false;
-    }
+    const Button* button = findByName(kButtons, eventWindowName(args));
+    if (!button) return false;
+    (this->*button->handler)();
     return true;
+}
+
+void MenuInGameManager::showWithBars(const char* window) {
+    m_pGUI->showOnly(window);
+    m_pGUI->showWindow("TopBar");
+    m_pGUI->showWindow("BotBar");
+    m_pGUI->reshowBuildingWindow();
+}
+
+void MenuInGameManager::openOptions() {
+    static_cast<OptionsInGameManager*>(m_pGUI->getWindow("OptionInGame"))->refreshFromSettings();
+    showWithBars("OptionInGame");
+}
+
+void MenuInGameManager::returnToGame() {
+    GUIManager& gui = *m_pGUI;
+    gui.resumeTime();
+    gui.showOnly("BotBar");
+    gui.showWindow("TopBar");
+    gui.reshowBuildingWindow();
+    gui.m_bInGameMenuOpen = false;
+    gui.setButtonsMenuOpenedByKey(false);
+}
+
+void MenuInGameManager::openSave() {
+    showWithBars("SaveInGame");
+    static_cast<SaveInGameWindowManager*>(m_pGUI->getWindow("SaveInGame"))->refreshSaveList();
+}
+
+void MenuInGameManager::openLoad() {
+    showWithBars("LoadInGame");
+    static_cast<LoadInGameWindowManager*>(m_pGUI->getWindow("LoadInGame"))->refreshSaveList();
+}
+
+void MenuInGameManager::restart() {
+    g_eventBus.dispatch(std::make_shared<Event_DeleteBuildingCategory>());
+    // The game loop restarts the mission once this click has been handled.
+    m_pGUI->requestRestart(m_pGUI->getMissionIndex());
+}
+
+void MenuInGameManager::quit() {
+    GUIManager& gui = *m_pGUI;
+    g_eventBus.dispatch(std::make_shared<Event_DeleteBuildingCategory>());
+    gui.requestSceneDeletion();
+    g_eventBus.dispatch(std::make_shared<Event_SetInitalizeMouseManager>(false));
+    gui.m_bInGameMenuOpen = false;
+    gui.setButtonsMenuOpenedByKey(false);
+    if (gui.getRebellionWindow()) gui.getRebellionWindow()->setVisible(false);
+    // The victory window has no way out yet: a won mission, like one not won, leads to the
+    // mission selection, as the victory panel's quit does.
+    gui.showOnly("MissionSelection");
+    gui.playMusic("hymneMENU");
 }

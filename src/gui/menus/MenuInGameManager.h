@@ -9,9 +9,38 @@ public:
     bool onButtonClicked(const CEGUI::EventArgs& args);
     // Only the menu's panel takes clicks.
     bool isHit(const CEGUI::Vector2f& point) const override;
-    std::vector<std::string> requiredChildren() const override;
+    std::vector<std::string> requiredChildren() const override { return childPaths(Paths::all); }
+
+    struct Paths {
+        static constexpr const char* Menu = "Decoration_Menu";
+        static constexpr const char* Return = "Decoration_Menu/Button_Return";
+        static constexpr const char* GameOption = "Decoration_Menu/Button_GameOption";
+        static constexpr const char* Save = "Decoration_Menu/Button_Save";
+        static constexpr const char* Load = "Decoration_Menu/Button_Load";
+        static constexpr const char* Quit = "Decoration_Menu/Button_Quit";
+        static constexpr const char* Restart = "Decoration_Menu/Button_Restart";
+        static constexpr const char* all[] = {Menu, Return, GameOption, Save, Load, Quit, Restart};
+    };
 
 protected:
     void subscribeButtons() override;
     void setTexts() override;
+
+private:
+    // A button: its path, its text's key, its window's name and what its press does.
+    struct Button {
+        const char* path;
+        const char* text;
+        const char* name;
+        void (MenuInGameManager::*handler)();
+    };
+    static const Button kButtons[];
+
+    void showWithBars(const char* window);
+    void openOptions();
+    void returnToGame();
+    void openSave();
+    void openLoad();
+    void restart();
+    void quit();
 };

@@ -9,7 +9,7 @@ OptionMenuManager::OptionMenuManager(GUIManager* gui, Settings* settings)
     : OptionsWindow(gui, settings, "Image_Background/") {}
 
 OptionMenuManager::~OptionMenuManager() {
-    for (const char* child : {"Graphic/ComboboxResolution", "Other/ComboboxLanguage"})
+    for (const char* child : {Paths::Resolution, Paths::Language})
         if (auto* box = dynamic_cast<CEGUI::Combobox*>(findChild(path(child)))) box->resetList();
 }
 
@@ -21,28 +21,27 @@ void OptionMenuManager::init(const std::string& layout) {
 
 std::vector<std::string> OptionMenuManager::requiredChildren() const {
     std::vector<std::string> paths = OptionsWindow::requiredChildren();
-    paths.push_back(path("Message_Reboot"));
+    for (const std::string& p : childPaths(MenuPaths::all, m_sPrefix)) paths.push_back(p);
     return paths;
 }
 
 void OptionMenuManager::setTexts() {
     OptionsWindow::setTexts();
-    setChildText(getText("Menu", "RestartGame"), path("Message_Reboot"));
+    setChildText(getText("Menu", "RestartGame"), path(MenuPaths::Reboot));
 }
 
 bool OptionMenuManager::onButtonClicked(const CEGUI::EventArgs& args) {
     const std::string name = eventWindowName(args);
-    const std::string key = name.substr(name.find('_') + 1);
-    if (key == "ReturnToMainMenu") {
+    if (name == Paths::ReturnButton) {
         m_pGUI->showOnly("MainMenu");
-        setChildVisible(false, path("Message_Reboot"));
+        setChildVisible(false, path(MenuPaths::Reboot));
         return true;
     }
-    if (key == "Apply") {
+    if (name == Paths::ApplyButton) {
         applySettings();
         return true;
     }
     return false;
 }
 
-void OptionMenuManager::beforeApply() { setChildVisible(true, path("Message_Reboot")); }
+void OptionMenuManager::beforeApply() { setChildVisible(true, path(MenuPaths::Reboot)); }

@@ -9,6 +9,12 @@ public:
     void init(const std::string& layout) override;
     std::vector<std::string> requiredChildren() const override;
 
+    // Below the window's prefix, beside the shared options' paths.
+    struct MenuPaths {
+        static constexpr const char* Reboot = "Message_Reboot";
+        static constexpr const char* all[] = {Reboot};
+    };
+
 protected:
     bool onButtonClicked(const CEGUI::EventArgs& args) override;
     void setTexts() override;

@@ -40,27 +40,18 @@ std::string OptionsWindow::languageKey(const std::string& text) {
     return "";
 }
 
-std::vector<std::string> OptionsWindow::requiredChildren() const {
-    std::vector<std::string> paths;
-    for (const char* child : {"Button_ReturnToMainMenu", "Button_Apply", "Graphic/ComboboxResolution",
-                              "Graphic/Button_Fullscreen", "Graphic/Button_VSync", "Graphic/Button_CompressAlpha",
-                              "Other/Slider_SoundVolume", "Other/Slider_MusicVolume", "Other/ComboboxLanguage"})
-        paths.push_back(path(child));
-    return paths;
-}
-
 void OptionsWindow::subscribeButtons() {
-    for (const char* child : {"Button_ReturnToMainMenu", "Button_Apply"})
+    for (const char* child : {Paths::ReturnButton, Paths::ApplyButton})
         subscribePress(path(child), &OptionsWindow::onButtonClicked);
 }
 
 void OptionsWindow::setTexts() {
     const std::pair<const char*, const char*> texts[] = {
-        {"Decoration_PannelTitle/Text_PannelTitle", "Options"}, {"Graphic/Decoration_Fullscreen", "Fullscreen"},
-        {"Graphic/Decoration_Resolution", "Resolution"},        {"Other/Decoration_MusicVolume", "MusicVolume"},
-        {"Other/Decoration_SoundVolume", "SoundVolume"},        {"Graphic/Decoration_VSync", "Vsync"},
-        {"Button_ReturnToMainMenu", "Return"},                  {"Button_Apply", "Apply"},
-        {"Graphic/Decoration_CompressAlpha", "AlphaCompression"}, {"Other/Decoration_Language", "Language"},
+        {Paths::Title, "Options"},          {Paths::FullscreenLabel, "Fullscreen"},
+        {Paths::ResolutionLabel, "Resolution"}, {Paths::MusicVolumeLabel, "MusicVolume"},
+        {Paths::SoundVolumeLabel, "SoundVolume"}, {Paths::VSyncLabel, "Vsync"},
+        {Paths::ReturnButton, "Return"},    {Paths::ApplyButton, "Apply"},
+        {Paths::CompressAlphaLabel, "AlphaCompression"}, {Paths::LanguageLabel, "Language"},
     };
     for (const auto& [child, key] : texts) setChildText(getText("Menu", key), path(child));
 }
@@ -82,14 +73,14 @@ void OptionsWindow::fillResolutions(CEGUI::Combobox* resolution) {
 }
 
 void OptionsWindow::refreshFromSettings() {
-    auto* resolution = dynamic_cast<CEGUI::Combobox*>(findChild(path("Graphic/ComboboxResolution")));
-    auto* language = dynamic_cast<CEGUI::Combobox*>(findChild(path("Other/ComboboxLanguage")));
+    auto* resolution = dynamic_cast<CEGUI::Combobox*>(findChild(path(Paths::Resolution)));
+    auto* language = dynamic_cast<CEGUI::Combobox*>(findChild(path(Paths::Language)));
     if (!resolution || !language || !m_pSettings) return;
     fillResolutions(resolution);
     if (!m_pRoot->getParent())
         CEGUI::System::getSingleton().getDefaultGUIContext().getRootWindow()->addChild(m_pRoot);
 
-    if (auto* t = dynamic_cast<CEGUI::ToggleButton*>(findChild(path("Graphic/Button_Fullscreen"))))
+    if (auto* t = dynamic_cast<CEGUI::ToggleButton*>(findChild(path(Paths::Fullscreen))))
         t->setSelected(m_pSettings->isFullscreen());
     if (m_pSettings->isResolutionAuto()) {
         select(resolution, resolution->getListboxItemFromIndex(0));
@@ -98,13 +89,13 @@ void OptionsWindow::refreshFromSettings() {
         if (CEGUI::ListboxItem* item = resolution->findItemWithText(toGui(sizeText(size.x, size.y)), nullptr))
             select(resolution, item);
     }
-    if (auto* t = dynamic_cast<CEGUI::ToggleButton*>(findChild(path("Graphic/Button_VSync"))))
+    if (auto* t = dynamic_cast<CEGUI::ToggleButton*>(findChild(path(Paths::VSync))))
         t->setSelected(m_pSettings->isVSync());
-    if (auto* t = dynamic_cast<CEGUI::ToggleButton*>(findChild(path("Graphic/Button_CompressAlpha"))))
+    if (auto* t = dynamic_cast<CEGUI::ToggleButton*>(findChild(path(Paths::CompressAlpha))))
         t->setSelected(m_pSettings->isCompressAlpha());
-    if (auto* s = dynamic_cast<CEGUI::Slider*>(findChild(path("Other/Slider_SoundVolume"))))
+    if (auto* s = dynamic_cast<CEGUI::Slider*>(findChild(path(Paths::SoundVolume))))
         s->setCurrentValue(m_pSettings->getSoundsVolume());
-    if (auto* s = dynamic_cast<CEGUI::Slider*>(findChild(path("Other/Slider_MusicVolume"))))
+    if (auto* s = dynamic_cast<CEGUI::Slider*>(findChild(path(Paths::MusicVolume))))
         s->setCurrentValue(m_pSettings->getMusicVolume());
     if (language->getItemCount() == 0) {
         for (unsigned i = 0; i < std::size(kLanguages); ++i) {
@@ -117,15 +108,15 @@ void OptionsWindow::refreshFromSettings() {
 
 void OptionsWindow::applySettings() {
     if (!m_pSettings) return;
-    const auto* sound = dynamic_cast<CEGUI::Slider*>(findChild(path("Other/Slider_SoundVolume")));
-    const auto* music = dynamic_cast<CEGUI::Slider*>(findChild(path("Other/Slider_MusicVolume")));
+    const auto* sound = dynamic_cast<CEGUI::Slider*>(findChild(path(Paths::SoundVolume)));
+    const auto* music = dynamic_cast<CEGUI::Slider*>(findChild(path(Paths::MusicVolume)));
     const float soundVolume = sound ? sound->getCurrentValue() : m_pSettings->getSoundsVolume();
     const float musicVolume = music ? music->getCurrentValue() : m_pSettings->getMusicVolume();
 
     // Without a selection, or when the display cannot tell its mode, the settings' size stays.
     int2 size = m_pSettings->getResolution();
     bool autoResolution = false;
-    auto* resolution = dynamic_cast<CEGUI::Combobox*>(findChild(path("Graphic/ComboboxResolution")));
+    auto* resolution = dynamic_cast<CEGUI::Combobox*>(findChild(path(Paths::Resolution)));
     if (const CEGUI::ListboxItem* item = resolution ? resolution->getSelectedItem() : nullptr) {
         if (item->getID() == 1) {
             int w = 0, h = 0;
@@ -141,11 +132,11 @@ void OptionsWindow::applySettings() {
         const auto* t = dynamic_cast<CEGUI::ToggleButton*>(findChild(path(child)));
         return t ? t->isSelected() : fallback;
     };
-    const bool fullscreen = toggled("Graphic/Button_Fullscreen", m_pSettings->isFullscreen());
-    const bool vsync = toggled("Graphic/Button_VSync", m_pSettings->isVSync());
+    const bool fullscreen = toggled(Paths::Fullscreen, m_pSettings->isFullscreen());
+    const bool vsync = toggled(Paths::VSync, m_pSettings->isVSync());
     DisplayMode::setVSync(vsync);
-    const bool compressAlpha = toggled("Graphic/Button_CompressAlpha", m_pSettings->isCompressAlpha());
-    const CEGUI::Window* language = findChild(path("Other/ComboboxLanguage"));
+    const bool compressAlpha = toggled(Paths::CompressAlpha, m_pSettings->isCompressAlpha());
+    const CEGUI::Window* language = findChild(path(Paths::Language));
     const std::string languageName = language ? languageKey(fromGui(language->getText())) : "";
     beforeApply();
     g_eventBus.dispatch(std::make_shared<Event_ApplySettings>(size.x, size.y, fullscreen, autoResolution, soundVolume,

@@ -16,7 +16,32 @@ public:
     void refreshFromSettings();
     // Reads the controls, switches vertical sync at once and posts Event_ApplySettings.
     void applySettings();
-    std::vector<std::string> requiredChildren() const override;
+    std::vector<std::string> requiredChildren() const override { return childPaths(Paths::all, m_sPrefix); }
+
+    // Below the window's prefix.
+    struct Paths {
+        static constexpr const char* ReturnButton = "Button_ReturnToMainMenu";
+        static constexpr const char* ApplyButton = "Button_Apply";
+        static constexpr const char* Resolution = "Graphic/ComboboxResolution";
+        static constexpr const char* Fullscreen = "Graphic/Button_Fullscreen";
+        static constexpr const char* VSync = "Graphic/Button_VSync";
+        static constexpr const char* CompressAlpha = "Graphic/Button_CompressAlpha";
+        static constexpr const char* SoundVolume = "Other/Slider_SoundVolume";
+        static constexpr const char* MusicVolume = "Other/Slider_MusicVolume";
+        static constexpr const char* Language = "Other/ComboboxLanguage";
+        static constexpr const char* Title = "Decoration_PannelTitle/Text_PannelTitle";
+        static constexpr const char* FullscreenLabel = "Graphic/Decoration_Fullscreen";
+        static constexpr const char* ResolutionLabel = "Graphic/Decoration_Resolution";
+        static constexpr const char* VSyncLabel = "Graphic/Decoration_VSync";
+        static constexpr const char* CompressAlphaLabel = "Graphic/Decoration_CompressAlpha";
+        static constexpr const char* SoundVolumeLabel = "Other/Decoration_SoundVolume";
+        static constexpr const char* MusicVolumeLabel = "Other/Decoration_MusicVolume";
+        static constexpr const char* LanguageLabel = "Other/Decoration_Language";
+        static constexpr const char* all[] = {ReturnButton, ApplyButton, Resolution, Fullscreen, VSync, CompressAlpha,
+                                              SoundVolume, MusicVolume, Language, Title, FullscreenLabel,
+                                              ResolutionLabel, VSyncLabel, CompressAlphaLabel, SoundVolumeLabel,
+                                              MusicVolumeLabel, LanguageLabel};
+    };
 
     // The settings key of a language item's text; empty for a text outside the list.
     static std::string languageKey(const std::string& text);
