@@ -79,31 +79,40 @@ const std::pair<const char*, std::vector<const char*>> kBuildingCategories[] = {
 const char* const kWonders[] = {"Building_WorldExpo", "Building_Observatory", "Building_ZeppelinHangar",
                                 "Building_RoyalGreenHouse"};
 
-const char* const kBotbar = "Container_BotBar/Decoration_Botbar";
-const char* const kTradeButton = "Container_BotBar/Decoration_Minimap/Button_Trade";
-const char* const kMinimapImage = "Container_BotBar/Decoration_Minimap/Image_Minimap";
-const char* const kDisableFilter = "Container_BotBar/Decoration_Botbar/Button_Filter/Button_DisableFilter";
-const char* const kFilterPanels[] = {"Decoration_FilterBar", "Decoration_Resources", "Decoration_Services"};
+using ChildPaths = BotbarManager::ChildPaths;
+
+const char* const kFilterPanels[] = {ChildPaths::FilterBar, ChildPaths::Resources, ChildPaths::Services};
 
 // Buttons whose window or overlay has nothing to show yet: they stay disabled whatever the
 // game asks, and their tooltip says why.
 const std::pair<const char*, std::vector<std::string>> kUnavailableButtons[] = {
-    {kTradeButton, {"Hud", "TradeNotAvailable"}},
-    {"Container_BotBar/Decoration_Botbar/Button_Adviser", {"Hud", "StatisticsNotAvailable"}},
-    {"Decoration_FilterBar/Button_distribution_Filter", {"Hud", "DistributionEmpty"}},
+    {ChildPaths::Trade, {"Hud", "TradeNotAvailable"}},
+    {ChildPaths::Adviser, {"Hud", "StatisticsNotAvailable"}},
+    {ChildPaths::DistributionFilter, {"Hud", "DistributionEmpty"}},
 };
 
 const std::pair<const char*, std::vector<std::string>> kFilterTooltips[] = {
-    {"Button_decoration_Filter", {"filterMap", "decoration"}}, {"Button_distribution_Filter", {"filterMap", "distribution"}},
-    {"Button_ghost_Filter", {"filterMap", "ghost"}},           {"Button_maintenance_Filter", {"filterMap", "maintenance"}},
-    {"Button_money_Filter", {"filterMap", "money"}},           {"Button_monument_Filter", {"filterMap", "monument"}},
-    {"Button_resources_Filter", {"filterMap", "resources"}},   {"Button_road_Filter", {"filterMap", "road"}},
-    {"Button_service_Filter", {"filterMap", "services"}},      {"Button_steam_Filter", {"filterMap", "steam"}},
-    {"Button_Coffee_Filter", {"BotBar", "Building_Cafe"}},     {"Button_Herbalist_Filter", {"BotBar", "Building_Herbalist"}},
-    {"Button_Kiosk_Filter", {"BotBar", "Building_Kiosk"}},     {"Button_PublicBath_Filter", {"BotBar", "Building_PublicBath"}},
-    {"Button_Theater_Filter", {"BotBar", "Building_Theater"}}, {"Button_Wash_Filter", {"BotBar", "Building_Wash"}},
-    {"Button_Well_Filter", {"BotBar", "Building_Well"}},
+    {"Decoration_FilterBar/Button_decoration_Filter", {"filterMap", "decoration"}},
+    {ChildPaths::DistributionFilter, {"filterMap", "distribution"}},
+    {"Decoration_FilterBar/Button_ghost_Filter", {"filterMap", "ghost"}},
+    {"Decoration_FilterBar/Button_maintenance_Filter", {"filterMap", "maintenance"}},
+    {"Decoration_FilterBar/Button_money_Filter", {"filterMap", "money"}},
+    {"Decoration_FilterBar/Button_monument_Filter", {"filterMap", "monument"}},
+    {ChildPaths::ResourcesFilter, {"filterMap", "resources"}},
+    {"Decoration_FilterBar/Button_road_Filter", {"filterMap", "road"}},
+    {ChildPaths::ServicesFilter, {"filterMap", "services"}},
+    {"Decoration_FilterBar/Button_steam_Filter", {"filterMap", "steam"}},
+    {"Decoration_Services/Button_Coffee_Filter", {"BotBar", "Building_Cafe"}},
+    {"Decoration_Services/Button_Herbalist_Filter", {"BotBar", "Building_Herbalist"}},
+    {"Decoration_Services/Button_Kiosk_Filter", {"BotBar", "Building_Kiosk"}},
+    {"Decoration_Services/Button_PublicBath_Filter", {"BotBar", "Building_PublicBath"}},
+    {"Decoration_Services/Button_Theater_Filter", {"BotBar", "Building_Theater"}},
+    {"Decoration_Services/Button_Wash_Filter", {"BotBar", "Building_Wash"}},
+    {"Decoration_Services/Button_Well_Filter", {"BotBar", "Building_Well"}},
 };
+
+// The button of a category below the bar.
+std::string categoryButton(const std::string& category) { return std::string(ChildPaths::Bar) + "/Category_" + category; }
 
 std::string prefixOf(const std::string& name) { return name.substr(0, name.find('_')); }
 std::string suffixOf(const std::string& name) {
@@ -134,28 +143,28 @@ std::string luaNumberText(const LuaRef& value) {
 }
 } // namespace
 
+const BotbarManager::NamedButton BotbarManager::kNamedButtons[] = {
+    {ChildPaths::Delete, &BotbarManager::pressDelete},   {ChildPaths::Trade, &BotbarManager::pressTrade},
+    {ChildPaths::Filter, &BotbarManager::pressFilter},   {ChildPaths::DisableFilter, &BotbarManager::pressDisableFilter},
+    {ChildPaths::Adviser, &BotbarManager::pressAdviser},
+};
+
 BotbarManager::~BotbarManager() {
     if (!m_pRoot) return;
-    for (CEGUI::Window* c : childrenOf(findChild(kBotbar))) c->removeAllEvents();
+    for (CEGUI::Window* c : childrenOf(findChild(ChildPaths::Bar))) c->removeAllEvents();
     for (CEGUI::Window* bar : subBars()) unsubscribeChildren(bar);
     for (CEGUI::Window* child : childrenOf(m_pRoot)) unsubscribeChildren(child);
 }
 
 std::vector<std::string> BotbarManager::requiredChildren() const {
-    std::vector<std::string> paths = {kBotbar, "Container_BotBar/Decoration_Minimap", kTradeButton, kMinimapImage,
-                                      kDisableFilter, "LabelObjectPrice", "Container_BotBar/Decoration_Botbar/Button_Delete",
-                                      "Container_BotBar/Decoration_Botbar/Button_Filter",
-                                      "Container_BotBar/Decoration_Botbar/Button_Adviser"};
+    std::vector<std::string> paths = declaredPaths(ChildPaths::all);
     for (const Category& c : kCategories) {
         paths.emplace_back(c.container);
         paths.emplace_back(c.title);
-        paths.push_back(std::string(kBotbar) + "/Category_" + c.value);
+        paths.push_back(categoryButton(c.value));
     }
     for (const SubCategory& s : kSubCategories) paths.push_back(std::string(s.container) + "/" + s.bar);
-    for (const char* p : kFilterPanels) paths.emplace_back(p);
-    for (const auto& [button, keys] : kFilterTooltips)
-        paths.push_back(std::string(keys[0] == std::string("filterMap") ? "Decoration_FilterBar/" : "Decoration_Services/") +
-                        button);
+    for (const auto& [button, keys] : kFilterTooltips) paths.emplace_back(button);
     return paths;
 }
 
@@ -174,16 +183,16 @@ void BotbarManager::init(const std::string& layout) {
             setBuildingTooltip(child);
             subscribeButtons(child);
         }
-    subscribeButtons(findChild(kBotbar));
-    setBuildingTooltip(findChild(kBotbar));
+    subscribeButtons(findChild(ChildPaths::Bar));
+    setBuildingTooltip(findChild(ChildPaths::Bar));
     for (CEGUI::Window* bar : subBars()) {
         subscribeButtons(bar);
         setBuildingTooltip(bar);
     }
     for (const char* panel : kFilterPanels) subscribeButtons(findChild(panel));
-    subscribePress(kDisableFilter, &BotbarManager::onButtonClicked);
-    subscribePress(kTradeButton, &BotbarManager::onButtonClicked);
-    subscribePress(kMinimapImage, &BotbarManager::onMinimapClicked);
+    subscribePress(ChildPaths::DisableFilter, &BotbarManager::onButtonClicked);
+    subscribePress(ChildPaths::Trade, &BotbarManager::onButtonClicked);
+    subscribePress(ChildPaths::MinimapImage, &BotbarManager::onMinimapClicked);
     setTexts();
     disableUnavailableButtons();
     m_pRoot->hide();
@@ -205,10 +214,8 @@ void BotbarManager::setTexts() {
         setChildText("[vert-alignment='centre'][font='QRNVelmeRegular-12'][colour='FFF0E2C0']" + getText("BotBar", c.key),
                      c.title);
     const std::string markup = "[vert-alignment='centre'][font='QRNVelmeRegular-12'][colour='FF887968']";
-    for (const auto& [button, keys] : kFilterTooltips)
-        for (const char* panel : {"Decoration_FilterBar/", "Decoration_Services/"})
-            setChildTooltip(markup + getText(keys), panel + std::string(button));
-    for (CEGUI::Window* child : childrenOf(findChild("Decoration_Resources"))) {
+    for (const auto& [button, keys] : kFilterTooltips) setChildTooltip(markup + getText(keys), button);
+    for (CEGUI::Window* child : childrenOf(findChild(ChildPaths::Resources))) {
         const std::string n = name(child);
         const size_t first = n.find('_'), last = n.rfind('_');
         if (first == std::string::npos || last <= first) continue;
@@ -229,7 +236,7 @@ void BotbarManager::disableUnavailableButtons() {
 
 void BotbarManager::setCategoryTooltips() {
     for (const Category& c : kCategories)
-        setChildTooltip("[colour='FF887968']" + getText("BotBar", c.key), std::string(kBotbar) + "/Category_" + c.value);
+        setChildTooltip("[colour='FF887968']" + getText("BotBar", c.key), categoryButton(c.value));
 }
 
 void BotbarManager::setBuildingTooltip(CEGUI::Window* window) {
@@ -256,7 +263,7 @@ void BotbarManager::setBuildingTooltip(CEGUI::Window* window) {
 void BotbarManager::refreshBuildingTooltips() {
     for (CEGUI::Window* child : childrenOf(m_pRoot))
         if (prefixOf(name(child)) == "Container") setBuildingTooltip(child);
-    setBuildingTooltip(findChild(kBotbar));
+    setBuildingTooltip(findChild(ChildPaths::Bar));
     for (CEGUI::Window* bar : subBars()) setBuildingTooltip(bar);
     for (const char* panel : kFilterPanels) setBuildingTooltip(findChild(panel));
     // A new scene may name another wonder.
@@ -326,48 +333,9 @@ bool BotbarManager::onButtonClicked(const CEGUI::EventArgs& args) {
         gui.m_bSkipNextLeftRelease = true;
         m_bBuildingChosen = true;
         gui.m_bBuildToolChosen = true;
-    } else if (n == "Button_Delete") {
-        if (rebellion) return false;
-        gui.m_bDeleteToolChosen = true;
-    } else if (n == "Button_Trade") {
-        if (rebellion) return false;
-        gui.pauseGameTime();
-        if (TradeWindowManager* trade = gui.getTradeWindow()) {
-            trade->selectDefaultCity();
-            trade->refresh();
-            trade->showCity();
-        }
-        gui.showOnly("TradeWindow");
-    } else if (n == "Button_Filter") {
-        closeAllCategories();
-        gui.setCurrentCategory("None");
-        if (m_bBuildingChosen || gui.m_bDeleteToolChosen) {
-            m_bBuildingChosen = false;
-            gui.m_bBuildToolChosen = false;
-            gui.m_bDeleteToolChosen = false;
-            post(std::make_shared<Event_DeleteBuildingCategory>());
-        }
-        if (m_bFilterBarOpen) {
-            for (const char* panel : kFilterPanels) setChildVisible(false, panel);
-            m_bFilterBarOpen = false;
-            gui.m_bFilterBarsOpen = false;
-            if (g_objectManager) g_objectManager->clearFilterSelection();
-        } else {
-            setChildVisible(true, "Decoration_FilterBar");
-            m_bFilterBarOpen = true;
-            gui.m_bFilterBarsOpen = true;
-        }
-        return true;
-    } else if (n == "Button_DisableFilter") {
-        window->hide();
-        if (g_objectManager) {
-            g_objectManager->setResourceFilter("None");
-            g_objectManager->setMapFilter("");
-        }
-    } else if (n == "Button_Adviser") {
-        if (rebellion) return false;
-        gui.pauseGameTime();
-        gui.openCityStatistics();
+    } else if (const NamedButton* button = findByLeaf(kNamedButtons, n)) {
+        const PressEnd end = (this->*button->handler)(window);
+        if (end != PressEnd::GoOn) return end == PressEnd::Handled;
     }
 
     if (suffix == "Filter") {
@@ -377,7 +345,7 @@ bool BotbarManager::onButtonClicked(const CEGUI::EventArgs& args) {
         gui.m_bBuildToolChosen = false;
         gui.m_bDeleteToolChosen = false;
     }
-    if (prefix == "Building" || n == "Button_Delete") {
+    if (prefix == "Building" || n == leafName(ChildPaths::Delete)) {
         hideFilterBars();
         post(std::make_shared<Event_ButtonClick>(n));
     }
@@ -397,6 +365,64 @@ bool BotbarManager::onButtonClicked(const CEGUI::EventArgs& args) {
     return true;
 }
 
+BotbarManager::PressEnd BotbarManager::pressDelete(CEGUI::Window*) {
+    if (m_pGUI->isRebellion()) return PressEnd::Ignored;
+    m_pGUI->m_bDeleteToolChosen = true;
+    return PressEnd::GoOn;
+}
+
+BotbarManager::PressEnd BotbarManager::pressTrade(CEGUI::Window*) {
+    GUIManager& gui = *m_pGUI;
+    if (gui.isRebellion()) return PressEnd::Ignored;
+    gui.pauseGameTime();
+    if (TradeWindowManager* trade = gui.getTradeWindow()) {
+        trade->selectDefaultCity();
+        trade->refresh();
+        trade->showCity();
+    }
+    gui.showOnly("TradeWindow");
+    return PressEnd::GoOn;
+}
+
+BotbarManager::PressEnd BotbarManager::pressFilter(CEGUI::Window*) {
+    GUIManager& gui = *m_pGUI;
+    closeAllCategories();
+    gui.setCurrentCategory("None");
+    if (m_bBuildingChosen || gui.m_bDeleteToolChosen) {
+        m_bBuildingChosen = false;
+        gui.m_bBuildToolChosen = false;
+        gui.m_bDeleteToolChosen = false;
+        g_eventBus.dispatch(std::make_shared<Event_DeleteBuildingCategory>());
+    }
+    if (m_bFilterBarOpen) {
+        for (const char* panel : kFilterPanels) setChildVisible(false, panel);
+        m_bFilterBarOpen = false;
+        gui.m_bFilterBarsOpen = false;
+        if (g_objectManager) g_objectManager->clearFilterSelection();
+    } else {
+        setChildVisible(true, ChildPaths::FilterBar);
+        m_bFilterBarOpen = true;
+        gui.m_bFilterBarsOpen = true;
+    }
+    return PressEnd::Handled;
+}
+
+BotbarManager::PressEnd BotbarManager::pressDisableFilter(CEGUI::Window* window) {
+    window->hide();
+    if (g_objectManager) {
+        g_objectManager->setResourceFilter("None");
+        g_objectManager->setMapFilter("");
+    }
+    return PressEnd::GoOn;
+}
+
+BotbarManager::PressEnd BotbarManager::pressAdviser(CEGUI::Window*) {
+    if (m_pGUI->isRebellion()) return PressEnd::Ignored;
+    m_pGUI->pauseGameTime();
+    m_pGUI->openCityStatistics();
+    return PressEnd::GoOn;
+}
+
 void BotbarManager::onCategoryKey(const std::string& action) {
     GUIManager& gui = *m_pGUI;
     if (gui.m_bTutorialRunning || prefixOf(action) != "Category") return;
@@ -413,29 +439,30 @@ void BotbarManager::onCategoryKey(const std::string& action) {
         return;
     }
     gui.setCurrentCategory(category);
-    const CEGUI::Window* button = findChild(std::string(kBotbar) + "/Category_" + category);
+    const CEGUI::Window* button = findChild(categoryButton(category));
     for (const Category& c : kCategories)
         if (category == c.value && button && !button->isDisabled()) setChildVisible(true, c.container);
 }
 
 void BotbarManager::onFilterButton(CEGUI::Window* window, const std::string& n) {
-    const bool inFilterBar = window->getParent() && name(window->getParent()) == "Decoration_FilterBar";
+    const bool inFilterBar = window->getParent() && name(window->getParent()) == ChildPaths::FilterBar;
+    const bool resources = n == leafName(ChildPaths::ResourcesFilter), services = n == leafName(ChildPaths::ServicesFilter);
     if (inFilterBar) {
-        if (n != "Button_resources_Filter") {
-            setChildVisible(false, "Decoration_Resources");
+        if (!resources) {
+            setChildVisible(false, ChildPaths::Resources);
             if (g_objectManager) g_objectManager->setResourceFilter("None");
         }
-        if (n != "Button_service_Filter") setChildVisible(false, "Decoration_Services");
+        if (!services) setChildVisible(false, ChildPaths::Services);
     }
-    if (n == "Button_resources_Filter") {
-        if (isChildVisible("Decoration_Resources")) {
-            setChildVisible(false, "Decoration_Resources");
+    if (resources) {
+        if (isChildVisible(ChildPaths::Resources)) {
+            setChildVisible(false, ChildPaths::Resources);
             if (g_objectManager) g_objectManager->setResourceFilter("None");
         } else {
-            setChildVisible(true, "Decoration_Resources");
+            setChildVisible(true, ChildPaths::Resources);
         }
-    } else if (n == "Button_service_Filter") {
-        setChildVisible(!isChildVisible("Decoration_Services"), "Decoration_Services");
+    } else if (services) {
+        setChildVisible(!isChildVisible(ChildPaths::Services), ChildPaths::Services);
     } else {
         const std::string cut = n.substr(0, n.rfind('_'));
         const std::string key = cut.substr(cut.rfind('_') + 1);
@@ -444,7 +471,7 @@ void BotbarManager::onFilterButton(CEGUI::Window* window, const std::string& n) 
             if (std::find(g_resourceNames.begin(), g_resourceNames.end(), key) != g_resourceNames.end())
                 g_objectManager->setResourceFilter(key);
         }
-        setChildVisible(true, kDisableFilter);
+        setChildVisible(true, ChildPaths::DisableFilter);
     }
 }
 
@@ -452,7 +479,7 @@ bool BotbarManager::onMinimapClicked(const CEGUI::EventArgs&) {
     Scene* scene = g_game ? g_game->getScene() : nullptr;
     Camera* camera = scene ? scene->getCamera() : nullptr;
     MiniMapManager* minimap = scene ? scene->getMiniMapManager() : nullptr;
-    CEGUI::Window* image = findChild(kMinimapImage);
+    CEGUI::Window* image = findChild(ChildPaths::MinimapImage);
     if (!camera || !minimap || !image) return true;
     const CEGUI::Vector2f cursor = CEGUI::System::getSingleton().getDefaultGUIContext().getMouseCursor().getPosition();
     const CEGUI::Vector2f local = CEGUI::CoordConverter::screenToWindow(*image, cursor);
@@ -472,7 +499,7 @@ void BotbarManager::setButtonActive(bool active, const std::string& n) {
     } else if (n.find('/') != std::string::npos) {
         window = findChild(n);
     } else {
-        window = findChild(std::string(kBotbar) + "/Category_Category" + n);
+        window = findChild(categoryButton("Category" + n));
     }
     if (!window) return;
     window->setDisabled(!active || isUnavailable(n));
@@ -487,7 +514,7 @@ void BotbarManager::unsubscribeChildren(CEGUI::Window* window) {
     for (CEGUI::Window* child : childrenOf(window)) child->removeAllEvents();
 }
 
-CEGUI::Window* BotbarManager::getTradeButton() const { return findChild(kTradeButton); }
+CEGUI::Window* BotbarManager::getTradeButton() const { return findChild(ChildPaths::Trade); }
 
 void BotbarManager::reset() {
     const std::map<std::string, bool> recorded = m_mButtonStates;
@@ -495,10 +522,10 @@ void BotbarManager::reset() {
     m_mButtonStates.clear();
     m_bBuildingChosen = false;
     for (CEGUI::Window* child : childrenOf(m_pRoot)) enableAllChildren(child);
-    enableAllChildren(findChild(kBotbar));
+    enableAllChildren(findChild(ChildPaths::Bar));
     for (CEGUI::Window* bar : subBars()) enableAllChildren(bar);
     disableUnavailableButtons();
-    setChildVisible(false, kDisableFilter);
+    setChildVisible(false, ChildPaths::DisableFilter);
     hideFilterBars();
     closeAllCategories();
     m_bMissionWonderKnown = false;
@@ -511,7 +538,7 @@ void BotbarManager::update() {
 }
 
 void BotbarManager::updatePriceLabel() {
-    CEGUI::Window* label = findChild("LabelObjectPrice");
+    CEGUI::Window* label = findChild(ChildPaths::Price);
     if (!label) return;
     const GUIManager& gui = *m_pGUI;
     if (gui.m_bBuildToolChosen || (gui.m_bDeleteToolChosen && gui.m_bLeftButtonHeld)) {

@@ -55,7 +55,46 @@ public:
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
     std::vector<std::string> requiredChildren() const override;
 
+    // The bar's fixed children; its categories, sub-bars and map filters are checked from the
+    // tables that drive them.
+    struct ChildPaths {
+        static constexpr const char* Bar = "Container_BotBar/Decoration_Botbar";
+        static constexpr const char* Delete = "Container_BotBar/Decoration_Botbar/Button_Delete";
+        static constexpr const char* Filter = "Container_BotBar/Decoration_Botbar/Button_Filter";
+        static constexpr const char* DisableFilter = "Container_BotBar/Decoration_Botbar/Button_Filter/Button_DisableFilter";
+        static constexpr const char* Adviser = "Container_BotBar/Decoration_Botbar/Button_Adviser";
+        static constexpr const char* Minimap = "Container_BotBar/Decoration_Minimap";
+        static constexpr const char* Trade = "Container_BotBar/Decoration_Minimap/Button_Trade";
+        static constexpr const char* MinimapImage = "Container_BotBar/Decoration_Minimap/Image_Minimap";
+        static constexpr const char* Price = "LabelObjectPrice";
+        static constexpr const char* FilterBar = "Decoration_FilterBar";
+        static constexpr const char* ResourcesFilter = "Decoration_FilterBar/Button_resources_Filter";
+        static constexpr const char* ServicesFilter = "Decoration_FilterBar/Button_service_Filter";
+        static constexpr const char* DistributionFilter = "Decoration_FilterBar/Button_distribution_Filter";
+        static constexpr const char* Resources = "Decoration_Resources";
+        static constexpr const char* Services = "Decoration_Services";
+        // The filter buttons are checked with the table of their tooltips.
+        static constexpr const char* all[] = {Bar,     Delete, Filter,       DisableFilter, Adviser,   Minimap,
+                                              Trade,   MinimapImage, Price,  FilterBar,     Resources, Services};
+    };
+
 private:
+    // What a named button's own step leaves to do: the press ends unhandled or handled, or
+    // goes on to the steps every button of the bar shares.
+    enum class PressEnd { Ignored, Handled, GoOn };
+    // A button with a step of its own, found by the name at the end of its path.
+    struct NamedButton {
+        const char* path;
+        PressEnd (BotbarManager::*handler)(CEGUI::Window* window);
+    };
+    static const NamedButton kNamedButtons[];
+
+    PressEnd pressDelete(CEGUI::Window* window);
+    PressEnd pressTrade(CEGUI::Window* window);
+    PressEnd pressFilter(CEGUI::Window* window);
+    PressEnd pressDisableFilter(CEGUI::Window* window);
+    PressEnd pressAdviser(CEGUI::Window* window);
+
     void setTexts() override;
     void subscribeButtons(CEGUI::Window* window);
     void updatePriceLabel();

@@ -10,10 +10,10 @@ void CheatWindow::init(const std::string& layout) {
 }
 
 void CheatWindow::activate() {
-    if (CEGUI::Window* box = findChild(Paths::Edit)) box->activate();
+    if (CEGUI::Window* box = findChild(ChildPaths::Edit)) box->activate();
 }
 
 bool CheatWindow::isHit(const CEGUI::Vector2f& point) const {
-    const CEGUI::Window* bar = findChild(Paths::Bar);
+    const CEGUI::Window* bar = findChild(ChildPaths::Bar);
     return isVisible() && bar && bar->isHit(point, false);
 }

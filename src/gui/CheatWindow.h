@@ -9,9 +9,9 @@ public:
     // Gives the keyboard focus to the edit box.
     void activate();
     bool isHit(const CEGUI::Vector2f& point) const override;
-    std::vector<std::string> requiredChildren() const override { return childPaths(Paths::all); }
+    std::vector<std::string> requiredChildren() const override { return declaredPaths(ChildPaths::all); }
 
-    struct Paths {
+    struct ChildPaths {
         static constexpr const char* Bar = "ValidationBar";
         static constexpr const char* Edit = "ValidationBar/Editbox_Cheat";
         static constexpr const char* Ok = "ValidationBar/Button_Ok";

@@ -270,7 +270,8 @@ void GUIManager::verifyLayouts() const {
             std::cerr << "The GUI window \"" << w.name << "\" has no child \"" << path << "\"" << std::endl;
             complete = false;
         }
-    for (const WindowManager* w : {static_cast<const WindowManager*>(m_pCheat), static_cast<const WindowManager*>(m_pRebellion)})
+    for (const WindowManager* w : {static_cast<const WindowManager*>(m_pCheat), static_cast<const WindowManager*>(m_pRebellion),
+                                   static_cast<const WindowManager*>(m_pRequest)})
         for (const std::string& path : w->missingChildren()) {
             std::cerr << "The GUI window \"" << fromGui(w->getRoot()->getName()) << "\" has no child \"" << path << "\""
                       << std::endl;
@@ -447,7 +448,8 @@ bool GUIManager::isModalWindowOpen() const {
 bool GUIManager::isBlockingWindowOpen() const {
     return m_pTutorial->isVisible() || m_pOptionsInGame->isVisible() || m_pMenuInGame->isVisible() ||
            m_pSaveInGame->isVisible() || m_pLoadInGame->isVisible() ||
-           m_pTopbar->isChildVisible("Decoration_WinWindow") || m_pTopbar->isChildVisible("Decoration_DefeatWindow") ||
+           m_pTopbar->isChildVisible(TopbarManager::ChildPaths::WinPanel) ||
+           m_pTopbar->isChildVisible(TopbarManager::ChildPaths::DefeatPanel) ||
            m_pStatManager->isAnyVisible() || m_pRequest->isOpen() || m_pTrade->isVisible() || m_pCheat->isVisible();
 }
 
@@ -546,8 +548,6 @@ void GUIManager::closeInGameMenu() {
     for (WindowManager* w : {static_cast<WindowManager*>(m_pMenuInGame), static_cast<WindowManager*>(m_pOptionsInGame),
                              static_cast<WindowManager*>(m_pSaveInGame), static_cast<WindowManager*>(m_pLoadInGame)})
         w->setVisible(false);
-    m_pTopbar->setChildVisible(false, "Background_MenuInGame");
-    m_pTopbar->setChildVisible(false, "Decoration_Menu");
     setButtonsMenuOpenedByKey(false);
     setButtonsWindowOpen(m_bBuildingWindowOpen);
     setButtonsMenuOpen(m_bBuildingWindowOpen);
@@ -749,7 +749,7 @@ void GUIManager::endBuilding() {
 void GUIManager::openEventWindow(int value, const std::string& text, const std::string& window) {
     if (window == "DefeatWindow") {
         playMusic("Mission_Fail");
-        m_pTopbar->setChildVisible(true, "Decoration_DefeatWindow");
+        m_pTopbar->setChildVisible(true, TopbarManager::ChildPaths::DefeatPanel);
         pauseGameTime();
         endBuilding();
     } else if (window == "EventWindow") {
@@ -760,14 +760,14 @@ void GUIManager::openEventWindow(int value, const std::string& text, const std::
         m_pRequest->showEmperorWindow(value, text);
     } else if (window == "RequestWindowFirst") {
         pauseGameTime();
-        m_pTopbar->setChildEnabled(true, "Button_Messages");
+        m_pTopbar->setChildEnabled(true, TopbarManager::ChildPaths::Messages);
         m_pRequest->showRequestFirst(value, text);
     } else if (window == "RequestWindowRecall") {
         pauseGameTime();
         m_pRequest->showRequestRecall(value, text);
     } else if (window == "RequestWindowFailed" || window == "RequestWindowSucess") {
         pauseGameTime();
-        m_pTopbar->setChildEnabled(false, "Button_Messages");
+        m_pTopbar->setChildEnabled(false, TopbarManager::ChildPaths::Messages);
         m_pStatManager->getPolitic()->showNoRequest();
         if (window == "RequestWindowFailed")
             m_pRequest->showRequestFailed(value, text);
@@ -782,7 +782,7 @@ void GUIManager::openEventWindow(int value, const std::string& text, const std::
         m_bIsGameWon = true;
         m_iMissionIndex = value;
         m_pTopbar->showWinPanel();
-        m_pTopbar->setChildVisible(false, "Text_Objectives");
+        m_pTopbar->setChildVisible(false, TopbarManager::ChildPaths::Objectives);
         pauseGameTime();
         endBuilding();
     }
@@ -837,7 +837,7 @@ void GUIManager::setRebellion(bool on) {
 
 void GUIManager::setDirection(int rotation) {
     static const char* const letters[] = {"N", "E", "S", "W"};
-    if (rotation >= 0 && rotation < 4) setWindowText("TopBar", "Decoration_TopBar/Text_Direction", letters[rotation]);
+    if (rotation >= 0 && rotation < 4) setWindowText("TopBar", TopbarManager::ChildPaths::Direction, letters[rotation]);
 }
 
 void GUIManager::update() {

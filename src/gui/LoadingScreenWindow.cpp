@@ -4,7 +4,7 @@
 
 namespace {
 CEGUI::ProgressBar* progressBar(const WindowManager& window) {
-    return dynamic_cast<CEGUI::ProgressBar*>(window.findChild(LoadingScreenWindow::Paths::ProgressBar));
+    return dynamic_cast<CEGUI::ProgressBar*>(window.findChild(LoadingScreenWindow::ChildPaths::ProgressBar));
 }
 } // namespace
 

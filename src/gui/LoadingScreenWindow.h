@@ -8,9 +8,9 @@ public:
     // The bar shows done of total steps (one step per loaded texture).
     void setProgress(int done, int total);
     float getProgress() const;
-    std::vector<std::string> requiredChildren() const override { return childPaths(Paths::all); }
+    std::vector<std::string> requiredChildren() const override { return declaredPaths(ChildPaths::all); }
 
-    struct Paths {
+    struct ChildPaths {
         static constexpr const char* ProgressBar = "Image_Charac/Image/ProgressBar";
         static constexpr const char* all[] = {ProgressBar};
     };

@@ -10,7 +10,7 @@ void RebellionWindowManager::init(const std::string& layout) {
 }
 
 void RebellionWindowManager::setTexts() {
-    setChildText(getText("Menu", "Rebellion"), Paths::Text);
+    setChildText(getText("Menu", "Rebellion"), ChildPaths::Text);
 }
 
 bool RebellionWindowManager::save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) {

@@ -9,9 +9,9 @@ public:
     void init(const std::string& layout) override;
     bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
-    std::vector<std::string> requiredChildren() const override { return childPaths(Paths::all); }
+    std::vector<std::string> requiredChildren() const override { return declaredPaths(ChildPaths::all); }
 
-    struct Paths {
+    struct ChildPaths {
         static constexpr const char* Text = "Decoration_TextRebellion/Text_Tuto";
         static constexpr const char* all[] = {Text};
     };

@@ -27,11 +27,11 @@
 #include <cstdlib>
 
 namespace {
+using ChildPaths = TopbarManager::ChildPaths;
+
 const char* const kButtons[] = {
-    "Button_Rotate_Left", "Button_Rotate_Right", "Button_Option", "Button_Messages",
-    "Decoration_TopBar/Button_Pause", "Decoration_TopBar/Button_Speed_Down", "Decoration_TopBar/Button_Speed_Up",
-    "Decoration_WinWindow/Button_Continue", "Decoration_WinWindow/Button_QuitWin",
-    "Decoration_DefeatWindow/Button_Restart", "Decoration_DefeatWindow/Button_QuitDefeat", "Button_SendResources",
+    ChildPaths::RotateLeft, ChildPaths::RotateRight, ChildPaths::Option,  ChildPaths::Messages,   ChildPaths::Pause,      ChildPaths::SpeedDown,
+    ChildPaths::SpeedUp,    ChildPaths::Continue,    ChildPaths::QuitWin, ChildPaths::Restart,    ChildPaths::QuitDefeat, ChildPaths::SendResources,
 };
 
 bool readBoolAttribute(const tinyxml2::XMLElement* element, const char* name, bool fallback) {
@@ -40,6 +40,18 @@ bool readBoolAttribute(const tinyxml2::XMLElement* element, const char* name, bo
     return value;
 }
 } // namespace
+
+const TopbarManager::Press TopbarManager::kPresses[] = {
+    {ChildPaths::Option, &TopbarManager::openMenuFromBar},
+    {ChildPaths::QuitWin, &TopbarManager::quitWon},
+    {ChildPaths::QuitDefeat, &TopbarManager::quitLost},
+    {ChildPaths::Continue, &TopbarManager::continueAfterVictory},
+    {ChildPaths::Restart, &TopbarManager::restartMission},
+    {ChildPaths::SendResources, &TopbarManager::payTribute},
+    // Reopening the emperor's request needs the emperor's state, which the scene keeps: the
+    // press is the bar's but does nothing yet.
+    {ChildPaths::Messages, nullptr},
+};
 
 TopbarManager::TopbarManager(GUIManager* gui)
     : WindowManager(gui), m_pMessageManager(std::make_shared<MessageManager>(gui, this)) {}
@@ -50,21 +62,10 @@ TopbarManager::~TopbarManager() {
     if (m_pNewYearAnimation) CEGUI::AnimationManager::getSingleton().destroyAnimationInstance(m_pNewYearAnimation);
 }
 
-std::vector<std::string> TopbarManager::requiredChildren() const {
-    std::vector<std::string> paths(std::begin(kButtons), std::end(kButtons));
-    for (const char* p : {"Decoration_TopBar", "Decoration_TopBar/Text_Money", "Decoration_TopBar/Text_Population",
-                          "Decoration_TopBar/Text_Automaton", "Decoration_TopBar/Text_Date",
-                          "Decoration_TopBar/Decoration_Season", "Decoration_TopBar/Text_Direction", "Decoration_Pause",
-                          "Decoration_Acceleration", "Text_SpeedInfo", "Text_Objectives", "Decoration_WinWindow",
-                          "Decoration_DefeatWindow", "Decoration_DefeatWindow/Text_Defeat", "Decoration_WinWindow/Text_Win"})
-        paths.emplace_back(p);
-    return paths;
-}
-
 void TopbarManager::init(const std::string& layout) {
     WindowManager::init(layout);
     m_pNewYearAnimation = CEGUI::AnimationManager::getSingleton().instantiateAnimation("NewYearText");
-    if (CEGUI::Window* date = findChild("Decoration_TopBar/Text_Date")) m_pNewYearAnimation->setTargetWindow(date);
+    if (CEGUI::Window* date = findChild(ChildPaths::Date)) m_pNewYearAnimation->setTargetWindow(date);
     m_pMessageManager->init();
 }
 
@@ -73,13 +74,13 @@ void TopbarManager::subscribeButtons() {
 }
 
 void TopbarManager::setTexts() {
-    setChildText(getText("Menu", "PayTribute"), "Button_SendResources");
-    setChildText(getText("commonEvents", "defeat"), "Decoration_DefeatWindow/Text_Defeat");
-    setChildText(getText("Menu", "Quit"), "Decoration_DefeatWindow/Button_QuitDefeat");
-    setChildText(getText("Menu", "Restart"), "Decoration_DefeatWindow/Button_Restart");
-    setChildText(getText({"missions", "1", "Victory"}), "Decoration_WinWindow/Text_Win");
-    setChildText(getText("Menu", "Quit"), "Decoration_WinWindow/Button_QuitWin");
-    setChildText(getText("Menu", "Continue"), "Decoration_WinWindow/Button_Continue");
+    setChildText(getText("Menu", "PayTribute"), ChildPaths::SendResources);
+    setChildText(getText("commonEvents", "defeat"), ChildPaths::DefeatText);
+    setChildText(getText("Menu", "Quit"), ChildPaths::QuitDefeat);
+    setChildText(getText("Menu", "Restart"), ChildPaths::Restart);
+    setChildText(getText({"missions", "1", "Victory"}), ChildPaths::WinText);
+    setChildText(getText("Menu", "Quit"), ChildPaths::QuitWin);
+    setChildText(getText("Menu", "Continue"), ChildPaths::Continue);
 }
 
 bool TopbarManager::isTributeAffordable() const {
@@ -93,28 +94,28 @@ bool TopbarManager::isTributeAffordable() const {
 
 void TopbarManager::update() {
     m_pMessageManager->update();
-    if (isChildVisible("Button_SendResources") && isVisible() && !m_vTributeQuantities.empty())
-        setChildEnabled(isTributeAffordable(), "Button_SendResources");
+    if (isChildVisible(ChildPaths::SendResources) && isVisible() && !m_vTributeQuantities.empty())
+        setChildEnabled(isTributeAffordable(), ChildPaths::SendResources);
 }
 
 void TopbarManager::refreshTributeButton() {
     if (m_vTributeQuantities.empty()) {
-        setChildVisible(false, "Button_SendResources");
+        setChildVisible(false, ChildPaths::SendResources);
         return;
     }
-    setChildVisible(true, "Button_SendResources");
-    setChildEnabled(isTributeAffordable(), "Button_SendResources");
+    setChildVisible(true, ChildPaths::SendResources);
+    setChildEnabled(isTributeAffordable(), ChildPaths::SendResources);
 }
 
 void TopbarManager::clearTribute() {
     m_vTributeResources.clear();
     m_vTributeQuantities.clear();
-    setChildVisible(false, "Button_SendResources");
+    setChildVisible(false, ChildPaths::SendResources);
 }
 
 void TopbarManager::reset() {
-    for (const char* path : {"Decoration_Pause", "Decoration_Acceleration", "Text_SpeedInfo", "Text_Objectives",
-                             "Decoration_WinWindow", "Decoration_DefeatWindow"})
+    for (const char* path : {ChildPaths::PauseSign, ChildPaths::Acceleration, ChildPaths::SpeedInfo, ChildPaths::Objectives,
+                             ChildPaths::WinPanel, ChildPaths::DefeatPanel})
         setChildVisible(false, path);
     m_vTributeResources.clear();
     m_vTributeQuantities.clear();
@@ -126,10 +127,10 @@ void TopbarManager::setObjectives(const std::string& text) {
     if (text.empty()) return;
     setChildText("[colour = 'FFFFFFFF'][font = 'QRNVelmeItalic-16']" + getText("Menu", "objectivesTop") +
                      " [window = 'Image_Separation']\n\n[colour = 'FFFFFFFF'][font = 'QRNVelmeRegular-14']" + text,
-                 "Text_Objectives");
+                 ChildPaths::Objectives);
     fitObjectivesPanel();
     if (!m_bObjectivesShown) {
-        setChildVisible(true, "Text_Objectives");
+        setChildVisible(true, ChildPaths::Objectives);
         m_bObjectivesShown = true;
     }
 }
@@ -137,7 +138,7 @@ void TopbarManager::setObjectives(const std::string& text) {
 // The panel grows and shrinks with its text, so a long list or a hint in a wordier language is
 // never cut off; it stops above the bottom bar.
 void TopbarManager::fitObjectivesPanel() {
-    CEGUI::Window* panel = findChild("Text_Objectives");
+    CEGUI::Window* panel = findChild(ChildPaths::Objectives);
     if (!panel || !panel->getParent()) return;
     const float text = std::strtof(panel->getProperty("VertExtent").c_str(), nullptr);
     const float top = panel->getUnclippedOuterRect().get().top();
@@ -160,62 +161,75 @@ void TopbarManager::openInGameMenu() {
 
 bool TopbarManager::onButtonClicked(const CEGUI::EventArgs& args) {
     const std::string name = eventWindowName(args);
-    GUIManager& gui = *m_pGUI;
-    if (name == "Button_Option") {
-        if (gui.getTutorialWindow() && gui.getTutorialWindow()->isVisible()) return true;
-        gui.pauseGameTime();
-        gui.showOnly("MenuInGame");
-        gui.showWindow("TopBar");
-        gui.showWindow("BotBar");
-        gui.reshowBuildingWindow();
-        gui.m_bInGameMenuOpen = true;
-        const int2 screen = gui.getSettings() ? gui.getSettings()->getResolution() : int2(0, 0);
-        gui.grabThumbnailPixels(screen.x, screen.y);
-    } else if (name == "Button_QuitWin" || name == "Button_QuitDefeat") {
-        // The victory's score goes to the profile while the scene that earned it still exists.
-        if (name == "Button_QuitWin" && g_game) g_game->finishMission();
-        g_eventBus.dispatch(std::make_shared<Event_DeleteBuildingCategory>());
-        gui.m_bBuildToolChosen = false;
-        gui.m_bDeleteToolChosen = false;
-        // Deleting the scene here would pull it from under the rest of this click.
-        gui.requestSceneDeletion();
-        g_eventBus.dispatch(std::make_shared<Event_SetInitalizeMouseManager>(false));
-        gui.m_bInGameMenuOpen = false;
-        if (gui.getRebellionWindow()) gui.getRebellionWindow()->setVisible(false);
-        // The victory window is not built yet: both ends lead back to the mission selection.
-        gui.showOnly("MissionSelection");
-    } else if (name == "Button_Continue") {
-        // Playing on after the victory: the score is the profile's now, so the next mission opens.
-        if (g_game) g_game->finishMission();
-        setChildVisible(false, "Decoration_WinWindow");
-        gui.resumeTime();
-    } else if (name == "Button_Restart") {
-        gui.requestRestart(gui.getMissionIndex());
-    } else if (name == "Button_SendResources") {
-        // Paid once: the script records the payment and takes nothing; the goods leave here.
-        // A press with no tribute shown, or one the city cannot pay, pays nothing.
-        if (m_vTributeQuantities.empty() || !g_objectManager || !isTributeAffordable()) return true;
-        if (LuaManager* lua = gui.getLuaManager()) lua->validateCondition(m_iTributeIndex);
-        for (size_t i = 0; i < m_vTributeResources.size() && i < m_vTributeQuantities.size(); ++i)
-            g_objectManager->removeResource(m_vTributeResources[i], m_vTributeQuantities[i]);
-        clearTribute();
-        if (StatManager* stats = gui.getStatManager()) {
-            stats->getPolitic()->getTributeResources().clear();
-            stats->getPolitic()->getTributeQuantities().clear();
-            stats->getPolitic()->refreshTributes();
-        }
-        refreshTributeButton();
-    } else if (name == "Button_Messages") {
-        // Reopening the emperor's request needs the emperor's state, which the scene keeps.
-    } else {
+    const Press* press = findByLeaf(kPresses, name);
+    if (!press)
         g_eventBus.dispatch(std::make_shared<Event_ButtonClick>(name));
-    }
+    else if (press->handler)
+        (this->*press->handler)();
     return true;
+}
+
+void TopbarManager::openMenuFromBar() {
+    GUIManager& gui = *m_pGUI;
+    if (gui.getTutorialWindow() && gui.getTutorialWindow()->isVisible()) return;
+    gui.pauseGameTime();
+    gui.showOnly("MenuInGame");
+    gui.showWindow("TopBar");
+    gui.showWindow("BotBar");
+    gui.reshowBuildingWindow();
+    gui.m_bInGameMenuOpen = true;
+    const int2 screen = gui.getSettings() ? gui.getSettings()->getResolution() : int2(0, 0);
+    gui.grabThumbnailPixels(screen.x, screen.y);
+}
+
+void TopbarManager::quitWon() { quitMission(true); }
+
+void TopbarManager::quitLost() { quitMission(false); }
+
+void TopbarManager::quitMission(bool won) {
+    GUIManager& gui = *m_pGUI;
+    // The victory's score goes to the profile while the scene that earned it still exists.
+    if (won && g_game) g_game->finishMission();
+    g_eventBus.dispatch(std::make_shared<Event_DeleteBuildingCategory>());
+    gui.m_bBuildToolChosen = false;
+    gui.m_bDeleteToolChosen = false;
+    // Deleting the scene here would pull it from under the rest of this click.
+    gui.requestSceneDeletion();
+    g_eventBus.dispatch(std::make_shared<Event_SetInitalizeMouseManager>(false));
+    gui.m_bInGameMenuOpen = false;
+    if (gui.getRebellionWindow()) gui.getRebellionWindow()->setVisible(false);
+    // The victory window is not built yet: both ends lead back to the mission selection.
+    gui.showOnly("MissionSelection");
+}
+
+void TopbarManager::continueAfterVictory() {
+    // Playing on after the victory: the score is the profile's now, so the next mission opens.
+    if (g_game) g_game->finishMission();
+    setChildVisible(false, ChildPaths::WinPanel);
+    m_pGUI->resumeTime();
+}
+
+void TopbarManager::restartMission() { m_pGUI->requestRestart(m_pGUI->getMissionIndex()); }
+
+void TopbarManager::payTribute() {
+    // Paid once: the script records the payment and takes nothing; the goods leave here.
+    // A press with no tribute shown, or one the city cannot pay, pays nothing.
+    if (m_vTributeQuantities.empty() || !g_objectManager || !isTributeAffordable()) return;
+    if (LuaManager* lua = m_pGUI->getLuaManager()) lua->validateCondition(m_iTributeIndex);
+    for (size_t i = 0; i < m_vTributeResources.size() && i < m_vTributeQuantities.size(); ++i)
+        g_objectManager->removeResource(m_vTributeResources[i], m_vTributeQuantities[i]);
+    clearTribute();
+    if (StatManager* stats = m_pGUI->getStatManager()) {
+        stats->getPolitic()->getTributeResources().clear();
+        stats->getPolitic()->getTributeQuantities().clear();
+        stats->getPolitic()->refreshTributes();
+    }
+    refreshTributeButton();
 }
 
 void TopbarManager::showWinPanel() {
     m_pGUI->pauseGameTime();
-    setChildVisible(true, "Decoration_WinWindow");
+    setChildVisible(true, ChildPaths::WinPanel);
     LuaManager* lua = m_pGUI->getLuaManager();
     std::string type;
     if (lua) {
@@ -243,7 +257,7 @@ void TopbarManager::showWinPanel() {
     const float total = (((timeScore + populationScore) + moneyScore) + buildingScore) * multiplicator;
     if (WinWindowManager* win = m_pGUI->getWinWindow())
         win->setScores(total, timeScore, moneyScore, buildingScore, populationScore, multiplicator);
-    setChildEnabled(type != "tutorial", "Decoration_WinWindow/Button_Continue");
+    setChildEnabled(type != "tutorial", ChildPaths::Continue);
 }
 
 bool TopbarManager::save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) {

@@ -41,9 +41,60 @@ public:
 
     bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
-    std::vector<std::string> requiredChildren() const override;
+    std::vector<std::string> requiredChildren() const override { return declaredPaths(ChildPaths::all); }
+
+    struct ChildPaths {
+        static constexpr const char* RotateLeft = "Button_Rotate_Left";
+        static constexpr const char* RotateRight = "Button_Rotate_Right";
+        static constexpr const char* Option = "Button_Option";
+        static constexpr const char* Messages = "Button_Messages";
+        static constexpr const char* SendResources = "Button_SendResources";
+        static constexpr const char* Bar = "Decoration_TopBar";
+        static constexpr const char* Pause = "Decoration_TopBar/Button_Pause";
+        static constexpr const char* SpeedDown = "Decoration_TopBar/Button_Speed_Down";
+        static constexpr const char* SpeedUp = "Decoration_TopBar/Button_Speed_Up";
+        static constexpr const char* Money = "Decoration_TopBar/Text_Money";
+        static constexpr const char* Population = "Decoration_TopBar/Text_Population";
+        static constexpr const char* Automaton = "Decoration_TopBar/Text_Automaton";
+        static constexpr const char* Date = "Decoration_TopBar/Text_Date";
+        static constexpr const char* Season = "Decoration_TopBar/Decoration_Season";
+        static constexpr const char* Direction = "Decoration_TopBar/Text_Direction";
+        static constexpr const char* PauseSign = "Decoration_Pause";
+        static constexpr const char* Acceleration = "Decoration_Acceleration";
+        static constexpr const char* SpeedInfo = "Text_SpeedInfo";
+        static constexpr const char* Objectives = "Text_Objectives";
+        static constexpr const char* WinPanel = "Decoration_WinWindow";
+        static constexpr const char* WinText = "Decoration_WinWindow/Text_Win";
+        static constexpr const char* Continue = "Decoration_WinWindow/Button_Continue";
+        static constexpr const char* QuitWin = "Decoration_WinWindow/Button_QuitWin";
+        static constexpr const char* DefeatPanel = "Decoration_DefeatWindow";
+        static constexpr const char* DefeatText = "Decoration_DefeatWindow/Text_Defeat";
+        static constexpr const char* Restart = "Decoration_DefeatWindow/Button_Restart";
+        static constexpr const char* QuitDefeat = "Decoration_DefeatWindow/Button_QuitDefeat";
+        static constexpr const char* all[] = {RotateLeft, RotateRight, Option,    Messages,    SendResources, Bar,
+                                              Pause,      SpeedDown,   SpeedUp,   Money,       Population,    Automaton,
+                                              Date,       Season,      Direction, PauseSign,   Acceleration,  SpeedInfo,
+                                              Objectives, WinPanel,    WinText,   Continue,    QuitWin,       DefeatPanel,
+                                              DefeatText, Restart,     QuitDefeat};
+    };
 
 private:
+    // A press the bar handles itself, found by the name at the end of the button's path; the
+    // bar's other buttons are the input's (rotation, pause, speed) and go out as button clicks.
+    struct Press {
+        const char* path;
+        void (TopbarManager::*handler)();
+    };
+    static const Press kPresses[];
+
+    void openMenuFromBar();
+    void quitWon();
+    void quitLost();
+    void quitMission(bool won);
+    void continueAfterVictory();
+    void restartMission();
+    void payTribute();
+
     void subscribeButtons() override;
     void setTexts() override;
     void fitObjectivesPanel();

@@ -46,7 +46,7 @@ public:
 
     // The child paths the code addresses: the start-up check verifies them once, so that a
     // broken layout is named at start rather than failing inside a click. Each window declares
-    // its paths once, as named constants gathered in a list (see childPaths), and addresses its
+    // its paths once, as named constants gathered in a list (see declaredPaths), and addresses its
     // children only through those constants, so the check and the code cannot disagree.
     virtual std::vector<std::string> requiredChildren() const { return {}; }
     std::vector<std::string> missingChildren() const;
@@ -54,7 +54,7 @@ public:
 protected:
     // A window's declared list of paths, each below prefix, for requiredChildren.
     template <size_t N>
-    static std::vector<std::string> childPaths(const char* const (&paths)[N], const std::string& prefix = "") {
+    static std::vector<std::string> declaredPaths(const char* const (&paths)[N], const std::string& prefix = "") {
         std::vector<std::string> list;
         list.reserve(N);
         for (const char* p : paths) list.push_back(prefix + p);
@@ -89,12 +89,15 @@ bool isKnownImage(const std::string& image);
 std::string eventWindowName(const CEGUI::EventArgs& args);
 CEGUI::Window* eventWindow(const CEGUI::EventArgs& args);
 
-// The entry named name in a table of {name, handler} entries, or null: buttons pressed by
-// name find their handler here instead of in a chain of comparisons.
+// The name of the window at the end of a child path.
+constexpr std::string_view leafName(std::string_view path) { return path.substr(path.rfind('/') + 1); }
+
+// The entry of a {path, handler} table whose path ends in the window named name, or null: a
+// pressed button finds its handler here rather than in a chain of name comparisons.
 template <class Entry, size_t N>
-const Entry* findByName(const Entry (&table)[N], std::string_view name) {
+const Entry* findByLeaf(const Entry (&table)[N], std::string_view name) {
     for (const Entry& entry : table)
-        if (name == entry.name) return &entry;
+        if (name == leafName(entry.path)) return &entry;
     return nullptr;
 }
 

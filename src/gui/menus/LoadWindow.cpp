@@ -4,45 +4,43 @@
 #include "gui/GUIManager.h"
 #include "script/TextLookup.h"
 
-namespace {
-const char* const kButtons[] = {
-    "TutorialWindow/Button_Load",
-    "TutorialWindow/Button_LoadCancel",
-    "TutorialWindow/Button_LoadDelete",
-    "TutorialWindow/Container_DeleteLoad/ValidationBar/Button_DeleteSaveYes",
-    "TutorialWindow/Container_DeleteLoad/ValidationBar/Button_DeleteSaveNo",
-    "TutorialWindow/Container_Load/ValidationBar/Button_LoadNo",
-    "TutorialWindow/Container_Load/ValidationBar/Button_LoadYes",
+using LoadPaths = LoadWindow::LoadPaths;
+
+const LoadWindow::Button LoadWindow::kButtons[] = {
+    {LoadPaths::Load, &LoadWindow::openLoadPanel, false},
+    {LoadPaths::Cancel, &LoadWindow::cancel, true},
+    {LoadPaths::Delete, &LoadWindow::askDeleteSave, false},
+    {LoadPaths::DeleteYes, &LoadWindow::deleteSelectedSave, false},
+    {LoadPaths::DeleteNo, &LoadWindow::closeDeletePanel, false},
+    {LoadPaths::LoadNo, &LoadWindow::closeLoadPanel, false},
+    {LoadPaths::LoadYes, &LoadWindow::loadSelectedSave, false},
 };
-const char* const kLoadPanel = "TutorialWindow/Container_Load";
-const char* const kDeletePanel = "TutorialWindow/Container_DeleteLoad";
-} // namespace
 
 LoadWindow::LoadWindow(GUIManager* gui, std::string prefix, std::string textureName, std::string imageName)
     : SaveListWindow(gui, std::move(prefix), std::move(textureName), std::move(imageName), true) {}
 
 std::vector<std::string> LoadWindow::requiredChildren() const {
     std::vector<std::string> paths = SaveListWindow::requiredChildren();
-    for (const char* button : kButtons) paths.push_back(path(button));
+    for (const std::string& p : declaredPaths(LoadPaths::all, path(""))) paths.push_back(p);
     return paths;
 }
 
 void LoadWindow::subscribeButtons() {
-    for (const char* button : kButtons) subscribePress(path(button), &LoadWindow::onButtonClicked);
+    for (const Button& button : kButtons) subscribePress(path(button.path), &LoadWindow::onButtonClicked);
 }
 
 void LoadWindow::setTexts() {
     const std::pair<const char*, const char*> texts[] = {
-        {"TutorialWindow/Text_Title", "Loading"},
-        {"TutorialWindow/Button_Load", "Load"},
-        {"TutorialWindow/Button_LoadDelete", "Delete"},
-        {"TutorialWindow/Button_LoadCancel", "Return"},
-        {"TutorialWindow/Container_Load/ValidationBar/Text_DeleteSave", "LoadThatSave"},
-        {"TutorialWindow/Container_Load/ValidationBar/Button_LoadYes/Text_DeleteSaveYes", "Yes"},
-        {"TutorialWindow/Container_Load/ValidationBar/Button_LoadNo/Text_DeleteSaveNo", "No"},
-        {"TutorialWindow/Container_DeleteLoad/ValidationBar/Text_DeleteSave", "DeleteDefinitely"},
-        {"TutorialWindow/Container_DeleteLoad/ValidationBar/Button_DeleteSaveYes/Text_DeleteSaveYes", "Yes"},
-        {"TutorialWindow/Container_DeleteLoad/ValidationBar/Button_DeleteSaveNo/Text_DeleteSaveNo", "No"},
+        {LoadPaths::Title, "Loading"},
+        {LoadPaths::Load, "Load"},
+        {LoadPaths::Delete, "Delete"},
+        {LoadPaths::Cancel, "Return"},
+        {LoadPaths::LoadQuestion, "LoadThatSave"},
+        {LoadPaths::LoadYesText, "Yes"},
+        {LoadPaths::LoadNoText, "No"},
+        {LoadPaths::DeleteQuestion, "DeleteDefinitely"},
+        {LoadPaths::DeleteYesText, "Yes"},
+        {LoadPaths::DeleteNoText, "No"},
     };
     for (const auto& [child, key] : texts) setChildText(getText("Menu", key), path(child));
     showMessage("");
@@ -50,27 +48,32 @@ void LoadWindow::setTexts() {
 
 bool LoadWindow::onButtonClicked(const CEGUI::EventArgs& args) {
     const std::string name = eventWindowName(args);
-    if (name == "Button_LoadCancel") {
-        showMessage("");
-        leave();
-        return true;
+    const Button* button = findByLeaf(kButtons, name);
+    if (!button) {
+        selectClickedEntry(name);
+        return false;
     }
-    if (name == "Button_Load") setChildVisible(true, path(kLoadPanel));
-    else if (name == "Button_LoadDelete") askDeleteSave();
-    else if (name == "Button_DeleteSaveYes") deleteSelectedSave();
-    else if (name == "Button_DeleteSaveNo") setChildVisible(false, path(kDeletePanel));
-    else if (name == "Button_LoadYes") loadSelectedSave();
-    else if (name == "Button_LoadNo") setChildVisible(false, path(kLoadPanel));
-    else selectClickedEntry(name);
-    return false;
+    (this->*button->handler)();
+    return button->handled;
 }
 
+void LoadWindow::cancel() {
+    showMessage("");
+    leave();
+}
+
+void LoadWindow::openLoadPanel() { setChildVisible(true, path(LoadPaths::LoadPanel)); }
+
+void LoadWindow::closeLoadPanel() { setChildVisible(false, path(LoadPaths::LoadPanel)); }
+
+void LoadWindow::closeDeletePanel() { setChildVisible(false, path(LoadPaths::DeletePanel)); }
+
 bool LoadWindow::onSaveDoubleClicked(const CEGUI::EventArgs&) {
-    setChildVisible(true, path(kLoadPanel));
+    setChildVisible(true, path(LoadPaths::LoadPanel));
     return true;
 }
 
-void LoadWindow::askDeleteSave() { setChildVisible(true, path(kDeletePanel)); }
+void LoadWindow::askDeleteSave() { setChildVisible(true, path(LoadPaths::DeletePanel)); }
 
 void LoadWindow::loadSelectedSave() {
     const SaveInfos* save = selectedSave();
@@ -78,14 +81,14 @@ void LoadWindow::loadSelectedSave() {
     // The press that confirmed is still being handled: the scene changes after the frame's
     // input, so that the release of that press and what follows meet only the old scene.
     const std::string base = save->base;
-    setChildVisible(false, path(kLoadPanel));
+    setChildVisible(false, path(LoadPaths::LoadPanel));
     m_pGUI->requestAfterInput([this, base] { loadSave(base); });
 }
 
 void LoadWindow::loadSave(const std::string& base) {
     const bool loaded = g_game->load(base, true);
     refreshSaveList();
-    setChildVisible(false, path(kLoadPanel));
+    setChildVisible(false, path(LoadPaths::LoadPanel));
     if (!loaded) {
         // The game stays where it was and the player stays on the list, told why.
         showMessage(g_game->getSaveMessage());
@@ -102,5 +105,5 @@ void LoadWindow::loadSave(const std::string& base) {
 void LoadWindow::deleteSelectedSave() {
     SaveListWindow::deleteSelectedSave();
     refreshSaveList();
-    setChildVisible(false, path(kDeletePanel));
+    setChildVisible(false, path(LoadPaths::DeletePanel));
 }

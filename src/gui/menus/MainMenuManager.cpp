@@ -11,7 +11,7 @@
 #include <CEGUI/CEGUI.h>
 
 namespace {
-using Paths = MainMenuManager::Paths;
+using ChildPaths = MainMenuManager::ChildPaths;
 
 struct Roll {
     const char* name;
@@ -21,16 +21,16 @@ struct Roll {
     const char* target;
 };
 const Roll kRolls[] = {
-    {"LeftRoll", 30.f, "x:0 y:0 z:180", "x:0 y:0 z:360", Paths::LeftRoll},
-    {"LeftRoll2", 16.f, "x:0 y:0 z:-180", "x:0 y:0 z:-360", Paths::LeftRoll2},
-    {"RightRoll", 24.f, "x:0 y:0 z:-180", "x:0 y:0 z:-360", Paths::RightRoll},
+    {"LeftRoll", 30.f, "x:0 y:0 z:180", "x:0 y:0 z:360", ChildPaths::LeftRoll},
+    {"LeftRoll2", 16.f, "x:0 y:0 z:-180", "x:0 y:0 z:-360", ChildPaths::LeftRoll2},
+    {"RightRoll", 24.f, "x:0 y:0 z:-180", "x:0 y:0 z:-360", ChildPaths::RightRoll},
 };
 } // namespace
 
 const MainMenuManager::Button MainMenuManager::kButtons[] = {
-    {Paths::Play, "Play", "Play", &MainMenuManager::play},       {Paths::Load, "Load", "Load", &MainMenuManager::load},
-    {Paths::Option, "Options", "Option", &MainMenuManager::options}, {Paths::Quit, "Quit", "Quit", &MainMenuManager::quit},
-    {Paths::Credit, "Credit", "Credit", &MainMenuManager::credits},
+    {ChildPaths::Play, "Play", &MainMenuManager::play},          {ChildPaths::Load, "Load", &MainMenuManager::load},
+    {ChildPaths::Option, "Options", &MainMenuManager::options}, {ChildPaths::Quit, "Quit", &MainMenuManager::quit},
+    {ChildPaths::Credit, "Credit", &MainMenuManager::credits},
 };
 
 MainMenuManager::MainMenuManager(GUIManager* gui) : WindowManager(gui) {}
@@ -67,13 +67,12 @@ void MainMenuManager::subscribeButtons() {
 void MainMenuManager::setTexts() {
     for (const Button& button : kButtons) setChildText(getText("Menu", button.text), button.path);
     // The credits window has no pages yet: its button stays disabled and says so.
-    setChildEnabled(false, Paths::Credit);
-    setChildTooltip(getText("Menu", "CreditsNotYet"), Paths::CreditHint);
+    setChildEnabled(false, ChildPaths::Credit);
+    setChildTooltip(getText("Menu", "CreditsNotYet"), ChildPaths::CreditHint);
 }
 
 bool MainMenuManager::onButtonClicked(const CEGUI::EventArgs& args) {
-    const std::string name = eventWindowName(args);
-    if (const Button* button = findByName(kButtons, name.substr(name.find('_') + 1))) (this->*button->handler)();
+    if (const Button* button = findByLeaf(kButtons, eventWindowName(args))) (this->*button->handler)();
     return true;
 }
 

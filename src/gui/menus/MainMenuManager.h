@@ -7,9 +7,9 @@ public:
     explicit MainMenuManager(GUIManager* gui);
     void init(const std::string& layout) override;
     bool onButtonClicked(const CEGUI::EventArgs& args);
-    std::vector<std::string> requiredChildren() const override { return childPaths(Paths::all); }
+    std::vector<std::string> requiredChildren() const override { return declaredPaths(ChildPaths::all); }
 
-    struct Paths {
+    struct ChildPaths {
         static constexpr const char* Play = "Image_Background/Menuombral/Button_Play";
         static constexpr const char* Load = "Image_Background/Menuombral/Button_Load";
         static constexpr const char* Option = "Image_Background/Menuombral/Button_Option";
@@ -28,12 +28,11 @@ protected:
     void setTexts() override;
 
 private:
-    // A button: its path, its text's key, and what its press does, found by the part of the
-    // button's name after "Button_".
+    // A button: its path, its text's key and what its press does, found by the name at the
+    // end of its path.
     struct Button {
         const char* path;
         const char* text;
-        const char* name;
         void (MainMenuManager::*handler)();
     };
     static const Button kButtons[];

@@ -12,15 +12,15 @@
 
 #include <CEGUI/CEGUI.h>
 
-using Paths = MenuInGameManager::Paths;
+using ChildPaths = MenuInGameManager::ChildPaths;
 
 const MenuInGameManager::Button MenuInGameManager::kButtons[] = {
-    {Paths::Return, "Return", "Button_Return", &MenuInGameManager::returnToGame},
-    {Paths::GameOption, "Options", "Button_GameOption", &MenuInGameManager::openOptions},
-    {Paths::Save, "Save", "Button_Save", &MenuInGameManager::openSave},
-    {Paths::Load, "Load", "Button_Load", &MenuInGameManager::openLoad},
-    {Paths::Quit, "Quit", "Button_Quit", &MenuInGameManager::quit},
-    {Paths::Restart, "Restart", "Button_Restart", &MenuInGameManager::restart},
+    {ChildPaths::Return, "Return", &MenuInGameManager::returnToGame},
+    {ChildPaths::GameOption, "Options", &MenuInGameManager::openOptions},
+    {ChildPaths::Save, "Save", &MenuInGameManager::openSave},
+    {ChildPaths::Load, "Load", &MenuInGameManager::openLoad},
+    {ChildPaths::Quit, "Quit", &MenuInGameManager::quit},
+    {ChildPaths::Restart, "Restart", &MenuInGameManager::restart},
 };
 
 MenuInGameManager::MenuInGameManager(GUIManager* gui) : WindowManager(gui) {}
@@ -39,12 +39,12 @@ void MenuInGameManager::setTexts() {
 }
 
 bool MenuInGameManager::isHit(const CEGUI::Vector2f& point) const {
-    const CEGUI::Window* panel = findChild(Paths::Menu);
+    const CEGUI::Window* panel = findChild(ChildPaths::Menu);
     return isVisible() && panel && panel->isHit(point, false);
 }
 
 bool MenuInGameManager::onButtonClicked(const CEGUI::EventArgs& args) {
-    const Button* button = findByName(kButtons, eventWindowName(args));
+    const Button* button = findByLeaf(kButtons, eventWindowName(args));
     if (!button) return false;
     (this->*button->handler)();
     return true;

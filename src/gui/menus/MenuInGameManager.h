@@ -9,9 +9,9 @@ public:
     bool onButtonClicked(const CEGUI::EventArgs& args);
     // Only the menu's panel takes clicks.
     bool isHit(const CEGUI::Vector2f& point) const override;
-    std::vector<std::string> requiredChildren() const override { return childPaths(Paths::all); }
+    std::vector<std::string> requiredChildren() const override { return declaredPaths(ChildPaths::all); }
 
-    struct Paths {
+    struct ChildPaths {
         static constexpr const char* Menu = "Decoration_Menu";
         static constexpr const char* Return = "Decoration_Menu/Button_Return";
         static constexpr const char* GameOption = "Decoration_Menu/Button_GameOption";
@@ -27,11 +27,11 @@ protected:
     void setTexts() override;
 
 private:
-    // A button: its path, its text's key, its window's name and what its press does.
+    // A button: its path, its text's key and what its press does, found by the name at the
+    // end of its path.
     struct Button {
         const char* path;
         const char* text;
-        const char* name;
         void (MenuInGameManager::*handler)();
     };
     static const Button kButtons[];

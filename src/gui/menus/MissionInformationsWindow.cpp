@@ -9,7 +9,8 @@
 #include <CEGUI/CEGUI.h>
 
 namespace {
-const char* const kDiscussion = "Decoration_MissionDiscussion/Text_MissionDiscussion";
+using ChildPaths = MissionInformationsWindow::ChildPaths;
+using BubblePaths = MissionInformationsWindow::BubblePaths;
 const char* const kPadded = "[padding='l:0 t:1 r:0 b:1']";
 const char* const kUnpadded = "[padding='l:0 t:0 r:0 b:0']";
 
@@ -31,30 +32,26 @@ void MissionInformationsWindow::init(const std::string& layout) {
 }
 
 std::vector<std::string> MissionInformationsWindow::requiredChildren() const {
-    std::vector<std::string> paths;
-    for (const char* child :
-         {"Button_Return", "Button_Play", "Decoration_MissionName/MissionName", kDiscussion,
-          "Decoration_MissionDiscussion/Text_MissionDiscussion/Prototype_ContainerLeft/Decoration_LeftBubble/Text_Bubble",
-          "Decoration_MissionDiscussion/Text_MissionDiscussion/Prototype_ContainerLeft/Image_Character",
-          "Decoration_MissionDiscussion/Text_MissionDiscussion/Prototype_ContainerRight/Decoration_RightBubble/Text_Bubble",
-          "Decoration_MissionDiscussion/Text_MissionDiscussion/Prototype_ContainerRight/Image_Character",
-          "Decoration_Objectifs/Text_Title", "Decoration_Objectifs/Text_Objective", "Decoration_Tips/Text_Title",
-          "Decoration_Tips/Text_Tips", "Decoration_Timer/Container_TimeIndicator/Image_TimerIndicator",
-          "Decoration_Timer/Text_Date"})
-        paths.push_back(path(child));
+    std::vector<std::string> paths = declaredPaths(ChildPaths::all, kPrefix);
+    const std::string discussion = path(ChildPaths::Discussion) + "/";
+    for (const auto& [bubble, text] : {std::pair{BubblePaths::LeftPrototype, BubblePaths::LeftText},
+                                       std::pair{BubblePaths::RightPrototype, BubblePaths::RightText}}) {
+        paths.push_back(discussion + bubble + "/" + text);
+        paths.push_back(discussion + bubble + "/" + BubblePaths::Portrait);
+    }
     return paths;
 }
 
 void MissionInformationsWindow::subscribeButtons() {
-    for (const char* child : {"Button_Return", "Button_Play"})
+    for (const char* child : {ChildPaths::ReturnButton, ChildPaths::Play})
         subscribePress(path(child), &MissionInformationsWindow::onButtonClicked);
 }
 
 void MissionInformationsWindow::setTexts() {
-    setChildText(getText("Menu", "Objectives"), path("Decoration_Objectifs/Text_Title"));
-    setChildText(getText("Menu", "Advices"), path("Decoration_Tips/Text_Title"));
-    setChildText(getText("Menu", "Return"), path("Button_Return"));
-    setChildText(getText("Menu", "Play"), path("Button_Play"));
+    setChildText(getText("Menu", "Objectives"), path(ChildPaths::ObjectivesTitle));
+    setChildText(getText("Menu", "Advices"), path(ChildPaths::TipsTitle));
+    setChildText(getText("Menu", "Return"), path(ChildPaths::ReturnButton));
+    setChildText(getText("Menu", "Play"), path(ChildPaths::Play));
 }
 
 void MissionInformationsWindow::destroyClones() {
@@ -64,12 +61,12 @@ void MissionInformationsWindow::destroyClones() {
 
 bool MissionInformationsWindow::onButtonClicked(const CEGUI::EventArgs& args) {
     const std::string name = eventWindowName(args);
-    if (name == "Button_Return") {
+    if (name == leafName(ChildPaths::ReturnButton)) {
         m_pGUI->showOnly("MissionSelection");
         destroyClones();
         return true;
     }
-    if (name == "Button_Play") {
+    if (name == leafName(ChildPaths::Play)) {
         m_pGUI->setMissionIndex(m_iMissionIndex + 1);
         if (g_game) g_game->launchMission(m_iMissionIndex + 1, false);
         return true;
@@ -86,11 +83,11 @@ void MissionInformationsWindow::refresh(int missionIndex, const std::string& map
     const int n = missionIndex + 1;
     const std::string number = std::to_string(n);
     const bool sandbox = asText(lua->getMissionInfos(n, "type"), "type") == "sandbox";
-    setChildVisible(!sandbox, path("Decoration_Timer"));
+    setChildVisible(!sandbox, path(ChildPaths::Timer));
 
     std::string markup;
     int bubbles = 0;
-    CEGUI::Window* discussion = findChild(path(kDiscussion));
+    CEGUI::Window* discussion = findChild(path(ChildPaths::Discussion));
     const LuaRef infos = lua->getMissionInfos(n, "missionStartInfos");
     for (int k = 1; discussion && infos.isTable() && k <= infos.length(); ++k) {
         const std::string kind = asText(lua->getMissionInfos(n, "missionStartInfos", k, "type"), "type");
@@ -98,14 +95,14 @@ void MissionInformationsWindow::refresh(int missionIndex, const std::string& map
         if (kind == "left" || kind == "right") {
             const bool left = kind == "left";
             const std::string name = (left ? "Container_DiscussionLeft_" : "Container_DiscussionRight_") + std::to_string(bubbles);
-            CEGUI::Window* bubble = discussion->getChild(left ? "Prototype_ContainerLeft" : "Prototype_ContainerRight")->clone(true);
+            CEGUI::Window* bubble = discussion->getChild(left ? BubblePaths::LeftPrototype : BubblePaths::RightPrototype)->clone(true);
             bubble->setName(name);
             discussion->addChild(bubble);
-            bubble->getChild(left ? "Decoration_LeftBubble/Text_Bubble" : "Decoration_RightBubble/Text_Bubble")
+            bubble->getChild(left ? BubblePaths::LeftText : BubblePaths::RightText)
                 ->setText(toGui(left ? text : kPadded + text + kUnpadded));
             // A portrait the image sets do not hold is left out rather than thrown on.
             const std::string image = asText(lua->getMissionInfos(n, "missionStartInfos", k, "image"), "image");
-            if (isKnownImage(image)) bubble->getChild("Image_Character")->setProperty("Image", image);
+            if (isKnownImage(image)) bubble->getChild(BubblePaths::Portrait)->setProperty("Image", image);
             bubble->setVisible(true);
             markup += "[window = '" + name + "']\n\n";
             m_vDiscussion.push_back(bubble);
@@ -121,10 +118,10 @@ void MissionInformationsWindow::refresh(int missionIndex, const std::string& map
         std::string text;
         for (int j = 1; j <= objectives.length(); ++j)
             text += "- " + getText({"missions", number, "objectives", std::to_string(j)}) + "\n";
-        setChildText(text, path("Decoration_Objectifs/Text_Objective"));
+        setChildText(text, path(ChildPaths::Objectives));
     }
-    setChildText(getText({"missions", number, "tips"}), path("Decoration_Tips/Text_Tips"));
-    setChildText(getText({"missions", number, "name"}), path("Decoration_MissionName/MissionName"));
+    setChildText(getText({"missions", number, "tips"}), path(ChildPaths::Tips));
+    setChildText(getText({"missions", number, "name"}), path(ChildPaths::Name));
     if (sandbox) return;
 
     const LuaRef start = lua->getMissionInfos(n, "startDate");
@@ -141,14 +138,14 @@ void MissionInformationsWindow::refresh(int missionIndex, const std::string& map
     // A campaign period of no length, or a mission that ends before it starts or lies outside
     // the period, has no line.
     const bool line = total > 0.f && S >= 0 && E >= S && float(E) <= total;
-    setChildVisible(line, path("Decoration_Timer/Container_TimeIndicator/Image_TimerIndicator"));
+    setChildVisible(line, path(ChildPaths::TimeIndicator));
     if (line)
-        if (CEGUI::Window* indicator = findChild(path("Decoration_Timer/Container_TimeIndicator/Image_TimerIndicator"))) {
+        if (CEGUI::Window* indicator = findChild(path(ChildPaths::TimeIndicator))) {
             indicator->setPosition(CEGUI::UVector2(CEGUI::UDim(float(S) / total, 0.f), CEGUI::UDim(-0.0721649f, 0.f)));
             indicator->setSize(CEGUI::USize(CEGUI::UDim(float(E - S) / total, 0.f), CEGUI::UDim(1.1649499f, 0.f)));
         }
     auto month = [lua](int m) { return asText(lua->getConstants("month", m), "month"); };
     setChildText(std::to_string(s.m_iDay) + " " + month(s.m_iMonth) + " " + std::to_string(s.m_iYear) + " - " +
                      std::to_string(e.m_iDay) + " " + month(e.m_iMonth) + " " + std::to_string(e.m_iYear),
-                 path("Decoration_Timer/Text_Date"));
+                 path(ChildPaths::Dates));
 }

@@ -21,12 +21,39 @@ public:
     const std::vector<CEGUI::Window*>& getDiscussion() const { return m_vDiscussion; }
     std::vector<std::string> requiredChildren() const override;
 
+    // Below kPrefix.
+    struct ChildPaths {
+        static constexpr const char* ReturnButton = "Button_Return";
+        static constexpr const char* Play = "Button_Play";
+        static constexpr const char* Name = "Decoration_MissionName/MissionName";
+        static constexpr const char* Discussion = "Decoration_MissionDiscussion/Text_MissionDiscussion";
+        static constexpr const char* ObjectivesTitle = "Decoration_Objectifs/Text_Title";
+        static constexpr const char* Objectives = "Decoration_Objectifs/Text_Objective";
+        static constexpr const char* TipsTitle = "Decoration_Tips/Text_Title";
+        static constexpr const char* Tips = "Decoration_Tips/Text_Tips";
+        static constexpr const char* Timer = "Decoration_Timer";
+        static constexpr const char* TimeIndicator = "Decoration_Timer/Container_TimeIndicator/Image_TimerIndicator";
+        static constexpr const char* Dates = "Decoration_Timer/Text_Date";
+        static constexpr const char* all[] = {ReturnButton, Play, Name, Discussion, ObjectivesTitle, Objectives,
+                                              TipsTitle,    Tips, Timer, TimeIndicator, Dates};
+    };
+    // Below the discussion: the two bubbles each message is cloned from, and below a bubble
+    // (the left one's text, the right one's text) and the speaker's portrait.
+    struct BubblePaths {
+        static constexpr const char* LeftPrototype = "Prototype_ContainerLeft";
+        static constexpr const char* RightPrototype = "Prototype_ContainerRight";
+        static constexpr const char* LeftText = "Decoration_LeftBubble/Text_Bubble";
+        static constexpr const char* RightText = "Decoration_RightBubble/Text_Bubble";
+        static constexpr const char* Portrait = "Image_Character";
+    };
+    static constexpr const char* kPrefix = "Background_Image/Background_Mission/";
+
 protected:
     void subscribeButtons() override;
     void setTexts() override;
 
 private:
-    std::string path(const std::string& child) const { return "Background_Image/Background_Mission/" + child; }
+    std::string path(const std::string& child) const { return kPrefix + child; }
 
     std::vector<CEGUI::Window*> m_vDiscussion;
     int m_iMissionIndex = -1;

@@ -10,9 +10,14 @@
 #include <cstdlib>
 
 namespace {
-const char* const kList = "Decoration_MissionSelection";
-const char* const kPrototype = "Decoration_MissionSelection/Prototype_Mission";
-const char* const kDifficultyButtons[] = {"Button_Easy", "Button_Normal", "Button_Hard"};
+using ChildPaths = MissionSelectionWindowManager::ChildPaths;
+
+// In the order of the difficulties (0 Easy, 1 Normal, 2 Hard).
+const char* const kDifficultyButtons[] = {ChildPaths::Easy, ChildPaths::Normal, ChildPaths::Hard};
+
+// Each category's button; the category is its name in the script's missions.
+const std::pair<const char*, const char*> kCategoryButtons[] = {
+    {"tutorial", ChildPaths::Tutorial}, {"campaign", ChildPaths::Campaign}, {"sandbox", ChildPaths::Sandbox}};
 
 // A script value as text; nothing for a value the script lacks.
 std::string infoText(LuaManager* lua, int mission, const char* key) {
@@ -31,38 +36,30 @@ void MissionSelectionWindowManager::init(const std::string& layout) {
     setVisible(true);
 }
 
-std::vector<std::string> MissionSelectionWindowManager::requiredChildren() const {
-    std::vector<std::string> paths;
-    for (const char* child :
-         {"Button_ReturnToMainMenu", "Button_tutorial", "Button_campaign", "Button_sandbox", "Button_Easy/Text_Easy",
-          "Button_Normal/Text_Easy", "Button_Hard/Text_Easy", "Button_Play", "Decoration_TextDescription/Text_Title",
-          "Decoration_TextDescription/Text_Description", "Decoration_Separation1", kList, kPrototype,
-          "Decoration_Separation2", "Image_Ruban2", "Decoration_MissionObjective/Container_MissionName/Text_MissionName",
-          "Decoration_MissionObjective/Container_Objectives/Text_Objectives",
-          "Decoration_MissionObjective/Container_Description/Text_Description", "Decoration_MissionObjective/Text_MapSize",
-          "Decoration_MissionObjective/Decoration_BestScore/Text_BestScore"})
-        paths.push_back(path(child));
-    return paths;
+std::string MissionSelectionWindowManager::categoryButton(const std::string& category) {
+    for (const auto& [name, button] : kCategoryButtons)
+        if (category == name) return button;
+    return "";
 }
 
 void MissionSelectionWindowManager::subscribeButtons() {
-    for (const char* child : {"Button_ReturnToMainMenu", "Button_tutorial", "Button_campaign", "Button_sandbox",
-                              "Button_Easy", "Button_Normal", "Button_Hard", "Button_Play"})
+    for (const char* child : {ChildPaths::ReturnButton, ChildPaths::Tutorial, ChildPaths::Campaign, ChildPaths::Sandbox, ChildPaths::Easy,
+                              ChildPaths::Normal, ChildPaths::Hard, ChildPaths::Play})
         subscribePress(path(child), &MissionSelectionWindowManager::onButtonClicked);
 }
 
 void MissionSelectionWindowManager::setTexts() {
     const std::pair<const char*, const char*> texts[] = {
-        {"Button_tutorial", "Tutorial"},
-        {"Button_campaign", "Campaign"},
-        {"Button_sandbox", "Sandbox"},
-        {"Button_Easy/Text_Easy", "Easy"},
-        {"Button_Normal/Text_Easy", "Normal"},
-        {"Button_Hard/Text_Easy", "Hard"},
-        {"Decoration_MissionObjective/Container_Objectives/Text_ObjectivesName", "Objectives"},
-        {"Decoration_MissionObjective/Container_Description/Text_DescriptionName", "Description"},
-        {"Button_ReturnToMainMenu", "Return"},
-        {"Button_Play", "Play"},
+        {ChildPaths::Tutorial, "Tutorial"},
+        {ChildPaths::Campaign, "Campaign"},
+        {ChildPaths::Sandbox, "Sandbox"},
+        {ChildPaths::EasyText, "Easy"},
+        {ChildPaths::NormalText, "Normal"},
+        {ChildPaths::HardText, "Hard"},
+        {ChildPaths::ObjectivesTitle, "Objectives"},
+        {ChildPaths::DescriptionTitle, "Description"},
+        {ChildPaths::ReturnButton, "Return"},
+        {ChildPaths::Play, "Play"},
     };
     for (const auto& [child, key] : texts) setChildText(getText("Menu", key), path(child));
 }
@@ -84,34 +81,19 @@ void MissionSelectionWindowManager::destroyItems() {
 
 bool MissionSelectionWindowManager::onButtonClicked(const CEGUI::EventArgs& args) {
     const std::string name = eventWindowName(args);
-    LuaManager* lua = m_pGUI->getLuaManager();
-    if (name == "Button_ReturnToMainMenu") {
-        m_pGUI->showOnly("MainMenu");
-        resetSelection();
+    if (name == leafName(ChildPaths::ReturnButton)) {
+        leave();
         return true;
     }
-    if (name == "Button_Play") {
-        const int i = m_iSelectedMission;
-        if (infoText(lua, i + 1, "type") == "sandbox") {
-            m_pGUI->setMissionIndex(i + 1);
-            if (g_game) g_game->launchMission(i + 1, false);
-        } else {
-            m_pGUI->showOnly("MissionInformation");
-            m_pGUI->showMissionInformation(i, m_mMissionMaps[i]);
-            resetSelection();
-        }
+    if (name == leafName(ChildPaths::Play)) {
+        play();
         return true;
     }
-    if (name == "Button_tutorial" || name == "Button_campaign" || name == "Button_sandbox") {
-        showCategory(name.substr(name.rfind('_') + 1));
-    } else if (name == "Button_Easy" || name == "Button_Normal" || name == "Button_Hard") {
-        const int difficulty = name == "Button_Easy" ? 0 : name == "Button_Normal" ? 1 : 2;
-        if (g_game) {
-            g_game->setDifficulty(difficulty);
-            g_game->writeProfile();
-        }
-        setDifficulty(difficulty);
-    } else if (name.substr(0, name.find('_')) == "MissionSelectionWindow") {
+    for (const auto& [category, button] : kCategoryButtons)
+        if (name == leafName(button)) showCategory(category);
+    for (int difficulty = 0; difficulty < int(std::size(kDifficultyButtons)); ++difficulty)
+        if (name == leafName(kDifficultyButtons[difficulty])) chooseDifficulty(difficulty);
+    if (name.substr(0, name.find('_')) == "MissionSelectionWindow") {
         m_iSelectedMission = std::atoi(name.c_str() + name.find('_') + 1);
         if (m_pSelectedItem) m_pSelectedItem->setEnabled(true);
         m_pSelectedItem = eventWindow(args);
@@ -121,39 +103,64 @@ bool MissionSelectionWindowManager::onButtonClicked(const CEGUI::EventArgs& args
     return false;
 }
 
+void MissionSelectionWindowManager::leave() {
+    m_pGUI->showOnly("MainMenu");
+    resetSelection();
+}
+
+void MissionSelectionWindowManager::play() {
+    const int i = m_iSelectedMission;
+    if (infoText(m_pGUI->getLuaManager(), i + 1, "type") == "sandbox") {
+        m_pGUI->setMissionIndex(i + 1);
+        if (g_game) g_game->launchMission(i + 1, false);
+    } else {
+        m_pGUI->showOnly("MissionInformation");
+        m_pGUI->showMissionInformation(i, m_mMissionMaps[i]);
+        resetSelection();
+    }
+}
+
+void MissionSelectionWindowManager::chooseDifficulty(int difficulty) {
+    if (g_game) {
+        g_game->setDifficulty(difficulty);
+        g_game->writeProfile();
+    }
+    setDifficulty(difficulty);
+}
+
 void MissionSelectionWindowManager::resetSelection() {
-    for (const char* child : {"Decoration_MissionObjective", "Decoration_Separation2", "Decoration_Separation1", kList,
-                              "Button_Play", "Image_Ruban2"})
+    for (const char* child : {ChildPaths::Mission, ChildPaths::Separation2, ChildPaths::Separation1, ChildPaths::List, ChildPaths::Play,
+                              ChildPaths::Ribbon})
         setChildVisible(false, path(child));
-    setChildText("", path("Decoration_TextDescription/Text_Title"));
-    setChildText("", path("Decoration_TextDescription/Text_Description"));
+    setChildText("", path(ChildPaths::CategoryTitle));
+    setChildText("", path(ChildPaths::CategoryText));
     if (m_pSelectedItem) m_pSelectedItem->setEnabled(true);
-    if (!m_sCategory.empty()) setChildEnabled(true, path("Button_" + m_sCategory));
+    if (!m_sCategory.empty()) setChildEnabled(true, path(categoryButton(m_sCategory)));
     m_iSelectedMission = 0;
     m_sCategory.clear();
     destroyItems();
 }
 
 void MissionSelectionWindowManager::showCategory(const std::string& category) {
-    if ((category != "tutorial" && category != "campaign" && category != "sandbox") || category == m_sCategory) return;
+    if (categoryButton(category).empty() || category == m_sCategory) return;
     destroyItems();
     m_iSelectedMission = 0;
-    setChildVisible(true, path("Decoration_Separation1"));
-    setChildVisible(true, path(kList));
-    for (const char* child : {"Decoration_Separation2", "Decoration_MissionObjective", "Button_Play", "Image_Ruban2"})
+    setChildVisible(true, path(ChildPaths::Separation1));
+    setChildVisible(true, path(ChildPaths::List));
+    for (const char* child : {ChildPaths::Separation2, ChildPaths::Mission, ChildPaths::Play, ChildPaths::Ribbon})
         setChildVisible(false, path(child));
-    if (!m_sCategory.empty()) setChildEnabled(true, path("Button_" + m_sCategory));
+    if (!m_sCategory.empty()) setChildEnabled(true, path(categoryButton(m_sCategory)));
     m_sCategory = category;
-    setChildEnabled(false, path("Button_" + m_sCategory));
+    setChildEnabled(false, path(categoryButton(m_sCategory)));
 
     const char* titleKey = category == "campaign" ? "Campaign" : category == "sandbox" ? "Sandbox" : "Tutorial";
-    setChildText(getText("Menu", titleKey), path("Decoration_TextDescription/Text_Title"));
-    setChildText(getText("Menu", std::string(titleKey) + "Text"), path("Decoration_TextDescription/Text_Description"));
+    setChildText(getText("Menu", titleKey), path(ChildPaths::CategoryTitle));
+    setChildText(getText("Menu", std::string(titleKey) + "Text"), path(ChildPaths::CategoryText));
     for (const char* button : kDifficultyButtons) setChildVisible(category != "tutorial", path(button));
 
     LuaManager* lua = m_pGUI->getLuaManager();
-    CEGUI::Window* list = findChild(path(kList));
-    CEGUI::Window* prototype = findChild(path(kPrototype));
+    CEGUI::Window* list = findChild(path(ChildPaths::List));
+    CEGUI::Window* prototype = findChild(path(ChildPaths::Prototype));
     if (!lua || !list || !prototype) return;
     std::string markup;
     bool first = true;
@@ -188,11 +195,11 @@ void MissionSelectionWindowManager::setDifficulty(int difficulty) {
 
 void MissionSelectionWindowManager::showMissionDetails() {
     const int i = m_iSelectedMission, n = i + 1;
-    for (const char* child : {"Decoration_MissionObjective", "Decoration_Separation2", "Button_Play", "Image_Ruban2"})
+    for (const char* child : {ChildPaths::Mission, ChildPaths::Separation2, ChildPaths::Play, ChildPaths::Ribbon})
         setChildVisible(true, path(child));
     const std::string number = std::to_string(n);
     setChildText(getText({"missions", number, "name"}),
-                 path("Decoration_MissionObjective/Container_MissionName/Text_MissionName"));
+                 path(ChildPaths::MissionName));
     LuaManager* lua = m_pGUI->getLuaManager();
     if (lua) {
         const LuaRef objectives = lua->getTradTable(std::string("missions"), n, std::string("objectives"));
@@ -200,15 +207,15 @@ void MissionSelectionWindowManager::showMissionDetails() {
             std::string text;
             for (int j = 1; j <= objectives.length(); ++j)
                 text += "- " + getText({"missions", number, "objectives", std::to_string(j)}) + "\n";
-            setChildText(text, path("Decoration_MissionObjective/Container_Objectives/Text_Objectives"));
+            setChildText(text, path(ChildPaths::Objectives));
         }
     }
     setChildText(getText({"missions", number, "description"}),
-                 path("Decoration_MissionObjective/Container_Description/Text_Description"));
-    setChildText(infoText(lua, n, "size"), path("Decoration_MissionObjective/Text_MapSize"));
+                 path(ChildPaths::Description));
+    setChildText(infoText(lua, n, "size"), path(ChildPaths::MapSize));
     const float best = g_game ? g_game->getBestScore(unsigned(i)) : 0.f;
-    setChildVisible(best != 0.f, path("Decoration_MissionObjective/Decoration_BestScore"));
+    setChildVisible(best != 0.f, path(ChildPaths::BestScorePanel));
     if (best != 0.f)
         setChildText(getText("Score", "BestScore") + " : " + std::to_string(static_cast<long long>(best)),
-                     path("Decoration_MissionObjective/Decoration_BestScore/Text_BestScore"));
+                     path(ChildPaths::BestScore));
 }

@@ -9,7 +9,7 @@ OptionMenuManager::OptionMenuManager(GUIManager* gui, Settings* settings)
     : OptionsWindow(gui, settings, "Image_Background/") {}
 
 OptionMenuManager::~OptionMenuManager() {
-    for (const char* child : {Paths::Resolution, Paths::Language})
+    for (const char* child : {ChildPaths::Resolution, ChildPaths::Language})
         if (auto* box = dynamic_cast<CEGUI::Combobox*>(findChild(path(child)))) box->resetList();
 }
 
@@ -21,7 +21,7 @@ void OptionMenuManager::init(const std::string& layout) {
 
 std::vector<std::string> OptionMenuManager::requiredChildren() const {
     std::vector<std::string> paths = OptionsWindow::requiredChildren();
-    for (const std::string& p : childPaths(MenuPaths::all, m_sPrefix)) paths.push_back(p);
+    for (const std::string& p : declaredPaths(MenuPaths::all, m_sPrefix)) paths.push_back(p);
     return paths;
 }
 
@@ -32,12 +32,12 @@ void OptionMenuManager::setTexts() {
 
 bool OptionMenuManager::onButtonClicked(const CEGUI::EventArgs& args) {
     const std::string name = eventWindowName(args);
-    if (name == Paths::ReturnButton) {
+    if (name == ChildPaths::ReturnButton) {
         m_pGUI->showOnly("MainMenu");
         setChildVisible(false, path(MenuPaths::Reboot));
         return true;
     }
-    if (name == Paths::ApplyButton) {
+    if (name == ChildPaths::ApplyButton) {
         applySettings();
         return true;
     }

@@ -11,14 +11,14 @@ void OptionsInGameManager::init(const std::string& layout) {
 
 bool OptionsInGameManager::onButtonClicked(const CEGUI::EventArgs& args) {
     const std::string name = eventWindowName(args);
-    if (name == Paths::ReturnButton) {
+    if (name == ChildPaths::ReturnButton) {
         m_pGUI->showOnly("MenuInGame");
         m_pGUI->showWindow("TopBar");
         m_pGUI->showWindow("BotBar");
         m_pGUI->reshowBuildingWindow();
         return true;
     }
-    if (name == Paths::ApplyButton) {
+    if (name == ChildPaths::ApplyButton) {
         applySettings();
         return true;
     }

@@ -41,17 +41,17 @@ std::string OptionsWindow::languageKey(const std::string& text) {
 }
 
 void OptionsWindow::subscribeButtons() {
-    for (const char* child : {Paths::ReturnButton, Paths::ApplyButton})
+    for (const char* child : {ChildPaths::ReturnButton, ChildPaths::ApplyButton})
         subscribePress(path(child), &OptionsWindow::onButtonClicked);
 }
 
 void OptionsWindow::setTexts() {
     const std::pair<const char*, const char*> texts[] = {
-        {Paths::Title, "Options"},          {Paths::FullscreenLabel, "Fullscreen"},
-        {Paths::ResolutionLabel, "Resolution"}, {Paths::MusicVolumeLabel, "MusicVolume"},
-        {Paths::SoundVolumeLabel, "SoundVolume"}, {Paths::VSyncLabel, "Vsync"},
-        {Paths::ReturnButton, "Return"},    {Paths::ApplyButton, "Apply"},
-        {Paths::CompressAlphaLabel, "AlphaCompression"}, {Paths::LanguageLabel, "Language"},
+        {ChildPaths::Title, "Options"},          {ChildPaths::FullscreenLabel, "Fullscreen"},
+        {ChildPaths::ResolutionLabel, "Resolution"}, {ChildPaths::MusicVolumeLabel, "MusicVolume"},
+        {ChildPaths::SoundVolumeLabel, "SoundVolume"}, {ChildPaths::VSyncLabel, "Vsync"},
+        {ChildPaths::ReturnButton, "Return"},    {ChildPaths::ApplyButton, "Apply"},
+        {ChildPaths::CompressAlphaLabel, "AlphaCompression"}, {ChildPaths::LanguageLabel, "Language"},
     };
     for (const auto& [child, key] : texts) setChildText(getText("Menu", key), path(child));
 }
@@ -73,14 +73,14 @@ void OptionsWindow::fillResolutions(CEGUI::Combobox* resolution) {
 }
 
 void OptionsWindow::refreshFromSettings() {
-    auto* resolution = dynamic_cast<CEGUI::Combobox*>(findChild(path(Paths::Resolution)));
-    auto* language = dynamic_cast<CEGUI::Combobox*>(findChild(path(Paths::Language)));
+    auto* resolution = dynamic_cast<CEGUI::Combobox*>(findChild(path(ChildPaths::Resolution)));
+    auto* language = dynamic_cast<CEGUI::Combobox*>(findChild(path(ChildPaths::Language)));
     if (!resolution || !language || !m_pSettings) return;
     fillResolutions(resolution);
     if (!m_pRoot->getParent())
         CEGUI::System::getSingleton().getDefaultGUIContext().getRootWindow()->addChild(m_pRoot);
 
-    if (auto* t = dynamic_cast<CEGUI::ToggleButton*>(findChild(path(Paths::Fullscreen))))
+    if (auto* t = dynamic_cast<CEGUI::ToggleButton*>(findChild(path(ChildPaths::Fullscreen))))
         t->setSelected(m_pSettings->isFullscreen());
     if (m_pSettings->isResolutionAuto()) {
         select(resolution, resolution->getListboxItemFromIndex(0));
@@ -89,13 +89,13 @@ void OptionsWindow::refreshFromSettings() {
         if (CEGUI::ListboxItem* item = resolution->findItemWithText(toGui(sizeText(size.x, size.y)), nullptr))
             select(resolution, item);
     }
-    if (auto* t = dynamic_cast<CEGUI::ToggleButton*>(findChild(path(Paths::VSync))))
+    if (auto* t = dynamic_cast<CEGUI::ToggleButton*>(findChild(path(ChildPaths::VSync))))
         t->setSelected(m_pSettings->isVSync());
-    if (auto* t = dynamic_cast<CEGUI::ToggleButton*>(findChild(path(Paths::CompressAlpha))))
+    if (auto* t = dynamic_cast<CEGUI::ToggleButton*>(findChild(path(ChildPaths::CompressAlpha))))
         t->setSelected(m_pSettings->isCompressAlpha());
-    if (auto* s = dynamic_cast<CEGUI::Slider*>(findChild(path(Paths::SoundVolume))))
+    if (auto* s = dynamic_cast<CEGUI::Slider*>(findChild(path(ChildPaths::SoundVolume))))
         s->setCurrentValue(m_pSettings->getSoundsVolume());
-    if (auto* s = dynamic_cast<CEGUI::Slider*>(findChild(path(Paths::MusicVolume))))
+    if (auto* s = dynamic_cast<CEGUI::Slider*>(findChild(path(ChildPaths::MusicVolume))))
         s->setCurrentValue(m_pSettings->getMusicVolume());
     if (language->getItemCount() == 0) {
         for (unsigned i = 0; i < std::size(kLanguages); ++i) {
@@ -108,15 +108,15 @@ void OptionsWindow::refreshFromSettings() {
 
 void OptionsWindow::applySettings() {
     if (!m_pSettings) return;
-    const auto* sound = dynamic_cast<CEGUI::Slider*>(findChild(path(Paths::SoundVolume)));
-    const auto* music = dynamic_cast<CEGUI::Slider*>(findChild(path(Paths::MusicVolume)));
+    const auto* sound = dynamic_cast<CEGUI::Slider*>(findChild(path(ChildPaths::SoundVolume)));
+    const auto* music = dynamic_cast<CEGUI::Slider*>(findChild(path(ChildPaths::MusicVolume)));
     const float soundVolume = sound ? sound->getCurrentValue() : m_pSettings->getSoundsVolume();
     const float musicVolume = music ? music->getCurrentValue() : m_pSettings->getMusicVolume();
 
     // Without a selection, or when the display cannot tell its mode, the settings' size stays.
     int2 size = m_pSettings->getResolution();
     bool autoResolution = false;
-    auto* resolution = dynamic_cast<CEGUI::Combobox*>(findChild(path(Paths::Resolution)));
+    auto* resolution = dynamic_cast<CEGUI::Combobox*>(findChild(path(ChildPaths::Resolution)));
     if (const CEGUI::ListboxItem* item = resolution ? resolution->getSelectedItem() : nullptr) {
         if (item->getID() == 1) {
             int w = 0, h = 0;
@@ -132,11 +132,11 @@ void OptionsWindow::applySettings() {
         const auto* t = dynamic_cast<CEGUI::ToggleButton*>(findChild(path(child)));
         return t ? t->isSelected() : fallback;
     };
-    const bool fullscreen = toggled(Paths::Fullscreen, m_pSettings->isFullscreen());
-    const bool vsync = toggled(Paths::VSync, m_pSettings->isVSync());
+    const bool fullscreen = toggled(ChildPaths::Fullscreen, m_pSettings->isFullscreen());
+    const bool vsync = toggled(ChildPaths::VSync, m_pSettings->isVSync());
     DisplayMode::setVSync(vsync);
-    const bool compressAlpha = toggled(Paths::CompressAlpha, m_pSettings->isCompressAlpha());
-    const CEGUI::Window* language = findChild(path(Paths::Language));
+    const bool compressAlpha = toggled(ChildPaths::CompressAlpha, m_pSettings->isCompressAlpha());
+    const CEGUI::Window* language = findChild(path(ChildPaths::Language));
     const std::string languageName = language ? languageKey(fromGui(language->getText())) : "";
     beforeApply();
     g_eventBus.dispatch(std::make_shared<Event_ApplySettings>(size.x, size.y, fullscreen, autoResolution, soundVolume,

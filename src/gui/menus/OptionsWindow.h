@@ -16,10 +16,10 @@ public:
     void refreshFromSettings();
     // Reads the controls, switches vertical sync at once and posts Event_ApplySettings.
     void applySettings();
-    std::vector<std::string> requiredChildren() const override { return childPaths(Paths::all, m_sPrefix); }
+    std::vector<std::string> requiredChildren() const override { return declaredPaths(ChildPaths::all, m_sPrefix); }
 
     // Below the window's prefix.
-    struct Paths {
+    struct ChildPaths {
         static constexpr const char* ReturnButton = "Button_ReturnToMainMenu";
         static constexpr const char* ApplyButton = "Button_Apply";
         static constexpr const char* Resolution = "Graphic/ComboboxResolution";

@@ -8,39 +8,34 @@
 
 #include <CEGUI/CEGUI.h>
 
-namespace {
-const char* const kButtons[] = {
-    "TutorialWindow/Button_SaveCancel",
-    "TutorialWindow/Button_SaveNewSave",
-    "TutorialWindow/Button_SaveOverwrite",
-    "TutorialWindow/Button_SaveDelete",
-    "TutorialWindow/Container_DeleteSave/ValidationBar/Button_DeleteSaveYes",
-    "TutorialWindow/Container_DeleteSave/ValidationBar/Button_DeleteSaveNo",
-    "TutorialWindow/Container_NewSave/ValidationBar/Button_NewSaveNo",
-    "TutorialWindow/Container_NewSave/ValidationBar/Button_NewSaveYes",
-    "TutorialWindow/Container_OverwriteSave/OverwriteBar/Button_OverwriteSaveNo",
-    "TutorialWindow/Container_OverwriteSave/OverwriteBar/Button_OverwriteSaveYes",
+using SavePaths = SaveInGameWindowManager::SavePaths;
+
+const SaveInGameWindowManager::Button SaveInGameWindowManager::kButtons[] = {
+    {SavePaths::Cancel, &SaveInGameWindowManager::cancel, true},
+    {SavePaths::NewSave, &SaveInGameWindowManager::openNewSavePanel, false},
+    {SavePaths::Overwrite, &SaveInGameWindowManager::openOverwritePanel, false},
+    {SavePaths::Delete, &SaveInGameWindowManager::askDeleteSave, false},
+    {SavePaths::DeleteYes, &SaveInGameWindowManager::deleteSelectedSave, false},
+    {SavePaths::DeleteNo, &SaveInGameWindowManager::closeDeletePanel, false},
+    {SavePaths::NewNo, &SaveInGameWindowManager::closeNewSavePanel, false},
+    {SavePaths::NewYes, &SaveInGameWindowManager::confirmNewSave, false},
+    {SavePaths::OverwriteNo, &SaveInGameWindowManager::closeOverwritePanel, false},
+    {SavePaths::OverwriteYes, &SaveInGameWindowManager::confirmOverwrite, false},
 };
-const char* const kNewPanel = "TutorialWindow/Container_NewSave";
-const char* const kNameBox = "TutorialWindow/Container_NewSave/Editbox_SaveName";
-const char* const kOverwritePanel = "TutorialWindow/Container_OverwriteSave";
-const char* const kDeletePanel = "TutorialWindow/Container_DeleteSave";
-} // namespace
 
 SaveInGameWindowManager::SaveInGameWindowManager(GUIManager* gui)
     : SaveListWindow(gui, "", "TextureForSaveMenu", "ImageSaveMenu", false) {}
 
 std::vector<std::string> SaveInGameWindowManager::requiredChildren() const {
     std::vector<std::string> paths = SaveListWindow::requiredChildren();
-    for (const char* button : kButtons) paths.push_back(button);
-    paths.push_back(kNameBox);
+    for (const std::string& p : declaredPaths(SavePaths::all)) paths.push_back(p);
     return paths;
 }
 
 void SaveInGameWindowManager::subscribeButtons() {
-    for (const char* button : kButtons) subscribePress(button, &SaveInGameWindowManager::onButtonClicked);
+    for (const Button& button : kButtons) subscribePress(button.path, &SaveInGameWindowManager::onButtonClicked);
     // Return in the name field saves, Escape closes the panel, as its Yes and No do.
-    if (CEGUI::Window* box = findChild(kNameBox)) {
+    if (CEGUI::Window* box = findChild(SavePaths::NameBox)) {
         box->subscribeEvent(CEGUI::Editbox::EventTextAccepted,
                             CEGUI::Event::Subscriber(&SaveInGameWindowManager::onNameAccepted, this));
         box->subscribeEvent(CEGUI::Window::EventKeyDown,
@@ -61,25 +56,25 @@ bool SaveInGameWindowManager::onNameKey(const CEGUI::EventArgs& args) {
 }
 
 void SaveInGameWindowManager::closeNewSavePanel() {
-    if (CEGUI::Window* box = findChild(kNameBox)) box->deactivate();
-    setChildVisible(false, kNewPanel);
+    if (CEGUI::Window* box = findChild(SavePaths::NameBox)) box->deactivate();
+    setChildVisible(false, SavePaths::NewPanel);
 }
 
 void SaveInGameWindowManager::setTexts() {
     const std::pair<const char*, const char*> texts[] = {
-        {"TutorialWindow/Text_Title", "Saving"},
-        {"TutorialWindow/Button_SaveNewSave", "NewSave"},
-        {"TutorialWindow/Button_SaveOverwrite", "Overwrite"},
-        {"TutorialWindow/Button_SaveDelete", "Delete"},
-        {"TutorialWindow/Button_SaveCancel", "Return"},
-        {"TutorialWindow/Container_NewSave/ValidationBar/Button_NewSaveYes/Text_DeleteSaveYes", "Yes"},
-        {"TutorialWindow/Container_NewSave/ValidationBar/Button_NewSaveNo/Text_DeleteSaveNo", "No"},
-        {"TutorialWindow/Container_OverwriteSave/OverwriteBar/Text_OverwriteSave", "DeleteDefinitely"},
-        {"TutorialWindow/Container_OverwriteSave/OverwriteBar/Button_OverwriteSaveYes/Text_DeleteSaveYes", "Yes"},
-        {"TutorialWindow/Container_OverwriteSave/OverwriteBar/Button_OverwriteSaveNo/Text_DeleteSaveNo", "No"},
-        {"TutorialWindow/Container_DeleteSave/ValidationBar/Text_DeleteSave", "DeleteDefinitely"},
-        {"TutorialWindow/Container_DeleteSave/ValidationBar/Button_DeleteSaveYes/Text_DeleteSaveYes", "Yes"},
-        {"TutorialWindow/Container_DeleteSave/ValidationBar/Button_DeleteSaveNo/Text_DeleteSaveNo", "No"},
+        {SavePaths::Title, "Saving"},
+        {SavePaths::NewSave, "NewSave"},
+        {SavePaths::Overwrite, "Overwrite"},
+        {SavePaths::Delete, "Delete"},
+        {SavePaths::Cancel, "Return"},
+        {SavePaths::NewYesText, "Yes"},
+        {SavePaths::NewNoText, "No"},
+        {SavePaths::OverwriteQuestion, "DeleteDefinitely"},
+        {SavePaths::OverwriteYesText, "Yes"},
+        {SavePaths::OverwriteNoText, "No"},
+        {SavePaths::DeleteQuestion, "DeleteDefinitely"},
+        {SavePaths::DeleteYesText, "Yes"},
+        {SavePaths::DeleteNoText, "No"},
     };
     for (const auto& [child, key] : texts) setChildText(getText("Menu", key), child);
     showMessage("");
@@ -87,37 +82,43 @@ void SaveInGameWindowManager::setTexts() {
 
 bool SaveInGameWindowManager::onButtonClicked(const CEGUI::EventArgs& args) {
     const std::string name = eventWindowName(args);
-    if (name != "Button_NewSaveYes") showMessage("");
-    if (name == "Button_SaveCancel") {
-        m_pGUI->showOnly("MenuInGame");
-        m_pGUI->showWindow("TopBar");
-        m_pGUI->showWindow("BotBar");
-        m_pGUI->reshowBuildingWindow();
-        return true;
+    // Any press but the confirmation of a new save clears the message under the list.
+    if (name != leafName(SavePaths::NewYes)) showMessage("");
+    const Button* button = findByLeaf(kButtons, name);
+    if (!button) {
+        selectClickedEntry(name);
+        return false;
     }
-    if (name == "Button_SaveNewSave") {
-        setChildVisible(true, kNewPanel);
-        setChildText(SaveGame::defaultName(SaveGame::localNow()), kNameBox);
-        // The field takes the keys at once, the proposed name selected so that typing
-        // replaces it and an arrow key keeps it.
-        if (auto* box = dynamic_cast<CEGUI::Editbox*>(findChild(kNameBox))) {
-            box->activate();
-            box->setSelection(0, box->getText().length());
-            box->setCaretIndex(box->getText().length());
-        }
-    } else if (name == "Button_SaveOverwrite") setChildVisible(true, kOverwritePanel);
-    else if (name == "Button_SaveDelete") askDeleteSave();
-    else if (name == "Button_DeleteSaveYes") deleteSelectedSave();
-    else if (name == "Button_DeleteSaveNo") setChildVisible(false, kDeletePanel);
-    else if (name == "Button_NewSaveYes") confirmNewSave();
-    else if (name == "Button_NewSaveNo") closeNewSavePanel();
-    else if (name == "Button_OverwriteSaveYes") confirmOverwrite();
-    else if (name == "Button_OverwriteSaveNo") setChildVisible(false, kOverwritePanel);
-    else selectClickedEntry(name);
-    return false;
+    (this->*button->handler)();
+    return button->handled;
 }
 
-void SaveInGameWindowManager::askDeleteSave() { setChildVisible(true, kDeletePanel); }
+void SaveInGameWindowManager::cancel() {
+    m_pGUI->showOnly("MenuInGame");
+    m_pGUI->showWindow("TopBar");
+    m_pGUI->showWindow("BotBar");
+    m_pGUI->reshowBuildingWindow();
+}
+
+void SaveInGameWindowManager::openNewSavePanel() {
+    setChildVisible(true, SavePaths::NewPanel);
+    setChildText(SaveGame::defaultName(SaveGame::localNow()), SavePaths::NameBox);
+    // The field takes the keys at once, the proposed name selected so that typing
+    // replaces it and an arrow key keeps it.
+    if (auto* box = dynamic_cast<CEGUI::Editbox*>(findChild(SavePaths::NameBox))) {
+        box->activate();
+        box->setSelection(0, box->getText().length());
+        box->setCaretIndex(box->getText().length());
+    }
+}
+
+void SaveInGameWindowManager::openOverwritePanel() { setChildVisible(true, SavePaths::OverwritePanel); }
+
+void SaveInGameWindowManager::closeOverwritePanel() { setChildVisible(false, SavePaths::OverwritePanel); }
+
+void SaveInGameWindowManager::closeDeletePanel() { setChildVisible(false, SavePaths::DeletePanel); }
+
+void SaveInGameWindowManager::askDeleteSave() { setChildVisible(true, SavePaths::DeletePanel); }
 
 bool SaveInGameWindowManager::saveUnder(const std::string& name) {
     if (!g_game) return false;
@@ -133,7 +134,7 @@ bool SaveInGameWindowManager::saveUnder(const std::string& name) {
 }
 
 void SaveInGameWindowManager::confirmNewSave() {
-    const CEGUI::Window* box = findChild(kNameBox);
+    const CEGUI::Window* box = findChild(SavePaths::NameBox);
     if (!box) return;
     const std::string name = fromGui(box->getText());
     if (name.empty()) return;
@@ -146,7 +147,7 @@ void SaveInGameWindowManager::confirmNewSave() {
         if (getSaves()[i].base == name) {
             selectSave(int(i));
             closeNewSavePanel();
-            setChildVisible(true, kOverwritePanel);
+            setChildVisible(true, SavePaths::OverwritePanel);
             return;
         }
     if (!saveUnder(name)) return;
@@ -160,11 +161,11 @@ void SaveInGameWindowManager::confirmOverwrite() {
     const std::string base = save->base;
     const bool saved = saveUnder(base);
     refreshSaveList();
-    if (saved) setChildVisible(false, kOverwritePanel);
+    if (saved) setChildVisible(false, SavePaths::OverwritePanel);
 }
 
 void SaveInGameWindowManager::deleteSelectedSave() {
     SaveListWindow::deleteSelectedSave();
     refreshSaveList();
-    setChildVisible(false, kDeletePanel);
+    setChildVisible(false, SavePaths::DeletePanel);
 }

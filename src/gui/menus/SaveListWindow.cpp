@@ -13,11 +13,6 @@
 #include <filesystem>
 
 namespace {
-const char* const kContainer = "TutorialWindow/Container_Save";
-const char* const kPrototype = "TutorialWindow/Container_Save/Prototype_Save";
-const char* const kBanner = "TutorialWindow/Decoration_Cadre/Image_Bandeau/Text_Bandeau";
-const char* const kPicture = "TutorialWindow/Decoration_Cadre/Image_Save";
-const char* const kMessage = "TutorialWindow/Text_Message";
 const char* const kSelectedLook = "GuiButton2/sauvegarde_fond";
 const char* const kOtherLook = "GuiButton2/sauvegarde_fondHover";
 
@@ -43,20 +38,21 @@ void SaveListWindow::init(const std::string& layout) {
 }
 
 std::vector<std::string> SaveListWindow::requiredChildren() const {
-    return {path(kContainer), path(kPrototype), path(std::string(kPrototype) + "/SaveInfos"), path(kBanner),
-            path(kPicture), path(kMessage)};
+    std::vector<std::string> paths = declaredPaths(ChildPaths::all, path(""));
+    paths.push_back(path(ChildPaths::Prototype) + "/" + ChildPaths::EntryInfos);
+    return paths;
 }
 
 int2 SaveListWindow::getSaveImageSize() const {
-    const CEGUI::Window* picture = findChild(path(kPicture));
+    const CEGUI::Window* picture = findChild(path(ChildPaths::Picture));
     if (!picture) return int2(0, 0);
     const CEGUI::Sizef size = picture->getPixelSize();
     return int2(int(size.d_width), int(size.d_height));
 }
 
 void SaveListWindow::showMessage(const std::string& text) {
-    setChildText(text, path(kMessage));
-    setChildVisible(!text.empty(), path(kMessage));
+    setChildText(text, path(ChildPaths::Message));
+    setChildVisible(!text.empty(), path(ChildPaths::Message));
 }
 
 void SaveListWindow::destroyEntries() {
@@ -68,8 +64,8 @@ void SaveListWindow::destroyEntries() {
 void SaveListWindow::refreshSaveList() {
     m_vSaves = SaveGame::scanFolder(m_sFolder);
     destroyEntries();
-    CEGUI::Window* container = findChild(path(kContainer));
-    CEGUI::Window* prototype = findChild(path(kPrototype));
+    CEGUI::Window* container = findChild(path(ChildPaths::Container));
+    CEGUI::Window* prototype = findChild(path(ChildPaths::Prototype));
     if (!container || !prototype) return;
     std::string markup;
     for (const SaveInfos& save : m_vSaves) {
@@ -77,7 +73,7 @@ void SaveListWindow::refreshSaveList() {
         CEGUI::Window* entry = prototype->clone(true);
         m_vEntries.push_back(entry);
         entry->setName(name);
-        if (entry->isChild("SaveInfos")) entry->getChild("SaveInfos")->setText(toGui(escapeMarkup(saveEntryText(save))));
+        if (entry->isChild(ChildPaths::EntryInfos)) entry->getChild(ChildPaths::EntryInfos)->setText(toGui(escapeMarkup(saveEntryText(save))));
         entry->setVisible(true);
         entry->subscribeEvent(CEGUI::Window::EventMouseButtonDown,
                               CEGUI::Event::Subscriber(&SaveListWindow::onEntryPressed, this));
@@ -97,12 +93,12 @@ void SaveListWindow::refreshSaveList() {
     if (!m_vSaves.empty()) {
         m_iSelected = 0;
         setLook(m_vEntries[0], kSelectedLook);
-        setChildText(escapeMarkup(m_vSaves[0].base), path(kBanner));
+        setChildText(escapeMarkup(m_vSaves[0].base), path(ChildPaths::Banner));
         loadThumbnail(m_vSaves[0].base);
     } else {
         // No record to point at: the Yes buttons must find nothing selected.
         m_iSelected = -1;
-        setChildText("", path(kBanner));
+        setChildText("", path(ChildPaths::Banner));
         clearPicture();
     }
     container->setText(toGui(markup));
@@ -112,7 +108,7 @@ void SaveListWindow::selectSave(int n) {
     if (n < 0 || n >= int(m_vEntries.size())) return;
     if (m_iSelected >= 0 && m_iSelected < int(m_vEntries.size())) setLook(m_vEntries[std::size_t(m_iSelected)], kOtherLook);
     setLook(m_vEntries[std::size_t(n)], kSelectedLook);
-    setChildText(escapeMarkup(m_vSaves[std::size_t(n)].base), path(kBanner));
+    setChildText(escapeMarkup(m_vSaves[std::size_t(n)].base), path(ChildPaths::Banner));
     m_iSelected = n;
     loadThumbnail(m_vSaves[std::size_t(n)].base);
 }
@@ -141,7 +137,7 @@ void SaveListWindow::deleteSelectedSave() {
 // ------------------------------------------------------------------------------ picture
 
 void SaveListWindow::setUpPicture() {
-    CEGUI::Window* picture = findChild(path(kPicture));
+    CEGUI::Window* picture = findChild(path(ChildPaths::Picture));
     if (!picture) return;
     const CEGUI::Sizef size = picture->getPixelSize();
     m_iPictureWidth = int(size.d_width);

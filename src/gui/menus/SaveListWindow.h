@@ -38,6 +38,18 @@ public:
 
     std::vector<std::string> requiredChildren() const override;
 
+    // Below the window's prefix.
+    struct ChildPaths {
+        static constexpr const char* Container = "TutorialWindow/Container_Save";
+        static constexpr const char* Prototype = "TutorialWindow/Container_Save/Prototype_Save";
+        static constexpr const char* Banner = "TutorialWindow/Decoration_Cadre/Image_Bandeau/Text_Bandeau";
+        static constexpr const char* Picture = "TutorialWindow/Decoration_Cadre/Image_Save";
+        static constexpr const char* Message = "TutorialWindow/Text_Message";
+        static constexpr const char* all[] = {Container, Prototype, Banner, Picture, Message};
+        // Below each entry, cloned from the prototype.
+        static constexpr const char* EntryInfos = "SaveInfos";
+    };
+
 protected:
     // Entry clicks; true when the name was an entry's.
     bool selectClickedEntry(const std::string& name);

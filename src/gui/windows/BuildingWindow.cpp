@@ -58,7 +58,7 @@ void BuildingWindow::init(const std::string& layout) {
 }
 
 void BuildingWindow::subscribeButtons() {
-    if (!hitArea().empty()) subscribePress(hitArea() + "/Button_Close", &BuildingWindow::onCloseClicked);
+    if (!hitArea().empty()) subscribePress(hitArea() + "/" + AreaPaths::Close, &BuildingWindow::onCloseClicked);
     CEGUI::Window* toggle = findChild(togglePath());
     if (!toggle) return;
     toggle->subscribeEvent(CEGUI::ToggleButton::EventSelectStateChanged,
@@ -69,7 +69,8 @@ void BuildingWindow::subscribeButtons() {
 std::vector<std::string> BuildingWindow::requiredChildren() const {
     const std::string area = hitArea();
     if (area.empty()) return {};
-    std::vector<std::string> paths = {area, area + "/Decoration_Pannel/Text_Name", area + "/Decoration_RightClick"};
+    std::vector<std::string> paths = declaredPaths(AreaPaths::all, area + "/");
+    paths.insert(paths.begin(), area);
     if (!togglePath().empty()) paths.push_back(togglePath());
     return paths;
 }
@@ -107,10 +108,10 @@ bool BuildingWindow::fillCommon(const std::vector<std::string>& info) {
     m_vInfo = info;
     const std::string area = hitArea();
     m_sTypeName = info[0];
-    setChildText(infoEntry(info, 2), area + "/Decoration_Pannel/Text_Name");
+    setChildText(infoEntry(info, 2), area + "/" + AreaPaths::Name);
     m_iObjectIndex = parseInfoInt(infoEntry(info, 3), -1);
     setChildText(infoEntry(info, 4), area);
-    setChildText(infoEntry(info, 5), area + "/Decoration_RightClick");
+    setChildText(infoEntry(info, 5), area + "/" + AreaPaths::RightClick);
     return true;
 }
 

@@ -63,6 +63,14 @@ public:
     virtual std::string togglePath() const { return ""; }
     std::vector<std::string> requiredChildren() const override;
 
+    // Below the hit area of every family.
+    struct AreaPaths {
+        static constexpr const char* Name = "Decoration_Pannel/Text_Name";
+        static constexpr const char* RightClick = "Decoration_RightClick";
+        static constexpr const char* Close = "Button_Close";
+        static constexpr const char* all[] = {Name, RightClick, Close};
+    };
+
 protected:
     void subscribeButtons() override;
     // Whether the daily refresh fades out when entry 0 is no longer the shown type.

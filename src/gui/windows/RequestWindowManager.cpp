@@ -10,6 +10,6 @@ void RequestWindowManager::init(const std::string& layout) {
 }
 
 void RequestWindowManager::showPanel(int, const std::string& text) {
-    setChildText(text, "Decoration_Request/Text_Title");
+    setChildText(text, ChildPaths::Text);
     m_pRoot->show();
 }

@@ -16,6 +16,12 @@ public:
     void showRequestRecall(int value, const std::string& text) { showPanel(value, text); }
     void showRequestFailed(int value, const std::string& text) { showPanel(value, text); }
     void showRequestSuccess(int value, const std::string& text) { showPanel(value, text); }
+    std::vector<std::string> requiredChildren() const override { return declaredPaths(ChildPaths::all); }
+
+    struct ChildPaths {
+        static constexpr const char* Text = "Decoration_Request/Text_Title";
+        static constexpr const char* all[] = {Text};
+    };
 
 private:
     void showPanel(int value, const std::string& text);
