@@ -1,10 +1,21 @@
 #include "GuiTestSupport.h"
 
+#include "gui/BotbarManager.h"
 #include "gui/LoadingScreenWindow.h"
 #include "gui/RebellionWindowManager.h"
+#include "gui/TopbarManager.h"
+#include "gui/menus/LoadMenuWindowManager.h"
+#include "gui/menus/MenuInGameManager.h"
+#include "gui/menus/MissionSelectionWindowManager.h"
+#include "gui/windows/ProductionWindowManager.h"
 #include "render/RenderHelpers.h"
 
+#include <CEGUI/CEGUI.h>
+
 #include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <memory>
 
 namespace {
 // Set GEARHAVEN_SCREENSHOTS to a folder to keep the screens of these tests as PNG files.
@@ -18,6 +29,33 @@ const char* const kWindowNames[] = {"TopBar", "BotBar", "MainMenu", "OptionMenu"
                                     "NatureDecorationBuildingWindow", "RoadWindow", "OptionInGame", "MenuInGame",
                                     "SaveInGame", "LoadInGame", "TradeWindow", "TutoWindow", "MissionSelection",
                                     "WinWindow", "LoadMenu", "MissionInformation", "GameLaunch", "CreditWindow"};
+
+// A window of the game over a tree loaded from a fixture rather than from its layout file.
+template <class W>
+struct OverTree : W {
+    template <class... Args>
+    explicit OverTree(CEGUI::Window* root, Args&&... args) : W(std::forward<Args>(args)...) {
+        this->m_pRoot = root;
+    }
+};
+
+template <class W>
+std::function<std::unique_ptr<WindowManager>(CEGUI::Window*)> over(GUIManager* gui) {
+    return [gui](CEGUI::Window* root) { return std::make_unique<OverTree<W>>(root, gui); };
+}
+
+// The shipped layout's text, with the window of that name renamed when one is given.
+CEGUI::Window* loadFixture(const std::string& layout, const std::string& renamed) {
+    std::ifstream in(std::string(GEARHAVEN_RUN_DIR) + "/datafiles/layouts/" + layout);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!renamed.empty()) {
+        const std::string attribute = "name=\"" + renamed + "\"";
+        const size_t at = text.find(attribute);
+        EXPECT_NE(at, std::string::npos) << layout << " has no window " << renamed;
+        if (at != std::string::npos) text.replace(at, attribute.size(), "name=\"" + renamed + "Gone\"");
+    }
+    return CEGUI::WindowManager::getSingleton().loadLayoutFromString(toGui(text));
+}
 
 std::vector<std::string> visibleWindows(GUIManager& gui) {
     std::vector<std::string> shown;
@@ -101,4 +139,40 @@ TEST_F(GuiGame, LayoutCheckNamesMissingChildren) {
         std::vector<std::string> requiredChildren() const override { return {"Decoration_Tuto", "Decoration_Tuto/Nope"}; }
     } needy(gui, gui->getWindow("TutoWindow")->getRoot());
     EXPECT_EQ(needy.missingChildren(), std::vector<std::string>{"Decoration_Tuto/Nope"});
+}
+
+// The start-up check walks the paths each window declares: a layout that lost one of them is
+// named by that path, below the window's prefix; the shipped layout lacks nothing.
+TEST_F(GuiGame, TheStartUpCheckNamesTheDeclaredChildALayoutLacks) {
+    struct Case {
+        const char* layout;
+        const char* renamed;
+        std::vector<std::string> missing;
+        std::function<std::unique_ptr<WindowManager>(CEGUI::Window*)> make;
+    };
+    const Case cases[] = {
+        {"MenuInGame.layout", "Button_Save", {MenuInGameManager::ChildPaths::Save}, over<MenuInGameManager>(gui)},
+        {"TopBarFinal.layout", "Text_Money", {TopbarManager::ChildPaths::Money}, over<TopbarManager>(gui)},
+        {"testGUI.layout", "Button_Trade", {BotbarManager::ChildPaths::Trade}, over<BotbarManager>(gui)},
+        // A category's button, checked from the table that opens the categories.
+        {"testGUI.layout",
+         "Category_CategorySteam",
+         {"Container_BotBar/Decoration_Botbar/Category_CategorySteam"},
+         over<BotbarManager>(gui)},
+        {"LoadMenu.layout",
+         "Text_Bandeau",
+         {"Image_Background/TutorialWindow/Decoration_Cadre/Image_Bandeau/Text_Bandeau"},
+         over<LoadMenuWindowManager>(gui)},
+        {"MissionSelection.layout",
+         "Text_BestScore",
+         {"Background_Image/Background_Trade/Decoration_MissionObjective/Decoration_BestScore/Text_BestScore"},
+         over<MissionSelectionWindowManager>(gui)},
+        {"ProductionWindow.layout", "Image_ResProd0", {"ProductionBuildingWindow/Image_ResProd0"},
+         over<ProductionWindowManager>(gui)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.layout) + " without " + c.renamed);
+        EXPECT_EQ(c.make(loadFixture(c.layout, ""))->missingChildren(), std::vector<std::string>{});
+        EXPECT_EQ(c.make(loadFixture(c.layout, c.renamed))->missingChildren(), c.missing);
+    }
 }
