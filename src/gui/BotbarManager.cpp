@@ -144,8 +144,10 @@ std::string luaNumberText(const LuaRef& value) {
 } // namespace
 
 const BotbarManager::NamedButton BotbarManager::kNamedButtons[] = {
-    {ChildPaths::Delete, &BotbarManager::pressDelete},   {ChildPaths::Trade, &BotbarManager::pressTrade},
-    {ChildPaths::Filter, &BotbarManager::pressFilter},   {ChildPaths::DisableFilter, &BotbarManager::pressDisableFilter},
+    {ChildPaths::Delete, &BotbarManager::pressDelete},
+    {ChildPaths::Trade, &BotbarManager::pressTrade},
+    {ChildPaths::Filter, &BotbarManager::pressFilter},
+    {ChildPaths::DisableFilter, &BotbarManager::pressDisableFilter},
     {ChildPaths::Adviser, &BotbarManager::pressAdviser},
 };
 
@@ -446,7 +448,8 @@ void BotbarManager::onCategoryKey(const std::string& action) {
 
 void BotbarManager::onFilterButton(CEGUI::Window* window, const std::string& n) {
     const bool inFilterBar = window->getParent() && name(window->getParent()) == ChildPaths::FilterBar;
-    const bool resources = n == leafName(ChildPaths::ResourcesFilter), services = n == leafName(ChildPaths::ServicesFilter);
+    const bool resources = n == leafName(ChildPaths::ResourcesFilter);
+    const bool services = n == leafName(ChildPaths::ServicesFilter);
     if (inFilterBar) {
         if (!resources) {
             setChildVisible(false, ChildPaths::Resources);

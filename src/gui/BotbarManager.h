@@ -61,7 +61,8 @@ public:
         static constexpr const char* Bar = "Container_BotBar/Decoration_Botbar";
         static constexpr const char* Delete = "Container_BotBar/Decoration_Botbar/Button_Delete";
         static constexpr const char* Filter = "Container_BotBar/Decoration_Botbar/Button_Filter";
-        static constexpr const char* DisableFilter = "Container_BotBar/Decoration_Botbar/Button_Filter/Button_DisableFilter";
+        static constexpr const char* DisableFilter =
+            "Container_BotBar/Decoration_Botbar/Button_Filter/Button_DisableFilter";
         static constexpr const char* Adviser = "Container_BotBar/Decoration_Botbar/Button_Adviser";
         static constexpr const char* Minimap = "Container_BotBar/Decoration_Minimap";
         static constexpr const char* Trade = "Container_BotBar/Decoration_Minimap/Button_Trade";
@@ -74,8 +75,9 @@ public:
         static constexpr const char* Resources = "Decoration_Resources";
         static constexpr const char* Services = "Decoration_Services";
         // The filter buttons are checked with the table of their tooltips.
-        static constexpr const char* all[] = {Bar,     Delete, Filter,       DisableFilter, Adviser,   Minimap,
-                                              Trade,   MinimapImage, Price,  FilterBar,     Resources, Services};
+        static constexpr const char* all[] = {
+            Bar, Delete, Filter, DisableFilter, Adviser, Minimap, Trade, MinimapImage, Price, FilterBar, Resources,
+            Services};
     };
 
 private:

@@ -270,7 +270,8 @@ void GUIManager::verifyLayouts() const {
             std::cerr << "The GUI window \"" << w.name << "\" has no child \"" << path << "\"" << std::endl;
             complete = false;
         }
-    for (const WindowManager* w : {static_cast<const WindowManager*>(m_pCheat), static_cast<const WindowManager*>(m_pRebellion),
+    for (const WindowManager* w : {static_cast<const WindowManager*>(m_pCheat),
+                                   static_cast<const WindowManager*>(m_pRebellion),
                                    static_cast<const WindowManager*>(m_pRequest)})
         for (const std::string& path : w->missingChildren()) {
             std::cerr << "The GUI window \"" << fromGui(w->getRoot()->getName()) << "\" has no child \"" << path << "\""

@@ -30,8 +30,9 @@ namespace {
 using ChildPaths = TopbarManager::ChildPaths;
 
 const char* const kButtons[] = {
-    ChildPaths::RotateLeft, ChildPaths::RotateRight, ChildPaths::Option,  ChildPaths::Messages,   ChildPaths::Pause,      ChildPaths::SpeedDown,
-    ChildPaths::SpeedUp,    ChildPaths::Continue,    ChildPaths::QuitWin, ChildPaths::Restart,    ChildPaths::QuitDefeat, ChildPaths::SendResources,
+    ChildPaths::RotateLeft, ChildPaths::RotateRight, ChildPaths::Option,     ChildPaths::Messages,
+    ChildPaths::Pause,      ChildPaths::SpeedDown,   ChildPaths::SpeedUp,    ChildPaths::Continue,
+    ChildPaths::QuitWin,    ChildPaths::Restart,     ChildPaths::QuitDefeat, ChildPaths::SendResources,
 };
 
 bool readBoolAttribute(const tinyxml2::XMLElement* element, const char* name, bool fallback) {
@@ -114,8 +115,8 @@ void TopbarManager::clearTribute() {
 }
 
 void TopbarManager::reset() {
-    for (const char* path : {ChildPaths::PauseSign, ChildPaths::Acceleration, ChildPaths::SpeedInfo, ChildPaths::Objectives,
-                             ChildPaths::WinPanel, ChildPaths::DefeatPanel})
+    for (const char* path : {ChildPaths::PauseSign, ChildPaths::Acceleration, ChildPaths::SpeedInfo,
+                             ChildPaths::Objectives, ChildPaths::WinPanel, ChildPaths::DefeatPanel})
         setChildVisible(false, path);
     m_vTributeResources.clear();
     m_vTributeQuantities.clear();

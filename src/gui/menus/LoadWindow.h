@@ -26,7 +26,8 @@ public:
         static constexpr const char* LoadYesText =
             "TutorialWindow/Container_Load/ValidationBar/Button_LoadYes/Text_DeleteSaveYes";
         static constexpr const char* LoadNo = "TutorialWindow/Container_Load/ValidationBar/Button_LoadNo";
-        static constexpr const char* LoadNoText = "TutorialWindow/Container_Load/ValidationBar/Button_LoadNo/Text_DeleteSaveNo";
+        static constexpr const char* LoadNoText =
+            "TutorialWindow/Container_Load/ValidationBar/Button_LoadNo/Text_DeleteSaveNo";
         static constexpr const char* DeletePanel = "TutorialWindow/Container_DeleteLoad";
         static constexpr const char* DeleteQuestion = "TutorialWindow/Container_DeleteLoad/ValidationBar/Text_DeleteSave";
         static constexpr const char* DeleteYes = "TutorialWindow/Container_DeleteLoad/ValidationBar/Button_DeleteSaveYes";
@@ -35,10 +36,9 @@ public:
         static constexpr const char* DeleteNo = "TutorialWindow/Container_DeleteLoad/ValidationBar/Button_DeleteSaveNo";
         static constexpr const char* DeleteNoText =
             "TutorialWindow/Container_DeleteLoad/ValidationBar/Button_DeleteSaveNo/Text_DeleteSaveNo";
-        static constexpr const char* all[] = {Title,     Load,           Cancel,    Delete,        LoadPanel,
-                                              LoadQuestion, LoadYes,     LoadYesText, LoadNo,      LoadNoText,
-                                              DeletePanel, DeleteQuestion, DeleteYes, DeleteYesText, DeleteNo,
-                                              DeleteNoText};
+        static constexpr const char* all[] = {
+            Title, Load, Cancel, Delete, LoadPanel, LoadQuestion, LoadYes, LoadYesText, LoadNo, LoadNoText, DeletePanel,
+            DeleteQuestion, DeleteYes, DeleteYesText, DeleteNo, DeleteNoText};
     };
 
 protected:

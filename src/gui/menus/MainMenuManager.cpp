@@ -28,8 +28,10 @@ const Roll kRolls[] = {
 } // namespace
 
 const MainMenuManager::Button MainMenuManager::kButtons[] = {
-    {ChildPaths::Play, "Play", &MainMenuManager::play},          {ChildPaths::Load, "Load", &MainMenuManager::load},
-    {ChildPaths::Option, "Options", &MainMenuManager::options}, {ChildPaths::Quit, "Quit", &MainMenuManager::quit},
+    {ChildPaths::Play, "Play", &MainMenuManager::play},
+    {ChildPaths::Load, "Load", &MainMenuManager::load},
+    {ChildPaths::Option, "Options", &MainMenuManager::options},
+    {ChildPaths::Quit, "Quit", &MainMenuManager::quit},
     {ChildPaths::Credit, "Credit", &MainMenuManager::credits},
 };
 
@@ -79,7 +81,8 @@ bool MainMenuManager::onButtonClicked(const CEGUI::EventArgs& args) {
 void MainMenuManager::play() {
     m_pGUI->showOnly("MissionSelection");
     if (g_game)
-        static_cast<MissionSelectionWindowManager*>(m_pGUI->getWindow("MissionSelection"))->setDifficulty(g_game->getDifficulty());
+        static_cast<MissionSelectionWindowManager*>(m_pGUI->getWindow("MissionSelection"))
+            ->setDifficulty(g_game->getDifficulty());
 }
 
 void MainMenuManager::load() {

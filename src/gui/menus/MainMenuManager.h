@@ -20,7 +20,8 @@ public:
         static constexpr const char* LeftRoll = "Image_Background/Image_LeftRoll";
         static constexpr const char* LeftRoll2 = "Image_Background/Image_LeftRoll2";
         static constexpr const char* RightRoll = "Image_Background/Image_RightRoll";
-        static constexpr const char* all[] = {Play, Load, Option, Quit, Credit, CreditHint, LeftRoll, LeftRoll2, RightRoll};
+        static constexpr const char* all[] = {Play,       Load,     Option,    Quit,     Credit,
+                                              CreditHint, LeftRoll, LeftRoll2, RightRoll};
     };
 
 protected:

@@ -95,7 +95,8 @@ void MissionInformationsWindow::refresh(int missionIndex, const std::string& map
         if (kind == "left" || kind == "right") {
             const bool left = kind == "left";
             const std::string name = (left ? "Container_DiscussionLeft_" : "Container_DiscussionRight_") + std::to_string(bubbles);
-            CEGUI::Window* bubble = discussion->getChild(left ? BubblePaths::LeftPrototype : BubblePaths::RightPrototype)->clone(true);
+            CEGUI::Window* bubble =
+                discussion->getChild(left ? BubblePaths::LeftPrototype : BubblePaths::RightPrototype)->clone(true);
             bubble->setName(name);
             discussion->addChild(bubble);
             bubble->getChild(left ? BubblePaths::LeftText : BubblePaths::RightText)

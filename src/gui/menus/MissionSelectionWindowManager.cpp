@@ -43,8 +43,8 @@ std::string MissionSelectionWindowManager::categoryButton(const std::string& cat
 }
 
 void MissionSelectionWindowManager::subscribeButtons() {
-    for (const char* child : {ChildPaths::ReturnButton, ChildPaths::Tutorial, ChildPaths::Campaign, ChildPaths::Sandbox, ChildPaths::Easy,
-                              ChildPaths::Normal, ChildPaths::Hard, ChildPaths::Play})
+    for (const char* child : {ChildPaths::ReturnButton, ChildPaths::Tutorial, ChildPaths::Campaign, ChildPaths::Sandbox,
+                              ChildPaths::Easy, ChildPaths::Normal, ChildPaths::Hard, ChildPaths::Play})
         subscribePress(path(child), &MissionSelectionWindowManager::onButtonClicked);
 }
 
@@ -129,8 +129,8 @@ void MissionSelectionWindowManager::chooseDifficulty(int difficulty) {
 }
 
 void MissionSelectionWindowManager::resetSelection() {
-    for (const char* child : {ChildPaths::Mission, ChildPaths::Separation2, ChildPaths::Separation1, ChildPaths::List, ChildPaths::Play,
-                              ChildPaths::Ribbon})
+    for (const char* child : {ChildPaths::Mission, ChildPaths::Separation2, ChildPaths::Separation1, ChildPaths::List,
+                              ChildPaths::Play, ChildPaths::Ribbon})
         setChildVisible(false, path(child));
     setChildText("", path(ChildPaths::CategoryTitle));
     setChildText("", path(ChildPaths::CategoryText));

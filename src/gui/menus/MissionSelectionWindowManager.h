@@ -47,7 +47,8 @@ public:
         static constexpr const char* Ribbon = "Image_Ruban2";
         static constexpr const char* Mission = "Decoration_MissionObjective";
         static constexpr const char* MissionName = "Decoration_MissionObjective/Container_MissionName/Text_MissionName";
-        static constexpr const char* ObjectivesTitle = "Decoration_MissionObjective/Container_Objectives/Text_ObjectivesName";
+        static constexpr const char* ObjectivesTitle =
+            "Decoration_MissionObjective/Container_Objectives/Text_ObjectivesName";
         static constexpr const char* Objectives = "Decoration_MissionObjective/Container_Objectives/Text_Objectives";
         static constexpr const char* DescriptionTitle =
             "Decoration_MissionObjective/Container_Description/Text_DescriptionName";
@@ -56,10 +57,9 @@ public:
         static constexpr const char* BestScorePanel = "Decoration_MissionObjective/Decoration_BestScore";
         static constexpr const char* BestScore = "Decoration_MissionObjective/Decoration_BestScore/Text_BestScore";
         static constexpr const char* all[] = {
-            ReturnButton, Tutorial,   Campaign,   Sandbox,      Easy,         Normal,    Hard,
-            EasyText,     NormalText, HardText,   Play,         CategoryTitle, CategoryText, Separation1,
-            Separation2,  List,       Prototype,  Ribbon,       Mission,      MissionName, ObjectivesTitle,
-            Objectives,   DescriptionTitle, Description, MapSize, BestScorePanel, BestScore};
+            ReturnButton, Tutorial, Campaign, Sandbox, Easy, Normal, Hard, EasyText, NormalText, HardText, Play,
+            CategoryTitle, CategoryText, Separation1, Separation2, List, Prototype, Ribbon, Mission, MissionName,
+            ObjectivesTitle, Objectives, DescriptionTitle, Description, MapSize, BestScorePanel, BestScore};
     };
     static constexpr const char* kPrefix = "Background_Image/Background_Trade/";
 

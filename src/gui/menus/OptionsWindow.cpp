@@ -47,11 +47,16 @@ void OptionsWindow::subscribeButtons() {
 
 void OptionsWindow::setTexts() {
     const std::pair<const char*, const char*> texts[] = {
-        {ChildPaths::Title, "Options"},          {ChildPaths::FullscreenLabel, "Fullscreen"},
-        {ChildPaths::ResolutionLabel, "Resolution"}, {ChildPaths::MusicVolumeLabel, "MusicVolume"},
-        {ChildPaths::SoundVolumeLabel, "SoundVolume"}, {ChildPaths::VSyncLabel, "Vsync"},
-        {ChildPaths::ReturnButton, "Return"},    {ChildPaths::ApplyButton, "Apply"},
-        {ChildPaths::CompressAlphaLabel, "AlphaCompression"}, {ChildPaths::LanguageLabel, "Language"},
+        {ChildPaths::Title, "Options"},
+        {ChildPaths::FullscreenLabel, "Fullscreen"},
+        {ChildPaths::ResolutionLabel, "Resolution"},
+        {ChildPaths::MusicVolumeLabel, "MusicVolume"},
+        {ChildPaths::SoundVolumeLabel, "SoundVolume"},
+        {ChildPaths::VSyncLabel, "Vsync"},
+        {ChildPaths::ReturnButton, "Return"},
+        {ChildPaths::ApplyButton, "Apply"},
+        {ChildPaths::CompressAlphaLabel, "AlphaCompression"},
+        {ChildPaths::LanguageLabel, "Language"},
     };
     for (const auto& [child, key] : texts) setChildText(getText("Menu", key), path(child));
 }

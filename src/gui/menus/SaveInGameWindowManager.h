@@ -31,11 +31,14 @@ public:
         static constexpr const char* NewNoText =
             "TutorialWindow/Container_NewSave/ValidationBar/Button_NewSaveNo/Text_DeleteSaveNo";
         static constexpr const char* OverwritePanel = "TutorialWindow/Container_OverwriteSave";
-        static constexpr const char* OverwriteQuestion = "TutorialWindow/Container_OverwriteSave/OverwriteBar/Text_OverwriteSave";
-        static constexpr const char* OverwriteYes = "TutorialWindow/Container_OverwriteSave/OverwriteBar/Button_OverwriteSaveYes";
+        static constexpr const char* OverwriteQuestion =
+            "TutorialWindow/Container_OverwriteSave/OverwriteBar/Text_OverwriteSave";
+        static constexpr const char* OverwriteYes =
+            "TutorialWindow/Container_OverwriteSave/OverwriteBar/Button_OverwriteSaveYes";
         static constexpr const char* OverwriteYesText =
             "TutorialWindow/Container_OverwriteSave/OverwriteBar/Button_OverwriteSaveYes/Text_DeleteSaveYes";
-        static constexpr const char* OverwriteNo = "TutorialWindow/Container_OverwriteSave/OverwriteBar/Button_OverwriteSaveNo";
+        static constexpr const char* OverwriteNo =
+            "TutorialWindow/Container_OverwriteSave/OverwriteBar/Button_OverwriteSaveNo";
         static constexpr const char* OverwriteNoText =
             "TutorialWindow/Container_OverwriteSave/OverwriteBar/Button_OverwriteSaveNo/Text_DeleteSaveNo";
         static constexpr const char* DeletePanel = "TutorialWindow/Container_DeleteSave";
@@ -47,10 +50,9 @@ public:
         static constexpr const char* DeleteNoText =
             "TutorialWindow/Container_DeleteSave/ValidationBar/Button_DeleteSaveNo/Text_DeleteSaveNo";
         static constexpr const char* all[] = {
-            Title,          Cancel,           NewSave,      Overwrite,        Delete,      NewPanel,
-            NameBox,        NewYes,           NewYesText,   NewNo,            NewNoText,   OverwritePanel,
-            OverwriteQuestion, OverwriteYes,  OverwriteYesText, OverwriteNo,  OverwriteNoText, DeletePanel,
-            DeleteQuestion, DeleteYes,        DeleteYesText, DeleteNo,        DeleteNoText};
+            Title, Cancel, NewSave, Overwrite, Delete, NewPanel, NameBox, NewYes, NewYesText, NewNo, NewNoText,
+            OverwritePanel, OverwriteQuestion, OverwriteYes, OverwriteYesText, OverwriteNo, OverwriteNoText,
+            DeletePanel, DeleteQuestion, DeleteYes, DeleteYesText, DeleteNo, DeleteNoText};
     };
 
 protected:

@@ -73,7 +73,8 @@ void SaveListWindow::refreshSaveList() {
         CEGUI::Window* entry = prototype->clone(true);
         m_vEntries.push_back(entry);
         entry->setName(name);
-        if (entry->isChild(ChildPaths::EntryInfos)) entry->getChild(ChildPaths::EntryInfos)->setText(toGui(escapeMarkup(saveEntryText(save))));
+        if (entry->isChild(ChildPaths::EntryInfos))
+            entry->getChild(ChildPaths::EntryInfos)->setText(toGui(escapeMarkup(saveEntryText(save))));
         entry->setVisible(true);
         entry->subscribeEvent(CEGUI::Window::EventMouseButtonDown,
                               CEGUI::Event::Subscriber(&SaveListWindow::onEntryPressed, this));
