@@ -108,23 +108,6 @@ TEST_F(EventBusTest, AHandleEndsItsSubscriptionWhenDestroyedOrAssignedOver) {
     EXPECT_FALSE(bus.hasListeners(Event_ButtonClick::TYPE));
 }
 
-TEST_F(EventBusTest, AHandleEndsOnlyItsOwnRecord) {
-    Recorder r{"r"};
-    EventSubscription stale = bus.subscribe<Event_ButtonClick>(&r, &Recorder::onClick);
-    EXPECT_TRUE(bus.unsubscribe<Event_ButtonClick>(&r, &Recorder::onClick));
-    EXPECT_FALSE(stale.active());
-    EventSubscription fresh = bus.subscribe<Event_ButtonClick>(&r, &Recorder::onClick);
-    stale.reset(); // must not end the same pair subscribed anew
-    EXPECT_TRUE(fresh.active());
-    EXPECT_EQ(bus.listenerCount(Event_ButtonClick::TYPE), 1u);
-
-    // A handle that outlives its bus has nothing left to end.
-    auto local = std::make_unique<EventBus>();
-    EventSubscription orphan = local->subscribe<Event_ButtonClick>(&r, &Recorder::onClick);
-    local.reset();
-    EXPECT_FALSE(orphan.active());
-}
-
 namespace {
 // A listener subscribed to two types; its list ends both with it.
 struct Member {
@@ -253,6 +236,39 @@ TEST_F(EventBusTest, SubscriptionsMadeOrEndedDuringDeliveryCountFromTheNextPost)
         EXPECT_EQ(g_calls, (std::vector<std::string>{"host", "newcomer"}));
         EXPECT_EQ(bus.listenerCount(Event_ButtonClick::TYPE), 1u);
     }
+}
+
+TEST_F(EventBusTest, AHandleEndsOnlyItsOwnRecord) {
+    // The pair is ended by other means and subscribed anew, then the old handle is reset:
+    // once between posts, once inside a delivery that still holds the old record.
+    for (bool duringDelivery : {false, true}) {
+        SCOPED_TRACE(duringDelivery ? "during a delivery" : "between posts");
+        Recorder r{"r"};
+        EventSubscription stale = bus.subscribe<Event_ButtonClick>(&r, &Recorder::onClick);
+        EventSubscription fresh;
+        Joiner renewer{"renewer", [&] {
+                           EXPECT_TRUE(bus.unsubscribe<Event_ButtonClick>(&r, &Recorder::onClick));
+                           EXPECT_FALSE(stale.active());
+                           fresh = bus.subscribe<Event_ButtonClick>(&r, &Recorder::onClick);
+                           stale.reset();
+                       }};
+        if (duringDelivery) {
+            renewer.handle = bus.subscribe<Event_ButtonClick>(&renewer, &Joiner::onEvent);
+            bus.post<Event_ButtonClick>("x");
+            renewer.handle.reset();
+        } else {
+            renewer.onCall();
+        }
+        EXPECT_TRUE(fresh.active());
+        EXPECT_EQ(bus.listenerCount(Event_ButtonClick::TYPE), 1u);
+    }
+
+    // A handle that outlives its bus has nothing left to end.
+    Recorder r{"r"};
+    auto local = std::make_unique<EventBus>();
+    EventSubscription orphan = local->subscribe<Event_ButtonClick>(&r, &Recorder::onClick);
+    local.reset();
+    EXPECT_FALSE(orphan.active());
 }
 
 TEST_F(EventBusTest, EventTypeIdsAreTheCataloguesNumbers) {
