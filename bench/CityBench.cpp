@@ -149,7 +149,7 @@ struct WalkerCity {
         if (!PHYSFS_isInit()) PHYSFS_init(nullptr);
         PHYSFS_mount(GEARHAVEN_RUN_DIR "/Resources/XML.a", nullptr, 1);
         PHYSFS_mount(folder.c_str(), nullptr, 0);
-        g_eventBus.unsubscribe(Event_SceneLoading::TYPE, &time, &TimeManager::onSceneLoading);
+        g_eventBus.unsubscribe<Event_SceneLoading>(&time, &TimeManager::onSceneLoading);
 
         state = luaL_newstate();
         luaL_openlibs(state);

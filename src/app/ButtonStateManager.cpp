@@ -45,19 +45,10 @@ ButtonStateManager::ButtonStateManager()
       m_pConstructionTool(nullptr),
       m_pLuaManager(nullptr),
       m_iRotation(0) {
-    g_eventBus.subscribe(Event_ButtonClick::TYPE, this, &ButtonStateManager::onButtonClick);
-    g_eventBus.subscribe(Event_KeyPush::TYPE, this, &ButtonStateManager::onKeyPush);
-    g_eventBus.subscribe(Event_ClickToGameplay::TYPE, this, &ButtonStateManager::onClickToGameplay);
-    g_eventBus.subscribe(Event_DeleteBuildingCategory::TYPE, this,
-                         &ButtonStateManager::onDeleteBuildingCategory);
-}
-
-ButtonStateManager::~ButtonStateManager() {
-    g_eventBus.unsubscribe(Event_ButtonClick::TYPE, this, &ButtonStateManager::onButtonClick);
-    g_eventBus.unsubscribe(Event_KeyPush::TYPE, this, &ButtonStateManager::onKeyPush);
-    g_eventBus.unsubscribe(Event_ClickToGameplay::TYPE, this, &ButtonStateManager::onClickToGameplay);
-    g_eventBus.unsubscribe(Event_DeleteBuildingCategory::TYPE, this,
-                           &ButtonStateManager::onDeleteBuildingCategory);
+    m_subscriptions.add(g_eventBus.subscribe<Event_ButtonClick>(this, &ButtonStateManager::onButtonClick));
+    m_subscriptions.add(g_eventBus.subscribe<Event_KeyPush>(this, &ButtonStateManager::onKeyPush));
+    m_subscriptions.add(g_eventBus.subscribe<Event_ClickToGameplay>(this, &ButtonStateManager::onClickToGameplay));
+    m_subscriptions.add(g_eventBus.subscribe<Event_DeleteBuildingCategory>(this, &ButtonStateManager::onDeleteBuildingCategory));
 }
 
 void ButtonStateManager::onSceneDeleted() {
@@ -111,8 +102,8 @@ void ButtonStateManager::quickLoad() {
     });
 }
 
-void ButtonStateManager::onButtonClick(std::shared_ptr<IEvent> event) {
-    const std::string name = std::static_pointer_cast<Event_ButtonClick>(event)->m_sName;
+void ButtonStateManager::onButtonClick(const Event_ButtonClick& event) {
+    const std::string name = event.m_sName;
     const std::string prefix = prefixOf(name);
     if (prefix == "Building") {
         if (m_pConstructionTool) selectBuilding(name);
@@ -153,8 +144,8 @@ void ButtonStateManager::onButtonClick(std::shared_ptr<IEvent> event) {
     }
 }
 
-void ButtonStateManager::onKeyPush(std::shared_ptr<IEvent> event) {
-    const std::string action = std::static_pointer_cast<Event_KeyPush>(event)->m_sAction;
+void ButtonStateManager::onKeyPush(const Event_KeyPush& event) {
+    const std::string action = event.m_sAction;
     const std::string prefix = prefixOf(action);
     if (prefix == "Building") {
         if (!m_bWindowOpen && m_pConstructionTool) selectBuilding(action);
@@ -225,8 +216,8 @@ void ButtonStateManager::selectBuilding(std::string typeName) {
     m_bGrid = true;
 }
 
-void ButtonStateManager::onClickToGameplay(std::shared_ptr<IEvent> event) {
-    const std::string& action = std::static_pointer_cast<Event_ClickToGameplay>(event)->m_sAction;
+void ButtonStateManager::onClickToGameplay(const Event_ClickToGameplay& event) {
+    const std::string& action = event.m_sAction;
     if (action == "Down_Left")
         onLeftButtonDown();
     else if (action == "Down_Right")
@@ -309,4 +300,4 @@ void ButtonStateManager::onRightButtonDown() {
 
 void ButtonStateManager::onRightButtonUp() { m_bRightHeld = false; }
 
-void ButtonStateManager::onDeleteBuildingCategory(std::shared_ptr<IEvent>) { leaveMode(); }
+void ButtonStateManager::onDeleteBuildingCategory(const Event_DeleteBuildingCategory&) { leaveMode(); }

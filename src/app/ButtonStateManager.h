@@ -1,9 +1,14 @@
 #pragma once
+#include "events/EventBus.h"
+
 #include <memory>
 #include <string>
 
 class ConstructionTool;
-class IEvent;
+class Event_ButtonClick;
+class Event_ClickToGameplay;
+class Event_DeleteBuildingCategory;
+class Event_KeyPush;
 class LuaManager;
 class Object;
 class Scene;
@@ -16,14 +21,13 @@ enum BuildMode { BuildMode_Idle = 0, BuildMode_Placing = 1, BuildMode_Deleting =
 class ButtonStateManager {
 public:
     ButtonStateManager();
-    ~ButtonStateManager();
     ButtonStateManager(const ButtonStateManager&) = delete;
     ButtonStateManager& operator=(const ButtonStateManager&) = delete;
 
-    void onButtonClick(std::shared_ptr<IEvent> event);
-    void onKeyPush(std::shared_ptr<IEvent> event);
-    void onClickToGameplay(std::shared_ptr<IEvent> event);
-    void onDeleteBuildingCategory(std::shared_ptr<IEvent> event);
+    void onButtonClick(const Event_ButtonClick& event);
+    void onKeyPush(const Event_KeyPush& event);
+    void onClickToGameplay(const Event_ClickToGameplay& event);
+    void onDeleteBuildingCategory(const Event_DeleteBuildingCategory& event);
 
     void selectBuilding(std::string typeName);
     void onDeleteButton(std::string name);
@@ -83,4 +87,5 @@ private:
     std::string m_sBuildingType;
     int m_iRotation;
     Scene* m_pScene = nullptr;
+    EventSubscriptions m_subscriptions;
 };

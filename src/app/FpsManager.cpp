@@ -13,12 +13,15 @@ using namespace tinyxml2;
 
 FpsManager* g_fpsManager = nullptr;
 
-void FpsManager::onGameLoading(std::shared_ptr<IEvent> event) {
-    auto loading = std::static_pointer_cast<Event_GameLoading>(event);
+FpsManager::FpsManager() {
+    m_subscriptions.add(g_eventBus.subscribe<Event_GameLoading>(this, &FpsManager::onGameLoading));
+}
+
+void FpsManager::onGameLoading(const Event_GameLoading& loading) {
     std::cout << "lolInitXml" << std::endl;
     XMLDocument file;
-    const DataFileScope dataFileScope0(loading->m_sFpsFile);
-    parsePhysfsXml(file, loading->m_sFpsFile);
+    const DataFileScope dataFileScope0(loading.m_sFpsFile);
+    parsePhysfsXml(file, loading.m_sFpsFile);
     XMLElement* xFpsElement = file.FirstChildElement("fpsmanager");
     FATAL_CHECK(xFpsElement != nullptr, "xFpsElement != nullptr");
     XMLElement* xRangeElement = xFpsElement->FirstChildElement("range");

@@ -1,14 +1,18 @@
 #pragma once
+#include "events/EventBus.h"
+
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-class IEvent;
+class Event_GameLoading;
 
 // Measures the duration of every frame; that duration drives every time-dependent update.
 class FpsManager {
 public:
-    void onGameLoading(std::shared_ptr<IEvent> event);
+    FpsManager();
+
+    void onGameLoading(const Event_GameLoading& event);
     // Fills the ring with range entries of 16 ms and restarts the count.
     void reset();
     void tick();
@@ -25,6 +29,7 @@ private:
     unsigned m_iFrameCount = 0;
     float m_fAverage = 0.f;
     std::uint16_t m_iRange = 0;
+    EventSubscriptions m_subscriptions;
 };
 
 extern FpsManager* g_fpsManager;

@@ -72,7 +72,6 @@ Game::Game(std::string loaderFileName)
       m_iDifficulty(1),
       m_bLoading(true) {
     m_pGraphic = new Graphic();
-    g_eventBus.subscribe(Event_SendWindow::TYPE, m_pGraphic, &Graphic::onSendWindow);
     m_pWindow = new Window();
     m_pSettings = new Settings();
     // The context takes its vertical sync from the settings.
@@ -81,14 +80,13 @@ Game::Game(std::string loaderFileName)
     m_pButtons = new ButtonStateManager();
     m_pInput = new Input(m_pButtons);
     m_pFpsManager = new FpsManager();
-    g_eventBus.subscribe(Event_GameLoading::TYPE, m_pFpsManager, &FpsManager::onGameLoading);
     m_pMusicManager = new MusicManager();
     m_pSoundManager = new SoundManager();
     m_pVideoPlayer = new VideoPlayer(m_pWindow);
 
-    g_eventBus.subscribe(Event_Quit::TYPE, this, &Game::onQuit);
-    g_eventBus.subscribe(Event_LaunchScene::TYPE, this, &Game::launchScene);
-    g_eventBus.subscribe(Event_Screenshot::TYPE, this, &Game::onScreenshot);
+    m_subscriptions.add(g_eventBus.subscribe<Event_Quit>(this, &Game::onQuit));
+    m_subscriptions.add(g_eventBus.subscribe<Event_LaunchScene>(this, &Game::launchScene));
+    m_subscriptions.add(g_eventBus.subscribe<Event_Screenshot>(this, &Game::onScreenshot));
 
     m_pLuaState = luaL_newstate();
     luaL_openlibs(m_pLuaState);
@@ -99,10 +97,6 @@ Game::Game(std::string loaderFileName)
 }
 
 Game::~Game() {
-    g_eventBus.unsubscribe(Event_Quit::TYPE, this, &Game::onQuit);
-    g_eventBus.unsubscribe(Event_LaunchScene::TYPE, this, &Game::launchScene);
-    g_eventBus.unsubscribe(Event_Screenshot::TYPE, this, &Game::onScreenshot);
-
     // Everything that owns GL objects goes while the context is still current; only then
     // the context, the window and SDL itself.
     delete m_pScene;
@@ -127,7 +121,6 @@ Game::~Game() {
     m_pLoaderFileName = nullptr;
     std::cout << "GameLoader" << std::endl;
 
-    if (m_pGraphic) g_eventBus.unsubscribe(Event_SendWindow::TYPE, m_pGraphic, &Graphic::onSendWindow);
     delete m_pGraphic;
     m_pGraphic = nullptr;
     std::cout << "Graphic" << std::endl;
@@ -156,7 +149,6 @@ Game::~Game() {
     m_pInput = nullptr;
     std::cout << "Input" << std::endl;
 
-    if (m_pFpsManager) g_eventBus.unsubscribe(Event_GameLoading::TYPE, m_pFpsManager, &FpsManager::onGameLoading);
     if (g_fpsManager == m_pFpsManager) g_fpsManager = nullptr;
     delete m_pFpsManager;
     m_pFpsManager = nullptr;
@@ -304,9 +296,9 @@ void Game::render() {
     SDL_GL_SwapWindow(m_pWindow->getWindow());
 }
 
-void Game::onQuit(std::shared_ptr<IEvent>) { m_bQuit = true; }
+void Game::onQuit(const Event_Quit&) { m_bQuit = true; }
 
-void Game::onScreenshot(std::shared_ptr<IEvent>) {
+void Game::onScreenshot(const Event_Screenshot&) {
     // Taken from the next frame before it is presented: the back buffer of a frame already
     // shown is undefined.
     m_bScreenshotPending = true;
@@ -324,16 +316,15 @@ void Game::launchMission(int missionIndex, bool forceNew) {
     const std::string mapName = m_pLuaManager->getMissionInfos(missionIndex, "map").toString("map");
     auto event = std::make_shared<Event_LaunchScene>("xmlFiles/sceneloader.xml", mapName,
                                                      missionIndex, false);
-    launchScene(event);
+    launchScene(*event);
 }
 
-void Game::launchScene(std::shared_ptr<IEvent> event) {
-    auto launch = std::static_pointer_cast<Event_LaunchScene>(event);
-    const LuaRef type = m_pLuaManager->getMissionInfos(launch->m_iMissionIndex, "type");
+void Game::launchScene(const Event_LaunchScene& launch) {
+    const LuaRef type = m_pLuaManager->getMissionInfos(launch.m_iMissionIndex, "type");
     m_pLuaManager->setDifficulty(type.isString() && type.toString() == "tutorial" ? 1 : m_iDifficulty);
 
     deleteScene(); // only one scene exists at a time
-    m_pScene = new Scene(m_pLuaManager, launch->m_sMapName);
+    m_pScene = new Scene(m_pLuaManager, launch.m_sMapName);
     m_pButtons->setScene(m_pScene);
     m_pButtons->setConstructionTool(m_pScene->getConstructionTool());
     m_pScene->setSceneLoaderFile("sceneloader.xml");
@@ -342,12 +333,12 @@ void Game::launchScene(std::shared_ptr<IEvent> event) {
     m_pGUI->showOnly("TopBar");
     m_pGUI->showWindow("BotBar");
     m_pGUI->showWindow("TopBar");
-    m_pGUI->setMapName(launch->m_sMapName);
-    m_pGUI->setIsLoad(launch->m_bIsLoad);
+    m_pGUI->setMapName(launch.m_sMapName);
+    m_pGUI->setIsLoad(launch.m_bIsLoad);
     m_pGUI->reset();
 
-    m_pLuaManager->initScene(launch->m_iMissionIndex, !launch->m_bIsLoad);
-    if (!launch->m_bIsLoad) m_pScene->initNewGame(m_pLuaManager);
+    m_pLuaManager->initScene(launch.m_iMissionIndex, !launch.m_bIsLoad);
+    if (!launch.m_bIsLoad) m_pScene->initNewGame(m_pLuaManager);
     m_pScene->getInhabitantManager()->updateTopBar(m_pScene->getObjectManager());
 
     m_pGUI->setInGame(true);

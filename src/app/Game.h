@@ -1,4 +1,6 @@
 #pragma once
+#include "events/EventBus.h"
+
 #include <atomic>
 #include <memory>
 #include <string>
@@ -8,7 +10,9 @@ class ButtonStateManager;
 class FpsManager;
 class Graphic;
 class GUIManager;
-class IEvent;
+class Event_LaunchScene;
+class Event_Quit;
+class Event_Screenshot;
 class Input;
 class LuaManager;
 class MusicManager;
@@ -36,7 +40,7 @@ public:
 
     void pumpMessages();
     void launchMission(int missionIndex, bool forceNew);
-    void launchScene(std::shared_ptr<IEvent> event);
+    void launchScene(const Event_LaunchScene& event);
     void restartMission(int missionIndex, bool forceNew);
     void deleteScene();
     // Saves and loads (SaveGame): false, with the reason shown to the player and kept in
@@ -48,8 +52,8 @@ public:
     bool load(const std::string& name, bool fromSave);
     void reportSaveProblem(const std::string& text);
     const std::string& getSaveMessage() const { return m_sSaveMessage; }
-    void onQuit(std::shared_ptr<IEvent> event);
-    void onScreenshot(std::shared_ptr<IEvent> event);
+    void onQuit(const Event_Quit& event);
+    void onScreenshot(const Event_Screenshot& event);
     void render();
 
     float getBestScore(unsigned row) const;
@@ -105,6 +109,7 @@ private:
     std::string m_sPendingThumbnail;
     bool m_bScreenshotPending = false;
     std::string m_sSaveMessage;
+    EventSubscriptions m_subscriptions;
 };
 
 extern Game* g_game;

@@ -77,16 +77,12 @@ std::vector<std::uint32_t> decodeUtf8(std::string_view text) {
 }
 
 KeyboardManager::KeyboardManager(Input* input) : m_pInput(input) {
-    g_eventBus.subscribe(Event_SendSettings::TYPE, this, &KeyboardManager::onSendSettings);
+    m_subscriptions.add(g_eventBus.subscribe<Event_SendSettings>(this, &KeyboardManager::onSendSettings));
 }
 
-KeyboardManager::~KeyboardManager() {
-    g_eventBus.unsubscribe(Event_SendSettings::TYPE, this, &KeyboardManager::onSendSettings);
-}
-
-void KeyboardManager::onSendSettings(std::shared_ptr<IEvent> event) {
+void KeyboardManager::onSendSettings(const Event_SendSettings& event) {
     std::cout << "KeyboardManager" << std::endl;
-    m_pKeyMap = std::static_pointer_cast<Event_SendSettings>(event)->m_pKeyMap;
+    m_pKeyMap = event.m_pKeyMap;
     fillGuiKeyTable();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/KeyInformation.h"
+#include "events/EventBus.h"
 
 #include <SDL.h>
 
@@ -9,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-class IEvent;
+class Event_SendSettings;
 class Input;
 
 // The keyboard: feeds the GUI the raw keys and typed text, and turns bound keys into game
@@ -17,11 +18,10 @@ class Input;
 class KeyboardManager {
 public:
     explicit KeyboardManager(Input* input);
-    ~KeyboardManager();
     KeyboardManager(const KeyboardManager&) = delete;
     KeyboardManager& operator=(const KeyboardManager&) = delete;
 
-    void onSendSettings(std::shared_ptr<IEvent> event);
+    void onSendSettings(const Event_SendSettings& event);
     void onKeyDown(const SDL_Event& event);
     void onKeyUp(const SDL_Event& event);
     void onTextInput(const SDL_Event& event);
@@ -44,6 +44,7 @@ private:
     std::map<SDL_Keycode, int> m_vSdlToGui;
     Input* m_pInput;
     Uint16 m_iGuiModifiers = 0;
+    EventSubscriptions m_subscriptions;
 };
 
 // The Unicode code points of a UTF-8 text; malformed bytes are skipped.

@@ -29,21 +29,14 @@ void MouseManager::setCameraViewReader(CameraViewReader reader) {
 }
 
 MouseManager::MouseManager() {
-    g_eventBus.subscribe(Event_SendWindow::TYPE, this, &MouseManager::onSendWindow);
-    g_eventBus.subscribe(Event_SendCamera::TYPE, this, &MouseManager::onSendCamera);
-    g_eventBus.subscribe(Event_SetInitalizeMouseManager::TYPE, this, &MouseManager::onSetInitialize);
+    m_subscriptions.add(g_eventBus.subscribe<Event_SendWindow>(this, &MouseManager::onSendWindow));
+    m_subscriptions.add(g_eventBus.subscribe<Event_SendCamera>(this, &MouseManager::onSendCamera));
+    m_subscriptions.add(g_eventBus.subscribe<Event_SetInitalizeMouseManager>(this, &MouseManager::onSetInitialize));
 }
 
-MouseManager::~MouseManager() {
-    g_eventBus.unsubscribe(Event_SendWindow::TYPE, this, &MouseManager::onSendWindow);
-    g_eventBus.unsubscribe(Event_SendCamera::TYPE, this, &MouseManager::onSendCamera);
-    g_eventBus.unsubscribe(Event_SetInitalizeMouseManager::TYPE, this, &MouseManager::onSetInitialize);
-}
-
-void MouseManager::onSendWindow(std::shared_ptr<IEvent> event) {
-    auto window = std::static_pointer_cast<Event_SendWindow>(event);
-    m_iWidth = window->m_iWidth;
-    m_iHeight = window->m_iHeight;
+void MouseManager::onSendWindow(const Event_SendWindow& window) {
+    m_iWidth = window.m_iWidth;
+    m_iHeight = window.m_iHeight;
     const float w = float(m_iWidth), h = float(m_iHeight);
     // One-pixel strips along the edges: x from corner 0 to corner 1, y from corner 0 to 2.
     m_vTopZone = {float2(0, 0), float2(w, 0), float2(0, 1), float2(w, 1)};
@@ -53,14 +46,14 @@ void MouseManager::onSendWindow(std::shared_ptr<IEvent> event) {
     m_vCursor = float2(w / 2, h / 2);
 }
 
-void MouseManager::onSendCamera(std::shared_ptr<IEvent> event) {
-    m_pCamera = std::static_pointer_cast<Event_SendCamera>(event)->m_pCamera;
+void MouseManager::onSendCamera(const Event_SendCamera& event) {
+    m_pCamera = event.m_pCamera;
     // The camera holds still behind modal windows; the GUI is the one that knows them.
     if (m_pCamera) m_pCamera->setModalWindowQuery([] { return g_guiManager && g_guiManager->isModalWindowOpen(); });
 }
 
-void MouseManager::onSetInitialize(std::shared_ptr<IEvent> event) {
-    m_bEnabled = std::static_pointer_cast<Event_SetInitalizeMouseManager>(event)->m_bEnable;
+void MouseManager::onSetInitialize(const Event_SetInitalizeMouseManager& event) {
+    m_bEnabled = event.m_bEnable;
 }
 
 void MouseManager::setInside(bool inside) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "events/EventBus.h"
 #include "util/float2.h"
 #include "util/int2.h"
 
@@ -8,7 +9,9 @@
 #include <memory>
 
 class Camera;
-class IEvent;
+class Event_SendCamera;
+class Event_SendWindow;
+class Event_SetInitalizeMouseManager;
 
 // What the mouse needs of the camera: its position and zoom.
 struct CameraView {
@@ -24,13 +27,12 @@ using CameraViewReader = CameraView (*)(const Camera*);
 class MouseManager {
 public:
     MouseManager();
-    ~MouseManager();
     MouseManager(const MouseManager&) = delete;
     MouseManager& operator=(const MouseManager&) = delete;
 
-    void onSendWindow(std::shared_ptr<IEvent> event);
-    void onSendCamera(std::shared_ptr<IEvent> event);
-    void onSetInitialize(std::shared_ptr<IEvent> event);
+    void onSendWindow(const Event_SendWindow& event);
+    void onSendCamera(const Event_SendCamera& event);
+    void onSetInitialize(const Event_SetInitalizeMouseManager& event);
 
     // Every frame before the event pump.
     void update(bool sceneActive);
@@ -83,6 +85,7 @@ private:
     bool m_bLeftDown = false;
     bool m_bRightDown = false;
     bool m_bInside = true;
+    EventSubscriptions m_subscriptions;
 };
 
 extern MouseManager* g_mouseManager;

@@ -41,9 +41,9 @@ void copyCurrentToPrevious() {
 } // namespace
 
 MusicManager::MusicManager() {
-    g_eventBus.subscribe(Event_GameLoading::TYPE, this, &MusicManager::onGameLoading);
-    g_eventBus.subscribe(Event_SendSettings::TYPE, this, &MusicManager::onSendSettings);
-    g_eventBus.subscribe(Event_ApplySettings::TYPE, this, &MusicManager::onApplySettings);
+    m_subscriptions.add(g_eventBus.subscribe<Event_GameLoading>(this, &MusicManager::onGameLoading));
+    m_subscriptions.add(g_eventBus.subscribe<Event_SendSettings>(this, &MusicManager::onSendSettings));
+    m_subscriptions.add(g_eventBus.subscribe<Event_ApplySettings>(this, &MusicManager::onApplySettings));
     g_musicPlaylistActive.store(false);
     g_musicTimer.store(0.f);
     g_musicStopExpected.store(false);
@@ -53,9 +53,6 @@ MusicManager::MusicManager() {
 }
 
 MusicManager::~MusicManager() {
-    g_eventBus.unsubscribe(Event_GameLoading::TYPE, this, &MusicManager::onGameLoading);
-    g_eventBus.unsubscribe(Event_SendSettings::TYPE, this, &MusicManager::onSendSettings);
-    g_eventBus.unsubscribe(Event_ApplySettings::TYPE, this, &MusicManager::onApplySettings);
     releaseAudio();
 }
 
@@ -72,8 +69,8 @@ void MusicManager::releaseAudio() {
     m_vInGameTracks.clear();
 }
 
-void MusicManager::onGameLoading(std::shared_ptr<IEvent> event) {
-    loadMusicFile(std::static_pointer_cast<Event_GameLoading>(event)->m_sMusicFile);
+void MusicManager::onGameLoading(const Event_GameLoading& event) {
+    loadMusicFile(event.m_sMusicFile);
 }
 
 void MusicManager::loadMusicFile(const std::string& fileName) {
@@ -196,12 +193,12 @@ void MusicManager::onMusicFinished() {
     g_musicStopExpected.store(false);
 }
 
-void MusicManager::onSendSettings(std::shared_ptr<IEvent> event) {
-    setVolume(std::static_pointer_cast<Event_SendSettings>(event)->m_fMusicVolume);
+void MusicManager::onSendSettings(const Event_SendSettings& event) {
+    setVolume(event.m_fMusicVolume);
 }
 
-void MusicManager::onApplySettings(std::shared_ptr<IEvent> event) {
-    setVolume(std::static_pointer_cast<Event_ApplySettings>(event)->m_fMusicVolume);
+void MusicManager::onApplySettings(const Event_ApplySettings& event) {
+    setVolume(event.m_fMusicVolume);
 }
 
 void MusicManager::setVolume(float volume) {

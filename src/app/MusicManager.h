@@ -1,11 +1,15 @@
 #pragma once
+#include "events/EventBus.h"
+
 #include <atomic>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-class IEvent;
+class Event_ApplySettings;
+class Event_GameLoading;
+class Event_SendSettings;
 struct _Mix_Music;
 
 // Shared with the mixer's music-finished hook, which runs on the mixer's thread.
@@ -26,7 +30,7 @@ public:
     MusicManager(const MusicManager&) = delete;
     MusicManager& operator=(const MusicManager&) = delete;
 
-    void onGameLoading(std::shared_ptr<IEvent> event);
+    void onGameLoading(const Event_GameLoading& event);
     // Reads the music list from the mounted archives and installs the end-of-music hook.
     void loadMusicFile(const std::string& fileName);
 
@@ -39,8 +43,8 @@ public:
     // Fades the music out over the given time, as when a mission starts.
     void fadeOut(int milliseconds);
 
-    void onSendSettings(std::shared_ptr<IEvent> event);
-    void onApplySettings(std::shared_ptr<IEvent> event);
+    void onSendSettings(const Event_SendSettings& event);
+    void onApplySettings(const Event_ApplySettings& event);
     // Mixer music volume := volume (0..1) x 128, truncated.
     void setVolume(float volume);
 
@@ -81,4 +85,5 @@ private:
     float m_fTimerLimit = 360.f;
     float m_fTimeBetweenTwoMusics = 0.f;
     int m_iVolume = 128;
+    EventSubscriptions m_subscriptions;
 };

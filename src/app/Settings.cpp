@@ -71,17 +71,10 @@ int scancodeFromName(std::string name) {
 }
 
 Settings::Settings() : m_pKeyMap(std::make_shared<KeyMap>()) {
-    g_eventBus.subscribe(Event_GameLoading::TYPE, this, &Settings::onGameLoading);
-    g_eventBus.subscribe(Event_AskForResolution::TYPE, this, &Settings::onAskForResolution);
-    g_eventBus.subscribe(Event_AskForCameraSettings::TYPE, this, &Settings::onAskForCameraSettings);
-    g_eventBus.subscribe(Event_ApplySettings::TYPE, this, &Settings::onApplySettings);
-}
-
-Settings::~Settings() {
-    g_eventBus.unsubscribe(Event_GameLoading::TYPE, this, &Settings::onGameLoading);
-    g_eventBus.unsubscribe(Event_AskForResolution::TYPE, this, &Settings::onAskForResolution);
-    g_eventBus.unsubscribe(Event_AskForCameraSettings::TYPE, this, &Settings::onAskForCameraSettings);
-    g_eventBus.unsubscribe(Event_ApplySettings::TYPE, this, &Settings::onApplySettings);
+    m_subscriptions.add(g_eventBus.subscribe<Event_GameLoading>(this, &Settings::onGameLoading));
+    m_subscriptions.add(g_eventBus.subscribe<Event_AskForResolution>(this, &Settings::onAskForResolution));
+    m_subscriptions.add(g_eventBus.subscribe<Event_AskForCameraSettings>(this, &Settings::onAskForCameraSettings));
+    m_subscriptions.add(g_eventBus.subscribe<Event_ApplySettings>(this, &Settings::onApplySettings));
 }
 
 namespace {
@@ -201,10 +194,9 @@ std::string Settings::openPlayerFile(const std::string& name,
     return Paths::resolve(name);
 }
 
-void Settings::onGameLoading(std::shared_ptr<IEvent> event) {
-    auto loading = std::static_pointer_cast<Event_GameLoading>(event);
+void Settings::onGameLoading(const Event_GameLoading& loading) {
     std::cout << "Settings" << std::endl;
-    m_sFilename = "Resources/" + loading->m_sSettingsFile;
+    m_sFilename = "Resources/" + loading.m_sSettingsFile;
     readSettingsFile(openPlayerFile(m_sFilename, settingsReadable));
 
     g_eventBus.dispatch(std::make_shared<Event_SendSettings>(
@@ -306,17 +298,16 @@ void Settings::loadKeyBindings(std::string fileName) {
     }
 }
 
-void Settings::onAskForResolution(std::shared_ptr<IEvent>) {
+void Settings::onAskForResolution(const Event_AskForResolution&) {
     g_eventBus.dispatch(std::make_shared<Event_SendBackResolution>(m_iResolution.x, m_iResolution.y));
 }
 
-void Settings::onAskForCameraSettings(std::shared_ptr<IEvent>) {
+void Settings::onAskForCameraSettings(const Event_AskForCameraSettings&) {
     g_eventBus.dispatch(std::make_shared<Event_SendBackCameraSettings>(
         m_fCameraPositionSensitivity, m_fCameraZoomSensitivity, m_iResolution.x, m_iResolution.y));
 }
 
-void Settings::onApplySettings(std::shared_ptr<IEvent> event) {
-    auto apply = std::static_pointer_cast<Event_ApplySettings>(event);
+void Settings::onApplySettings(const Event_ApplySettings& apply) {
     const std::string path = Paths::resolve(m_sFilename);
     XMLDocument file;
     std::string problem;
@@ -329,25 +320,25 @@ void Settings::onApplySettings(std::shared_ptr<IEvent> event) {
     auto child = [&](const char* name) { return childOrNew(file, root, name); };
 
     XMLElement* xResolutionElement = child("resolution");
-    xResolutionElement->SetAttribute("x", apply->m_iWidth);
-    xResolutionElement->SetAttribute("y", apply->m_iHeight);
-    m_iResolution = {apply->m_iWidth, apply->m_iHeight};
-    child("fullscreen")->SetAttribute("value", apply->m_bFullscreen ? 1 : 0);
-    m_bFullscreen = apply->m_bFullscreen;
-    child("resolutionAuto")->SetAttribute("value", apply->m_bResolutionAuto ? 1 : 0);
-    m_bIsResolutionAuto = apply->m_bResolutionAuto;
-    child("vSync")->SetAttribute("value", apply->m_bVSync ? 1 : 0);
-    m_bVSync = apply->m_bVSync;
+    xResolutionElement->SetAttribute("x", apply.m_iWidth);
+    xResolutionElement->SetAttribute("y", apply.m_iHeight);
+    m_iResolution = {apply.m_iWidth, apply.m_iHeight};
+    child("fullscreen")->SetAttribute("value", apply.m_bFullscreen ? 1 : 0);
+    m_bFullscreen = apply.m_bFullscreen;
+    child("resolutionAuto")->SetAttribute("value", apply.m_bResolutionAuto ? 1 : 0);
+    m_bIsResolutionAuto = apply.m_bResolutionAuto;
+    child("vSync")->SetAttribute("value", apply.m_bVSync ? 1 : 0);
+    m_bVSync = apply.m_bVSync;
     XMLElement* xAlpha = child("transparencyQuality");
-    xAlpha->SetAttribute("value", apply->m_bTransparencyQuality ? 1 : 0);
-    m_bCompressAlpha = apply->m_bTransparencyQuality;
-    child("musicVolume")->SetAttribute("value", formatFloat(apply->m_fMusicVolume).c_str());
-    m_fMusicVolume = apply->m_fMusicVolume;
-    child("soundVolume")->SetAttribute("value", formatFloat(apply->m_fSoundsVolume).c_str());
-    m_fSoundsVolume = apply->m_fSoundsVolume;
+    xAlpha->SetAttribute("value", apply.m_bTransparencyQuality ? 1 : 0);
+    m_bCompressAlpha = apply.m_bTransparencyQuality;
+    child("musicVolume")->SetAttribute("value", formatFloat(apply.m_fMusicVolume).c_str());
+    m_fMusicVolume = apply.m_fMusicVolume;
+    child("soundVolume")->SetAttribute("value", formatFloat(apply.m_fSoundsVolume).c_str());
+    m_fSoundsVolume = apply.m_fSoundsVolume;
     // The running game keeps its language until the next start.
-    child("language")->SetAttribute("value", apply->m_sLanguage.c_str());
-    if (apply->m_sLanguage == "Chinese") {
+    child("language")->SetAttribute("value", apply.m_sLanguage.c_str());
+    if (apply.m_sLanguage == "Chinese") {
         xAlpha->SetAttribute("value", "0");
         m_bCompressAlpha = false;
     }

@@ -1,11 +1,15 @@
 #pragma once
 #include "app/KeyInformation.h"
+#include "events/EventBus.h"
 #include "util/int2.h"
 
 #include <memory>
 #include <string>
 
-class IEvent;
+class Event_ApplySettings;
+class Event_AskForCameraSettings;
+class Event_AskForResolution;
+class Event_GameLoading;
 namespace tinyxml2 { class XMLDocument; }
 
 int scancodeFromName(std::string name);
@@ -16,13 +20,12 @@ int scancodeFromName(std::string name);
 class Settings {
 public:
     Settings();
-    ~Settings();
 
-    void onGameLoading(std::shared_ptr<IEvent> event);
+    void onGameLoading(const Event_GameLoading& event);
     void loadKeyBindings(std::string fileName);
-    void onAskForResolution(std::shared_ptr<IEvent> event);
-    void onAskForCameraSettings(std::shared_ptr<IEvent> event);
-    void onApplySettings(std::shared_ptr<IEvent> event);
+    void onAskForResolution(const Event_AskForResolution& event);
+    void onAskForCameraSettings(const Event_AskForCameraSettings& event);
+    void onApplySettings(const Event_ApplySettings& event);
 
     int2 getResolution() const { return m_iResolution; }
     bool isFullscreen() const { return m_bFullscreen; }
@@ -66,4 +69,5 @@ private:
     bool m_bIsResolutionAuto = false;
     bool m_bVSync = false;
     bool m_bCompressAlpha = false;
+    EventSubscriptions m_subscriptions;
 };

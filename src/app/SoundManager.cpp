@@ -20,15 +20,12 @@ std::map<std::string, SoundRecord>* g_soundTable = nullptr;
 
 SoundManager::SoundManager() {
     g_soundTable = &m_mSounds;
-    g_eventBus.subscribe(Event_GameLoading::TYPE, this, &SoundManager::onGameLoading);
-    g_eventBus.subscribe(Event_SendSettings::TYPE, this, &SoundManager::onSendSettings);
-    g_eventBus.subscribe(Event_ApplySettings::TYPE, this, &SoundManager::onApplySettings);
+    m_subscriptions.add(g_eventBus.subscribe<Event_GameLoading>(this, &SoundManager::onGameLoading));
+    m_subscriptions.add(g_eventBus.subscribe<Event_SendSettings>(this, &SoundManager::onSendSettings));
+    m_subscriptions.add(g_eventBus.subscribe<Event_ApplySettings>(this, &SoundManager::onApplySettings));
 }
 
 SoundManager::~SoundManager() {
-    g_eventBus.unsubscribe(Event_GameLoading::TYPE, this, &SoundManager::onGameLoading);
-    g_eventBus.unsubscribe(Event_SendSettings::TYPE, this, &SoundManager::onSendSettings);
-    g_eventBus.unsubscribe(Event_ApplySettings::TYPE, this, &SoundManager::onApplySettings);
     releaseAudio();
     if (g_soundTable == &m_mSounds) g_soundTable = nullptr;
 }
@@ -40,8 +37,8 @@ void SoundManager::releaseAudio() {
     m_mSounds.clear();
 }
 
-void SoundManager::onGameLoading(std::shared_ptr<IEvent> event) {
-    loadSoundFile(std::static_pointer_cast<Event_GameLoading>(event)->m_sSoundFile);
+void SoundManager::onGameLoading(const Event_GameLoading& event) {
+    loadSoundFile(event.m_sSoundFile);
 }
 
 void SoundManager::loadSoundFile(const std::string& fileName) {
@@ -127,12 +124,12 @@ void SoundManager::play(const std::string& name) {
     Mix_PlayChannel(record->channel, record->chunk, 0);
 }
 
-void SoundManager::onSendSettings(std::shared_ptr<IEvent> event) {
-    setVolume(std::static_pointer_cast<Event_SendSettings>(event)->m_fSoundsVolume);
+void SoundManager::onSendSettings(const Event_SendSettings& event) {
+    setVolume(event.m_fSoundsVolume);
 }
 
-void SoundManager::onApplySettings(std::shared_ptr<IEvent> event) {
-    setVolume(std::static_pointer_cast<Event_ApplySettings>(event)->m_fSoundsVolume);
+void SoundManager::onApplySettings(const Event_ApplySettings& event) {
+    setVolume(event.m_fSoundsVolume);
 }
 
 void SoundManager::setVolume(float volume) {

@@ -1,10 +1,14 @@
 #pragma once
+#include "events/EventBus.h"
+
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 
-class IEvent;
+class Event_ApplySettings;
+class Event_GameLoading;
+class Event_SendSettings;
 struct Mix_Chunk;
 
 // One named effect of the sound list.
@@ -24,7 +28,7 @@ public:
     SoundManager(const SoundManager&) = delete;
     SoundManager& operator=(const SoundManager&) = delete;
 
-    void onGameLoading(std::shared_ptr<IEvent> event);
+    void onGameLoading(const Event_GameLoading& event);
     // Reads the sound list from the mounted archives and decodes every effect.
     void loadSoundFile(const std::string& fileName);
 
@@ -36,8 +40,8 @@ public:
     // The record that `play` would use, the variant drawn with rand(); null when unknown.
     static const SoundRecord* resolve(const std::string& name);
 
-    void onSendSettings(std::shared_ptr<IEvent> event);
-    void onApplySettings(std::shared_ptr<IEvent> event);
+    void onSendSettings(const Event_SendSettings& event);
+    void onApplySettings(const Event_ApplySettings& event);
     // Volume of every channel := volume (0..1) x 128, truncated.
     void setVolume(float volume);
     int getVolume() const { return m_iVolume; }
@@ -49,6 +53,7 @@ public:
 private:
     std::map<std::string, SoundRecord> m_mSounds;
     int m_iVolume = 128;
+    EventSubscriptions m_subscriptions;
 };
 
 // The sounds of the one SoundManager, so that anything can play a sound by name.

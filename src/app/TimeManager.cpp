@@ -58,15 +58,11 @@ TimeManager::TimeManager()
       m_iSavedSpeedIndex(0),
       m_bPaused(false),
       m_pGUI(nullptr) {
-    g_eventBus.subscribe(Event_SceneLoading::TYPE, this, &TimeManager::onSceneLoading);
+    m_subscriptions.add(g_eventBus.subscribe<Event_SceneLoading>(this, &TimeManager::onSceneLoading));
 }
 
-TimeManager::~TimeManager() {
-    g_eventBus.unsubscribe(Event_SceneLoading::TYPE, this, &TimeManager::onSceneLoading);
-}
-
-void TimeManager::onSceneLoading(std::shared_ptr<IEvent> event) {
-    loadCalendarFile(std::static_pointer_cast<Event_SceneLoading>(event)->m_sCalendarFile);
+void TimeManager::onSceneLoading(const Event_SceneLoading& event) {
+    loadCalendarFile(event.m_sCalendarFile);
 }
 
 void TimeManager::loadCalendarFile(const std::string& name) {

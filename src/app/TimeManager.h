@@ -1,4 +1,5 @@
 #pragma once
+#include "events/EventBus.h"
 #include "util/Date.h"
 #include "util/ISerializable.h"
 
@@ -7,7 +8,7 @@
 #include <vector>
 
 class GUIManager;
-class IEvent;
+class Event_SceneLoading;
 
 // The season a month belongs to, with the top bar's image name and date colour.
 struct Season {
@@ -21,9 +22,8 @@ Season seasonOfMonth(int month);
 class TimeManager : public ISerializable {
 public:
     TimeManager();
-    ~TimeManager() override;
 
-    void onSceneLoading(std::shared_ptr<IEvent> event);
+    void onSceneLoading(const Event_SceneLoading& event);
     // Reads the calendar file from the mounted archives.
     void loadCalendarFile(const std::string& name);
     // Reads a calendar file's text; a malformed or inconsistent file stops the program.
@@ -94,6 +94,7 @@ private:
     // The duration of the frame last advanced; speedUp refuses a speed that frame could not
     // have run at.
     double m_dLastFrameSeconds = 0.0;
+    EventSubscriptions m_subscriptions;
 };
 
 // Day number of a date, 0 for 1 January of year 0.

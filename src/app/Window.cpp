@@ -40,13 +40,11 @@ std::array<std::uint32_t, 32 * 32> makeIcon() {
 } // namespace
 
 Window::Window() {
-    g_eventBus.subscribe(Event_SendSettings::TYPE, this, &Window::onSendSettings);
-    g_eventBus.subscribe(Event_ApplySettings::TYPE, this, &Window::onApplySettings);
+    m_subscriptions.add(g_eventBus.subscribe<Event_SendSettings>(this, &Window::onSendSettings));
+    m_subscriptions.add(g_eventBus.subscribe<Event_ApplySettings>(this, &Window::onApplySettings));
 }
 
 Window::~Window() {
-    g_eventBus.unsubscribe(Event_SendSettings::TYPE, this, &Window::onSendSettings);
-    g_eventBus.unsubscribe(Event_ApplySettings::TYPE, this, &Window::onApplySettings);
     destroy();
 }
 
@@ -58,18 +56,17 @@ void Window::destroy() {
     }
 }
 
-void Window::onSendSettings(std::shared_ptr<IEvent> event) {
-    auto settings = std::static_pointer_cast<Event_SendSettings>(event);
+void Window::onSendSettings(const Event_SendSettings& settings) {
     std::cout << "SdlWindow" << std::endl;
-    m_bFullscreen = settings->m_bFullscreen;
-    m_iWidth = settings->m_iWidth;
-    m_iHeight = settings->m_iHeight;
+    m_bFullscreen = settings.m_bFullscreen;
+    m_iWidth = settings.m_iWidth;
+    m_iHeight = settings.m_iHeight;
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN | SDL_WINDOW_INPUT_FOCUS |
                    SDL_WINDOW_MOUSE_FOCUS | SDL_WINDOW_ALLOW_HIGHDPI;
     if (m_bFullscreen) flags |= SDL_WINDOW_FULLSCREEN;
     auto create = [&] {
-        return SDL_CreateWindow(settings->m_sWindowName.c_str(), SDL_WINDOWPOS_CENTERED,
+        return SDL_CreateWindow(settings.m_sWindowName.c_str(), SDL_WINDOWPOS_CENTERED,
                                 SDL_WINDOWPOS_CENTERED, m_iWidth, m_iHeight, flags);
     };
     m_pWindow = create();
@@ -102,14 +99,13 @@ void Window::onSendSettings(std::shared_ptr<IEvent> event) {
     std::cout << "SdlWindow" << std::endl;
 }
 
-void Window::onApplySettings(std::shared_ptr<IEvent> event) {
-    auto apply = std::static_pointer_cast<Event_ApplySettings>(event);
+void Window::onApplySettings(const Event_ApplySettings& apply) {
     if (!m_pWindow) return;
-    if (apply->m_bFullscreen) {
+    if (apply.m_bFullscreen) {
         SDL_SetWindowFullscreen(m_pWindow, SDL_WINDOW_FULLSCREEN);
     } else {
         SDL_SetWindowFullscreen(m_pWindow, 0);
         SDL_SetWindowPosition(m_pWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
-    m_bFullscreen = apply->m_bFullscreen;
+    m_bFullscreen = apply.m_bFullscreen;
 }

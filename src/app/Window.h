@@ -1,8 +1,11 @@
 #pragma once
+#include "events/EventBus.h"
+
 #include <memory>
 
 struct SDL_Window;
-class IEvent;
+class Event_ApplySettings;
+class Event_SendSettings;
 
 // The one SDL window, created when the settings arrive.
 class Window {
@@ -10,8 +13,8 @@ public:
     Window();
     ~Window();
 
-    void onSendSettings(std::shared_ptr<IEvent> event);
-    void onApplySettings(std::shared_ptr<IEvent> event);
+    void onSendSettings(const Event_SendSettings& event);
+    void onApplySettings(const Event_ApplySettings& event);
 
     // Destroys the SDL window (the GL context must be gone first).
     void destroy();
@@ -26,6 +29,7 @@ private:
     bool m_bFullscreen = false;
     int m_iWidth = 0;
     int m_iHeight = 0;
+    EventSubscriptions m_subscriptions;
 };
 
 extern SDL_Window* g_window;

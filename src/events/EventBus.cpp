@@ -8,14 +8,15 @@ bool EventBus::Listener::operator<(const Listener& o) const {
     return callback < o.callback;
 }
 
-void EventBus::subscribeRecord(EventTypeId id, const Listener& key,
-                               std::function<void(std::shared_ptr<IEvent>)> call) {
+std::shared_ptr<EventBus::Record> EventBus::subscribeRecord(EventTypeId id, const Listener& key,
+                                                            std::function<void(std::shared_ptr<IEvent>)> call) {
     auto& set = m_listeners[id];
-    if (set.count(key)) return;
+    if (set.count(key)) return nullptr;
     auto record = std::make_shared<Record>();
     record->key = key;
     record->call = std::move(call);
-    set.emplace(key, std::move(record));
+    set.emplace(key, record);
+    return record;
 }
 
 bool EventBus::unsubscribeRecord(EventTypeId id, const Listener& key) {
@@ -46,4 +47,17 @@ void EventBus::dispatch(std::shared_ptr<IEvent> event) {
 size_t EventBus::listenerCount(EventTypeId id) const {
     auto it = m_listeners.find(id);
     return it == m_listeners.end() ? 0 : it->second.size();
+}
+
+bool EventSubscription::active() const {
+    auto record = m_record.lock();
+    return record && !record->removed;
+}
+
+void EventSubscription::reset() {
+    // A removed record may still be held by a delivery in progress; its key may already
+    // belong to a newer subscription, which is not this handle's to end.
+    if (auto record = m_record.lock(); record && !record->removed) m_pBus->unsubscribeRecord(m_id, record->key);
+    m_record.reset();
+    m_pBus = nullptr;
 }

@@ -131,14 +131,11 @@ GUIManager::GUIManager(ButtonStateManager* buttons, Settings* settings) : m_pBut
     m_pCheat = new CheatWindow(this);
     m_pStatManager = new StatManager(this);
     m_pCredits = new CreditWindowManager(this);
-    g_eventBus.subscribe(Event_MouseClick::TYPE, this, &GUIManager::onMouseClick);
-    g_eventBus.subscribe(Event_SendTileOnClick::TYPE, this, &GUIManager::onTileClicked);
+    m_subscriptions.add(g_eventBus.subscribe<Event_MouseClick>(this, &GUIManager::onMouseClick));
+    m_subscriptions.add(g_eventBus.subscribe<Event_SendTileOnClick>(this, &GUIManager::onTileClicked));
 }
 
 GUIManager::~GUIManager() {
-    // A post during shut-down must not reach a deleted manager.
-    g_eventBus.unsubscribe(Event_MouseClick::TYPE, this, &GUIManager::onMouseClick);
-    g_eventBus.unsubscribe(Event_SendTileOnClick::TYPE, this, &GUIManager::onTileClicked);
     releaseGraphics();
 }
 
@@ -488,10 +485,9 @@ bool GUIManager::injectTimePulse(float seconds) {
 
 // ------------------------------------------------------------------------------ mouse routing
 
-void GUIManager::onMouseClick(std::shared_ptr<IEvent> event) {
-    auto click = std::static_pointer_cast<Event_MouseClick>(event);
-    const CEGUI::Vector2f point(click->m_vWindowPixel.x, click->m_vWindowPixel.y);
-    const std::string& action = click->m_sAction;
+void GUIManager::onMouseClick(const Event_MouseClick& click) {
+    const CEGUI::Vector2f point(click.m_vWindowPixel.x, click.m_vWindowPixel.y);
+    const std::string& action = click.m_sAction;
 
     bool overGui = false;
     if (m_pRenderer) {
@@ -508,7 +504,7 @@ void GUIManager::onMouseClick(std::shared_ptr<IEvent> event) {
             return context().injectMouseButtonDown(CEGUI::LeftButton);
         });
     } else if (action == "Down_Right") {
-        cancelAction(event);
+        cancelAction(click);
     } else if (action == "Up_Left") {
         m_bLeftButtonHeld = false;
         guarded("a mouse release", [&] {
@@ -530,8 +526,8 @@ void GUIManager::onMouseClick(std::shared_ptr<IEvent> event) {
         return;
     }
     auto toGameplay = [&] {
-        g_eventBus.dispatch(std::make_shared<Event_ClickToGameplay>(click->m_vDevicePosition, click->m_vTile,
-                                                                    click->m_vWorldPosition, click->m_vWindowPixel,
+        g_eventBus.dispatch(std::make_shared<Event_ClickToGameplay>(click.m_vDevicePosition, click.m_vTile,
+                                                                    click.m_vWorldPosition, click.m_vWindowPixel,
                                                                     action));
     };
     if (overGui) {
@@ -539,8 +535,8 @@ void GUIManager::onMouseClick(std::shared_ptr<IEvent> event) {
         return;
     }
     if (action == "Down_Left" && m_bFirstClickSwallowed)
-        g_eventBus.dispatch(std::make_shared<Event_AskForTileOnClick>(click->m_vDevicePosition, click->m_vTile,
-                                                                      click->m_vWorldPosition, click->m_vWindowPixel));
+        g_eventBus.dispatch(std::make_shared<Event_AskForTileOnClick>(click.m_vDevicePosition, click.m_vTile,
+                                                                      click.m_vWorldPosition, click.m_vWindowPixel));
     toGameplay();
 }
 
@@ -555,7 +551,7 @@ void GUIManager::closeInGameMenu() {
     resumeTime();
 }
 
-void GUIManager::cancelAction(std::shared_ptr<IEvent>) {
+void GUIManager::cancelAction(const Event_MouseClick&) {
     if (m_bInGameMenuOpen) {
         m_bInGameMenuOpen = false;
         closeInGameMenu();
@@ -580,9 +576,8 @@ void GUIManager::cancelAction(std::shared_ptr<IEvent>) {
     m_bDeleteToolChosen = false;
 }
 
-void GUIManager::onTileClicked(std::shared_ptr<IEvent> event) {
-    auto answer = std::static_pointer_cast<Event_SendTileOnClick>(event);
-    const CEGUI::Vector2f point(answer->m_vWindowPixel.x, answer->m_vWindowPixel.y);
+void GUIManager::onTileClicked(const Event_SendTileOnClick& answer) {
+    const CEGUI::Vector2f point(answer.m_vWindowPixel.x, answer.m_vWindowPixel.y);
     if (m_bInGameMenuOpen || m_pTutorial->isVisible()) return;
     if (BuildingWindow* open = getBuildingWindow(m_eBuildingWindowKind))
         if (m_bBuildingWindowOpen && open->isHit(point)) return;
@@ -600,7 +595,7 @@ void GUIManager::onTileClicked(std::shared_ptr<IEvent> event) {
         closeTracked();
         return;
     }
-    Object* object = answer->m_pObject;
+    Object* object = answer.m_pObject;
     if (object) {
         const BuildingWindowInfo panel = object->fillInfoPanel();
         const std::vector<std::string> info = panel ? *panel : std::vector<std::string>();
@@ -618,10 +613,10 @@ void GUIManager::onTileClicked(std::shared_ptr<IEvent> event) {
             return;
         }
         if (m_iOpenObjectIndex == object->getIndex()) return;
-        openBuildingWindow(kind, object, info, answer->m_vWindowPixel);
+        openBuildingWindow(kind, object, info, answer.m_vWindowPixel);
         return;
     }
-    Tile* tile = answer->m_pTile;
+    Tile* tile = answer.m_pTile;
     if (tile && !tile->getUnits().empty()) {
         std::vector<std::string> info;
         showTileInfo(tile, info);

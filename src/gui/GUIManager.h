@@ -1,4 +1,5 @@
 #pragma once
+#include "events/EventBus.h"
 #include "util/ISerializable.h"
 #include "util/float2.h"
 #include "util/int2.h"
@@ -22,8 +23,9 @@ class ButtonStateManager;
 class CheatWindow;
 class CommerceBuildingWindow;
 class CreditWindowManager;
+class Event_MouseClick;
+class Event_SendTileOnClick;
 class HouseWindowManager;
-class IEvent;
 class InventorBuildingWindow;
 class LoadInGameWindowManager;
 class LoadMenuWindowManager;
@@ -111,9 +113,9 @@ public:
     bool injectTimePulse(float seconds);
 
     // Mouse routing and building windows.
-    void onMouseClick(std::shared_ptr<IEvent> event);
-    void cancelAction(std::shared_ptr<IEvent> event);
-    void onTileClicked(std::shared_ptr<IEvent> event);
+    void onMouseClick(const Event_MouseClick& event);
+    void cancelAction(const Event_MouseClick& event);
+    void onTileClicked(const Event_SendTileOnClick& event);
     void showTileInfo(Tile* tile, std::vector<std::string>& info);
     void openCommerceWindow(Object* object);
     void closeBuildingWindow();
@@ -288,6 +290,7 @@ private:
     bool m_bSceneDeletionRequested = false;
     int m_iRestartRequested = -1;
     std::vector<std::function<void()>> m_vAfterInput;
+    EventSubscriptions m_subscriptions;
 };
 
 extern GUIManager* g_guiManager;

@@ -18,15 +18,10 @@ const char* const kSource = "Graphic/BackgroundRenderer/BackgroundRenderer";
 BackgroundRenderer::BackgroundRenderer() : m_batch(SpriteBatch::kObjectIndices) {
     m_sprite.m_vSize = float2(1.f, 1.f);
     m_vInstance.push_back(toInstance(m_sprite));
-    g_eventBus.subscribe(Event_SendBackResolution::TYPE, this, &BackgroundRenderer::onSendBackResolution);
+    m_subscriptions.add(g_eventBus.subscribe<Event_SendBackResolution>(this, &BackgroundRenderer::onSendBackResolution));
 }
 
-BackgroundRenderer::~BackgroundRenderer() {
-    g_eventBus.unsubscribe(Event_SendBackResolution::TYPE, this, &BackgroundRenderer::onSendBackResolution);
-}
-
-void BackgroundRenderer::onSendBackResolution(std::shared_ptr<IEvent> event) {
-    const auto& resolution = static_cast<const Event_SendBackResolution&>(*event);
+void BackgroundRenderer::onSendBackResolution(const Event_SendBackResolution& resolution) {
     m_iWidth = resolution.m_iWidth;
     m_iHeight = resolution.m_iHeight;
 }

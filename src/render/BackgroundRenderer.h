@@ -1,4 +1,5 @@
 #pragma once
+#include "events/EventBus.h"
 #include "render/Sprite.h"
 #include "render/SpriteBatch.h"
 #include "util/int2.h"
@@ -7,7 +8,7 @@
 #include <vector>
 
 class Camera;
-class IEvent;
+class Event_SendBackResolution;
 class ShaderManager;
 class TextureManager;
 class TimeManager;
@@ -18,11 +19,10 @@ class TimeManager;
 class BackgroundRenderer {
 public:
     BackgroundRenderer();
-    ~BackgroundRenderer();
     BackgroundRenderer(const BackgroundRenderer&) = delete;
     BackgroundRenderer& operator=(const BackgroundRenderer&) = delete;
 
-    void onSendBackResolution(std::shared_ptr<IEvent> event);
+    void onSendBackResolution(const Event_SendBackResolution& event);
 
     void setTextureManager(const TextureManager* textureManager) { m_pTextureManager = textureManager; }
     void setShaderManager(const ShaderManager* shaderManager) { m_pShaderManager = shaderManager; }
@@ -50,4 +50,5 @@ private:
     int m_iCameraZoom = -1;
     int m_iWidth = 1920;
     int m_iHeight = 1080;
+    EventSubscriptions m_subscriptions;
 };

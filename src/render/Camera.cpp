@@ -27,33 +27,24 @@ float2 viewPoint(int2 tile, int rotation) {
 } // namespace
 
 Camera::Camera() {
-    g_eventBus.subscribe(Event_SceneLoading::TYPE, this, &Camera::onSceneLoading);
-    g_eventBus.subscribe(Event_InputToCamera::TYPE, this, &Camera::onInputToCamera);
-    g_eventBus.subscribe(Event_SendBackCameraSettings::TYPE, this, &Camera::onSendBackCameraSettings);
-    g_eventBus.subscribe(Event_SendBackMapSize::TYPE, this, &Camera::onSendBackMapSize);
+    m_subscriptions.add(g_eventBus.subscribe<Event_SceneLoading>(this, &Camera::onSceneLoading));
+    m_subscriptions.add(g_eventBus.subscribe<Event_InputToCamera>(this, &Camera::onInputToCamera));
+    m_subscriptions.add(g_eventBus.subscribe<Event_SendBackCameraSettings>(this, &Camera::onSendBackCameraSettings));
+    m_subscriptions.add(g_eventBus.subscribe<Event_SendBackMapSize>(this, &Camera::onSendBackMapSize));
 }
 
-Camera::~Camera() {
-    g_eventBus.unsubscribe(Event_SceneLoading::TYPE, this, &Camera::onSceneLoading);
-    g_eventBus.unsubscribe(Event_InputToCamera::TYPE, this, &Camera::onInputToCamera);
-    g_eventBus.unsubscribe(Event_SendBackCameraSettings::TYPE, this, &Camera::onSendBackCameraSettings);
-    g_eventBus.unsubscribe(Event_SendBackMapSize::TYPE, this, &Camera::onSendBackMapSize);
+void Camera::onSceneLoading(const Event_SceneLoading& event) {
+    m_sCameraFile = event.m_sCameraFile;
 }
 
-void Camera::onSceneLoading(std::shared_ptr<IEvent> event) {
-    m_sCameraFile = std::static_pointer_cast<Event_SceneLoading>(event)->m_sCameraFile;
+void Camera::onSendBackCameraSettings(const Event_SendBackCameraSettings& settings) {
+    m_fSpeed = settings.m_fCameraPositionSensitivity;
+    m_fZoomStep = settings.m_fCameraZoomSensitivity;
+    m_iScreenSize = int2(settings.m_iWidth, settings.m_iHeight);
 }
 
-void Camera::onSendBackCameraSettings(std::shared_ptr<IEvent> event) {
-    auto settings = std::static_pointer_cast<Event_SendBackCameraSettings>(event);
-    m_fSpeed = settings->m_fCameraPositionSensitivity;
-    m_fZoomStep = settings->m_fCameraZoomSensitivity;
-    m_iScreenSize = int2(settings->m_iWidth, settings->m_iHeight);
-}
-
-void Camera::onSendBackMapSize(std::shared_ptr<IEvent> event) {
-    auto size = std::static_pointer_cast<Event_SendBackMapSize>(event);
-    m_iMapSize = int2(size->m_iWidth, size->m_iHeight);
+void Camera::onSendBackMapSize(const Event_SendBackMapSize& size) {
+    m_iMapSize = int2(size.m_iWidth, size.m_iHeight);
     m_fCameraPosition = centredOn(int2(m_iMapSize.x / 2, m_iMapSize.y / 2));
 }
 
@@ -132,12 +123,12 @@ void Camera::buildLimitCorners() {
     m_iLimitRotation = g_viewRotation;
 }
 
-void Camera::onInputToCamera(std::shared_ptr<IEvent> event) {
+void Camera::onInputToCamera(const Event_InputToCamera& event) {
     if (isModalWindowOpen()) {
         m_vDirection = float2(0.f, 0.f);
         return;
     }
-    const std::string& command = std::static_pointer_cast<Event_InputToCamera>(event)->m_sCommand;
+    const std::string& command = event.m_sCommand;
     if (command == "UP") m_vDirection.y = -1.f;
     else if (command == "DOWN") m_vDirection.y = 1.f;
     else if (command == "RIGHT") m_vDirection.x = -1.f;

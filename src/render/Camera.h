@@ -1,4 +1,5 @@
 #pragma once
+#include "events/EventBus.h"
 #include "util/ISerializable.h"
 #include "util/float2.h"
 #include "util/int2.h"
@@ -9,7 +10,10 @@
 #include <string>
 #include <vector>
 
-class IEvent;
+class Event_InputToCamera;
+class Event_SceneLoading;
+class Event_SendBackCameraSettings;
+class Event_SendBackMapSize;
 
 // The scene's view: a position and a zoom that the world renderers turn into their view
 // transform, the scroll and zoom commands of the input, a clamp that keeps the view over the
@@ -21,12 +25,11 @@ class IEvent;
 class Camera : public ISerializable {
 public:
     Camera();
-    ~Camera() override;
 
-    void onSceneLoading(std::shared_ptr<IEvent> event);
-    void onInputToCamera(std::shared_ptr<IEvent> event);
-    void onSendBackCameraSettings(std::shared_ptr<IEvent> event);
-    void onSendBackMapSize(std::shared_ptr<IEvent> event);
+    void onSceneLoading(const Event_SceneLoading& event);
+    void onInputToCamera(const Event_InputToCamera& event);
+    void onSendBackCameraSettings(const Event_SendBackCameraSettings& event);
+    void onSendBackMapSize(const Event_SendBackMapSize& event);
 
     // Reads the camera file, asks for the settings and the map size, builds the clamp.
     void loadSettings();
@@ -82,4 +85,5 @@ private:
     std::string m_sCameraFile;
     int2 m_iScreenSize{1920, 1080};
     std::function<bool()> m_modalQuery;
+    EventSubscriptions m_subscriptions;
 };

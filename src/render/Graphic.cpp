@@ -10,6 +10,10 @@
 
 #include <iostream>
 
+Graphic::Graphic() {
+    m_subscriptions.add(g_eventBus.subscribe<Event_SendWindow>(this, &Graphic::onSendWindow));
+}
+
 Graphic::~Graphic() { deleteContext(); }
 
 void Graphic::deleteContext() {
@@ -19,9 +23,8 @@ void Graphic::deleteContext() {
     }
 }
 
-void Graphic::onSendWindow(std::shared_ptr<IEvent> event) {
-    auto window = std::static_pointer_cast<Event_SendWindow>(event);
-    m_pContext = SDL_GL_CreateContext(window->m_pWindow);
+void Graphic::onSendWindow(const Event_SendWindow& window) {
+    m_pContext = SDL_GL_CreateContext(window.m_pWindow);
     if (!m_pContext) {
         std::cerr << "Error during the context creation : " << SDL_GetError() << std::endl;
         // Nothing can be drawn without a context.

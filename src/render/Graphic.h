@@ -1,16 +1,18 @@
 #pragma once
+#include "events/EventBus.h"
+
 #include <memory>
 
-class IEvent;
+class Event_SendWindow;
 class Settings;
 
 // Holds the GL context of the game window.
 class Graphic {
 public:
-    Graphic() = default;
+    Graphic();
     ~Graphic();
 
-    void onSendWindow(std::shared_ptr<IEvent> event);
+    void onSendWindow(const Event_SendWindow& event);
     // Deletes the context; every GL object must be freed before.
     void deleteContext();
     void* getContext() const { return m_pContext; }
@@ -19,4 +21,5 @@ public:
 private:
     Settings* m_pSettings = nullptr;
     void* m_pContext = nullptr;
+    EventSubscriptions m_subscriptions;
 };

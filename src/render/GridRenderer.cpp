@@ -22,16 +22,14 @@ int2 viewSize(int2 mapSize, int rotation) {
 } // namespace
 
 GridRenderer::GridRenderer() {
-    g_eventBus.subscribe(Event_SendBackResolution::TYPE, this, &GridRenderer::onSendBackResolution);
+    m_subscriptions.add(g_eventBus.subscribe<Event_SendBackResolution>(this, &GridRenderer::onSendBackResolution));
 }
 
 GridRenderer::~GridRenderer() {
-    g_eventBus.unsubscribe(Event_SendBackResolution::TYPE, this, &GridRenderer::onSendBackResolution);
     release();
 }
 
-void GridRenderer::onSendBackResolution(std::shared_ptr<IEvent> event) {
-    const auto& resolution = static_cast<const Event_SendBackResolution&>(*event);
+void GridRenderer::onSendBackResolution(const Event_SendBackResolution& resolution) {
     m_iWidth = resolution.m_iWidth;
     m_iHeight = resolution.m_iHeight;
 }

@@ -1,11 +1,12 @@
 #pragma once
+#include "events/EventBus.h"
 #include "util/int2.h"
 
 #include <memory>
 #include <vector>
 
 class Camera;
-class IEvent;
+class Event_SendBackResolution;
 class ShaderManager;
 
 // The tile grid as lines through "grid program", drawn between the transitions and the
@@ -19,7 +20,7 @@ public:
     GridRenderer(const GridRenderer&) = delete;
     GridRenderer& operator=(const GridRenderer&) = delete;
 
-    void onSendBackResolution(std::shared_ptr<IEvent> event);
+    void onSendBackResolution(const Event_SendBackResolution& event);
 
     void setShaderManager(const ShaderManager* shaderManager) { m_pShaderManager = shaderManager; }
     void setCamera(const Camera* camera) { m_pCamera = camera; }
@@ -57,4 +58,5 @@ private:
     int m_iCameraZoom = -1;
     int m_iWidth = 1920;
     int m_iHeight = 1080;
+    EventSubscriptions m_subscriptions;
 };

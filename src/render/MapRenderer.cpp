@@ -17,15 +17,10 @@ const char* const kSource = "Graphic/MapRenderer/MapRenderer";
 }
 
 MapRenderer::MapRenderer() : m_batch(SpriteBatch::kMapIndices) {
-    g_eventBus.subscribe(Event_SendBackResolution::TYPE, this, &MapRenderer::onSendBackResolution);
+    m_subscriptions.add(g_eventBus.subscribe<Event_SendBackResolution>(this, &MapRenderer::onSendBackResolution));
 }
 
-MapRenderer::~MapRenderer() {
-    g_eventBus.unsubscribe(Event_SendBackResolution::TYPE, this, &MapRenderer::onSendBackResolution);
-}
-
-void MapRenderer::onSendBackResolution(std::shared_ptr<IEvent> event) {
-    const auto& resolution = static_cast<const Event_SendBackResolution&>(*event);
+void MapRenderer::onSendBackResolution(const Event_SendBackResolution& resolution) {
     m_iWidth = resolution.m_iWidth;
     m_iHeight = resolution.m_iHeight;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "events/EventBus.h"
 #include "render/SpriteBatch.h"
 #include "render/SpriteInstance.h"
 #include "util/int2.h"
@@ -7,7 +8,7 @@
 #include <vector>
 
 class Camera;
-class IEvent;
+class Event_SendBackResolution;
 class Map;
 class ShaderManager;
 class TextureManager;
@@ -18,11 +19,10 @@ class TextureManager;
 class MapRenderer {
 public:
     MapRenderer();
-    ~MapRenderer();
     MapRenderer(const MapRenderer&) = delete;
     MapRenderer& operator=(const MapRenderer&) = delete;
 
-    void onSendBackResolution(std::shared_ptr<IEvent> event);
+    void onSendBackResolution(const Event_SendBackResolution& event);
 
     void setTextureManager(const TextureManager* textureManager) { m_pTextureManager = textureManager; }
     void setShaderManager(const ShaderManager* shaderManager) { m_pShaderManager = shaderManager; }
@@ -50,4 +50,5 @@ private:
     int m_iMatrixValueAdd = -1;
     int m_iWidth = 1920;
     int m_iHeight = 1080;
+    EventSubscriptions m_subscriptions;
 };

@@ -22,15 +22,10 @@ constexpr int kDotUnit = 19;
 } // namespace
 
 ObjectRenderer::ObjectRenderer() : m_batch(SpriteBatch::kObjectIndices) {
-    g_eventBus.subscribe(Event_SendBackResolution::TYPE, this, &ObjectRenderer::onSendBackResolution);
+    m_subscriptions.add(g_eventBus.subscribe<Event_SendBackResolution>(this, &ObjectRenderer::onSendBackResolution));
 }
 
-ObjectRenderer::~ObjectRenderer() {
-    g_eventBus.unsubscribe(Event_SendBackResolution::TYPE, this, &ObjectRenderer::onSendBackResolution);
-}
-
-void ObjectRenderer::onSendBackResolution(std::shared_ptr<IEvent> event) {
-    const auto& resolution = static_cast<const Event_SendBackResolution&>(*event);
+void ObjectRenderer::onSendBackResolution(const Event_SendBackResolution& resolution) {
     m_iWidth = resolution.m_iWidth;
     m_iHeight = resolution.m_iHeight;
 }

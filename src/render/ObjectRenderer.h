@@ -1,4 +1,5 @@
 #pragma once
+#include "events/EventBus.h"
 #include "render/SpriteBatch.h"
 #include "render/SpriteInstance.h"
 #include "util/int2.h"
@@ -7,7 +8,7 @@
 #include <vector>
 
 class Camera;
-class IEvent;
+class Event_SendBackResolution;
 class ShaderManager;
 class Sprite;
 class TextureManager;
@@ -20,11 +21,10 @@ class TimeManager;
 class ObjectRenderer {
 public:
     ObjectRenderer();
-    ~ObjectRenderer();
     ObjectRenderer(const ObjectRenderer&) = delete;
     ObjectRenderer& operator=(const ObjectRenderer&) = delete;
 
-    void onSendBackResolution(std::shared_ptr<IEvent> event);
+    void onSendBackResolution(const Event_SendBackResolution& event);
 
     // Dependencies, not owned, handed over by the scene before init.
     void setTextureManager(const TextureManager* textureManager) { m_pTextureManager = textureManager; }
@@ -59,4 +59,5 @@ private:
     bool m_bTooManyArraysReported = false;
     int m_iWidth = 1920;
     int m_iHeight = 1080;
+    EventSubscriptions m_subscriptions;
 };

@@ -36,11 +36,10 @@ std::string typePrefix(const std::string& name) {
 
 ObjectTextureDataManager::ObjectTextureDataManager(const TextureManager* textureManager)
     : m_pTextureManager(textureManager) {
-    g_eventBus.subscribe(Event_SceneLoading::TYPE, this, &ObjectTextureDataManager::onSceneLoading);
+    m_subscriptions.add(g_eventBus.subscribe<Event_SceneLoading>(this, &ObjectTextureDataManager::onSceneLoading));
 }
 
 ObjectTextureDataManager::~ObjectTextureDataManager() {
-    g_eventBus.unsubscribe(Event_SceneLoading::TYPE, this, &ObjectTextureDataManager::onSceneLoading);
     clearMap(m_mBuildingSprites);
     clearMap(m_mRectangularSprites);
     clearMap(m_mSubspriteSprites);
@@ -53,8 +52,8 @@ void ObjectTextureDataManager::clearMap(AtlasMap& map) {
     map.clear();
 }
 
-void ObjectTextureDataManager::onSceneLoading(std::shared_ptr<IEvent> event) {
-    m_sTextureDataFile = std::static_pointer_cast<Event_SceneLoading>(event)->m_sObjectTextureDataFile;
+void ObjectTextureDataManager::onSceneLoading(const Event_SceneLoading& event) {
+    m_sTextureDataFile = event.m_sObjectTextureDataFile;
 }
 
 void ObjectTextureDataManager::loadTexturesData() {

@@ -1,10 +1,12 @@
 #pragma once
+#include "events/EventBus.h"
+
 #include <map>
 #include <memory>
 #include <string>
 
 class AtlasInfo;
-class IEvent;
+class Event_SceneLoading;
 class TextureManager;
 
 // Sprite name -> its image in the object atlases. The records stay owned by the manager
@@ -22,7 +24,7 @@ public:
     ObjectTextureDataManager& operator=(const ObjectTextureDataManager&) = delete;
 
     // Keeps the scene's texture-data list name; nothing is read yet.
-    void onSceneLoading(std::shared_ptr<IEvent> event);
+    void onSceneLoading(const Event_SceneLoading& event);
     // Reads every atlas of the list, then "transitionsData.xml".
     void loadTexturesData();
     void loadObjectAtlas(const std::string& fileName);
@@ -53,4 +55,5 @@ private:
     AtlasMap m_mTransitionSprites;
     AtlasMap m_mCircuitSprites;
     const TextureManager* m_pTextureManager;
+    EventSubscriptions m_subscriptions;
 };

@@ -52,11 +52,10 @@ int animationStateFromString(const char* text) {
 
 PartialAnimationManager::PartialAnimationManager(const TextureManager* textureManager)
     : m_pTextureManager(textureManager ? textureManager : g_textureManager) {
-    g_eventBus.subscribe(Event_SceneLoading::TYPE, this, &PartialAnimationManager::onSceneLoading);
+    m_subscriptions.add(g_eventBus.subscribe<Event_SceneLoading>(this, &PartialAnimationManager::onSceneLoading));
 }
 
 PartialAnimationManager::~PartialAnimationManager() {
-    g_eventBus.unsubscribe(Event_SceneLoading::TYPE, this, &PartialAnimationManager::onSceneLoading);
     clear();
 }
 
@@ -68,8 +67,8 @@ void PartialAnimationManager::clear() {
     m_vFrameLists.clear();
 }
 
-void PartialAnimationManager::onSceneLoading(std::shared_ptr<IEvent> event) {
-    m_sPartialAnimationFile = std::static_pointer_cast<Event_SceneLoading>(event)->m_sPartialAnimationFile;
+void PartialAnimationManager::onSceneLoading(const Event_SceneLoading& event) {
+    m_sPartialAnimationFile = event.m_sPartialAnimationFile;
 }
 
 void PartialAnimationManager::loadPartialAnimations() {

@@ -1,10 +1,12 @@
 #pragma once
+#include "events/EventBus.h"
+
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-class IEvent;
+class Event_SceneLoading;
 class PartialAnimation;
 class TextureManager;
 class TotalAnimation;
@@ -18,7 +20,7 @@ public:
     PartialAnimationManager(const PartialAnimationManager&) = delete;
     PartialAnimationManager& operator=(const PartialAnimationManager&) = delete;
 
-    void onSceneLoading(std::shared_ptr<IEvent> event);
+    void onSceneLoading(const Event_SceneLoading& event);
     void loadPartialAnimations();
     void loadTextureAtlas(std::string fileName);
     // The type's parts by part name; the records stay owned here.
@@ -33,6 +35,7 @@ private:
     std::vector<TotalAnimation*> m_vFrameLists; // every frame list read, owned
     const TextureManager* m_pTextureManager;
     std::string m_sPartialAnimationFile;
+    EventSubscriptions m_subscriptions;
 };
 
 // "Invisible" 0, "FirstFrame" 1, "RunningOnce" 2, "RunningLoop" 3; any other text 0.

@@ -24,17 +24,16 @@ void applyImage(RectangularPart* piece, const AtlasInfo* image) {
 } // namespace
 
 RectangularManager::RectangularManager() {
-    g_eventBus.subscribe(Event_SceneLoading::TYPE, this, &RectangularManager::loadRectangulars);
+    m_subscriptions.add(g_eventBus.subscribe<Event_SceneLoading>(this, &RectangularManager::loadRectangulars));
 }
 
 RectangularManager::~RectangularManager() {
     for (auto& entry : m_mPieces)
         for (RectangularPart* piece : entry.second) delete piece;
-    g_eventBus.unsubscribe(Event_SceneLoading::TYPE, this, &RectangularManager::loadRectangulars);
 }
 
-void RectangularManager::loadRectangulars(std::shared_ptr<IEvent> event) {
-    loadRectangularFile(std::static_pointer_cast<Event_SceneLoading>(event)->m_sRectangularFile);
+void RectangularManager::loadRectangulars(const Event_SceneLoading& event) {
+    loadRectangularFile(event.m_sRectangularFile);
 }
 
 void RectangularManager::loadRectangularFile(const std::string& fileName) {

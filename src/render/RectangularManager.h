@@ -1,4 +1,5 @@
 #pragma once
+#include "events/EventBus.h"
 #include "render/ObjectTextureDataManager.h"
 
 #include <array>
@@ -6,7 +7,7 @@
 #include <memory>
 #include <string>
 
-class IEvent;
+class Event_SceneLoading;
 class RectangularPart;
 
 // Four pieces of one part, for the directions North, East, South, West.
@@ -21,7 +22,7 @@ public:
     RectangularManager(const RectangularManager&) = delete;
     RectangularManager& operator=(const RectangularManager&) = delete;
 
-    void loadRectangulars(std::shared_ptr<IEvent> event);
+    void loadRectangulars(const Event_SceneLoading& event);
     void loadRectangularFile(const std::string& fileName);
     // The type's pieces by key, their images filled from the type's rectangular sprites;
     // the records stay owned here.
@@ -29,4 +30,5 @@ public:
 
 private:
     std::map<std::string, RectangularPieces> m_mPieces;
+    EventSubscriptions m_subscriptions;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "events/EventBus.h"
 #include "render/Sprite.h"
 #include "util/int2.h"
 
@@ -7,7 +8,7 @@
 #include <vector>
 
 class Camera;
-class IEvent;
+class Event_SendBackResolution;
 class ShaderManager;
 class TextureManager;
 
@@ -17,11 +18,10 @@ class TextureManager;
 class SeasonRenderer {
 public:
     SeasonRenderer();
-    ~SeasonRenderer();
     SeasonRenderer(const SeasonRenderer&) = delete;
     SeasonRenderer& operator=(const SeasonRenderer&) = delete;
 
-    void onSendBackResolution(std::shared_ptr<IEvent> event);
+    void onSendBackResolution(const Event_SendBackResolution& event);
 
     void setTextureManager(const TextureManager* textureManager) { m_pTextureManager = textureManager; }
     void setShaderManager(const ShaderManager* shaderManager) { m_pShaderManager = shaderManager; }
@@ -39,4 +39,5 @@ private:
     const Camera* m_pCamera = nullptr;
     int m_iWidth = 1920;
     int m_iHeight = 1080;
+    EventSubscriptions m_subscriptions;
 };

@@ -26,18 +26,13 @@ void appendToLog(const char* text) {
 } // namespace
 
 ShaderManager::ShaderManager() {
-    g_eventBus.subscribe(Event_SceneLoading::TYPE, this,
-                         static_cast<void (ShaderManager::*)(std::shared_ptr<IEvent>)>(
-                             &ShaderManager::loadShaders));
+    m_subscriptions.add(g_eventBus.subscribe<Event_SceneLoading>(this, &ShaderManager::loadShaders));
     // Mounting an archive that is already in the search path keeps a single entry.
     FATAL_CHECK(PHYSFS_mount("Resources/Visual.a", nullptr, 1) != 0,
                 "PHYSFS_addToSearchPath(\"Resources/Visual.a\", 0)");
 }
 
 ShaderManager::~ShaderManager() {
-    g_eventBus.unsubscribe(Event_SceneLoading::TYPE, this,
-                           static_cast<void (ShaderManager::*)(std::shared_ptr<IEvent>)>(
-                               &ShaderManager::loadShaders));
     for (auto& entry : m_mPrograms) release(entry.second);
     m_mPrograms.clear();
 }
@@ -49,8 +44,8 @@ void ShaderManager::release(const ShaderProgram& program) {
     glDeleteProgram(program.m_iProgram);
 }
 
-void ShaderManager::loadShaders(std::shared_ptr<IEvent> event) {
-    loadShaders(std::static_pointer_cast<Event_SceneLoading>(event)->m_sShaderFile);
+void ShaderManager::loadShaders(const Event_SceneLoading& event) {
+    loadShaders(event.m_sShaderFile);
 }
 
 void ShaderManager::loadShaders(const std::string& listFile) {

@@ -1,9 +1,11 @@
 #pragma once
+#include "events/EventBus.h"
+
 #include <map>
 #include <memory>
 #include <string>
 
-class IEvent;
+class Event_SceneLoading;
 
 // One program of the shader list.
 struct ShaderProgram {
@@ -22,7 +24,7 @@ public:
     ~ShaderManager();
 
     // Handler of Event_SceneLoading: builds every program of the event's shader list.
-    void loadShaders(std::shared_ptr<IEvent> event);
+    void loadShaders(const Event_SceneLoading& event);
     void loadShaders(const std::string& listFile);
     // Loads the source into the shader, compiles it and logs the compiler's messages.
     void writeCompileLog(unsigned shader, const std::string& sourceFile);
@@ -35,4 +37,5 @@ private:
     void release(const ShaderProgram& program);
 
     std::map<std::string, ShaderProgram> m_mPrograms;
+    EventSubscriptions m_subscriptions;
 };

@@ -11,17 +11,16 @@
 using namespace tinyxml2;
 
 SubSpritesManager::SubSpritesManager() {
-    g_eventBus.subscribe(Event_SceneLoading::TYPE, this, &SubSpritesManager::loadSubSprites);
+    m_subscriptions.add(g_eventBus.subscribe<Event_SceneLoading>(this, &SubSpritesManager::loadSubSprites));
 }
 
 SubSpritesManager::~SubSpritesManager() {
     for (auto& entry : m_mSubSprites)
         for (SubSprite* subSprite : entry.second) delete subSprite;
-    g_eventBus.unsubscribe(Event_SceneLoading::TYPE, this, &SubSpritesManager::loadSubSprites);
 }
 
-void SubSpritesManager::loadSubSprites(std::shared_ptr<IEvent> event) {
-    loadSubSpriteFile(std::static_pointer_cast<Event_SceneLoading>(event)->m_sSubSpriteFile);
+void SubSpritesManager::loadSubSprites(const Event_SceneLoading& event) {
+    loadSubSpriteFile(event.m_sSubSpriteFile);
 }
 
 void SubSpritesManager::loadSubSpriteFile(const std::string& fileName) {

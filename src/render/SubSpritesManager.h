@@ -1,10 +1,12 @@
 #pragma once
+#include "events/EventBus.h"
+
 #include <array>
 #include <map>
 #include <memory>
 #include <string>
 
-class IEvent;
+class Event_SceneLoading;
 class SubSprite;
 
 // Four records of one sub-sprite, for the directions North, East, South, West.
@@ -19,11 +21,12 @@ public:
     SubSpritesManager(const SubSpritesManager&) = delete;
     SubSpritesManager& operator=(const SubSpritesManager&) = delete;
 
-    void loadSubSprites(std::shared_ptr<IEvent> event);
+    void loadSubSprites(const Event_SceneLoading& event);
     void loadSubSpriteFile(const std::string& fileName);
     // The type's sub-sprites by name; the records stay owned here.
     std::map<std::string, SubSpriteList> getSubSpritesOfObject(std::string typeName) const;
 
 private:
     std::map<std::string, SubSpriteList> m_mSubSprites;
+    EventSubscriptions m_subscriptions;
 };

@@ -45,17 +45,16 @@ bool splitAnimationKey(const std::string& key, std::string& typeName, int& varia
 
 TotalAnimationManager::TotalAnimationManager(const TextureManager* textureManager)
     : m_pTextureManager(textureManager ? textureManager : g_textureManager) {
-    g_eventBus.subscribe(Event_SceneLoading::TYPE, this, &TotalAnimationManager::onSceneLoading);
+    m_subscriptions.add(g_eventBus.subscribe<Event_SceneLoading>(this, &TotalAnimationManager::onSceneLoading));
 }
 
 TotalAnimationManager::~TotalAnimationManager() {
     for (auto& entry : m_mAnimations) delete entry.second;
     m_mAnimations.clear();
-    g_eventBus.unsubscribe(Event_SceneLoading::TYPE, this, &TotalAnimationManager::onSceneLoading);
 }
 
-void TotalAnimationManager::onSceneLoading(std::shared_ptr<IEvent> event) {
-    m_sAnimationFile = std::static_pointer_cast<Event_SceneLoading>(event)->m_sAnimationFile;
+void TotalAnimationManager::onSceneLoading(const Event_SceneLoading& event) {
+    m_sAnimationFile = event.m_sAnimationFile;
 }
 
 void TotalAnimationManager::loadAnimations() {

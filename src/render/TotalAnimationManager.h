@@ -1,10 +1,12 @@
 #pragma once
+#include "events/EventBus.h"
+
 #include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
 
-class IEvent;
+class Event_SceneLoading;
 class TextureManager;
 class TotalAnimation;
 
@@ -18,7 +20,7 @@ public:
     TotalAnimationManager(const TotalAnimationManager&) = delete;
     TotalAnimationManager& operator=(const TotalAnimationManager&) = delete;
 
-    void onSceneLoading(std::shared_ptr<IEvent> event);
+    void onSceneLoading(const Event_SceneLoading& event);
     void loadAnimations();
     void loadTextureAtlas(std::string fileName);
 
@@ -36,6 +38,7 @@ private:
     std::unordered_map<std::string, int> m_mVarianceCounts;
     const TextureManager* m_pTextureManager;
     std::string m_sAnimationFile;
+    EventSubscriptions m_subscriptions;
 };
 
 // Splits an animation key at its second "_": the type name (the object part without its

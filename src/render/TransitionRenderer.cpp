@@ -17,15 +17,10 @@ const char* const kSource = "Graphic/TransitionRenderer/TransitionRenderer";
 }
 
 TransitionRenderer::TransitionRenderer() : m_batch(SpriteBatch::kObjectIndices) {
-    g_eventBus.subscribe(Event_SendBackResolution::TYPE, this, &TransitionRenderer::onSendBackResolution);
+    m_subscriptions.add(g_eventBus.subscribe<Event_SendBackResolution>(this, &TransitionRenderer::onSendBackResolution));
 }
 
-TransitionRenderer::~TransitionRenderer() {
-    g_eventBus.unsubscribe(Event_SendBackResolution::TYPE, this, &TransitionRenderer::onSendBackResolution);
-}
-
-void TransitionRenderer::onSendBackResolution(std::shared_ptr<IEvent> event) {
-    const auto& resolution = static_cast<const Event_SendBackResolution&>(*event);
+void TransitionRenderer::onSendBackResolution(const Event_SendBackResolution& resolution) {
     m_iWidth = resolution.m_iWidth;
     m_iHeight = resolution.m_iHeight;
 }

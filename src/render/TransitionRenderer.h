@@ -1,4 +1,5 @@
 #pragma once
+#include "events/EventBus.h"
 #include "render/SpriteBatch.h"
 #include "render/SpriteInstance.h"
 #include "util/int2.h"
@@ -7,7 +8,7 @@
 #include <vector>
 
 class Camera;
-class IEvent;
+class Event_SendBackResolution;
 class ShaderManager;
 class TextureManager;
 class TransitionManager;
@@ -17,11 +18,10 @@ class TransitionManager;
 class TransitionRenderer {
 public:
     TransitionRenderer();
-    ~TransitionRenderer();
     TransitionRenderer(const TransitionRenderer&) = delete;
     TransitionRenderer& operator=(const TransitionRenderer&) = delete;
 
-    void onSendBackResolution(std::shared_ptr<IEvent> event);
+    void onSendBackResolution(const Event_SendBackResolution& event);
 
     void setTextureManager(const TextureManager* textureManager) { m_pTextureManager = textureManager; }
     void setShaderManager(const ShaderManager* shaderManager) { m_pShaderManager = shaderManager; }
@@ -48,4 +48,5 @@ private:
     int m_iMatrixValueAdd = -1;
     int m_iWidth = 1920;
     int m_iHeight = 1080;
+    EventSubscriptions m_subscriptions;
 };

@@ -14,13 +14,11 @@
 #include <cmath>
 
 Map::Map(Camera* camera) : m_vTiles(std::make_shared<std::vector<Tile*>>()), m_pCamera(camera) {
-    g_eventBus.subscribe(Event_SceneLoading::TYPE, this, &Map::onSceneLoading);
-    g_eventBus.subscribe(Event_AskForMapSize::TYPE, this, &Map::onAskForMapSize);
+    m_subscriptions.add(g_eventBus.subscribe<Event_SceneLoading>(this, &Map::onSceneLoading));
+    m_subscriptions.add(g_eventBus.subscribe<Event_AskForMapSize>(this, &Map::onAskForMapSize));
 }
 
 Map::~Map() {
-    g_eventBus.unsubscribe(Event_SceneLoading::TYPE, this, &Map::onSceneLoading);
-    g_eventBus.unsubscribe(Event_AskForMapSize::TYPE, this, &Map::onAskForMapSize);
     clearTiles();
 }
 
@@ -32,11 +30,11 @@ void Map::clearTiles() {
     }
 }
 
-void Map::onSceneLoading(std::shared_ptr<IEvent> event) {
-    load(static_cast<Event_SceneLoading&>(*event).m_sMapFile);
+void Map::onSceneLoading(const Event_SceneLoading& event) {
+    load(event.m_sMapFile);
 }
 
-void Map::onAskForMapSize(std::shared_ptr<IEvent>) {
+void Map::onAskForMapSize(const Event_AskForMapSize&) {
     g_eventBus.dispatch(std::make_shared<Event_SendBackMapSize>(m_iSize.x, m_iSize.y));
 }
 

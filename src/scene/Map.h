@@ -1,4 +1,5 @@
 #pragma once
+#include "events/EventBus.h"
 #include "scene/MapLoader.h"
 #include "scene/Tile.h"
 #include "util/int2.h"
@@ -10,7 +11,8 @@
 #include <vector>
 
 class Camera;
-class IEvent;
+class Event_AskForMapSize;
+class Event_SceneLoading;
 class Sprite;
 
 // The mission's grid of tiles, read from the map file when the scene loads. It builds the
@@ -24,9 +26,9 @@ public:
     Map& operator=(const Map&) = delete;
 
     // Event_SceneLoading: loads the map file the event names.
-    void onSceneLoading(std::shared_ptr<IEvent> event);
+    void onSceneLoading(const Event_SceneLoading& event);
     // Event_AskForMapSize: answers with Event_SendBackMapSize.
-    void onAskForMapSize(std::shared_ptr<IEvent> event);
+    void onAskForMapSize(const Event_AskForMapSize& event);
 
     int2 getSize() const { return m_iSize; }
     int2 getSpawnTile() const { return m_iEntryTile; }
@@ -59,4 +61,5 @@ private:
     MapLoader m_loader;
     Camera* m_pCamera;
     std::string m_sMapName;
+    EventSubscriptions m_subscriptions;
 };

@@ -118,7 +118,7 @@ ObjectManager::ObjectManager(Map* map, TransitionManager* transitions, TimeManag
       m_pHistory(history),
       m_pWorld(world),
       m_pGlobalInventory(new Inventory()) {
-    g_eventBus.subscribe(Event_MapLoading::TYPE, this, &ObjectManager::onMapLoading);
+    m_subscriptions.add(g_eventBus.subscribe<Event_MapLoading>(this, &ObjectManager::onMapLoading));
     g_objectManager = this;
     if (lua) {
         initObjectConstants();
@@ -127,7 +127,6 @@ ObjectManager::ObjectManager(Map* map, TransitionManager* transitions, TimeManag
 }
 
 ObjectManager::~ObjectManager() {
-    g_eventBus.unsubscribe(Event_MapLoading::TYPE, this, &ObjectManager::onMapLoading);
     // Objects go while the services they may call on their way out still exist.
     m_vSprites->clear();
     releaseDeleted();
@@ -151,8 +150,8 @@ ObjectManager::~ObjectManager() {
     delete m_pGlobalInventory;
 }
 
-void ObjectManager::onMapLoading(std::shared_ptr<IEvent> event) {
-    m_fMapDiagonal = static_cast<const Event_MapLoading&>(*event).m_fExtent;
+void ObjectManager::onMapLoading(const Event_MapLoading& event) {
+    m_fMapDiagonal = event.m_fExtent;
 }
 
 // Registry and lifecycle.

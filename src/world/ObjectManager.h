@@ -1,4 +1,5 @@
 #pragma once
+#include "events/EventBus.h"
 #include "util/ISerializable.h"
 #include "util/int2.h"
 
@@ -14,7 +15,7 @@ class Building;
 class Camera;
 class ConstructionTool;
 class HistoricManager;
-class IEvent;
+class Event_MapLoading;
 class InhabitantManager;
 class Inventory;
 class LuaManager;
@@ -76,7 +77,7 @@ public:
     // How many saved objects the last load had to leave out for bad values.
     int getObjectsLeftOutOnLoad() const { return m_iObjectsLeftOutOnLoad; }
 
-    void onMapLoading(std::shared_ptr<IEvent> event);
+    void onMapLoading(const Event_MapLoading& event);
 
     // Registry and lifecycle.
     // A clone of the type's prototype under a fresh index (index -1) or the given one, facing
@@ -287,6 +288,7 @@ private:
     std::unordered_set<const Object*> m_sGraveyard;
     std::vector<Object*> m_vGraveyard;
     int2 m_iScreenSize{0, 0};
+    EventSubscriptions m_subscriptions;
 };
 
 // The running scene's object manager, null without one.

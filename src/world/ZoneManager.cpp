@@ -41,11 +41,7 @@ int distanceToFootprint(int x, int y, int2 tile, int2 size) {
 } // namespace
 
 ZoneManager::ZoneManager(ObjectManager* owner) : m_pOwner(owner) {
-    g_eventBus.subscribe(Event_AskForTileOnClick::TYPE, this, &ZoneManager::onAskForTileOnClick);
-}
-
-ZoneManager::~ZoneManager() {
-    g_eventBus.unsubscribe(Event_AskForTileOnClick::TYPE, this, &ZoneManager::onAskForTileOnClick);
+    m_subscriptions.add(g_eventBus.subscribe<Event_AskForTileOnClick>(this, &ZoneManager::onAskForTileOnClick));
 }
 
 std::vector<int2> ZoneManager::rectTileCoords(int2 tile, int2 size) {
@@ -339,8 +335,7 @@ int2 ZoneManager::pickSpawnTiles() const {
     return candidates[size_t(std::rand()) % candidates.size()];
 }
 
-void ZoneManager::onAskForTileOnClick(std::shared_ptr<IEvent> event) {
-    const auto& ask = static_cast<const Event_AskForTileOnClick&>(*event);
+void ZoneManager::onAskForTileOnClick(const Event_AskForTileOnClick& ask) {
     Tile* tile = tileAt(ask.m_vTile.x, ask.m_vTile.y);
     if (!tile) return;
     g_eventBus.dispatch(

@@ -1,4 +1,5 @@
 #pragma once
+#include "events/EventBus.h"
 #include "util/int2.h"
 
 #include <cstdint>
@@ -6,7 +7,7 @@
 #include <string>
 #include <vector>
 
-class IEvent;
+class Event_AskForTileOnClick;
 class LuaManager;
 class Object;
 class ObjectManager;
@@ -21,7 +22,6 @@ using TileList = std::shared_ptr<std::vector<Tile*>>;
 class ZoneManager {
 public:
     explicit ZoneManager(ObjectManager* owner = nullptr);
-    ~ZoneManager();
     ZoneManager(const ZoneManager&) = delete;
     ZoneManager& operator=(const ZoneManager&) = delete;
 
@@ -83,7 +83,7 @@ public:
     // The candidates pickSpawnTiles draws from.
     std::vector<int2> spawnCandidates() const;
 
-    void onAskForTileOnClick(std::shared_ptr<IEvent> event);
+    void onAskForTileOnClick(const Event_AskForTileOnClick& event);
 
     int getCostDestroyTile() const { return m_iCostDestroyTile; }
     int getRandomDistSpawn() const { return m_iRandomDistSpawn; }
@@ -101,4 +101,5 @@ private:
     int m_iRandomDistSpawn = 0;
     // The blocker code each tile had before any object stood on it.
     std::vector<int> m_vTerrainBlockers;
+    EventSubscriptions m_subscriptions;
 };

@@ -24,12 +24,12 @@ void map(const std::string& action) {
 
 class MouseClicks {
 public:
-    MouseClicks() { g_eventBus.subscribe(Event_MouseClick::TYPE, this, &MouseClicks::on); }
-    ~MouseClicks() { g_eventBus.unsubscribe(Event_MouseClick::TYPE, this, &MouseClicks::on); }
-    void on(std::shared_ptr<IEvent> e) {
-        actions.push_back(std::static_pointer_cast<Event_MouseClick>(e)->m_sAction);
-    }
+    MouseClicks() { m_subscriptions.add(g_eventBus.subscribe<Event_MouseClick>(this, &MouseClicks::on)); }
+    void on(const Event_MouseClick& e) { actions.push_back(e.m_sAction); }
     std::vector<std::string> actions;
+
+private:
+    EventSubscriptions m_subscriptions;
 };
 
 // A running mission with the shipped calendar, and no window open.

@@ -27,28 +27,17 @@ namespace {
 class Recorder {
 public:
     Recorder() {
-        g_eventBus.subscribe(Event_InputToCamera::TYPE, this, &Recorder::onCamera);
-        g_eventBus.subscribe(Event_KeyPush::TYPE, this, &Recorder::onKeyPush);
-        g_eventBus.subscribe(Event_Screenshot::TYPE, this, &Recorder::onScreenshot);
-        g_eventBus.subscribe(Event_MouseClick::TYPE, this, &Recorder::onClick);
+        m_subscriptions.add(g_eventBus.subscribe<Event_InputToCamera>(this, &Recorder::onCamera));
+        m_subscriptions.add(g_eventBus.subscribe<Event_KeyPush>(this, &Recorder::onKeyPush));
+        m_subscriptions.add(g_eventBus.subscribe<Event_Screenshot>(this, &Recorder::onScreenshot));
+        m_subscriptions.add(g_eventBus.subscribe<Event_MouseClick>(this, &Recorder::onClick));
     }
-    ~Recorder() {
-        g_eventBus.unsubscribe(Event_InputToCamera::TYPE, this, &Recorder::onCamera);
-        g_eventBus.unsubscribe(Event_KeyPush::TYPE, this, &Recorder::onKeyPush);
-        g_eventBus.unsubscribe(Event_Screenshot::TYPE, this, &Recorder::onScreenshot);
-        g_eventBus.unsubscribe(Event_MouseClick::TYPE, this, &Recorder::onClick);
-    }
-    void onCamera(std::shared_ptr<IEvent> e) {
-        posted.push_back("camera " + std::static_pointer_cast<Event_InputToCamera>(e)->m_sCommand);
-    }
-    void onKeyPush(std::shared_ptr<IEvent> e) {
-        posted.push_back("key " + std::static_pointer_cast<Event_KeyPush>(e)->m_sAction);
-    }
-    void onScreenshot(std::shared_ptr<IEvent>) { posted.push_back("screenshot"); }
-    void onClick(std::shared_ptr<IEvent> e) {
-        auto c = std::static_pointer_cast<Event_MouseClick>(e);
-        clicks.push_back(*c);
-        posted.push_back("click " + c->m_sAction);
+    void onCamera(const Event_InputToCamera& e) { posted.push_back("camera " + e.m_sCommand); }
+    void onKeyPush(const Event_KeyPush& e) { posted.push_back("key " + e.m_sAction); }
+    void onScreenshot(const Event_Screenshot&) { posted.push_back("screenshot"); }
+    void onClick(const Event_MouseClick& c) {
+        clicks.push_back(c);
+        posted.push_back("click " + c.m_sAction);
     }
     std::vector<std::string> take() {
         std::vector<std::string> out;
@@ -58,6 +47,9 @@ public:
 
     std::vector<std::string> posted;
     std::vector<Event_MouseClick> clicks;
+
+private:
+    EventSubscriptions m_subscriptions;
 };
 
 using Posts = std::vector<std::string>;

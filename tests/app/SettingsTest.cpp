@@ -48,10 +48,9 @@ protected:
 
 struct Answer {
     int width = 0, height = 0;
-    void onResolution(std::shared_ptr<IEvent> e) {
-        auto r = std::static_pointer_cast<Event_SendBackResolution>(e);
-        width = r->m_iWidth;
-        height = r->m_iHeight;
+    void onResolution(const Event_SendBackResolution& r) {
+        width = r.m_iWidth;
+        height = r.m_iHeight;
     }
 };
 } // namespace
@@ -136,9 +135,9 @@ TEST_F(SettingsTest, BrokenPlayerFilesAreSetAsideAndReplacedByTheDefaults) {
 TEST_F(SettingsTest, AskForResolutionIsAnsweredBeforeThePostReturns) {
     auto settings = start();
     Answer answer;
-    g_eventBus.subscribe(Event_SendBackResolution::TYPE, &answer, &Answer::onResolution);
+    EventSubscription subscription = g_eventBus.subscribe<Event_SendBackResolution>(&answer, &Answer::onResolution);
     g_eventBus.dispatch(std::make_shared<Event_AskForResolution>());
-    g_eventBus.unsubscribe(Event_SendBackResolution::TYPE, &answer, &Answer::onResolution);
+    subscription.reset();
     EXPECT_EQ(answer.width, 1280);
     EXPECT_EQ(answer.height, 720);
 }
@@ -174,7 +173,7 @@ TEST(FpsManagerFile, ARangeOfZeroIsRefused) {
             PHYSFS_init("test");
             PHYSFS_mount(GEARHAVEN_FIXTURES_DIR "/fps", nullptr, 1);
             FpsManager fps;
-            fps.onGameLoading(std::make_shared<Event_GameLoading>("", "range0.xml", "", ""));
+            fps.onGameLoading(Event_GameLoading("", "range0.xml", "", ""));
         },
         "iRange >= 1[^$]*data file \"range0\\.xml\"");
     EXPECT_DEATH(
@@ -182,7 +181,7 @@ TEST(FpsManagerFile, ARangeOfZeroIsRefused) {
             PHYSFS_init("test");
             PHYSFS_mount(GEARHAVEN_FIXTURES_DIR "/fps", nullptr, 1);
             FpsManager fps;
-            fps.onGameLoading(std::make_shared<Event_GameLoading>("", "norange.xml", "", ""));
+            fps.onGameLoading(Event_GameLoading("", "norange.xml", "", ""));
         },
         "xRangeElement != nullptr[^$]*data file \"norange\\.xml\"");
     // A file cut from the archive is named too.
@@ -191,7 +190,7 @@ TEST(FpsManagerFile, ARangeOfZeroIsRefused) {
             PHYSFS_init("test");
             PHYSFS_mount(GEARHAVEN_FIXTURES_DIR "/fps", nullptr, 1);
             FpsManager fps;
-            fps.onGameLoading(std::make_shared<Event_GameLoading>("", "missing.xml", "", ""));
+            fps.onGameLoading(Event_GameLoading("", "missing.xml", "", ""));
         },
         "data file \"missing\\.xml\"");
 }

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -15,10 +18,11 @@ std::vector<std::string> g_calls;
 
 struct Recorder {
     std::string name;
-    void onEvent(std::shared_ptr<IEvent> e) {
-        g_calls.push_back(name + ":" + std::static_pointer_cast<Event_ButtonClick>(e)->m_sName);
-    }
-    void onOther(std::shared_ptr<IEvent>) { g_calls.push_back(name + ":other"); }
+    void onClick(const Event_ButtonClick& e) { g_calls.push_back(name + ":" + e.m_sName); }
+    void onOther(const Event_ButtonClick&) { g_calls.push_back(name + ":other"); }
+    void onKey(const Event_KeyPush& e) { g_calls.push_back(name + ":key " + e.m_sAction); }
+    void onRaw(std::shared_ptr<IEvent>) { g_calls.push_back(name + ":raw"); }
+    void onRawOther(std::shared_ptr<IEvent>) { g_calls.push_back(name + ":raw other"); }
 };
 
 class EventBusTest : public testing::Test {
@@ -33,31 +37,102 @@ TEST_F(EventBusTest, UnsubscribedTypesAreDroppedAndCallsAreSynchronous) {
     EXPECT_TRUE(g_calls.empty());
 
     Recorder r{"r"};
-    bus.subscribe(Event_ButtonClick::TYPE, &r, &Recorder::onEvent);
-    bus.dispatch(std::make_shared<Event_ButtonClick>("Pause"));
-    ASSERT_EQ(g_calls.size(), 1u); // delivered before dispatch returned
+    EventSubscription click = bus.subscribe<Event_ButtonClick>(&r, &Recorder::onClick);
+    EventSubscription key = bus.subscribe<Event_KeyPush>(&r, &Recorder::onKey);
+    bus.post<Event_ButtonClick>("Pause");
+    ASSERT_EQ(g_calls.size(), 1u); // delivered before the post returned, to its own type only
     EXPECT_EQ(g_calls[0], "r:Pause");
-    bus.unsubscribe(Event_ButtonClick::TYPE, &r, &Recorder::onEvent);
+    bus.dispatch(std::make_shared<Event_KeyPush>("Escape"));
+    EXPECT_EQ(g_calls.back(), "r:key Escape");
 }
 
 TEST_F(EventBusTest, ListenersAreCalledInAddressOrderWhateverTheSubscriptionOrder) {
+    // Typed and untyped listeners share one order.
     Recorder pair[2] = {{"low"}, {"high"}};
-    bus.subscribe(Event_ButtonClick::TYPE, &pair[1], &Recorder::onEvent);
-    bus.subscribe(Event_ButtonClick::TYPE, &pair[0], &Recorder::onEvent);
-    bus.dispatch(std::make_shared<Event_ButtonClick>("x"));
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"low:x", "high:x"}));
+    EventSubscription high = bus.subscribe<Event_ButtonClick>(&pair[1], &Recorder::onClick);
+    bus.subscribe(Event_ButtonClick::TYPE, &pair[0], &Recorder::onRaw);
+    bus.post<Event_ButtonClick>("x");
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"low:raw", "high:x"}));
+    bus.unsubscribe(Event_ButtonClick::TYPE, &pair[0], &Recorder::onRaw);
 }
 
 TEST_F(EventBusTest, APairIsHeldOnceAndTheTypeDisappearsWithItsLastListener) {
     Recorder r{"r"};
-    bus.subscribe(Event_ButtonClick::TYPE, &r, &Recorder::onEvent);
-    bus.subscribe(Event_ButtonClick::TYPE, &r, &Recorder::onEvent);
-    bus.subscribe(Event_ButtonClick::TYPE, &r, &Recorder::onOther);
+    bus.subscribe(Event_ButtonClick::TYPE, &r, &Recorder::onRaw);
+    bus.subscribe(Event_ButtonClick::TYPE, &r, &Recorder::onRaw);
+    bus.subscribe(Event_ButtonClick::TYPE, &r, &Recorder::onRawOther);
     EXPECT_EQ(bus.listenerCount(Event_ButtonClick::TYPE), 2u);
-    EXPECT_TRUE(bus.unsubscribe(Event_ButtonClick::TYPE, &r, &Recorder::onEvent));
-    EXPECT_FALSE(bus.unsubscribe(Event_ButtonClick::TYPE, &r, &Recorder::onEvent));
-    EXPECT_TRUE(bus.unsubscribe(Event_ButtonClick::TYPE, &r, &Recorder::onOther));
+    EXPECT_TRUE(bus.unsubscribe(Event_ButtonClick::TYPE, &r, &Recorder::onRaw));
+    EXPECT_FALSE(bus.unsubscribe(Event_ButtonClick::TYPE, &r, &Recorder::onRaw));
+    EXPECT_TRUE(bus.unsubscribe(Event_ButtonClick::TYPE, &r, &Recorder::onRawOther));
     EXPECT_FALSE(bus.hasListeners(Event_ButtonClick::TYPE));
+}
+
+TEST_F(EventBusTest, ATypedPairIsHeldOnceByItsFirstHandle) {
+    Recorder r{"r"};
+    std::optional<EventSubscription> first = bus.subscribe<Event_ButtonClick>(&r, &Recorder::onClick);
+    std::optional<EventSubscription> again = bus.subscribe<Event_ButtonClick>(&r, &Recorder::onClick);
+    EventSubscription other = bus.subscribe<Event_ButtonClick>(&r, &Recorder::onOther);
+    EXPECT_EQ(bus.listenerCount(Event_ButtonClick::TYPE), 2u);
+    EXPECT_TRUE(first->active());
+    EXPECT_FALSE(again->active());
+
+    again.reset(); // the duplicate owns nothing
+    bus.post<Event_ButtonClick>("x");
+    std::sort(g_calls.begin(), g_calls.end()); // one object's handlers go by their code's bytes
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"r:other", "r:x"}));
+    first.reset();
+    EXPECT_EQ(bus.listenerCount(Event_ButtonClick::TYPE), 1u);
+    other.reset();
+    EXPECT_FALSE(bus.hasListeners(Event_ButtonClick::TYPE));
+}
+
+TEST_F(EventBusTest, AHandleEndsItsSubscriptionWhenDestroyedOrAssignedOver) {
+    Recorder a{"a"}, b{"b"};
+    {
+        EventSubscription scoped = bus.subscribe<Event_ButtonClick>(&a, &Recorder::onClick);
+        EXPECT_EQ(bus.listenerCount(Event_ButtonClick::TYPE), 1u);
+    }
+    EXPECT_FALSE(bus.hasListeners(Event_ButtonClick::TYPE));
+
+    EventSubscription held = bus.subscribe<Event_ButtonClick>(&a, &Recorder::onClick);
+    EventSubscription moved(std::move(held));
+    EXPECT_FALSE(held.active());
+    EXPECT_TRUE(moved.active());
+    held = bus.subscribe<Event_ButtonClick>(&b, &Recorder::onClick);
+    held = std::move(moved); // b's subscription ends, a's passes over
+    EXPECT_FALSE(moved.active());
+    bus.post<Event_ButtonClick>("x");
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a:x"}));
+    held = EventSubscription();
+    EXPECT_FALSE(bus.hasListeners(Event_ButtonClick::TYPE));
+}
+
+namespace {
+// A listener subscribed to two types; its list ends both with it.
+struct Member {
+    EventBus* bus;
+    std::string name;
+    void onClick(const Event_ButtonClick& e) { g_calls.push_back(name + ":" + e.m_sName); }
+    void onKey(const Event_KeyPush& e) { g_calls.push_back(name + ":" + e.m_sAction); }
+    explicit Member(EventBus* b, std::string n) : bus(b), name(std::move(n)) {
+        m_subscriptions.add(bus->subscribe<Event_ButtonClick>(this, &Member::onClick));
+        m_subscriptions.add(bus->subscribe<Event_KeyPush>(this, &Member::onKey));
+    }
+    EventSubscriptions m_subscriptions;
+};
+// Subscriptions are keyed by and call their owner's address, so the list pins its owner.
+static_assert(!std::is_copy_constructible_v<Member> && !std::is_move_constructible_v<Member>);
+static_assert(!std::is_move_assignable_v<Member>);
+} // namespace
+
+TEST_F(EventBusTest, AListenersSubscriptionsEndWithIt) {
+    auto m = std::make_unique<Member>(&bus, "m");
+    bus.post<Event_KeyPush>("k");
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"m:k"}));
+    m.reset();
+    EXPECT_FALSE(bus.hasListeners(Event_ButtonClick::TYPE));
+    EXPECT_FALSE(bus.hasListeners(Event_KeyPush::TYPE));
 }
 
 namespace {
@@ -65,30 +140,39 @@ namespace {
 struct Asker {
     EventBus* bus;
     std::string answer;
-    void ask() { bus->dispatch(std::make_shared<Event_KeyPush>("question")); }
-    void onAnswer(std::shared_ptr<IEvent> e) {
-        answer = std::static_pointer_cast<Event_ButtonClick>(e)->m_sName;
-    }
+    void ask() { bus->post<Event_KeyPush>("question"); }
+    void onAnswer(const Event_ButtonClick& e) { answer = e.m_sName; }
 };
 struct Answerer {
     EventBus* bus;
-    void onQuestion(std::shared_ptr<IEvent>) {
-        bus->dispatch(std::make_shared<Event_ButtonClick>("42"));
-    }
+    void onQuestion(const Event_KeyPush&) { bus->post<Event_ButtonClick>("42"); }
 };
 
 // One kind of listener for both roles, so a pair can be ordered by address: the one
-// given a victim unsubscribes and deletes it while the type is being delivered.
+// given a victim deletes it, and with it its subscription, while the type is being delivered.
 struct Mortal {
-    EventBus* bus;
+    Mortal(EventBus* b, std::string n) : name(std::move(n)) {
+        m_subscriptions.add(b->subscribe<Event_ButtonClick>(this, &Mortal::onEvent));
+    }
     std::string name;
     Mortal** victim = nullptr;
-    void onEvent(std::shared_ptr<IEvent>) {
+    void onEvent(const Event_ButtonClick&) {
         g_calls.push_back(name);
         if (victim == nullptr || *victim == nullptr) return;
-        bus->unsubscribe(Event_ButtonClick::TYPE, *victim, &Mortal::onEvent);
         delete *victim;
         *victim = nullptr;
+    }
+    EventSubscriptions m_subscriptions;
+};
+
+// Subscribes a newcomer, or ends its own subscription, from inside its handler.
+struct Joiner {
+    std::string name;
+    std::function<void()> onCall;
+    std::optional<EventSubscription> handle;
+    void onEvent(const Event_ButtonClick&) {
+        g_calls.push_back(name);
+        if (onCall) onCall();
     }
 };
 } // namespace
@@ -96,8 +180,8 @@ struct Mortal {
 TEST_F(EventBusTest, AnAskForIsAnsweredAtOnce) {
     Asker asker{&bus, ""};
     Answerer answerer{&bus};
-    bus.subscribe(Event_KeyPush::TYPE, &answerer, &Answerer::onQuestion);
-    bus.subscribe(Event_ButtonClick::TYPE, &asker, &Asker::onAnswer);
+    EventSubscription question = bus.subscribe<Event_KeyPush>(&answerer, &Answerer::onQuestion);
+    EventSubscription answer = bus.subscribe<Event_ButtonClick>(&asker, &Asker::onAnswer);
     asker.ask();
     EXPECT_EQ(asker.answer, "42");
 }
@@ -113,23 +197,78 @@ TEST_F(EventBusTest, AListenerRemovedDuringDeliveryIsSkippedSafely) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.victimFirst ? "victim before killer" : "victim after killer");
         g_calls.clear();
-        Mortal* a = new Mortal{&bus, ""};
-        Mortal* b = new Mortal{&bus, ""};
+        Mortal* a = new Mortal(&bus, "");
+        Mortal* b = new Mortal(&bus, "");
         if (std::less<Mortal*>()(b, a)) std::swap(a, b); // a now has the lower address
         Mortal* victim = c.victimFirst ? a : b;
         Mortal* killer = c.victimFirst ? b : a;
         victim->name = "victim";
         killer->name = "killer";
         killer->victim = &victim;
-        bus.subscribe(Event_ButtonClick::TYPE, victim, &Mortal::onEvent);
-        bus.subscribe(Event_ButtonClick::TYPE, killer, &Mortal::onEvent);
-        bus.dispatch(std::make_shared<Event_ButtonClick>("x"));
+        bus.post<Event_ButtonClick>("x");
         EXPECT_EQ(g_calls, c.calls);
         EXPECT_EQ(victim, nullptr);
         EXPECT_EQ(bus.listenerCount(Event_ButtonClick::TYPE), 1u);
-        bus.unsubscribe(Event_ButtonClick::TYPE, killer, &Mortal::onEvent);
         delete killer;
+        EXPECT_FALSE(bus.hasListeners(Event_ButtonClick::TYPE));
     }
+}
+
+TEST_F(EventBusTest, SubscriptionsMadeOrEndedDuringDeliveryCountFromTheNextPost) {
+    // A newcomer waits for the next post wherever its address falls; a listener that ends
+    // its own subscription finishes its call and is not called again.
+    for (bool newcomerFirst : {true, false}) {
+        SCOPED_TRACE(newcomerFirst ? "newcomer before host" : "newcomer after host");
+        g_calls.clear();
+        Joiner pair[2];
+        Joiner& host = pair[newcomerFirst ? 1 : 0];
+        Joiner& newcomer = pair[newcomerFirst ? 0 : 1];
+        host.name = "host";
+        newcomer.name = "newcomer";
+        host.onCall = [&] {
+            newcomer.handle = bus.subscribe<Event_ButtonClick>(&newcomer, &Joiner::onEvent);
+            host.handle.reset();
+        };
+        host.handle = bus.subscribe<Event_ButtonClick>(&host, &Joiner::onEvent);
+        bus.post<Event_ButtonClick>("x");
+        EXPECT_EQ(g_calls, (std::vector<std::string>{"host"}));
+        bus.post<Event_ButtonClick>("x");
+        EXPECT_EQ(g_calls, (std::vector<std::string>{"host", "newcomer"}));
+        EXPECT_EQ(bus.listenerCount(Event_ButtonClick::TYPE), 1u);
+    }
+}
+
+TEST_F(EventBusTest, AHandleEndsOnlyItsOwnRecord) {
+    // The pair is ended by other means and subscribed anew, then the old handle is reset:
+    // once between posts, once inside a delivery that still holds the old record.
+    for (bool duringDelivery : {false, true}) {
+        SCOPED_TRACE(duringDelivery ? "during a delivery" : "between posts");
+        Recorder r{"r"};
+        EventSubscription stale = bus.subscribe<Event_ButtonClick>(&r, &Recorder::onClick);
+        EventSubscription fresh;
+        Joiner renewer{"renewer", [&] {
+                           EXPECT_TRUE(bus.unsubscribe<Event_ButtonClick>(&r, &Recorder::onClick));
+                           EXPECT_FALSE(stale.active());
+                           fresh = bus.subscribe<Event_ButtonClick>(&r, &Recorder::onClick);
+                           stale.reset();
+                       }};
+        if (duringDelivery) {
+            renewer.handle = bus.subscribe<Event_ButtonClick>(&renewer, &Joiner::onEvent);
+            bus.post<Event_ButtonClick>("x");
+            renewer.handle.reset();
+        } else {
+            renewer.onCall();
+        }
+        EXPECT_TRUE(fresh.active());
+        EXPECT_EQ(bus.listenerCount(Event_ButtonClick::TYPE), 1u);
+    }
+
+    // A handle that outlives its bus has nothing left to end.
+    Recorder r{"r"};
+    auto local = std::make_unique<EventBus>();
+    EventSubscription orphan = local->subscribe<Event_ButtonClick>(&r, &Recorder::onClick);
+    local.reset();
+    EXPECT_FALSE(orphan.active());
 }
 
 TEST_F(EventBusTest, EventTypeIdsAreTheCataloguesNumbers) {

@@ -24,29 +24,22 @@ struct EventRecorder {
     int cancels = 0;                    // Event_DeleteBuildingCategory
 
     EventRecorder() {
-        g_eventBus.subscribe(Event_ClickToGameplay::TYPE, this, &EventRecorder::onGameplay);
-        g_eventBus.subscribe(Event_AskForTileOnClick::TYPE, this, &EventRecorder::onTile);
-        g_eventBus.subscribe(Event_ButtonClick::TYPE, this, &EventRecorder::onButton);
-        g_eventBus.subscribe(Event_DeleteBuildingCategory::TYPE, this, &EventRecorder::onCancel);
+        m_subscriptions.add(g_eventBus.subscribe<Event_ClickToGameplay>(this, &EventRecorder::onGameplay));
+        m_subscriptions.add(g_eventBus.subscribe<Event_AskForTileOnClick>(this, &EventRecorder::onTile));
+        m_subscriptions.add(g_eventBus.subscribe<Event_ButtonClick>(this, &EventRecorder::onButton));
+        m_subscriptions.add(g_eventBus.subscribe<Event_DeleteBuildingCategory>(this, &EventRecorder::onCancel));
     }
-    ~EventRecorder() {
-        g_eventBus.unsubscribe(Event_ClickToGameplay::TYPE, this, &EventRecorder::onGameplay);
-        g_eventBus.unsubscribe(Event_AskForTileOnClick::TYPE, this, &EventRecorder::onTile);
-        g_eventBus.unsubscribe(Event_ButtonClick::TYPE, this, &EventRecorder::onButton);
-        g_eventBus.unsubscribe(Event_DeleteBuildingCategory::TYPE, this, &EventRecorder::onCancel);
-    }
-    void onGameplay(std::shared_ptr<IEvent> e) {
-        gameplay.push_back(std::static_pointer_cast<Event_ClickToGameplay>(e)->m_sAction);
-    }
-    void onTile(std::shared_ptr<IEvent>) { ++tileQuestions; }
-    void onButton(std::shared_ptr<IEvent> e) { buttons.push_back(std::static_pointer_cast<Event_ButtonClick>(e)->m_sName); }
-    void onCancel(std::shared_ptr<IEvent>) { ++cancels; }
+    void onGameplay(const Event_ClickToGameplay& e) { gameplay.push_back(e.m_sAction); }
+    void onTile(const Event_AskForTileOnClick&) { ++tileQuestions; }
+    void onButton(const Event_ButtonClick& e) { buttons.push_back(e.m_sName); }
+    void onCancel(const Event_DeleteBuildingCategory&) { ++cancels; }
     void clear() {
         gameplay.clear();
         tileQuestions = 0;
         buttons.clear();
         cancels = 0;
     }
+    EventSubscriptions m_subscriptions;
 };
 
 // The whole game, started, with helpers that click where a window is on screen the way the

@@ -346,7 +346,7 @@ protected:
 
 public:
     // The treasury as a mouse event of the frame finds it.
-    void onClick(std::shared_ptr<IEvent>) { moneyAtClick = scene() ? money() : -1; }
+    void onClick(const Event_MouseClick&) { moneyAtClick = scene() ? money() : -1; }
     int moneyAtClick = -1;
 };
 } // namespace
@@ -384,11 +384,11 @@ TEST_F(QuickKeys, F5SavesRightAfterTheStartAndF9LoadsItBack) {
     // F9 and a right click in the same frame: the click, read after the key, still meets the
     // city the key found.
     const int2 middle = pixelOf(area + int2(3, 2));
-    g_eventBus.subscribe(Event_MouseClick::TYPE, static_cast<QuickKeys*>(this), &QuickKeys::onClick);
+    EventSubscription clicks = g_eventBus.subscribe<Event_MouseClick>(this, &QuickKeys::onClick);
     harness->pushKey(SDL_SCANCODE_F9, true);
     harness->pushMouseButton(middle.x, middle.y, SDL_BUTTON_RIGHT, true);
     harness->frame();
-    g_eventBus.unsubscribe(Event_MouseClick::TYPE, static_cast<QuickKeys*>(this), &QuickKeys::onClick);
+    clicks.reset();
     harness->pushKey(SDL_SCANCODE_F9, false);
     harness->pushMouseButton(middle.x, middle.y, SDL_BUTTON_RIGHT, false);
     harness->frames(2);

@@ -20,24 +20,21 @@ public:
     Answers(int2 map, int2 screen, float speed = 0.5f, float zoomStep = 100.f)
         : m_map(map), m_screen(screen), m_speed(speed), m_zoomStep(zoomStep) {
         g_mapSize = map;
-        g_eventBus.subscribe(Event_AskForCameraSettings::TYPE, this, &Answers::onSettings);
-        g_eventBus.subscribe(Event_AskForMapSize::TYPE, this, &Answers::onMapSize);
+        m_subscriptions.add(g_eventBus.subscribe<Event_AskForCameraSettings>(this, &Answers::onSettings));
+        m_subscriptions.add(g_eventBus.subscribe<Event_AskForMapSize>(this, &Answers::onMapSize));
     }
-    ~Answers() {
-        g_eventBus.unsubscribe(Event_AskForCameraSettings::TYPE, this, &Answers::onSettings);
-        g_eventBus.unsubscribe(Event_AskForMapSize::TYPE, this, &Answers::onMapSize);
-        g_viewRotation = 0;
-    }
-    void onSettings(std::shared_ptr<IEvent>) {
+    ~Answers() { g_viewRotation = 0; }
+    void onSettings(const Event_AskForCameraSettings&) {
         g_eventBus.dispatch(std::make_shared<Event_SendBackCameraSettings>(m_speed, m_zoomStep, m_screen.x, m_screen.y));
     }
-    void onMapSize(std::shared_ptr<IEvent>) {
+    void onMapSize(const Event_AskForMapSize&) {
         g_eventBus.dispatch(std::make_shared<Event_SendBackMapSize>(m_map.x, m_map.y));
     }
 
 private:
     int2 m_map, m_screen;
     float m_speed, m_zoomStep;
+    EventSubscriptions m_subscriptions;
 };
 
 void loadCamera(Camera& camera, const char* file = "camera.xml") {

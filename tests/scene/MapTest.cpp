@@ -22,20 +22,16 @@ namespace {
 class Listener {
 public:
     Listener() {
-        g_eventBus.subscribe(Event_MapLoading::TYPE, this, &Listener::onMapLoading);
-        g_eventBus.subscribe(Event_SendBackMapSize::TYPE, this, &Listener::onMapSize);
+        m_subscriptions.add(g_eventBus.subscribe<Event_MapLoading>(this, &Listener::onMapLoading));
+        m_subscriptions.add(g_eventBus.subscribe<Event_SendBackMapSize>(this, &Listener::onMapSize));
     }
-    ~Listener() {
-        g_eventBus.unsubscribe(Event_MapLoading::TYPE, this, &Listener::onMapLoading);
-        g_eventBus.unsubscribe(Event_SendBackMapSize::TYPE, this, &Listener::onMapSize);
-    }
-    void onMapLoading(std::shared_ptr<IEvent> e) { extents.push_back(static_cast<Event_MapLoading&>(*e).m_fExtent); }
-    void onMapSize(std::shared_ptr<IEvent> e) {
-        auto& answer = static_cast<Event_SendBackMapSize&>(*e);
-        sizes.push_back({answer.m_iWidth, answer.m_iHeight});
-    }
+    void onMapLoading(const Event_MapLoading& e) { extents.push_back(e.m_fExtent); }
+    void onMapSize(const Event_SendBackMapSize& answer) { sizes.push_back({answer.m_iWidth, answer.m_iHeight}); }
     std::vector<float> extents;
     std::vector<int2> sizes;
+
+private:
+    EventSubscriptions m_subscriptions;
 };
 
 // A map with its camera, loaded the way the scene loads it.

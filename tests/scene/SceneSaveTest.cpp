@@ -95,7 +95,7 @@ protected:
     }
     void launchForLoad(int mission) {
         const std::string map = lua().getMissionInfos(mission, "map").toString();
-        harness.game().launchScene(std::make_shared<Event_LaunchScene>("xmlFiles/sceneloader.xml", map, mission, true));
+        harness.game().launchScene(Event_LaunchScene("xmlFiles/sceneloader.xml", map, mission, true));
         ASSERT_NE(scene(), nullptr);
     }
     Scene* scene() { return harness.game().getScene(); }

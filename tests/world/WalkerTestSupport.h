@@ -21,7 +21,7 @@ class WalkerClock {
 public:
     WalkerClock() : m_pPrevious(g_fpsManager) {
         // The calendar is read from the shipped file once the archives are mounted.
-        g_eventBus.unsubscribe(Event_SceneLoading::TYPE, &m_time, &TimeManager::onSceneLoading);
+        g_eventBus.unsubscribe<Event_SceneLoading>(&m_time, &TimeManager::onSceneLoading);
         m_fps.setRange(8);
         m_fps.reset();
         g_fpsManager = &m_fps;

@@ -12,10 +12,12 @@ std::vector<int2> positions(const TileList& tiles) {
 
 class Clicks {
 public:
-    Clicks() { g_eventBus.subscribe(Event_SendTileOnClick::TYPE, this, &Clicks::on); }
-    ~Clicks() { g_eventBus.unsubscribe(Event_SendTileOnClick::TYPE, this, &Clicks::on); }
-    void on(std::shared_ptr<IEvent> e) { answers.push_back(*std::static_pointer_cast<Event_SendTileOnClick>(e)); }
+    Clicks() { m_subscriptions.add(g_eventBus.subscribe<Event_SendTileOnClick>(this, &Clicks::on)); }
+    void on(const Event_SendTileOnClick& e) { answers.push_back(e); }
     std::vector<Event_SendTileOnClick> answers;
+
+private:
+    EventSubscriptions m_subscriptions;
 };
 } // namespace
 
