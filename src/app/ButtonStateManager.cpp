@@ -3,7 +3,7 @@
 #include "app/Game.h"
 #include "app/Settings.h"
 #include "app/SoundManager.h"
-#include "app/TimeManager.h"
+#include "scene/TimeManager.h"
 #include "events/EventBus.h"
 #include "events/Event_ButtonClick.h"
 #include "events/Event_ClickToGameplay.h"

@@ -1,4 +1,6 @@
 #pragma once
+#include "scene/FrameTime.h"
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -6,14 +8,14 @@
 class IEvent;
 
 // Measures the duration of every frame; that duration drives every time-dependent update.
-class FpsManager {
+class FpsManager : public FrameTime {
 public:
     void onGameLoading(std::shared_ptr<IEvent> event);
     // Fills the ring with range entries of 16 ms and restarts the count.
     void reset();
     void tick();
     // The ring entry the next tick will overwrite: the frame of range frames back.
-    unsigned getFrameTime() const;
+    unsigned getFrameTime() const override;
     float getAverageFps() const { return m_fAverage; }
     std::uint16_t getRange() const { return m_iRange; }
     void setRange(std::uint16_t range) { m_iRange = range; }

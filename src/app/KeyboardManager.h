@@ -1,5 +1,5 @@
 #pragma once
-#include "app/KeyInformation.h"
+#include "util/KeyInformation.h"
 
 #include <SDL.h>
 

@@ -7,7 +7,7 @@
 #include "events/Event_SendWindow.h"
 #include "events/Event_SetInitalizeMouseManager.h"
 #include "gui/GUIManager.h"
-#include "render/Camera.h"
+#include "visual/Camera.h"
 #include "util/Coordinates.h"
 
 MouseManager* g_mouseManager = nullptr;

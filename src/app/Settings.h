@@ -1,5 +1,5 @@
 #pragma once
-#include "app/KeyInformation.h"
+#include "util/KeyInformation.h"
 #include "util/int2.h"
 
 #include <memory>

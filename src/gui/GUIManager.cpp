@@ -2,7 +2,7 @@
 
 #include "app/ButtonStateManager.h"
 #include "app/Ticks.h"
-#include "app/TimeManager.h"
+#include "scene/TimeManager.h"
 #include "scene/Scene.h"
 
 #include "app/Game.h"

@@ -5,7 +5,7 @@
 #include "gui/GUIManager.h"
 #include "gui/TopbarManager.h"
 #include "gui/WindowManager.h"
-#include "render/Camera.h"
+#include "visual/Camera.h"
 #include "scene/Scene.h"
 #include "script/TextLookup.h"
 #include "util/Coordinates.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "render/AtlasInfo.h"
+#include "visual/AtlasInfo.h"
 #include "util/ISerializable.h"
 #include "util/float2.h"
 #include "util/int2.h"

@@ -1,7 +1,7 @@
 #include "object/RectangularComponent.h"
 
 #include "object/Object.h"
-#include "render/RectangularPart.h"
+#include "visual/RectangularPart.h"
 #include "util/Coordinates.h"
 
 #include <utility>

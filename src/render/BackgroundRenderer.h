@@ -1,5 +1,5 @@
 #pragma once
-#include "render/Sprite.h"
+#include "visual/Sprite.h"
 #include "render/SpriteBatch.h"
 #include "util/int2.h"
 

@@ -1,13 +1,13 @@
 #include "render/ObjectRenderer.h"
 
-#include "app/TimeManager.h"
+#include "scene/TimeManager.h"
 #include "events/EventBus.h"
 #include "events/Event_AskForResolution.h"
 #include "events/Event_SendBackResolution.h"
-#include "render/Camera.h"
+#include "visual/Camera.h"
 #include "render/GLError.h"
 #include "render/ShaderManager.h"
-#include "render/Sprite.h"
+#include "visual/Sprite.h"
 #include "render/TextureManager.h"
 
 #include <GL/glew.h>

@@ -1,6 +1,6 @@
 #include "render/SpriteBatch.h"
 
-#include "render/Camera.h"
+#include "visual/Camera.h"
 #include "render/GLError.h"
 
 #include <GL/glew.h>

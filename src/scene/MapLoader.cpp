@@ -1,6 +1,6 @@
 #include "scene/MapLoader.h"
 
-#include "render/AtlasInfo.h"
+#include "visual/AtlasInfo.h"
 #include "util/Checks.h"
 #include "util/Coordinates.h"
 #include "util/FileHelpers.h"

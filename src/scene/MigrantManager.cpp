@@ -1,6 +1,6 @@
 #include "scene/MigrantManager.h"
 
-#include "app/TimeManager.h"
+#include "scene/TimeManager.h"
 #include "object/House.h"
 #include "scene/Employer.h"
 #include "scene/InhabitantManager.h"

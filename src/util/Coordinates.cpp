@@ -1,6 +1,6 @@
 #include "util/Coordinates.h"
 
-#include "render/Sprite.h"
+#include "visual/Sprite.h"
 #include "util/Checks.h"
 
 #include <cmath>

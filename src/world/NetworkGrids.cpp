@@ -4,7 +4,7 @@
 #include "object/ComponentPartialAnimation.h"
 #include "object/Object.h"
 #include "object/PlacementServices.h"
-#include "render/AtlasInfo.h"
+#include "visual/AtlasInfo.h"
 #include "scene/Tile.h"
 #include "util/Coordinates.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "render/ObjectTextureDataManager.h"
+#include "visual/ObjectTextureDataManager.h"
 #include "util/int2.h"
 #include "world/NetworkNode.h"
 

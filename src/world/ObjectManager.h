@@ -13,6 +13,7 @@
 class Building;
 class Camera;
 class ConstructionTool;
+class FrontEnd;
 class HistoricManager;
 class IEvent;
 class InhabitantManager;
@@ -32,7 +33,6 @@ class Tile;
 class TimeManager;
 class TotalAnimationManager;
 class TransitionManager;
-class GUIManager;
 class World;
 class ZoneManager;
 
@@ -267,7 +267,7 @@ private:
     InhabitantManager* m_pInhabitants;
     HistoricManager* m_pHistory;
     World* m_pWorld;
-    GUIManager* m_pGUI = nullptr;
+    FrontEnd* m_pGUI = nullptr;
     std::map<std::string, MapFilter> m_mFilters;
     std::vector<std::string> m_vFilterTypes;
     std::vector<std::string> m_vRebelTargets;

@@ -2,7 +2,7 @@
 
 #include "app/ButtonStateManager.h"
 #include "app/Game.h"
-#include "app/TimeManager.h"
+#include "scene/TimeManager.h"
 #include "events/EventBus.h"
 #include "events/Event_ButtonClick.h"
 #include "events/Event_ClickToGameplay.h"

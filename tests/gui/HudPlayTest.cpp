@@ -10,7 +10,7 @@
 #include "gui/MessageManager.h"
 #include "gui/TopbarManager.h"
 #include "gui/WindowManager.h"
-#include "render/Camera.h"
+#include "visual/Camera.h"
 #include "scene/MoneyManager.h"
 #include "scene/Scene.h"
 #include "script/LuaManager.h"

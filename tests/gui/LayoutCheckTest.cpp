@@ -10,7 +10,7 @@
 #include "gui/TopbarManager.h"
 #include "gui/windows/BuildingWindow.h"
 #include "object/Object.h"
-#include "render/Camera.h"
+#include "visual/Camera.h"
 #include "scene/Map.h"
 #include "scene/Scene.h"
 #include "scene/Tile.h"

@@ -7,7 +7,7 @@
 #include "gui/menus/MissionInformationsWindow.h"
 #include "gui/menus/MissionSelectionWindowManager.h"
 #include "gui/menus/SaveInGameWindowManager.h"
-#include "render/Camera.h"
+#include "visual/Camera.h"
 #include "scene/Scene.h"
 #include "world/ObjectManager.h"
 

@@ -1,7 +1,7 @@
 #include "support/GameHarness.h"
 
 #include "app/Game.h"
-#include "app/TimeManager.h"
+#include "scene/TimeManager.h"
 #include "gui/GUIManager.h"
 #include "gui/WindowManager.h"
 #include "object/Object.h"

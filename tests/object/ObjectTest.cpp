@@ -3,7 +3,7 @@
 #include "object/Building.h"
 #include "object/ComponentAnimation.h"
 #include "object/Path.h"
-#include "render/Sprite.h"
+#include "visual/Sprite.h"
 #include "script/ScriptReaders.h"
 #include "util/Coordinates.h"
 #include "world/ObjectManager.h"

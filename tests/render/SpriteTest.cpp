@@ -1,5 +1,5 @@
-#include "render/AtlasInfo.h"
-#include "render/Sprite.h"
+#include "visual/AtlasInfo.h"
+#include "visual/Sprite.h"
 #include "render/SpriteInstance.h"
 
 #include <gtest/gtest.h>

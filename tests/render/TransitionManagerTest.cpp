@@ -1,8 +1,8 @@
-#include "render/TransitionManager.h"
+#include "visual/TransitionManager.h"
 
-#include "render/AtlasInfo.h"
-#include "render/Sprite.h"
-#include "render/TransitionAtlasEntry.h"
+#include "visual/AtlasInfo.h"
+#include "visual/Sprite.h"
+#include "visual/TransitionAtlasEntry.h"
 #include "scene/Tile.h"
 #include "util/Coordinates.h"
 

@@ -1,7 +1,7 @@
 #include "scene/MapLoader.h"
 
 #include "MapTestSupport.h"
-#include "render/AtlasInfo.h"
+#include "visual/AtlasInfo.h"
 #include "util/Coordinates.h"
 
 #include <gtest/gtest.h>

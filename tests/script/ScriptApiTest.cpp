@@ -1,7 +1,7 @@
 #include "ScriptTestSupport.h"
 
 #include "app/Game.h"
-#include "app/TimeManager.h"
+#include "scene/TimeManager.h"
 #include "gui/GUIManager.h"
 #include "gui/MessageManager.h"
 #include "gui/TopbarManager.h"
@@ -19,7 +19,7 @@
 #include "scene/Scene.h"
 #include "script/LuaManager.h"
 #include "script/ScriptApi.h"
-#include "support/EntryStreet.h"
+#include "support/core/EntryStreet.h"
 #include "support/GameHarness.h"
 #include "world/ObjectManager.h"
 

@@ -1,4 +1,4 @@
-#include "render/Sprite.h"
+#include "visual/Sprite.h"
 #include "util/Coordinates.h"
 
 #include <gtest/gtest.h>

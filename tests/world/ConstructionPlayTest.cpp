@@ -10,7 +10,7 @@
 #include "object/BuildingPlacement.h"
 #include "object/Object.h"
 #include "object/PlacementServices.h"
-#include "render/Camera.h"
+#include "visual/Camera.h"
 #include "scene/Map.h"
 #include "scene/MoneyManager.h"
 #include "scene/Scene.h"

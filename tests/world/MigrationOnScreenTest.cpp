@@ -4,7 +4,7 @@
 #include "app/Game.h"
 #include "object/House.h"
 #include "object/Path.h"
-#include "render/Camera.h"
+#include "visual/Camera.h"
 #include "scene/Map.h"
 #include "scene/Scene.h"
 #include "scene/Tile.h"

@@ -3,11 +3,11 @@
 #include "events/Event_SceneLoading.h"
 #include "object/Object.h"
 #include "object/ObjectLoader.h"
-#include "render/Camera.h"
-#include "render/PartialAnimationManager.h"
-#include "render/RectangularManager.h"
-#include "render/SubSpritesManager.h"
-#include "render/TotalAnimationManager.h"
+#include "visual/Camera.h"
+#include "visual/PartialAnimationManager.h"
+#include "visual/RectangularManager.h"
+#include "visual/SubSpritesManager.h"
+#include "visual/TotalAnimationManager.h"
 #include "scene/HistoricManager.h"
 #include "scene/Map.h"
 #include "scene/Scene.h"
@@ -21,7 +21,7 @@
 #include "world/ConstructionTool.h"
 #include "world/ObjectManager.h"
 #include "world/ZoneManager.h"
-#include "app/TimeManager.h"
+#include "scene/TimeManager.h"
 
 #include <gtest/gtest.h>
 #include <lua.hpp>
