@@ -1,10 +1,10 @@
 #include "object/ComponentAnimation.h"
 
 #include "object/Object.h"
+#include "util/Checks.h"
 #include "visual/Sprite.h"
 #include "visual/TotalAnimation.h"
 #include "visual/VisualDataFile.h"
-#include "util/Checks.h"
 
 #include <algorithm>
 #include <cstdlib>

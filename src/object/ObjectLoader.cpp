@@ -7,6 +7,9 @@
 #include "object/Object.h"
 #include "object/ObjectFactory.h"
 #include "object/RectangularComponent.h"
+#include "util/Checks.h"
+#include "util/FileHelpers.h"
+#include "util/Paths.h"
 #include "visual/ObjectTextureDataManager.h"
 #include "visual/PartialAnimation.h"
 #include "visual/PartialAnimationManager.h"
@@ -16,9 +19,6 @@
 #include "visual/SubSpriteCatalog.h"
 #include "visual/SubSpritesManager.h"
 #include "visual/TotalAnimationManager.h"
-#include "util/Checks.h"
-#include "util/FileHelpers.h"
-#include "util/Paths.h"
 
 #include <tinyxml2.h>
 

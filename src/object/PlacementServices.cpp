@@ -1,11 +1,11 @@
 #include "object/PlacementServices.h"
 
-#include "scene/MiniMapManager.h"
 #include "object/Building.h"
 #include "object/Object.h"
-#include "visual/TransitionManager.h"
 #include "scene/FrontEnd.h"
+#include "scene/MiniMapManager.h"
 #include "scene/Scene.h"
+#include "visual/TransitionManager.h"
 #include "world/ConstructionTool.h"
 #include "world/ObjectManager.h"
 #include "world/ZoneManager.h"

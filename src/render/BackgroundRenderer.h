@@ -1,7 +1,7 @@
 #pragma once
-#include "visual/Sprite.h"
 #include "render/SpriteBatch.h"
 #include "util/int2.h"
+#include "visual/Sprite.h"
 
 #include <memory>
 #include <vector>

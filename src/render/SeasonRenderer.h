@@ -1,6 +1,6 @@
 #pragma once
-#include "visual/Sprite.h"
 #include "util/int2.h"
+#include "visual/Sprite.h"
 
 #include <array>
 #include <memory>

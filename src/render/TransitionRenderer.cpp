@@ -3,11 +3,11 @@
 #include "events/EventBus.h"
 #include "events/Event_AskForResolution.h"
 #include "events/Event_SendBackResolution.h"
-#include "visual/Camera.h"
 #include "render/GLError.h"
 #include "render/ShaderManager.h"
-#include "visual/Sprite.h"
 #include "render/TextureManager.h"
+#include "visual/Camera.h"
+#include "visual/Sprite.h"
 #include "visual/TransitionManager.h"
 
 #include <GL/glew.h>

@@ -1,10 +1,10 @@
 #include "scene/MoneyManager.h"
 
 // The GUI's window kinds name a House too: the class is written "class House" here.
-#include "scene/FrontEnd.h"
 #include "object/House.h"
 #include "scene/EmperorManager.h"
 #include "scene/Employer.h"
+#include "scene/FrontEnd.h"
 #include "scene/HistoricManager.h"
 #include "script/LuaManager.h"
 #include "script/ScriptReaders.h"

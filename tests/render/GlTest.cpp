@@ -2,16 +2,16 @@
 #include "support/GameHarness.h"
 
 #include "RenderTestSupport.h"
-#include "visual/AtlasInfo.h"
 #include "render/FrameRenderer.h"
 #include "render/GLError.h"
-#include "visual/ObjectTextureDataManager.h"
 #include "render/RenderHelpers.h"
 #include "render/ShaderManager.h"
-#include "visual/Sprite.h"
 #include "render/SpriteInstance.h"
 #include "render/TextureManager.h"
 #include "util/Paths.h"
+#include "visual/AtlasInfo.h"
+#include "visual/ObjectTextureDataManager.h"
+#include "visual/Sprite.h"
 
 #include <FreeImage.h>
 #include <GL/glew.h>

@@ -1,10 +1,10 @@
 #include "visual/TransitionManager.h"
 
+#include "scene/Tile.h"
+#include "util/Coordinates.h"
 #include "visual/AtlasInfo.h"
 #include "visual/Sprite.h"
 #include "visual/TransitionAtlasEntry.h"
-#include "scene/Tile.h"
-#include "util/Coordinates.h"
 
 #include <gtest/gtest.h>
 

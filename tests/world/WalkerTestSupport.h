@@ -4,11 +4,11 @@
 #include "WorldTestSupport.h"
 
 #include "app/FpsManager.h"
-#include "scene/TimeManager.h"
 #include "events/Event_SceneLoading.h"
 #include "inventory/Inventory.h"
 #include "inventory/InventorySystem.h"
 #include "object/Path.h"
+#include "scene/TimeManager.h"
 #include "world/NetworkGrids.h"
 #include "world/PathManager.h"
 #include "world/units/UnitServices.h"

@@ -1,11 +1,11 @@
 #include "world/units/Unit.h"
 
-#include "scene/FrameTime.h"
-#include "scene/TimeManager.h"
 #include "inventory/Inventory.h"
 #include "object/DescriptorReaders.h"
 #include "object/Path.h"
+#include "scene/FrameTime.h"
 #include "scene/Tile.h"
+#include "scene/TimeManager.h"
 #include "script/LuaManager.h"
 #include "world/ObjectManager.h"
 #include "world/PathManager.h"
