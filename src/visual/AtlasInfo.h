@@ -2,7 +2,7 @@
 #include "util/float3.h"
 
 // One image inside a texture atlas, in atlas pixels. For object atlases the layer is the
-// image's texture number (TextureManager), for terrain the layer of the map texture array;
+// image's texture number (TextureNumbers), for terrain the layer of the map texture array;
 // -1 marks an atlas image that is not registered.
 class AtlasInfo {
 public:
