@@ -6,11 +6,11 @@
 #include "events/Event_SceneLoading.h"
 #include "events/Event_SendBackCameraSettings.h"
 #include "object/ObjectLoader.h"
-#include "render/Camera.h"
-#include "render/PartialAnimationManager.h"
-#include "render/RectangularManager.h"
-#include "render/SubSpritesManager.h"
-#include "render/TotalAnimationManager.h"
+#include "visual/Camera.h"
+#include "visual/PartialAnimationManager.h"
+#include "visual/RectangularManager.h"
+#include "visual/SubSpritesManager.h"
+#include "visual/TotalAnimationManager.h"
 #include "scene/Map.h"
 #include "scene/Scene.h"
 #include "script/LuaManager.h"
@@ -20,8 +20,8 @@
 #include "world/ConstructionTool.h"
 #include "world/NetworkGrids.h"
 #include "world/ObjectManager.h"
-#include "app/FpsManager.h"
-#include "app/TimeManager.h"
+#include "scene/FrameTime.h"
+#include "scene/TimeManager.h"
 #include "events/EventBus.h"
 #include "world/units/GlobalRandomer.h"
 #include "world/units/Randomer.h"
@@ -164,9 +164,7 @@ struct WalkerCity {
         parts.loadPartialAnimations();
         animations.loadAnimations();
         time.loadCalendarFile("timemanager.xml");
-        fps.setRange(8);
-        fps.reset();
-        g_fpsManager = &fps;
+        g_frameTime = &frameTime;
         g_mapEntryTile = map->getSpawnTile();
         objects->getLoader().LoadObjectType(objects, lua);
         objects->setScreenSize({1280, 720});
@@ -213,7 +211,8 @@ struct WalkerCity {
     LuaManager* lua = nullptr;
     Camera camera;
     TimeManager time;
-    FpsManager fps;
+    // The 16 ms frames of the game's frame timer before it has measured any.
+    FixedFrameTime frameTime{16};
     TotalAnimationManager animations;
     SubSpritesManager subSprites;
     RectangularManager rectangulars;

@@ -3,7 +3,6 @@
 #include "app/Game.h"
 #include "app/Settings.h"
 #include "app/SoundManager.h"
-#include "app/TimeManager.h"
 #include "events/EventBus.h"
 #include "events/Event_ButtonClick.h"
 #include "events/Event_ClickToGameplay.h"
@@ -15,6 +14,7 @@
 #include "gui/GUIManager.h"
 #include "gui/TopbarManager.h"
 #include "scene/Scene.h"
+#include "scene/TimeManager.h"
 #include "script/LuaManager.h"
 #include "world/ConstructionTool.h"
 

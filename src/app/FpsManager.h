@@ -1,5 +1,6 @@
 #pragma once
 #include "events/EventBus.h"
+#include "scene/FrameTime.h"
 
 #include <cstdint>
 #include <memory>
@@ -8,7 +9,7 @@
 class Event_GameLoading;
 
 // Measures the duration of every frame; that duration drives every time-dependent update.
-class FpsManager {
+class FpsManager : public FrameTime {
 public:
     FpsManager();
 
@@ -17,7 +18,7 @@ public:
     void reset();
     void tick();
     // The ring entry the next tick will overwrite: the frame of range frames back.
-    unsigned getFrameTime() const;
+    unsigned getFrameTime() const override;
     float getAverageFps() const { return m_fAverage; }
     std::uint16_t getRange() const { return m_iRange; }
     void setRange(std::uint16_t range) { m_iRange = range; }

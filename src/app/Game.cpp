@@ -2,6 +2,7 @@
 
 #include "app/ButtonStateManager.h"
 #include "app/FpsManager.h"
+#include "app/GameFrontEnd.h"
 #include "app/GameLoader.h"
 #include "app/Input.h"
 #include "app/MouseManager.h"
@@ -28,6 +29,7 @@
 #include "platform/SteamApi.h"
 #include "platform/SteamManager.h"
 #include "render/FrameRenderer.h"
+#include "render/GlSceneDrawing.h"
 #include "render/Graphic.h"
 #include "render/RenderHelpers.h"
 #include "render/TextureManager.h"
@@ -53,6 +55,19 @@
 Game* g_game = nullptr;
 
 Game* getGame() { return g_game; }
+
+namespace {
+// Both reach the game through its globals only, so one of each serves every game.
+GameFrontEnd& gameFrontEnd() {
+    static GameFrontEnd frontEnd;
+    return frontEnd;
+}
+
+const GlSceneDrawing& sceneDrawing() {
+    static const GlSceneDrawing drawing;
+    return drawing;
+}
+} // namespace
 
 Game::Game(std::string loaderFileName)
     : m_pLoaderFileName(new std::string(std::move(loaderFileName))),
@@ -102,6 +117,7 @@ Game::~Game() {
     delete m_pScene;
     m_pScene = nullptr;
     if (m_pGUI) m_pGUI->releaseGraphics();
+    if (g_textureManager && g_textureNumbers == &g_textureManager->getNumbers()) g_textureNumbers = nullptr;
     delete g_textureManager;
     g_textureManager = nullptr;
     if (m_pGraphic) m_pGraphic->deleteContext();
@@ -135,6 +151,7 @@ Game::~Game() {
 
     std::cout << "Scene" << std::endl;
 
+    if (g_frontEnd == &gameFrontEnd()) g_frontEnd = nullptr;
     if (g_guiManager == m_pGUI) g_guiManager = nullptr;
     delete m_pGUI;
     m_pGUI = nullptr;
@@ -150,6 +167,7 @@ Game::~Game() {
     std::cout << "Input" << std::endl;
 
     if (g_fpsManager == m_pFpsManager) g_fpsManager = nullptr;
+    if (g_frameTime == m_pFpsManager) g_frameTime = nullptr;
     delete m_pFpsManager;
     m_pFpsManager = nullptr;
     std::cout << "FpsManager" << std::endl;
@@ -197,8 +215,10 @@ void Game::init() {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 4);
 
     g_fpsManager = m_pFpsManager;
+    g_frameTime = m_pFpsManager;
     g_mouseManager = m_pInput->getMouseManager();
     g_guiManager = m_pGUI;
+    g_frontEnd = &gameFrontEnd();
 
     if (SteamAPI_Init()) g_steamManager = new SteamManager();
 
@@ -228,6 +248,7 @@ void Game::init() {
     // The textures load on this thread; SDL queues the window's events meanwhile, so no
     // second thread needs to pump them.
     if (!g_textureManager) g_textureManager = new TextureManager();
+    g_textureNumbers = &g_textureManager->getNumbers();
     g_textureManager->setCompressAlpha(m_pSettings->isCompressAlpha());
     // One frame after every object texture keeps the loading screen alive.
     g_textureManager->setProgressHook([this](int done, int total) {
@@ -289,7 +310,7 @@ void Game::render() {
     if (!m_pWindow || !m_pWindow->getWindow() || !m_pGraphic->getContext()) return;
     beginFrame();
     // The scene's renderers: background, map, transitions, the grid when switched on, objects.
-    if (m_pScene && m_pScene->isActive()) m_pScene->render(m_pButtons);
+    if (m_pScene && m_pScene->isActive()) m_pScene->render(m_pButtons && m_pButtons->isGridShown());
     takePendingGrabs(false);
     m_pGUI->render();
     takePendingGrabs(true);
@@ -324,7 +345,7 @@ void Game::launchScene(const Event_LaunchScene& launch) {
     m_pLuaManager->setDifficulty(type.isString() && type.toString() == "tutorial" ? 1 : m_iDifficulty);
 
     deleteScene(); // only one scene exists at a time
-    m_pScene = new Scene(m_pLuaManager, launch.m_sMapName);
+    m_pScene = new Scene(m_pLuaManager, launch.m_sMapName, sceneDrawing());
     m_pButtons->setScene(m_pScene);
     m_pButtons->setConstructionTool(m_pScene->getConstructionTool());
     m_pScene->setSceneLoaderFile("sceneloader.xml");

@@ -1,6 +1,6 @@
 #pragma once
-#include "app/KeyInformation.h"
 #include "events/EventBus.h"
+#include "util/KeyInformation.h"
 
 #include <SDL.h>
 

@@ -7,8 +7,8 @@
 #include "events/Event_SendWindow.h"
 #include "events/Event_SetInitalizeMouseManager.h"
 #include "gui/GUIManager.h"
-#include "render/Camera.h"
 #include "util/Coordinates.h"
+#include "visual/Camera.h"
 
 MouseManager* g_mouseManager = nullptr;
 

@@ -5,12 +5,12 @@
 #include "inventory/InventorySystem.h"
 #include "object/ComponentPartialAnimation.h"
 #include "object/WorkplaceServices.h"
-#include "render/PartialAnimation.h"
-#include "render/TotalAnimation.h"
 #include "script/LuaManager.h"
 #include "script/ScriptReaders.h"
 #include "script/TextLookup.h"
 #include "util/Checks.h"
+#include "visual/PartialAnimation.h"
+#include "visual/TotalAnimation.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/KeyInformation.h"
+#include "util/KeyInformation.h"
 
 class Event_SendSettings : public IEvent {
 public:

@@ -2,8 +2,8 @@
 
 #include "app/ButtonStateManager.h"
 #include "app/Ticks.h"
-#include "app/TimeManager.h"
 #include "scene/Scene.h"
+#include "scene/TimeManager.h"
 
 #include "app/Game.h"
 #include "app/MusicManager.h"

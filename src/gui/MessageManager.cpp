@@ -5,10 +5,10 @@
 #include "gui/GUIManager.h"
 #include "gui/TopbarManager.h"
 #include "gui/WindowManager.h"
-#include "render/Camera.h"
 #include "scene/Scene.h"
 #include "script/TextLookup.h"
 #include "util/Coordinates.h"
+#include "visual/Camera.h"
 
 #include <CEGUI/CEGUI.h>
 

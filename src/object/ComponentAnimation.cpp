@@ -1,10 +1,10 @@
 #include "object/ComponentAnimation.h"
 
 #include "object/Object.h"
-#include "render/Sprite.h"
-#include "render/TotalAnimation.h"
-#include "render/VisualDataFile.h"
 #include "util/Checks.h"
+#include "visual/Sprite.h"
+#include "visual/TotalAnimation.h"
+#include "visual/VisualDataFile.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 #include "object/ComponentPartialAnimation.h"
 
 #include "object/Object.h"
-#include "render/PartialAnimation.h"
-#include "render/Sprite.h"
+#include "visual/PartialAnimation.h"
+#include "visual/Sprite.h"
 
 #include <algorithm>
 #include <cstdlib>

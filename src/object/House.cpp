@@ -1,7 +1,5 @@
 #include "object/House.h"
 
-#include "app/Game.h"
-#include "app/MusicManager.h"
 #include "inventory/Inventory.h"
 #include "inventory/InventorySystem.h"
 #include "inventory/Slot.h"
@@ -10,8 +8,7 @@
 #include "object/FillInfos.h"
 #include "object/ObjectConstants.h"
 #include "object/PlacementServices.h"
-#include "render/PartialAnimation.h"
-#include "render/TotalAnimation.h"
+#include "scene/FrontEnd.h"
 #include "scene/HistoricManager.h"
 #include "scene/InhabitantManager.h"
 #include "scene/MigrantManager.h"
@@ -21,6 +18,8 @@
 #include "script/ScriptReaders.h"
 #include "script/TextLookup.h"
 #include "util/Checks.h"
+#include "visual/PartialAnimation.h"
+#include "visual/TotalAnimation.h"
 #include "world/ObjectManager.h"
 #include "world/ZoneManager.h"
 #include "world/units/Migrant.h"
@@ -544,8 +543,8 @@ void House::rollHaunting(int roll) {
     const Gauge* ghost = findGauge(Need_Ghost);
     if (!d || !ghost || !(hauntingRisk(ghost->actual, d->ghostFloor, d->ghostRiskMax) > float(roll))) return;
     m_bHaunted = true;
-    if (g_game && g_game->getMusicManager())
-        g_game->getMusicManager()->playIfTimerElapsed(std::rand() % 2 == 0 ? "balmacabre" : "musette");
+    if (g_frontEnd && g_frontEnd->hasMusic())
+        g_frontEnd->playMusicIfTimerElapsed(std::rand() % 2 == 0 ? "balmacabre" : "musette");
 }
 
 void House::spreadGhosts() {

@@ -1,6 +1,5 @@
 #include "object/Object.h"
 
-#include "app/MouseManager.h"
 
 #include "inventory/Inventory.h"
 #include "inventory/InventorySystem.h"
@@ -11,11 +10,12 @@
 #include "object/Path.h"
 #include "object/RectangularComponent.h"
 #include "object/SubSpriteComponent.h"
-#include "render/Sprite.h"
-#include "render/SubSprite.h"
+#include "scene/FrontEnd.h"
 #include "script/LuaManager.h"
 #include "util/Checks.h"
 #include "util/Coordinates.h"
+#include "visual/Sprite.h"
+#include "visual/SubSprite.h"
 #include "world/ObjectManager.h"
 #include "world/ZoneManager.h"
 
@@ -402,7 +402,8 @@ bool Object::touchesZoneInLine() const {
 }
 
 void Object::followMouse() {
-    if (g_mouseManager) followTile(g_mouseManager->getTileUnderCursor());
+    if (const std::optional<int2> tile = g_frontEnd ? g_frontEnd->getTileUnderCursor() : std::nullopt)
+        followTile(*tile);
 }
 
 void Object::followTile(int2 tileUnderCursor) {

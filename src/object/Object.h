@@ -1,8 +1,8 @@
 #pragma once
-#include "render/AtlasInfo.h"
 #include "util/ISerializable.h"
 #include "util/float2.h"
 #include "util/int2.h"
+#include "visual/AtlasInfo.h"
 
 #include <array>
 #include <map>

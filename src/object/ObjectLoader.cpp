@@ -7,18 +7,18 @@
 #include "object/Object.h"
 #include "object/ObjectFactory.h"
 #include "object/RectangularComponent.h"
-#include "render/ObjectTextureDataManager.h"
-#include "render/PartialAnimation.h"
-#include "render/PartialAnimationManager.h"
-#include "render/RectangularManager.h"
-#include "render/RectangularPart.h"
-#include "render/SubSprite.h"
-#include "render/SubSpriteCatalog.h"
-#include "render/SubSpritesManager.h"
-#include "render/TotalAnimationManager.h"
 #include "util/Checks.h"
 #include "util/FileHelpers.h"
 #include "util/Paths.h"
+#include "visual/ObjectTextureDataManager.h"
+#include "visual/PartialAnimation.h"
+#include "visual/PartialAnimationManager.h"
+#include "visual/RectangularManager.h"
+#include "visual/RectangularPart.h"
+#include "visual/SubSprite.h"
+#include "visual/SubSpriteCatalog.h"
+#include "visual/SubSpritesManager.h"
+#include "visual/TotalAnimationManager.h"
 
 #include <tinyxml2.h>
 
@@ -65,9 +65,9 @@ std::vector<float2> readOffsets(const XMLElement* xObj) {
 
 ObjectLoader::ObjectLoader(TotalAnimationManager* animations, SubSpritesManager* subSprites,
                            RectangularManager* rectangulars, PartialAnimationManager* partialAnimations,
-                           TextureManager* textureManager)
+                           const TextureNumbers* textureNumbers)
     : m_pAnimations(animations), m_pSubSprites(subSprites), m_pRectangulars(rectangulars),
-      m_pPartialAnimations(partialAnimations), m_pTextureData(new ObjectTextureDataManager(textureManager)),
+      m_pPartialAnimations(partialAnimations), m_pTextureData(new ObjectTextureDataManager(textureNumbers)),
       m_pCatalog(new SubSpriteCatalog()) {}
 
 ObjectLoader::~ObjectLoader() {

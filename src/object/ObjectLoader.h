@@ -13,7 +13,7 @@ class PartialAnimationManager;
 class RectangularManager;
 class SubSpriteCatalog;
 class SubSpritesManager;
-class TextureManager;
+class TextureNumbers;
 class TotalAnimationManager;
 
 // Builds one prototype object per type from the object type files ("luaFiles/objects/**.xml"
@@ -25,7 +25,7 @@ public:
     static constexpr const char* kObjectFolder = "luaFiles/objects";
 
     ObjectLoader(TotalAnimationManager* animations, SubSpritesManager* subSprites, RectangularManager* rectangulars,
-                 PartialAnimationManager* partialAnimations, TextureManager* textureManager);
+                 PartialAnimationManager* partialAnimations, const TextureNumbers* textureNumbers);
     ~ObjectLoader();
     ObjectLoader(const ObjectLoader&) = delete;
     ObjectLoader& operator=(const ObjectLoader&) = delete;

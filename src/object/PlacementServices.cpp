@@ -1,15 +1,11 @@
 #include "object/PlacementServices.h"
 
-#include "app/ButtonStateManager.h"
-#include "app/Game.h"
-#include "app/MouseManager.h"
-#include "gui/BotbarManager.h"
-#include "gui/GUIManager.h"
-#include "gui/MiniMapManager.h"
 #include "object/Building.h"
 #include "object/Object.h"
-#include "render/TransitionManager.h"
+#include "scene/FrontEnd.h"
+#include "scene/MiniMapManager.h"
 #include "scene/Scene.h"
+#include "visual/TransitionManager.h"
 #include "world/ConstructionTool.h"
 #include "world/ObjectManager.h"
 #include "world/ZoneManager.h"
@@ -80,10 +76,11 @@ void PlacementServices::reset() {
         if (ConstructionTool* tool = g_objectManager ? g_objectManager->getConstructionTool() : nullptr)
             tool->updateBridgeGhosts(direction, tiles);
     };
-    getCursorTile = [] { return g_mouseManager ? g_mouseManager->getTileUnderCursor() : int2(0, 0); };
-    getBuildingRotation = [] {
-        return g_game && g_game->getButtonStateManager() ? g_game->getButtonStateManager()->getRotation() : 0;
+    getCursorTile = [] {
+        const std::optional<int2> tile = g_frontEnd ? g_frontEnd->getTileUnderCursor() : std::nullopt;
+        return tile ? *tile : int2(0, 0);
     };
+    getBuildingRotation = [] { return g_frontEnd ? g_frontEnd->getBuildingRotation() : 0; };
     clearBuildingTransitions = [](TileList tiles) {
         if (TransitionManager* t = transitions()) t->clearBuildingTransitions(inMap(tiles));
     };
@@ -94,11 +91,11 @@ void PlacementServices::reset() {
         if (TransitionManager* t = transitions()) t->rebuildSprites();
     };
     updateMinimapTiles = [](TileList tiles) {
-        Scene* scene = g_game ? g_game->getScene() : nullptr;
+        Scene* scene = g_frontEnd ? g_frontEnd->getScene() : nullptr;
         if (scene && scene->getMiniMapManager()) scene->getMiniMapManager()->updateTiles(*inMap(tiles));
     };
     setButtonActive = [](bool active, const std::string& type) {
-        if (g_guiManager && g_guiManager->getBotbarManager()) g_guiManager->getBotbarManager()->setButtonActive(active, type);
+        if (g_frontEnd) g_frontEnd->setButtonActive(active, type);
     };
     // The store statistics come with the platform's statistics.
     countStatistic = [](const std::string&) {};

@@ -1,8 +1,8 @@
 #include "object/RectangularComponent.h"
 
 #include "object/Object.h"
-#include "render/RectangularPart.h"
 #include "util/Coordinates.h"
+#include "visual/RectangularPart.h"
 
 #include <utility>
 

@@ -1,10 +1,10 @@
 #include "object/SubSpriteComponent.h"
 
 #include "object/Object.h"
-#include "render/AtlasInfo.h"
-#include "render/SubSprite.h"
-#include "render/SubSpriteCatalog.h"
 #include "util/Coordinates.h"
+#include "visual/AtlasInfo.h"
+#include "visual/SubSprite.h"
+#include "visual/SubSpriteCatalog.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "object/WorkplaceServices.h"
 
-#include "app/TimeManager.h"
+#include "scene/TimeManager.h"
 #include "building/GlobalMarket.h"
 #include "building/Market.h"
 #include "object/WorkingPlace.h"

@@ -1,13 +1,13 @@
 #include "render/BackgroundRenderer.h"
 
-#include "app/TimeManager.h"
 #include "events/EventBus.h"
 #include "events/Event_AskForResolution.h"
 #include "events/Event_SendBackResolution.h"
-#include "render/Camera.h"
 #include "render/GLError.h"
 #include "render/ShaderManager.h"
 #include "render/TextureManager.h"
+#include "scene/TimeManager.h"
+#include "visual/Camera.h"
 
 #include <GL/glew.h>
 

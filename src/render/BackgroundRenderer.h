@@ -1,8 +1,8 @@
 #pragma once
 #include "events/EventBus.h"
-#include "render/Sprite.h"
 #include "render/SpriteBatch.h"
 #include "util/int2.h"
+#include "visual/Sprite.h"
 
 #include <memory>
 #include <vector>

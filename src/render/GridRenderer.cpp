@@ -3,10 +3,10 @@
 #include "events/EventBus.h"
 #include "events/Event_AskForResolution.h"
 #include "events/Event_SendBackResolution.h"
-#include "render/Camera.h"
 #include "render/GLError.h"
 #include "render/ShaderManager.h"
 #include "util/Coordinates.h"
+#include "visual/Camera.h"
 
 #include <GL/glew.h>
 

@@ -3,12 +3,12 @@
 #include "events/EventBus.h"
 #include "events/Event_AskForResolution.h"
 #include "events/Event_SendBackResolution.h"
-#include "render/Camera.h"
 #include "render/GLError.h"
 #include "render/ShaderManager.h"
-#include "render/Sprite.h"
 #include "render/TextureManager.h"
 #include "scene/Map.h"
+#include "visual/Camera.h"
+#include "visual/Sprite.h"
 
 #include <GL/glew.h>
 

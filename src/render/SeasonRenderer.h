@@ -1,7 +1,7 @@
 #pragma once
 #include "events/EventBus.h"
-#include "render/Sprite.h"
 #include "util/int2.h"
+#include "visual/Sprite.h"
 
 #include <array>
 #include <memory>

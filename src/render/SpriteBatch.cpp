@@ -1,7 +1,7 @@
 #include "render/SpriteBatch.h"
 
-#include "render/Camera.h"
 #include "render/GLError.h"
+#include "visual/Camera.h"
 
 #include <GL/glew.h>
 

@@ -1,6 +1,6 @@
 #include "render/SpriteInstance.h"
 
-#include "render/Sprite.h"
+#include "visual/Sprite.h"
 
 #include <type_traits>
 

@@ -44,11 +44,6 @@ TextureManager::~TextureManager() {
         if (t) glDeleteTextures(1, &t);
 }
 
-int TextureManager::getTextureNumber(const std::string& fileName) const {
-    auto it = m_mTextureNumbers.find(fileName);
-    return it == m_mTextureNumbers.end() ? -1 : it->second;
-}
-
 void TextureManager::loadTextures() {
     FATAL_CHECK(PHYSFS_mount("Resources/Image.a", nullptr, 1) != 0,
                 "PHYSFS_addToSearchPath(\"Resources/Image.a\", 0)");
@@ -157,7 +152,7 @@ void TextureManager::loadObjectTextures(unsigned internalFormat) {
                 "xTexturePack->QueryIntAttribute(\"value\",&iTexturePack) == XMLError::XML_NO_ERROR");
     // The pack size divides every texture number.
     FATAL_CHECK(iTexturePack > 0, "iTexturePack > 0");
-    m_iTexturePack = iTexturePack;
+    m_numbers.setTexturePack(iTexturePack);
     XMLElement* xTextureElementNb = xTextures->FirstChildElement("texture");
     FATAL_CHECK(xTextureElementNb != nullptr, "xTextureElementNb != nullptr");
     int total = 0;
@@ -200,7 +195,7 @@ void TextureManager::loadObjectTextures(unsigned internalFormat) {
                             FreeImage_GetBits(image->m_pBitmap));
         std::cout << c << std::endl;
         checkGLError(FILE_NAME, __LINE__);
-        m_mTextureNumbers.emplace(filename, c);
+        m_numbers.add(filename, c);
         if (m_progressHook) {
             glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
             m_progressHook(c + 1, total);

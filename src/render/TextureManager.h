@@ -1,5 +1,6 @@
 #pragma once
 #include "util/int2.h"
+#include "visual/TextureNumbers.h"
 
 #include <functional>
 #include <map>
@@ -44,10 +45,12 @@ public:
     int2 getMapAtlasSize() const { return m_iMapAtlasSize; }
     const std::vector<unsigned>& getObjectTextureArrays() const { return m_vObjectTextureArrays; }
     int2 getObjectAtlasSize() const { return m_iObjectAtlasSize; }
-    int getTexturePack() const { return m_iTexturePack; }
-    const std::map<std::string, int>& getTextureNumbers() const { return m_mTextureNumbers; }
+    int getTexturePack() const { return m_numbers.getTexturePack(); }
+    const std::map<std::string, int>& getTextureNumbers() const { return m_numbers.getTextureNumbers(); }
     // The texture number of an object image, -1 when it is not in the list.
-    int getTextureNumber(const std::string& fileName) const;
+    int getTextureNumber(const std::string& fileName) const { return m_numbers.getTextureNumber(fileName); }
+    // The numbers alone, for the simulation's sprite records.
+    const TextureNumbers& getNumbers() const { return m_numbers; }
     unsigned getDotTexture() const { return m_iDotTexture; }
     unsigned getBackgroundTexture() const { return m_iBackgroundTexture; }
     unsigned getTransitionTexture() const { return m_iTransitionTexture; }
@@ -62,8 +65,7 @@ private:
     int2 m_iMapAtlasSize{0, 0};
     std::vector<unsigned> m_vObjectTextureArrays;
     int2 m_iObjectAtlasSize{0, 0};
-    int m_iTexturePack = 0;
-    std::map<std::string, int> m_mTextureNumbers;
+    TextureNumbers m_numbers;
     unsigned m_iDotTexture = 0;
     unsigned m_iBackgroundTexture = 0;
     unsigned m_iTransitionTexture = 0;

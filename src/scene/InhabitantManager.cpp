@@ -1,8 +1,8 @@
 #include "scene/InhabitantManager.h"
 
-#include "app/TimeManager.h"
+#include "scene/TimeManager.h"
 // The GUI's window kinds name a House too: the class is written "class House" here.
-#include "gui/GUIManager.h"
+#include "scene/FrontEnd.h"
 #include "object/House.h"
 #include "object/ObjectConstants.h"
 #include "scene/Employer.h"
@@ -343,13 +343,13 @@ void InhabitantManager::updateTopBar(ObjectManager* objects) {
     else
         tooltip += std::string(kColour) + std::to_string(getLabourMissing()) + topText("LabourShortage");
     m_sPopulationTooltip = tooltip;
-    if (!g_guiManager) return;
-    g_guiManager->setWindowText("TopBar", "Decoration_TopBar/Text_Population",
+    if (!g_frontEnd) return;
+    g_frontEnd->setWindowText("TopBar", "Decoration_TopBar/Text_Population",
                                 std::to_string(poor.inhabitant + rich.inhabitant));
-    g_guiManager->setWindowText("TopBar", "Decoration_TopBar/Text_Automaton", std::to_string(automatons));
+    g_frontEnd->setWindowText("TopBar", "Decoration_TopBar/Text_Automaton", std::to_string(automatons));
     for (const char* child : {"Decoration_TopBar/Text_Population", "Decoration_TopBar/Decoration_Population",
                               "Decoration_TopBar/Text_Automaton", "Decoration_TopBar/Decoration_Automaton"})
-        g_guiManager->setWindowTooltip("TopBar", child, tooltip);
+        g_frontEnd->setWindowTooltip("TopBar", child, tooltip);
 }
 
 void InhabitantManager::killPercentPop(float factor) {
@@ -433,10 +433,10 @@ void InhabitantManager::computeHappiness(ObjectManager* objects, MoneyManager* m
             m_iHappinessIcon = int(c);
             break;
         }
-    if (!g_guiManager) return;
-    g_guiManager->setWindowTooltip("TopBar", "Decoration_TopBar/Decoration_Happiness", tooltip);
+    if (!g_frontEnd) return;
+    g_frontEnd->setWindowTooltip("TopBar", "Decoration_TopBar/Decoration_Happiness", tooltip);
     if (m_iHappinessIcon >= 0)
-        g_guiManager->setWindowImage("TopBar", "Decoration_TopBar/Decoration_Happiness",
+        g_frontEnd->setWindowImage("TopBar", "Decoration_TopBar/Decoration_Happiness",
                                      "GuiButton2/Happiness_" + std::to_string(m_iHappinessIcon));
 }
 
@@ -470,7 +470,7 @@ void InhabitantManager::checkRebellion(ObjectManager* objects) {
     const int2 start = m_rebelSpawner ? m_rebelSpawner(objects) : int2(-1, -1);
     if (start == int2(-1, -1)) return;
     m_bRebellion = true;
-    if (g_guiManager) g_guiManager->setRebellion(true);
+    if (g_frontEnd) g_frontEnd->setRebellion(true);
     if (g_luaManager) g_luaManager->popUp("Rebellion", start);
     // The rebellion achievements are counted here once the store statistics exist.
 }
@@ -549,7 +549,7 @@ bool InhabitantManager::load(XMLDocument& document, XMLElement* parent) {
     element->QueryBoolAttribute("rebellion", &m_bRebellion);
     element->QueryIntAttribute("sponsorAuthorized", &m_iSponsorAuthorized);
     element->QueryFloatAttribute("percentUnemployement", &m_fPercentUnemployement);
-    if (g_guiManager) g_guiManager->setRebellion(m_bRebellion);
+    if (g_frontEnd) g_frontEnd->setRebellion(m_bRebellion);
     if (XMLElement* records = element->FirstChildElement("inhabitants")) {
         size_t i = 0;
         for (XMLElement* record = records->FirstChildElement("inhabitant"); record && i < m_vInhabitants.size();

@@ -5,10 +5,10 @@
 #include "events/Event_MapLoading.h"
 #include "events/Event_SceneLoading.h"
 #include "events/Event_SendBackMapSize.h"
-#include "render/AtlasInfo.h"
-#include "render/Camera.h"
-#include "render/Sprite.h"
 #include "util/Coordinates.h"
+#include "visual/AtlasInfo.h"
+#include "visual/Camera.h"
+#include "visual/Sprite.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 #include "scene/MapLoader.h"
 
-#include "render/AtlasInfo.h"
 #include "util/Checks.h"
 #include "util/Coordinates.h"
 #include "util/FileHelpers.h"
+#include "visual/AtlasInfo.h"
 
 #include <tinyxml2.h>
 

@@ -1,10 +1,10 @@
 #include "scene/MigrantManager.h"
 
-#include "app/TimeManager.h"
 #include "object/House.h"
 #include "scene/Employer.h"
 #include "scene/InhabitantManager.h"
 #include "scene/Scene.h"
+#include "scene/TimeManager.h"
 #include "script/LuaManager.h"
 #include "script/ScriptReaders.h"
 #include "util/Date.h"

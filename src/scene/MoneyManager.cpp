@@ -1,10 +1,10 @@
 #include "scene/MoneyManager.h"
 
 // The GUI's window kinds name a House too: the class is written "class House" here.
-#include "gui/GUIManager.h"
 #include "object/House.h"
 #include "scene/EmperorManager.h"
 #include "scene/Employer.h"
+#include "scene/FrontEnd.h"
 #include "scene/HistoricManager.h"
 #include "script/LuaManager.h"
 #include "script/ScriptReaders.h"
@@ -45,7 +45,7 @@ MoneyManager::~MoneyManager() {
 }
 
 void MoneyManager::showMoney() {
-    if (g_guiManager) g_guiManager->setWindowText("TopBar", "Decoration_TopBar/Text_Money", std::to_string(money));
+    if (g_frontEnd) g_frontEnd->setWindowText("TopBar", "Decoration_TopBar/Text_Money", std::to_string(money));
 }
 
 bool MoneyManager::canSpend(long long cost) const {
@@ -82,7 +82,7 @@ void MoneyManager::dailyUpdate(LuaManager* lua, EmperorManager* emperor) {
         return;
     }
     // Checked again every day: a treasury still negative after the loan loses the next day.
-    if (g_guiManager) g_guiManager->openEventWindow(-1, "", "DefeatWindow");
+    if (g_frontEnd) g_frontEnd->openEventWindow(-1, "", "DefeatWindow");
     if (lua) lua->textWindow("DefeatWindow", "commonEvents", "defeat");
 }
 

@@ -1,46 +1,36 @@
 #include "scene/Scene.h"
 
-#include "app/ButtonStateManager.h"
-#include "app/Game.h"
-#include "app/FpsManager.h"
-#include "app/Settings.h"
-#include "app/SoundManager.h"
-#include "app/TimeManager.h"
 #include "events/EventBus.h"
 #include "events/Event_SendCamera.h"
-#include "gui/GUIManager.h"
-#include "gui/MiniMapManager.h"
 #include "object/GlobalBuilding.h"
 #include "object/House.h"
 #include "object/Object.h"
 #include "object/ObjectLoader.h"
-#include "render/BackgroundRenderer.h"
-#include "render/Camera.h"
-#include "render/GridRenderer.h"
-#include "render/MapRenderer.h"
-#include "render/ObjectRenderer.h"
-#include "render/ObjectTextureDataManager.h"
-#include "render/PartialAnimationManager.h"
-#include "render/RectangularManager.h"
-#include "render/SeasonRenderer.h"
-#include "render/ShaderManager.h"
-#include "render/SubSpritesManager.h"
-#include "render/TextureManager.h"
-#include "render/TotalAnimationManager.h"
-#include "render/TransitionManager.h"
-#include "render/TransitionRenderer.h"
 #include "scene/EmperorManager.h"
+#include "scene/FrameTime.h"
+#include "scene/FrontEnd.h"
 #include "scene/HistoricManager.h"
 #include "scene/InhabitantManager.h"
 #include "scene/Map.h"
+#include "scene/MiniMapManager.h"
 #include "scene/MoneyManager.h"
+#include "scene/SceneDrawing.h"
 #include "scene/SceneLoader.h"
+#include "scene/TimeManager.h"
 #include "scene/World.h"
 #include "script/LuaManager.h"
-#include "script/ValueClasses.h"
 #include "script/ScriptReaders.h"
+#include "script/ValueClasses.h"
 #include "util/Checks.h"
 #include "util/Coordinates.h"
+#include "visual/Camera.h"
+#include "visual/ObjectTextureDataManager.h"
+#include "visual/PartialAnimationManager.h"
+#include "visual/RectangularManager.h"
+#include "visual/SubSpritesManager.h"
+#include "visual/TextureNumbers.h"
+#include "visual/TotalAnimationManager.h"
+#include "visual/TransitionManager.h"
 #include "world/ConstructionTool.h"
 #include "world/NetworkGrids.h"
 #include "world/ObjectManager.h"
@@ -90,33 +80,34 @@ float dividedOrZero(float divided, float divisor, const char* what) {
 
 } // namespace
 
-Scene::Scene(LuaManager* lua, const std::string& mapName)
+Scene::Scene(LuaManager* lua, const std::string& mapName, const SceneDrawing& drawing)
     : m_pSceneLoader(new SceneLoader(mapName)),
       m_pMoneyManager(nullptr),
       m_pInhabitantManager(nullptr),
       m_pHistoricManager(nullptr),
       m_pWorld(nullptr),
       m_pMap(nullptr),
-      m_pMapRenderer(new MapRenderer()),
-      m_pObjectRenderer(new ObjectRenderer()),
-      m_pTransitionRenderer(new TransitionRenderer()),
-      m_pBackgroundRenderer(new BackgroundRenderer()),
-      m_pSeasonRenderer(new SeasonRenderer()),
-      m_pShaderManager(new ShaderManager()),
+      m_pMapRenderer(drawing.createMapRenderer()),
+      m_pObjectRenderer(drawing.createObjectRenderer()),
+      m_pTransitionRenderer(drawing.createTransitionRenderer()),
+      m_pBackgroundRenderer(drawing.createBackgroundRenderer()),
+      m_pSeasonRenderer(drawing.createSeasonRenderer()),
+      m_pShaderManager(drawing.createShaderManager()),
       m_pTimeManager(new TimeManager()),
       m_pTransitionManager(nullptr),
       m_pObjectManager(nullptr),
       m_pCamera(nullptr),
-      m_pGridRenderer(new GridRenderer()),
-      m_pAnimationManager(new TotalAnimationManager(g_textureManager)),
+      m_pGridRenderer(drawing.createGridRenderer()),
+      m_pAnimationManager(new TotalAnimationManager(g_textureNumbers)),
       m_pSubSpritesManager(new SubSpritesManager()),
       m_pRectangularManager(new RectangularManager()),
-      m_pPartialAnimationManager(new PartialAnimationManager(g_textureManager)),
+      m_pPartialAnimationManager(new PartialAnimationManager(g_textureNumbers)),
       m_pMiniMapManager(nullptr),
       m_pEmperorManager(nullptr),
       m_scoreConstants(),
       m_bActive(false),
-      m_pLua(lua) {
+      m_pLua(lua),
+      m_drawing(drawing) {
     m_pWorld = new World();
     m_pEmperorManager = new EmperorManager(lua);
     m_pMoneyManager = new MoneyManager(lua);
@@ -166,14 +157,21 @@ Scene::~Scene() {
     deleteAndClear(m_pRectangularManager);
     deleteAndClear(m_pSubSpritesManager);
     deleteAndClear(m_pAnimationManager);
-    deleteAndClear(m_pGridRenderer);
+    m_drawing.destroy(m_pGridRenderer);
+    m_pGridRenderer = nullptr;
     deleteAndClear(m_pTimeManager);
-    deleteAndClear(m_pShaderManager);
-    deleteAndClear(m_pSeasonRenderer);
-    deleteAndClear(m_pBackgroundRenderer);
-    deleteAndClear(m_pTransitionRenderer);
-    deleteAndClear(m_pObjectRenderer);
-    deleteAndClear(m_pMapRenderer);
+    m_drawing.destroy(m_pShaderManager);
+    m_pShaderManager = nullptr;
+    m_drawing.destroy(m_pSeasonRenderer);
+    m_pSeasonRenderer = nullptr;
+    m_drawing.destroy(m_pBackgroundRenderer);
+    m_pBackgroundRenderer = nullptr;
+    m_drawing.destroy(m_pTransitionRenderer);
+    m_pTransitionRenderer = nullptr;
+    m_drawing.destroy(m_pObjectRenderer);
+    m_pObjectRenderer = nullptr;
+    m_drawing.destroy(m_pMapRenderer);
+    m_pMapRenderer = nullptr;
     deleteAndClear(m_pSceneLoader);
     m_scoreConstants = ScoreConstants();
     m_sSceneLoaderFile.clear();
@@ -190,18 +188,14 @@ void Scene::start(LuaManager* lua) {
     m_bActive = true;
     // Every city starts facing north, and the compass says so.
     g_viewRotation = 0;
-    if (g_guiManager) g_guiManager->setWindowText("TopBar", "Decoration_TopBar/Text_Direction", "N");
+    if (g_frontEnd) g_frontEnd->setWindowText("TopBar", "Decoration_TopBar/Text_Direction", "N");
     m_pCamera->loadSettings();
     wireRenderers();
     m_pPartialAnimationManager->loadPartialAnimations();
     m_pAnimationManager->loadAnimations();
     g_mapEntryTile = m_pMap->getSpawnTile();
     m_pObjectManager->getLoader().LoadObjectType(m_pObjectManager, lua);
-    m_pMapRenderer->init();
-    m_pTransitionRenderer->init();
-    m_pObjectRenderer->init();
-    m_pBackgroundRenderer->init();
-    m_pGridRenderer->init();
+    m_drawing.init(*this);
     m_pTimeManager->setFrameStepDivisor(1);
     m_pTimeManager->showDate(true);
     g_eventBus.dispatch(std::make_shared<Event_SendCamera>(m_pCamera));
@@ -240,32 +234,7 @@ void Scene::placeMapObjects() {
     m_pObjectManager->applyBuildingTransitions(transitions);
 }
 
-void Scene::wireRenderers() {
-    const TextureManager* textures = g_textureManager;
-    m_pMapRenderer->setCamera(m_pCamera);
-    m_pMapRenderer->setShaderManager(m_pShaderManager);
-    m_pMapRenderer->setTextureManager(textures);
-    m_pMapRenderer->setMap(m_pMap);
-    m_pTransitionRenderer->setCamera(m_pCamera);
-    m_pTransitionRenderer->setShaderManager(m_pShaderManager);
-    m_pTransitionRenderer->setTextureManager(textures);
-    m_pTransitionRenderer->setTransitionManager(m_pTransitionManager);
-    m_pObjectRenderer->setCamera(m_pCamera);
-    m_pObjectRenderer->setShaderManager(m_pShaderManager);
-    m_pObjectRenderer->setTextureManager(textures);
-    m_pObjectRenderer->setSpriteList(m_pObjectManager->getSpriteList());
-    m_pObjectRenderer->setTimeManager(m_pTimeManager);
-    m_pBackgroundRenderer->setCamera(m_pCamera);
-    m_pBackgroundRenderer->setShaderManager(m_pShaderManager);
-    m_pBackgroundRenderer->setTextureManager(textures);
-    m_pBackgroundRenderer->setTimeManager(m_pTimeManager);
-    m_pSeasonRenderer->setCamera(m_pCamera);
-    m_pSeasonRenderer->setShaderManager(m_pShaderManager);
-    m_pSeasonRenderer->setTextureManager(textures);
-    m_pGridRenderer->setCamera(m_pCamera);
-    m_pGridRenderer->setShaderManager(m_pShaderManager);
-    m_pGridRenderer->setMapSize(m_pMap->getSize());
-}
+void Scene::wireRenderers() { m_drawing.wire(*this); }
 
 int Scene::orientMapEdgeObject(const std::string& typeName, int variant, int2 tile, int2 mapSize, int direction) {
     const int W = mapSize.x, H = mapSize.y;
@@ -288,7 +257,7 @@ void Scene::update(LuaManager* lua) {
     m_pCamera->update();
     m_pObjectManager->update(m_pCamera, m_pTimeManager->getDayFraction());
     if (m_pTimeManager->advance()) dayStep(lua);
-    const double frameSeconds = g_fpsManager ? double(g_fpsManager->getFrameTime()) / 1000.0 : 0.0;
+    const double frameSeconds = g_frameTime ? double(g_frameTime->getFrameTime()) / 1000.0 : 0.0;
     // The store statistics count the play time here, minute by minute, once they exist.
     if (lua) lua->update(frameSeconds);
     m_pMiniMapManager->update(m_pCamera);
@@ -326,35 +295,26 @@ void Scene::dayStep(LuaManager* lua) {
     if (seasonStart && today.m_iMonth == 1) {
         // The autosave holds the new season's treasury.
         notifyDayStep("autosave");
-        if (g_game) {
-            g_game->save("autosave");
-            const int2 resolution = g_game->getSettings() ? g_game->getSettings()->getResolution() : int2(0, 0);
-            g_game->saveThumbnail("autosave", resolution.x, resolution.y);
+        if (g_frontEnd) {
+            g_frontEnd->autosave("autosave");
+            g_frontEnd->playSound("NewYear");
         }
-        SoundManager::play("NewYear");
     }
     notifyDayStep("inhabitants");
     m_pInhabitantManager->dailyUpdate(m_pObjectManager, m_pHistoricManager, m_pMoneyManager, m_pWorld);
     notifyDayStep("buildingWindows");
-    if (g_guiManager) g_guiManager->refreshBuildingWindows();
+    if (g_frontEnd) g_frontEnd->refreshBuildingWindows();
     // The store statistics check the building achievements here once they exist.
 }
 
-void Scene::render(ButtonStateManager* buttons) {
-    const bool grid = buttons && buttons->isGridShown();
-    m_pBackgroundRenderer->draw();
-    m_pMapRenderer->draw();
-    m_pTransitionRenderer->draw();
-    if (grid) m_pGridRenderer->draw();
-    m_pObjectRenderer->draw();
-}
+void Scene::render(bool grid) { m_drawing.draw(*this, grid); }
 
 void Scene::rotateView(int direction) {
     const int2 centre = m_pCamera->viewPointToTile(0.f, 0.f);
     const int rotation = direction >= 1 ? (g_viewRotation + 1) % 4 : (g_viewRotation + 3) % 4;
     m_pMiniMapManager->rotate(direction);
     g_viewRotation = rotation;
-    if (g_guiManager) g_guiManager->setDirection(rotation);
+    if (g_frontEnd) g_frontEnd->setDirection(rotation);
     m_pTransitionManager->refreshAll();
     m_pObjectManager->refreshAfterRotation();
     m_pObjectManager->getNetworkGrids()->refreshSprites("Building_Road", true);
@@ -385,7 +345,7 @@ bool Scene::load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) 
         // so that the terrain transitions and the minimap follow.
         for (int turn = 0; turn < 4 && g_viewRotation != 0; ++turn) rotateView(1);
         g_viewRotation = 0;
-        if (g_guiManager) g_guiManager->setWindowText("TopBar", "Decoration_TopBar/Text_Direction", "N");
+        if (g_frontEnd) g_frontEnd->setWindowText("TopBar", "Decoration_TopBar/Text_Direction", "N");
 
         m_pTimeManager->load(document, xScene);
         m_pObjectManager->load(document, xScene);

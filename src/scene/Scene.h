@@ -8,7 +8,6 @@
 #include <vector>
 
 class BackgroundRenderer;
-class ButtonStateManager;
 class Camera;
 class ConstructionTool;
 class Date;
@@ -26,6 +25,7 @@ class ObjectManager;
 class ObjectRenderer;
 class PartialAnimationManager;
 class RectangularManager;
+class SceneDrawing;
 class SceneLoader;
 class SeasonRenderer;
 class ShaderManager;
@@ -41,7 +41,8 @@ class World;
 // scene-loader file, places the objects the map file lists and turns the view.
 class Scene : public ISerializable {
 public:
-    Scene(LuaManager* lua, const std::string& mapName);
+    // The drawing members come from the drawing, which outlives the scene.
+    Scene(LuaManager* lua, const std::string& mapName, const SceneDrawing& drawing);
     ~Scene() override;
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -58,9 +59,9 @@ public:
     void update(LuaManager* lua);
     // The managers of one new game day, in their order.
     void dayStep(LuaManager* lua);
-    // Draws background, map, transitions, the grid (when the buttons' grid flag is set) and
-    // the objects, in that order.
-    void render(ButtonStateManager* buttons);
+    // Draws background, map, transitions, the grid (when asked for) and the objects, in that
+    // order.
+    void render(bool grid);
     // A new game's start from the running mission's script data: date, treasury, place on
     // the world map. Not called for a loaded game.
     void initNewGame(LuaManager* lua);
@@ -89,6 +90,12 @@ public:
     World* getWorld() const { return m_pWorld; }
     Map* getMap() const { return m_pMap; }
     ShaderManager* getShaderManager() const { return m_pShaderManager; }
+    MapRenderer* getMapRenderer() const { return m_pMapRenderer; }
+    ObjectRenderer* getObjectRenderer() const { return m_pObjectRenderer; }
+    TransitionRenderer* getTransitionRenderer() const { return m_pTransitionRenderer; }
+    BackgroundRenderer* getBackgroundRenderer() const { return m_pBackgroundRenderer; }
+    SeasonRenderer* getSeasonRenderer() const { return m_pSeasonRenderer; }
+    GridRenderer* getGridRenderer() const { return m_pGridRenderer; }
     TimeManager* getTimeManager() const { return m_pTimeManager; }
     TransitionManager* getTransitionManager() const { return m_pTransitionManager; }
     ObjectManager* getObjectManager() const { return m_pObjectManager; }
@@ -158,6 +165,7 @@ private:
     ScoreConstants m_scoreConstants;
     bool m_bActive;
     LuaManager* m_pLua;
+    const SceneDrawing& m_drawing;
 
     std::function<void(const std::string&)> m_dayStepObserver;
 };

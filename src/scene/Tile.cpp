@@ -2,8 +2,8 @@
 
 #include "object/GlobalBuilding.h"
 #include "object/Object.h"
-#include "render/AtlasInfo.h"
 #include "util/Coordinates.h"
+#include "visual/AtlasInfo.h"
 
 TerrainKey rotatedTerrainKey(const TerrainKey& k) { return {k[2], k[0], k[3], k[1]}; }
 

@@ -1,17 +1,12 @@
 #include "script/MissionApi.h"
 
-#include "app/SoundManager.h"
-#include "app/TimeManager.h"
-#include "gui/BotbarManager.h"
-#include "gui/GUIManager.h"
-#include "gui/MessageManager.h"
-#include "gui/TopbarManager.h"
-#include "gui/TutorialWindowManager.h"
 #include "inventory/Inventory.h"
 #include "scene/EmperorManager.h"
+#include "scene/FrontEnd.h"
 #include "scene/HistoricManager.h"
 #include "scene/MoneyManager.h"
 #include "scene/Scene.h"
+#include "scene/TimeManager.h"
 #include "script/LuaFunction.h"
 #include "script/ScriptAccess.h"
 #include "script/ScriptReaders.h"
@@ -32,8 +27,8 @@ float cityStock(Scene& scene, int resource) {
 
 // The windows shared by both kinds of request; answers whether the step was one of them.
 bool showRequestStep(Scene& scene, int step, int requestIndex, int delay, int mission, std::string key, bool met,
-                     const std::function<void(GUIManager&, const std::string&)>& showInPolitic) {
-    GUIManager* gui = findGui();
+                     const std::function<void(FrontEnd&, const std::string&)>& showInPolitic) {
+    FrontEnd* gui = findFrontEnd();
     const std::string suffix = met ? "_true" : "_false";
     switch (step) {
     case Step_First:
@@ -66,7 +61,7 @@ void requestMoney(int amount, int delay, int mission, int requestIndex, int step
     const std::string key = textKey + "_" + std::to_string(delay) + "_" + std::to_string(amount);
     const bool met = money->money >= amount;
     if (showRequestStep(scene, step, requestIndex, delay, mission, key, met,
-                        [&](GUIManager& gui, const std::string& k) { gui.showMoneyRequest(amount, k); }))
+                        [&](FrontEnd& gui, const std::string& k) { gui.showMoneyRequest(amount, k); }))
         return;
     if (step == Step_Payment) {
         // The treasury may go below zero; the day's money rule deals with it.
@@ -85,7 +80,7 @@ void requestResource(int resource, float quantity, int delay, int mission, int r
     const std::string key = textKey + "_" + std::to_string(delay) + "_" + floatToString(quantity);
     const bool met = cityStock(scene, resource) >= quantity;
     if (showRequestStep(scene, step, requestIndex, delay, mission, key, met,
-                        [&](GUIManager& gui, const std::string& k) { gui.showResourceRequest(resource, k); }))
+                        [&](FrontEnd& gui, const std::string& k) { gui.showResourceRequest(resource, k); }))
         return;
     // The goods leave the storages of their kind; what is reserved for walkers stays.
     if (step == Step_Payment) scene.getObjectManager()->removeResource(resource, quantity);
@@ -98,7 +93,7 @@ void newEmperor(int reputation, int mission, const std::string& textKey, const L
     for (int value : luaArrayToIntVector(values, true)) text += "_" + std::to_string(value);
     EmperorManager* emperor = scene.getEmperorManager();
     emperor->iRep = reputation;
-    if (GUIManager* gui = findGui()) gui->openEventWindow(mission, text, "EmperorWindow");
+    if (FrontEnd* gui = findFrontEnd()) gui->openEventWindow(mission, text, "EmperorWindow");
     emperor->name = name;
 }
 
@@ -108,26 +103,28 @@ void registerMissionApi(lua_State* L) {
     registerLuaFunction(L, "C_GetTime", [] { return requireScene("C_GetTime").getTimeManager()->getTime(); });
     registerLuaFunction(L, "C_GetDate", [] { return requireScene("C_GetDate").getTimeManager()->getDate(); });
     registerLuaFunction(L, "C_SetTextWindowFromInt", [](const std::string& window, int first, int second) {
-        GUIManager* gui = findGui();
-        if (gui && window == "TutoWindow") gui->getTutorialWindow()->start(first, second);
+        FrontEnd* gui = findFrontEnd();
+        if (gui && window == "TutoWindow") gui->startTutorial(first, second);
     });
     registerLuaFunction(L, "C_SetTextWindowFromString", [](const std::string& window, int number, const std::string& key) {
-        if (GUIManager* gui = findGui()) gui->openEventWindow(number, key, window);
+        if (FrontEnd* gui = findFrontEnd()) gui->openEventWindow(number, key, window);
     });
     registerLuaFunction(L, "C_PopUp", [](const std::string& key, int2 tile) {
-        if (GUIManager* gui = findGui()) gui->getTopbarManager()->getMessageManager()->addMessage(key, tile);
+        if (FrontEnd* gui = findFrontEnd()) gui->addMessage(key, tile);
     });
     registerLuaFunction(L, "C_ActiveGUI", [](const std::string& name, bool active) {
-        if (GUIManager* gui = findGui()) gui->getBotbarManager()->setButtonActive(active, name);
+        if (FrontEnd* gui = findFrontEnd()) gui->setButtonActive(active, name);
     });
     registerLuaFunction(L, "C_SetObjectives", [](const std::string& text) {
-        if (GUIManager* gui = findGui()) gui->getTopbarManager()->setObjectives(text);
+        if (FrontEnd* gui = findFrontEnd()) gui->setObjectives(text);
     });
-    registerLuaFunction(L, "C_PlaySound", [](const std::string& name) { SoundManager::play(name); });
+    registerLuaFunction(L, "C_PlaySound", [](const std::string& name) {
+        if (FrontEnd* frontEnd = findFrontEnd()) frontEnd->playSound(name);
+    });
     registerLuaFunction(L, "C_SetTributInfos", [](int number, LuaRef resources, LuaRef quantities) {
         const std::vector<int> resourceList = luaArrayToIntVector(resources, true);
         const std::vector<float> quantityList = luaTableToFloatVector(quantities, true);
-        if (GUIManager* gui = findGui()) gui->setTributeInfos(number, resourceList, quantityList);
+        if (FrontEnd* gui = findFrontEnd()) gui->setTributeInfos(number, resourceList, quantityList);
     });
     registerLuaFunction(L, "C_NewEmperor", &newEmperor);
     registerLuaFunction(L, "C_SetEmperorRep", [](int reputation) {

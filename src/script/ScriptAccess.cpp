@@ -1,21 +1,18 @@
 #include "script/ScriptAccess.h"
 
-#include "app/Game.h"
+#include "scene/FrontEnd.h"
 #include "script/ScriptReaders.h"
 
 #include <cmath>
 #include <stdexcept>
 
 Scene& requireScene(const char* function) {
-    Game* game = getGame();
-    if (!game || !game->getScene()) throw std::runtime_error(std::string(function) + " needs a running mission");
-    return *game->getScene();
+    Scene* scene = g_frontEnd ? g_frontEnd->getScene() : nullptr;
+    if (!scene) throw std::runtime_error(std::string(function) + " needs a running mission");
+    return *scene;
 }
 
-GUIManager* findGui() {
-    Game* game = getGame();
-    return game ? game->getGUIManager() : nullptr;
-}
+FrontEnd* findFrontEnd() { return g_frontEnd; }
 
 int requireResource(const char* function, int resource) {
     const auto& names = getResourceNames();

@@ -1,7 +1,7 @@
 #include "util/Coordinates.h"
 
-#include "render/Sprite.h"
 #include "util/Checks.h"
+#include "visual/Sprite.h"
 
 #include <cmath>
 

@@ -1,6 +1,5 @@
 #include "world/ConstructionTool.h"
 
-#include "app/SoundManager.h"
 #include "object/BuildingPlacement.h"
 #include "object/GlobalBuilding.h"
 #include "object/GlobalRoad.h"
@@ -9,6 +8,7 @@
 #include "object/Path.h"
 #include "object/PlacementServices.h"
 #include "object/Road.h"
+#include "scene/FrontEnd.h"
 #include "scene/HistoricManager.h"
 #include "scene/Map.h"
 #include "scene/MoneyManager.h"
@@ -26,6 +26,11 @@
 #include <unordered_set>
 
 namespace {
+// The construction sounds; none without a front end.
+void playSound(const std::string& name) {
+    if (g_frontEnd) g_frontEnd->playSound(name);
+}
+
 const int2 kNoTile{-1, -1};
 
 bool isLineKind(const std::string& type) {
@@ -255,7 +260,7 @@ bool ConstructionTool::placeBuilding(Object* ghost, bool fromMap, bool skipCheck
         spend(cost);
         if (hasTransition(ghost)) m_pOwner->updateTransitionsAt({ghost});
         updateMinimap(ghost);
-        if (!skipCheck) SoundManager::play(sizeSound(ghost->getSize()));
+        if (!skipCheck) playSound(sizeSound(ghost->getSize()));
         // A finished bridge joins the road networks on both banks: they are numbered anew.
         if (bridgeStart && !skipCheck) m_pOwner->getNetworkGrids()->refreshGrid("Building_Road");
     }
@@ -281,7 +286,7 @@ bool ConstructionTool::placeLinePiece(Object* ghost, bool fromMap) {
         // The piece may join or split networks, as a dragged line does.
         m_pOwner->getNetworkGrids()->refreshGrid(networkKindOf(piece->getTypeName()));
     }
-    SoundManager::play("PutRoad1");
+    playSound("PutRoad1");
     return true;
 }
 
@@ -412,7 +417,7 @@ void ConstructionTool::commitRectDrag(const std::string& typeName) {
         m_pOwner->getZoneManager()->updateZones();
         updateTransitions(placed, hasTransition(placed.front()));
         // Only a placement is announced with the placement sound.
-        SoundManager::play(sizeSound(prototype->getSize()));
+        playSound(sizeSound(prototype->getSize()));
         if (remainingAllowance(typeName) <= 0) g_placementServices.setButtonActive(false, typeName);
     }
     m_pObjects.reset();
@@ -503,7 +508,7 @@ void ConstructionTool::commitPathDrag(const std::string& typeName) {
         if (typeName == "Building_Road" || typeName == "Building_Pipeline") grids->refreshGrid(typeName);
         if (typeName == "Building_Road") grids->refreshGrid("Building_Pipeline");
         updateTransitions(placed, hasTransition(placed.front()));
-        SoundManager::play("PutRoad1");
+        playSound("PutRoad1");
     }
     m_pObjects.reset();
     m_iMode = Idle;
@@ -651,7 +656,7 @@ void ConstructionTool::commitDestruction() {
         m_pOwner->getZoneManager()->updateZones();
         m_pOwner->getNetworkGrids()->refreshAll("Building_Road");
         m_pOwner->getNetworkGrids()->refreshAll("Building_Pipeline");
-        SoundManager::play("Destruction");
+        playSound("Destruction");
     }
     m_iMode = Idle;
     m_iDragStart = kNoTile;

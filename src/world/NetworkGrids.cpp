@@ -4,9 +4,9 @@
 #include "object/ComponentPartialAnimation.h"
 #include "object/Object.h"
 #include "object/PlacementServices.h"
-#include "render/AtlasInfo.h"
 #include "scene/Tile.h"
 #include "util/Coordinates.h"
+#include "visual/AtlasInfo.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #pragma once
-#include "render/ObjectTextureDataManager.h"
 #include "util/int2.h"
+#include "visual/ObjectTextureDataManager.h"
 #include "world/NetworkNode.h"
 
 #include <map>

@@ -1,11 +1,7 @@
 #include "world/ObjectManager.h"
 
-#include "app/Game.h"
-#include "app/Settings.h"
 #include "events/EventBus.h"
 #include "events/Event_MapLoading.h"
-#include "gui/BotbarManager.h"
-#include "gui/GUIManager.h"
 #include "inventory/Inventory.h"
 #include "building/UnitProdBuilding.h"
 #include "inventory/InventorySystem.h"
@@ -23,11 +19,12 @@
 #include "object/Remains.h"
 #include "object/Path.h"
 #include "object/WorkingPlace.h"
-#include "render/Camera.h"
-#include "render/PartialAnimation.h"
-#include "render/Sprite.h"
-#include "render/TextureManager.h"
-#include "render/TransitionManager.h"
+#include "visual/Camera.h"
+#include "visual/PartialAnimation.h"
+#include "visual/Sprite.h"
+#include "visual/TextureNumbers.h"
+#include "visual/TransitionManager.h"
+#include "scene/FrontEnd.h"
 #include "scene/Map.h"
 #include "scene/MigrantManager.h"
 #include "scene/Tile.h"
@@ -105,7 +102,7 @@ ObjectManager::ObjectManager(Map* map, TransitionManager* transitions, TimeManag
                              LuaManager* lua, InhabitantManager* inhabitants, HistoricManager* history, World* world)
     : m_pLua(lua),
       m_pTransitions(transitions),
-      m_pLoader(new ObjectLoader(animations, subSprites, rectangulars, partialAnimations, g_textureManager)),
+      m_pLoader(new ObjectLoader(animations, subSprites, rectangulars, partialAnimations, g_textureNumbers)),
       m_pPathManager(new PathManager(this)),
       m_pNetworks(new NetworkGrids(this)),
       m_pZoneManager(new ZoneManager(this)),
@@ -442,9 +439,10 @@ void ObjectManager::update(Camera* camera, float dayFraction) {
 
 
     int2 screen = m_iScreenSize;
-    if (screen.x <= 0 || screen.y <= 0)
-        screen = g_game && g_game->getSettings() ? g_game->getSettings()->getResolution()
-                                                 : (camera ? camera->getScreenSize() : int2(1, 1));
+    if (screen.x <= 0 || screen.y <= 0) {
+        const std::optional<int2> resolution = g_frontEnd ? g_frontEnd->getResolution() : std::nullopt;
+        screen = resolution ? *resolution : (camera ? camera->getScreenSize() : int2(1, 1));
+    }
     const float W = float(std::max(1, screen.x)), H = float(std::max(1, screen.y));
     const float z = camera ? camera->m_fCameraZoom : 1.f;
     const float2 c = camera ? camera->m_fCameraPosition : float2(0.f, 0.f);
@@ -604,15 +602,14 @@ void ObjectManager::dailyUpdate() {
     else m_iDaysWithoutCollapse = 0;
     // The adviser button follows the first placed town hall, every day.
     const Object* townhall = getFirstObjectOfType("Building_Townhall");
-    if (m_pGUI && m_pGUI->getBotbarManager())
-        m_pGUI->getBotbarManager()->setButtonActive(townhall && givesAdvice(townhall),
-                                                    "Container_BotBar/Decoration_Botbar/Button_Adviser");
+    if (m_pGUI)
+        m_pGUI->setButtonActive(townhall && givesAdvice(townhall), "Container_BotBar/Decoration_Botbar/Button_Adviser");
 }
 
 void ObjectManager::init() {
     m_pZoneManager->loadSettings(m_pLua);
     m_pNetworks->loadSpriteNames(m_pLoader->getTextureData()->getCircuitSprites());
-    m_pGUI = g_guiManager;
+    m_pGUI = g_frontEnd;
     if (m_pLua) readFilters(*m_pLua);
 }
 

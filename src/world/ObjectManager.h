@@ -14,6 +14,7 @@
 class Building;
 class Camera;
 class ConstructionTool;
+class FrontEnd;
 class HistoricManager;
 class Event_MapLoading;
 class InhabitantManager;
@@ -33,7 +34,6 @@ class Tile;
 class TimeManager;
 class TotalAnimationManager;
 class TransitionManager;
-class GUIManager;
 class World;
 class ZoneManager;
 
@@ -268,7 +268,7 @@ private:
     InhabitantManager* m_pInhabitants;
     HistoricManager* m_pHistory;
     World* m_pWorld;
-    GUIManager* m_pGUI = nullptr;
+    FrontEnd* m_pGUI = nullptr;
     std::map<std::string, MapFilter> m_mFilters;
     std::vector<std::string> m_vFilterTypes;
     std::vector<std::string> m_vRebelTargets;

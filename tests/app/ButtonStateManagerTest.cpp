@@ -2,7 +2,6 @@
 
 #include "app/ButtonStateManager.h"
 #include "app/Game.h"
-#include "app/TimeManager.h"
 #include "events/EventBus.h"
 #include "events/Event_ButtonClick.h"
 #include "events/Event_ClickToGameplay.h"
@@ -10,6 +9,7 @@
 #include "events/Event_KeyPush.h"
 #include "events/Event_MouseClick.h"
 #include "scene/Scene.h"
+#include "scene/TimeManager.h"
 #include "world/ConstructionTool.h"
 
 #include <gtest/gtest.h>

@@ -13,7 +13,7 @@
 #include "events/Event_Screenshot.h"
 #include "events/Event_SendCamera.h"
 #include "events/Event_SetInitalizeMouseManager.h"
-#include "render/Camera.h"
+#include "visual/Camera.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml2.h>

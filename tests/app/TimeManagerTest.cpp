@@ -1,4 +1,4 @@
-#include "app/TimeManager.h"
+#include "scene/TimeManager.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml2.h>

@@ -10,12 +10,12 @@
 #include "gui/MessageManager.h"
 #include "gui/TopbarManager.h"
 #include "gui/WindowManager.h"
-#include "render/Camera.h"
 #include "scene/MoneyManager.h"
 #include "scene/Scene.h"
 #include "script/LuaManager.h"
 #include "script/TextLookup.h"
 #include "util/Coordinates.h"
+#include "visual/Camera.h"
 #include "world/ConstructionTool.h"
 
 #include "PlayerTestSupport.h"

@@ -10,11 +10,11 @@
 #include "gui/TopbarManager.h"
 #include "gui/windows/BuildingWindow.h"
 #include "object/Object.h"
-#include "render/Camera.h"
 #include "scene/Map.h"
 #include "scene/Scene.h"
 #include "scene/Tile.h"
 #include "util/Coordinates.h"
+#include "visual/Camera.h"
 #include "world/ObjectManager.h"
 
 #include <CEGUI/CEGUI.h>

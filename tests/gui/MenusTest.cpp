@@ -7,8 +7,8 @@
 #include "gui/menus/MissionInformationsWindow.h"
 #include "gui/menus/MissionSelectionWindowManager.h"
 #include "gui/menus/SaveInGameWindowManager.h"
-#include "render/Camera.h"
 #include "scene/Scene.h"
+#include "visual/Camera.h"
 #include "world/ObjectManager.h"
 
 #include <filesystem>

@@ -1,13 +1,13 @@
 #include "support/GameHarness.h"
 
 #include "app/Game.h"
-#include "app/TimeManager.h"
 #include "gui/GUIManager.h"
 #include "gui/WindowManager.h"
 #include "object/Object.h"
 #include "scene/InhabitantManager.h"
 #include "scene/MoneyManager.h"
 #include "scene/Scene.h"
+#include "scene/TimeManager.h"
 #include "world/ConstructionTool.h"
 
 #include <CEGUI/CEGUI.h>

@@ -1,10 +1,10 @@
 #include "object/Building.h"
 #include "object/ComponentAnimation.h"
 #include "object/ComponentPartialAnimation.h"
-#include "render/PartialAnimation.h"
-#include "render/Sprite.h"
-#include "render/TotalAnimation.h"
 #include "util/Coordinates.h"
+#include "visual/PartialAnimation.h"
+#include "visual/Sprite.h"
+#include "visual/TotalAnimation.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml2.h>

@@ -3,9 +3,9 @@
 #include "object/Building.h"
 #include "object/ComponentAnimation.h"
 #include "object/Path.h"
-#include "render/Sprite.h"
 #include "script/ScriptReaders.h"
 #include "util/Coordinates.h"
+#include "visual/Sprite.h"
 #include "world/ObjectManager.h"
 #include "world/ZoneManager.h"
 

@@ -1,12 +1,12 @@
 #pragma once
 #include "object/ObjectLoader.h"
-#include "render/PartialAnimationManager.h"
-#include "render/RectangularManager.h"
-#include "render/SubSpritesManager.h"
-#include "render/TotalAnimationManager.h"
 #include "script/LuaManager.h"
 #include "script/ScriptApi.h"
 #include "script/ScriptReaders.h"
+#include "visual/PartialAnimationManager.h"
+#include "visual/RectangularManager.h"
+#include "visual/SubSpritesManager.h"
+#include "visual/TotalAnimationManager.h"
 
 #include <gtest/gtest.h>
 #include <physfs.h>

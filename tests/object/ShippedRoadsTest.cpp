@@ -8,8 +8,8 @@
 #include "object/Road.h"
 #include "object/RoadBlock.h"
 #include "object/SubSpriteComponent.h"
-#include "render/ObjectTextureDataManager.h"
-#include "render/SubSprite.h"
+#include "visual/ObjectTextureDataManager.h"
+#include "visual/SubSprite.h"
 
 #include <memory>
 

@@ -9,9 +9,9 @@
 #include "object/GlobalRoad.h"
 #include "object/Object.h"
 #include "object/SubSpriteComponent.h"
-#include "render/PartialAnimation.h"
-#include "render/SubSprite.h"
-#include "render/TotalAnimation.h"
+#include "visual/PartialAnimation.h"
+#include "visual/SubSprite.h"
+#include "visual/TotalAnimation.h"
 
 #include <memory>
 #include <set>

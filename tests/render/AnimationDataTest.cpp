@@ -1,16 +1,16 @@
 // The visual-data managers of the objects: whole-sprite and partial animations, rectangular
 // pieces, sub-sprites and the sub-sprite catalog, read from the object fixtures.
-#include "render/AtlasInfo.h"
-#include "render/PartialAnimation.h"
-#include "render/PartialAnimationManager.h"
-#include "render/RectangularManager.h"
-#include "render/RectangularPart.h"
-#include "render/SubSprite.h"
-#include "render/SubSpriteCatalog.h"
-#include "render/SubSpritesManager.h"
-#include "render/TotalAnimation.h"
-#include "render/TotalAnimationManager.h"
-#include "render/VisualDataFile.h"
+#include "visual/AtlasInfo.h"
+#include "visual/PartialAnimation.h"
+#include "visual/PartialAnimationManager.h"
+#include "visual/RectangularManager.h"
+#include "visual/RectangularPart.h"
+#include "visual/SubSprite.h"
+#include "visual/SubSpriteCatalog.h"
+#include "visual/SubSpritesManager.h"
+#include "visual/TotalAnimation.h"
+#include "visual/TotalAnimationManager.h"
+#include "visual/VisualDataFile.h"
 
 #include <gtest/gtest.h>
 #include <physfs.h>

@@ -1,4 +1,4 @@
-#include "render/Camera.h"
+#include "visual/Camera.h"
 
 #include "RenderTestSupport.h"
 #include "events/EventBus.h"

@@ -2,16 +2,16 @@
 #include "support/GameHarness.h"
 
 #include "RenderTestSupport.h"
-#include "render/AtlasInfo.h"
 #include "render/FrameRenderer.h"
 #include "render/GLError.h"
-#include "render/ObjectTextureDataManager.h"
 #include "render/RenderHelpers.h"
 #include "render/ShaderManager.h"
-#include "render/Sprite.h"
 #include "render/SpriteInstance.h"
 #include "render/TextureManager.h"
 #include "util/Paths.h"
+#include "visual/AtlasInfo.h"
+#include "visual/ObjectTextureDataManager.h"
+#include "visual/Sprite.h"
 
 #include <FreeImage.h>
 #include <GL/glew.h>
@@ -261,7 +261,7 @@ TEST(ObjectTextureDataManager, SortsSpritesByTheirFirstWordAndKeepsTheFirstOfANa
     GameHarness harness;
     harness.init();
     mountRenderFixtures();
-    ObjectTextureDataManager data(g_textureManager);
+    ObjectTextureDataManager data(&g_textureManager->getNumbers());
     data.setTextureDataFile("textureData.xml");
     data.loadTexturesData();
 
@@ -300,7 +300,7 @@ TEST(ObjectTextureDataManagerDeathTest, ASpriteWithoutAnIntegerSizeStops) {
     GameHarness harness;
     harness.init();
     mountRenderFixtures();
-    ObjectTextureDataManager data(g_textureManager);
+    ObjectTextureDataManager data(&g_textureManager->getNumbers());
     EXPECT_DEATH(data.loadObjectAtlas("atlas/nowidth.xml"),
                  "xSprite->QueryIntAttribute\\(\"w\", &iTextureSize.x\\) == XMLError::XML_NO_ERROR");
 }
@@ -336,7 +336,7 @@ TEST(Render, TerrainDiamondsAndABuildingDrawThroughTheShippedShaders) {
     terrain.draw(tiles);
 
     // A townhall from the object atlas, through the object program.
-    ObjectTextureDataManager data(&tm);
+    ObjectTextureDataManager data(&tm.getNumbers());
     data.setTextureDataFile("texturesData.xml");
     data.loadTexturesData();
     const auto townhall = data.getBuildingSpritesOfObject("Building_Townhall");

@@ -1,6 +1,6 @@
-#include "render/AtlasInfo.h"
-#include "render/Sprite.h"
 #include "render/SpriteInstance.h"
+#include "visual/AtlasInfo.h"
+#include "visual/Sprite.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "render/TransitionManager.h"
+#include "visual/TransitionManager.h"
 
-#include "render/AtlasInfo.h"
-#include "render/Sprite.h"
-#include "render/TransitionAtlasEntry.h"
 #include "scene/Tile.h"
 #include "util/Coordinates.h"
+#include "visual/AtlasInfo.h"
+#include "visual/Sprite.h"
+#include "visual/TransitionAtlasEntry.h"
 
 #include <gtest/gtest.h>
 

@@ -5,24 +5,24 @@
 #include "events/Event_AskForCameraSettings.h"
 #include "events/Event_AskForMapSize.h"
 #include "events/Event_SceneLoading.h"
-#include "render/AtlasInfo.h"
 #include "render/BackgroundRenderer.h"
-#include "render/Camera.h"
 #include "render/FrameRenderer.h"
 #include "render/GridRenderer.h"
 #include "render/MapRenderer.h"
 #include "render/ObjectRenderer.h"
-#include "render/ObjectTextureDataManager.h"
 #include "render/SeasonRenderer.h"
 #include "render/ShaderManager.h"
-#include "render/Sprite.h"
 #include "render/TextureManager.h"
-#include "render/TransitionManager.h"
 #include "render/TransitionRenderer.h"
 #include "scene/Map.h"
 #include "scene/Tile.h"
 #include "util/Coordinates.h"
 #include "util/Paths.h"
+#include "visual/AtlasInfo.h"
+#include "visual/Camera.h"
+#include "visual/ObjectTextureDataManager.h"
+#include "visual/Sprite.h"
+#include "visual/TransitionManager.h"
 
 #include <GL/glew.h>
 #include <gtest/gtest.h>
@@ -65,7 +65,7 @@ protected:
         g_eventBus.dispatch(std::make_shared<Event_AskForCameraSettings>());
         g_eventBus.dispatch(std::make_shared<Event_AskForMapSize>());
         transitions = std::make_unique<TransitionManager>(map.get());
-        textureData = std::make_unique<ObjectTextureDataManager>(g_textureManager);
+        textureData = std::make_unique<ObjectTextureDataManager>(&g_textureManager->getNumbers());
         textureData->setTextureDataFile("texturesData.xml");
         textureData->loadTexturesData();
         transitions->setTransitionSprites(textureData->getTransitionSprites());

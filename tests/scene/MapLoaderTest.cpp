@@ -1,8 +1,8 @@
 #include "scene/MapLoader.h"
 
 #include "MapTestSupport.h"
-#include "render/AtlasInfo.h"
 #include "util/Coordinates.h"
+#include "visual/AtlasInfo.h"
 
 #include <gtest/gtest.h>
 

@@ -7,10 +7,10 @@
 #include "events/Event_SceneLoading.h"
 #include "events/Event_SendBackCameraSettings.h"
 #include "events/Event_SendBackMapSize.h"
-#include "render/AtlasInfo.h"
-#include "render/Camera.h"
-#include "render/Sprite.h"
 #include "util/Coordinates.h"
+#include "visual/AtlasInfo.h"
+#include "visual/Camera.h"
+#include "visual/Sprite.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "scene/MapLoader.h"
 
 #include "MapTestSupport.h"
-#include "render/AtlasInfo.h"
+#include "visual/AtlasInfo.h"
 
 #include <cstddef>
 

@@ -1,7 +1,6 @@
 #include "ScriptTestSupport.h"
 
 #include "app/Game.h"
-#include "app/TimeManager.h"
 #include "gui/GUIManager.h"
 #include "gui/MessageManager.h"
 #include "gui/TopbarManager.h"
@@ -17,10 +16,11 @@
 #include "scene/MigrantManager.h"
 #include "scene/MoneyManager.h"
 #include "scene/Scene.h"
+#include "scene/TimeManager.h"
 #include "script/LuaManager.h"
 #include "script/ScriptApi.h"
-#include "support/EntryStreet.h"
 #include "support/GameHarness.h"
+#include "support/core/EntryStreet.h"
 #include "world/ObjectManager.h"
 
 #include <CEGUI/CEGUI.h>

@@ -1,5 +1,5 @@
-#include "render/Sprite.h"
 #include "util/Coordinates.h"
+#include "visual/Sprite.h"
 
 #include <gtest/gtest.h>
 

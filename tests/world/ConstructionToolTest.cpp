@@ -1,8 +1,8 @@
 #include "WorldTestSupport.h"
 
-#include "app/SoundManager.h"
 #include "object/GlobalBuilding.h"
 #include "object/PlacementServices.h"
+#include "scene/HeadlessFrontEnd.h"
 #include "scene/HistoricManager.h"
 #include "scene/MoneyManager.h"
 #include "world/NetworkGrids.h"
@@ -11,6 +11,16 @@
 #include <set>
 
 namespace {
+// The front end's ear: the sounds the simulation asks for, by name.
+class SoundEar : public HeadlessFrontEnd {
+public:
+    explicit SoundEar(std::vector<std::string>& sounds) : m_sounds(sounds) {}
+    void playSound(const std::string& name) override { m_sounds.push_back(name); }
+
+private:
+    std::vector<std::string>& m_sounds;
+};
+
 // The shipped types on a drawn map, with a treasury, a cursor the test moves and an ear for
 // the sounds the tool plays.
 class Tool : public testing::Test {
@@ -20,13 +30,14 @@ protected:
         g_placementServices.setButtonActive = [this](bool active, const std::string& type) {
             buttons.emplace_back(type, active);
         };
-        SoundManager::setPlayListener([this](const std::string& name) { sounds.push_back(name); });
+        m_pPreviousFrontEnd = g_frontEnd;
+        g_frontEnd = &ear;
         money.maxNegativeAuthorized = 0;
         g_moneyManager = &money;
     }
     void TearDown() override {
         g_moneyManager = nullptr;
-        SoundManager::setPlayListener({});
+        g_frontEnd = m_pPreviousFrontEnd;
         g_placementServices.reset();
     }
     void start(const std::vector<std::string>& rows, int2 spawn = {1, 1}) {
@@ -68,6 +79,8 @@ protected:
     std::unique_ptr<LoadedWorld> world;
     int2 cursor{0, 0};
     std::vector<std::string> sounds;
+    SoundEar ear{sounds};
+    FrontEnd* m_pPreviousFrontEnd = nullptr;
     std::vector<std::pair<std::string, bool>> buttons;
 };
 

@@ -3,8 +3,8 @@
 #include "object/TileWorld.h"
 
 #include "object/ComponentPartialAnimation.h"
-#include "render/AtlasInfo.h"
-#include "render/PartialAnimation.h"
+#include "visual/AtlasInfo.h"
+#include "visual/PartialAnimation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "WorldTestSupport.h"
 #include "object/Building.h"
 #include "object/ComponentPartialAnimation.h"
-#include "render/PartialAnimation.h"
+#include "visual/PartialAnimation.h"
 #include "events/Event_SendBackCameraSettings.h"
-#include "render/Sprite.h"
+#include "visual/Sprite.h"
 
 #include <algorithm>
 #include <set>

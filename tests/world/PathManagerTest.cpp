@@ -1,7 +1,7 @@
 #include "WalkerTestSupport.h"
 
 #include "object/Building.h"
-#include "render/Sprite.h"
+#include "visual/Sprite.h"
 #include "world/units/Unit.h"
 
 #include <set>

@@ -4,11 +4,11 @@
 #include "WorldTestSupport.h"
 
 #include "app/FpsManager.h"
-#include "app/TimeManager.h"
 #include "events/Event_SceneLoading.h"
 #include "inventory/Inventory.h"
 #include "inventory/InventorySystem.h"
 #include "object/Path.h"
+#include "scene/TimeManager.h"
 #include "world/NetworkGrids.h"
 #include "world/PathManager.h"
 #include "world/units/UnitServices.h"
@@ -19,16 +19,16 @@
 // The calendar and frame clock; built before the world, which keeps a pointer to the calendar.
 class WalkerClock {
 public:
-    WalkerClock() : m_pPrevious(g_fpsManager) {
+    WalkerClock() : m_pPrevious(g_frameTime) {
         // The calendar is read from the shipped file once the archives are mounted.
         g_eventBus.unsubscribe<Event_SceneLoading>(&m_time, &TimeManager::onSceneLoading);
         m_fps.setRange(8);
         m_fps.reset();
-        g_fpsManager = &m_fps;
+        g_frameTime = &m_fps;
         g_unitServices.reset();
     }
     ~WalkerClock() {
-        g_fpsManager = m_pPrevious;
+        g_frameTime = m_pPrevious;
         g_unitServices.reset();
     }
     TimeManager& time() { return m_time; }
@@ -36,7 +36,7 @@ public:
 private:
     TimeManager m_time;
     FpsManager m_fps;
-    FpsManager* m_pPrevious;
+    const FrameTime* m_pPrevious;
 };
 
 class WalkerTown : public WalkerClock, public LoadedWorld {

@@ -1,11 +1,11 @@
 #include "world/units/Unit.h"
 
-#include "app/FpsManager.h"
-#include "app/TimeManager.h"
 #include "inventory/Inventory.h"
 #include "object/DescriptorReaders.h"
 #include "object/Path.h"
+#include "scene/FrameTime.h"
 #include "scene/Tile.h"
+#include "scene/TimeManager.h"
 #include "script/LuaManager.h"
 #include "world/ObjectManager.h"
 #include "world/PathManager.h"
@@ -75,8 +75,8 @@ void Unit::onRemoved(int) {
 float Unit::computeStep() const {
     const GlobalUnit* descriptor = getUnitDescriptor();
     const TimeManager* time = g_objectManager ? g_objectManager->getTimeManager() : nullptr;
-    if (!descriptor || !time || !g_fpsManager || time->getDayDuration() <= 0.f) return 0.f;
-    const float frameSeconds = float(g_fpsManager->getFrameTime()) / 1000.f;
+    if (!descriptor || !time || !g_frameTime || time->getDayDuration() <= 0.f) return 0.f;
+    const float frameSeconds = float(g_frameTime->getFrameTime()) / 1000.f;
     return descriptor->speed * 128.f / time->getDayDuration() * frameSeconds * 0.5f * time->getSpeed();
 }
 

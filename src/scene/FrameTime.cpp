@@ -1,0 +1,3 @@
+#include "scene/FrameTime.h"
+
+const FrameTime* g_frameTime = nullptr;

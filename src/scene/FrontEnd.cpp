@@ -1,0 +1,3 @@
+#include "scene/FrontEnd.h"
+
+FrontEnd* g_frontEnd = nullptr;

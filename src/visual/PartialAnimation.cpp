@@ -1,0 +1,22 @@
+#include "visual/PartialAnimation.h"
+
+PartialAnimation::PartialAnimation(const Sprite& sprite, TotalAnimation* frames,
+                                   const std::array<float2, 4>& relativePositions,
+                                   const std::array<bool, 4>& directionEnabled, int initialState, int afterState,
+                                   int disabledState, bool depthPerDirection, const std::array<float, 4>& depths,
+                                   bool canPause, int pauseMin, int pauseMax, const std::array<int, 4>& symmetries,
+                                   int level, int variance, bool affectedByActive)
+    : m_pFrames(frames), m_vRelativePositions(relativePositions), m_vDirectionEnabled(directionEnabled),
+      m_iCurrentState(initialState), m_iInitialState(initialState), m_iAfterState(afterState),
+      m_iDisabledState(disabledState), m_bDepthPerDirection(depthPerDirection), m_vDepths(depths),
+      m_sprite(sprite), m_bCanPause(canPause), m_iPauseMin(pauseMin),
+      // A pause range that ends before it starts is read as the single shortest pause.
+      m_iPauseMax(pauseMax < pauseMin ? pauseMin : pauseMax), m_vSymmetries(symmetries), m_iLevel(level),
+      m_iVariance(variance), m_bAffectedByActive(affectedByActive) {}
+
+PartialAnimation* PartialAnimation::clone() const {
+    return new PartialAnimation(m_sprite, m_pFrames, m_vRelativePositions, m_vDirectionEnabled, m_iInitialState,
+                                m_iAfterState, m_iDisabledState, m_bDepthPerDirection, m_vDepths, m_bCanPause,
+                                m_iPauseMin, m_iPauseMax, m_vSymmetries, m_iLevel, m_iVariance,
+                                m_bAffectedByActive);
+}

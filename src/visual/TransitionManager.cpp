@@ -1,0 +1,281 @@
+#include "visual/TransitionManager.h"
+
+#include "visual/AtlasInfo.h"
+#include "visual/Sprite.h"
+#include "visual/TransitionAtlasEntry.h"
+#include "scene/Map.h"
+#include "scene/Tile.h"
+#include "util/Checks.h"
+#include "util/Coordinates.h"
+
+#include <cstdlib>
+
+namespace {
+const char* const kBuilding = "Transition_Building";
+const char* const kDirections[4] = {"Top", "Right", "Bottom", "Left"};
+
+// Mask bits, named as in the overlay names.
+enum : std::uint8_t { T = 1, R = 2, B = 4, L = 8, cR = 16, cT = 32, cB = 64, cL = 128 };
+
+std::string baseOf(const std::string& name) {
+    const size_t at = name.rfind('_');
+    return at == std::string::npos ? name : name.substr(0, at);
+}
+} // namespace
+
+int2 neighbourOffset(int bit) {
+    switch (bit) {
+    case 0: return {0, -1};
+    case 1: return {1, 0};
+    case 2: return {0, 1};
+    case 3: return {-1, 0};
+    case 4: return {1, -1};
+    case 5: return {-1, -1};
+    case 6: return {1, 1};
+    case 7: return {-1, 1};
+    default: FATAL_CHECK(false, "false"); return {0, 0};
+    }
+}
+
+int countMaskBits(std::uint8_t mask) {
+    int n = 0;
+    for (; mask; mask &= std::uint8_t(mask - 1)) ++n;
+    return n;
+}
+
+std::string rotateTransitionName(const std::string& name, int rotation) {
+    std::string base = baseOf(name);
+    int word = -1;
+    for (int i = 0; i < 4; ++i)
+        if (base.find(kDirections[i]) != std::string::npos) word = i;
+    if (word < 0 || rotation == 0) return base;
+    const size_t at = base.find(kDirections[word]);
+    return base.substr(0, at) + kDirections[(word + rotation) % 4];
+}
+
+std::string rotateTransitionName(const std::string& name) {
+    return rotateTransitionName(name, g_viewRotation);
+}
+
+std::string chooseTransitionForMask(std::uint8_t m) {
+    auto all = [m](std::uint8_t bits) { return (m & bits) == bits; };
+    auto none = [m](std::uint8_t bits) { return (m & bits) == 0; };
+    auto any = [m](std::uint8_t bits) { return (m & bits) != 0; };
+    const int n = countMaskBits(m);
+
+    if (all(T | R | B | L)) return "Transition_Full";
+    if (n == 1) {
+        static const std::pair<std::uint8_t, const char*> single[] = {
+            {T, "Transition_HalfTop"},      {R, "Transition_HalfRight"},
+            {B, "Transition_HalfBottom"},   {L, "Transition_HalfLeft"},
+            {cT, "Transition_CornerTop"},   {cR, "Transition_CornerRight"},
+            {cB, "Transition_CornerBottom"}, {cL, "Transition_CornerLeft"}};
+        for (const auto& [bit, result] : single)
+            if (m & bit) return result;
+    }
+    if (all(T | B) && none(L | R)) return "Transition_ParallelH";
+    if (all(L | R) && none(T | B)) return "Transition_ParallelV";
+    if (none(T | R | B | L)) {
+        if (n == 2) {
+            if (all(cT | cR)) return "Transition_DCornTop";
+            if (all(cR | cB)) return "Transition_DCornRight";
+            if (all(cB | cL)) return "Transition_DCornBottom";
+            if (all(cL | cT)) return "Transition_DCornLeft";
+            if (all(cT | cB)) return "Transition_DCornOpTop";
+            if (all(cR | cL)) return "Transition_DCornOpRight";
+        }
+        if (n == 3) {
+            if (none(cT)) return "Transition_TCornTop";
+            if (none(cR)) return "Transition_TCornRight";
+            if (none(cB)) return "Transition_TCornBottom";
+            if (none(cL)) return "Transition_TCornLeft";
+        }
+        return "Transition_Corners";
+    }
+    if (any(T | cT | cR) && none(R | B | L | cB | cL)) return "Transition_HalfTop";
+    if (any(R | cR | cB) && none(T | B | L | cT | cL)) return "Transition_HalfRight";
+    if (any(B | cB | cL) && none(T | R | L | cT | cR)) return "Transition_HalfBottom";
+    if (any(L | cT | cL) && none(T | R | B | cR | cB)) return "Transition_HalfLeft";
+
+    if (all(R | B) && none(T | L | cT)) return "Transition_3QuartTop";
+    if (all(B | L) && none(T | R | cR)) return "Transition_3QuartRight";
+    if (all(T | L) && none(R | B | cB)) return "Transition_3QuartBottom";
+    if (all(T | R) && none(B | L | cL)) return "Transition_3QuartLeft";
+
+    if (all(L | T | R)) return "Transition_UBottom";
+    if (all(T | R | B)) return "Transition_ULeft";
+    if (all(R | B | L)) return "Transition_UTop";
+    if (all(B | L | T)) return "Transition_URight";
+
+    if (all(cT | R | B) && none(T | L)) return "Transition_3QuartsCornTop";
+    if (all(cR | B | L) && none(T | R)) return "Transition_3QuartsCornRight";
+    if (all(cB | T | L) && none(R | B)) return "Transition_3QuartsCornBottom";
+    if (all(cL | T | R) && none(B | L)) return "Transition_3QuartsCornLeft";
+
+    static const std::pair<std::uint8_t, const char*> halves[] = {
+        {B | cT | cR, "Transition_DCornHalfTop"},   {L | cR | cB, "Transition_DCornHalfRight"},
+        {T | cB | cL, "Transition_DCornHalfBottom"}, {R | cL | cT, "Transition_DCornHalfLeft"},
+        {cT | R, "Transition_CornHalfTop"},         {cR | B, "Transition_CornHalfRight"},
+        {cB | L, "Transition_CornHalfBottom"},      {cL | T, "Transition_CornHalfLeft"},
+        {cT | B, "Transition_OpCornHalfTop"},       {cR | L, "Transition_OpCornHalfRight"},
+        {cB | T, "Transition_OpCornHalfBottom"},    {cL | R, "Transition_OpCornHalfLeft"}};
+    for (const auto& [bits, result] : halves)
+        if (all(bits)) return result;
+    return "Transition_Full";
+}
+
+TransitionManager::TransitionManager(Map* map)
+    : m_pMap(map), m_vSprites(std::make_shared<std::vector<Sprite>>()) {}
+
+TransitionManager::~TransitionManager() {
+    for (auto& entry : m_mTiles) delete entry.second;
+    for (auto& entry : m_mSpriteTable) delete entry.second;
+}
+
+void TransitionManager::setTransitionSprites(const std::map<std::string, AtlasInfo*>& sprites) {
+    for (const auto& [name, image] : sprites) {
+        if (!image) continue;
+        auto* prototype = new TransitionAtlasEntry(*image, name);
+        auto [slot, inserted] = m_mSpriteTable.emplace(name, prototype);
+        if (!inserted) {
+            delete slot->second;
+            slot->second = prototype;
+            continue;
+        }
+        ++m_mVariantCounts[baseOf(name)];
+    }
+}
+
+int TransitionManager::getVariantCount(const std::string& baseName) const {
+    auto it = m_mVariantCounts.find(baseName);
+    return it == m_mVariantCounts.end() ? 0 : it->second;
+}
+
+std::string TransitionManager::getTransitionName(int2 tile) const {
+    auto it = m_mTiles.find(tile);
+    return it == m_mTiles.end() ? std::string() : it->second->getName();
+}
+
+bool TransitionManager::hasBuildingEntry(int2 tile) const {
+    auto it = m_mTiles.find(tile);
+    return it != m_mTiles.end() && it->second->getName().find(kBuilding) != std::string::npos;
+}
+
+bool TransitionManager::isBuildingTile(int2 tile) const {
+    auto it = m_mTiles.find(tile);
+    return it != m_mTiles.end() && baseOf(it->second->getName()) == kBuilding;
+}
+
+std::uint8_t TransitionManager::computeNeighbourMask(int2 tile) const {
+    std::uint8_t mask = 0;
+    for (int bit = 0; bit < 8; ++bit) {
+        const int2 neighbour = tile + neighbourOffset(bit);
+        if (m_pMap && !m_pMap->getTile(neighbour)) continue; // outside the map
+        if (isBuildingTile(neighbour)) mask = std::uint8_t(mask | (1u << bit));
+    }
+    return mask;
+}
+
+std::string TransitionManager::chooseTransition(int2 tile) const {
+    return chooseTransitionForMask(computeNeighbourMask(tile));
+}
+
+void TransitionManager::removeTileTransition(int2 tile) {
+    auto it = m_mTiles.find(tile);
+    if (it == m_mTiles.end()) return;
+    delete it->second;
+    m_mTiles.erase(it);
+}
+
+void TransitionManager::setTileTransition(int2 tile, const std::string& baseName) {
+    removeTileTransition(tile);
+    const int count = getVariantCount(baseName);
+    // Data without images for a name leaves the tile bare rather than dividing by zero.
+    SOFT_CHECK(count > 0, ("no transition image for " + baseName).c_str());
+    if (count <= 0) return;
+    auto prototype = m_mSpriteTable.find(baseName + "_" + std::to_string(std::rand() % count));
+    SOFT_CHECK(prototype != m_mSpriteTable.end(), ("missing transition variant of " + baseName).c_str());
+    if (prototype == m_mSpriteTable.end()) return;
+    TransitionAtlasEntry* entry = prototype->second->clone();
+    entry->setTile(tile);
+    m_mTiles[tile] = entry;
+    rotateTileTransition(entry);
+}
+
+void TransitionManager::rotateTileTransition(TransitionAtlasEntry* entry) {
+    std::string base = rotateTransitionName(entry->getName());
+    if (g_viewRotation == 1 || g_viewRotation == 3) {
+        if (base == "Transition_ParallelH") base = "Transition_ParallelV";
+        else if (base == "Transition_ParallelV") base = "Transition_ParallelH";
+    }
+    const int count = getVariantCount(base);
+    SOFT_CHECK(count > 0, ("no transition image for " + base).c_str());
+    if (count <= 0) return;
+    auto prototype = m_mSpriteTable.find(base + "_" + std::to_string(std::rand() % count));
+    SOFT_CHECK(prototype != m_mSpriteTable.end(), ("missing transition variant of " + base).c_str());
+    if (prototype != m_mSpriteTable.end()) entry->copyImage(*prototype->second);
+}
+
+void TransitionManager::setBuildingTransitions(const TransitionTiles& tiles) {
+    for (const Tile* tile : tiles)
+        if (tile) setTileTransition(tile->getPosition(), kBuilding);
+}
+
+void TransitionManager::refreshTransitionsAround(const TransitionTiles& tiles) {
+    for (const Tile* tile : tiles) {
+        if (!tile || hasBuildingEntry(tile->getPosition())) continue;
+        const int2 p = tile->getPosition();
+        // A listed tile that touches no building keeps no overlay (callers may pass a margin
+        // wider than the ring).
+        if (computeNeighbourMask(p) == 0) removeTileTransition(p);
+        else setTileTransition(p, chooseTransition(p));
+    }
+}
+
+void TransitionManager::clearBuildingTransitions(const TransitionTiles& tiles) {
+    for (const Tile* tile : tiles)
+        if (tile) removeTileTransition(tile->getPosition());
+    for (const Tile* tile : tiles)
+        if (tile && computeNeighbourMask(tile->getPosition()) != 0)
+            setTileTransition(tile->getPosition(), chooseTransition(tile->getPosition()));
+}
+
+void TransitionManager::refreshTransitionsAroundRemoved(const TransitionTiles& tiles) {
+    for (const Tile* tile : tiles) {
+        if (!tile || hasBuildingEntry(tile->getPosition())) continue;
+        const int2 p = tile->getPosition();
+        removeTileTransition(p);
+        if (computeNeighbourMask(p) != 0) setTileTransition(p, chooseTransition(p));
+    }
+}
+
+void TransitionManager::setBuildingTransitions(const std::shared_ptr<TransitionTiles>& tiles) {
+    if (tiles) setBuildingTransitions(*tiles);
+}
+void TransitionManager::refreshTransitionsAround(const std::shared_ptr<TransitionTiles>& tiles) {
+    if (tiles) refreshTransitionsAround(*tiles);
+}
+void TransitionManager::clearBuildingTransitions(const std::shared_ptr<TransitionTiles>& tiles) {
+    if (tiles) clearBuildingTransitions(*tiles);
+}
+void TransitionManager::refreshTransitionsAroundRemoved(const std::shared_ptr<TransitionTiles>& tiles) {
+    if (tiles) refreshTransitionsAroundRemoved(*tiles);
+}
+
+void TransitionManager::refreshAll() {
+    for (auto& entry : m_mTiles) rotateTileTransition(entry.second);
+    rebuildSprites();
+}
+
+void TransitionManager::rebuildSprites() {
+    m_vSprites->clear();
+    m_vSprites->reserve(m_mTiles.size());
+    for (const auto& [tile, entry] : m_mTiles) {
+        const int2 v = rotateToView(tile, g_viewRotation);
+        Sprite sprite;
+        sprite.m_vPosition = float2(float((v.x - v.y) * 64), float(-(v.x + v.y) * 32));
+        entry->getCell(sprite.m_vCell);
+        sprite.m_vSize = float2(entry->m_fW, entry->m_fH);
+        m_vSprites->push_back(sprite);
+    }
+}

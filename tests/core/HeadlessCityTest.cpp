@@ -1,0 +1,183 @@
+// A small city of a shipped mission run by the simulation core alone: no window, GL, GUI or
+// sound. Two game years of it, and its save read back into a new scene.
+#include "inventory/Inventory.h"
+#include "inventory/InventorySystem.h"
+#include "object/Gauge.h"
+#include "object/GlobalHouse.h"
+#include "object/House.h"
+#include "scene/MoneyManager.h"
+#include "scene/Scene.h"
+#include "scene/TimeManager.h"
+#include "support/core/EntryStreet.h"
+#include "support/core/HeadlessCity.h"
+#include "visual/Camera.h"
+#include "world/ObjectManager.h"
+
+#include <gtest/gtest.h>
+#include <tinyxml2.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr int kPotato = 0;
+
+float stockOf(Object* object, int type) {
+    return object && object->getInventorySystem() ? object->getInventorySystem()->getStock().getQuantity(type) : 0.f;
+}
+
+// What the placed houses owe at a season's start: a house the collector has passed pays
+// inhabitants / room x its level's tax x the factor of the tax level in force.
+float owedByHouses(ObjectManager& objects, const MoneyManager& money, int* payers) {
+    const float factor = money.moneyMTaxVariance.at(size_t(money.taxIndex));
+    float owed = 0.f;
+    for (const char* type : {"Building_HousePoor", "Building_HouseRich"})
+        for (const auto& [index, object] : objects.objectsOfType(type)) {
+            auto* house = dynamic_cast<House*>(object);
+            if (!house || house->getPlacementState() != PlacementState::Placed) continue;
+            const Gauge* collected = house->getGauge(Need_Money);
+            if (!collected || collected->actual <= 0.f || house->getInhabitantMax() <= 0) continue;
+            const std::vector<float>& tax = house->getHouseDescriptor()->taxLevel;
+            owed += float(house->getInhabitants()) / float(house->getInhabitantMax()) *
+                    tax.at(size_t(house->getLevel())) * factor;
+            ++*payers;
+        }
+    return owed;
+}
+
+struct SeasonBooks {
+    float owed = 0.f;
+    int payers = 0;
+    int moneyBefore = 0, moneyAfterTaxes = 0, moneyAfterPay = 0;
+    float taxes = 0.f, pay = 0.f;
+};
+
+// The first campaign mission with a street from the map's entry, the workplaces that feed,
+// serve and tax four poor houses beside it, built through the construction tool, and the
+// calendar at its fastest pace.
+class SmallCity : public testing::Test {
+protected:
+    // Two frames a game day at the fastest pace.
+    SmallCity() : city(1, 250) {}
+
+    void SetUp() override {
+        Scene& scene = city.scene();
+        ObjectManager& objects = *scene.getObjectManager();
+        EntryStreet street(objects);
+        ASSERT_GE(street.lay(30), 12u);
+        for (const char* type : {"Building_Townhall", "Building_FarmPotatoe", "Building_Granary", "Building_Market",
+                                 "Building_Well", "Building_Maintenance", "Building_Taxman"}) {
+            Object* building = street.build(type);
+            ASSERT_TRUE(building) << type;
+            workplaces[type] = building->getIndex();
+        }
+        for (int i = 0; i < 4; ++i)
+            if (Object* house = street.build("Building_HousePoor")) houses.push_back(house->getIndex());
+        ASSERT_GE(houses.size(), 2u);
+        Camera& camera = *scene.getCamera();
+        camera.m_fCameraPosition = camera.centredOn(street.tiles()[street.tiles().size() / 2]);
+        scene.getTimeManager()->speedUp();
+        scene.getTimeManager()->speedUp();
+    }
+
+    Object* byIndex(int index) { return city.scene().getObjectManager()->getObjectByIndex(index); }
+
+    HeadlessCity city;
+    std::map<std::string, int> workplaces;
+    std::vector<int> houses;
+};
+
+TEST_F(SmallCity, TwoYearsFeedTheHousesWhichRiseAndEverySeasonIsTaxedAndPaid) {
+    Scene& scene = city.scene();
+    ObjectManager& objects = *scene.getObjectManager();
+    MoneyManager& money = *scene.getMoneyManager();
+    std::vector<SeasonBooks> seasons;
+    scene.setDayStepObserver([&](const std::string& step) {
+        if (step == "taxes") {
+            seasons.emplace_back();
+            seasons.back().owed = owedByHouses(objects, money, &seasons.back().payers);
+            seasons.back().moneyBefore = money.money;
+        } else if (step == "pay" && !seasons.empty()) {
+            seasons.back().taxes = money.seasonTaxes;
+            seasons.back().moneyAfterTaxes = money.money;
+        } else if (step == "season" && !seasons.empty()) {
+            seasons.back().pay = money.seasonPay;
+            seasons.back().moneyAfterPay = money.money;
+        }
+    });
+    const int populationAtStart = scene.getPopulation();
+    testing::internal::CaptureStdout();
+    float grown = 0.f, stored = 0.f, atMarket = 0.f, inHouses = 0.f;
+    int topLevel = 0, daysRun = 0;
+    // Day by day, so the stocks are seen between deliveries.
+    while (daysRun < 720) {
+        const int ran = city.days(1, 100);
+        if (ran == 0) break;
+        daysRun += ran;
+        grown = std::max(grown, stockOf(byIndex(workplaces["Building_FarmPotatoe"]), kPotato));
+        stored = std::max(stored, stockOf(byIndex(workplaces["Building_Granary"]), kPotato));
+        atMarket = std::max(atMarket, stockOf(byIndex(workplaces["Building_Market"]), kPotato));
+        for (int index : houses) {
+            auto* house = dynamic_cast<House*>(byIndex(index));
+            if (!house) continue;
+            inHouses = std::max(inHouses, stockOf(house, kPotato));
+            topLevel = std::max(topLevel, house->getLevel());
+        }
+    }
+    testing::internal::GetCapturedStdout();
+    scene.setDayStepObserver({});
+
+    EXPECT_GE(daysRun, 720);
+    for (const char* type : {"Building_FarmPotatoe", "Building_Granary", "Building_Market"})
+        EXPECT_TRUE(byIndex(workplaces[type])) << type;
+    EXPECT_GT(grown, 0.f);
+    EXPECT_GT(stored, 0.f);
+    EXPECT_GT(atMarket, 0.f);
+    EXPECT_GT(inHouses, 0.f);
+    EXPECT_GT(topLevel, 0);
+    EXPECT_GT(scene.getPopulation(), populationAtStart);
+
+    ASSERT_GE(seasons.size(), 7u);
+    int taxedSeasons = 0, paidSeasons = 0;
+    for (size_t i = 0; i < seasons.size(); ++i) {
+        const SeasonBooks& season = seasons[i];
+        SCOPED_TRACE("season " + std::to_string(i));
+        EXPECT_NEAR(season.taxes, season.owed, 1e-3f * std::max(1.f, season.owed));
+        EXPECT_EQ(season.moneyAfterTaxes - season.moneyBefore, int(std::floor(season.taxes)));
+        EXPECT_EQ(season.moneyAfterTaxes - season.moneyAfterPay, int(std::floor(season.pay)));
+        if (season.payers > 0 && season.taxes > 0.f) ++taxedSeasons;
+        if (season.pay > 0.f) ++paidSeasons;
+    }
+    EXPECT_GE(taxedSeasons, int(seasons.size()) / 2);
+    EXPECT_GT(paidSeasons, 0);
+
+    // What the player would have seen and heard went to the front end: the top bar's
+    // treasury is the treasury, and each new year saved the game and rang.
+    const std::vector<std::string> moneyTexts = city.frontEnd().callsTo("setWindowText TopBar Decoration_TopBar/Text_Money");
+    ASSERT_FALSE(moneyTexts.empty());
+    EXPECT_EQ(moneyTexts.back(), "setWindowText TopBar Decoration_TopBar/Text_Money " + std::to_string(money.money));
+    EXPECT_EQ(city.frontEnd().callsTo("autosave").size(), 2u);
+    EXPECT_EQ(city.frontEnd().callsTo("playSound NewYear").size(), 2u);
+}
+
+TEST_F(SmallCity, ASavedCityReadIntoANewSceneSavesTheSameDocument) {
+    testing::internal::CaptureStdout();
+    // A season under way: walkers out, stocks moving, houses changing.
+    EXPECT_GE(city.days(100, 1000), 100);
+    const int population = city.scene().getPopulation(), treasury = city.scene().getTreasury();
+    tinyxml2::XMLDocument first;
+    city.save(first);
+    city.reload(first);
+    EXPECT_EQ(city.scene().getPopulation(), population);
+    EXPECT_EQ(city.scene().getTreasury(), treasury);
+    tinyxml2::XMLDocument second;
+    city.save(second);
+    testing::internal::GetCapturedStdout();
+
+    tinyxml2::XMLPrinter firstText, secondText;
+    first.Print(&firstText);
+    second.Print(&secondText);
+    EXPECT_GT(std::string(firstText.CStr()).size(), 1000u);
+    EXPECT_EQ(std::string(firstText.CStr()), std::string(secondText.CStr()));
+}
+} // namespace

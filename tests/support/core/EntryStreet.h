@@ -1,0 +1,30 @@
+#pragma once
+#include "util/int2.h"
+
+#include <string>
+#include <vector>
+
+class Object;
+class ObjectManager;
+
+// A straight road laid from the map's entry through the construction tool, with buildings
+// placed beside it where the road reaches them: the town the rules tests of a running mission
+// start from.
+class EntryStreet {
+public:
+    explicit EntryStreet(ObjectManager& objects) : m_objects(objects) {}
+
+    // Lays up to `length` road tiles from the entry; the tiles laid.
+    size_t lay(size_t length);
+    // The type on the first spot beside the street, from its start, that it fits and that the
+    // road reaches; nullptr when there is none.
+    Object* build(const std::string& type);
+    const std::vector<int2>& tiles() const { return m_vStreet; }
+
+private:
+    bool isFree(int2 tile) const;
+
+    ObjectManager& m_objects;
+    std::vector<int2> m_vStreet;
+    int2 m_iSide{0, 1};
+};

@@ -1,0 +1,63 @@
+#pragma once
+#include "events/EventBus.h"
+#include "scene/FrameTime.h"
+#include "scene/HeadlessFrontEnd.h"
+#include "scene/HeadlessSceneDrawing.h"
+#include "visual/TextureNumbers.h"
+
+#include <memory>
+#include <string>
+
+class Event_AskForCameraSettings;
+class LuaManager;
+class Scene;
+struct lua_State;
+
+namespace tinyxml2 { class XMLDocument; }
+
+// A running mission without window, GL, GUI or sound: the laid-out game's archives, script,
+// object types and maps, with what the Game builds for a mission (script host and its API,
+// the scene with no drawing members) and a headless front end that writes down what the
+// player would have seen and heard. The random seed is fixed and every frame lasts the same
+// time, so a run is repeatable. One at a time per process.
+class HeadlessCity {
+public:
+    // A new game of the script's mission at that index.
+    explicit HeadlessCity(int missionIndex, unsigned frameMilliseconds = 16);
+    ~HeadlessCity();
+    HeadlessCity(const HeadlessCity&) = delete;
+    HeadlessCity& operator=(const HeadlessCity&) = delete;
+
+    Scene& scene() { return *m_pScene; }
+    LuaManager& lua() { return *m_pLua; }
+    HeadlessFrontEnd& frontEnd() { return m_frontEnd; }
+
+    void setFrameTime(unsigned milliseconds) { m_frameTime.setFrameTime(milliseconds); }
+    // One frame of the scene, as the game's loop runs it.
+    void frame();
+    // Frames until that many game days have begun, at most frameLimit; the days run.
+    int days(int count, int frameLimit);
+
+    // The scene's save, as the save file holds it under its root.
+    void save(tinyxml2::XMLDocument& document);
+    // Replaces the scene with a new game of the same mission into which the save is loaded,
+    // as the game loads a save.
+    void reload(tinyxml2::XMLDocument& document);
+
+private:
+    // The shipped settings answer the camera, as the game's settings do.
+    void onAskForCameraSettings(const Event_AskForCameraSettings& event);
+    Scene* startScene(bool newGame);
+
+    std::string m_sHome;
+    std::string m_sMapName;
+    int m_iMissionIndex;
+    FixedFrameTime m_frameTime;
+    HeadlessFrontEnd m_frontEnd;
+    HeadlessSceneDrawing m_drawing;
+    TextureNumbers m_textureNumbers;
+    lua_State* m_pState = nullptr;
+    LuaManager* m_pLua = nullptr;
+    Scene* m_pScene = nullptr;
+    EventSubscription m_cameraSettings;
+};
