@@ -251,7 +251,8 @@ TEST_F(EventBusTest, AHandleEndsOnlyItsOwnRecord) {
                            EXPECT_FALSE(stale.active());
                            fresh = bus.subscribe<Event_ButtonClick>(&r, &Recorder::onClick);
                            stale.reset();
-                       }};
+                       },
+                       {}};
         if (duringDelivery) {
             renewer.handle = bus.subscribe<Event_ButtonClick>(&renewer, &Joiner::onEvent);
             bus.post<Event_ButtonClick>("x");

@@ -24,15 +24,6 @@ const std::string kBrief = "Background_Image/Background_Mission/";
 
 std::string text(const CEGUI::Window* w) { return w ? fromGui(w->getText()) : "<missing>"; }
 
-void select(CEGUI::Window* combo, const std::string& itemText) {
-    auto* box = dynamic_cast<CEGUI::Combobox*>(combo);
-    ASSERT_NE(box, nullptr);
-    CEGUI::ListboxItem* item = box->findItemWithText(toGui(itemText), nullptr);
-    ASSERT_NE(item, nullptr) << itemText;
-    box->clearAllSelections();
-    box->setItemSelectState(item, true);
-    box->setText(item->getText());
-}
 } // namespace
 
 class Menus : public GuiGame {
