@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+template <class T> class SaveFields;
+
 // The per-resource orders of a store: one FilterEl per resource type (index = type), each
 // quantity at most maxSize.
 class Filter : public ISerializable {
@@ -20,6 +22,8 @@ public:
     bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) override;
     // Reads the "filters" element itself; children beyond the element count are ignored.
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    // The saved fields, run by both save and load.
+    static const SaveFields<Filter>& saveFields();
 
     std::vector<FilterEl> m_vElements;
     float m_fMaxSize;
