@@ -3,6 +3,8 @@
 
 #include <string>
 
+template <class T> class SaveFields;
+
 // One field of a farm: its workers and its growth.
 class ProdPart : public ISerializable {
 public:
@@ -12,6 +14,8 @@ public:
     // Attributes of the "prodPart" element itself; absent ones keep their values.
     bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    // The saved fields, run by both save and load.
+    static const SaveFields<ProdPart>& saveFields();
 
     // The growth stage the field shows: "-1" bare, then "0" to "3" by quarters.
     std::string getStage() const;

@@ -91,17 +91,22 @@ public:
             name, [access](T& o) { return std::invoke(access, o); },
             [access](T& o, M v) { std::invoke(access, o) = v; }, min, max, std::move(note));
     }
-    // A value computed on save and applied by a setter on load.
+    // A value computed on save and applied by a setter on load. Without a setter the value
+    // belongs to whoever makes the object (the object manager reads an object's type, index
+    // and tile, and deals with bad ones itself): it is written here and not read.
     template <class M>
     SaveFields& computed(const char* name, std::function<M(T&)> get, std::function<void(T&, M)> set,
                          double min = -kAny, double max = kAny, std::string note = "") {
         constexpr SaveFormat kind = savefields::formatOf<M>();
-        addRow({name, typeName(kind), range(kind, min, max), std::move(note)});
+        addRow({name, typeName(kind), kind == SaveFormat::Text ? "any" : range(kind, min, max), std::move(note)});
         m_vSteps.push_back(Step{[name, get](T& o, tinyxml2::XMLElement* e) {
-                                    e->SetAttribute(name, savefields::format(kind, double(get(o))).c_str());
+                                    if constexpr (kind == SaveFormat::Text) e->SetAttribute(name, get(o).c_str());
+                                    else e->SetAttribute(name, savefields::format(kind, double(get(o))).c_str());
                                 },
                                 [name, set, min, max](T& o, tinyxml2::XMLElement* e) {
-                                    set(o, M(savefields::readNumber(e, name, kind, min, max)));
+                                    if (!set) return;
+                                    if constexpr (kind == SaveFormat::Text) set(o, savefields::readText(e, name, {}));
+                                    else set(o, M(savefields::readNumber(e, name, kind, min, max)));
                                 }});
         return *this;
     }
@@ -148,45 +153,45 @@ public:
                                 }});
         return *this;
     }
-    // A list element holding one item element per entry of a container; each item is
-    // described by its own fields. Replaced: the container takes exactly the saved items.
-    // Matched: the container's entries are the object's own (one per resource, month, ...),
-    // the save must hold as many and each is read into its entry.
-    enum class ListMode { Replaced, Matched };
+    // A list element holding one item element per entry of a container, each item described
+    // by its own fields. On load the container takes exactly the saved items.
     template <class Item, class Access>
     SaveFields& list(const char* name, const char* item, Access access, const SaveFields<Item>& fields,
-                     ListMode mode = ListMode::Replaced, std::string note = "") {
-        if (mode == ListMode::Matched) note += std::string(note.empty() ? "" : "; ") + "one item per entry the object has";
+                     std::string note = "") {
         addRow({std::string("<") + name + "><" + item + ">", "list", "see `<" + fields.element() + ">`", std::move(note)});
-        m_vSteps.push_back(Step{[name, item, access, &fields](T& o, tinyxml2::XMLElement* e) {
-                                    tinyxml2::XMLDocument* doc = e->GetDocument();
-                                    tinyxml2::XMLElement* c = doc->NewElement(name);
-                                    for (auto&& entry : std::invoke(access, o)) {
-                                        tinyxml2::XMLElement* x = doc->NewElement(item);
-                                        Item value = entry;
-                                        fields.save(value, x);
-                                        c->InsertEndChild(x);
-                                    }
-                                    e->InsertEndChild(c);
-                                },
-                                [name, item, access, &fields, mode](T& o, tinyxml2::XMLElement* e) {
+        m_vSteps.push_back(Step{saveItems<Item>(name, item, access, fields),
+                                [name, item, access, &fields](T& o, tinyxml2::XMLElement* e) {
                                     auto& container = std::invoke(access, o);
-                                    tinyxml2::XMLElement* c = savefields::child(e, name);
-                                    std::vector<Item> items;
-                                    for (tinyxml2::XMLElement* x = c->FirstChildElement(item); x;
-                                         x = x->NextSiblingElement(item)) {
-                                        Item value = mode == ListMode::Matched && items.size() < container.size()
-                                                         ? Item(container[items.size()])
-                                                         : Item{};
-                                        fields.load(value, x);
-                                        items.push_back(value);
-                                    }
-                                    if (mode == ListMode::Matched && items.size() != container.size())
-                                        savefields::refuse(c, "holds " + std::to_string(items.size()) + " <" + item +
-                                                                  "> where " + std::to_string(container.size()) +
-                                                                  " belong");
                                     container.clear();
-                                    for (const Item& value : items) container.push_back(value);
+                                    forItems(e, name, item, [&](tinyxml2::XMLElement* x) {
+                                        Item value{};
+                                        fields.load(value, x);
+                                        container.push_back(value);
+                                    });
+                                }});
+        return *this;
+    }
+    // As list, for a container whose entries are the object's own (one per month, per field of
+    // a farm, ...): the save must hold one item per entry, read into that entry.
+    template <class Item, class Access>
+    SaveFields& matchedList(const char* name, const char* item, Access access, const SaveFields<Item>& fields,
+                            std::string note = "") {
+        note += std::string(note.empty() ? "" : "; ") + "one item per entry the object has";
+        addRow({std::string("<") + name + "><" + item + ">", "list", "see `<" + fields.element() + ">`", std::move(note)});
+        m_vSteps.push_back(Step{saveItems<Item>(name, item, access, fields),
+                                [name, item, access, &fields](T& o, tinyxml2::XMLElement* e) {
+                                    auto& container = std::invoke(access, o);
+                                    size_t i = 0;
+                                    forItems(e, name, item, [&](tinyxml2::XMLElement* x) {
+                                        if (i >= container.size())
+                                            savefields::refuse(x, "is one more than the " + std::to_string(container.size()) + " that belong");
+                                        Item value = container[i];
+                                        fields.load(value, x);
+                                        container[i++] = value;
+                                    });
+                                    if (i != container.size())
+                                        savefields::refuse(e, "holds " + std::to_string(i) + " <" + item + "> where " +
+                                                                  std::to_string(container.size()) + " belong");
                                 }});
         return *this;
     }
@@ -225,6 +230,26 @@ private:
         std::function<void(T&, tinyxml2::XMLElement*)> save;
         std::function<void(T&, tinyxml2::XMLElement*)> load;
     };
+    template <class Item, class Access>
+    static std::function<void(T&, tinyxml2::XMLElement*)> saveItems(const char* name, const char* item, Access access,
+                                                                   const SaveFields<Item>& fields) {
+        return [name, item, access, &fields](T& o, tinyxml2::XMLElement* e) {
+            tinyxml2::XMLDocument* doc = e->GetDocument();
+            tinyxml2::XMLElement* c = doc->NewElement(name);
+            for (auto&& entry : std::invoke(access, o)) {
+                tinyxml2::XMLElement* x = doc->NewElement(item);
+                Item value = entry;
+                fields.save(value, x);
+                c->InsertEndChild(x);
+            }
+            e->InsertEndChild(c);
+        };
+    }
+    template <class Visit>
+    static void forItems(tinyxml2::XMLElement* e, const char* name, const char* item, Visit visit) {
+        tinyxml2::XMLElement* c = savefields::child(e, name);
+        for (tinyxml2::XMLElement* x = c->FirstChildElement(item); x; x = x->NextSiblingElement(item)) visit(x);
+    }
     void addRow(Row row) { m_vRows.push_back(std::move(row)); }
     static std::string typeName(SaveFormat kind) {
         switch (kind) {
