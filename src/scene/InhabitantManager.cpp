@@ -14,6 +14,7 @@
 #include "util/Date.h"
 #include "world/ObjectManager.h"
 #include "util/XmlNumbers.h"
+#include "util/SaveFields.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,22 +61,27 @@ const Employer* finishedWonder(ObjectManager* objects, const char* type) {
 }
 } // namespace
 
+const SaveFields<Inhabitants>& Inhabitants::saveFields() {
+    using F = SaveFields<Inhabitants>;
+    // Head counts never past what the sums can hold. Room may run below zero while houses
+    // fall, so the bounds are symmetric.
+    constexpr int kPeople = 100'000'000;
+    static const F fields("inhabitant", "The people of one kind of house.", [](F& f) {
+        f.number("inhabitant", &Inhabitants::inhabitant, -kPeople, kPeople)
+            .number("maxInhabitant", &Inhabitants::maxInhabitant, -kPeople, kPeople)
+            .number("migrant", &Inhabitants::migrant, -kPeople, kPeople)
+            .number("emigrant", &Inhabitants::emigrant, -kPeople, kPeople);
+    });
+    return fields;
+}
+
 bool Inhabitants::save(XMLDocument&, XMLElement* element) {
-    element->SetAttribute("inhabitant", inhabitant);
-    element->SetAttribute("maxInhabitant", maxInhabitant);
-    element->SetAttribute("migrant", migrant);
-    element->SetAttribute("emigrant", emigrant);
+    saveFields().save(*this, element);
     return true;
 }
 
 bool Inhabitants::load(XMLDocument&, XMLElement* element) {
-    // Head counts of a save, never past what the sums can hold. Room may run below zero while
-    // houses fall, so the bounds are symmetric.
-    constexpr int kPeople = 100'000'000;
-    readBounded(element, "inhabitant", -kPeople, kPeople, inhabitant);
-    readBounded(element, "maxInhabitant", -kPeople, kPeople, maxInhabitant);
-    readBounded(element, "migrant", -kPeople, kPeople, migrant);
-    readBounded(element, "emigrant", -kPeople, kPeople, emigrant);
+    saveFields().load(*this, element);
     return true;
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+template <class T> class SaveFields;
+
 class Employer;
 class HistoricManager;
 class LuaManager;
@@ -23,6 +25,8 @@ class Inhabitants : public ISerializable {
 public:
     bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    // The saved fields, run by both save and load.
+    static const SaveFields<Inhabitants>& saveFields();
 
     int inhabitant = 0;
     int maxInhabitant = 0;

@@ -153,6 +153,20 @@ public:
                                 }});
         return *this;
     }
+    // A child element holding a member object, described by that object's own fields.
+    template <class M, class Access>
+    SaveFields& sub(const char* name, Access access, const SaveFields<M>& fields, std::string note = "") {
+        addRow({std::string("<") + name + ">", "element", "see `<" + fields.element() + ">`", std::move(note)});
+        m_vSteps.push_back(Step{[name, access, &fields](T& o, tinyxml2::XMLElement* e) {
+                                    tinyxml2::XMLElement* c = e->GetDocument()->NewElement(name);
+                                    fields.save(std::invoke(access, o), c);
+                                    e->InsertEndChild(c);
+                                },
+                                [name, access, &fields](T& o, tinyxml2::XMLElement* e) {
+                                    fields.load(std::invoke(access, o), savefields::child(e, name));
+                                }});
+        return *this;
+    }
     // A list element holding one item element per entry of a container, each item described
     // by its own fields. On load the container takes exactly the saved items.
     template <class Item, class Access>
