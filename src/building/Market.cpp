@@ -180,7 +180,7 @@ const SaveFields<Market>& Market::saveFields() {
         f.flag("getterFoodDispo", &Market::m_bGetterFoodDispo)
             .flag("getterOtherDispo", &Market::m_bGetterOtherDispo)
             .flag("getterUtensilDispo", &Market::m_bGetterUtensilDispo)
-            .part("<allResNeed><needRes>", "one `<needRes resType=\"unsigned\" needed=\"flag\">` per resource, in resource order",
+            .part("allResNeed/needRes", "one `<needRes resType=\"unsigned\" needed=\"flag\">` per resource, in resource order",
                   [](Market& market, XMLElement* e) {
                       XMLElement* xAll = e->GetDocument()->NewElement("allResNeed");
                       for (size_t i = 0; i < market.m_vNeedRes.size(); ++i) {

@@ -158,7 +158,7 @@ bool Inventory::refillFrom(Inventory& other) {
 const SaveFields<Inventory>& Inventory::saveFields() {
     static const SaveFields<Inventory> fields("inventory", "The slots of a stock.", [](SaveFields<Inventory>& f) {
         f.flag("fixedSlot", &Inventory::m_bFixedSlot, "each slot keeps its resource")
-            .part("<slots><slot>", "one `<slot>` per slot, in order",
+            .part("slots/slot", "one `<slot>` per slot, in order",
                   [](Inventory& inventory, XMLElement* e) {
                       XMLElement* xSlots = e->GetDocument()->NewElement("slots");
                       for (Slot* slot : inventory.m_vSlots) slot->save(*e->GetDocument(), xSlots);

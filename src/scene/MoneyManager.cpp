@@ -142,7 +142,7 @@ const SaveFields<MoneyManager>& MoneyManager::saveFields() {
             .number("loan", &MoneyManager::loan, 0, kMoneyLimit)
             .flag("canLoan", &MoneyManager::canLoan)
             .number("payWorkers", &MoneyManager::moneyMPay, 0, kWageLimit)
-            .part("<nbLarborPerDay><labor>", "one `<labor day=\"unsigned\" nb=\"0 .. 10000000\">` per day of the season, in order",
+            .part("nbLarborPerDay/labor", "one `<labor day=\"unsigned\" nb=\"0 .. 10000000\">` per day of the season, in order",
                   [](MoneyManager& m, XMLElement* e) {
                       XMLElement* xLabor = e->GetDocument()->NewElement("nbLarborPerDay");
                       for (size_t d = 0; d < m.labor.size(); ++d) {

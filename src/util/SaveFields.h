@@ -48,9 +48,9 @@ template <class M> constexpr SaveFormat formatOf() {
 class SaveFieldsBase {
 public:
     struct Row {
-        std::string name;    // "attr", "child.attr", "<child>", "<list>/<item>"
-        std::string type;    // int, unsigned, float, double, flag, text, element
-        std::string allowed; // "0..3", "one of ...", "see <slot>"
+        std::string name;    // "attribute", "<child>", "child@attribute", "<list/item>", "list/item@attribute"
+        std::string type;    // int, unsigned, float, double, flag, text, element, list
+        std::string allowed; // "0 .. 3", "one of ...", "any"
         std::string note;
     };
     SaveFieldsBase(std::string element, std::string about) : m_sElement(std::move(element)), m_sAbout(std::move(about)) {}
@@ -138,11 +138,7 @@ public:
     // A child element holding more fields of the same object.
     SaveFields& child(const char* name, const std::function<void(SaveFields&)>& fill, std::string note = "") {
         auto inner = std::make_shared<SaveFields>(name, "", fill);
-        addRow({std::string("<") + name + ">", "element", "", std::move(note)});
-        for (Row row : inner->rows()) {
-            row.name = std::string(name) + "." + row.name;
-            addRow(std::move(row));
-        }
+        addRows(name, "element", std::move(note), *inner);
         m_vSteps.push_back(Step{[name, inner](T& o, tinyxml2::XMLElement* e) {
                                     tinyxml2::XMLElement* c = e->GetDocument()->NewElement(name);
                                     inner->save(o, c);
@@ -156,7 +152,7 @@ public:
     // A child element holding a member object, described by that object's own fields.
     template <class M, class Access>
     SaveFields& sub(const char* name, Access access, const SaveFields<M>& fields, std::string note = "") {
-        addRow({std::string("<") + name + ">", "element", "see `<" + fields.element() + ">`", std::move(note)});
+        addRows(name, "element", std::move(note), fields);
         m_vSteps.push_back(Step{[name, access, &fields](T& o, tinyxml2::XMLElement* e) {
                                     tinyxml2::XMLElement* c = e->GetDocument()->NewElement(name);
                                     fields.save(std::invoke(access, o), c);
@@ -172,7 +168,7 @@ public:
     template <class Item, class Access>
     SaveFields& list(const char* name, const char* item, Access access, const SaveFields<Item>& fields,
                      std::string note = "") {
-        addRow({std::string("<") + name + "><" + item + ">", "list", "see `<" + fields.element() + ">`", std::move(note)});
+        addRows(std::string(name) + "/" + item, "list", std::move(note), fields);
         m_vSteps.push_back(Step{saveItems<Item>(name, item, access, fields),
                                 [name, item, access, &fields](T& o, tinyxml2::XMLElement* e) {
                                     auto& container = std::invoke(access, o);
@@ -191,7 +187,7 @@ public:
     SaveFields& matchedList(const char* name, const char* item, Access access, const SaveFields<Item>& fields,
                             std::string note = "") {
         note += std::string(note.empty() ? "" : "; ") + "one item per entry the object has";
-        addRow({std::string("<") + name + "><" + item + ">", "list", "see `<" + fields.element() + ">`", std::move(note)});
+        addRows(std::string(name) + "/" + item, "list", std::move(note), fields);
         m_vSteps.push_back(Step{saveItems<Item>(name, item, access, fields),
                                 [name, item, access, &fields](T& o, tinyxml2::XMLElement* e) {
                                     auto& container = std::invoke(access, o);
@@ -213,7 +209,7 @@ public:
     // a list whose entries are made elsewhere. The note says where its fields are described.
     SaveFields& part(const char* name, std::string note, std::function<void(T&, tinyxml2::XMLElement*)> save,
                      std::function<void(T&, tinyxml2::XMLElement*)> load) {
-        addRow({name, "element", "", std::move(note)});
+        addRow({std::string("<") + name + ">", "element", "", std::move(note)});
         m_vSteps.push_back(Step{std::move(save), std::move(load)});
         return *this;
     }
@@ -265,6 +261,18 @@ private:
         for (tinyxml2::XMLElement* x = c->FirstChildElement(item); x; x = x->NextSiblingElement(item)) visit(x);
     }
     void addRow(Row row) { m_vRows.push_back(std::move(row)); }
+    // A child element's row, then its fields' rows under its path: "<path>", "path@attribute",
+    // "<path/child>", "path/child@attribute".
+    void addRows(const std::string& path, const char* type, std::string note, const SaveFieldsBase& fields) {
+        addRow({"<" + path + ">", type, "", std::move(note)});
+        for (Row row : fields.rows()) {
+            const bool element = row.name.front() == '<';
+            const std::string inner = element ? row.name.substr(1, row.name.size() - 2) : row.name;
+            const bool nested = inner.find('@') != std::string::npos;
+            row.name = element ? "<" + path + "/" + inner + ">" : path + (nested ? "/" : "@") + inner;
+            addRow(std::move(row));
+        }
+    }
     static std::string typeName(SaveFormat kind) {
         switch (kind) {
         case SaveFormat::Int: return "int";

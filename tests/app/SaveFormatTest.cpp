@@ -3,13 +3,48 @@
 // with the player told why and nothing of theirs lost.
 #include "app/Game.h"
 #include "app/SaveGame.h"
+#include "app/TimeManager.h"
+#include "building/CollectorBuilding.h"
+#include "building/Farm.h"
+#include "building/Market.h"
+#include "building/UnitProdBuilding.h"
+#include "inventory/Filter.h"
+#include "inventory/FilterEl.h"
+#include "inventory/Inventory.h"
+#include "inventory/InventorySystem.h"
+#include "inventory/Slot.h"
+#include "object/Building.h"
+#include "object/ComponentAnimation.h"
+#include "object/FillInfos.h"
+#include "object/House.h"
+#include "object/HousePoor.h"
+#include "object/HouseRich.h"
+#include "object/Path.h"
+#include "object/Remains.h"
+#include "object/Road.h"
+#include "object/WorkingPlace.h"
+#include "render/Camera.h"
+#include "scene/EmperorManager.h"
+#include "scene/InhabitantManager.h"
+#include "scene/MigrantManager.h"
+#include "scene/MoneyManager.h"
 #include "scene/Scene.h"
 #include "support/GameHarness.h"
+#include "util/Date.h"
+#include "util/SaveFields.h"
 #include "world/ObjectManager.h"
+#include "world/units/Carrier.h"
+#include "world/units/Collector.h"
+#include "world/units/Follower.h"
+#include "world/units/Getter.h"
+#include "world/units/Migrant.h"
+#include "world/units/Randomer.h"
+#include "world/units/Unit.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -40,7 +75,7 @@ std::string withoutClockAndVersion(const std::string& text) {
     return printer.CStr();
 }
 
-class SaveFormat : public testing::Test {
+class OldSaves : public testing::Test {
 protected:
     void SetUp() override {
         harness.init();
@@ -54,7 +89,7 @@ protected:
 };
 } // namespace
 
-TEST_F(SaveFormat, EveryFixtureLoadsAndSavesBackTheSameDocument) {
+TEST_F(OldSaves, EveryFixtureLoadsAndSavesBackTheSameDocument) {
     for (const char* name : kFixtures) {
         SCOPED_TRACE(name);
         const std::string old = fixture(name);
@@ -75,7 +110,7 @@ TEST_F(SaveFormat, EveryFixtureLoadsAndSavesBackTheSameDocument) {
     }
 }
 
-TEST_F(SaveFormat, ASaveOfALaterFormatIsRefusedUnlistedAndLeftAsItWas) {
+TEST_F(OldSaves, ASaveOfALaterFormatIsRefusedUnlistedAndLeftAsItWas) {
     std::string later = fixture("every-kind");
     later.replace(later.find("<header ") + 8, 0, "version=\"2\" ");
     plant("later", later);
@@ -99,7 +134,7 @@ TEST_F(SaveFormat, ASaveOfALaterFormatIsRefusedUnlistedAndLeftAsItWas) {
 
 // A value outside its range, or not a number, refuses the save; the message names the element,
 // the attribute and the value, and no half-read city is left running.
-TEST_F(SaveFormat, AValueOutsideItsRangeRefusesTheSaveNamingIt) {
+TEST_F(OldSaves, AValueOutsideItsRangeRefusesTheSaveNamingIt) {
     const std::string good = fixture("every-kind");
     struct Case {
         const char* find;    // the first occurrence is changed
@@ -126,4 +161,42 @@ TEST_F(SaveFormat, AValueOutsideItsRangeRefusesTheSaveNamingIt) {
         EXPECT_EQ(harness.game().getScene(), nullptr);
         EXPECT_EQ(readTextFile(savePath("bad")), bad);
     }
+}
+
+// The written description of the format holds the tables the field lists render of themselves,
+// in the order of the file.
+TEST(SaveFormatDescription, DocsHoldTheTablesOfEveryFieldList) {
+    const SaveFieldsBase* lists[] = {
+        &TimeManager::saveFields(),     &Inhabitants::saveFields(),
+        &MoneyManager::saveFields(),    &MigrantManager::saveFields(), &Object::saveFields(),
+        &InventorySystem::saveFields(), &Inventory::saveFields(),     &Slot::saveFields(),
+        &Filter::saveFields(),          &FilterEl::saveFields(),      &Path::saveFields(),
+        &ComponentAnimation::saveFields(), &Building::saveFields(),   &House::saveFields(),
+        &HousePoor::saveFields(),       &HouseRich::saveFields(),     &Remains::saveFields(),
+        &Road::saveFields(),            &WorkingPlace::saveFields(),  &UnitProdBuilding::saveFields(),
+        &CollectorBuilding::saveFields(), &Farm::saveFields(),        &Market::saveFields(),
+        &Unit::saveFields(),            &Carrier::saveFields(),       &Collector::saveFields(),
+        &Getter::saveFields(),          &Randomer::saveFields(),      &FillInfos::saveFields(),
+        &Follower::saveFields(),        &Migrant::saveFields(),       &EmperorManager::saveFields(),
+        &Camera::saveFields(),
+    };
+    std::string tables;
+    for (const SaveFieldsBase* list : lists) tables += "\n" + list->describe();
+    const std::string begin = "<!-- field tables: generated from the field lists -->\n";
+    const std::string end = "<!-- end of the generated field tables -->\n";
+
+    const std::string path = std::string(GEARHAVEN_FIXTURES_DIR) + "/../../docs/save-format.md";
+    std::string text = readTextFile(path);
+    const size_t from = text.find(begin), to = text.find(end);
+    ASSERT_TRUE(from != std::string::npos && to != std::string::npos && from < to)
+        << "docs/save-format.md has lost its markers for the generated tables";
+    const std::string current = text.substr(from + begin.size(), to - from - begin.size());
+    if (std::getenv("GEARHAVEN_WRITE_SAVE_FORMAT")) {
+        text.replace(from + begin.size(), current.size(), tables);
+        writeTextFile(path, text);
+        return;
+    }
+    EXPECT_TRUE(current == tables) << "docs/save-format.md is stale: regenerate with\n"
+                                   << "  GEARHAVEN_WRITE_SAVE_FORMAT=1 build/tests/test_app "
+                                      "--gtest_filter=SaveFormatDescription.*";
 }
