@@ -9,6 +9,8 @@
 
 template <class T> class SaveFields;
 
+template <class T> class SaveFields;
+
 class Employer;
 class HistoricManager;
 class LuaManager;
@@ -131,6 +133,8 @@ public:
     bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) override;
     // Reads the "inhabitantManager" child of the parent; a missing attribute keeps its value.
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) override;
+    // The saved fields, run by both save and load.
+    static const SaveFields<InhabitantManager>& saveFields();
 
 private:
     void readCategories(LuaManager& lua);

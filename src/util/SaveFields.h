@@ -98,7 +98,8 @@ public:
     SaveFields& computed(const char* name, std::function<M(T&)> get, std::function<void(T&, M)> set,
                          double min = -kAny, double max = kAny, std::string note = "") {
         constexpr SaveFormat kind = savefields::formatOf<M>();
-        addRow({name, typeName(kind), kind == SaveFormat::Text ? "any" : range(kind, min, max), std::move(note)});
+        const std::string allowed = kind == SaveFormat::Text ? "any" : kind == SaveFormat::Flag ? "0 or 1" : range(kind, min, max);
+        addRow({name, typeName(kind), allowed, std::move(note)});
         m_vSteps.push_back(Step{[name, get](T& o, tinyxml2::XMLElement* e) {
                                     if constexpr (kind == SaveFormat::Text) e->SetAttribute(name, get(o).c_str());
                                     else e->SetAttribute(name, savefields::format(kind, double(get(o))).c_str());
@@ -106,6 +107,7 @@ public:
                                 [name, set, min, max](T& o, tinyxml2::XMLElement* e) {
                                     if (!set) return;
                                     if constexpr (kind == SaveFormat::Text) set(o, savefields::readText(e, name, {}));
+                                    else if constexpr (kind == SaveFormat::Flag) set(o, savefields::readFlag(e, name));
                                     else set(o, M(savefields::readNumber(e, name, kind, min, max)));
                                 }});
         return *this;

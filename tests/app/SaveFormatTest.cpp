@@ -5,6 +5,9 @@
 #include "app/SaveGame.h"
 #include "app/TimeManager.h"
 #include "building/CollectorBuilding.h"
+#include "gui/GUIManager.h"
+#include "gui/RebellionWindowManager.h"
+#include "gui/TopbarManager.h"
 #include "building/Farm.h"
 #include "building/Market.h"
 #include "building/UnitProdBuilding.h"
@@ -167,7 +170,9 @@ TEST_F(OldSaves, AValueOutsideItsRangeRefusesTheSaveNamingIt) {
 // in the order of the file.
 TEST(SaveFormatDescription, DocsHoldTheTablesOfEveryFieldList) {
     const SaveFieldsBase* lists[] = {
-        &TimeManager::saveFields(),     &Inhabitants::saveFields(),
+        &GUIManager::saveFields(),      &TopbarManager::saveFields(), &RebellionWindowManager::saveFields(),
+        &Scene::saveFields(),           &TimeManager::saveFields(),   &InhabitantManager::saveFields(),
+        &Inhabitants::saveFields(),
         &MoneyManager::saveFields(),    &MigrantManager::saveFields(), &Object::saveFields(),
         &InventorySystem::saveFields(), &Inventory::saveFields(),     &Slot::saveFields(),
         &Filter::saveFields(),          &FilterEl::saveFields(),      &Path::saveFields(),
