@@ -25,10 +25,6 @@ const char* const kSeasonImage = "Decoration_TopBar/Decoration_Season";
 const char* const kPause = "Decoration_Pause";
 const char* const kAcceleration = "Decoration_Acceleration";
 const char* const kSpeedText = "Text_SpeedInfo";
-
-bool isValidDate(const Date& d) {
-    return d.m_iDay >= 1 && d.m_iDay <= 30 && d.m_iMonth >= 1 && d.m_iMonth <= 12 && d.m_iYear >= 0;
-}
 } // namespace
 
 Season seasonOfMonth(int month) {

@@ -11,7 +11,7 @@ public:
     ProdPart() = default;
     ProdPart(int workersPerPart, int daysToProd) : workersPerPart(workersPerPart), daysToProd(daysToProd) {}
 
-    // Attributes of the "prodPart" element itself; absent ones keep their values.
+    // Attributes of the "prodPart" element itself.
     bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
     // The saved fields, run by both save and load.

@@ -34,12 +34,6 @@ const char* const kButtons[] = {
     "Decoration_WinWindow/Button_Continue", "Decoration_WinWindow/Button_QuitWin",
     "Decoration_DefeatWindow/Button_Restart", "Decoration_DefeatWindow/Button_QuitDefeat", "Button_SendResources",
 };
-
-bool readBoolAttribute(const tinyxml2::XMLElement* element, const char* name, bool fallback) {
-    bool value = fallback;
-    if (element && element->QueryBoolAttribute(name, &value) != tinyxml2::XML_SUCCESS) value = fallback;
-    return value;
-}
 } // namespace
 
 TopbarManager::TopbarManager(GUIManager* gui)

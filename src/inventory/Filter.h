@@ -20,7 +20,7 @@ public:
 
     // Appends a "filters" element to the parent.
     bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) override;
-    // Reads the "filters" element itself; children beyond the element count are ignored.
+    // Reads the "filters" element itself: one "filterEl" per resource, or the save is refused.
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
     // The saved fields, run by both save and load.
     static const SaveFields<Filter>& saveFields();

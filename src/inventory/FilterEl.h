@@ -20,8 +20,8 @@ public:
 
     // Appends a "filterEl" element to the parent.
     bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) override;
-    // Reads the "filterEl" element itself; a mode outside 0..4 or a negative quantity from
-    // a save is refused and the element keeps its values.
+    // Reads the "filterEl" element itself; a mode outside 0..4 or a negative quantity
+    // refuses the save.
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
     // The saved fields, run by both save and load.
     static const SaveFields<FilterEl>& saveFields();

@@ -11,8 +11,8 @@ public:
 
     // Appends a "slot" element to the parent.
     bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) override;
-    // Reads the "slot" element itself; absent attributes keep their values. A type outside
-    // the resource list frees the slot: a save is outside input.
+    // Reads the "slot" element itself. A type outside the resource list, or more than the
+    // size, refuses the save.
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
     // The saved fields, run by both save and load.
     static const SaveFields<Slot>& saveFields();

@@ -26,7 +26,7 @@ public:
 
     // Writes on its own "gauge" element.
     bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
-    // A missing attribute keeps the current value.
+    // A missing or out-of-range attribute refuses the save.
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
     // The saved fields, run by both save and load.
     static const SaveFields<Gauge>& saveFields();

@@ -18,8 +18,8 @@ public:
 
     // Appends a "path" element to the given element.
     bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
-    // Reads the "path" element itself. The loaded route replaces the held one, and steps
-    // outside the map (a save is outside input) are dropped.
+    // Reads the "path" element itself. The loaded route replaces the held one; a step
+    // outside the map refuses the save.
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
     // The saved fields, run by both save and load.
     static const SaveFields<Path>& saveFields();

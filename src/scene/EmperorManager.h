@@ -40,7 +40,7 @@ public:
 
     // Element "emperorM" under the parent.
     bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) override;
-    // Reads the "emperorM" child of the parent; a missing attribute keeps its value.
+    // Reads the "emperorM" child of the parent; a missing or out-of-range value refuses the save.
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) override;
     // The saved fields, run by both save and load.
     static const SaveFields<EmperorManager>& saveFields();

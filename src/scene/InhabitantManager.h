@@ -131,7 +131,8 @@ public:
 
     // Element "inhabitantManager" under the parent.
     bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) override;
-    // Reads the "inhabitantManager" child of the parent; a missing attribute keeps its value.
+    // Reads the "inhabitantManager" child of the parent; a missing or out-of-range value
+    // refuses the save.
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) override;
     // The saved fields, run by both save and load.
     static const SaveFields<InhabitantManager>& saveFields();

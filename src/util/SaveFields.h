@@ -202,8 +202,9 @@ public:
                                         container[i++] = value;
                                     });
                                     if (i != container.size())
-                                        savefields::refuse(e, "holds " + std::to_string(i) + " <" + item + "> where " +
-                                                                  std::to_string(container.size()) + " belong");
+                                        savefields::refuse(savefields::child(e, name), "holds " + std::to_string(i) + " <" + item +
+                                                                                           "> where " + std::to_string(container.size()) +
+                                                                                           " belong");
                                 }});
         return *this;
     }
