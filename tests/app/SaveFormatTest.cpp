@@ -28,6 +28,8 @@
 #include "object/WorkingPlace.h"
 #include "render/Camera.h"
 #include "scene/EmperorManager.h"
+#include "scene/Historic.h"
+#include "scene/HistoricManager.h"
 #include "scene/InhabitantManager.h"
 #include "scene/MigrantManager.h"
 #include "scene/MoneyManager.h"
@@ -172,7 +174,7 @@ TEST(SaveFormatDescription, DocsHoldTheTablesOfEveryFieldList) {
     const SaveFieldsBase* lists[] = {
         &GUIManager::saveFields(),      &TopbarManager::saveFields(), &RebellionWindowManager::saveFields(),
         &Scene::saveFields(),           &TimeManager::saveFields(),   &InhabitantManager::saveFields(),
-        &Inhabitants::saveFields(),
+        &Inhabitants::saveFields(),     &HistoricManager::saveFields(), &Historic::saveFields(),
         &MoneyManager::saveFields(),    &MigrantManager::saveFields(), &Object::saveFields(),
         &InventorySystem::saveFields(), &Inventory::saveFields(),     &Slot::saveFields(),
         &Filter::saveFields(),          &FilterEl::saveFields(),      &Path::saveFields(),
