@@ -19,11 +19,13 @@
 #include "script/TextLookup.h"
 #include "util/FileHelpers.h"
 #include "util/Paths.h"
+#include "util/SaveFields.h"
 
 #include <FreeImage.h>
 #include <tinyxml2.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -108,6 +110,7 @@ bool SaveGame::write(Game& game, const std::string& name) {
     tinyxml2::XMLDocument doc;
     tinyxml2::XMLElement* header = doc.NewElement("header");
     doc.InsertEndChild(header);
+    setInt(header, "version", kFormatVersion);
     const LuaRef index = lua->getMissionInfos(-1, "index");
     const LuaRef missionName = lua->getMissionInfos(-1, "name");
     setInt(header, "index", index.isNumber() ? index.toInt("index") : 0);
@@ -162,6 +165,15 @@ bool SaveGame::read(Game& game, const std::string& name, bool fromSave) {
     }
     tinyxml2::XMLElement* header = doc.FirstChildElement("header");
     if (!header) return refuse();
+    const int version = formatVersion(header);
+    if (version < 0) return refuse();
+    if (version > kFormatVersion) {
+        std::cerr << "The save " << path << " is of format version " << version << "; this game reads up to "
+                  << kFormatVersion << "." << std::endl;
+        game.reportSaveProblem(getText("Menu", "LoadTooNew"));
+        return false;
+    }
+    upgradeSave(doc, version);
     int index = 1;
     if (const char* text = header->Attribute("index"); text && !wholeInt(text, index)) return refuse();
     LuaManager* lua = game.getLuaManager();
@@ -192,10 +204,21 @@ bool SaveGame::read(Game& game, const std::string& name, bool fromSave) {
     game.restartMission(index, true);
     const std::string mapName = gui->getMapName();
     if (state) {
-        gui->reset();
-        gui->load(doc, state);
-        if (game.getScene()) game.getScene()->load(doc, state);
-        if (g_steamManager) g_steamManager->load(doc, state);
+        try {
+            gui->reset();
+            gui->load(doc, state);
+            if (game.getScene()) game.getScene()->load(doc, state);
+            if (g_steamManager) g_steamManager->load(doc, state);
+        } catch (const SaveError& error) {
+            // The mission was already replaced: the half-read city goes, the player is back
+            // at the main menu with the reason, never in a city missing part of its save.
+            std::cerr << "The save " << path << " cannot be read: " << error.what() << "." << std::endl;
+            game.deleteScene();
+            gui->setInGame(false);
+            gui->showOnly("MainMenu");
+            game.reportSaveProblem(getText("Menu", "LoadFailed") + " (" + error.what() + ")");
+            return false;
+        }
     }
     // The mission and its map are the checked header's, whatever the GUI state said.
     gui->setMissionIndex(index);
@@ -216,6 +239,25 @@ bool SaveGame::read(Game& game, const std::string& name, bool fromSave) {
     return true;
 }
 
+int SaveGame::formatVersion(const tinyxml2::XMLElement* header) {
+    const char* text = header->Attribute("version");
+    if (!text) return 0;
+    int version = -1;
+    return wholeInt(text, version) && version >= 0 ? version : -1;
+}
+
+namespace {
+// Version 1 is version 0 with its version written in the header.
+void upgradeTo1(tinyxml2::XMLDocument& document) { setInt(document.FirstChildElement("header"), "version", 1); }
+
+// kUpgrades[v] turns a document of version v into one of version v + 1.
+constexpr std::array<void (*)(tinyxml2::XMLDocument&), SaveGame::kFormatVersion> kUpgrades = {upgradeTo1};
+} // namespace
+
+void SaveGame::upgradeSave(tinyxml2::XMLDocument& document, int fromVersion) {
+    for (int version = std::max(fromVersion, 0); version < kFormatVersion; ++version) kUpgrades[size_t(version)](document);
+}
+
 std::optional<SaveInfos> SaveGame::readHeader(const std::string& folder, const std::string& fileName) {
     const std::string file = Paths::resolve(folder + "/" + fileName);
     // Only the first line, of a regular file that is no link: listing must never block or
@@ -229,6 +271,8 @@ std::optional<SaveInfos> SaveGame::readHeader(const std::string& folder, const s
     if (doc.Parse(line.c_str(), line.size()) != tinyxml2::XML_SUCCESS) return std::nullopt;
     const tinyxml2::XMLElement* header = doc.FirstChildElement("header");
     if (!header) return std::nullopt;
+    // A save of a later format is not one this game can load.
+    if (const int version = formatVersion(header); version < 0 || version > kFormatVersion) return std::nullopt;
     SaveInfos save;
     const char* name = header->Attribute("name");
     const char* map = header->Attribute("map");

@@ -6,6 +6,11 @@
 #include <string>
 #include <vector>
 
+namespace tinyxml2 {
+class XMLDocument;
+class XMLElement;
+} // namespace tinyxml2
+
 class Game;
 
 // The save files: "Save/<name>.xml" (a header line, the game state, the script's state),
@@ -14,6 +19,9 @@ class Game;
 // target; a file that cannot be read is refused before anything of the running game changes.
 class SaveGame {
 public:
+    // The format written into the header's "version" attribute. A save without it is of
+    // version 0; a save of a later version than this is refused.
+    static constexpr int kFormatVersion = 1;
     static constexpr std::size_t kMaxNameLength = 64;
     // The longest header line a list reads; a longer first line is not a header of ours.
     static constexpr std::size_t kMaxHeaderLine = 64 * 1024;
@@ -30,6 +38,14 @@ public:
     // game by it. A file that is missing, malformed, foreign or names no mission of the
     // script is refused with a message and leaves the game as it was.
     static bool read(Game& game, const std::string& name, bool fromSave);
+
+    // The save's "version" of the header: 0 when absent, -1 when it is not a whole number
+    // of at least 0.
+    static int formatVersion(const tinyxml2::XMLElement* header);
+    // Brings a document of an older format version up to kFormatVersion, one step per
+    // version. Every change of the format adds its step there. 0 -> 1 only writes the version.
+    // The document has a header.
+    static void upgradeSave(tinyxml2::XMLDocument& document, int fromVersion);
 
     // The header of one file of a save folder, from its first line only; nothing when the
     // line is not a complete header.

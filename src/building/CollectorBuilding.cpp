@@ -12,6 +12,7 @@
 #include "scene/Tile.h"
 #include "world/ObjectManager.h"
 #include "world/ZoneManager.h"
+#include "util/SaveFields.h"
 
 #include <cstdlib>
 #include <tinyxml2.h>
@@ -141,17 +142,25 @@ BuildingWindowInfo CollectorBuilding::fillInfoPanel() {
     return unitProdInfo(page, names);
 }
 
+const SaveFields<CollectorBuilding>& CollectorBuilding::saveFields() {
+    using F = SaveFields<CollectorBuilding>;
+    static const F fields("obj (collector's workplace)", "A workplace whose walker collects: the fields of a workplace, then these.", [](F& f) {
+        f.flag("collectorDispo", &CollectorBuilding::m_bCollectorDispo)
+            .number("collectorIndex", &CollectorBuilding::m_iCollectorIndex, 0, F::kAny, "the walker's index")
+            .onlyIf([](const CollectorBuilding& b) { return !b.m_bCollectorDispo; }, "while the walker is out");
+    });
+    return fields;
+}
+
 bool CollectorBuilding::save(XMLDocument& document, XMLElement* element) {
     WorkingPlace::save(document, element);
-    element->SetAttribute("collectorDispo", m_bCollectorDispo ? 1 : 0);
-    if (!m_bCollectorDispo) element->SetAttribute("collectorIndex", m_iCollectorIndex);
+    saveFields().save(*this, element);
     return true;
 }
 
 bool CollectorBuilding::load(XMLDocument& document, XMLElement* element) {
     WorkingPlace::load(document, element);
-    element->QueryBoolAttribute("collectorDispo", &m_bCollectorDispo);
-    element->QueryIntAttribute("collectorIndex", &m_iCollectorIndex);
+    saveFields().load(*this, element);
     if (m_bCollectorDispo) m_iCollectorIndex = -1;
     return true;
 }

@@ -3,6 +3,8 @@
 
 #include <vector>
 
+template <class T> class SaveFields;
+
 class GlobalCollectorBuilding;
 
 // A workplace that gathers a resource from objects on the map: each time its bar fills it
@@ -14,6 +16,8 @@ public:
 
     bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    // The saved fields, run by both save and load.
+    static const SaveFields<CollectorBuilding>& saveFields();
     void dailyUpdate() override;
     Object* clone(Object* into = nullptr) override;
     GlobalObject* loadDescriptor(GlobalObject* into) override;

@@ -9,6 +9,7 @@
 #include "script/ScriptReaders.h"
 #include "script/TextLookup.h"
 #include "util/Checks.h"
+#include "util/SaveFields.h"
 #include "visual/PartialAnimation.h"
 #include "visual/TotalAnimation.h"
 
@@ -199,25 +200,21 @@ BuildingWindowInfo Farm::fillInfoPanel() {
 
 // Save form.
 
+const SaveFields<Farm>& Farm::saveFields() {
+    static const SaveFields<Farm> fields("obj (farm)", "A farm: the fields of a workplace, then these.", [](SaveFields<Farm>& f) {
+        f.matchedList("parts", "prodPart", &Farm::m_vParts, ProdPart::saveFields(), "the farm's fields, in order");
+    });
+    return fields;
+}
+
 bool Farm::save(XMLDocument& document, XMLElement* element) {
     WorkingPlace::save(document, element);
-    XMLElement* xParts = document.NewElement("parts");
-    for (ProdPart& part : m_vParts) {
-        XMLElement* xPart = document.NewElement("prodPart");
-        part.save(document, xPart);
-        xParts->InsertEndChild(xPart);
-    }
-    element->InsertEndChild(xParts);
+    saveFields().save(*this, element);
     return true;
 }
 
 bool Farm::load(XMLDocument& document, XMLElement* element) {
     WorkingPlace::load(document, element);
-    if (XMLElement* xParts = element->FirstChildElement("parts")) {
-        size_t i = 0;
-        for (XMLElement* xPart = xParts->FirstChildElement("prodPart"); xPart && i < m_vParts.size();
-             xPart = xPart->NextSiblingElement("prodPart"), ++i)
-            m_vParts[i].load(document, xPart);
-    }
+    saveFields().load(*this, element);
     return true;
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+template <class T> class SaveFields;
+
 class GlobalFarm;
 
 // A seasonal producer: it works between its sowing and harvest dates, splits its workers
@@ -17,6 +19,8 @@ public:
 
     bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    // The saved fields, run by both save and load.
+    static const SaveFields<Farm>& saveFields();
     void frameUpdate() override;
     Object* clone(Object* into = nullptr) override;
     GlobalObject* loadDescriptor(GlobalObject* into) override;

@@ -10,6 +10,7 @@
 #include "script/ScriptReaders.h"
 #include "script/TextLookup.h"
 #include "world/ObjectManager.h"
+#include "util/SaveFields.h"
 
 #include <algorithm>
 #include <tinyxml2.h>
@@ -173,35 +174,47 @@ BuildingWindowInfo Market::fillInfoPanel() {
     return info;
 }
 
+const SaveFields<Market>& Market::saveFields() {
+    using F = SaveFields<Market>;
+    static const F fields("obj (market)", "A market: the fields of a walker-producing workplace, then these.", [](F& f) {
+        f.flag("getterFoodDispo", &Market::m_bGetterFoodDispo)
+            .flag("getterOtherDispo", &Market::m_bGetterOtherDispo)
+            .flag("getterUtensilDispo", &Market::m_bGetterUtensilDispo)
+            .part("allResNeed/needRes", "one `<needRes resType=\"unsigned\" needed=\"flag\">` per resource, in resource order",
+                  [](Market& market, XMLElement* e) {
+                      XMLElement* xAll = e->GetDocument()->NewElement("allResNeed");
+                      for (size_t i = 0; i < market.m_vNeedRes.size(); ++i) {
+                          XMLElement* xNeed = e->GetDocument()->NewElement("needRes");
+                          xNeed->SetAttribute("resType", unsigned(i));
+                          xNeed->SetAttribute("needed", market.m_vNeedRes[i] ? 1 : 0);
+                          xAll->InsertEndChild(xNeed);
+                      }
+                      e->InsertEndChild(xAll);
+                  },
+                  [](Market& market, XMLElement* e) {
+                      XMLElement* xAll = savefields::child(e, "allResNeed");
+                      size_t k = 0;
+                      for (XMLElement* xNeed = xAll->FirstChildElement("needRes"); xNeed; xNeed = xNeed->NextSiblingElement("needRes"), ++k) {
+                          savefields::readNumber(xNeed, "resType", SaveFormat::Unsigned, double(k), double(k));
+                          const bool needed = savefields::readFlag(xNeed, "needed");
+                          if (k < market.m_vNeedRes.size()) market.m_vNeedRes[k] = needed;
+                      }
+                      if (k != market.m_vNeedRes.size())
+                          savefields::refuse(xAll, "holds " + std::to_string(k) + " <needRes> for " +
+                                                       std::to_string(market.m_vNeedRes.size()) + " resources");
+                  });
+    });
+    return fields;
+}
+
 bool Market::save(XMLDocument& document, XMLElement* element) {
     UnitProdBuilding::save(document, element);
-    element->SetAttribute("getterFoodDispo", m_bGetterFoodDispo ? 1 : 0);
-    element->SetAttribute("getterOtherDispo", m_bGetterOtherDispo ? 1 : 0);
-    element->SetAttribute("getterUtensilDispo", m_bGetterUtensilDispo ? 1 : 0);
-    XMLElement* xAll = document.NewElement("allResNeed");
-    for (size_t i = 0; i < m_vNeedRes.size(); ++i) {
-        XMLElement* xNeed = document.NewElement("needRes");
-        xNeed->SetAttribute("resType", unsigned(i));
-        xNeed->SetAttribute("needed", m_vNeedRes[i] ? 1 : 0);
-        xAll->InsertEndChild(xNeed);
-    }
-    element->InsertEndChild(xAll);
+    saveFields().save(*this, element);
     return true;
 }
 
 bool Market::load(XMLDocument& document, XMLElement* element) {
     UnitProdBuilding::load(document, element);
-    element->QueryBoolAttribute("getterFoodDispo", &m_bGetterFoodDispo);
-    element->QueryBoolAttribute("getterOtherDispo", &m_bGetterOtherDispo);
-    element->QueryBoolAttribute("getterUtensilDispo", &m_bGetterUtensilDispo);
-    if (XMLElement* xAll = element->FirstChildElement("allResNeed")) {
-        size_t k = 0;
-        for (XMLElement* xNeed = xAll->FirstChildElement("needRes"); xNeed && k < m_vNeedRes.size();
-             xNeed = xNeed->NextSiblingElement("needRes"), ++k) {
-            bool needed = false;
-            xNeed->QueryBoolAttribute("needed", &needed);
-            m_vNeedRes[k] = needed;
-        }
-    }
+    saveFields().load(*this, element);
     return true;
 }

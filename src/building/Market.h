@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+template <class T> class SaveFields;
+
 class GlobalMarket;
 
 // A unit-producing building whose walker hands a copy of the market's stock to the houses on
@@ -15,6 +17,8 @@ public:
 
     bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    // The saved fields, run by both save and load.
+    static const SaveFields<Market>& saveFields();
     void dailyUpdate() override;
     Object* clone(Object* into = nullptr) override;
     GlobalObject* loadDescriptor(GlobalObject* into) override;

@@ -1,26 +1,28 @@
 #include "building/ProdPart.h"
+#include "util/SaveFields.h"
 
 #include <cmath>
 #include <tinyxml2.h>
 
 using namespace tinyxml2;
 
+const SaveFields<ProdPart>& ProdPart::saveFields() {
+    static const SaveFields<ProdPart> fields("prodPart", "One field of a farm.", [](SaveFields<ProdPart>& f) {
+        f.number("workers", &ProdPart::workers, 0, SaveFields<ProdPart>::kAny)
+            .number("progressBar", &ProdPart::progressBar, 0, SaveFields<ProdPart>::kAny)
+            .number("progressBarMax", &ProdPart::progressBarMax)
+            .number("daysToProd", &ProdPart::daysToProd);
+    });
+    return fields;
+}
+
 bool ProdPart::save(XMLDocument&, XMLElement* element) {
-    element->SetAttribute("workers", workers);
-    element->SetAttribute("progressBar", progressBar);
-    element->SetAttribute("progressBarMax", progressBarMax);
-    element->SetAttribute("daysToProd", daysToProd);
+    saveFields().save(*this, element);
     return true;
 }
 
 bool ProdPart::load(XMLDocument&, XMLElement* element) {
-    element->QueryIntAttribute("workers", &workers);
-    element->QueryFloatAttribute("progressBar", &progressBar);
-    element->QueryIntAttribute("progressBarMax", &progressBarMax);
-    element->QueryIntAttribute("daysToProd", &daysToProd);
-    // A save is the player's file: the growth stays within its scale.
-    if (!std::isfinite(progressBar) || progressBar < 0.f) progressBar = 0.f;
-    if (workers < 0) workers = 0;
+    saveFields().load(*this, element);
     return true;
 }
 

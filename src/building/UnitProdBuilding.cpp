@@ -9,6 +9,7 @@
 #include "script/ScriptReaders.h"
 #include "script/TextLookup.h"
 #include "world/ObjectManager.h"
+#include "util/SaveFields.h"
 
 #include <tinyxml2.h>
 
@@ -109,17 +110,25 @@ BuildingWindowInfo UnitProdBuilding::fillInfoPanel() {
     return unitProdInfo(page, names);
 }
 
+const SaveFields<UnitProdBuilding>& UnitProdBuilding::saveFields() {
+    using F = SaveFields<UnitProdBuilding>;
+    static const F fields("obj (walker-producing workplace)", "A workplace that sends a walker out: the fields of a workplace, then these.", [](F& f) {
+        f.flag("unitReady", &UnitProdBuilding::m_bUnitReady)
+            .number("unitIndex", &UnitProdBuilding::m_iUnitIndex, 0, F::kAny, "the walker's index")
+            .onlyIf([](const UnitProdBuilding& b) { return !b.m_bUnitReady; }, "while the walker is out");
+    });
+    return fields;
+}
+
 bool UnitProdBuilding::save(XMLDocument& document, XMLElement* element) {
     WorkingPlace::save(document, element);
-    element->SetAttribute("unitReady", m_bUnitReady ? 1 : 0);
-    if (!m_bUnitReady) element->SetAttribute("unitIndex", m_iUnitIndex);
+    saveFields().save(*this, element);
     return true;
 }
 
 bool UnitProdBuilding::load(XMLDocument& document, XMLElement* element) {
     WorkingPlace::load(document, element);
-    element->QueryBoolAttribute("unitReady", &m_bUnitReady);
-    element->QueryIntAttribute("unitIndex", &m_iUnitIndex);
+    saveFields().load(*this, element);
     if (m_bUnitReady) m_iUnitIndex = -1;
     return true;
 }

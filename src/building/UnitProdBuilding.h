@@ -1,6 +1,8 @@
 #pragma once
 #include "building/ResProdBuilding.h"
 
+template <class T> class SaveFields;
+
 class GlobalUnitProdBuilding;
 
 // A workplace that owns one walker and sends it into the streets whenever its production bar
@@ -11,6 +13,8 @@ public:
 
     bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    // The saved fields, run by both save and load.
+    static const SaveFields<UnitProdBuilding>& saveFields();
     Object* clone(Object* into = nullptr) override;
     GlobalObject* loadDescriptor(GlobalObject* into) override;
     // Only the building's own walker coming back makes it ready again.

@@ -54,6 +54,7 @@
 #include "script/TextLookup.h"
 #include "util/Checks.h"
 #include "util/Paths.h"
+#include "util/SaveFields.h"
 
 #include <CEGUI/CEGUI.h>
 #include <CEGUI/RendererModules/OpenGL/GL3Renderer.h>
@@ -877,36 +878,47 @@ void GUIManager::reset() {
     m_pTopbar->getMessageManager()->clear();
 }
 
-bool GUIManager::save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) {
-    element->SetAttribute("isGameWon", m_bIsGameWon ? 1 : 0);
-    element->SetAttribute("iMissionIndex", m_iMissionIndex);
-    element->SetAttribute("sMapName", m_sMapName.c_str());
-    element->SetAttribute("bIsSave", m_bIsSave ? 1 : 0);
-    element->SetAttribute("bIsRebellion", m_bIsRebellion ? 1 : 0);
-    tinyxml2::XMLElement* gui = document.NewElement("guiManager");
-    element->InsertEndChild(gui);
-    m_pBotbar->save(document, gui);
-    m_pTopbar->save(document, gui);
-    m_pStatManager->getPolitic()->save(document, gui);
-    m_pWinWindow->save(document, gui);
-    m_pRebellion->save(document, gui);
+const SaveFields<GUIManager>& GUIManager::saveFields() {
+    using F = SaveFields<GUIManager>;
+    static const F fields("game", "The game state: the interface's attributes, then its bars and windows in `<guiManager>`, then the city in `<scene>`.", [](F& f) {
+        f.flag("isGameWon", &GUIManager::m_bIsGameWon)
+            .number("iMissionIndex", &GUIManager::m_iMissionIndex, -1, F::kAny, "the header's mission is the one loaded")
+            .text("sMapName", &GUIManager::m_sMapName)
+            .flag("bIsSave", &GUIManager::m_bIsSave)
+            .computed<bool>("bIsRebellion", [](GUIManager& g) { return g.m_bIsRebellion; },
+                            [](GUIManager& g, bool rebellion) { g.setRebellion(rebellion); })
+            .part("guiManager", "the bottom bar, the top bar and the rebellion window",
+                  [](GUIManager& g, tinyxml2::XMLElement* e) {
+                      tinyxml2::XMLDocument& document = *e->GetDocument();
+                      tinyxml2::XMLElement* gui = document.NewElement("guiManager");
+                      e->InsertEndChild(gui);
+                      g.m_pBotbar->save(document, gui);
+                      g.m_pTopbar->save(document, gui);
+                      g.m_pStatManager->getPolitic()->save(document, gui);
+                      g.m_pWinWindow->save(document, gui);
+                      g.m_pRebellion->save(document, gui);
+                  },
+                  [](GUIManager& g, tinyxml2::XMLElement* e) {
+                      tinyxml2::XMLDocument& document = *e->GetDocument();
+                      tinyxml2::XMLElement* gui = e->FirstChildElement("guiManager");
+                      if (!gui) return;
+                      g.m_pBotbar->load(document, gui);
+                      g.m_pTopbar->load(document, gui);
+                      g.m_pStatManager->getPolitic()->load(document, gui);
+                      g.m_pWinWindow->load(document, gui);
+                      g.m_pRebellion->load(document, gui);
+                  });
+    });
+    return fields;
+}
+
+bool GUIManager::save(tinyxml2::XMLDocument&, tinyxml2::XMLElement* element) {
+    saveFields().save(*this, element);
     return true;
 }
 
-bool GUIManager::load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) {
-    element->QueryBoolAttribute("isGameWon", &m_bIsGameWon);
-    element->QueryIntAttribute("iMissionIndex", &m_iMissionIndex);
-    if (const char* map = element->Attribute("sMapName")) m_sMapName = map;
-    element->QueryBoolAttribute("bIsSave", &m_bIsSave);
-    bool rebellion = false;
-    if (element->QueryBoolAttribute("bIsRebellion", &rebellion) == tinyxml2::XML_SUCCESS) setRebellion(rebellion);
-    if (tinyxml2::XMLElement* gui = element->FirstChildElement("guiManager")) {
-        m_pBotbar->load(document, gui);
-        m_pTopbar->load(document, gui);
-        m_pStatManager->getPolitic()->load(document, gui);
-        m_pWinWindow->load(document, gui);
-        m_pRebellion->load(document, gui);
-    }
+bool GUIManager::load(tinyxml2::XMLDocument&, tinyxml2::XMLElement* element) {
+    saveFields().load(*this, element);
     return true;
 }
 

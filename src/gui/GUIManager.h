@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+template <class T> class SaveFields;
+
 namespace CEGUI {
 class OpenGL3Renderer;
 class Window;
@@ -139,6 +141,8 @@ public:
     void reset();
     bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    // The saved fields, run by both save and load.
+    static const SaveFields<GUIManager>& saveFields();
     void grabThumbnailPixels(int screenWidth, int screenHeight);
     // Writes the last grabbed thumbnail as "SaveImage/<name>.bmp"; false when there is none or
     // the name is not a bare save name.

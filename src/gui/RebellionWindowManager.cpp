@@ -1,6 +1,7 @@
 #include "gui/RebellionWindowManager.h"
 
 #include "script/TextLookup.h"
+#include "util/SaveFields.h"
 
 #include <CEGUI/CEGUI.h>
 
@@ -13,21 +14,27 @@ void RebellionWindowManager::setTexts() {
     setChildText(getText("Menu", "Rebellion"), ChildPaths::Text);
 }
 
+const SaveFields<RebellionWindowManager>& RebellionWindowManager::saveFields() {
+    using F = SaveFields<RebellionWindowManager>;
+    static const F fields("rebellionWindow", "The rebellion window.", [](F& f) {
+        f.child("windowVisible", [](F& c) {
+            c.computed<bool>("value", [](RebellionWindowManager& w) { return w.isVisible(); },
+                             [](RebellionWindowManager& w, bool visible) { w.setVisible(visible); });
+        });
+    });
+    return fields;
+}
+
 bool RebellionWindowManager::save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) {
     tinyxml2::XMLElement* root = document.NewElement("rebellionWindow");
-    tinyxml2::XMLElement* visible = document.NewElement("windowVisible");
-    visible->SetAttribute("value", isVisible() ? 1 : 0);
-    root->InsertEndChild(visible);
+    saveFields().save(*this, root);
     parent->InsertEndChild(root);
     return true;
 }
 
 bool RebellionWindowManager::load(tinyxml2::XMLDocument&, tinyxml2::XMLElement* parent) {
-    const tinyxml2::XMLElement* root = parent ? parent->FirstChildElement("rebellionWindow") : nullptr;
+    tinyxml2::XMLElement* root = parent ? parent->FirstChildElement("rebellionWindow") : nullptr;
     if (!root) return true;
-    bool visible = false;
-    if (const tinyxml2::XMLElement* element = root->FirstChildElement("windowVisible"))
-        if (element->QueryBoolAttribute("value", &visible) != tinyxml2::XML_SUCCESS) visible = false;
-    setVisible(visible);
+    saveFields().load(*this, root);
     return true;
 }

@@ -19,6 +19,7 @@
 #include "util/Checks.h"
 #include "util/XmlNumbers.h"
 #include "world/ObjectManager.h"
+#include "util/SaveFields.h"
 
 #include <CEGUI/CEGUI.h>
 
@@ -34,12 +35,6 @@ const char* const kButtons[] = {
     ChildPaths::Pause,      ChildPaths::SpeedDown,   ChildPaths::SpeedUp,    ChildPaths::Continue,
     ChildPaths::QuitWin,    ChildPaths::Restart,     ChildPaths::QuitDefeat, ChildPaths::SendResources,
 };
-
-bool readBoolAttribute(const tinyxml2::XMLElement* element, const char* name, bool fallback) {
-    bool value = fallback;
-    if (element && element->QueryBoolAttribute(name, &value) != tinyxml2::XML_SUCCESS) value = fallback;
-    return value;
-}
 } // namespace
 
 const TopbarManager::Press TopbarManager::kPresses[] = {
@@ -261,25 +256,46 @@ void TopbarManager::showWinPanel() {
     setChildEnabled(type != "tutorial", ChildPaths::Continue);
 }
 
+const SaveFields<TopbarManager>& TopbarManager::saveFields() {
+    using F = SaveFields<TopbarManager>;
+    static const F fields("topBarManager", "The top bar: the emperor's tribute and two buttons.", [](F& f) {
+        f.child("element", [](F& c) { c.number("tributeIndex", &TopbarManager::m_iTributeIndex); })
+            .part("resource", "one `<resource res=\"int\" resQty=\"float\">` per resource of the tribute, in order",
+                  [](TopbarManager& bar, tinyxml2::XMLElement* e) {
+                      for (size_t i = 0; i < bar.m_vTributeResources.size() && i < bar.m_vTributeQuantities.size(); ++i) {
+                          tinyxml2::XMLElement* resource = e->GetDocument()->NewElement("resource");
+                          resource->SetAttribute("res", bar.m_vTributeResources[i]);
+                          resource->SetAttribute("resQty", formatFloat(bar.m_vTributeQuantities[i]).c_str());
+                          e->InsertEndChild(resource);
+                      }
+                  },
+                  [](TopbarManager& bar, tinyxml2::XMLElement* e) {
+                      for (tinyxml2::XMLElement* r = e->FirstChildElement("resource"); r; r = r->NextSiblingElement("resource")) {
+                          bar.m_vTributeResources.push_back(int(savefields::readNumber(r, "res", SaveFormat::Int, -1, F::kAny)));
+                          bar.m_vTributeQuantities.push_back(float(savefields::readNumber(r, "resQty", SaveFormat::Float, 0, F::kAny)));
+                      }
+                  })
+            .child("tributButtonState", [](F& c) {
+                c.computed<bool>("value", [](TopbarManager& bar) { return bar.isChildVisible("Button_SendResources"); },
+                                 [](TopbarManager& bar, bool shown) { bar.setChildVisible(shown, "Button_SendResources"); });
+            })
+            .child("buttonMessages", [](F& c) {
+                c.computed<bool>("value",
+                                 [](TopbarManager& bar) {
+                                     const CEGUI::Window* button = bar.findChild("Button_Messages");
+                                     return button && button->isDisabled();
+                                 },
+                                 [](TopbarManager& bar, bool disabled) { bar.setChildEnabled(!disabled, "Button_Messages"); },
+                                 -F::kAny, F::kAny, "1 while the messages button is disabled");
+            });
+    });
+    return fields;
+}
+
 bool TopbarManager::save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) {
     tinyxml2::XMLElement* root = document.NewElement("topBarManager");
     parent->InsertEndChild(root);
-    tinyxml2::XMLElement* element = document.NewElement("element");
-    element->SetAttribute("tributeIndex", m_iTributeIndex);
-    root->InsertEndChild(element);
-    for (size_t i = 0; i < m_vTributeResources.size() && i < m_vTributeQuantities.size(); ++i) {
-        tinyxml2::XMLElement* resource = document.NewElement("resource");
-        resource->SetAttribute("res", m_vTributeResources[i]);
-        resource->SetAttribute("resQty", formatFloat(m_vTributeQuantities[i]).c_str());
-        root->InsertEndChild(resource);
-    }
-    tinyxml2::XMLElement* tribute = document.NewElement("tributButtonState");
-    tribute->SetAttribute("value", isChildVisible("Button_SendResources") ? 1 : 0);
-    root->InsertEndChild(tribute);
-    tinyxml2::XMLElement* messages = document.NewElement("buttonMessages");
-    const CEGUI::Window* button = findChild("Button_Messages");
-    messages->SetAttribute("value", button && button->isDisabled() ? 1 : 0);
-    root->InsertEndChild(messages);
+    saveFields().save(*this, root);
     return true;
 }
 
@@ -288,14 +304,7 @@ bool TopbarManager::load(tinyxml2::XMLDocument&, tinyxml2::XMLElement* parent) {
     m_vTributeResources.clear();
     m_vTributeQuantities.clear();
     if (!root) return true;
-    if (const tinyxml2::XMLElement* element = root->FirstChildElement("element"))
-        element->QueryIntAttribute("tributeIndex", &m_iTributeIndex);
-    for (const tinyxml2::XMLElement* r = root->FirstChildElement("resource"); r; r = r->NextSiblingElement("resource")) {
-        m_vTributeResources.push_back(r->IntAttribute("res", -1));
-        m_vTributeQuantities.push_back(r->FloatAttribute("resQty", 0.f));
-    }
-    setChildVisible(readBoolAttribute(root->FirstChildElement("tributButtonState"), "value", false), "Button_SendResources");
-    setChildEnabled(!readBoolAttribute(root->FirstChildElement("buttonMessages"), "value", false), "Button_Messages");
+    saveFields().load(*this, root);
     return true;
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+template <class T> class SaveFields;
+
 class MessageManager;
 
 // The bar along the top of a mission: rotation, pause and speed, the in-game menu, the
@@ -41,6 +43,8 @@ public:
 
     bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    // The saved fields, run by both save and load.
+    static const SaveFields<TopbarManager>& saveFields();
     std::vector<std::string> requiredChildren() const override { return declaredPaths(ChildPaths::all); }
 
     struct ChildPaths {

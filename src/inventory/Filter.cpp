@@ -1,4 +1,5 @@
 #include "inventory/Filter.h"
+#include "util/SaveFields.h"
 
 #include "script/ScriptReaders.h"
 
@@ -18,21 +19,34 @@ std::shared_ptr<Filter> Filter::clone() const {
     return copy;
 }
 
+const SaveFields<Filter>& Filter::saveFields() {
+    static const SaveFields<Filter> fields("filters", "The orders of a store, one per resource.", [](SaveFields<Filter>& f) {
+        f.number("maxSize", &Filter::m_fMaxSize, 0, SaveFields<Filter>::kAny)
+            .part("filterEl", "one `<filterEl>` per resource, in resource order",
+                  [](Filter& filter, XMLElement* e) {
+                      for (FilterEl& element : filter.m_vElements) element.save(*e->GetDocument(), e);
+                  },
+                  [](Filter& filter, XMLElement* e) {
+                      size_t i = 0;
+                      for (XMLElement* x = e->FirstChildElement("filterEl"); x; x = x->NextSiblingElement("filterEl"), ++i)
+                          if (i < filter.m_vElements.size())
+                              FilterEl::saveFields().load(filter.m_vElements[i], x);
+                      if (i != filter.m_vElements.size())
+                          savefields::refuse(e, "holds " + std::to_string(i) + " <filterEl> for " +
+                                                    std::to_string(filter.m_vElements.size()) + " resources");
+                  });
+    });
+    return fields;
+}
+
 bool Filter::save(XMLDocument& document, XMLElement* parent) {
     XMLElement* xFilters = document.NewElement("filters");
-    xFilters->SetAttribute("maxSize", m_fMaxSize);
-    for (FilterEl& element : m_vElements) element.save(document, xFilters);
+    saveFields().save(*this, xFilters);
     parent->InsertEndChild(xFilters);
     return true;
 }
 
-bool Filter::load(XMLDocument& document, XMLElement* element) {
-    float maxSize = m_fMaxSize;
-    element->QueryFloatAttribute("maxSize", &maxSize);
-    if (std::isfinite(maxSize) && maxSize >= 0.f) m_fMaxSize = maxSize;
-    size_t i = 0;
-    for (XMLElement* xFilterEl = element->FirstChildElement("filterEl"); xFilterEl && i < m_vElements.size();
-         xFilterEl = xFilterEl->NextSiblingElement("filterEl"), ++i)
-        m_vElements[i].load(document, xFilterEl);
+bool Filter::load(XMLDocument&, XMLElement* element) {
+    saveFields().load(*this, element);
     return true;
 }

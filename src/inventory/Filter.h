@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+template <class T> class SaveFields;
+
 // The per-resource orders of a store: one FilterEl per resource type (index = type), each
 // quantity at most maxSize.
 class Filter : public ISerializable {
@@ -18,8 +20,10 @@ public:
 
     // Appends a "filters" element to the parent.
     bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) override;
-    // Reads the "filters" element itself; children beyond the element count are ignored.
+    // Reads the "filters" element itself: one "filterEl" per resource, or the save is refused.
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    // The saved fields, run by both save and load.
+    static const SaveFields<Filter>& saveFields();
 
     std::vector<FilterEl> m_vElements;
     float m_fMaxSize;

@@ -1,4 +1,5 @@
 #include "inventory/FilterEl.h"
+#include "util/SaveFields.h"
 
 #include "util/Checks.h"
 
@@ -6,22 +7,23 @@
 
 using namespace tinyxml2;
 
+const SaveFields<FilterEl>& FilterEl::saveFields() {
+    static const SaveFields<FilterEl> fields("filterEl", "The order of a store for one resource.", [](SaveFields<FilterEl>& f) {
+        f.number("type", &FilterEl::m_iType, FilterMode::Accept, FilterMode::Keep,
+                 "0 accept, 1 refuse, 2 empty, 3 request, 4 keep")
+            .number("qty", &FilterEl::m_fQty, 0, SaveFields<FilterEl>::kAny);
+    });
+    return fields;
+}
+
 bool FilterEl::save(XMLDocument& document, XMLElement* parent) {
     XMLElement* xFilterEl = document.NewElement("filterEl");
-    xFilterEl->SetAttribute("type", m_iType);
-    xFilterEl->SetAttribute("qty", m_fQty);
+    saveFields().save(*this, xFilterEl);
     parent->InsertEndChild(xFilterEl);
     return true;
 }
 
 bool FilterEl::load(XMLDocument&, XMLElement* element) {
-    int type = m_iType;
-    float qty = m_fQty;
-    element->QueryIntAttribute("type", &type);
-    element->QueryFloatAttribute("qty", &qty);
-    const bool validMode = type >= FilterMode::Accept && type <= FilterMode::Keep;
-    SOFT_CHECK(validMode, "a filter mode outside 0..4 is ignored");
-    if (validMode) m_iType = type;
-    if (std::isfinite(qty) && qty >= 0.f) m_fQty = qty;
+    saveFields().load(*this, element);
     return true;
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include "util/ISerializable.h"
 
+template <class T> class SaveFields;
+
 // What a store does with one resource (the value of FilterEl::m_iType).
 enum FilterMode {
     Accept = 0,  // accept up to qty
@@ -18,9 +20,11 @@ public:
 
     // Appends a "filterEl" element to the parent.
     bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) override;
-    // Reads the "filterEl" element itself; a mode outside 0..4 or a negative quantity from
-    // a save is refused and the element keeps its values.
+    // Reads the "filterEl" element itself; a mode outside 0..4 or a negative quantity
+    // refuses the save.
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    // The saved fields, run by both save and load.
+    static const SaveFields<FilterEl>& saveFields();
 
     int m_iType = FilterMode::Accept;
     float m_fQty = 0.f;

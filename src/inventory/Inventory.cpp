@@ -1,4 +1,5 @@
 #include "inventory/Inventory.h"
+#include "util/SaveFields.h"
 
 #include "inventory/Slot.h"
 #include "util/Checks.h"
@@ -154,26 +155,37 @@ bool Inventory::refillFrom(Inventory& other) {
     return std::any_of(other.m_vSlots.begin(), other.m_vSlots.end(), [](const Slot* s) { return s->m_fQty > 0.f; });
 }
 
+const SaveFields<Inventory>& Inventory::saveFields() {
+    static const SaveFields<Inventory> fields("inventory", "The slots of a stock.", [](SaveFields<Inventory>& f) {
+        f.flag("fixedSlot", &Inventory::m_bFixedSlot, "each slot keeps its resource")
+            .part("slots/slot", "one `<slot>` per slot, in order",
+                  [](Inventory& inventory, XMLElement* e) {
+                      XMLElement* xSlots = e->GetDocument()->NewElement("slots");
+                      for (Slot* slot : inventory.m_vSlots) slot->save(*e->GetDocument(), xSlots);
+                      e->InsertEndChild(xSlots);
+                  },
+                  [](Inventory& inventory, XMLElement* e) {
+                      size_t i = 0;
+                      XMLElement* xSlots = savefields::child(e, "slots");
+                      for (XMLElement* x = xSlots->FirstChildElement("slot"); x; x = x->NextSiblingElement("slot"), ++i) {
+                          if (i >= inventory.m_vSlots.size()) inventory.m_vSlots.push_back(new Slot(-1, 0.f, 0.f));
+                          inventory.m_vSlots[i]->load(*e->GetDocument(), x);
+                      }
+                  });
+    });
+    return fields;
+}
+
 bool Inventory::save(XMLDocument& document, XMLElement* parent) {
     XMLElement* xInventory = document.NewElement("inventory");
-    xInventory->SetAttribute("fixedSlot", m_bFixedSlot ? 1 : 0);
-    XMLElement* xSlots = document.NewElement("slots");
-    for (Slot* slot : m_vSlots) slot->save(document, xSlots);
-    xInventory->InsertEndChild(xSlots);
+    saveFields().save(*this, xInventory);
     parent->InsertEndChild(xInventory);
     return true;
 }
 
-bool Inventory::load(XMLDocument& document, XMLElement* parent) {
+bool Inventory::load(XMLDocument&, XMLElement* parent) {
     XMLElement* xInventory = parent->FirstChildElement("inventory");
     if (!xInventory) return true;
-    xInventory->QueryBoolAttribute("fixedSlot", &m_bFixedSlot);
-    XMLElement* xSlots = xInventory->FirstChildElement("slots");
-    if (!xSlots) return true;
-    size_t i = 0;
-    for (XMLElement* xSlot = xSlots->FirstChildElement("slot"); xSlot; xSlot = xSlot->NextSiblingElement("slot"), ++i) {
-        if (i >= m_vSlots.size()) m_vSlots.push_back(new Slot(-1, 0.f, 0.f));
-        m_vSlots[i]->load(document, xSlot);
-    }
+    saveFields().load(*this, xInventory);
     return true;
 }

@@ -5,6 +5,8 @@
 #include <unordered_set>
 #include <vector>
 
+template <class T> class SaveFields;
+
 class Slot;
 
 // An ordered list of slots. Adds fill from the front, removes take from the back. Every
@@ -58,6 +60,8 @@ public:
     // Reads the first "inventory" child of the parent; slots beyond the current count are
     // appended free.
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) override;
+    // The saved fields, run by both save and load.
+    static const SaveFields<Inventory>& saveFields();
 
     const std::vector<Slot*>& getSlots() const { return m_vSlots; }
     Slot* getSlot(size_t i) const { return i < m_vSlots.size() ? m_vSlots[i] : nullptr; }

@@ -1,4 +1,5 @@
 #include "inventory/InventorySystem.h"
+#include "util/SaveFields.h"
 
 #include "inventory/Filter.h"
 #include "inventory/Inventory.h"
@@ -157,24 +158,40 @@ bool InventorySystem::fillFromVisitor(const std::string& houseType, InventorySys
     return fill(houseType, visitor, supplier, &visitor);
 }
 
+const SaveFields<InventorySystem>& InventorySystem::saveFields() {
+    static const SaveFields<InventorySystem> fields(
+        "inventorySystem", "The stock of an object and its store orders.", [](SaveFields<InventorySystem>& f) {
+            f.part("inventory", "see `<inventory>`",
+                   [](InventorySystem& s, XMLElement* e) { s.m_pStock->save(*e->GetDocument(), e); },
+                   [](InventorySystem& s, XMLElement* e) {
+                       s.m_pStock->load(*e->GetDocument(), e);
+                   })
+                .part("filters", "see `<filters>`; only for a store",
+                      [](InventorySystem& s, XMLElement* e) {
+                          if (s.m_pFilter) s.m_pFilter->save(*e->GetDocument(), e);
+                      },
+                      [](InventorySystem& s, XMLElement* e) {
+                          XMLElement* xFilters = e->FirstChildElement("filters");
+                          if (!xFilters) return;
+                          if (!s.m_pFilter) s.m_pFilter = std::make_shared<Filter>(9999.f);
+                          Filter::saveFields().load(*s.m_pFilter, xFilters);
+                      })
+                .flag("global", &InventorySystem::m_bGlobal);
+        });
+    return fields;
+}
+
 bool InventorySystem::save(XMLDocument& document, XMLElement* parent) {
     XMLElement* xSystem = document.NewElement("inventorySystem");
-    m_pStock->save(document, xSystem);
-    if (m_pFilter) m_pFilter->save(document, xSystem);
-    xSystem->SetAttribute("global", m_bGlobal ? 1 : 0);
+    saveFields().save(*this, xSystem);
     parent->InsertEndChild(xSystem);
     return true;
 }
 
-bool InventorySystem::load(XMLDocument& document, XMLElement* parent) {
+bool InventorySystem::load(XMLDocument&, XMLElement* parent) {
     XMLElement* xSystem = parent->FirstChildElement("inventorySystem");
     if (!xSystem) return true;
-    m_pStock->load(document, xSystem);
-    if (XMLElement* xFilters = xSystem->FirstChildElement("filters")) {
-        if (!m_pFilter) m_pFilter = std::make_shared<Filter>(9999.f);
-        m_pFilter->load(document, xFilters);
-    }
-    xSystem->QueryBoolAttribute("global", &m_bGlobal);
+    saveFields().load(*this, xSystem);
     reshapeTransitInventories();
     return true;
 }

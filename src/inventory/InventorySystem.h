@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+template <class T> class SaveFields;
+
 class Filter;
 class Inventory;
 class LuaRef;
@@ -53,6 +55,8 @@ public:
     // Reads the "inventorySystem" child of the parent. Incoming and reserved are not saved:
     // they start empty, shaped like the loaded stock.
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) override;
+    // The saved fields, run by both save and load.
+    static const SaveFields<InventorySystem>& saveFields();
 
     Inventory& getStock() { return *m_pStock; }
     Inventory& getIncoming() { return *m_pIncoming; }

@@ -1,4 +1,5 @@
 #include "inventory/Slot.h"
+#include "util/SaveFields.h"
 
 #include "script/ScriptReaders.h"
 #include "util/Checks.h"
@@ -9,30 +10,30 @@
 
 using namespace tinyxml2;
 
+const SaveFields<Slot>& Slot::saveFields() {
+    static const SaveFields<Slot> fields("slot", "One slot of an inventory.", [](SaveFields<Slot>& f) {
+        f.number("type", &Slot::m_iType, -1, SaveFields<Slot>::kAny, "a resource, -1 when free")
+            .number("qty", &Slot::m_fQty, 0, SaveFields<Slot>::kAny, "at most size")
+            .number("size", &Slot::m_fSize, 0, SaveFields<Slot>::kAny);
+    });
+    return fields;
+}
+
 bool Slot::save(XMLDocument& document, XMLElement* parent) {
     XMLElement* xSlot = document.NewElement("slot");
-    xSlot->SetAttribute("type", m_iType);
-    xSlot->SetAttribute("qty", m_fQty);
-    xSlot->SetAttribute("size", m_fSize);
+    saveFields().save(*this, xSlot);
     parent->InsertEndChild(xSlot);
     return true;
 }
 
 bool Slot::load(XMLDocument&, XMLElement* element) {
-    element->QueryIntAttribute("type", &m_iType);
-    element->QueryFloatAttribute("qty", &m_fQty);
-    element->QueryFloatAttribute("size", &m_fSize);
+    saveFields().load(*this, element);
     // The resource list is known once the script has run; before that only -1 and the
     // negative types can be told apart.
     const int resourceCount = int(g_resourceNames.size());
-    const bool validType = m_iType >= -1 && (resourceCount == 0 || m_iType < resourceCount);
-    SOFT_CHECK(validType, ("slot type " + std::to_string(m_iType) + " is not a resource; the slot is freed").c_str());
-    if (!std::isfinite(m_fSize) || m_fSize < 0.f) m_fSize = 0.f;
-    if (!std::isfinite(m_fQty)) m_fQty = 0.f;
-    m_fQty = std::clamp(m_fQty, 0.f, m_fSize);
-    if (!validType) {
-        m_iType = -1;
-        m_fQty = 0.f;
-    }
+    if (resourceCount > 0 && m_iType >= resourceCount)
+        savefields::refuse(element, "type " + std::to_string(m_iType) + " is not a resource");
+    if (m_fQty > m_fSize) savefields::refuse(element, "holds more than its size");
+    if (m_iType == -1 && m_fQty > 0.f) savefields::refuse(element, "holds a quantity of no resource");
     return true;
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include "util/ISerializable.h"
 
+template <class T> class SaveFields;
+
 // One slot of an inventory: a resource type (-1 when free), a capacity and a quantity.
 class Slot : public ISerializable {
 public:
@@ -9,9 +11,11 @@ public:
 
     // Appends a "slot" element to the parent.
     bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) override;
-    // Reads the "slot" element itself; absent attributes keep their values. A type outside
-    // the resource list frees the slot: a save is outside input.
+    // Reads the "slot" element itself. A type outside the resource list, or more than the
+    // size, refuses the save.
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    // The saved fields, run by both save and load.
+    static const SaveFields<Slot>& saveFields();
 
     bool isFree() const { return m_iType == -1; }
 

@@ -19,6 +19,7 @@
 #include "visual/TotalAnimation.h"
 #include "world/NetworkGrids.h"
 #include "world/ObjectManager.h"
+#include "util/SaveFields.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -398,39 +399,26 @@ BuildingWindowInfo Building::fillInfoPanel() {
 
 // Save form.
 
+const SaveFields<Building>& Building::saveFields() {
+    using F = SaveFields<Building>;
+    static const SaveFields<int> underObj("underObj", "An object a building stands over.", [](SaveFields<int>& f) {
+        f.number("index", [](int& index) -> int& { return index; }, 0, F::kAny, "an object index");
+    });
+    static const F fields("obj (building)", "A building: the fields of `<obj>`, then these.", [](F& f) {
+        f.matchedList("needs", "gauge", &Building::m_vGauges, Gauge::saveFields(), "the gauges of the building's type, in order")
+            .list("underObjs", "underObj", &Building::m_vUnderObjs, underObj);
+    });
+    return fields;
+}
+
 bool Building::save(XMLDocument& document, XMLElement* element) {
     Object::save(document, element);
-    XMLElement* xNeeds = document.NewElement("needs");
-    for (Gauge& gauge : m_vGauges) {
-        XMLElement* xGauge = document.NewElement("gauge");
-        gauge.save(document, xGauge);
-        xNeeds->InsertEndChild(xGauge);
-    }
-    element->InsertEndChild(xNeeds);
-    XMLElement* xUnder = document.NewElement("underObjs");
-    for (int index : m_vUnderObjs) {
-        XMLElement* xObj = document.NewElement("underObj");
-        xObj->SetAttribute("index", index);
-        xUnder->InsertEndChild(xObj);
-    }
-    element->InsertEndChild(xUnder);
+    saveFields().save(*this, element);
     return true;
 }
 
 bool Building::load(XMLDocument& document, XMLElement* element) {
     Object::load(document, element);
-    if (XMLElement* xNeeds = element->FirstChildElement("needs")) {
-        XMLElement* xGauge = xNeeds->FirstChildElement("gauge");
-        // Gauges are matched by position; elements beyond the building's gauges are ignored.
-        for (size_t i = 0; i < m_vGauges.size() && xGauge; ++i, xGauge = xGauge->NextSiblingElement("gauge"))
-            m_vGauges[i].load(document, xGauge);
-    }
-    m_vUnderObjs.clear();
-    if (XMLElement* xUnder = element->FirstChildElement("underObjs"))
-        for (XMLElement* xObj = xUnder->FirstChildElement("underObj"); xObj; xObj = xObj->NextSiblingElement("underObj")) {
-            int index = -1;
-            xObj->QueryIntAttribute("index", &index);
-            m_vUnderObjs.push_back(index);
-        }
+    saveFields().load(*this, element);
     return true;
 }

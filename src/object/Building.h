@@ -5,6 +5,8 @@
 
 #include <vector>
 
+template <class T> class SaveFields;
+
 class FillInfos;
 class GlobalBuilding;
 
@@ -30,6 +32,8 @@ public:
 
     bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    // The saved fields, run by both save and load.
+    static const SaveFields<Building>& saveFields();
     void dailyUpdate() override;
     void frameUpdate() override;
     Object* clone(Object* into = nullptr) override;

@@ -2,6 +2,7 @@
 
 #include "object/Object.h"
 #include "util/Checks.h"
+#include "util/SaveFields.h"
 #include "visual/Sprite.h"
 #include "visual/TotalAnimation.h"
 #include "visual/VisualDataFile.h"
@@ -120,41 +121,33 @@ void ComponentAnimation::selectFrame(float dt, int d, Object* object) {
     sprite->m_vPosition = sprite->m_vPosition + offset + m_vFrameOffset;
 }
 
+const SaveFields<ComponentAnimation>& ComponentAnimation::saveFields() {
+    using F = SaveFields<ComponentAnimation>;
+    static const F fields("componentAnim", "Where an object's whole-sprite animation stands.", [](F& f) {
+        f.number("animTimer", &ComponentAnimation::m_fTimer, 0, F::kAny)
+            .number("currentFrame", &ComponentAnimation::m_iCurrentFrame, 0, F::kAny)
+            .flag("firstFrame", &ComponentAnimation::m_bFirstFrame)
+            .text("varianceNb", &ComponentAnimation::m_sVariance)
+            .number("varianceMax", &ComponentAnimation::m_iVarianceMax, 1, F::kAny)
+            .number("x", [](ComponentAnimation& a) -> float& { return a.m_vFrameOffset.x; })
+            .number("y", [](ComponentAnimation& a) -> float& { return a.m_vFrameOffset.y; })
+            // The frame time divides the timer.
+            .number("frameTimer", &ComponentAnimation::m_fFrameTime, std::numeric_limits<float>::min(), F::kAny)
+            .number("animState", &ComponentAnimation::m_iAnimationState, AnimationState::Invisible,
+                    AnimationState::FinishOneLoop, "0 invisible, 1 first frame, 2 once, 3 loop, 4 finish the loop")
+            .flag("isRunning", &ComponentAnimation::m_bRunning);
+    });
+    return fields;
+}
+
 bool ComponentAnimation::save(XMLDocument& document, XMLElement* objectElement) {
     XMLElement* xAnim = document.NewElement("componentAnim");
-    xAnim->SetAttribute("animTimer", m_fTimer);
-    xAnim->SetAttribute("currentFrame", m_iCurrentFrame);
-    xAnim->SetAttribute("firstFrame", m_bFirstFrame ? 1 : 0);
-    xAnim->SetAttribute("varianceNb", m_sVariance.c_str());
-    xAnim->SetAttribute("varianceMax", m_iVarianceMax);
-    xAnim->SetAttribute("x", m_vFrameOffset.x);
-    xAnim->SetAttribute("y", m_vFrameOffset.y);
-    xAnim->SetAttribute("frameTimer", m_fFrameTime);
-    xAnim->SetAttribute("animState", m_iAnimationState);
-    xAnim->SetAttribute("isRunning", m_bRunning ? 1 : 0);
+    saveFields().save(*this, xAnim);
     objectElement->InsertEndChild(xAnim);
     return true;
 }
 
 bool ComponentAnimation::load(XMLDocument&, XMLElement* componentElement) {
-    componentElement->QueryFloatAttribute("animTimer", &m_fTimer);
-    componentElement->QueryIntAttribute("currentFrame", &m_iCurrentFrame);
-    componentElement->QueryBoolAttribute("firstFrame", &m_bFirstFrame);
-    if (const char* variance = componentElement->Attribute("varianceNb")) m_sVariance = variance;
-    int varianceMax = m_iVarianceMax;
-    componentElement->QueryIntAttribute("varianceMax", &varianceMax);
-    m_iVarianceMax = std::max(1, varianceMax);
-    componentElement->QueryFloatAttribute("x", &m_vFrameOffset.x);
-    componentElement->QueryFloatAttribute("y", &m_vFrameOffset.y);
-    float frameTime = m_fFrameTime;
-    componentElement->QueryFloatAttribute("frameTimer", &frameTime);
-    // The frame time divides the timer: a save cannot make it zero or negative.
-    if (frameTime > 0.f) m_fFrameTime = frameTime;
-    int state = AnimationState::Invisible;
-    componentElement->QueryIntAttribute("animState", &state);
-    m_iAnimationState = state >= AnimationState::Invisible && state <= AnimationState::FinishOneLoop ? state : AnimationState::Invisible;
-    componentElement->QueryBoolAttribute("isRunning", &m_bRunning);
-    m_iCurrentFrame = std::max(0, m_iCurrentFrame);
-    if (m_fTimer < 0.f || m_fTimer != m_fTimer) m_fTimer = 0.f;
+    saveFields().load(*this, componentElement);
     return true;
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <unordered_map>
 
+template <class T> class SaveFields;
+
 class Object;
 class TotalAnimation;
 
@@ -22,6 +24,8 @@ public:
     bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* objectElement) override;
     // Reads the "componentAnim" element itself.
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* componentElement) override;
+    // The saved fields, run by both save and load.
+    static const SaveFields<ComponentAnimation>& saveFields();
 
     void setState(const std::string& name);
     void selectFrame(float dt, int rotatedDirection, Object* object);

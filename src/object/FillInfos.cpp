@@ -1,6 +1,7 @@
 #include "object/FillInfos.h"
 
 #include "inventory/InventorySystem.h"
+#include "util/SaveFields.h"
 
 #include <tinyxml2.h>
 
@@ -20,33 +21,37 @@ FillInfos& FillInfos::operator=(const FillInfos& other) {
     return *this;
 }
 
-bool FillInfos::save(XMLDocument& document, XMLElement* element) {
-    XMLElement* xNeed = document.NewElement("needType");
-    xNeed->SetAttribute("needType", needType);
-    element->InsertEndChild(xNeed);
-    if (needType != 8) return true;
-    XMLElement* xFrom = document.NewElement("objFrom");
-    xFrom->SetAttribute("objFrom", objFrom);
-    element->InsertEndChild(xFrom);
-    if (limit) {
-        XMLElement* xLimit = document.NewElement("limit");
-        limit->save(document, xLimit);
-        element->InsertEndChild(xLimit);
-    }
+const SaveFields<FillInfos>& FillInfos::saveFields() {
+    // Only a distribution (need 8) names its supplier and what the visitor carries.
+    const auto distributes = [](const FillInfos& infos) { return infos.needType == 8; };
+    static const SaveFields<FillInfos> fields("fillType", "What a walker's visit fills.", [&](SaveFields<FillInfos>& f) {
+        f.child("needType", [](SaveFields<FillInfos>& c) { c.number("needType", &FillInfos::needType, 0, SaveFields<FillInfos>::kAny); })
+            .child("objFrom", [](SaveFields<FillInfos>& c) { c.number("objFrom", &FillInfos::objFrom, -1, SaveFields<FillInfos>::kAny, "an object index"); })
+            .onlyIf(distributes, "for a distribution (needType 8)")
+            .part("limit", "an `<inventorySystem>` in a `<limit>`; only for a distribution that carries goods",
+                  [distributes](FillInfos& infos, XMLElement* e) {
+                      if (!distributes(infos) || !infos.limit) return;
+                      XMLElement* xLimit = e->GetDocument()->NewElement("limit");
+                      infos.limit->save(*e->GetDocument(), xLimit);
+                      e->InsertEndChild(xLimit);
+                  },
+                  [distributes](FillInfos& infos, XMLElement* e) {
+                      XMLElement* xLimit = e->FirstChildElement("limit");
+                      if (!distributes(infos) || !xLimit) return;
+                      delete infos.limit;
+                      infos.limit = new InventorySystem();
+                      infos.limit->load(*e->GetDocument(), xLimit);
+                  });
+    });
+    return fields;
+}
+
+bool FillInfos::save(XMLDocument&, XMLElement* element) {
+    saveFields().save(*this, element);
     return true;
 }
 
-bool FillInfos::load(XMLDocument& document, XMLElement* element) {
-    XMLElement* xNeed = element->FirstChildElement("needType");
-    if (!xNeed) return true;
-    needType = 0;
-    xNeed->QueryIntAttribute("needType", &needType);
-    if (needType != 8) return true;
-    if (XMLElement* xFrom = element->FirstChildElement("objFrom")) xFrom->QueryIntAttribute("objFrom", &objFrom);
-    if (XMLElement* xLimit = element->FirstChildElement("limit")) {
-        delete limit;
-        limit = new InventorySystem();
-        limit->load(document, xLimit);
-    }
+bool FillInfos::load(XMLDocument&, XMLElement* element) {
+    saveFields().load(*this, element);
     return true;
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include "util/ISerializable.h"
 
+template <class T> class SaveFields;
+
 class InventorySystem;
 
 // What a service walker hands to the buildings it visits.
@@ -14,6 +16,8 @@ public:
 
     bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    // The saved fields, run by both save and load.
+    static const SaveFields<FillInfos>& saveFields();
 
     // The NeedType of the visit.
     int needType = 5;

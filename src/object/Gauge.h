@@ -1,6 +1,8 @@
 #pragma once
 #include "util/ISerializable.h"
 
+template <class T> class SaveFields;
+
 // The service kinds that gauges, service walkers and house needs share.
 enum NeedType : int {
     Need_Well = 0,
@@ -24,8 +26,10 @@ public:
 
     // Writes on its own "gauge" element.
     bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
-    // A missing attribute keeps the current value.
+    // A missing or out-of-range attribute refuses the save.
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    // The saved fields, run by both save and load.
+    static const SaveFields<Gauge>& saveFields();
 
     float actual = 0.f;
     int needType = 0;

@@ -23,6 +23,7 @@
 #include "world/ObjectManager.h"
 #include "world/ZoneManager.h"
 #include "world/units/Migrant.h"
+#include "util/SaveFields.h"
 
 #include <algorithm>
 #include <cmath>
@@ -661,37 +662,35 @@ BuildingWindowInfo House::fillInfoPanel() {
 
 // Save form.
 
+const SaveFields<House>& House::saveFields() {
+    using F = SaveFields<House>;
+    static const F fields("obj (house)", "A house: the fields of a building, then these.", [](F& f) {
+        f.number("inhabitant", &House::m_iInhabitant, 0, F::kAny)
+            .number("inhabitantMax", &House::m_iInhabitantMax, 0, F::kAny)
+            .number("level", &House::m_iLevel, 0, F::kAny, "a level the type's tables reach")
+            .number("foodVar", &House::m_iFoodVar, 0, F::kAny)
+            .number("allure", &House::m_fAllure)
+            .number("foodDec", &House::m_fFoodDec)
+            .number("timerChangeLevel", &House::m_fTimerChangeLevel)
+            .flag("haunted", &House::m_bHaunted)
+            .number("hauntedTimer", &House::m_fHauntedTimer)
+            .number("migrant", &House::m_iMigrant);
+    });
+    return fields;
+}
+
 bool House::save(XMLDocument& document, XMLElement* element) {
     Building::save(document, element);
-    element->SetAttribute("inhabitant", m_iInhabitant);
-    element->SetAttribute("inhabitantMax", m_iInhabitantMax);
-    element->SetAttribute("level", m_iLevel);
-    element->SetAttribute("foodVar", m_iFoodVar);
-    element->SetAttribute("allure", m_fAllure);
-    element->SetAttribute("foodDec", m_fFoodDec);
-    element->SetAttribute("timerChangeLevel", m_fTimerChangeLevel);
-    element->SetAttribute("haunted", m_bHaunted ? 1 : 0);
-    element->SetAttribute("hauntedTimer", m_fHauntedTimer);
-    element->SetAttribute("migrant", m_iMigrant);
+    saveFields().save(*this, element);
     return true;
 }
 
 bool House::load(XMLDocument& document, XMLElement* element) {
     Building::load(document, element);
-    element->QueryIntAttribute("inhabitant", &m_iInhabitant);
-    element->QueryIntAttribute("inhabitantMax", &m_iInhabitantMax);
-    element->QueryIntAttribute("level", &m_iLevel);
-    element->QueryIntAttribute("foodVar", &m_iFoodVar);
-    element->QueryFloatAttribute("allure", &m_fAllure);
-    element->QueryFloatAttribute("foodDec", &m_fFoodDec);
-    element->QueryFloatAttribute("timerChangeLevel", &m_fTimerChangeLevel);
-    element->QueryBoolAttribute("haunted", &m_bHaunted);
-    element->QueryFloatAttribute("hauntedTimer", &m_fHauntedTimer);
-    element->QueryIntAttribute("migrant", &m_iMigrant);
-    // A save is outside input: the level must be one the type's tables reach.
+    saveFields().load(*this, element);
     const GlobalHouse* d = getHouseDescriptor();
     const int top = d ? std::max(0, int(std::min(d->habitantMax.size(), d->levelNeed.size())) - 1) : 0;
-    m_iLevel = std::clamp(m_iLevel, 0, top);
-    m_iInhabitant = std::max(0, m_iInhabitant);
+    if (m_iLevel > top)
+        savefields::refuse(element, m_sTypeName + " has level " + std::to_string(m_iLevel) + "; the highest is " + std::to_string(top));
     return true;
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+template <class T> class SaveFields;
+
 // A dwelling. It stands at a level with a capacity, a daily meal, a tax rate, stock sizes
 // and needs; every game day it eats, its gauges fall, and when its timer has run out it
 // rises a level when the next level's needs hold or falls one when a need of its own or a
@@ -16,6 +18,8 @@ public:
 
     bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    // The saved fields, run by both save and load.
+    static const SaveFields<House>& saveFields();
     void dailyUpdate() override;
     Object* clone(Object* into = nullptr) override;
     GlobalObject* loadDescriptor(GlobalObject* into) override;

@@ -4,6 +4,7 @@
 #include "object/PlacementServices.h"
 #include "script/LuaManager.h"
 #include "script/ScriptReaders.h"
+#include "util/SaveFields.h"
 
 #include <algorithm>
 #include <iterator>
@@ -75,18 +76,24 @@ std::pair<float, float> HousePoor::getIndicatorValue(std::string key) {
     return {3.f, gauge->actual / 100.f};
 }
 
+const SaveFields<HousePoor>& HousePoor::saveFields() {
+    using F = SaveFields<HousePoor>;
+    static const F fields("obj (poor house)", "A poor house: the fields of a house, then these.", [](F& f) {
+        f.number("alcoholVar", &HousePoor::m_iAlcoholVar, 0, F::kAny)
+            .number("alcoholDec", &HousePoor::m_fAlcoholDec)
+            .number("utensilsDec", &HousePoor::m_fUtensilsDec);
+    });
+    return fields;
+}
+
 bool HousePoor::save(XMLDocument& document, XMLElement* element) {
     House::save(document, element);
-    element->SetAttribute("alcoholVar", m_iAlcoholVar);
-    element->SetAttribute("alcoholDec", m_fAlcoholDec);
-    element->SetAttribute("utensilsDec", m_fUtensilsDec);
+    saveFields().save(*this, element);
     return true;
 }
 
 bool HousePoor::load(XMLDocument& document, XMLElement* element) {
     House::load(document, element);
-    element->QueryIntAttribute("alcoholVar", &m_iAlcoholVar);
-    element->QueryFloatAttribute("alcoholDec", &m_fAlcoholDec);
-    element->QueryFloatAttribute("utensilsDec", &m_fUtensilsDec);
+    saveFields().load(*this, element);
     return true;
 }

@@ -2,6 +2,8 @@
 #include "object/GlobalHousePoor.h"
 #include "object/House.h"
 
+template <class T> class SaveFields;
+
 // The workers' house: it drinks alcohol and uses utensils, is served by the well, the wash
 // house, the theatre, the herbalist, the kiosk and the exorcist, and can be haunted.
 class HousePoor : public House {
@@ -10,6 +12,8 @@ public:
 
     bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    // The saved fields, run by both save and load.
+    static const SaveFields<HousePoor>& saveFields();
     Object* clone(Object* into = nullptr) override;
     GlobalObject* loadDescriptor(GlobalObject* into) override;
     std::pair<float, float> getIndicatorValue(std::string key) override;

@@ -2,6 +2,7 @@
 
 #include "script/LuaManager.h"
 #include "script/ScriptReaders.h"
+#include "util/SaveFields.h"
 
 #include <tinyxml2.h>
 
@@ -68,16 +69,22 @@ std::pair<float, float> HouseRich::getIndicatorValue(std::string key) {
     return {3.f, gauge->actual / 100.f};
 }
 
+const SaveFields<HouseRich>& HouseRich::saveFields() {
+    using F = SaveFields<HouseRich>;
+    static const F fields("obj (rich house)", "A rich house: the fields of a house, then these.", [](F& f) {
+        f.number("jewelDec", &HouseRich::m_fJewelDec).number("elegantOutfitDec", &HouseRich::m_fElegantOutfitDec);
+    });
+    return fields;
+}
+
 bool HouseRich::save(XMLDocument& document, XMLElement* element) {
     House::save(document, element);
-    element->SetAttribute("jewelDec", m_fJewelDec);
-    element->SetAttribute("elegantOutfitDec", m_fElegantOutfitDec);
+    saveFields().save(*this, element);
     return true;
 }
 
 bool HouseRich::load(XMLDocument& document, XMLElement* element) {
     House::load(document, element);
-    element->QueryFloatAttribute("jewelDec", &m_fJewelDec);
-    element->QueryFloatAttribute("elegantOutfitDec", &m_fElegantOutfitDec);
+    saveFields().load(*this, element);
     return true;
 }

@@ -2,6 +2,8 @@
 #include "object/GlobalHouseRich.h"
 #include "object/House.h"
 
+template <class T> class SaveFields;
+
 // The notables' mansion: it uses jewels and elegant outfits and is served by the café and
 // the public bath.
 class HouseRich : public House {
@@ -10,6 +12,8 @@ public:
 
     bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    // The saved fields, run by both save and load.
+    static const SaveFields<HouseRich>& saveFields();
     Object* clone(Object* into = nullptr) override;
     GlobalObject* loadDescriptor(GlobalObject* into) override;
     std::pair<float, float> getIndicatorValue(std::string key) override;

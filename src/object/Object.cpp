@@ -18,6 +18,7 @@
 #include "visual/SubSprite.h"
 #include "world/ObjectManager.h"
 #include "world/ZoneManager.h"
+#include "util/SaveFields.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -81,61 +82,74 @@ void Object::setAnimationComponent(ComponentAnimation* component) {
     m_pAnimation = component;
 }
 
-bool Object::save(XMLDocument& document, XMLElement* element) {
-    element->SetAttribute("index", m_iIndex);
-    element->SetAttribute("direction", m_iDirection);
-    element->SetAttribute("objType", m_iKind);
-    element->SetAttribute("ID", m_sTypeName.c_str());
-    element->SetAttribute("state", m_sState.c_str());
-    element->SetAttribute("visible", m_bVisible ? 1 : 0);
-    element->SetAttribute("x", m_iTile.x);
-    element->SetAttribute("y", m_iTile.y);
-    XMLElement* xLevel = document.NewElement("levelAndVar");
-    xLevel->SetAttribute("x", m_iLevelAndVar.x);
-    xLevel->SetAttribute("y", m_iLevelAndVar.y);
-    element->InsertEndChild(xLevel);
-    if (m_pInventorySystem) m_pInventorySystem->save(document, element);
-    if (m_pPath) m_pPath->save(document, element);
-    if (m_pAnimation) m_pAnimation->save(document, element);
+const SaveFields<Object>& Object::saveFields() {
+    using F = SaveFields<Object>;
+    // The object manager makes the object from its ID and tile before the object reads the
+    // rest.
+    static const F fields("obj", "Every object: buildings, roads and walkers. The attributes of the kinds below follow these on the same element.", [](F& f) {
+        f.computed<int>("index", [](Object& o) { return o.m_iIndex; }, {}, 0, F::kAny,
+                        "read by the object manager: one missing, malformed or taken gets a fresh index")
+            .number("direction", &Object::m_iDirection, 0, 7, "0..3 for a building")
+            .computed<int>("objType", [](Object& o) { return o.m_iKind; }, {}, 0, 2,
+                            "0 building, 1 walker, 2 other; not read: the kind follows from the ID")
+            .computed<std::string>("ID", [](Object& o) { return o.m_sTypeName; }, {}, 0, 0,
+                                    "the type name; read by the object manager, which leaves out an unknown one")
+            .text("state", &Object::m_sState)
+            .flag("visible", &Object::m_bVisible)
+            .computed<int>("x", [](Object& o) { return o.m_iTile.x; }, {}, 0, F::kAny,
+                            "read by the object manager: an object outside the map is left out")
+            .computed<int>("y", [](Object& o) { return o.m_iTile.y; }, {}, 0, F::kAny, "as x")
+            .child("levelAndVar", [](F& c) {
+                c.number("x", [](Object& o) -> int& { return o.m_iLevelAndVar.x; }, 0, F::kAny, "level")
+                    .number("y", [](Object& o) -> int& { return o.m_iLevelAndVar.y; }, 0, F::kAny, "variant");
+            })
+            .part("inventorySystem", "see `<inventorySystem>`; for an object with a stock",
+                  [](Object& o, XMLElement* e) {
+                      if (o.m_pInventorySystem) o.m_pInventorySystem->save(*e->GetDocument(), e);
+                  },
+                  [](Object& o, XMLElement* e) {
+                      if (!e->FirstChildElement("inventorySystem")) return;
+                      if (!o.m_pInventorySystem) o.m_pInventorySystem = new InventorySystem();
+                      o.m_pInventorySystem->load(*e->GetDocument(), e);
+                  })
+            .part("path", "see `<path>`; for a walker on its way",
+                  [](Object& o, XMLElement* e) {
+                      if (o.m_pPath) o.m_pPath->save(*e->GetDocument(), e);
+                  },
+                  [](Object& o, XMLElement* e) {
+                      XMLElement* xPath = e->FirstChildElement("path");
+                      if (!xPath) return;
+                      if (!o.m_pPath) o.m_pPath = std::make_shared<Path>(std::vector<int2>(), 5, false, -1);
+                      o.m_pPath->load(*e->GetDocument(), xPath);
+                  })
+            .part("componentAnim", "see `<componentAnim>`; for an animated object",
+                  [](Object& o, XMLElement* e) {
+                      if (o.m_pAnimation) o.m_pAnimation->save(*e->GetDocument(), e);
+                  },
+                  [](Object& o, XMLElement* e) {
+                      if (XMLElement* xAnim = e->FirstChildElement("componentAnim"); xAnim && o.m_pAnimation)
+                          o.m_pAnimation->load(*e->GetDocument(), xAnim);
+                  });
+    });
+    return fields;
+}
+
+bool Object::save(XMLDocument&, XMLElement* element) {
+    saveFields().save(*this, element);
     return true;
 }
 
-bool Object::load(XMLDocument& document, XMLElement* element) {
-    element->QueryIntAttribute("index", &m_iIndex);
-    element->QueryBoolAttribute("visible", &m_bVisible);
-    if (const char* state = element->Attribute("state"); state && *state) m_sState = state;
-    int direction = 0;
-    element->QueryIntAttribute("direction", &direction);
-    // A save is outside input: a direction outside 0..7 is refused.
-    const int maxDirection = m_iKind == ObjectKind::KindUnit ? 7 : 3;
-    const bool validDirection = direction >= 0 && direction <= maxDirection;
-    SOFT_CHECK(validDirection, ("object " + m_sTypeName + ": saved direction " + std::to_string(direction) +
-                                " is not a direction; 0 is used").c_str());
-    m_iDirection = validDirection ? direction : 0;
+bool Object::load(XMLDocument&, XMLElement* element) {
+    saveFields().load(*this, element);
+    if (m_iKind != ObjectKind::KindUnit && m_iDirection > 3)
+        savefields::refuse(element, "direction " + std::to_string(m_iDirection) + " is not a building's");
     if (m_iDirection == 1 || m_iDirection == 3) std::swap(m_iSize.x, m_iSize.y);
-    // The kind follows from the type name; "objType" cannot turn a building into a unit.
-    if (XMLElement* xLevel = element->FirstChildElement("levelAndVar")) {
-        int2 levelAndVar(0, 0);
-        xLevel->QueryIntAttribute("x", &levelAndVar.x);
-        xLevel->QueryIntAttribute("y", &levelAndVar.y);
-        if (!m_pAnimation && !m_mVariantCounts.empty()) {
-            const auto count = m_mVariantCounts.find(levelAndVar.x);
-            const bool known = count != m_mVariantCounts.end() && levelAndVar.y >= 0 && levelAndVar.y < count->second;
-            SOFT_CHECK(known, ("object " + m_sTypeName + ": saved level and variant have no image; level 0 is used").c_str());
-            if (!known) levelAndVar = int2(0, 0);
-        }
-        m_iLevelAndVar = levelAndVar;
+    if (!m_pAnimation && !m_mVariantCounts.empty()) {
+        const auto count = m_mVariantCounts.find(m_iLevelAndVar.x);
+        if (count == m_mVariantCounts.end() || m_iLevelAndVar.y >= count->second)
+            savefields::refuse(element, m_sTypeName + " has no image for level " + std::to_string(m_iLevelAndVar.x) +
+                                            " and variant " + std::to_string(m_iLevelAndVar.y));
     }
-    if (element->FirstChildElement("inventorySystem")) {
-        if (!m_pInventorySystem) m_pInventorySystem = new InventorySystem();
-        m_pInventorySystem->load(document, element);
-    }
-    if (XMLElement* xPath = element->FirstChildElement("path")) {
-        if (!m_pPath) m_pPath = std::make_shared<Path>(std::vector<int2>(), 5, false, -1);
-        m_pPath->load(document, xPath);
-    }
-    if (XMLElement* xAnim = element->FirstChildElement("componentAnim"); xAnim && m_pAnimation)
-        m_pAnimation->load(document, xAnim);
     updateImage();
     return true;
 }

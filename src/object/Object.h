@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+template <class T> class SaveFields;
+
 class ComponentAnimation;
 class ComponentPartialAnimation;
 class GlobalObject;
@@ -51,6 +53,8 @@ public:
     // Virtual operations, in slot order.
     bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    // The saved fields, run by both save and load.
+    static const SaveFields<Object>& saveFields();
     virtual void dailyUpdate() {}
     virtual void frameUpdate() {}
     virtual Object* clone(Object* into = nullptr);

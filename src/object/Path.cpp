@@ -2,45 +2,43 @@
 
 #include "util/Checks.h"
 #include "util/Coordinates.h"
+#include "util/SaveFields.h"
 
 using namespace tinyxml2;
 
-bool Path::save(XMLDocument& document, XMLElement* element) {
-    XMLElement* xPath = document.NewElement("path");
-    xPath->SetAttribute("blocker", m_iBlocker);
-    xPath->SetAttribute("diagonal", m_bDiagonal ? 1 : 0);
-    xPath->SetAttribute("target", m_iTarget);
-    XMLElement* xCoords = document.NewElement("coords");
-    for (const int2& coord : m_vCoords) {
-        XMLElement* xCoord = document.NewElement("coord");
-        xCoord->SetAttribute("x", coord.x);
-        xCoord->SetAttribute("y", coord.y);
-        xCoords->InsertEndChild(xCoord);
-    }
-    xPath->InsertEndChild(xCoords);
+namespace {
+const SaveFields<int2>& coordFields() {
+    static const SaveFields<int2> fields("coord", "A tile of a path.", [](SaveFields<int2>& f) {
+        f.number("x", &int2::x, 0, SaveFields<int2>::kAny).number("y", &int2::y, 0, SaveFields<int2>::kAny);
+    });
+    return fields;
+}
+} // namespace
+
+const SaveFields<Path>& Path::saveFields() {
+    static const SaveFields<Path> fields("path", "The way a walker follows.", [](SaveFields<Path>& f) {
+        f.number("blocker", &Path::m_iBlocker)
+            .flag("diagonal", &Path::m_bDiagonal)
+            .number("target", &Path::m_iTarget, -1, SaveFields<Path>::kAny, "an object index")
+            .list("coords", "coord", &Path::m_vCoords, coordFields());
+    });
+    return fields;
+}
+
+bool Path::save(XMLDocument&, XMLElement* element) {
+    XMLElement* xPath = element->GetDocument()->NewElement("path");
+    saveFields().save(*this, xPath);
     element->InsertEndChild(xPath);
     return true;
 }
 
 bool Path::load(XMLDocument&, XMLElement* element) {
-    m_iBlocker = -1;
-    element->QueryIntAttribute("blocker", &m_iBlocker);
-    element->QueryBoolAttribute("diagonal", &m_bDiagonal);
-    element->QueryIntAttribute("target", &m_iTarget);
-    XMLElement* xCoords = element->FirstChildElement("coords");
-    if (!xCoords) return true;
-    m_vCoords.clear();
+    saveFields().load(*this, element);
     const int2 mapSize = getMapSize();
-    const bool mapKnown = mapSize.x > 0 && mapSize.y > 0;
-    bool dropped = false;
-    for (XMLElement* xCoord = xCoords->FirstChildElement("coord"); xCoord; xCoord = xCoord->NextSiblingElement("coord")) {
-        int2 coord(0, 0);
-        xCoord->QueryIntAttribute("x", &coord.x);
-        xCoord->QueryIntAttribute("y", &coord.y);
-        const bool inside = coord.x >= 0 && coord.y >= 0 && (!mapKnown || (coord.x < mapSize.x && coord.y < mapSize.y));
-        if (inside) m_vCoords.push_back(coord);
-        else dropped = true;
-    }
-    SOFT_CHECK(!dropped, "path steps outside the map were dropped");
+    if (mapSize.x > 0 && mapSize.y > 0)
+        for (const int2& coord : m_vCoords)
+            if (coord.x >= mapSize.x || coord.y >= mapSize.y)
+                savefields::refuse(element, "steps on (" + std::to_string(coord.x) + ", " + std::to_string(coord.y) +
+                                                "), outside the map");
     return true;
 }

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+template <class T> class SaveFields;
+
 // The route a walking unit follows: map tiles from the destination (first) to the next
 // step (last), with the values it was planned with so that it can be planned again.
 class Path : public ISerializable {
@@ -16,9 +18,11 @@ public:
 
     // Appends a "path" element to the given element.
     bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
-    // Reads the "path" element itself. The loaded route replaces the held one, and steps
-    // outside the map (a save is outside input) are dropped.
+    // Reads the "path" element itself. The loaded route replaces the held one; a step
+    // outside the map refuses the save.
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    // The saved fields, run by both save and load.
+    static const SaveFields<Path>& saveFields();
 
     std::vector<int2> m_vCoords;
     int m_iBlocker;

@@ -1,6 +1,7 @@
 #include "object/Remains.h"
 
 #include "script/TextLookup.h"
+#include "util/SaveFields.h"
 
 #include <tinyxml2.h>
 
@@ -36,14 +37,21 @@ BuildingWindowInfo Remains::fillInfoPanel() {
     return info;
 }
 
+const SaveFields<Remains>& Remains::saveFields() {
+    static const SaveFields<Remains> fields("obj (ruins)", "Ruins: the fields of a building, then these.", [](SaveFields<Remains>& f) {
+        f.text("idFrom", &Remains::m_sIdFrom, {}, "the type that stood there, or `none`");
+    });
+    return fields;
+}
+
 bool Remains::save(XMLDocument& document, XMLElement* element) {
     Building::save(document, element);
-    element->SetAttribute("idFrom", m_sIdFrom.c_str());
+    saveFields().save(*this, element);
     return true;
 }
 
 bool Remains::load(XMLDocument& document, XMLElement* element) {
     Building::load(document, element);
-    if (const char* idFrom = element->Attribute("idFrom")) m_sIdFrom = idFrom;
+    saveFields().load(*this, element);
     return true;
 }

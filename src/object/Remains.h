@@ -3,6 +3,8 @@
 
 #include <string>
 
+template <class T> class SaveFields;
+
 // The ruin a collapsed building leaves on each tile of its footprint: a plain building of
 // its own type that remembers and names the type it replaced.
 class Remains : public Building {
@@ -11,6 +13,8 @@ public:
 
     bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    // The saved fields, run by both save and load.
+    static const SaveFields<Remains>& saveFields();
     Object* clone(Object* into = nullptr) override;
     BuildingWindowInfo fillInfoPanel() override;
 

@@ -13,6 +13,7 @@
 #include "script/TextLookup.h"
 #include "util/Checks.h"
 #include "world/NetworkGrids.h"
+#include "util/SaveFields.h"
 
 #include <algorithm>
 #include <tinyxml2.h>
@@ -201,22 +202,26 @@ BuildingWindowInfo Road::fillInfoPanel() {
 
 // Save form.
 
+const SaveFields<Road>& Road::saveFields() {
+    static const SaveFields<Road> fields("obj (road)", "A road: the fields of `<obj>`, then these.", [](SaveFields<Road>& f) {
+        f.number("allure", &Road::m_iAllureLevel, 0, SaveFields<Road>::kAny, "a level the road type has a threshold for");
+    });
+    return fields;
+}
+
 bool Road::save(XMLDocument& document, XMLElement* element) {
     Object::save(document, element);
-    element->SetAttribute("allure", m_iAllureLevel);
+    saveFields().save(*this, element);
     return true;
 }
 
 bool Road::load(XMLDocument& document, XMLElement* element) {
     Object::load(document, element);
-    int level = 0;
-    element->QueryIntAttribute("allure", &level);
-    // A save is outside input: a level without a threshold would show no sprite.
+    saveFields().load(*this, element);
+    // A level without a threshold would show no sprite.
     const GlobalRoad* descriptor = getRoadDescriptor();
     const int levels = descriptor && descriptor->allureLevel ? int(descriptor->allureLevel->size()) : 0;
-    const bool valid = level >= 0 && (level == 0 || level < levels);
-    SOFT_CHECK(valid, ("road " + m_sTypeName + ": saved allure level " + std::to_string(level) +
-                       " has no threshold; the highest level is used").c_str());
-    m_iAllureLevel = valid ? level : std::max(0, std::min(level, levels - 1));
+    if (m_iAllureLevel > 0 && m_iAllureLevel >= levels)
+        savefields::refuse(element, "road allure level " + std::to_string(m_iAllureLevel) + " has no threshold");
     return true;
 }

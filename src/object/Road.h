@@ -2,6 +2,8 @@
 #include "object/FootprintTerrain.h"
 #include "object/Object.h"
 
+template <class T> class SaveFields;
+
 class GlobalRoad;
 
 // A line piece laid one tile at a time by dragging: the road and the other types whose
@@ -13,6 +15,8 @@ public:
 
     bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    // The saved fields, run by both save and load.
+    static const SaveFields<Road>& saveFields();
     void dailyUpdate() override;
     void frameUpdate() override;
     Object* clone(Object* into = nullptr) override;

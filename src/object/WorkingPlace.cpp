@@ -15,6 +15,7 @@
 #include "script/TextLookup.h"
 #include "util/Checks.h"
 #include "world/ObjectManager.h"
+#include "util/SaveFields.h"
 
 #include <cmath>
 #include <cstdio>
@@ -320,42 +321,31 @@ BuildingWindowInfo WorkingPlace::fillInfoPanel() {
 
 // Save form.
 
+const SaveFields<WorkingPlace>& WorkingPlace::saveFields() {
+    using F = SaveFields<WorkingPlace>;
+    static const SaveFields<bool> month("month", "Whether a workplace works in a month.", [](SaveFields<bool>& f) {
+        f.flag("actif", [](bool& on) -> bool& { return on; });
+    });
+    static const F fields("obj (workplace)", "A workplace: the fields of a building, then these.", [](F& f) {
+        f.flag("carrierDispo", &WorkingPlace::m_bCarrierDispo)
+            .number("progressBar", &WorkingPlace::m_fProgress, 0, F::kAny)
+            .flag("active", &WorkingPlace::m_bActive)
+            .flag("forcedActive", &WorkingPlace::m_bForcedActive)
+            .number("workers", &WorkingPlace::m_iWorkers, 0, F::kAny)
+            .matchedList("monthsActif", "month", &WorkingPlace::m_vMonthsActif, month, "January first");
+    });
+    return fields;
+}
+
 bool WorkingPlace::save(XMLDocument& document, XMLElement* element) {
     Building::save(document, element);
-    element->SetAttribute("carrierDispo", m_bCarrierDispo ? 1 : 0);
-    element->SetAttribute("progressBar", m_fProgress);
-    element->SetAttribute("active", m_bActive ? 1 : 0);
-    element->SetAttribute("forcedActive", m_bForcedActive ? 1 : 0);
-    element->SetAttribute("workers", m_iWorkers);
-    XMLElement* xMonths = document.NewElement("monthsActif");
-    for (bool on : m_vMonthsActif) {
-        XMLElement* xMonth = document.NewElement("month");
-        xMonth->SetAttribute("actif", on ? 1 : 0);
-        xMonths->InsertEndChild(xMonth);
-    }
-    element->InsertEndChild(xMonths);
+    saveFields().save(*this, element);
     return true;
 }
 
 bool WorkingPlace::load(XMLDocument& document, XMLElement* element) {
     Building::load(document, element);
-    element->QueryBoolAttribute("carrierDispo", &m_bCarrierDispo);
-    element->QueryFloatAttribute("progressBar", &m_fProgress);
-    element->QueryBoolAttribute("active", &m_bActive);
-    element->QueryBoolAttribute("forcedActive", &m_bForcedActive);
-    element->QueryIntAttribute("workers", &m_iWorkers);
-    // A save is the player's file: numbers outside their range are held inside it.
-    if (!std::isfinite(m_fProgress) || m_fProgress < 0.f) m_fProgress = 0.f;
-    if (m_iWorkers < 0) m_iWorkers = 0;
-    if (XMLElement* xMonths = element->FirstChildElement("monthsActif")) {
-        size_t i = 0;
-        for (XMLElement* xMonth = xMonths->FirstChildElement("month"); xMonth && i < 12;
-             xMonth = xMonth->NextSiblingElement("month"), ++i) {
-            bool on = true;
-            xMonth->QueryBoolAttribute("actif", &on);
-            m_vMonthsActif[i] = on;
-        }
-    }
+    saveFields().load(*this, element);
     if (m_pPartialAnimation) m_pPartialAnimation->setActive(m_bActive && isActiveThisMonth());
     return true;
 }

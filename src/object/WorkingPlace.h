@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+template <class T> class SaveFields;
+
 class GlobalWorkingPlace;
 
 // A building that employs: its staff, the player's switch, its months of activity, a
@@ -17,6 +19,8 @@ public:
 
     bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    // The saved fields, run by both save and load.
+    static const SaveFields<WorkingPlace>& saveFields();
     void dailyUpdate() override;
     Object* clone(Object* into = nullptr) override;
     GlobalObject* loadDescriptor(GlobalObject* into) override;

@@ -3,6 +3,7 @@
 #include "script/LuaManager.h"
 #include "script/ScriptReaders.h"
 #include "util/XmlNumbers.h"
+#include "util/SaveFields.h"
 
 #include <tinyxml2.h>
 
@@ -54,36 +55,37 @@ bool EmperorManager::startRequest(int requestIndex, int delayDays) {
     return true;
 }
 
+namespace {
+// The standing any rule can reach.
+constexpr int kRepLimit = 1'000'000;
+} // namespace
+
+const SaveFields<EmperorManager>& EmperorManager::saveFields() {
+    using F = SaveFields<EmperorManager>;
+    static const F fields("emperorM", "The emperor's standing and request.", [](F& f) {
+        f.number("iRep", &EmperorManager::iRep, -kRepLimit, kRepLimit)
+            .number("index", &EmperorManager::index, -1, 1'000'000, "the running request, -1 for none")
+            .number("timer", &EmperorManager::timer, -1'000'000, 1'000'000)
+            .number("state", &EmperorManager::state, Request_Running, Request_None, "4 when no request runs")
+            .flag("win", &EmperorManager::fulfilled)
+            .text("name", &EmperorManager::name);
+    });
+    return fields;
+}
+
 bool EmperorManager::save(XMLDocument& document, XMLElement* parent) {
     XMLElement* element = document.NewElement("emperorM");
-    element->SetAttribute("iRep", iRep);
-    element->SetAttribute("index", index);
-    element->SetAttribute("timer", timer);
-    element->SetAttribute("state", state);
-    element->SetAttribute("win", fulfilled ? 1 : 0);
-    element->SetAttribute("name", name.c_str());
+    saveFields().save(*this, element);
     parent->InsertEndChild(element);
     return true;
 }
 
-namespace {
-// The standing any rule can reach; a save holding more is brought within.
-constexpr int kRepLimit = 1'000'000;
-} // namespace
-
 bool EmperorManager::load(XMLDocument&, XMLElement* parent) {
     XMLElement* element = parent->FirstChildElement("emperorM");
     if (!element) return false;
-    readBounded(element, "iRep", -kRepLimit, kRepLimit, iRep);
-    readBounded(element, "index", -1, 1'000'000, index);
-    readBounded(element, "timer", -1'000'000, 1'000'000, timer);
-    element->QueryIntAttribute("state", &state);
-    element->QueryBoolAttribute("win", &fulfilled);
-    if (const char* saved = element->Attribute("name")) name = saved;
-    // A save is outside input: a state outside the table, or a request without a number,
-    // leaves no request running.
-    if (state < Request_Running || state > Request_None || index < 0 || state == Request_Failed ||
-        state == Request_Succeeded) {
+    saveFields().load(*this, element);
+    // A request that ended, or one without a number, leaves no request running.
+    if (index < 0 || state == Request_Failed || state == Request_Succeeded) {
         index = -1;
         state = Request_None;
         timer = 0;

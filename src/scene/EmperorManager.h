@@ -3,6 +3,8 @@
 
 #include <string>
 
+template <class T> class SaveFields;
+
 class LuaManager;
 
 // 0 running; 1 running, 30 days or fewer left (the script has been told); 2 failed;
@@ -38,8 +40,10 @@ public:
 
     // Element "emperorM" under the parent.
     bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) override;
-    // Reads the "emperorM" child of the parent; a missing attribute keeps its value.
+    // Reads the "emperorM" child of the parent; a missing or out-of-range value refuses the save.
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) override;
+    // The saved fields, run by both save and load.
+    static const SaveFields<EmperorManager>& saveFields();
 
     bool fulfilled = false;
     int repGainRequest = 0;

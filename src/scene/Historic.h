@@ -3,6 +3,8 @@
 
 #include <vector>
 
+template <class T> class SaveFields;
+
 class Date;
 
 // One statistics series over the last five game years: a ring of samples taken 4 or 360
@@ -32,6 +34,8 @@ public:
 
     bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    // The saved fields, run by both save and load.
+    static const SaveFields<Historic>& saveFields();
 
     std::vector<float> m_vValues;
 

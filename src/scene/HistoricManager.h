@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <vector>
 
+template <class T> class SaveFields;
+
 class Date;
 
 // Ids of the history series. The fixed series 0..22 are selected with the index -1; the rows
@@ -81,6 +83,8 @@ public:
 
     bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) override;
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) override;
+    // The saved fields, run by both save and load.
+    static const SaveFields<HistoricManager>& saveFields();
 
 private:
     std::vector<Historic> m_vSeries;

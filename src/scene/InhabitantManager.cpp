@@ -14,6 +14,7 @@
 #include "util/Date.h"
 #include "world/ObjectManager.h"
 #include "util/XmlNumbers.h"
+#include "util/SaveFields.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,22 +61,27 @@ const Employer* finishedWonder(ObjectManager* objects, const char* type) {
 }
 } // namespace
 
+const SaveFields<Inhabitants>& Inhabitants::saveFields() {
+    using F = SaveFields<Inhabitants>;
+    // Head counts never past what the sums can hold. Room may run below zero while houses
+    // fall, so the bounds are symmetric.
+    constexpr int kPeople = 100'000'000;
+    static const F fields("inhabitant", "The people of one kind of house.", [](F& f) {
+        f.number("inhabitant", &Inhabitants::inhabitant, -kPeople, kPeople)
+            .number("maxInhabitant", &Inhabitants::maxInhabitant, -kPeople, kPeople)
+            .number("migrant", &Inhabitants::migrant, -kPeople, kPeople)
+            .number("emigrant", &Inhabitants::emigrant, -kPeople, kPeople);
+    });
+    return fields;
+}
+
 bool Inhabitants::save(XMLDocument&, XMLElement* element) {
-    element->SetAttribute("inhabitant", inhabitant);
-    element->SetAttribute("maxInhabitant", maxInhabitant);
-    element->SetAttribute("migrant", migrant);
-    element->SetAttribute("emigrant", emigrant);
+    saveFields().save(*this, element);
     return true;
 }
 
 bool Inhabitants::load(XMLDocument&, XMLElement* element) {
-    // Head counts of a save, never past what the sums can hold. Room may run below zero while
-    // houses fall, so the bounds are symmetric.
-    constexpr int kPeople = 100'000'000;
-    readBounded(element, "inhabitant", -kPeople, kPeople, inhabitant);
-    readBounded(element, "maxInhabitant", -kPeople, kPeople, maxInhabitant);
-    readBounded(element, "migrant", -kPeople, kPeople, migrant);
-    readBounded(element, "emigrant", -kPeople, kPeople, emigrant);
+    saveFields().load(*this, element);
     return true;
 }
 
@@ -477,118 +483,118 @@ void InhabitantManager::checkRebellion(ObjectManager* objects) {
 
 // Save form.
 
+const SaveFields<InhabitantManager>& InhabitantManager::saveFields() {
+    using F = SaveFields<InhabitantManager>;
+    static const SaveFields<HappinessModifier> modif("modif", "A passing change of happiness.", [](SaveFields<HappinessModifier>& f) {
+        f.number("x", &HappinessModifier::daysLeft, -F::kAny, F::kAny, "days left").number("y", &HappinessModifier::value);
+    });
+    static const SaveFields<int> sponsor("sponsor", "A sponsor's place.", [](SaveFields<int>& f) {
+        f.number("where", [](int& where) -> int& { return where; }, -1, F::kAny);
+    });
+    static const SaveFields<std::string> inactive("inactiveID", "A type the labour filter leaves out.", [](SaveFields<std::string>& f) {
+        f.text("id", [](std::string& id) -> std::string& { return id; });
+    });
+    static const F fields("inhabitantManager", "The people, their happiness and the labour priorities.", [](F& f) {
+        f.number("timerNoWorker", &InhabitantManager::m_iTimerNoWorker, -1, F::kAny)
+            .number("happiness", &InhabitantManager::m_fHappiness)
+            .flag("happinessActivated", &InhabitantManager::m_bHappinessActivated)
+            .computed<bool>("rebellion", [](InhabitantManager& m) { return m.m_bRebellion; },
+                            [](InhabitantManager& m, bool rebellion) {
+                                m.m_bRebellion = rebellion;
+                                if (g_frontEnd) g_frontEnd->setRebellion(rebellion);
+                            })
+            .number("sponsorAuthorized", &InhabitantManager::m_iSponsorAuthorized, 0, F::kAny)
+            .number("percentUnemployement", &InhabitantManager::m_fPercentUnemployement)
+            .part("inhabitants/inhabitant", "one `<inhabitant index=\"int\">` per kind of house, in order; see `<inhabitant>`",
+                  [](InhabitantManager& m, XMLElement* e) {
+                      XMLElement* records = e->GetDocument()->NewElement("inhabitants");
+                      for (size_t i = 0; i < m.m_vInhabitants.size(); ++i) {
+                          XMLElement* record = e->GetDocument()->NewElement("inhabitant");
+                          record->SetAttribute("index", int(i));
+                          m.m_vInhabitants[i].save(*e->GetDocument(), record);
+                          records->InsertEndChild(record);
+                      }
+                      e->InsertEndChild(records);
+                  },
+                  [](InhabitantManager& m, XMLElement* e) {
+                      XMLElement* records = savefields::child(e, "inhabitants");
+                      size_t i = 0;
+                      for (XMLElement* record = records->FirstChildElement("inhabitant"); record;
+                           record = record->NextSiblingElement("inhabitant"), ++i) {
+                          savefields::readNumber(record, "index", SaveFormat::Int, double(i), double(i));
+                          if (i < m.m_vInhabitants.size()) Inhabitants::saveFields().load(m.m_vInhabitants[i], record);
+                      }
+                      if (i != m.m_vInhabitants.size())
+                          savefields::refuse(records, "holds " + std::to_string(i) + " records for " +
+                                                          std::to_string(m.m_vInhabitants.size()) + " kinds of house");
+                  })
+            .list("happinessModif", "modif", &InhabitantManager::m_vHappinessModif, modif)
+            .list("sponsors", "sponsor", &InhabitantManager::m_vSponsors, sponsor)
+            .list("filterInactiveID", "inactiveID", &InhabitantManager::m_vFilterInactiveID, inactive)
+            .part("allCategoriesPrio", "the labour priorities by pool and category; unknown pools and categories are skipped",
+                  [](InhabitantManager& m, XMLElement* element) {
+                      XMLDocument& document = *element->GetDocument();
+                      XMLElement* categories = document.NewElement("allCategoriesPrio");
+                      for (const auto& [poolName, pool] : m.m_mAllCategoriesPrio) {
+                          XMLElement* big = document.NewElement("bigCategory");
+                          big->SetAttribute("name", poolName.c_str());
+                          for (const auto& [name, category] : pool) {
+                              XMLElement* entry = document.NewElement("category");
+                              entry->SetAttribute("name", name.c_str());
+                              entry->SetAttribute("priority", category.priority);
+                              entry->SetAttribute("workers", category.workers);
+                              entry->SetAttribute("workersMax", category.workersMax);
+                              for (const CategoryBuilding& building : category.buildings) {
+                                  XMLElement* b = document.NewElement("building");
+                                  b->SetAttribute("name", building.name.c_str());
+                                  b->SetAttribute("priority", building.priority);
+                                  entry->InsertEndChild(b);
+                              }
+                              big->InsertEndChild(entry);
+                          }
+                          categories->InsertEndChild(big);
+                      }
+                      element->InsertEndChild(categories);
+                  },
+                  [](InhabitantManager& m, XMLElement* element) {
+                      if (XMLElement* categories = element->FirstChildElement("allCategoriesPrio"))
+                          for (XMLElement* big = categories->FirstChildElement("bigCategory"); big;
+                               big = big->NextSiblingElement("bigCategory")) {
+                              const char* poolName = big->Attribute("name");
+                              const auto pool = poolName ? m.m_mAllCategoriesPrio.find(poolName) : m.m_mAllCategoriesPrio.end();
+                              if (pool == m.m_mAllCategoriesPrio.end()) continue;
+                              for (XMLElement* entry = big->FirstChildElement("category"); entry;
+                                   entry = entry->NextSiblingElement("category")) {
+                                  const char* name = entry->Attribute("name");
+                                  const auto found = name ? pool->second.find(name) : pool->second.end();
+                                  if (found == pool->second.end()) continue;
+                                  CategoryPrio& category = found->second;
+                                  category.buildings.clear();
+                                  for (XMLElement* b = entry->FirstChildElement("building"); b; b = b->NextSiblingElement("building"))
+                                      if (const char* typeName = b->Attribute("name"))
+                                          category.buildings.push_back({typeName, b->FloatAttribute("priority")});
+                                  entry->QueryFloatAttribute("priority", &category.priority);
+                                  category.priority = std::clamp(std::isnan(category.priority) ? 0.f : std::trunc(category.priority),
+                                                                 0.f, float(pool->second.size()) - 1.f);
+                                  entry->QueryIntAttribute("workers", &category.workers);
+                                  entry->QueryIntAttribute("workersMax", &category.workersMax);
+                              }
+                          }
+                  });
+    });
+    return fields;
+}
+
 bool InhabitantManager::save(XMLDocument& document, XMLElement* parent) {
     XMLElement* element = document.NewElement("inhabitantManager");
-    element->SetAttribute("timerNoWorker", m_iTimerNoWorker);
-    element->SetAttribute("happiness", m_fHappiness);
-    element->SetAttribute("happinessActivated", m_bHappinessActivated ? 1 : 0);
-    element->SetAttribute("rebellion", m_bRebellion ? 1 : 0);
-    element->SetAttribute("sponsorAuthorized", m_iSponsorAuthorized);
-    element->SetAttribute("percentUnemployement", m_fPercentUnemployement);
-    XMLElement* records = document.NewElement("inhabitants");
-    for (size_t i = 0; i < m_vInhabitants.size(); ++i) {
-        XMLElement* record = document.NewElement("inhabitant");
-        record->SetAttribute("index", int(i));
-        m_vInhabitants[i].save(document, record);
-        records->InsertEndChild(record);
-    }
-    element->InsertEndChild(records);
-    XMLElement* modifiers = document.NewElement("happinessModif");
-    for (const HappinessModifier& modifier : m_vHappinessModif) {
-        XMLElement* entry = document.NewElement("modif");
-        entry->SetAttribute("x", modifier.daysLeft);
-        entry->SetAttribute("y", modifier.value);
-        modifiers->InsertEndChild(entry);
-    }
-    element->InsertEndChild(modifiers);
-    XMLElement* sponsors = document.NewElement("sponsors");
-    for (int where : m_vSponsors) {
-        XMLElement* entry = document.NewElement("sponsor");
-        entry->SetAttribute("where", where);
-        sponsors->InsertEndChild(entry);
-    }
-    element->InsertEndChild(sponsors);
-    XMLElement* inactive = document.NewElement("filterInactiveID");
-    for (const std::string& id : m_vFilterInactiveID) {
-        XMLElement* entry = document.NewElement("inactiveID");
-        entry->SetAttribute("id", id.c_str());
-        inactive->InsertEndChild(entry);
-    }
-    element->InsertEndChild(inactive);
-    XMLElement* categories = document.NewElement("allCategoriesPrio");
-    for (const auto& [poolName, pool] : m_mAllCategoriesPrio) {
-        XMLElement* big = document.NewElement("bigCategory");
-        big->SetAttribute("name", poolName.c_str());
-        for (const auto& [name, category] : pool) {
-            XMLElement* entry = document.NewElement("category");
-            entry->SetAttribute("name", name.c_str());
-            entry->SetAttribute("priority", category.priority);
-            entry->SetAttribute("workers", category.workers);
-            entry->SetAttribute("workersMax", category.workersMax);
-            for (const CategoryBuilding& building : category.buildings) {
-                XMLElement* b = document.NewElement("building");
-                b->SetAttribute("name", building.name.c_str());
-                b->SetAttribute("priority", building.priority);
-                entry->InsertEndChild(b);
-            }
-            big->InsertEndChild(entry);
-        }
-        categories->InsertEndChild(big);
-    }
-    element->InsertEndChild(categories);
+    saveFields().save(*this, element);
     parent->InsertEndChild(element);
     return true;
 }
 
-bool InhabitantManager::load(XMLDocument& document, XMLElement* parent) {
+bool InhabitantManager::load(XMLDocument&, XMLElement* parent) {
     XMLElement* element = parent->FirstChildElement("inhabitantManager");
     if (!element) return false;
-    element->QueryIntAttribute("timerNoWorker", &m_iTimerNoWorker);
-    element->QueryFloatAttribute("happiness", &m_fHappiness);
-    element->QueryBoolAttribute("happinessActivated", &m_bHappinessActivated);
-    element->QueryBoolAttribute("rebellion", &m_bRebellion);
-    element->QueryIntAttribute("sponsorAuthorized", &m_iSponsorAuthorized);
-    element->QueryFloatAttribute("percentUnemployement", &m_fPercentUnemployement);
-    if (g_frontEnd) g_frontEnd->setRebellion(m_bRebellion);
-    if (XMLElement* records = element->FirstChildElement("inhabitants")) {
-        size_t i = 0;
-        for (XMLElement* record = records->FirstChildElement("inhabitant"); record && i < m_vInhabitants.size();
-             record = record->NextSiblingElement("inhabitant"), ++i)
-            m_vInhabitants[i].load(document, record);
-    }
-    if (XMLElement* modifiers = element->FirstChildElement("happinessModif"))
-        for (XMLElement* entry = modifiers->FirstChildElement("modif"); entry; entry = entry->NextSiblingElement("modif"))
-            m_vHappinessModif.push_back({entry->FloatAttribute("x"), entry->FloatAttribute("y")});
-    if (XMLElement* sponsors = element->FirstChildElement("sponsors"))
-        for (XMLElement* entry = sponsors->FirstChildElement("sponsor"); entry;
-             entry = entry->NextSiblingElement("sponsor"))
-            m_vSponsors.push_back(std::max(-1, entry->IntAttribute("where", -1)));
-    if (XMLElement* inactive = element->FirstChildElement("filterInactiveID"))
-        for (XMLElement* entry = inactive->FirstChildElement("inactiveID"); entry;
-             entry = entry->NextSiblingElement("inactiveID"))
-            if (const char* id = entry->Attribute("id")) m_vFilterInactiveID.push_back(id);
-    if (XMLElement* categories = element->FirstChildElement("allCategoriesPrio"))
-        for (XMLElement* big = categories->FirstChildElement("bigCategory"); big;
-             big = big->NextSiblingElement("bigCategory")) {
-            const char* poolName = big->Attribute("name");
-            const auto pool = poolName ? m_mAllCategoriesPrio.find(poolName) : m_mAllCategoriesPrio.end();
-            if (pool == m_mAllCategoriesPrio.end()) continue;
-            for (XMLElement* entry = big->FirstChildElement("category"); entry;
-                 entry = entry->NextSiblingElement("category")) {
-                const char* name = entry->Attribute("name");
-                const auto found = name ? pool->second.find(name) : pool->second.end();
-                if (found == pool->second.end()) continue;
-                CategoryPrio& category = found->second;
-                category.buildings.clear();
-                for (XMLElement* b = entry->FirstChildElement("building"); b; b = b->NextSiblingElement("building"))
-                    if (const char* typeName = b->Attribute("name"))
-                        category.buildings.push_back({typeName, b->FloatAttribute("priority")});
-                entry->QueryFloatAttribute("priority", &category.priority);
-                category.priority = std::clamp(std::isnan(category.priority) ? 0.f : std::trunc(category.priority),
-                                               0.f, float(pool->second.size()) - 1.f);
-                entry->QueryIntAttribute("workers", &category.workers);
-                entry->QueryIntAttribute("workersMax", &category.workersMax);
-            }
-        }
+    saveFields().load(*this, element);
     return true;
 }

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+template <class T> class SaveFields;
+
+template <class T> class SaveFields;
+
 class Employer;
 class HistoricManager;
 class LuaManager;
@@ -23,6 +27,8 @@ class Inhabitants : public ISerializable {
 public:
     bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    // The saved fields, run by both save and load.
+    static const SaveFields<Inhabitants>& saveFields();
 
     int inhabitant = 0;
     int maxInhabitant = 0;
@@ -125,8 +131,11 @@ public:
 
     // Element "inhabitantManager" under the parent.
     bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) override;
-    // Reads the "inhabitantManager" child of the parent; a missing attribute keeps its value.
+    // Reads the "inhabitantManager" child of the parent; a missing or out-of-range value
+    // refuses the save.
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) override;
+    // The saved fields, run by both save and load.
+    static const SaveFields<InhabitantManager>& saveFields();
 
 private:
     void readCategories(LuaManager& lua);

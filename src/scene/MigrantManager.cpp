@@ -11,6 +11,7 @@
 #include "util/XmlNumbers.h"
 #include "world/ObjectManager.h"
 #include "world/units/Migrant.h"
+#include "util/SaveFields.h"
 
 #include <algorithm>
 #include <cmath>
@@ -110,28 +111,36 @@ void MigrantManager::release(ObjectManager* objects) {
     if (auto* house = dynamic_cast<House*>(objects->getObjectByIndex(request.index))) house->setMigrant(0);
 }
 
+const SaveFields<MigrantManager>& MigrantManager::saveFields() {
+    using F = SaveFields<MigrantManager>;
+    // Counts, timers and factors stay within what the rules can use.
+    constexpr int kCount = 1'000'000;
+    constexpr float kTime = 1e6f, kFactor = 1e3f;
+    static const SaveFields<MigrantRequest> migrant("migrant", "A migrant waiting to walk in.", [](SaveFields<MigrantRequest>& f) {
+        f.number("index", &MigrantRequest::index, -1, F::kAny, "the house, an object index")
+            .text("ID", &MigrantRequest::ID, {"Unit_MigrantPoor", "Unit_MigrantRich"});
+    });
+    static const F fields("migrantManager", "The migrants coming to the city.", [](F& f) {
+        f.number("nb", &MigrantManager::nb, 0, kCount)
+            .number("timerMax", &MigrantManager::timerMax, 0, kTime)
+            .number("timer", &MigrantManager::timer, -kTime, kTime)
+            .number("tandomDelayMin", &MigrantManager::tandomDelayMin, 0, kTime)
+            .number("tandomDelayMax", &MigrantManager::tandomDelayMax, 0, kTime)
+            .number("nbPerSeason", &MigrantManager::nbPerSeason, 0, kCount)
+            .number("nbMaxPerSeason", &MigrantManager::nbMaxPerSeason, 0, kCount)
+            .number("minHappiness", &MigrantManager::minHappiness, -kTime, kTime)
+            .number("maxHappiness", &MigrantManager::maxHappiness, -kTime, kTime)
+            .number("minMultiplicator", &MigrantManager::minMultiplicator, 0, kFactor)
+            .number("maxMultiplicator", &MigrantManager::maxMultiplicator, 0, kFactor)
+            .number("modificator", &MigrantManager::modificator, 0, kFactor)
+            .list("migrants", "migrant", &MigrantManager::m_vMigrants, migrant);
+    });
+    return fields;
+}
+
 bool MigrantManager::save(XMLDocument& document, XMLElement* parent) {
     XMLElement* element = document.NewElement("migrantManager");
-    element->SetAttribute("nb", nb);
-    element->SetAttribute("timerMax", timerMax);
-    element->SetAttribute("timer", timer);
-    element->SetAttribute("tandomDelayMin", tandomDelayMin);
-    element->SetAttribute("tandomDelayMax", tandomDelayMax);
-    element->SetAttribute("nbPerSeason", nbPerSeason);
-    element->SetAttribute("nbMaxPerSeason", nbMaxPerSeason);
-    element->SetAttribute("minHappiness", minHappiness);
-    element->SetAttribute("maxHappiness", maxHappiness);
-    element->SetAttribute("minMultiplicator", minMultiplicator);
-    element->SetAttribute("maxMultiplicator", maxMultiplicator);
-    element->SetAttribute("modificator", modificator);
-    XMLElement* list = document.NewElement("migrants");
-    for (const MigrantRequest& request : m_vMigrants) {
-        XMLElement* migrant = document.NewElement("migrant");
-        migrant->SetAttribute("index", request.index);
-        migrant->SetAttribute("ID", request.ID.c_str());
-        list->InsertEndChild(migrant);
-    }
-    element->InsertEndChild(list);
+    saveFields().save(*this, element);
     parent->InsertEndChild(element);
     return true;
 }
@@ -139,31 +148,6 @@ bool MigrantManager::save(XMLDocument& document, XMLElement* parent) {
 bool MigrantManager::load(XMLDocument&, XMLElement* parent) {
     XMLElement* element = parent->FirstChildElement("migrantManager");
     if (!element) return false;
-    m_vMigrants.clear();
-    // A save is outside input: counts, timers and factors stay within what the rules can use.
-    constexpr int kCount = 1'000'000;
-    constexpr float kTime = 1e6f, kFactor = 1e3f;
-    readBounded(element, "nb", 0, kCount, nb);
-    readBounded(element, "timerMax", 0.f, kTime, timerMax);
-    readBounded(element, "timer", -kTime, kTime, timer);
-    readBounded(element, "tandomDelayMin", 0.f, kTime, tandomDelayMin);
-    readBounded(element, "tandomDelayMax", 0.f, kTime, tandomDelayMax);
-    readBounded(element, "nbPerSeason", 0, kCount, nbPerSeason);
-    readBounded(element, "nbMaxPerSeason", 0, kCount, nbMaxPerSeason);
-    readBounded(element, "minHappiness", -kTime, kTime, minHappiness);
-    readBounded(element, "maxHappiness", -kTime, kTime, maxHappiness);
-    readBounded(element, "minMultiplicator", 0.f, kFactor, minMultiplicator);
-    readBounded(element, "maxMultiplicator", 0.f, kFactor, maxMultiplicator);
-    readBounded(element, "modificator", 0.f, kFactor, modificator);
-    if (XMLElement* list = element->FirstChildElement("migrants"))
-        for (XMLElement* migrant = list->FirstChildElement("migrant"); migrant;
-             migrant = migrant->NextSiblingElement("migrant")) {
-            MigrantRequest request;
-            migrant->QueryIntAttribute("index", &request.index);
-            const char* id = migrant->Attribute("ID");
-            request.ID = id ? id : "";
-            // Only the two migrant types may walk in.
-            if (request.ID == "Unit_MigrantPoor" || request.ID == "Unit_MigrantRich") m_vMigrants.push_back(request);
-        }
+    saveFields().load(*this, element);
     return true;
 }

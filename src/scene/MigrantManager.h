@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+template <class T> class SaveFields;
+
 class LuaManager;
 class ObjectManager;
 
@@ -45,6 +47,8 @@ public:
     bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) override;
     // Reads the "migrantManager" child of the parent; the queue is replaced.
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) override;
+    // The saved fields, run by both save and load.
+    static const SaveFields<MigrantManager>& saveFields();
 
 private:
     // The newcomer of the front request sets out; answers whether one did.

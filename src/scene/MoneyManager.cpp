@@ -10,6 +10,7 @@
 #include "script/ScriptReaders.h"
 #include "util/XmlNumbers.h"
 #include "world/ObjectManager.h"
+#include "util/SaveFields.h"
 
 #include <algorithm>
 #include <cmath>
@@ -129,22 +130,47 @@ void MoneyManager::payWorkers(HistoricManager* history) {
     if (history) history->addToSeries(Historic_TreasuryAfterWages, float(money));
 }
 
+const SaveFields<MoneyManager>& MoneyManager::saveFields() {
+    using F = SaveFields<MoneyManager>;
+    static const SaveFields<int> day("labor", "The workers a day of the season needed.", [](SaveFields<int>& f) {
+        f.number("nb", [](int& nb) -> int& { return nb; }, 0, kLabourLimit);
+    });
+    static const F fields("moneyManager", "The treasury.", [](F& f) {
+        f.number("taxIndex", &MoneyManager::taxIndex, 0, F::kAny, "a tax level of the script's table")
+            .number("payIndex", &MoneyManager::payIndex, 0, F::kAny, "a pay level of the script's table")
+            .number("money", &MoneyManager::money, -kMoneyLimit, kMoneyLimit)
+            .number("loan", &MoneyManager::loan, 0, kMoneyLimit)
+            .flag("canLoan", &MoneyManager::canLoan)
+            .number("payWorkers", &MoneyManager::moneyMPay, 0, kWageLimit)
+            .part("nbLarborPerDay/labor", "one `<labor day=\"unsigned\" nb=\"0 .. 10000000\">` per day of the season, in order",
+                  [](MoneyManager& m, XMLElement* e) {
+                      XMLElement* xLabor = e->GetDocument()->NewElement("nbLarborPerDay");
+                      for (size_t d = 0; d < m.labor.size(); ++d) {
+                          XMLElement* xDay = e->GetDocument()->NewElement("labor");
+                          xDay->SetAttribute("day", unsigned(d));
+                          day.save(m.labor[d], xDay);
+                          xLabor->InsertEndChild(xDay);
+                      }
+                      e->InsertEndChild(xLabor);
+                  },
+                  [](MoneyManager& m, XMLElement* e) {
+                      XMLElement* xLabor = savefields::child(e, "nbLarborPerDay");
+                      size_t d = 0;
+                      for (XMLElement* xDay = xLabor->FirstChildElement("labor"); xDay; xDay = xDay->NextSiblingElement("labor"), ++d) {
+                          savefields::readNumber(xDay, "day", SaveFormat::Unsigned, double(d), double(d));
+                          if (d < m.labor.size()) day.load(m.labor[d], xDay);
+                      }
+                      if (d != m.labor.size())
+                          savefields::refuse(xLabor, "holds " + std::to_string(d) + " days where the season has " +
+                                                         std::to_string(m.labor.size()));
+                  });
+    });
+    return fields;
+}
+
 bool MoneyManager::save(XMLDocument& document, XMLElement* parent) {
     XMLElement* xMoney = document.NewElement("moneyManager");
-    xMoney->SetAttribute("taxIndex", taxIndex);
-    xMoney->SetAttribute("payIndex", payIndex);
-    xMoney->SetAttribute("money", money);
-    xMoney->SetAttribute("loan", loan);
-    xMoney->SetAttribute("canLoan", canLoan ? 1 : 0);
-    xMoney->SetAttribute("payWorkers", moneyMPay);
-    XMLElement* xLabor = document.NewElement("nbLarborPerDay");
-    for (size_t day = 0; day < labor.size(); ++day) {
-        XMLElement* xDay = document.NewElement("labor");
-        xDay->SetAttribute("day", unsigned(day));
-        xDay->SetAttribute("nb", labor[day]);
-        xLabor->InsertEndChild(xDay);
-    }
-    xMoney->InsertEndChild(xLabor);
+    saveFields().save(*this, xMoney);
     parent->InsertEndChild(xMoney);
     return true;
 }
@@ -152,21 +178,11 @@ bool MoneyManager::save(XMLDocument& document, XMLElement* parent) {
 bool MoneyManager::load(XMLDocument&, XMLElement* parent) {
     XMLElement* xMoney = parent->FirstChildElement("moneyManager");
     if (!xMoney) return false;
-    xMoney->QueryIntAttribute("taxIndex", &taxIndex);
-    xMoney->QueryIntAttribute("payIndex", &payIndex);
-    xMoney->QueryBoolAttribute("canLoan", &canLoan);
-    // A save is outside input: sums the game could not add to are brought within bounds, and
-    // indices that would read past the tables are brought back.
-    readBounded(xMoney, "money", -kMoneyLimit, kMoneyLimit, money);
-    readBounded(xMoney, "loan", 0, kMoneyLimit, loan);
-    readBounded(xMoney, "payWorkers", 0, kWageLimit, moneyMPay);
-    clampIndices();
-    if (XMLElement* xLabor = xMoney->FirstChildElement("nbLarborPerDay")) {
-        size_t day = 0;
-        for (XMLElement* xDay = xLabor->FirstChildElement("labor"); xDay && day < labor.size();
-             xDay = xDay->NextSiblingElement("labor"), ++day)
-            readBounded(xDay, "nb", 0, kLabourLimit, labor[day]);
-    }
+    saveFields().load(*this, xMoney);
+    if (taxIndex >= int(moneyMTaxVariance.size()) && !moneyMTaxVariance.empty())
+        savefields::refuse(xMoney, "tax level " + std::to_string(taxIndex) + " is not one of the script's");
+    if (payIndex >= int(moneyMPayVariance.size()) && !moneyMPayVariance.empty())
+        savefields::refuse(xMoney, "pay level " + std::to_string(payIndex) + " is not one of the script's");
     showMoney();
     return true;
 }

@@ -3,6 +3,8 @@
 
 #include <vector>
 
+template <class T> class SaveFields;
+
 class EmperorManager;
 class HistoricManager;
 class LuaManager;
@@ -23,6 +25,8 @@ public:
     bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) override;
     // Reads the "moneyManager" child of the parent.
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) override;
+    // The saved fields, run by both save and load.
+    static const SaveFields<MoneyManager>& saveFields();
 
     // Writes the treasury into the top bar.
     void showMoney();

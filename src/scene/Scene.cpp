@@ -35,6 +35,7 @@
 #include "world/NetworkGrids.h"
 #include "world/ObjectManager.h"
 #include "world/ZoneManager.h"
+#include "util/SaveFields.h"
 
 #include <algorithm>
 #include <cmath>
@@ -324,10 +325,23 @@ void Scene::rotateView(int direction) {
 
 // Save and load.
 
+const SaveFields<Scene>& Scene::saveFields() {
+    using F = SaveFields<Scene>;
+    // The managers are saved in their own elements; the scene's own value is the view.
+    static const F fields("scene", "The city: its view, then the calendar, people, treasury, objects, history, world, camera and emperor in their own elements.", [](F& f) {
+        f.computed<int>("iDir", [](Scene&) { return g_viewRotation; },
+                        [](Scene& scene, int direction) {
+                            for (int turn = direction; turn > 0; --turn) scene.rotateView(1);
+                        },
+                        0, 3, "the view's rotation, 0 facing north");
+    });
+    return fields;
+}
+
 bool Scene::save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) {
     tinyxml2::XMLElement* xScene = document.NewElement("scene");
     parent->InsertEndChild(xScene);
-    xScene->SetAttribute("iDir", g_viewRotation);
+    saveFields().save(*this, xScene);
     m_pTimeManager->save(document, xScene);
     m_pInhabitantManager->save(document, xScene);
     m_pMoneyManager->save(document, xScene);
@@ -355,11 +369,8 @@ bool Scene::load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) 
         m_pWorld->load(document, xScene);
         m_pEmperorManager->load(document, xScene);
 
-        int direction = 0;
-        xScene->QueryIntAttribute("iDir", &direction);
-        SOFT_CHECK(direction >= 0 && direction <= 3,
-                   ("saved view rotation " + std::to_string(direction) + " is taken modulo 4").c_str());
-        for (int turn = ((direction % 4) + 4) % 4; turn > 0; --turn) rotateView(1);
+        // The saved view turns the city once everything is back.
+        saveFields().load(*this, xScene);
         // The saved view replaces the re-centred one.
         m_pCamera->load(document, xScene);
     }

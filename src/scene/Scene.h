@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+template <class T> class SaveFields;
+
 class BackgroundRenderer;
 class Camera;
 class ConstructionTool;
@@ -52,6 +54,8 @@ public:
     // Reads the parent's "scene" element into this started scene; without one the scene
     // stays as it started.
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) override;
+    // The saved fields, run by both save and load.
+    static const SaveFields<Scene>& saveFields();
 
     // Loads and initialises the mission; once, after the scene-loader file name is set.
     void start(LuaManager* lua);

@@ -7,6 +7,7 @@
 #include "util/Checks.h"
 #include "util/FileHelpers.h"
 #include "util/XmlNumbers.h"
+#include "util/SaveFields.h"
 
 #include <tinyxml2.h>
 
@@ -23,10 +24,6 @@ const char* const kSeasonImage = "Decoration_TopBar/Decoration_Season";
 const char* const kPause = "Decoration_Pause";
 const char* const kAcceleration = "Decoration_Acceleration";
 const char* const kSpeedText = "Text_SpeedInfo";
-
-bool isValidDate(const Date& d) {
-    return d.m_iDay >= 1 && d.m_iDay <= 30 && d.m_iMonth >= 1 && d.m_iMonth <= 12 && d.m_iYear >= 0;
-}
 } // namespace
 
 Season seasonOfMonth(int month) {
@@ -271,54 +268,34 @@ void TimeManager::showSpeed() {
     if (fast) m_pGUI->setWindowText(kTopBar, kSpeedText, "x" + std::to_string(int(m_fSpeed)));
 }
 
+const SaveFields<TimeManager>& TimeManager::saveFields() {
+    using F = SaveFields<TimeManager>;
+    static const F fields("timeManager", "The calendar.", [](F& f) {
+        f.sub("date", &TimeManager::m_dDate, Date::saveFields(), "today")
+            .sub("seasonDate", &TimeManager::m_dSeasonDate, Date::saveFields(), "the start of the season")
+            .child("time", [](F& c) { c.number("time", &TimeManager::m_dTime, 0, F::kAny, "game time in seconds"); });
+    });
+    return fields;
+}
+
 bool TimeManager::save(XMLDocument& document, XMLElement* element) {
     XMLElement* xTimeManager = document.NewElement("timeManager");
     element->InsertEndChild(xTimeManager);
-    XMLElement* xDate = document.NewElement("date");
-    m_dDate.save(document, xDate);
-    xTimeManager->InsertEndChild(xDate);
-    XMLElement* xSeasonDate = document.NewElement("seasonDate");
-    m_dSeasonDate.save(document, xSeasonDate);
-    xTimeManager->InsertEndChild(xSeasonDate);
-    XMLElement* xTime = document.NewElement("time");
-    xTime->SetAttribute("time", formatDouble(m_dTime).c_str());
-    xTimeManager->InsertEndChild(xTime);
+    saveFields().save(*this, xTimeManager);
     return true;
 }
 
-bool TimeManager::load(XMLDocument& document, XMLElement* element) {
+bool TimeManager::load(XMLDocument&, XMLElement* element) {
     XMLElement* xTimeManager = element ? element->FirstChildElement("timeManager") : nullptr;
     if (!xTimeManager) return true;
-
-    bool hasDate = false;
-    if (XMLElement* xDate = xTimeManager->FirstChildElement("date")) {
-        Date date = m_dDate;
-        date.load(document, xDate);
-        hasDate = isValidDate(date);
-        if (hasDate) m_dDate = date;
-    }
-    if (XMLElement* xSeasonDate = xTimeManager->FirstChildElement("seasonDate")) {
-        Date date = m_dSeasonDate;
-        date.load(document, xSeasonDate);
-        if (isValidDate(date)) m_dSeasonDate = date;
-    }
-    bool hasTime = false;
-    if (XMLElement* xTime = xTimeManager->FirstChildElement("time")) {
-        double time = 0.0;
-        hasTime = xTime->QueryDoubleAttribute("time", &time) == XML_SUCCESS && std::isfinite(time) &&
-                  time >= 0.0;
-        if (hasTime) m_dTime = time;
-    }
+    saveFields().load(*this, xTimeManager);
 
     // The date and the time must name the same day, or the next frame would jump. The date
-    // is what the player and the script saw, so it wins; a save without one takes the other.
+    // is what the player and the script saw, so it wins.
     if (m_fDayDuration > 0.f) {
         const long long timeDay = static_cast<long long>(m_dTime / m_fDayDuration);
         if (timeDay != dayNumberOf(m_dDate)) {
-            if (hasDate || !hasTime)
-                m_dTime = double(dayNumberOf(m_dDate)) * m_fDayDuration;
-            else
-                setDateFromDayNumber(timeDay);
+            m_dTime = double(dayNumberOf(m_dDate)) * m_fDayDuration;
         }
     }
 

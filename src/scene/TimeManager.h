@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+template <class T> class SaveFields;
+
 class Event_SceneLoading;
 class FrontEnd;
 
@@ -63,6 +65,8 @@ public:
 
     bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    // The saved fields, run by both save and load.
+    static const SaveFields<TimeManager>& saveFields();
 
 private:
     bool isConfigured() const { return !m_vSpeeds.empty() && m_fDayDuration > 0.f; }

@@ -1,4 +1,5 @@
 #include "util/Date.h"
+#include "util/SaveFields.h"
 
 #include <tuple>
 
@@ -41,17 +42,24 @@ std::string Date::toString() const {
            std::to_string(m_iYear) + ")";
 }
 
+const SaveFields<Date>& Date::saveFields() {
+    using F = SaveFields<Date>;
+    // Written unsigned, as the calendar has no day before year 0.
+    static const F fields("date", "A day of the calendar (30 days a month, 12 months).", [](F& f) {
+        f.computed<unsigned>("day", [](Date& d) { return unsigned(d.m_iDay); }, [](Date& d, unsigned v) { d.m_iDay = int(v); }, 1, 30)
+            .computed<unsigned>("month", [](Date& d) { return unsigned(d.m_iMonth); }, [](Date& d, unsigned v) { d.m_iMonth = int(v); }, 1, 12)
+            .computed<unsigned>("year", [](Date& d) { return unsigned(d.m_iYear); }, [](Date& d, unsigned v) { d.m_iYear = int(v); },
+                                0, 1'000'000);
+    });
+    return fields;
+}
+
 bool Date::save(tinyxml2::XMLDocument&, tinyxml2::XMLElement* element) {
-    element->SetAttribute("day", static_cast<unsigned>(m_iDay));
-    element->SetAttribute("month", static_cast<unsigned>(m_iMonth));
-    element->SetAttribute("year", static_cast<unsigned>(m_iYear));
+    saveFields().save(*this, element);
     return true;
 }
 
 bool Date::load(tinyxml2::XMLDocument&, tinyxml2::XMLElement* element) {
-    unsigned v = 0;
-    if (element->QueryUnsignedAttribute("day", &v) == tinyxml2::XML_SUCCESS) m_iDay = int(v);
-    if (element->QueryUnsignedAttribute("month", &v) == tinyxml2::XML_SUCCESS) m_iMonth = int(v);
-    if (element->QueryUnsignedAttribute("year", &v) == tinyxml2::XML_SUCCESS) m_iYear = int(v);
+    saveFields().load(*this, element);
     return true;
 }

@@ -3,6 +3,8 @@
 
 #include <string>
 
+template <class T> class SaveFields;
+
 // Game calendar date: 30-day months, 12 months, 360-day years.
 class Date : public ISerializable {
 public:
@@ -28,4 +30,6 @@ public:
 
     bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    // The saved fields, run by both save and load.
+    static const SaveFields<Date>& saveFields();
 };

@@ -2,7 +2,9 @@
 #include <tinyxml2.h>
 
 // Everything written to a save. A composite creates its own child element under the given
-// element on save and finds it on load; a value class uses the given element itself.
+// element on save and finds it on load; a value class uses the given element itself. The
+// values are declared once per class in a field list (util/SaveFields.h); a load throws
+// SaveError on a value that is missing, unreadable or out of range.
 class ISerializable {
 public:
     virtual ~ISerializable() = default;

@@ -12,6 +12,7 @@
 #include "util/Coordinates.h"
 #include "util/FileHelpers.h"
 #include "util/XmlNumbers.h"
+#include "util/SaveFields.h"
 
 #include <algorithm>
 #include <cmath>
@@ -216,11 +217,20 @@ std::shared_ptr<std::vector<int2>> Camera::getVisibleTileCorners() const {
     return corners;
 }
 
+const SaveFields<Camera>& Camera::saveFields() {
+    using F = SaveFields<Camera>;
+    static const F fields("camera", "The view over the map.", [](F& f) {
+        f.number("x", [](Camera& c) -> float& { return c.m_fCameraPosition.x; })
+            .number("y", [](Camera& c) -> float& { return c.m_fCameraPosition.y; })
+            .number("zoom", &Camera::m_fCameraZoom, std::numeric_limits<float>::min(), F::kAny,
+                    "within the camera's zoom limits");
+    });
+    return fields;
+}
+
 bool Camera::save(XMLDocument& document, XMLElement* parent) {
     XMLElement* xCamera = document.NewElement("camera");
-    xCamera->SetAttribute("x", formatFloat(m_fCameraPosition.x).c_str());
-    xCamera->SetAttribute("y", formatFloat(m_fCameraPosition.y).c_str());
-    xCamera->SetAttribute("zoom", formatFloat(m_fCameraZoom).c_str());
+    saveFields().save(*this, xCamera);
     parent->InsertEndChild(xCamera);
     return true;
 }
@@ -228,16 +238,8 @@ bool Camera::save(XMLDocument& document, XMLElement* parent) {
 bool Camera::load(XMLDocument&, XMLElement* parent) {
     XMLElement* xCamera = parent ? parent->FirstChildElement("camera") : nullptr;
     if (!xCamera) return true;
-    // A save is the player's file: keep only finite values, and a zoom within the limits.
-    float value = 0.f;
-    if (xCamera->QueryFloatAttribute("x", &value) == XML_SUCCESS && std::isfinite(value))
-        m_fCameraPosition.x = value;
-    if (xCamera->QueryFloatAttribute("y", &value) == XML_SUCCESS && std::isfinite(value))
-        m_fCameraPosition.y = value;
-    if (xCamera->QueryFloatAttribute("zoom", &value) == XML_SUCCESS && std::isfinite(value) &&
-        value > 0.f) {
-        if (m_fCameraZoomMax > 0.f) value = std::clamp(value, m_fCameraZoomMax, m_fCameraZoomMin);
-        m_fCameraZoom = value;
-    }
+    saveFields().load(*this, xCamera);
+    if (m_fCameraZoomMax > 0.f && (m_fCameraZoom < m_fCameraZoomMax || m_fCameraZoom > m_fCameraZoomMin))
+        savefields::refuse(xCamera, "zoom " + formatFloat(m_fCameraZoom) + " lies outside the camera's limits");
     return true;
 }

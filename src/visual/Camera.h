@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+template <class T> class SaveFields;
+
 class Event_InputToCamera;
 class Event_SceneLoading;
 class Event_SendBackCameraSettings;
@@ -46,6 +48,8 @@ public:
 
     bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) override;
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) override;
+    // The saved fields, run by both save and load.
+    static const SaveFields<Camera>& saveFields();
 
     // The GUI tells the camera whether a modal window holds the input; none by default.
     void setModalWindowQuery(std::function<bool()> query) { m_modalQuery = std::move(query); }

@@ -1,5 +1,7 @@
 #include "scene/TimeManager.h"
 
+#include "util/SaveFields.h"
+
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
@@ -192,6 +194,7 @@ TEST_F(Calendar, SaveFormRoundTrips) {
 }
 
 TEST_F(Calendar, LoadingResynchronisesADateAndTimeThatDisagree) {
+    const std::string season = "<seasonDate day=\"1\" month=\"1\" year=\"0\"/>";
     struct Case {
         const char* xml;
         Date date;
@@ -202,19 +205,12 @@ TEST_F(Calendar, LoadingResynchronisesADateAndTimeThatDisagree) {
          2.0 * dayNumberOf(Date(15, 8, 1851))},
         // A time within the date's day is kept.
         {"<date day=\"3\" month=\"1\" year=\"0\"/><time time=\"5.5\"/>", Date(3, 1, 0), 5.5},
-        // Without a time the date gives it; without a date the time does.
-        {"<date day=\"2\" month=\"2\" year=\"0\"/>", Date(2, 2, 0), 62.0},
-        {"<time time=\"123\"/>", Date(2, 3, 0), 123.0},
-        // An impossible date is ignored.
-        {"<date day=\"45\" month=\"13\" year=\"2\"/><time time=\"10\"/>", Date(6, 1, 0), 10.0},
-        // Nothing saved keeps everything.
-        {"", Date(1, 1, 0), 0.0},
     };
     for (const Case& c : cases) {
         TimeManager tm;
         tm.readCalendar(calendarText({}).c_str());
         tinyxml2::XMLDocument doc;
-        const std::string xml = std::string("<scene><timeManager>") + c.xml + "</timeManager></scene>";
+        const std::string xml = std::string("<scene><timeManager>") + c.xml + season + "</timeManager></scene>";
         ASSERT_EQ(doc.Parse(xml.c_str()), tinyxml2::XML_SUCCESS);
         tm.load(doc, doc.FirstChildElement("scene"));
         EXPECT_EQ(tm.getDate(), c.date) << c.xml;
@@ -223,6 +219,18 @@ TEST_F(Calendar, LoadingResynchronisesADateAndTimeThatDisagree) {
         const long long before = dayNumberOf(tm.getDate());
         tm.advanceBy(100.0);
         EXPECT_EQ(dayNumberOf(tm.getDate()), before + 1) << c.xml;
+    }
+
+    // An impossible date, a negative time or a missing part refuses the save.
+    for (const std::string& bad : {"<date day=\"45\" month=\"13\" year=\"2\"/><time time=\"10\"/>" + season,
+                                   "<date day=\"2\" month=\"2\" year=\"0\"/><time time=\"-1\"/>" + season,
+                                   "<date day=\"2\" month=\"2\" year=\"0\"/>" + season,
+                                   std::string("<date day=\"2\" month=\"2\" year=\"0\"/><time time=\"10\"/>")}) {
+        TimeManager tm;
+        tm.readCalendar(calendarText({}).c_str());
+        tinyxml2::XMLDocument doc;
+        ASSERT_EQ(doc.Parse(("<scene><timeManager>" + bad + "</timeManager></scene>").c_str()), tinyxml2::XML_SUCCESS);
+        EXPECT_THROW(tm.load(doc, doc.FirstChildElement("scene")), SaveError) << bad;
     }
 }
 

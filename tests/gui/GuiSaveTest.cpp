@@ -63,7 +63,9 @@ TEST_F(GuiGame, GuiStateSurvivesASaveAndALoad) {
     tinyxml2::XMLDocument bare;
     tinyxml2::XMLElement* plain = bare.NewElement("game");
     bare.InsertEndChild(plain);
-    plain->SetAttribute("bIsRebellion", 0);
+    for (const char* flag : {"isGameWon", "bIsSave", "bIsRebellion"}) plain->SetAttribute(flag, 0);
+    plain->SetAttribute("iMissionIndex", 1);
+    plain->SetAttribute("sMapName", "tutorial.tmx");
     gui->load(bare, plain);
     EXPECT_FALSE(gui->isRebellion());
     EXPECT_TRUE(window("BotBar", "Container_BotBar/Decoration_Botbar/Category_CategoryFood")->isDisabled());

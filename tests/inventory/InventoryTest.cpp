@@ -3,6 +3,8 @@
 #include "inventory/Slot.h"
 #include "script/ScriptReaders.h"
 
+#include "util/SaveFields.h"
+
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
@@ -165,30 +167,60 @@ TEST_F(ResourceNames, InventorySaveRoundTrips) {
     EXPECT_TRUE(loaded.isFixedSlot());
 }
 
-TEST_F(ResourceNames, LoadRefusesSlotValuesOutsideTheirRange) {
+TEST_F(ResourceNames, LoadReadsSlotsAndRefusesValuesOutsideTheirRange) {
     XMLDocument document;
-    document.Parse("<root><inventory><slots><slot type=\"3\"/><slot type=\"1\" qty=\"40\" size=\"30\"/>"
-                   "<slot type=\"57\" qty=\"10\" size=\"100\"/><slot type=\"-4\" qty=\"1\" size=\"10\"/>"
-                   "</slots></inventory></root>");
+    document.Parse("<root><inventory fixedSlot=\"0\"><slots><slot type=\"3\" qty=\"10\" size=\"30\"/>"
+                   "<slot type=\"-1\" qty=\"0\" size=\"100\"/></slots></inventory></root>");
     Inventory loaded;
-    testing::internal::CaptureStderr();
     loaded.load(document, document.FirstChildElement("root"));
-    testing::internal::GetCapturedStderr();
-    // Appended slots start free, not as resource 0; the quantity stays within the size.
-    EXPECT_EQ(slotsOf(loaded), (std::vector<SlotValues>{{3, 0, 0}, {1, 30, 30}, {-1, 100, 0}, {-1, 10, 0}}));
+    // Slots beyond the inventory's own are appended.
+    EXPECT_EQ(slotsOf(loaded), (std::vector<SlotValues>{{3, 30, 10}, {-1, 100, 0}}));
+
+    // Each bad slot names what is wrong with it.
+    const std::pair<const char*, const char*> refused[] = {
+        {"<slot type=\"1\" qty=\"40\" size=\"30\"/>", "holds more than its size"},
+        {"<slot type=\"57\" qty=\"10\" size=\"100\"/>", "type 57 is not a resource"},
+        {"<slot type=\"-4\" qty=\"1\" size=\"10\"/>", "attribute \"type\" = \"-4\" lies outside \u2265 -1"},
+        {"<slot type=\"-1\" qty=\"1\" size=\"10\"/>", "holds a quantity of no resource"},
+        {"<slot type=\"2\" qty=\"nan\" size=\"10\"/>", "attribute \"qty\" = \"nan\" is not a number"},
+        {"<slot type=\"2\" size=\"10\"/>", "has no attribute \"qty\""},
+    };
+    for (const auto& [slot, why] : refused) {
+        XMLDocument bad;
+        ASSERT_EQ(bad.Parse((std::string("<root><inventory fixedSlot=\"0\"><slots>") + slot + "</slots></inventory></root>").c_str()),
+                  XML_SUCCESS);
+        Inventory inventory;
+        try {
+            inventory.load(bad, bad.FirstChildElement("root"));
+            ADD_FAILURE() << slot << " was taken";
+        } catch (const SaveError& error) {
+            EXPECT_NE(std::string(error.what()).find(std::string("<slot> ") + why), std::string::npos) << error.what();
+        }
+    }
 }
 
 TEST_F(ResourceNames, FilterLoadReadsElementsInOrderAndRefusesBadModes) {
+    const size_t resources = g_resourceNames.size();
+    const auto filters = [&](const std::string& first) {
+        std::string text = "<filters maxSize=\"300\">" + first;
+        for (size_t i = 1; i < resources; ++i) text += "<filterEl type=\"0\" qty=\"5\"/>";
+        return text + "</filters>";
+    };
     XMLDocument document;
-    document.Parse("<filters maxSize=\"300\"><filterEl type=\"3\" qty=\"120\"/><filterEl type=\"9\" qty=\"5\"/></filters>");
+    document.Parse(filters("<filterEl type=\"3\" qty=\"120\"/>").c_str());
     Filter filter(500.f);
-    testing::internal::CaptureStderr();
     filter.load(document, document.FirstChildElement("filters"));
-    testing::internal::GetCapturedStderr();
     EXPECT_FLOAT_EQ(filter.m_fMaxSize, 300.f);
     EXPECT_EQ(filter.m_vElements[0].m_iType, FilterMode::Request);
     EXPECT_FLOAT_EQ(filter.m_vElements[0].m_fQty, 120.f);
-    EXPECT_EQ(filter.m_vElements[1].m_iType, FilterMode::Accept); // 9 is no mode
     EXPECT_FLOAT_EQ(filter.m_vElements[1].m_fQty, 5.f);
-    EXPECT_FLOAT_EQ(filter.m_vElements[2].m_fQty, 500.f);
+
+    // A mode that is none, and a list that does not have one element per resource.
+    for (const std::string& bad : {filters("<filterEl type=\"9\" qty=\"5\"/>"), filters(""),
+                                   filters("<filterEl type=\"0\" qty=\"5\"/><filterEl type=\"0\" qty=\"5\"/>")}) {
+        XMLDocument edited;
+        edited.Parse(bad.c_str());
+        Filter other(500.f);
+        EXPECT_THROW(other.load(edited, edited.FirstChildElement("filters")), SaveError) << bad;
+    }
 }

@@ -5,7 +5,10 @@
 #include "object/Direction.h"
 #include "object/FillInfos.h"
 
+#include "util/SaveFields.h"
+
 #include <gtest/gtest.h>
+#include <functional>
 #include <tinyxml2.h>
 
 namespace {
@@ -195,7 +198,6 @@ TEST_F(BuildingRules, SaveAndLoadKeepGaugesAndHiddenObjects) {
     copy->getGauges().emplace_back(0.f, Need_Well, 100.f, 0.f);
     copy->getGauges().emplace_back(0.f, Need_Maintenance, 100.f, 0.f);
     copy->load(document, element);
-    EXPECT_EQ(copy->getIndex(), house->getIndex());
     ASSERT_EQ(copy->getGauges().size(), 2u);
     EXPECT_FLOAT_EQ(copy->getGauges()[0].actual, 12.5f);
     EXPECT_FLOAT_EQ(copy->getGauges()[0].dec, 2.f);
@@ -203,18 +205,20 @@ TEST_F(BuildingRules, SaveAndLoadKeepGaugesAndHiddenObjects) {
     EXPECT_FLOAT_EQ(copy->getGauges()[1].dec, 0.25f);
     EXPECT_EQ(copy->getUnderObjects(), std::vector<int>{marker->getIndex()});
 
-    // Gauges are matched by position; extra elements are ignored, missing attributes keep
-    // the current value, and an index-less hidden object reads -1.
-    tinyxml2::XMLDocument edited;
-    edited.Parse("<obj x='2' y='2'><needs><gauge actual='3'/><gauge/><gauge actual='9'/></needs>"
-                 "<underObjs><underObj/></underObjs></obj>");
-    Building* one = world.ghost("Building_House", {0, 0});
-    one->getGauges().emplace_back(50.f, Need_Ghost, 100.f, 1.f);
-    one->load(edited, edited.RootElement());
-    ASSERT_EQ(one->getGauges().size(), 1u);
-    EXPECT_FLOAT_EQ(one->getGauges()[0].actual, 3.f);
-    EXPECT_EQ(one->getGauges()[0].needType, Need_Ghost);
-    EXPECT_EQ(one->getUnderObjects(), std::vector<int>{-1});
+    // The saved gauges are the type's own, one for one; a hidden object names an index.
+    const auto refused = [&](const std::function<void(tinyxml2::XMLElement*)>& edit) {
+        tinyxml2::XMLDocument bad;
+        element->DeepClone(&bad);
+        bad.InsertEndChild(element->DeepClone(&bad));
+        edit(bad.RootElement());
+        Building* other = world.ghost("Building_House", {5, 6}, {2, 2});
+        other->getGauges().emplace_back(0.f, Need_Well, 100.f, 0.f);
+        other->getGauges().emplace_back(0.f, Need_Maintenance, 100.f, 0.f);
+        EXPECT_THROW(other->load(bad, bad.RootElement()), SaveError);
+    };
+    refused([](tinyxml2::XMLElement* obj) { obj->FirstChildElement("needs")->DeleteChild(obj->FirstChildElement("needs")->FirstChildElement("gauge")); });
+    refused([](tinyxml2::XMLElement* obj) { obj->FirstChildElement("needs")->FirstChildElement("gauge")->DeleteAttribute("actual"); });
+    refused([](tinyxml2::XMLElement* obj) { obj->FirstChildElement("underObjs")->FirstChildElement("underObj")->DeleteAttribute("index"); });
 }
 
 TEST_F(BuildingRules, ClonesShareTheTypeButNotGaugesOrHiddenObjects) {

@@ -6,6 +6,8 @@
 #include "visual/Sprite.h"
 #include "visual/TotalAnimation.h"
 
+#include "util/SaveFields.h"
+
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
@@ -16,6 +18,12 @@
 using namespace tinyxml2;
 
 namespace {
+std::string textOf(const XMLElement* element) {
+    XMLPrinter printer;
+    element->Accept(&printer);
+    return printer.CStr();
+}
+
 std::unique_ptr<TotalAnimation> animation(int frames) {
     auto a = std::make_unique<TotalAnimation>();
     for (int i = 0; i < frames; ++i) {
@@ -125,11 +133,20 @@ TEST(ComponentAnimation, SaveLoadKeepsTheLookAndBoundsTheFrame) {
     EXPECT_EQ(loaded.getVarianceMax(), 12);
     EXPECT_EQ(loaded.getAnimationState(), AnimationState::RunningOnce);
 
-    XMLDocument bad;
-    bad.Parse("<componentAnim varianceNb=\"00\" currentFrame=\"400\" frameTimer=\"0\"/>");
+    // A frame beyond the animation is bounded when it is drawn; a frame time of 0, which
+    // divides the timer, or a state that is none refuses the save.
+    XMLElement* edited = object->FirstChildElement("componentAnim");
+    edited->SetAttribute("varianceNb", "00");
+    edited->SetAttribute("currentFrame", 400);
     ComponentAnimation broken(1);
-    broken.load(bad, bad.FirstChildElement("componentAnim"));
-    EXPECT_EQ(broken.getAnimationState(), AnimationState::Invisible); // no "animState"
+    broken.load(document, edited);
+    for (const auto& [attribute, value] : {std::pair{"frameTimer", "0"}, std::pair{"animState", "5"}}) {
+        XMLDocument bad;
+        bad.Parse(textOf(edited).c_str());
+        bad.RootElement()->SetAttribute(attribute, value);
+        ComponentAnimation refused(1);
+        EXPECT_THROW(refused.load(bad, bad.RootElement()), SaveError) << attribute;
+    }
     auto frames = animation(4);
     auto u = unit(0);
     broken.insert("00_Walking_North", frames.get());

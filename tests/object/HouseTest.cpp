@@ -11,6 +11,8 @@
 #include "object/ObjectConstants.h"
 #include "object/Remains.h"
 
+#include "util/SaveFields.h"
+
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
@@ -242,7 +244,7 @@ TEST_F(Houses, TheSaveFormKeepsEveryFieldAndRefusesAnUnreachableLevel) {
     EXPECT_EQ(element->IntAttribute("haunted"), 1);
 
     auto* copy = static_cast<HousePoor*>(world.objects().createObject(-1, "Building_HousePoor", {9, 9}, {2, 2}));
-    element->DeleteAttribute("index");
+    element->SetAttribute("index", copy->getIndex());
     copy->load(document, element);
     EXPECT_EQ(copy->getLevel(), 2);
     EXPECT_EQ(copy->getInhabitants(), 10);
@@ -253,12 +255,10 @@ TEST_F(Houses, TheSaveFormKeepsEveryFieldAndRefusesAnUnreachableLevel) {
     EXPECT_FLOAT_EQ(copy->getGauges()[0].actual, 42.f);
     EXPECT_FLOAT_EQ(copy->getAlcoholDec(), house->getAlcoholDec());
 
-    element->SetAttribute("level", 99);
-    copy->load(document, element);
-    EXPECT_EQ(copy->getLevel(), 5);
-    element->SetAttribute("level", -3);
-    copy->load(document, element);
-    EXPECT_EQ(copy->getLevel(), 0);
+    for (const int level : {6, 99, -3}) {
+        element->SetAttribute("level", level);
+        EXPECT_THROW(copy->load(document, element), SaveError) << level;
+    }
 }
 
 TEST_F(Houses, ThePanelNamesTheLevelTheMissingNeedsAndTheTax) {
@@ -366,9 +366,8 @@ TEST_F(Houses, ACollapsedHouseLeavesRuinsThatNameIt) {
     EXPECT_STREQ(element->Attribute("idFrom"), "Building_HousePoor");
     copy->load(document, element);
     EXPECT_EQ(copy->getIdFrom(), "Building_HousePoor");
-    // Without the attribute, or with a type that has no name, no origin line shows.
+    // Without an origin, or with a type that has no name, no origin line shows.
     auto* bare = static_cast<Remains*>(ruin->clone(nullptr));
-    bare->load(document, document.NewElement("obj"));
     EXPECT_EQ((*bare->fillInfoPanel())[4].find("\n("), std::string::npos);
     bare->setIdFrom("Building_Unheard");
     EXPECT_EQ((*bare->fillInfoPanel())[4].find("\n("), std::string::npos);

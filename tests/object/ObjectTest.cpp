@@ -9,7 +9,10 @@
 #include "world/ObjectManager.h"
 #include "world/ZoneManager.h"
 
+#include "util/SaveFields.h"
+
 #include <gtest/gtest.h>
+#include <regex>
 #include <tinyxml2.h>
 
 #include <memory>
@@ -176,7 +179,7 @@ TEST(Object, SaveLoadRoundTrip) {
     auto loaded = building("Building_X", {7, 9}, {2, 3});
     loaded->setVariantCounts(house->getVariantCounts());
     loaded->load(document, element);
-    EXPECT_EQ(loaded->getIndex(), 42);
+    EXPECT_EQ(element->IntAttribute("index"), 42); // the object manager reads it
     EXPECT_EQ(loaded->getDirection(), 3);
     EXPECT_EQ(loaded->getSize(), int2(3, 2));
     EXPECT_FALSE(loaded->isVisible());
@@ -191,17 +194,29 @@ TEST(Object, SaveLoadRoundTrip) {
 }
 
 TEST(Object, LoadRefusesOutOfRangeSaveValues) {
-    XMLDocument document;
-    document.Parse("<object index=\"3\" direction=\"9\" objType=\"1\" ID=\"Building_X\"><levelAndVar x=\"5\" y=\"0\"/></object>");
-    auto house = building("Building_X", {7, 9}, {2, 3});
-    house->setVariantCounts({{0, 2}});
-    testing::internal::CaptureStderr();
-    house->load(document, document.FirstChildElement("object"));
-    testing::internal::GetCapturedStderr();
-    EXPECT_EQ(house->getDirection(), 0);
-    EXPECT_EQ(house->getSize(), int2(2, 3));
-    EXPECT_EQ(house->getKind(), 0); // a building stays a building
-    EXPECT_EQ(house->getLevelAndVariant(), int2(0, 0));
+    const std::string good = "index=\"3\" direction=\"1\" objType=\"0\" ID=\"Building_X\" state=\"\" visible=\"1\" x=\"7\" y=\"9\"";
+    const auto load = [](const std::string& attributes, const std::string& levelAndVar) {
+        XMLDocument document;
+        document.Parse(("<obj " + attributes + "><levelAndVar " + levelAndVar + "/><needs/><underObjs/></obj>").c_str());
+        auto house = building("Building_X", {7, 9}, {2, 3});
+        house->setVariantCounts({{0, 2}});
+        house->load(document, document.FirstChildElement("obj"));
+        return house;
+    };
+    auto house = load(good, "x=\"0\" y=\"1\"");
+    EXPECT_EQ(house->getDirection(), 1);
+    EXPECT_EQ(house->getSize(), int2(3, 2));
+    EXPECT_EQ(house->getLevelAndVariant(), int2(0, 1));
+
+    // A building turned as a walker, a direction that is none, a level or variant without an image.
+    const std::pair<std::string, std::string> refused[] = {
+        {std::regex_replace(good, std::regex("direction=\"1\""), "direction=\"5\""), "x=\"0\" y=\"0\""},
+        {std::regex_replace(good, std::regex("direction=\"1\""), "direction=\"9\""), "x=\"0\" y=\"0\""},
+        {good, "x=\"5\" y=\"0\""},
+        {good, "x=\"0\" y=\"2\""},
+    };
+    for (const auto& [attributes, levelAndVar] : refused)
+        EXPECT_THROW(load(attributes, levelAndVar), SaveError) << attributes << " " << levelAndVar;
 }
 
 TEST(Object, GlobalStockSlotsLeaveWithTheirObject) {
@@ -243,16 +258,19 @@ TEST(Path, SaveLoadKeepsTheOrderAndValues) {
     EXPECT_TRUE(back.m_vCoords.empty());
 }
 
-TEST(Path, LoadDefaultsAndDropsStepsOutsideTheMap) {
+TEST(Path, LoadRefusesStepsOutsideTheMapAndMissingValues) {
     MapSize map({20, 20});
-    XMLDocument document;
-    document.Parse("<path><coords><coord x=\"4\"/><coord y=\"7\"/><coord x=\"25\" y=\"1\"/><coord x=\"-1\" y=\"2\"/></coords></path>");
-    Path path({}, 5, false, -1);
-    testing::internal::CaptureStderr();
-    path.load(document, document.FirstChildElement("path"));
-    testing::internal::GetCapturedStderr();
-    EXPECT_EQ(path.m_iBlocker, -1);
-    EXPECT_FALSE(path.m_bDiagonal);
-    EXPECT_EQ(path.m_iTarget, -1);
-    EXPECT_EQ(path.m_vCoords, (std::vector<int2>{{4, 0}, {0, 7}}));
+    const char* refused[] = {
+        "<path blocker=\"1\" diagonal=\"0\" target=\"-1\"><coords><coord x=\"25\" y=\"1\"/></coords></path>",
+        "<path blocker=\"1\" diagonal=\"0\" target=\"-1\"><coords><coord x=\"-1\" y=\"2\"/></coords></path>",
+        "<path blocker=\"1\" diagonal=\"0\" target=\"-1\"><coords><coord x=\"4\"/></coords></path>",
+        "<path blocker=\"1\" diagonal=\"0\" target=\"-1\"/>",
+        "<path diagonal=\"0\" target=\"-1\"><coords/></path>",
+    };
+    for (const char* text : refused) {
+        XMLDocument document;
+        ASSERT_EQ(document.Parse(text), XML_SUCCESS);
+        Path path({}, 5, false, -1);
+        EXPECT_THROW(path.load(document, document.FirstChildElement("path")), SaveError) << text;
+    }
 }

@@ -2,6 +2,8 @@
 // the save form.
 #include "TileWorld.h"
 
+#include "util/SaveFields.h"
+
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
@@ -178,15 +180,11 @@ TEST_F(Roads, SaveAndLoadKeepTheAllureLevel) {
     EXPECT_EQ(loaded->getAllureLevel(), 2);
     EXPECT_EQ(world.grids().getNode({3, 3}, "Building_Road")->level, 2);
 
-    // No attribute: level 0; a level without a threshold comes back to the highest.
-    element->DeleteAttribute("allure");
-    Road* plain = roadGhost({5, 5});
-    plain->load(document, element);
-    EXPECT_EQ(plain->getAllureLevel(), 0);
+    // No level, or a level without a threshold, refuses the save.
     element->SetAttribute("allure", 7);
-    Road* tampered = roadGhost({6, 6});
-    tampered->load(document, element);
-    EXPECT_EQ(tampered->getAllureLevel(), 2);
+    EXPECT_THROW(roadGhost({6, 6})->load(document, element), SaveError);
+    element->DeleteAttribute("allure");
+    EXPECT_THROW(roadGhost({5, 5})->load(document, element), SaveError);
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "events/Event_SendBackMapSize.h"
 #include "util/Coordinates.h"
 
+#include "util/SaveFields.h"
+
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
@@ -155,7 +157,7 @@ TEST(Camera, ClampKeepsTheViewOverTheMapOnAnyShapeAndRotation) {
     }
 }
 
-TEST(Camera, SaveFormRoundTripsAndLoadKeepsWhatASaveLacks) {
+TEST(Camera, SaveFormRoundTripsAndLoadRefusesWhatItCannotUse) {
     Answers answers({41, 41}, {1920, 1080});
     Camera camera;
     loadCamera(camera);
@@ -177,18 +179,20 @@ TEST(Camera, SaveFormRoundTripsAndLoadKeepsWhatASaveLacks) {
     EXPECT_EQ(other.m_fCameraPosition, float2(12.5f, -0.125f));
     EXPECT_EQ(other.m_fCameraZoom, 1234.5f);
 
+    // A broken save never divides by a bad zoom, nor moves the view to nowhere.
+    for (const auto& [attribute, value] : {std::pair{"zoom", "-5"}, std::pair{"zoom", "0"}, std::pair{"x", "inf"}}) {
+        tinyxml2::XMLDocument bad;
+        bad.InsertEndChild(scene->DeepClone(&bad));
+        bad.RootElement()->FirstChildElement("camera")->SetAttribute(attribute, value);
+        EXPECT_THROW(other.load(bad, bad.RootElement()), SaveError) << attribute << " " << value;
+    }
     saved->DeleteAttribute("zoom");
-    saved->SetAttribute("x", "3");
-    other.load(doc, scene);
-    EXPECT_EQ(other.m_fCameraPosition.x, 3.f);
-    EXPECT_EQ(other.m_fCameraZoom, 1234.5f);
-    saved->SetAttribute("zoom", "-5"); // a broken save never divides by a bad zoom
-    other.load(doc, scene);
-    EXPECT_EQ(other.m_fCameraZoom, 1234.5f);
+    EXPECT_THROW(other.load(doc, scene), SaveError);
 
+    // A scene saved without a camera keeps the view.
     tinyxml2::XMLElement* empty = doc.NewElement("empty");
     other.load(doc, empty);
-    EXPECT_EQ(other.m_fCameraPosition.x, 3.f);
+    EXPECT_EQ(other.m_fCameraPosition.x, 12.5f);
 }
 
 TEST(Camera, VisibleCornersFollowTheRotationOrder) {

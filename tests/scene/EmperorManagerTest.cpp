@@ -3,6 +3,8 @@
 
 #include "scene/EmperorManager.h"
 
+#include "util/SaveFields.h"
+
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
@@ -83,12 +85,18 @@ TEST_F(Emperor, TheSaveFormKeepsTheRequestAndRefusesImpossibleStates) {
     EXPECT_EQ(copy.state, Request_Running);
     EXPECT_TRUE(copy.fulfilled);
 
-    for (int bad : {-1, 2, 3, 9}) {
-        scene->FirstChildElement("emperorM")->SetAttribute("state", bad);
+    // A request that ended leaves none running; a state that is none refuses the save.
+    for (int ended : {2, 3}) {
+        scene->FirstChildElement("emperorM")->SetAttribute("state", ended);
         EmperorManager loaded(&world.lua());
         loaded.load(document, scene);
-        EXPECT_EQ(loaded.state, Request_None) << bad;
-        EXPECT_EQ(loaded.index, -1) << bad;
+        EXPECT_EQ(loaded.state, Request_None) << ended;
+        EXPECT_EQ(loaded.index, -1) << ended;
+    }
+    for (int bad : {-1, 9}) {
+        scene->FirstChildElement("emperorM")->SetAttribute("state", bad);
+        EmperorManager loaded(&world.lua());
+        EXPECT_THROW(loaded.load(document, scene), SaveError) << bad;
     }
 }
 

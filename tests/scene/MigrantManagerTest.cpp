@@ -5,6 +5,8 @@
 #include "scene/Scene.h"
 #include "world/units/Migrant.h"
 
+#include "util/SaveFields.h"
+
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
@@ -88,7 +90,7 @@ TEST_F(Migration, QueuedNewcomersArriveWhenTheTimerAndTheQuotaAllow) {
     EXPECT_FLOAT_EQ(migrants.getTimer(), timer);
 }
 
-TEST_F(Migration, TheSaveFormKeepsTheQueueAndOnlyMigrantTypes) {
+TEST_F(Migration, TheSaveFormKeepsTheQueueAndRefusesOtherTypes) {
     MigrantManager& migrants = world.migrants();
     migrants.requestMigrant(4, "Building_HousePoor");
     migrants.requestMigrant(9, "Building_HouseRich");
@@ -101,10 +103,6 @@ TEST_F(Migration, TheSaveFormKeepsTheQueueAndOnlyMigrantTypes) {
     tinyxml2::XMLElement* saved = objects->FirstChildElement("migrantManager");
     ASSERT_NE(saved, nullptr);
     EXPECT_NE(saved->Attribute("tandomDelayMax"), nullptr);
-    tinyxml2::XMLElement* stranger = document.NewElement("migrant");
-    stranger->SetAttribute("index", 3);
-    stranger->SetAttribute("ID", "Building_Townhall");
-    saved->FirstChildElement("migrants")->InsertEndChild(stranger);
 
     MigrantManager copy(&world.lua());
     copy.requestMigrant(1, "Building_HousePoor");
@@ -115,26 +113,31 @@ TEST_F(Migration, TheSaveFormKeepsTheQueueAndOnlyMigrantTypes) {
     EXPECT_FLOAT_EQ(copy.getTimer(), 0.75f);
     EXPECT_EQ(copy.seasonLimit(0.f, 1.f), 60);
     EXPECT_EQ(copy.cancelForHouse(4), 1);
+
+    // Only the two migrant types may walk in.
+    tinyxml2::XMLElement* stranger = document.NewElement("migrant");
+    stranger->SetAttribute("index", 3);
+    stranger->SetAttribute("ID", "Building_Townhall");
+    saved->FirstChildElement("migrants")->InsertEndChild(stranger);
+    MigrantManager other(&world.lua());
+    EXPECT_THROW(other.load(document, objects), SaveError);
 }
 
 } // namespace
 
-// Timers and factors of a save stay within what the rules can use: a delay too large for an
-// int, a timer that is not a number, a negative quota.
-TEST_F(Migration, SavedTimersAndFactorsAreBroughtWithinTheirBounds) {
-    tinyxml2::XMLDocument document;
-    document.Parse("<objManager><migrantManager nb='-7' timer='nan' tandomDelayMax='1e30' nbPerSeason='-3' "
-                   "modificator='inf' timerMax='1'/></objManager>");
+// Timers and factors of a save must lie within what the rules can use: a delay too large for an
+// int, a timer that is not a number, a negative quota refuse the save.
+TEST_F(Migration, SavedTimersAndFactorsOutsideTheirBoundsAreRefused) {
     MigrantManager& migrants = world.migrants();
-    testing::internal::CaptureStderr();
-    ASSERT_TRUE(migrants.load(document, document.RootElement()));
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("\"tandomDelayMax\""), std::string::npos) << err;
-    EXPECT_TRUE(std::isfinite(migrants.getTimer()));
-    // A newcomer is released without an overflowing delay or a timer stuck at "not a number".
-    world.placeHouse("Building_HousePoor", {3, 3});
-    world.day();
-    for (int frame = 0; frame < 4; ++frame) migrants.update(&world.objects(), 1.f);
-    EXPECT_EQ(migrants.getPerSeason(), 1);
-    EXPECT_TRUE(std::isfinite(migrants.getTimer()));
+    tinyxml2::XMLDocument good;
+    good.InsertEndChild(good.NewElement("objManager"));
+    migrants.save(good, good.RootElement());
+    for (const auto& [attribute, value] : {std::pair{"nb", "-7"}, std::pair{"timer", "nan"}, std::pair{"tandomDelayMax", "1e30"},
+                                           std::pair{"nbPerSeason", "-3"}, std::pair{"modificator", "inf"}}) {
+        tinyxml2::XMLDocument document;
+        document.InsertEndChild(good.RootElement()->DeepClone(&document));
+        document.RootElement()->FirstChildElement("migrantManager")->SetAttribute(attribute, value);
+        MigrantManager copy(&world.lua());
+        EXPECT_THROW(copy.load(document, document.RootElement()), SaveError) << attribute;
+    }
 }

@@ -9,7 +9,10 @@
 #include "script/ScriptApi.h"
 #include "support/GameHarness.h"
 
+#include "util/SaveFields.h"
+
 #include <gtest/gtest.h>
+#include <functional>
 #include <lua.hpp>
 #include <tinyxml2.h>
 
@@ -100,42 +103,51 @@ TEST(MoneyManager, SaveAndLoadKeepTheTreasuryButNotTheScriptTables) {
     EXPECT_EQ(loaded.maxNegativeAuthorized, 1000);
 }
 
-TEST(MoneyManager, ACorruptSaveCannotPointPastTheTables) {
-    tinyxml2::XMLDocument document;
-    document.Parse("<scene><moneyManager taxIndex='9' payIndex='-4' money='10'>"
-                   "<nbLarborPerDay><labor nb='7'/><labor day='0' nb='8'/></nbLarborPerDay></moneyManager></scene>");
-    MoneyManager money(nullptr);
-    money.moneyMTaxVariance = {0.5f, 1.f, 1.5f};
-    money.moneyMPayVariance = {0.8f, 1.2f};
-    ASSERT_TRUE(money.load(document, document.RootElement()));
-    EXPECT_EQ(money.taxIndex, 2);
-    EXPECT_EQ(money.payIndex, 0);
-    // Labour entries are taken in order; "day" is not read.
-    EXPECT_EQ(money.labor[0], 7);
-    EXPECT_EQ(money.labor[1], 8);
+// A save whose levels point past the script's tables, or whose sums lie beyond the
+// treasury's bounds, is refused: no later addition can overflow from a loaded sum.
+TEST(MoneyManager, ACorruptSaveCannotPointPastTheTablesNorHoldSumsBeyondTheBounds) {
+    MoneyManager saved(nullptr);
+    saved.moneyMTaxVariance = {0.5f, 1.f, 1.5f};
+    saved.moneyMPayVariance = {0.8f, 1.2f};
+    saved.money = 10;
+    saved.taxIndex = 2;
+    tinyxml2::XMLDocument good;
+    good.InsertEndChild(good.NewElement("scene"));
+    saved.save(good, good.RootElement());
+    const auto loadEdited = [&](const std::function<void(tinyxml2::XMLElement*)>& edit) {
+        tinyxml2::XMLDocument document;
+        document.InsertEndChild(good.RootElement()->DeepClone(&document));
+        edit(document.RootElement()->FirstChildElement("moneyManager"));
+        MoneyManager money(nullptr);
+        money.moneyMTaxVariance = saved.moneyMTaxVariance;
+        money.moneyMPayVariance = saved.moneyMPayVariance;
+        money.load(document, document.RootElement());
+        return money.taxIndex * 1000 + money.money;
+    };
+    EXPECT_EQ(loadEdited([](tinyxml2::XMLElement*) {}), 2010);
+    const std::function<void(tinyxml2::XMLElement*)> refused[] = {
+        [](tinyxml2::XMLElement* e) { e->SetAttribute("taxIndex", 3); },
+        [](tinyxml2::XMLElement* e) { e->SetAttribute("payIndex", -4); },
+        [](tinyxml2::XMLElement* e) { e->SetAttribute("money", 2147483647); },
+        [](tinyxml2::XMLElement* e) { e->SetAttribute("loan", -5); },
+        [](tinyxml2::XMLElement* e) { e->SetAttribute("payWorkers", "99999999999"); },
+        [](tinyxml2::XMLElement* e) { e->FirstChildElement("nbLarborPerDay")->FirstChildElement("labor")->SetAttribute("nb", 2147483647); },
+        [](tinyxml2::XMLElement* e) { e->FirstChildElement("nbLarborPerDay")->FirstChildElement("labor")->SetAttribute("day", 4); },
+        [](tinyxml2::XMLElement* e) { e->FirstChildElement("nbLarborPerDay")->DeleteChild(e->FirstChildElement("nbLarborPerDay")->LastChild()); },
+    };
+    for (size_t i = 0; i < std::size(refused); ++i) EXPECT_THROW(loadEdited(refused[i]), SaveError) << i;
+
     // No element: nothing changes.
     tinyxml2::XMLDocument empty;
     empty.Parse("<scene/>");
-    EXPECT_FALSE(money.load(empty, empty.RootElement()));
-    EXPECT_EQ(money.money, 10);
+    EXPECT_FALSE(saved.load(empty, empty.RootElement()));
+    EXPECT_EQ(saved.money, 10);
 }
 
-// Sums from a save are brought within the treasury's bounds, so no later addition overflows.
-TEST(MoneyManager, SavedSumsAreBoundedAndNoSumOverflows) {
-    tinyxml2::XMLDocument document;
-    document.Parse("<scene><moneyManager money='2147483647' loan='-5' payWorkers='99999999999'>"
-                   "<nbLarborPerDay><labor nb='2147483647'/></nbLarborPerDay></moneyManager></scene>");
+TEST(MoneyManager, NoSumOverflows) {
     MoneyManager money(nullptr);
     money.moneyMPayVariance = {1.f};
-    testing::internal::CaptureStderr();
-    ASSERT_TRUE(money.load(document, document.RootElement()));
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("\"money\""), std::string::npos) << err;
-    EXPECT_EQ(money.money, MoneyManager::kMoneyLimit);
-    EXPECT_EQ(money.loan, 0);
-    EXPECT_EQ(money.moneyMPay, MoneyManager::kWageLimit);
-    EXPECT_EQ(money.labor[0], MoneyManager::kLabourLimit);
-
+    money.moneyMPay = MoneyManager::kWageLimit;
     money.addMoney(2'000'000'000);
     EXPECT_EQ(money.money, MoneyManager::kMoneyLimit);
     money.addMoney(-5'000'000'000LL);

@@ -40,6 +40,8 @@
 #include "world/ObjectManager.h"
 #include "world/ZoneManager.h"
 
+#include "util/SaveFields.h"
+
 #include <gtest/gtest.h>
 #include <lua.hpp>
 #include <tinyxml2.h>
@@ -238,12 +240,13 @@ TEST_F(SavedMission, ASavedSceneLoadsIntoAFreshLaunchAsItWas) {
     EXPECT_EQ(g_viewRotation, 0);
     expectSameParts(resavedParts(), sceneParts(north));
 
-    // A rotation outside 0..3 from an edited save is taken modulo 4.
-    for (const auto& [iDir, rotation] : {std::pair{7, 3}, std::pair{-1, 3}, std::pair{4, 0}}) {
+    // A rotation outside 0..3 from an edited save refuses it.
+    for (const int iDir : {7, -1, 4}) {
         turned.FirstChildElement("game")->FirstChildElement("scene")->SetAttribute("iDir", iDir);
-        load(turned);
-        EXPECT_EQ(g_viewRotation, rotation) << iDir;
+        EXPECT_THROW(scene()->load(turned, turned.FirstChildElement("game")), SaveError) << iDir;
     }
+    turned.FirstChildElement("game")->FirstChildElement("scene")->SetAttribute("iDir", 1);
+    load(turned);
 
     // A save without a scene leaves the scene as it is, and play goes on.
     XMLDocument empty;

@@ -1,5 +1,6 @@
 #include "WorldTestSupport.h"
 #include "object/Path.h"
+#include "util/SaveFields.h"
 
 #include <tinyxml2.h>
 
@@ -87,46 +88,78 @@ TEST(ObjectSave, UntrustedElementsAreLeftOutOrGivenFreshIndicesWithAMessage) {
     LoadedWorld world(plainRows(12, 12), {1, 1});
     ObjectManager& objects = world.objects();
     ASSERT_TRUE(world.place("Building_Well", {9, 9}));
-    const char* save = R"(<scene><objManager biggestIndice="-5" isGhost="0" isMaintenance="1">
-        <deletedIndex><deleted index="-1"/><deleted/></deletedIndex>
-        <objects>
-          <obj index="3" ID="Building_Well" x="4" y="4" direction="0"/>
-          <obj index="3" ID="Building_Well" x="6" y="4"/>
-          <obj index="-2" ID="Building_Well" x="7" y="4"/>
-          <obj index="lots" ID="Building_Well" x="7" y="5"/>
-          <obj index="8" x="8" y="8"/>
-          <obj index="9" ID="Building_Nothing" x="8" y="8"/>
-          <obj index="10" ID="Building_HousePoor" x="0" y="5"/>
-          <obj index="11" ID="Building_Well" x="99" y="2"/>
-          <obj index="12" ID="Building_Well" x="5" y="5" direction="9"/>
-          <obj ID="Building_Road" x="2" y="2"/>
-        </objects></objManager></scene>)";
+    ASSERT_TRUE(world.place("Building_Road", {2, 2}));
+    // A well and a road as the game saves them, numbered, typed and placed by each case.
+    XMLDocument saved;
+    ASSERT_EQ(saved.Parse(("<scene>" + savedObjects(objects) + "</scene>").c_str()), XML_SUCCESS);
+    const XMLElement* well = nullptr;
+    const XMLElement* road = nullptr;
+    for (const XMLElement* o = saved.RootElement()->FirstChildElement("objManager")->FirstChildElement("objects")->FirstChildElement("obj");
+         o; o = o->NextSiblingElement("obj"))
+        (std::string(o->Attribute("ID")) == "Building_Well" ? well : road) = o;
+    ASSERT_TRUE(well && road);
+    const auto obj = [](const XMLElement* model, const char* index, const char* id, int x, int y, int direction = 0) {
+        XMLDocument copy;
+        XMLElement* e = model->DeepClone(&copy)->ToElement();
+        copy.InsertEndChild(e);
+        if (index) e->SetAttribute("index", index);
+        else e->DeleteAttribute("index");
+        if (id) e->SetAttribute("ID", id);
+        else e->DeleteAttribute("ID");
+        e->SetAttribute("x", x);
+        e->SetAttribute("y", y);
+        e->SetAttribute("direction", direction);
+        return textOf(e);
+    };
+    const auto scene = [](const std::string& objs) {
+        return R"(<scene><objManager biggestIndice="-5" isGhost="0" isMaintenance="1">
+        <deletedIndex><deleted index="-1"/><deleted/></deletedIndex><objects>)" + objs + "</objects></objManager></scene>";
+    };
+    const std::string save = scene(obj(well, "3", "Building_Well", 4, 4) + obj(well, "3", "Building_Well", 6, 4) +
+                                   obj(well, "-2", "Building_Well", 7, 4) + obj(well, "lots", "Building_Well", 7, 5) +
+                                   obj(well, "8", nullptr, 8, 8) + obj(well, "9", "Building_Nothing", 8, 8) +
+                                   obj(well, "10", "Building_HousePoor", 0, 5) + obj(well, "11", "Building_Well", 99, 2) +
+                                   obj(road, nullptr, "Building_Road", 2, 2));
     XMLDocument document;
-    ASSERT_EQ(document.Parse(save), XML_SUCCESS);
+    ASSERT_EQ(document.Parse(save.c_str()), XML_SUCCESS);
     const std::string messages = capturedStderr([&] { objects.load(document, document.RootElement()); });
 
     for (const char* expected : {"biggestIndice -5", "index 3, already taken", "index -2", "index lots", "without an ID",
                                  "unknown type Building_Nothing", "(0, 5) lies outside the map",
-                                 "(99, 2) lies outside the map", "saved direction 9"})
+                                 "(99, 2) lies outside the map"})
         EXPECT_NE(messages.find(expected), std::string::npos) << expected;
     // The wells whose index was taken or not a number are kept under fresh indices; what has
     // no type, an unknown type or lies outside the map is left out and counted.
-    EXPECT_EQ(objects.getObjectCount(), 6u);
+    EXPECT_EQ(objects.getObjectCount(), 5u);
     EXPECT_EQ(objects.getObjectsLeftOutOnLoad(), 4);
-    EXPECT_EQ(objects.countPlacedObjects("Building_Well"), 5);
+    EXPECT_EQ(objects.countPlacedObjects("Building_Well"), 4);
     EXPECT_EQ(objects.getObjectByIndex(3)->getPosition(), int2(4, 4));
-    EXPECT_EQ(objects.getObjectByIndex(12)->getDirection(), 0);
     // The road without an index takes a fresh one, past the largest loaded.
-    const Object* road = objects.getFirstObjectOfType("Building_Road");
-    ASSERT_NE(road, nullptr);
-    EXPECT_EQ(road->getIndex(), 13);
+    const Object* loadedRoad = objects.getFirstObjectOfType("Building_Road");
+    ASSERT_NE(loadedRoad, nullptr);
     EXPECT_FALSE(objects.isGhost());
-    for (const auto& [index, object] : objects.objectsOfType("Building_Well"))
+    for (const auto& [index, object] : objects.objectsOfType("Building_Well")) {
         EXPECT_EQ(object->getIndex(), index) << "an object's index is the registry's";
+        EXPECT_GT(loadedRoad->getIndex(), index);
+    }
+
+    // A value of an object outside its range refuses the whole save.
+    XMLDocument turned;
+    ASSERT_EQ(turned.Parse(scene(obj(well, "12", "Building_Well", 5, 5, 9)).c_str()), XML_SUCCESS);
+    try {
+        objects.load(turned, turned.RootElement());
+        ADD_FAILURE() << "a direction of 9 was taken";
+    } catch (const SaveError& error) {
+        EXPECT_NE(std::string(error.what()).find("attribute \"direction\" = \"9\""), std::string::npos) << error.what();
+    }
+    world.place("Building_Well", {9, 9});
+    world.place("Building_Road", {2, 2});
+    ASSERT_EQ(document.Parse(save.c_str()), XML_SUCCESS);
+    capturedStderr([&] { objects.load(document, document.RootElement()); });
 
     // A save without the objects' element leaves the scene as it is.
     XMLDocument empty;
     ASSERT_EQ(empty.Parse("<scene/>"), XML_SUCCESS);
     objects.load(empty, empty.RootElement());
-    EXPECT_EQ(objects.getObjectCount(), 6u);
+    EXPECT_EQ(objects.getObjectCount(), 5u);
 }

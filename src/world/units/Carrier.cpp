@@ -9,6 +9,7 @@
 #include "world/ObjectManager.h"
 #include "world/PathManager.h"
 #include "world/ZoneManager.h"
+#include "util/SaveFields.h"
 
 #include <tinyxml2.h>
 
@@ -130,20 +131,25 @@ void Carrier::onRemoved(int arg) {
     releaseIncoming();
 }
 
+const SaveFields<Carrier>& Carrier::saveFields() {
+    using F = SaveFields<Carrier>;
+    static const F fields("obj (carrier)", "A carrier: the fields of a walker, then these.", [](F& f) {
+        f.number("objFrom", &Carrier::m_iObjFrom, -1, F::kAny, "an object index")
+            .number("objTo", &Carrier::m_iObjTo, -1, F::kAny, "an object index")
+            .number("resType", &Carrier::m_iResType, -1, F::kAny, "a resource")
+            .number("resQty", &Carrier::m_fResQty, 0, F::kAny);
+    });
+    return fields;
+}
+
 bool Carrier::save(XMLDocument& document, XMLElement* element) {
     Unit::save(document, element);
-    element->SetAttribute("objFrom", m_iObjFrom);
-    element->SetAttribute("objTo", m_iObjTo);
-    element->SetAttribute("resType", m_iResType);
-    element->SetAttribute("resQty", formatFloat(m_fResQty).c_str());
+    saveFields().save(*this, element);
     return true;
 }
 
 bool Carrier::load(XMLDocument& document, XMLElement* element) {
     Unit::load(document, element);
-    element->QueryIntAttribute("objFrom", &m_iObjFrom);
-    element->QueryIntAttribute("objTo", &m_iObjTo);
-    element->QueryIntAttribute("resType", &m_iResType);
-    element->QueryFloatAttribute("resQty", &m_fResQty);
+    saveFields().load(*this, element);
     return true;
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include "world/units/Unit.h"
 
+template <class T> class SaveFields;
+
 // Takes one load of one resource from a building to another along the roads. While it
 // walks, the destination counts the load as incoming. When the destination goes, or no
 // road leads there, or it lacks room, the carrier brings the goods back to their source.
@@ -10,6 +12,8 @@ public:
 
     bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    // The saved fields, run by both save and load.
+    static const SaveFields<Carrier>& saveFields();
     void frameUpdate() override;
     Object* clone(Object* into = nullptr) override;
     void onLinkedRemoved(int index) override;

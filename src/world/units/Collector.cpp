@@ -13,6 +13,7 @@
 #include "world/PathManager.h"
 #include "world/ZoneManager.h"
 #include "world/units/GlobalCollector.h"
+#include "util/SaveFields.h"
 
 #include <tinyxml2.h>
 
@@ -124,23 +125,26 @@ void Collector::onRemoved(int arg) {
     if (Object* home = lookUp(m_iObjFrom)) home->onLinkedRemoved(m_iIndex);
 }
 
+const SaveFields<Collector>& Collector::saveFields() {
+    using F = SaveFields<Collector>;
+    static const F fields("obj (collector)", "A collector: the fields of a walker, then these.", [](F& f) {
+        f.number("objFrom", &Collector::m_iObjFrom, -1, F::kAny, "an object index")
+            .number("objTarget", &Collector::m_iObjTarget, -1, F::kAny, "an object index")
+            .number("distance", &Collector::m_iDistance)
+            .flag("isCollecting", &Collector::m_bIsCollecting)
+            .number("dirCollecting", &Collector::m_iDirCollecting, 0, 7);
+    });
+    return fields;
+}
+
 bool Collector::save(XMLDocument& document, XMLElement* element) {
     Unit::save(document, element);
-    element->SetAttribute("objFrom", m_iObjFrom);
-    element->SetAttribute("objTarget", m_iObjTarget);
-    element->SetAttribute("distance", m_iDistance);
-    element->SetAttribute("isCollecting", m_bIsCollecting ? 1 : 0);
-    element->SetAttribute("dirCollecting", m_iDirCollecting);
+    saveFields().save(*this, element);
     return true;
 }
 
 bool Collector::load(XMLDocument& document, XMLElement* element) {
     Unit::load(document, element);
-    element->QueryIntAttribute("objFrom", &m_iObjFrom);
-    element->QueryIntAttribute("objTarget", &m_iObjTarget);
-    element->QueryIntAttribute("distance", &m_iDistance);
-    element->QueryBoolAttribute("isCollecting", &m_bIsCollecting);
-    element->QueryIntAttribute("dirCollecting", &m_iDirCollecting);
-    if (m_iDirCollecting < 0 || m_iDirCollecting > 7) m_iDirCollecting = 0;
+    saveFields().load(*this, element);
     return true;
 }

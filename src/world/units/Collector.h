@@ -1,6 +1,8 @@
 #pragma once
 #include "world/units/Unit.h"
 
+template <class T> class SaveFields;
+
 // The harvester of a collector building: it walks over open ground to a tile beside its
 // target, plays its shot facing it, fills its load, walks back to its building's road entry
 // and puts the load into the building's stock.
@@ -10,6 +12,8 @@ public:
 
     bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    // The saved fields, run by both save and load.
+    static const SaveFields<Collector>& saveFields();
     void frameUpdate() override;
     Object* clone(Object* into = nullptr) override;
     GlobalObject* loadDescriptor(GlobalObject* into) override;

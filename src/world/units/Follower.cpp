@@ -5,6 +5,7 @@
 #include "script/LuaManager.h"
 #include "world/ObjectManager.h"
 #include "world/units/GlobalFollower.h"
+#include "util/SaveFields.h"
 
 #include <tinyxml2.h>
 
@@ -80,30 +81,29 @@ void Follower::onRemoved(int) {
     removeFromTileList();
 }
 
+const SaveFields<Follower>& Follower::saveFields() {
+    using F = SaveFields<Follower>;
+    static const F fields("obj (follower)", "A follower: the fields of a walker, then these.", [](F& f) {
+        f.flag("gonnaDie", &Follower::m_bGonnaDie)
+            .number("toFollow", &Follower::m_iToFollow, -1, F::kAny, "an object index")
+            .child("tileToGo", [](F& c) {
+                c.number("x", [](Follower& o) -> int& { return o.m_iTileToGo.x; }).number("y", [](Follower& o) -> int& { return o.m_iTileToGo.y; });
+            })
+            .child("tileToHome", [](F& c) {
+                c.number("x", [](Follower& o) -> int& { return o.m_iTileToHome.x; }).number("y", [](Follower& o) -> int& { return o.m_iTileToHome.y; });
+            });
+    });
+    return fields;
+}
+
 bool Follower::save(XMLDocument& document, XMLElement* element) {
     Unit::save(document, element);
-    element->SetAttribute("gonnaDie", m_bGonnaDie ? 1 : 0);
-    element->SetAttribute("toFollow", m_iToFollow);
-    for (const auto& [name, tile] : {std::pair<const char*, int2>{"tileToGo", m_iTileToGo}, {"tileToHome", m_iTileToHome}}) {
-        XMLElement* xTile = document.NewElement(name);
-        xTile->SetAttribute("x", tile.x);
-        xTile->SetAttribute("y", tile.y);
-        element->InsertEndChild(xTile);
-    }
+    saveFields().save(*this, element);
     return true;
 }
 
 bool Follower::load(XMLDocument& document, XMLElement* element) {
     Unit::load(document, element);
-    element->QueryBoolAttribute("gonnaDie", &m_bGonnaDie);
-    element->QueryIntAttribute("toFollow", &m_iToFollow);
-    if (XMLElement* x = element->FirstChildElement("tileToGo")) {
-        x->QueryIntAttribute("x", &m_iTileToGo.x);
-        x->QueryIntAttribute("y", &m_iTileToGo.y);
-    }
-    if (XMLElement* x = element->FirstChildElement("tileToHome")) {
-        x->QueryIntAttribute("x", &m_iTileToHome.x);
-        x->QueryIntAttribute("y", &m_iTileToHome.y);
-    }
+    saveFields().load(*this, element);
     return true;
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include "world/units/Unit.h"
 
+template <class T> class SaveFields;
+
 // Walks behind a leader in single file: the companions of a rebel, of a migrant family or
 // of any unit whose type names followers. When the leader turns back, the follower walks to
 // where the leader turned, then to where the leader was heading, and disappears there.
@@ -10,6 +12,8 @@ public:
 
     bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    // The saved fields, run by both save and load.
+    static const SaveFields<Follower>& saveFields();
     void frameUpdate() override;
     Object* clone(Object* into = nullptr) override;
     GlobalObject* loadDescriptor(GlobalObject* into) override;

@@ -11,6 +11,7 @@
 #include "world/PathManager.h"
 #include "world/units/GlobalGetter.h"
 #include "world/units/UnitServices.h"
+#include "util/SaveFields.h"
 
 #include <tinyxml2.h>
 
@@ -257,52 +258,35 @@ void Getter::onRemoved(int arg) {
     if (Object* home = lookUp(m_iFrom)) g_unitServices.setGetterAvailable(home, m_sTypeName);
 }
 
+const SaveFields<Getter>& Getter::saveFields() {
+    using F = SaveFields<Getter>;
+    static const F fields("obj (getter)", "A walker fetching goods: the fields of a walker, then these.", [](F& f) {
+        static const SaveFields<int> visited("visited", "A store a getter has been to.", [](SaveFields<int>& v) {
+            v.number("index", [](int& index) -> int& { return index; }, -1, F::kAny, "an object index");
+        });
+        static const SaveFields<int> need("need", "A resource a getter fetches.", [](SaveFields<int>& v) {
+            v.number("resType", [](int& type) -> int& { return type; }, -1, F::kAny, "a resource");
+        });
+        f.number("time", &Getter::m_fTime)
+            .number("target", &Getter::m_iTarget, -1, F::kAny, "an object index")
+            .number("from", &Getter::m_iFrom, -1, F::kAny, "an object index")
+            .child("origin", [](F& c) {
+                c.number("x", [](Getter& o) -> int& { return o.m_iOrigin.x; }).number("y", [](Getter& o) -> int& { return o.m_iOrigin.y; });
+            })
+            .list("allVisited", "visited", &Getter::m_vVisited, visited)
+            .list("allNeedRes", "need", &Getter::m_vNeededTypes, need);
+    });
+    return fields;
+}
+
 bool Getter::save(XMLDocument& document, XMLElement* element) {
     Unit::save(document, element);
-    element->SetAttribute("time", formatFloat(m_fTime).c_str());
-    element->SetAttribute("target", m_iTarget);
-    element->SetAttribute("from", m_iFrom);
-    XMLElement* xOrigin = document.NewElement("origin");
-    xOrigin->SetAttribute("x", m_iOrigin.x);
-    xOrigin->SetAttribute("y", m_iOrigin.y);
-    element->InsertEndChild(xOrigin);
-    XMLElement* xVisited = document.NewElement("allVisited");
-    for (const int index : m_vVisited) {
-        XMLElement* xEntry = document.NewElement("visited");
-        xEntry->SetAttribute("index", index);
-        xVisited->InsertEndChild(xEntry);
-    }
-    element->InsertEndChild(xVisited);
-    XMLElement* xNeeds = document.NewElement("allNeedRes");
-    for (const int type : m_vNeededTypes) {
-        XMLElement* xEntry = document.NewElement("need");
-        xEntry->SetAttribute("resType", type);
-        xNeeds->InsertEndChild(xEntry);
-    }
-    element->InsertEndChild(xNeeds);
+    saveFields().save(*this, element);
     return true;
 }
 
 bool Getter::load(XMLDocument& document, XMLElement* element) {
     Unit::load(document, element);
-    element->QueryFloatAttribute("time", &m_fTime);
-    element->QueryIntAttribute("target", &m_iTarget);
-    element->QueryIntAttribute("from", &m_iFrom);
-    if (XMLElement* xOrigin = element->FirstChildElement("origin")) {
-        xOrigin->QueryIntAttribute("x", &m_iOrigin.x);
-        xOrigin->QueryIntAttribute("y", &m_iOrigin.y);
-    }
-    if (XMLElement* xVisited = element->FirstChildElement("allVisited"))
-        for (XMLElement* x = xVisited->FirstChildElement("visited"); x; x = x->NextSiblingElement("visited")) {
-            int index = -1;
-            x->QueryIntAttribute("index", &index);
-            m_vVisited.push_back(index);
-        }
-    if (XMLElement* xNeeds = element->FirstChildElement("allNeedRes"))
-        for (XMLElement* x = xNeeds->FirstChildElement("need"); x; x = x->NextSiblingElement("need")) {
-            int type = -1;
-            x->QueryIntAttribute("resType", &type);
-            m_vNeededTypes.push_back(type);
-        }
+    saveFields().load(*this, element);
     return true;
 }

@@ -3,6 +3,8 @@
 
 #include <map>
 
+template <class T> class SaveFields;
+
 class InventorySystem;
 
 // Fetches goods for its home market: walks to a storage, takes what it reserved there, goes
@@ -14,6 +16,8 @@ public:
 
     bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    // The saved fields, run by both save and load.
+    static const SaveFields<Getter>& saveFields();
     void dailyUpdate() override;
     void frameUpdate() override;
     Object* clone(Object* into = nullptr) override;

@@ -4,6 +4,7 @@
 #include "scene/Scene.h"
 #include "scene/Tile.h"
 #include "world/ObjectManager.h"
+#include "util/SaveFields.h"
 
 #include <tinyxml2.h>
 
@@ -61,14 +62,22 @@ void Migrant::onRemoved(int arg) {
         house->setMigrant(0);
 }
 
+const SaveFields<Migrant>& Migrant::saveFields() {
+    using F = SaveFields<Migrant>;
+    static const F fields("obj (migrant)", "A migrant: the fields of a walker, then these.", [](F& f) {
+        f.number("from", &Migrant::m_iHouse, -1, F::kAny, "the house, an object index");
+    });
+    return fields;
+}
+
 bool Migrant::save(XMLDocument& document, XMLElement* element) {
     Unit::save(document, element);
-    element->SetAttribute("from", m_iHouse);
+    saveFields().save(*this, element);
     return true;
 }
 
 bool Migrant::load(XMLDocument& document, XMLElement* element) {
     Unit::load(document, element);
-    element->QueryIntAttribute("from", &m_iHouse);
+    saveFields().load(*this, element);
     return true;
 }

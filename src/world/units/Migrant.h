@@ -1,6 +1,8 @@
 #pragma once
 #include "world/units/Unit.h"
 
+template <class T> class SaveFields;
+
 // Carries people between the map entry and a house: an immigrant walks from the entry to
 // its house's road entry and moves in; an emigrant (no house) walks to the entry and leaves.
 class Migrant : public Unit {
@@ -9,6 +11,8 @@ public:
 
     bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    // The saved fields, run by both save and load.
+    static const SaveFields<Migrant>& saveFields();
     void frameUpdate() override;
     Object* clone(Object* into = nullptr) override;
     void onLinkedRemoved(int index) override;

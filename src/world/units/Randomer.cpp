@@ -10,6 +10,7 @@
 #include "world/PathManager.h"
 #include "world/ZoneManager.h"
 #include "world/units/GlobalRandomer.h"
+#include "util/SaveFields.h"
 
 #include <tinyxml2.h>
 
@@ -109,28 +110,33 @@ void Randomer::onRemoved(int arg) {
     if (Object* home = lookUp(m_iObjFrom)) home->onLinkedRemoved(m_iIndex);
 }
 
+const SaveFields<Randomer>& Randomer::saveFields() {
+    using F = SaveFields<Randomer>;
+    static const F fields("obj (randomer)", "A walker touring the streets: the fields of a walker, then these.", [](F& f) {
+        f.number("distance", &Randomer::m_iDistance)
+            .number("objFrom", &Randomer::m_iObjFrom, -1, F::kAny, "an object index")
+            .child("cameFrom", [](F& c) {
+                c.number("x", [](Randomer& o) -> int& { return o.m_iCameFrom.x; }).number("y", [](Randomer& o) -> int& { return o.m_iCameFrom.y; });
+            })
+            .part("fillType", "see `<fillType>`",
+                  [](Randomer& r, XMLElement* e) {
+                      XMLElement* xFill = e->GetDocument()->NewElement("fillType");
+                      r.m_infos.save(*e->GetDocument(), xFill);
+                      e->InsertEndChild(xFill);
+                  },
+                  [](Randomer& r, XMLElement* e) { r.m_infos.load(*e->GetDocument(), savefields::child(e, "fillType")); });
+    });
+    return fields;
+}
+
 bool Randomer::save(XMLDocument& document, XMLElement* element) {
     Unit::save(document, element);
-    element->SetAttribute("distance", m_iDistance);
-    element->SetAttribute("objFrom", m_iObjFrom);
-    XMLElement* xCameFrom = document.NewElement("cameFrom");
-    xCameFrom->SetAttribute("x", m_iCameFrom.x);
-    xCameFrom->SetAttribute("y", m_iCameFrom.y);
-    element->InsertEndChild(xCameFrom);
-    XMLElement* xFill = document.NewElement("fillType");
-    m_infos.save(document, xFill);
-    element->InsertEndChild(xFill);
+    saveFields().save(*this, element);
     return true;
 }
 
 bool Randomer::load(XMLDocument& document, XMLElement* element) {
     Unit::load(document, element);
-    element->QueryIntAttribute("distance", &m_iDistance);
-    element->QueryIntAttribute("objFrom", &m_iObjFrom);
-    if (XMLElement* xCameFrom = element->FirstChildElement("cameFrom")) {
-        xCameFrom->QueryIntAttribute("x", &m_iCameFrom.x);
-        xCameFrom->QueryIntAttribute("y", &m_iCameFrom.y);
-    }
-    if (XMLElement* xFill = element->FirstChildElement("fillType")) m_infos.load(document, xFill);
+    saveFields().load(*this, element);
     return true;
 }

@@ -2,6 +2,8 @@
 #include "object/FillInfos.h"
 #include "world/units/Unit.h"
 
+template <class T> class SaveFields;
+
 // The walker a service building sends out: random road steps from its building, never
 // turning back but at a dead end, serving the buildings around each stage, then home by
 // road, serving on the way.
@@ -11,6 +13,8 @@ public:
 
     bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    // The saved fields, run by both save and load.
+    static const SaveFields<Randomer>& saveFields();
     void frameUpdate() override;
     Object* clone(Object* into = nullptr) override;
     GlobalObject* loadDescriptor(GlobalObject* into) override;

@@ -11,6 +11,7 @@
 #include "world/PathManager.h"
 #include "world/units/Follower.h"
 #include "world/units/GlobalUnit.h"
+#include "util/SaveFields.h"
 
 #include <tinyxml2.h>
 
@@ -47,15 +48,23 @@ GlobalObject* Unit::loadDescriptor(GlobalObject* into) {
 
 GlobalUnit* Unit::getUnitDescriptor() const { return dynamic_cast<GlobalUnit*>(m_pDescriptor); }
 
+const SaveFields<Unit>& Unit::saveFields() {
+    using F = SaveFields<Unit>;
+    static const F fields("obj (walker)", "A walker: the fields of `<obj>`, then these.", [](F& f) {
+        f.flag("goBackHome", &Unit::m_bGoBackHome);
+    });
+    return fields;
+}
+
 bool Unit::save(XMLDocument& document, XMLElement* element) {
     Object::save(document, element);
-    element->SetAttribute("goBackHome", m_bGoBackHome ? 1 : 0);
+    saveFields().save(*this, element);
     return true;
 }
 
 bool Unit::load(XMLDocument& document, XMLElement* element) {
     Object::load(document, element);
-    element->QueryBoolAttribute("goBackHome", &m_bGoBackHome);
+    saveFields().load(*this, element);
     return true;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include "object/Object.h"
 
+template <class T> class SaveFields;
+
 class GlobalUnit;
 class Inventory;
 
@@ -13,6 +15,8 @@ public:
 
     bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    // The saved fields, run by both save and load.
+    static const SaveFields<Unit>& saveFields();
     Object* clone(Object* into = nullptr) override;
     GlobalObject* loadDescriptor(GlobalObject* into) override;
     void onAddedToMap(bool loading) override;

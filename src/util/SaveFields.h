@@ -1,0 +1,293 @@
+#pragma once
+#include <tinyxml2.h>
+
+#include <functional>
+#include <limits>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+// A save that cannot be taken: a value that is missing, unreadable or outside its range.
+// The message names the element, the attribute and the value.
+class SaveError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// How a value is written: as tinyxml2 writes that C++ type ("%d", "%u", "%.8g", "%.17g"),
+// flags as 1 or 0, so that the saved text keeps its form whatever writes it.
+enum class SaveFormat { Int, Unsigned, Float, Double, Flag, Text };
+
+namespace savefields {
+std::string format(SaveFormat format, double value);
+// The allowed range as the description and the messages write it: "0 .. 3", "≥ 0", "any".
+std::string range(SaveFormat format, double min, double max);
+// The attribute as a number of that format within [min, max]; throws SaveError otherwise.
+double readNumber(const tinyxml2::XMLElement* element, const char* name, SaveFormat format, double min, double max);
+bool readFlag(const tinyxml2::XMLElement* element, const char* name);
+std::string readText(const tinyxml2::XMLElement* element, const char* name, const std::vector<std::string>& allowed);
+tinyxml2::XMLElement* child(tinyxml2::XMLElement* element, const char* name);
+[[noreturn]] void refuse(const tinyxml2::XMLElement* element, const std::string& what);
+
+template <class M> constexpr SaveFormat formatOf() {
+    if constexpr (std::is_same_v<M, bool>) return SaveFormat::Flag;
+    else if constexpr (std::is_same_v<M, unsigned>) return SaveFormat::Unsigned;
+    else if constexpr (std::is_same_v<M, float>) return SaveFormat::Float;
+    else if constexpr (std::is_same_v<M, double>) return SaveFormat::Double;
+    else if constexpr (std::is_same_v<M, std::string>) return SaveFormat::Text;
+    else {
+        static_assert(std::is_same_v<M, int>, "a saved number is an int, unsigned, float or double");
+        return SaveFormat::Int;
+    }
+}
+} // namespace savefields
+
+// What a field list says about itself, for the written description of the format.
+class SaveFieldsBase {
+public:
+    struct Row {
+        std::string name;    // "attribute", "<child>", "child@attribute", "<list/item>", "list/item@attribute"
+        std::string type;    // int, unsigned, float, double, flag, text, element, list
+        std::string allowed; // "0 .. 3", "one of ...", "any"
+        std::string note;
+    };
+    SaveFieldsBase(std::string element, std::string about) : m_sElement(std::move(element)), m_sAbout(std::move(about)) {}
+    virtual ~SaveFieldsBase() = default;
+    const std::string& element() const { return m_sElement; }
+    const std::string& about() const { return m_sAbout; }
+    const std::vector<Row>& rows() const { return m_vRows; }
+    // A markdown section: the element, what it is, and a table of its fields.
+    std::string describe() const;
+
+protected:
+    std::string m_sElement, m_sAbout;
+    std::vector<Row> m_vRows;
+};
+
+// The saved fields of a class, declared once and run by both its save and its load. Each field
+// names its attribute (or child element), how to reach the value in the object and, for
+// numbers, the range a loaded value must lie in. Loading throws SaveError on the first value
+// that is missing, unreadable or out of range.
+template <class T>
+class SaveFields : public SaveFieldsBase {
+public:
+    static constexpr double kAny = std::numeric_limits<double>::infinity();
+
+    // fill declares the fields; element is the element the fields live on, as documented.
+    SaveFields(std::string element, std::string about, const std::function<void(SaveFields&)>& fill)
+        : SaveFieldsBase(std::move(element), std::move(about)) {
+        fill(*this);
+    }
+
+    // A number or flag reached by a pointer to member or a callable returning a reference.
+    template <class Access>
+    SaveFields& number(const char* name, Access access, double min = -kAny, double max = kAny, std::string note = "") {
+        using M = std::remove_cvref_t<std::invoke_result_t<Access, T&>>;
+        constexpr SaveFormat kind = savefields::formatOf<M>();
+        static_assert(kind != SaveFormat::Flag && kind != SaveFormat::Text, "flags and texts have their own fields");
+        return computed<M>(
+            name, [access](T& o) { return std::invoke(access, o); },
+            [access](T& o, M v) { std::invoke(access, o) = v; }, min, max, std::move(note));
+    }
+    // A value computed on save and applied by a setter on load. Without a setter the value
+    // belongs to whoever makes the object (the object manager reads an object's type, index
+    // and tile, and deals with bad ones itself): it is written here and not read.
+    template <class M>
+    SaveFields& computed(const char* name, std::function<M(T&)> get, std::function<void(T&, M)> set,
+                         double min = -kAny, double max = kAny, std::string note = "") {
+        constexpr SaveFormat kind = savefields::formatOf<M>();
+        const std::string allowed = kind == SaveFormat::Text ? "any" : kind == SaveFormat::Flag ? "0 or 1" : range(kind, min, max);
+        addRow({name, typeName(kind), allowed, std::move(note)});
+        m_vSteps.push_back(Step{[name, get](T& o, tinyxml2::XMLElement* e) {
+                                    if constexpr (kind == SaveFormat::Text) e->SetAttribute(name, get(o).c_str());
+                                    else e->SetAttribute(name, savefields::format(kind, double(get(o))).c_str());
+                                },
+                                [name, set, min, max](T& o, tinyxml2::XMLElement* e) {
+                                    if (!set) return;
+                                    if constexpr (kind == SaveFormat::Text) set(o, savefields::readText(e, name, {}));
+                                    else if constexpr (kind == SaveFormat::Flag) set(o, savefields::readFlag(e, name));
+                                    else set(o, M(savefields::readNumber(e, name, kind, min, max)));
+                                }});
+        return *this;
+    }
+    // A flag, written 1 or 0.
+    template <class Access> SaveFields& flag(const char* name, Access access, std::string note = "") {
+        addRow({name, "flag", "0 or 1", std::move(note)});
+        m_vSteps.push_back(Step{[name, access](T& o, tinyxml2::XMLElement* e) {
+                                    e->SetAttribute(name, std::invoke(access, o) ? 1 : 0);
+                                },
+                                [name, access](T& o, tinyxml2::XMLElement* e) {
+                                    std::invoke(access, o) = savefields::readFlag(e, name);
+                                }});
+        return *this;
+    }
+    // A text; when allowed is not empty the loaded text must be one of them.
+    template <class Access>
+    SaveFields& text(const char* name, Access access, std::vector<std::string> allowed = {}, std::string note = "") {
+        std::string set;
+        for (const std::string& a : allowed) set += (set.empty() ? "one of `" : ", `") + a + "`";
+        addRow({name, "text", allowed.empty() ? "any" : set, std::move(note)});
+        m_vSteps.push_back(Step{[name, access](T& o, tinyxml2::XMLElement* e) {
+                                    e->SetAttribute(name, std::string(std::invoke(access, o)).c_str());
+                                },
+                                [name, access, allowed](T& o, tinyxml2::XMLElement* e) {
+                                    std::invoke(access, o) = savefields::readText(e, name, allowed);
+                                }});
+        return *this;
+    }
+    // A child element holding more fields of the same object.
+    SaveFields& child(const char* name, const std::function<void(SaveFields&)>& fill, std::string note = "") {
+        auto inner = std::make_shared<SaveFields>(name, "", fill);
+        addRows(name, "element", std::move(note), *inner);
+        m_vSteps.push_back(Step{[name, inner](T& o, tinyxml2::XMLElement* e) {
+                                    tinyxml2::XMLElement* c = e->GetDocument()->NewElement(name);
+                                    inner->save(o, c);
+                                    e->InsertEndChild(c);
+                                },
+                                [name, inner](T& o, tinyxml2::XMLElement* e) {
+                                    inner->load(o, savefields::child(e, name));
+                                }});
+        return *this;
+    }
+    // A child element holding a member object, described by that object's own fields.
+    template <class M, class Access>
+    SaveFields& sub(const char* name, Access access, const SaveFields<M>& fields, std::string note = "") {
+        addRows(name, "element", std::move(note), fields);
+        m_vSteps.push_back(Step{[name, access, &fields](T& o, tinyxml2::XMLElement* e) {
+                                    tinyxml2::XMLElement* c = e->GetDocument()->NewElement(name);
+                                    fields.save(std::invoke(access, o), c);
+                                    e->InsertEndChild(c);
+                                },
+                                [name, access, &fields](T& o, tinyxml2::XMLElement* e) {
+                                    fields.load(std::invoke(access, o), savefields::child(e, name));
+                                }});
+        return *this;
+    }
+    // A list element holding one item element per entry of a container, each item described
+    // by its own fields. On load the container takes exactly the saved items.
+    template <class Item, class Access>
+    SaveFields& list(const char* name, const char* item, Access access, const SaveFields<Item>& fields,
+                     std::string note = "") {
+        addRows(std::string(name) + "/" + item, "list", std::move(note), fields);
+        m_vSteps.push_back(Step{saveItems<Item>(name, item, access, fields),
+                                [name, item, access, &fields](T& o, tinyxml2::XMLElement* e) {
+                                    auto& container = std::invoke(access, o);
+                                    container.clear();
+                                    forItems(e, name, item, [&](tinyxml2::XMLElement* x) {
+                                        Item value{};
+                                        fields.load(value, x);
+                                        container.push_back(value);
+                                    });
+                                }});
+        return *this;
+    }
+    // As list, for a container whose entries are the object's own (one per month, per field of
+    // a farm, ...): the save must hold one item per entry, read into that entry.
+    template <class Item, class Access>
+    SaveFields& matchedList(const char* name, const char* item, Access access, const SaveFields<Item>& fields,
+                            std::string note = "") {
+        note += std::string(note.empty() ? "" : "; ") + "one item per entry the object has";
+        addRows(std::string(name) + "/" + item, "list", std::move(note), fields);
+        m_vSteps.push_back(Step{saveItems<Item>(name, item, access, fields),
+                                [name, item, access, &fields](T& o, tinyxml2::XMLElement* e) {
+                                    auto& container = std::invoke(access, o);
+                                    size_t i = 0;
+                                    forItems(e, name, item, [&](tinyxml2::XMLElement* x) {
+                                        if (i >= container.size())
+                                            savefields::refuse(x, "is one more than the " + std::to_string(container.size()) + " that belong");
+                                        Item value = container[i];
+                                        fields.load(value, x);
+                                        container[i++] = value;
+                                    });
+                                    if (i != container.size())
+                                        savefields::refuse(savefields::child(e, name), "holds " + std::to_string(i) + " <" + item +
+                                                                                           "> where " + std::to_string(container.size()) +
+                                                                                           " belong");
+                                }});
+        return *this;
+    }
+    // A part the object saves and loads itself: a sub-object with its own field list, or
+    // a list whose entries are made elsewhere. The note says where its fields are described.
+    SaveFields& part(const char* name, std::string note, std::function<void(T&, tinyxml2::XMLElement*)> save,
+                     std::function<void(T&, tinyxml2::XMLElement*)> load) {
+        addRow({std::string("<") + name + ">", "element", "", std::move(note)});
+        m_vSteps.push_back(Step{std::move(save), std::move(load)});
+        return *this;
+    }
+    // The last field is written only when the object says so, and read only when it says so
+    // after the fields before it were read.
+    SaveFields& onlyIf(std::function<bool(const T&)> condition, const std::string& when) {
+        Step& last = m_vSteps.back();
+        last.save = [condition, save = last.save](T& o, tinyxml2::XMLElement* e) {
+            if (condition(o)) save(o, e);
+        };
+        last.load = [condition, load = last.load](T& o, tinyxml2::XMLElement* e) {
+            if (condition(o)) load(o, e);
+        };
+        Row& row = m_vRows.back();
+        row.note += (row.note.empty() ? "only " : "; only ") + when;
+        return *this;
+    }
+
+    void save(T& object, tinyxml2::XMLElement* element) const {
+        for (const Step& step : m_vSteps) step.save(object, element);
+    }
+    void load(T& object, tinyxml2::XMLElement* element) const {
+        for (const Step& step : m_vSteps) step.load(object, element);
+    }
+
+private:
+    struct Step {
+        std::function<void(T&, tinyxml2::XMLElement*)> save;
+        std::function<void(T&, tinyxml2::XMLElement*)> load;
+    };
+    template <class Item, class Access>
+    static std::function<void(T&, tinyxml2::XMLElement*)> saveItems(const char* name, const char* item, Access access,
+                                                                   const SaveFields<Item>& fields) {
+        return [name, item, access, &fields](T& o, tinyxml2::XMLElement* e) {
+            tinyxml2::XMLDocument* doc = e->GetDocument();
+            tinyxml2::XMLElement* c = doc->NewElement(name);
+            for (auto&& entry : std::invoke(access, o)) {
+                tinyxml2::XMLElement* x = doc->NewElement(item);
+                Item value = entry;
+                fields.save(value, x);
+                c->InsertEndChild(x);
+            }
+            e->InsertEndChild(c);
+        };
+    }
+    template <class Visit>
+    static void forItems(tinyxml2::XMLElement* e, const char* name, const char* item, Visit visit) {
+        tinyxml2::XMLElement* c = savefields::child(e, name);
+        for (tinyxml2::XMLElement* x = c->FirstChildElement(item); x; x = x->NextSiblingElement(item)) visit(x);
+    }
+    void addRow(Row row) { m_vRows.push_back(std::move(row)); }
+    // A child element's row, then its fields' rows under its path: "<path>", "path@attribute",
+    // "<path/child>", "path/child@attribute".
+    void addRows(const std::string& path, const char* type, std::string note, const SaveFieldsBase& fields) {
+        addRow({"<" + path + ">", type, "", std::move(note)});
+        for (Row row : fields.rows()) {
+            const bool element = row.name.front() == '<';
+            const std::string inner = element ? row.name.substr(1, row.name.size() - 2) : row.name;
+            const bool nested = inner.find('@') != std::string::npos;
+            row.name = element ? "<" + path + "/" + inner + ">" : path + (nested ? "/" : "@") + inner;
+            addRow(std::move(row));
+        }
+    }
+    static std::string typeName(SaveFormat kind) {
+        switch (kind) {
+        case SaveFormat::Int: return "int";
+        case SaveFormat::Unsigned: return "unsigned";
+        case SaveFormat::Float: return "float";
+        case SaveFormat::Double: return "double";
+        case SaveFormat::Flag: return "flag";
+        case SaveFormat::Text: return "text";
+        }
+        return "";
+    }
+    static std::string range(SaveFormat kind, double min, double max) { return savefields::range(kind, min, max); }
+
+    std::vector<Step> m_vSteps;
+};

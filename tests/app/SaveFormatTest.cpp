@@ -1,0 +1,209 @@
+// The saves of earlier versions of the game, kept as fixtures: each loads and saves again into
+// the same document; a save of a later format, or with a value outside its range, is refused
+// with the player told why and nothing of theirs lost.
+#include "app/Game.h"
+#include "app/SaveGame.h"
+#include "scene/TimeManager.h"
+#include "building/CollectorBuilding.h"
+#include "gui/GUIManager.h"
+#include "gui/RebellionWindowManager.h"
+#include "gui/TopbarManager.h"
+#include "building/Farm.h"
+#include "building/Market.h"
+#include "building/UnitProdBuilding.h"
+#include "inventory/Filter.h"
+#include "inventory/FilterEl.h"
+#include "inventory/Inventory.h"
+#include "inventory/InventorySystem.h"
+#include "inventory/Slot.h"
+#include "object/Building.h"
+#include "object/ComponentAnimation.h"
+#include "object/FillInfos.h"
+#include "object/House.h"
+#include "object/HousePoor.h"
+#include "object/HouseRich.h"
+#include "object/Path.h"
+#include "object/Remains.h"
+#include "object/Road.h"
+#include "object/WorkingPlace.h"
+#include "visual/Camera.h"
+#include "scene/EmperorManager.h"
+#include "scene/Historic.h"
+#include "scene/HistoricManager.h"
+#include "scene/InhabitantManager.h"
+#include "scene/MigrantManager.h"
+#include "scene/MoneyManager.h"
+#include "scene/Scene.h"
+#include "support/GameHarness.h"
+#include "util/Date.h"
+#include "util/SaveFields.h"
+#include "world/ObjectManager.h"
+#include "world/units/Carrier.h"
+#include "world/units/Collector.h"
+#include "world/units/Follower.h"
+#include "world/units/Getter.h"
+#include "world/units/Migrant.h"
+#include "world/units/Randomer.h"
+#include "world/units/Unit.h"
+
+#include <gtest/gtest.h>
+#include <tinyxml2.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+const char* const kFixtures[] = {"tutorial-street", "campaign-city", "every-kind"};
+
+std::string fixture(const std::string& name) {
+    return readTextFile(std::string(GEARHAVEN_FIXTURES_DIR) + "/saves/" + name + ".xml");
+}
+std::string savePath(const std::string& name) { return GameHarness::home() + "/Save/" + name + ".xml"; }
+
+// The saved text with what may differ between two saves of one city taken out: the wall clock
+// of the save and its format version. A loaded game runs the header's mission, whatever
+// mission index the saved GUI state held (the fixtures' games were started without the menu).
+std::string withoutClockAndVersion(const std::string& text) {
+    tinyxml2::XMLDocument document;
+    EXPECT_EQ(document.Parse(text.c_str()), tinyxml2::XML_SUCCESS);
+    tinyxml2::XMLElement* header = document.FirstChildElement("header");
+    EXPECT_NE(header, nullptr);
+    if (!header) return "";
+    for (const char* name : {"version", "year", "month", "day", "hour", "min"}) header->DeleteAttribute(name);
+    if (tinyxml2::XMLElement* game = document.FirstChildElement("game"))
+        game->SetAttribute("iMissionIndex", header->Attribute("index"));
+    tinyxml2::XMLPrinter printer;
+    document.Print(&printer);
+    return printer.CStr();
+}
+
+class OldSaves : public testing::Test {
+protected:
+    void SetUp() override {
+        harness.init();
+        harness.frame();
+    }
+    void plant(const std::string& name, const std::string& text) {
+        fs::create_directories(GameHarness::home() + "/Save");
+        writeTextFile(savePath(name), text);
+    }
+    GameHarness harness;
+};
+} // namespace
+
+TEST_F(OldSaves, EveryFixtureLoadsAndSavesBackTheSameDocument) {
+    for (const char* name : kFixtures) {
+        SCOPED_TRACE(name);
+        const std::string old = fixture(name);
+        ASSERT_EQ(old.find("version="), std::string::npos) << "the fixtures are saves of format version 0";
+        plant(name, old);
+        ASSERT_TRUE(harness.game().load(name, true)) << harness.game().getSaveMessage();
+        ASSERT_TRUE(harness.game().save(std::string(name) + "-again"));
+        const std::string again = readTextFile(savePath(std::string(name) + "-again"));
+        EXPECT_NE(again.find("<header version=\"1\" "), std::string::npos);
+        // Line by line, so that a difference shows where it is.
+        const std::string expected = withoutClockAndVersion(old), actual = withoutClockAndVersion(again);
+        if (expected != actual) {
+            size_t at = 0;
+            while (at < expected.size() && at < actual.size() && expected[at] == actual[at]) ++at;
+            const size_t from = expected.rfind('\n', at) == std::string::npos ? 0 : expected.rfind('\n', at) + 1;
+            ADD_FAILURE() << "first difference:\n" << expected.substr(from, 300) << "\ninstead:\n" << actual.substr(from, 300);
+        }
+    }
+}
+
+TEST_F(OldSaves, ASaveOfALaterFormatIsRefusedUnlistedAndLeftAsItWas) {
+    std::string later = fixture("every-kind");
+    later.replace(later.find("<header ") + 8, 0, "version=\"2\" ");
+    plant("later", later);
+    plant("tutorial", fixture("tutorial-street"));
+    // Listed: the save this game can read; the later one is not offered.
+    const std::vector<SaveInfos> listed = SaveGame::scanFolder("Save");
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0].base, "tutorial");
+
+    harness.game().launchMission(4, false);
+    const Scene* running = harness.game().getScene();
+    const size_t objects = running->getObjectManager()->getObjectCount();
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(harness.game().load("later", true));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("format version 2"), std::string::npos);
+    EXPECT_NE(harness.game().getSaveMessage().find("newer version"), std::string::npos);
+    EXPECT_EQ(harness.game().getScene(), running);
+    EXPECT_EQ(running->getObjectManager()->getObjectCount(), objects);
+    EXPECT_EQ(readTextFile(savePath("later")), later);
+}
+
+// A value outside its range, or not a number, refuses the save; the message names the element,
+// the attribute and the value, and no half-read city is left running.
+TEST_F(OldSaves, AValueOutsideItsRangeRefusesTheSaveNamingIt) {
+    const std::string good = fixture("every-kind");
+    struct Case {
+        const char* find;    // the first occurrence is changed
+        const char* replace; // into this
+        const char* named;   // the message names this
+    };
+    const Case cases[] = {
+        {"<filterEl type=\"0\"", "<filterEl type=\"7\"", "<filterEl> attribute \"type\" = \"7\""},
+        {"<slot type=\"0\" qty=\"0\"", "<slot type=\"0\" qty=\"-1\"", "<slot> attribute \"qty\" = \"-1\""},
+        {"<filterEl type=\"0\" qty=\"", "<filterEl type=\"0\" qty=\"x", "is not a number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.replace);
+        std::string bad = good;
+        const size_t at = bad.find(c.find);
+        ASSERT_NE(at, std::string::npos);
+        bad.replace(at, std::string(c.find).size(), c.replace);
+        plant("bad", bad);
+        harness.game().launchMission(4, false);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(harness.game().load("bad", true));
+        testing::internal::GetCapturedStderr();
+        EXPECT_NE(harness.game().getSaveMessage().find(c.named), std::string::npos) << harness.game().getSaveMessage();
+        EXPECT_EQ(harness.game().getScene(), nullptr);
+        EXPECT_EQ(readTextFile(savePath("bad")), bad);
+    }
+}
+
+// The written description of the format holds the tables the field lists render of themselves,
+// in the order of the file.
+TEST(SaveFormatDescription, DocsHoldTheTablesOfEveryFieldList) {
+    const SaveFieldsBase* lists[] = {
+        &GUIManager::saveFields(),      &TopbarManager::saveFields(), &RebellionWindowManager::saveFields(),
+        &Scene::saveFields(),           &TimeManager::saveFields(),   &InhabitantManager::saveFields(),
+        &Inhabitants::saveFields(),     &HistoricManager::saveFields(), &Historic::saveFields(),
+        &MoneyManager::saveFields(),    &MigrantManager::saveFields(), &Object::saveFields(),
+        &InventorySystem::saveFields(), &Inventory::saveFields(),     &Slot::saveFields(),
+        &Filter::saveFields(),          &FilterEl::saveFields(),      &Path::saveFields(),
+        &ComponentAnimation::saveFields(), &Building::saveFields(),   &House::saveFields(),
+        &HousePoor::saveFields(),       &HouseRich::saveFields(),     &Remains::saveFields(),
+        &Road::saveFields(),            &WorkingPlace::saveFields(),  &UnitProdBuilding::saveFields(),
+        &CollectorBuilding::saveFields(), &Farm::saveFields(),        &Market::saveFields(),
+        &Unit::saveFields(),            &Carrier::saveFields(),       &Collector::saveFields(),
+        &Getter::saveFields(),          &Randomer::saveFields(),      &FillInfos::saveFields(),
+        &Follower::saveFields(),        &Migrant::saveFields(),       &EmperorManager::saveFields(),
+        &Camera::saveFields(),
+    };
+    std::string tables;
+    for (const SaveFieldsBase* list : lists) tables += "\n" + list->describe();
+    const std::string begin = "<!-- field tables: generated from the field lists -->\n";
+    const std::string end = "<!-- end of the generated field tables -->\n";
+
+    const std::string path = std::string(GEARHAVEN_FIXTURES_DIR) + "/../../docs/save-format.md";
+    std::string text = readTextFile(path);
+    const size_t from = text.find(begin), to = text.find(end);
+    ASSERT_TRUE(from != std::string::npos && to != std::string::npos && from < to)
+        << "docs/save-format.md has lost its markers for the generated tables";
+    const std::string current = text.substr(from + begin.size(), to - from - begin.size());
+    if (std::getenv("GEARHAVEN_WRITE_SAVE_FORMAT")) {
+        text.replace(from + begin.size(), current.size(), tables);
+        writeTextFile(path, text);
+        return;
+    }
+    EXPECT_TRUE(current == tables) << "docs/save-format.md is stale: regenerate with\n"
+                                   << "  GEARHAVEN_WRITE_SAVE_FORMAT=1 build/tests/test_app "
+                                      "--gtest_filter=SaveFormatDescription.*";
+}

@@ -1,0 +1,156 @@
+#include "util/SaveFields.h"
+
+#include <gtest/gtest.h>
+#include <tinyxml2.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+using namespace tinyxml2;
+
+namespace {
+struct Point {
+    int x = 0, y = 0;
+};
+
+// A small class with a field of every kind the facility offers.
+struct Record {
+    int count = 0;
+    unsigned serial = 0;
+    float share = 0.f;
+    double time = 0.0;
+    bool open = false;
+    std::string kind = "a";
+    Point at;
+    std::vector<Point> steps;
+    std::array<bool, 3> months{};
+    int owner = -1;
+    int written = 0;
+
+    static const SaveFields<Record>& saveFields() {
+        static const SaveFields<Point> point("point", "A point.", [](SaveFields<Point>& f) {
+            f.number("x", &Point::x, 0, 9).number("y", &Point::y, 0, 9);
+        });
+        static const SaveFields<bool> month("month", "A month.", [](SaveFields<bool>& f) {
+            f.flag("on", [](bool& on) -> bool& { return on; });
+        });
+        static const SaveFields<Record> fields("record", "A record.", [](SaveFields<Record>& f) {
+            f.number("count", &Record::count, -5, 5)
+                .number("serial", &Record::serial)
+                .number("share", &Record::share, 0, 1)
+                .number("time", &Record::time)
+                .flag("open", &Record::open)
+                .text("kind", &Record::kind, {"a", "b"})
+                .computed<int>("written", [](Record& r) { return r.written; }, {}, 0, 9, "read elsewhere")
+                .sub("at", &Record::at, point)
+                .list("steps", "step", &Record::steps, point)
+                .matchedList("months", "month", &Record::months, month)
+                .number("owner", &Record::owner, 0, 99)
+                .onlyIf([](const Record& r) { return r.open; }, "while open");
+        });
+        return fields;
+    }
+};
+
+std::string saved(Record& record) {
+    XMLDocument document;
+    XMLElement* element = document.NewElement("record");
+    document.InsertEndChild(element);
+    Record::saveFields().save(record, element);
+    XMLPrinter printer(nullptr, true);
+    document.Print(&printer);
+    return printer.CStr();
+}
+
+Record loaded(const std::string& text) {
+    XMLDocument document;
+    EXPECT_EQ(document.Parse(text.c_str()), XML_SUCCESS) << text;
+    Record record;
+    Record::saveFields().load(record, document.RootElement());
+    return record;
+}
+
+std::string refusal(const std::string& text) {
+    try {
+        loaded(text);
+    } catch (const SaveError& error) {
+        return error.what();
+    }
+    return "taken";
+}
+
+const std::string kSaved = "<record count=\"-3\" serial=\"4000000000\" share=\"0.1\" time=\"0.10000000000000001\" "
+                           "open=\"1\" kind=\"b\" written=\"7\" owner=\"12\"><at x=\"1\" y=\"2\"/><steps><step x=\"3\" "
+                           "y=\"4\"/><step x=\"5\" y=\"6\"/></steps><months><month on=\"1\"/><month on=\"0\"/><month "
+                           "on=\"1\"/></months></record>";
+} // namespace
+
+// Numbers are written as tinyxml2 writes their C++ type, so a saved document keeps its form.
+TEST(SaveFields, WriteEveryKindAsTinyxmlWritesItsType) {
+    Record record;
+    record.count = -3, record.serial = 4'000'000'000u, record.share = 0.1f, record.time = 0.1, record.open = true;
+    record.kind = "b", record.at = {1, 2}, record.steps = {{3, 4}, {5, 6}}, record.months = {true, false, true};
+    record.owner = 12, record.written = 7;
+    EXPECT_EQ(saved(record), kSaved);
+
+    // The owner is written only while the record is open.
+    record.open = false;
+    EXPECT_EQ(saved(record).find("owner"), std::string::npos);
+}
+
+TEST(SaveFields, LoadReadsBackWhatWasSaved) {
+    const Record record = loaded(kSaved);
+    EXPECT_EQ(record.count, -3);
+    EXPECT_EQ(record.serial, 4'000'000'000u);
+    EXPECT_EQ(record.share, 0.1f);
+    EXPECT_EQ(record.time, 0.1);
+    EXPECT_TRUE(record.open);
+    EXPECT_EQ(record.kind, "b");
+    EXPECT_EQ(record.at.y, 2);
+    ASSERT_EQ(record.steps.size(), 2u);
+    EXPECT_EQ(record.steps[1].x, 5);
+    EXPECT_EQ(record.months, (std::array<bool, 3>{true, false, true}));
+    EXPECT_EQ(record.owner, 12);
+    EXPECT_EQ(record.written, 0) << "a field without a setter is not read";
+}
+
+// Each refusal names the element, the attribute and the value.
+TEST(SaveFields, ABadValueRefusesTheLoadNamingIt) {
+    const auto edited = [](const std::string& from, const std::string& to) {
+        std::string text = kSaved;
+        const size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return text.replace(at, from.size(), to);
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {edited("count=\"-3\"", "count=\"6\""), "<record> attribute \"count\" = \"6\" lies outside -5 .. 5"},
+        {edited("count=\"-3\"", "count=\"3x\""), "<record> attribute \"count\" = \"3x\" is not a whole number"},
+        {edited("count=\"-3\"", "count=\"99999999999\""), "\"count\" = \"99999999999\" is not a whole number"},
+        {edited("serial=\"4000000000\"", "serial=\"-1\""), "\"serial\" = \"-1\" is not a whole number"},
+        {edited("share=\"0.1\"", "share=\"nan\""), "<record> attribute \"share\" = \"nan\" is not a number"},
+        {edited("time=\"0.10000000000000001\"", "time=\"inf\""), "\"time\" = \"inf\" is not a number"},
+        {edited("open=\"1\"", "open=\"yes\""), "<record> attribute \"open\" = \"yes\" is not 0 or 1"},
+        {edited("kind=\"b\"", "kind=\"c\""), "<record> attribute \"kind\" = \"c\" is not an allowed value"},
+        {edited("count=\"-3\" ", ""), "<record> has no attribute \"count\""},
+        {edited("<at x=\"1\" y=\"2\"/>", ""), "<record> has no <at> element"},
+        {edited("<step x=\"5\" y=\"6\"/>", "<step x=\"5\" y=\"10\"/>"), "<step> attribute \"y\" = \"10\" lies outside 0 .. 9"},
+        {edited("<month on=\"0\"/>", ""), "<months> holds 2 <month> where 3 belong"},
+        {edited("<month on=\"0\"/>", "<month on=\"0\"/><month on=\"0\"/>"), "<month> is one more than the 3 that belong"},
+        {edited("owner=\"12\"", "owner=\"100\""), "\"owner\" = \"100\" lies outside 0 .. 99"},
+    };
+    for (const auto& [text, message] : cases) EXPECT_NE(refusal(text).find(message), std::string::npos) << refusal(text);
+
+    // A closed record has no owner to read.
+    EXPECT_EQ(loaded(edited("open=\"1\" ", "open=\"0\" ").replace(kSaved.find("owner") - 1, 11, "")).owner, -1);
+}
+
+TEST(SaveFields, DescribeThemselvesAsAMarkdownTable) {
+    const std::string text = Record::saveFields().describe();
+    for (const char* row : {"### `<record>`", "| `count` | int | -5 .. 5 |  |", "| `serial` | unsigned | any |  |",
+                            "| `kind` | text | one of `a`, `b` |  |", "| `<at>` | element |  |  |",
+                            "| `at@x` | int | 0 .. 9 |  |", "| `<steps/step>` | list |  |  |",
+                            "| `steps/step@y` | int | 0 .. 9 |  |", "| `owner` | int | 0 .. 99 | only while open |",
+                            "| `written` | int | 0 .. 9 | read elsewhere |", "| `share` | float | 0 .. 1 |  |"})
+        EXPECT_NE(text.find(row), std::string::npos) << row << "\n" << text;
+}
