@@ -34,6 +34,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 
 namespace fs = std::filesystem;
 
@@ -108,6 +109,17 @@ bool SaveGame::write(Game& game, const std::string& name) {
         return false;
     }
     tinyxml2::XMLDocument doc;
+    describe(game, doc);
+    if (!saveXmlAtomically(doc, Paths::resolve("Save/" + name + ".xml"))) {
+        game.reportSaveProblem(getText("Menu", "SaveFailed"));
+        return false;
+    }
+    return true;
+}
+
+void SaveGame::describe(Game& game, tinyxml2::XMLDocument& doc) {
+    Scene* scene = game.getScene();
+    LuaManager* lua = game.getLuaManager();
     tinyxml2::XMLElement* header = doc.NewElement("header");
     doc.InsertEndChild(header);
     setInt(header, "version", kFormatVersion);
@@ -135,12 +147,6 @@ bool SaveGame::write(Game& game, const std::string& name) {
     tinyxml2::XMLElement* script = doc.NewElement("lua");
     doc.InsertEndChild(script);
     script->SetAttribute("code", lua->write().c_str());
-
-    if (!saveXmlAtomically(doc, Paths::resolve("Save/" + name + ".xml"))) {
-        game.reportSaveProblem(getText("Menu", "SaveFailed"));
-        return false;
-    }
-    return true;
 }
 
 bool SaveGame::read(Game& game, const std::string& name, bool fromSave) {
@@ -178,14 +184,32 @@ bool SaveGame::read(Game& game, const std::string& name, bool fromSave) {
     if (const char* text = header->Attribute("index"); text && !wholeInt(text, index)) return refuse();
     LuaManager* lua = game.getLuaManager();
     if (!lua || index < 1 || index > lua->getNbMissions()) return refuse();
-    int difficulty = -1;
-    if (!wholeInt(header->Attribute("difficulty"), difficulty) || difficulty < 0 || difficulty > 2) difficulty = -1;
     tinyxml2::XMLElement* state = doc.FirstChildElement("game");
-    tinyxml2::XMLElement* script = doc.FirstChildElement("lua");
     // A save without its city would start the mission afresh while claiming to have loaded.
     if (fromSave && (!state || !state->FirstChildElement("scene"))) {
         std::cerr << "The save " << path << " holds no city." << std::endl;
         return refuse();
+    }
+
+    return apply(game, doc, path, fromSave, true);
+}
+
+bool SaveGame::apply(Game& game, tinyxml2::XMLDocument& doc, const std::string& path, bool fromSave,
+                     bool keepRunningOnFailure) {
+    tinyxml2::XMLElement* header = doc.FirstChildElement("header");
+    int index = 1;
+    wholeInt(header->Attribute("index"), index);
+    int difficulty = -1;
+    if (!wholeInt(header->Attribute("difficulty"), difficulty) || difficulty < 0 || difficulty > 2) difficulty = -1;
+    tinyxml2::XMLElement* state = doc.FirstChildElement("game");
+    tinyxml2::XMLElement* script = doc.FirstChildElement("lua");
+    LuaManager* lua = game.getLuaManager();
+    // Some values are checked only as the city is read, after the running one is gone: a copy
+    // of it, taken now, brings it back if this save is refused then.
+    std::unique_ptr<tinyxml2::XMLDocument> running;
+    if (keepRunningOnFailure && game.getScene() && lua) {
+        running = std::make_unique<tinyxml2::XMLDocument>();
+        describe(game, *running);
     }
 
     GUIManager* gui = game.getGUIManager();
@@ -210,13 +234,17 @@ bool SaveGame::read(Game& game, const std::string& name, bool fromSave) {
             if (game.getScene()) game.getScene()->load(doc, state);
             if (g_steamManager) g_steamManager->load(doc, state);
         } catch (const SaveError& error) {
-            // The mission was already replaced: the half-read city goes, the player is back
-            // at the main menu with the reason, never in a city missing part of its save.
+            // The mission was already replaced: the half-read city goes, and the player is
+            // back in the city they left, or at the main menu when none ran, with the reason;
+            // never in a city missing part of its save.
             std::cerr << "The save " << path << " cannot be read: " << error.what() << "." << std::endl;
-            game.deleteScene();
-            gui->setInGame(false);
-            gui->showOnly("MainMenu");
-            game.reportSaveProblem(getText("Menu", "LoadFailed") + " (" + error.what() + ")");
+            const std::string reason = getText("Menu", "LoadFailed") + " (" + error.what() + ")";
+            if (!running || !apply(game, *running, "the running city", true, false)) {
+                game.deleteScene();
+                gui->setInGame(false);
+                gui->showOnly("MainMenu");
+            }
+            game.reportSaveProblem(reason);
             return false;
         }
     }

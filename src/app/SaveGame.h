@@ -36,7 +36,9 @@ public:
     static bool write(Game& game, const std::string& name);
     // Reads "Save/<name>.xml" (fromSave) or "Missions/<name>.xml" and replaces the running
     // game by it. A file that is missing, malformed, foreign or names no mission of the
-    // script is refused with a message and leaves the game as it was.
+    // script is refused with a message and leaves the game as it was; so is a city with a
+    // value out of its range, found only while the city is read: the running game is put
+    // back from a copy taken just before.
     static bool read(Game& game, const std::string& name, bool fromSave);
 
     // The save's "version" of the header: 0 when absent, -1 when it is not a whole number
@@ -60,4 +62,12 @@ public:
     // "newSave_<year>-<month>-<day>-<hour>-<minute>", without leading zeros.
     static std::string defaultName(const std::tm& now);
     static std::tm localNow();
+
+private:
+    // The running mission as a save document. A scene and the script are running.
+    static void describe(Game& game, tinyxml2::XMLDocument& doc);
+    // Replaces the running game by a checked document; without a copy to return to, a city
+    // that fails to read leaves the player at the main menu.
+    static bool apply(Game& game, tinyxml2::XMLDocument& doc, const std::string& path, bool fromSave,
+                      bool keepRunningOnFailure);
 };

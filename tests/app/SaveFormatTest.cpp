@@ -90,6 +90,11 @@ protected:
         fs::create_directories(GameHarness::home() + "/Save");
         writeTextFile(savePath(name), text);
     }
+    // The running city as its save holds it.
+    std::string cityDocument() {
+        EXPECT_TRUE(harness.game().save("running")) << harness.game().getSaveMessage();
+        return withoutClockAndVersion(readTextFile(savePath("running")));
+    }
     GameHarness harness;
 };
 } // namespace
@@ -138,7 +143,8 @@ TEST_F(OldSaves, ASaveOfALaterFormatIsRefusedUnlistedAndLeftAsItWas) {
 }
 
 // A value outside its range, or not a number, refuses the save; the message names the element,
-// the attribute and the value, and no half-read city is left running.
+// the attribute and the value, no half-read city is left running, and the city the player left
+// is back as it was.
 TEST_F(OldSaves, AValueOutsideItsRangeRefusesTheSaveNamingIt) {
     const std::string good = fixture("every-kind");
     struct Case {
@@ -159,11 +165,13 @@ TEST_F(OldSaves, AValueOutsideItsRangeRefusesTheSaveNamingIt) {
         bad.replace(at, std::string(c.find).size(), c.replace);
         plant("bad", bad);
         harness.game().launchMission(4, false);
+        const std::string before = cityDocument();
         testing::internal::CaptureStderr();
         EXPECT_FALSE(harness.game().load("bad", true));
         testing::internal::GetCapturedStderr();
         EXPECT_NE(harness.game().getSaveMessage().find(c.named), std::string::npos) << harness.game().getSaveMessage();
-        EXPECT_EQ(harness.game().getScene(), nullptr);
+        ASSERT_NE(harness.game().getScene(), nullptr);
+        EXPECT_EQ(cityDocument(), before);
         EXPECT_EQ(readTextFile(savePath("bad")), bad);
     }
 }
