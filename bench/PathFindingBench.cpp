@@ -1,8 +1,9 @@
-// Step-by-step search against jump-point search over the same seeded pairs of tiles, on open
-// ground of three sizes and on a road maze. Each iteration runs every pair with both searches;
-// the counters give the mean time of one search of each kind, their ratio, and how many pairs
-// the two searches answered with paths of the same length (steps counted as the searches count
-// them: a diagonal step is 2).
+// The path search against the one it replaced (BaselinePathFinding), side by side over the
+// same seeded pairs of tiles, on open ground of three sizes and on a road maze. Each iteration
+// runs every pair with the four searches: the former step-by-step (A*) and jump-point searches
+// and the current ones. The counters give the mean time of one search of each kind, the
+// speed-ups, and how many pairs the current searches answered with the former's very paths.
+#include "BaselinePathFinding.h"
 #include "object/Path.h"
 #include "scene/Tile.h"
 #include "world/PathFinding.h"
@@ -111,55 +112,47 @@ const BenchMap& mapFor(bool maze, int side) {
     return *slot;
 }
 
-int pathCost(const std::shared_ptr<Path>& path) {
-    if (!path) return -1;
-    int cost = 0;
-    const auto& c = path->m_vCoords;
-    for (size_t i = 1; i < c.size(); ++i) cost += std::abs(c[i].x - c[i - 1].x) + std::abs(c[i].y - c[i - 1].y);
-    return cost;
+bool samePath(const std::shared_ptr<Path>& a, const std::shared_ptr<Path>& b) {
+    return a ? b && a->m_vCoords == b->m_vCoords : !b;
 }
 
 void compareSearches(benchmark::State& state, bool maze) {
     const BenchMap& map = mapFor(maze, int(state.range(0)));
     using Clock = std::chrono::steady_clock;
-    Clock::duration stepwiseTime{}, jumpPointTime{};
-    std::vector<int> stepwiseCost(map.pairs.size()), jumpPointCost(map.pairs.size());
+    // Former A*, former jump-point, current A*, current jump-point.
+    Clock::duration time[4]{};
+    std::shared_ptr<Path> paths[4];
+    int same = 0;
     for (auto _ : state) {
-        for (size_t i = 0; i < map.pairs.size(); ++i) {
-            const auto [from, to] = map.pairs[i];
-            const auto t0 = Clock::now();
-            auto path = PathFinding().findPath(map.tiles, map.level, false, NO_POSITION, from, to);
-            const auto t1 = Clock::now();
-            benchmark::DoNotOptimize(path);
-            stepwiseCost[i] = pathCost(path);
-            path = PathFinding().findPath(map.tiles, map.level, true, NO_POSITION, from, to);
-            const auto t2 = Clock::now();
-            benchmark::DoNotOptimize(path);
-            jumpPointCost[i] = pathCost(path);
-            stepwiseTime += t1 - t0;
-            jumpPointTime += t2 - t1;
+        same = 0;
+        for (const auto& [from, to] : map.pairs) {
+            for (int kind = 0; kind < 4; ++kind) {
+                const bool diagonal = kind % 2 == 1;
+                const auto t0 = Clock::now();
+                const int level = map.level;
+                paths[kind] = kind < 2
+                                  ? BaselinePathFinding().findPath(map.tiles, level, diagonal, NO_POSITION, from, to)
+                                  : PathFinding().findPath(map.tiles, level, diagonal, NO_POSITION, from, to);
+                time[kind] += Clock::now() - t0;
+                benchmark::DoNotOptimize(paths[kind]);
+            }
+            same += samePath(paths[0], paths[2]) && samePath(paths[1], paths[3]);
         }
     }
     const double searches = double(state.iterations()) * double(map.pairs.size());
-    const double stepwiseUs = std::chrono::duration<double, std::micro>(stepwiseTime).count() / searches;
-    const double jumpPointUs = std::chrono::duration<double, std::micro>(jumpPointTime).count() / searches;
-    int equal = 0, found = 0;
-    double stepwiseSum = 0, jumpPointSum = 0;
-    for (size_t i = 0; i < map.pairs.size(); ++i) {
-        equal += stepwiseCost[i] == jumpPointCost[i];
-        if (stepwiseCost[i] >= 0 && jumpPointCost[i] >= 0) {
-            ++found;
-            stepwiseSum += stepwiseCost[i];
-            jumpPointSum += jumpPointCost[i];
-        }
-    }
-    state.counters["astar_us"] = stepwiseUs;
-    state.counters["jps_us"] = jumpPointUs;
-    state.counters["jps_over_astar"] = stepwiseUs > 0 ? jumpPointUs / stepwiseUs : 0;
+    double us[4];
+    for (int kind = 0; kind < 4; ++kind)
+        us[kind] = std::chrono::duration<double, std::micro>(time[kind]).count() / searches;
+    state.counters["old_astar_us"] = us[0];
+    state.counters["old_jps_us"] = us[1];
+    state.counters["new_astar_us"] = us[2];
+    state.counters["new_jps_us"] = us[3];
+    state.counters["astar_speedup"] = us[0] / us[2];
+    state.counters["jps_speedup"] = us[1] / us[3];
+    // The goal on open ground: the current jump-point search against the former A*.
+    state.counters["old_astar_over_new_jps"] = us[0] / us[3];
     state.counters["pairs"] = double(map.pairs.size());
-    state.counters["equal_cost"] = equal;
-    state.counters["astar_len"] = found ? stepwiseSum / found : 0;
-    state.counters["jps_len"] = found ? jumpPointSum / found : 0;
+    state.counters["same_paths"] = same;
 }
 
 void BM_OpenMap(benchmark::State& state) { compareSearches(state, false); }
