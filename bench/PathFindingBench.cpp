@@ -1,8 +1,8 @@
 // The path search against the one it replaced (BaselinePathFinding), side by side over the
 // same seeded pairs of tiles, on open ground of three sizes and on a road maze. Each iteration
 // runs every pair with the four searches: the former step-by-step (A*) and jump-point searches
-// and the current ones. The counters give the mean time of one search of each kind, the
-// speed-ups, and how many pairs the current searches answered with the former's very paths.
+// and the current ones. The counters give the mean processor time of one search of each kind,
+// the speed-ups, and how many pairs the current searches answered with the former's very paths.
 #include "BaselinePathFinding.h"
 #include "object/Path.h"
 #include "scene/Tile.h"
@@ -10,8 +10,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <random>
@@ -116,30 +118,39 @@ bool samePath(const std::shared_ptr<Path>& a, const std::shared_ptr<Path>& b) {
     return a ? b && a->m_vCoords == b->m_vCoords : !b;
 }
 
+// The processor time of this thread: on a busy machine the wall clock also counts the time
+// other programs hold the processor.
+std::chrono::nanoseconds threadTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
 void compareSearches(benchmark::State& state, bool maze) {
     const BenchMap& map = mapFor(maze, int(state.range(0)));
-    using Clock = std::chrono::steady_clock;
-    // Former A*, former jump-point, current A*, current jump-point.
-    Clock::duration time[4]{};
-    std::shared_ptr<Path> paths[4];
-    int same = 0;
+    // Former A*, former jump-point, current A*, current jump-point; each kind runs all the pairs
+    // in a row and is timed as a whole. The fastest of the iterations counts: on a busy machine
+    // the others lose processor caches to other programs.
+    std::chrono::nanoseconds time[4];
+    for (auto& t : time) t = std::chrono::nanoseconds::max();
+    std::vector<std::shared_ptr<Path>> paths[4];
     for (auto _ : state) {
-        same = 0;
-        for (const auto& [from, to] : map.pairs) {
-            for (int kind = 0; kind < 4; ++kind) {
-                const bool diagonal = kind % 2 == 1;
-                const auto t0 = Clock::now();
-                const int level = map.level;
-                paths[kind] = kind < 2
-                                  ? BaselinePathFinding().findPath(map.tiles, level, diagonal, NO_POSITION, from, to)
-                                  : PathFinding().findPath(map.tiles, level, diagonal, NO_POSITION, from, to);
-                time[kind] += Clock::now() - t0;
-                benchmark::DoNotOptimize(paths[kind]);
-            }
-            same += samePath(paths[0], paths[2]) && samePath(paths[1], paths[3]);
+        for (int kind = 0; kind < 4; ++kind) {
+            const bool diagonal = kind % 2 == 1;
+            paths[kind].clear();
+            const auto t0 = threadTime();
+            for (const auto& [from, to] : map.pairs)
+                paths[kind].push_back(
+                    kind < 2 ? BaselinePathFinding().findPath(map.tiles, map.level, diagonal, NO_POSITION, from, to)
+                             : PathFinding().findPath(map.tiles, map.level, diagonal, NO_POSITION, from, to));
+            time[kind] = std::min(time[kind], threadTime() - t0);
+            benchmark::DoNotOptimize(paths[kind].data());
         }
     }
-    const double searches = double(state.iterations()) * double(map.pairs.size());
+    int same = 0;
+    for (size_t i = 0; i < map.pairs.size(); ++i)
+        same += samePath(paths[0][i], paths[2][i]) && samePath(paths[1][i], paths[3][i]);
+    const double searches = double(map.pairs.size());
     double us[4];
     for (int kind = 0; kind < 4; ++kind)
         us[kind] = std::chrono::duration<double, std::micro>(time[kind]).count() / searches;
@@ -160,5 +171,5 @@ void BM_RoadMaze(benchmark::State& state) { compareSearches(state, true); }
 
 } // namespace
 
-BENCHMARK(BM_OpenMap)->Arg(64)->Arg(256)->Arg(512)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RoadMaze)->Arg(256)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenMap)->Arg(64)->Arg(256)->Arg(512)->MinTime(3.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RoadMaze)->Arg(256)->MinTime(3.0)->Unit(benchmark::kMillisecond);

@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 BlockerGrid::BlockerGrid(const std::vector<Tile*>& tiles, int2 size)
-    : m_iSize(size), m_vCodes(tiles.size()), m_vDestructible(tiles.size()) {
+    : m_iSize(size), m_vCodes(tiles.size()), m_vDestructible(tiles.size()), m_iBlocksPerRow((size.x + 3) / 4) {
     for (size_t i = 0; i < tiles.size(); ++i) {
         m_vCodes[i] = tiles[i]->getBlocker();
         m_vDestructible[i] = tiles[i]->isDestructibleBuilding();
@@ -48,22 +48,26 @@ const BlockerGrid::PassBits& BlockerGrid::passBits(int level, bool buildings) {
     return *m_vPassBits.back();
 }
 
-std::uint32_t BlockerGrid::beginSearch() {
-    const size_t count = m_vCodes.size();
-    if (m_vRecords.size() != count) m_vRecords.assign(count, Record{});
+std::uint16_t BlockerGrid::beginSearch() {
+    if (m_vParents.size() != m_vCodes.size()) {
+        const size_t slots = size_t(m_iBlocksPerRow) * size_t((m_iSize.y + 3) / 4) * 16;
+        m_vParents.assign(m_vCodes.size(), -1);
+        m_vGenerations.assign(slots, 0);
+        m_vLengths.assign(slots, 0);
+    }
     if (++m_iGeneration == 0) {
-        // After four billion searches the generations come round: forget them all once.
-        for (Record& record : m_vRecords) record.generation = 0;
+        // Every 65535 searches the generations come round: forget them all once.
+        std::fill(m_vGenerations.begin(), m_vGenerations.end(), std::uint16_t(0));
         m_iGeneration = 1;
     }
-    m_vOpen.clear();
+    m_vOpenOrders.clear();
+    m_vOpenTiles.clear();
     return m_iGeneration;
 }
 
 namespace {
 
-using Record = BlockerGrid::Record;
-using OpenEntry = BlockerGrid::OpenEntry;
+using OpenTile = BlockerGrid::OpenTile;
 using PassBits = BlockerGrid::PassBits;
 
 int manhattan(int2 a, int2 b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y); }
@@ -71,22 +75,19 @@ int sign(int v) { return (v > 0) - (v < 0); }
 int2 signOf(int2 v) { return {sign(v.x), sign(v.y)}; }
 
 // Heap order: the top holds the smallest f and, among equal f, the largest g; one key orders
-// both. Entries that tie on both leave the heap in the order the standard heap operations give
-// them, so the open list must go through exactly the pushes and pops it always has for the
-// paths to stay the same.
+// both. Entries that tie on both leave the heap in the order its sift steps give them, so these
+// are exactly the standard library's (push_heap, pop_heap), which the open list always went
+// through: the paths stay the same.
 std::uint64_t openOrder(int f, int g) { return std::uint64_t(std::uint32_t(f)) << 32 | ~std::uint32_t(g); }
-
-struct OpenOrder {
-    bool operator()(const OpenEntry& a, const OpenEntry& b) const { return a.order > b.order; }
-};
 
 // One search over a grid, with tiles named by index. A tile's record holds its best length so
 // far and the tile it came from; the open list holds each reached tile once, as first reached.
 class Search {
 public:
     Search(BlockerGrid& grid, int2 goal)
-        : m_records(grid.records()), m_open(grid.openList()), m_generation(grid.beginSearch()),
-          m_width(grid.getSize().x), m_goal(goal), m_goalTile(indexOf(goal)) {}
+        : m_grid(grid), m_generation(grid.beginSearch()), m_generations(grid.generations().data()),
+          m_lengths(grid.lengths().data()), m_parents(grid.parents().data()), m_orders(grid.openOrders()),
+          m_tiles(grid.openTiles()), m_width(grid.getSize().x), m_goal(goal), m_goalTile(indexOf(goal)) {}
 
     int indexOf(int2 p) const { return p.x + p.y * m_width; }
     int2 positionOf(int tile) const { return {tile % m_width, tile / m_width}; }
@@ -94,42 +95,70 @@ public:
 
     void addStart(int2 start) {
         const int tile = indexOf(start);
-        m_records[size_t(tile)] = Record{m_generation, 0, -1};
-        push(OpenEntry{openOrder(0, 0), tile, std::uint16_t(start.x), std::uint16_t(start.y)});
+        const size_t slot = m_grid.recordSlot(start);
+        m_generations[slot] = m_generation;
+        m_lengths[slot] = 0;
+        m_parents[size_t(tile)] = -1;
+        push(openOrder(0, 0), OpenTile{tile, std::uint16_t(start.x), std::uint16_t(start.y)});
     }
-    const Record& recordOf(int tile) const { return m_records[size_t(tile)]; }
+    int lengthTo(int2 p) const { return m_lengths[m_grid.recordSlot(p)]; }
+    int parentOf(int tile) const { return m_parents[size_t(tile)]; }
 
     // Records n (at position p) reached from `from` with length g unless it already has a
     // record at most as long. A first record enters the open list; a shorter one only rewrites
     // the record.
     void reach(int from, int n, int2 p, int g) {
-        Record& record = m_records[size_t(n)];
-        const bool first = record.generation != m_generation;
-        if (!first && record.g <= g) return;
-        record = Record{m_generation, g, from};
+        const size_t slot = m_grid.recordSlot(p);
+        const bool first = m_generations[slot] != m_generation;
+        if (!first && m_lengths[slot] <= g) return;
+        m_generations[slot] = m_generation;
+        m_lengths[slot] = g;
+        m_parents[size_t(n)] = from;
         if (!first) return;
         if (n == m_goalTile) m_goalFirstParent = from;
-        push(OpenEntry{openOrder(g + manhattan(m_goal, p), g), n, std::uint16_t(p.x), std::uint16_t(p.y)});
+        push(openOrder(g + manhattan(m_goal, p), g), OpenTile{n, std::uint16_t(p.x), std::uint16_t(p.y)});
     }
 
-    bool empty() const { return m_open.empty(); }
-    const OpenEntry& top() const { return m_open.front(); }
-    OpenEntry pop() {
-        std::pop_heap(m_open.begin(), m_open.end(), OpenOrder());
-        const OpenEntry entry = m_open.back();
-        m_open.pop_back();
-        return entry;
+    bool empty() const { return m_orders.empty(); }
+    int topTile() const { return m_tiles.front().tile; }
+    // pop_heap: the last entry is sifted down from the top's place along the smaller children
+    // to the bottom, then up again.
+    OpenTile pop() {
+        const OpenTile top = m_tiles.front();
+        const size_t length = m_orders.size() - 1;
+        if (length > 0) {
+            const std::uint64_t order = m_orders[length];
+            const OpenTile tile = m_tiles[length];
+            size_t hole = 0, child = 0;
+            while (child < (length - 1) / 2) {
+                child = 2 * (child + 1);
+                if (m_orders[child] > m_orders[child - 1]) --child;
+                move(child, hole);
+                hole = child;
+            }
+            if ((length & 1) == 0 && child == (length - 2) / 2) {
+                child = 2 * (child + 1);
+                move(child - 1, hole);
+                hole = child - 1;
+            }
+            siftUp(hole, order, tile);
+        }
+        m_orders.pop_back();
+        m_tiles.pop_back();
+        return top;
     }
 
     // The route from the goal back to the start: the goal's parent as it was when the goal was
     // first reached (the open list's copy), then the records' parents. Consecutive records of a
     // jump-point search may lie several tiles apart on a straight or diagonal line: the tiles
     // between them are listed too, so a walker steps from tile to tile.
+    // The goal must be the top of the open list: its length as first reached bounds the tiles.
     std::shared_ptr<Path> buildPath(int level, bool diagonal) const {
         std::vector<int2> coords;
+        coords.reserve(size_t(~std::uint32_t(m_orders.front())) + 1);
         int2 previous = m_goal;
         coords.push_back(previous);
-        for (int tile = m_goalFirstParent; tile >= 0; tile = m_records[size_t(tile)].parent) {
+        for (int tile = m_goalFirstParent; tile >= 0; tile = m_parents[size_t(tile)]) {
             const int2 next = positionOf(tile);
             const int2 step = signOf(next - previous);
             for (int2 p = previous + step; p != next; p += step) coords.push_back(p);
@@ -140,14 +169,34 @@ public:
     }
 
 private:
-    void push(const OpenEntry& entry) {
-        m_open.push_back(entry);
-        std::push_heap(m_open.begin(), m_open.end(), OpenOrder());
+    // push_heap: the new entry rises while its parent orders after it.
+    void push(std::uint64_t order, OpenTile tile) {
+        m_orders.push_back(order);
+        m_tiles.push_back(tile);
+        siftUp(m_orders.size() - 1, order, tile);
+    }
+    void siftUp(size_t hole, std::uint64_t order, OpenTile tile) {
+        while (hole > 0) {
+            const size_t parent = (hole - 1) / 2;
+            if (!(m_orders[parent] > order)) break;
+            move(parent, hole);
+            hole = parent;
+        }
+        m_orders[hole] = order;
+        m_tiles[hole] = tile;
+    }
+    void move(size_t from, size_t to) {
+        m_orders[to] = m_orders[from];
+        m_tiles[to] = m_tiles[from];
     }
 
-    std::vector<Record>& m_records;
-    std::vector<OpenEntry>& m_open;
-    const std::uint32_t m_generation;
+    const BlockerGrid& m_grid;
+    const std::uint16_t m_generation;
+    std::uint16_t* const m_generations;
+    int* const m_lengths;
+    int* const m_parents;
+    std::vector<std::uint64_t>& m_orders;
+    std::vector<OpenTile>& m_tiles;
     const int m_width;
     const int2 m_goal;
     const int m_goalTile;
@@ -307,23 +356,33 @@ std::shared_ptr<Path> PathFinding::findPathStepwise(const std::vector<Tile*>& ti
     search.addStart(from);
     // The edge neighbours in the order of Tile::getNeighbours4.
     static const int2 kEdges[4] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};
+    const int width = m_iMapSize.x, height = m_iMapSize.y;
+    const int offsets[4] = {-1, -width, 1, width};
+    const std::uint64_t* const rows = open.rows.data();
+    const int rowWords = open.rowWords;
+    auto passes = [&](int x, int y) { return unsigned(rows[y * rowWords + (x >> 6)] >> (x & 63)) & 1u; };
     while (!search.empty()) {
-        if (search.top().tile == search.goalTile()) return search.buildPath(level, false);
-        const OpenEntry entry = search.pop();
+        if (search.topTile() == search.goalTile()) return search.buildPath(level, false);
+        const OpenTile entry = search.pop();
         const int current = entry.tile;
         const int2 here(entry.x, entry.y);
-        const int g = search.recordOf(current).g + 1;
-        for (const int2& d : kEdges) {
-            const int2 p = here + d;
-            if (!isInsideMap(p.x, p.y)) continue;
-            const int n = current + d.x + d.y * m_iMapSize.x;
-            int ng = g;
-            if (avoidArmed && n == avoidTile) {
-                ++ng;
-                avoidArmed = false;
-            }
-            if (!open.passes(p.x, p.y)) continue;
-            search.reach(current, n, p, ng);
+        const int g = search.lengthTo(here) + 1;
+        // The neighbours that pass, bit i for kEdges[i]: read without a branch on each tile,
+        // whose answer a maze makes unpredictable.
+        unsigned passing = 0;
+        if (here.x > 0) passing |= passes(here.x - 1, here.y);
+        if (here.y > 0) passing |= passes(here.x, here.y - 1) << 1;
+        if (here.x + 1 < width) passing |= passes(here.x + 1, here.y) << 2;
+        if (here.y + 1 < height) passing |= passes(here.x, here.y + 1) << 3;
+        int avoidEdge = -1;
+        if (avoidArmed && manhattan(here, avoid) == 1) {
+            avoidEdge = int(std::find(std::begin(kEdges), std::end(kEdges), avoid - here) - std::begin(kEdges));
+            avoidArmed = false;
+        }
+        while (passing) {
+            const int i = std::countr_zero(passing);
+            passing &= passing - 1;
+            search.reach(current, current + offsets[i], here + kEdges[i], g + (i == avoidEdge));
         }
     }
     return nullptr;
@@ -340,15 +399,16 @@ std::shared_ptr<Path> PathFinding::findPathJumpPoint(const std::vector<Tile*>& t
     search.addStart(from);
     int2 points[8];
     while (!search.empty()) {
-        if (search.top().tile == search.goalTile()) return search.buildPath(level, true);
-        const OpenEntry entry = search.pop();
+        if (search.topTile() == search.goalTile()) return search.buildPath(level, true);
+        const OpenTile entry = search.pop();
         const int current = entry.tile;
-        const Record record = search.recordOf(current);
         const int2 here(entry.x, entry.y);
-        const int2 parent = record.parent >= 0 ? search.positionOf(record.parent) : NO_POSITION;
+        const int g = search.lengthTo(here);
+        const int parentTile = search.parentOf(current);
+        const int2 parent = parentTile >= 0 ? search.positionOf(parentTile) : NO_POSITION;
         const int count = scan.successors(here, parent, points);
         for (int i = 0; i < count; ++i)
-            search.reach(current, search.indexOf(points[i]), points[i], record.g + manhattan(points[i], here));
+            search.reach(current, search.indexOf(points[i]), points[i], g + manhattan(points[i], here));
     }
     return nullptr;
 }

@@ -48,23 +48,29 @@ public:
     };
     const PassBits& passBits(int level, bool buildings);
 
-    // The search records: a record counts only while it carries the current generation, so a
-    // search starts without clearing the records of the one before.
-    struct Record {
-        std::uint32_t generation = 0;
-        int g = 0;       // length from the start
-        int parent = -1; // tile index of the tile it was reached from
-    };
-    // An entry of the open list, made when a tile is first reached.
-    struct OpenEntry {
-        std::uint64_t order; // f (estimated total length) high, the complement of g low
+    // The search records: a tile's length from the start counts only while its generation is
+    // the current search's, so a search starts without clearing what the one before left. The
+    // generations and lengths lie in blocks of 4 x 4 tiles (recordSlot), so that
+    // a tile and the tiles above and below it mostly share cache lines; the parents, read only
+    // to list the path, lie apart, by tile index.
+    size_t recordSlot(int2 p) const {
+        return (size_t(p.y >> 2) * size_t(m_iBlocksPerRow) + size_t(p.x >> 2)) << 4 | size_t(p.y & 3) << 2 |
+               size_t(p.x & 3);
+    }
+    // The open list, a binary heap over two arrays in step: the order of each entry (f, the
+    // estimated total length, high and the complement of g low: smallest first) and its tile.
+    struct OpenTile {
         int tile;
         std::uint16_t x, y; // maps stay far below 65536 tiles a side
     };
     // Starts a search: a new generation, an empty open list. Answers the generation.
-    std::uint32_t beginSearch();
-    std::vector<Record>& records() { return m_vRecords; }
-    std::vector<OpenEntry>& openList() { return m_vOpen; }
+    std::uint16_t beginSearch();
+    std::vector<std::uint16_t>& generations() { return m_vGenerations; }
+    std::vector<int>& lengths() { return m_vLengths; }
+    // The tile index of the tile each reached tile was reached from, -1 for the start.
+    std::vector<int>& parents() { return m_vParents; }
+    std::vector<std::uint64_t>& openOrders() { return m_vOpenOrders; }
+    std::vector<OpenTile>& openTiles() { return m_vOpenTiles; }
 
 private:
     size_t index(int2 p) const { return size_t(p.x) + size_t(p.y) * size_t(m_iSize.x); }
@@ -77,9 +83,13 @@ private:
     std::vector<int> m_vCodes;
     std::vector<std::uint8_t> m_vDestructible;
     std::vector<std::unique_ptr<PassBits>> m_vPassBits;
-    std::vector<Record> m_vRecords;
-    std::vector<OpenEntry> m_vOpen;
-    std::uint32_t m_iGeneration = 0;
+    int m_iBlocksPerRow;
+    std::vector<std::uint16_t> m_vGenerations;
+    std::vector<int> m_vLengths;
+    std::vector<int> m_vParents;
+    std::vector<std::uint64_t> m_vOpenOrders;
+    std::vector<OpenTile> m_vOpenTiles;
+    std::uint16_t m_iGeneration = 0;
 };
 
 // Finds a route of map tiles between two tiles for a blocker level. Two searches: a best-first
