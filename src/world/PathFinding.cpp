@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
+#include <iterator>
 
 BlockerGrid::BlockerGrid(const std::vector<Tile*>& tiles, int2 size)
     : m_iSize(size), m_vCodes(tiles.size()), m_vDestructible(tiles.size()), m_iBlocksPerRow((size.x + 3) / 4) {
@@ -85,7 +86,8 @@ std::uint64_t openOrder(int f, int g) { return std::uint64_t(std::uint32_t(f)) <
 class Search {
 public:
     Search(BlockerGrid& grid, int2 goal)
-        : m_grid(grid), m_generation(grid.beginSearch()), m_generations(grid.generations().data()),
+        : m_blocksPerRow(grid.getRecordBlocksPerRow()), m_generation(grid.beginSearch()),
+          m_generations(grid.generations().data()),
           m_lengths(grid.lengths().data()), m_parents(grid.parents().data()), m_orders(grid.openOrders()),
           m_tiles(grid.openTiles()), m_width(grid.getSize().x), m_goal(goal), m_goalTile(indexOf(goal)) {}
 
@@ -95,20 +97,20 @@ public:
 
     void addStart(int2 start) {
         const int tile = indexOf(start);
-        const size_t slot = m_grid.recordSlot(start);
+        const size_t slot = BlockerGrid::recordSlot(start, m_blocksPerRow);
         m_generations[slot] = m_generation;
         m_lengths[slot] = 0;
         m_parents[size_t(tile)] = -1;
         push(openOrder(0, 0), OpenTile{tile, std::uint16_t(start.x), std::uint16_t(start.y)});
     }
-    int lengthTo(int2 p) const { return m_lengths[m_grid.recordSlot(p)]; }
+    int lengthTo(int2 p) const { return m_lengths[BlockerGrid::recordSlot(p, m_blocksPerRow)]; }
     int parentOf(int tile) const { return m_parents[size_t(tile)]; }
 
     // Records n (at position p) reached from `from` with length g unless it already has a
     // record at most as long. A first record enters the open list; a shorter one only rewrites
     // the record.
     void reach(int from, int n, int2 p, int g) {
-        const size_t slot = m_grid.recordSlot(p);
+        const size_t slot = BlockerGrid::recordSlot(p, m_blocksPerRow);
         const bool first = m_generations[slot] != m_generation;
         if (!first && m_lengths[slot] <= g) return;
         m_generations[slot] = m_generation;
@@ -190,7 +192,7 @@ private:
         m_tiles[to] = m_tiles[from];
     }
 
-    const BlockerGrid& m_grid;
+    const int m_blocksPerRow;
     const std::uint16_t m_generation;
     std::uint16_t* const m_generations;
     int* const m_lengths;
@@ -351,8 +353,7 @@ std::shared_ptr<Path> PathFinding::findPathStepwise(const std::vector<Tile*>& ti
     const PassBits& open = level == 7 ? grid->passBits(Blocker_Sand, true) : grid->passBits(level, false);
     Search search(*grid, to);
     // The tile to avoid costs one more step the first time it is looked at, passable or not.
-    const int avoidTile = avoid != NO_POSITION && isInsideMap(avoid.x, avoid.y) ? search.indexOf(avoid) : -1;
-    bool avoidArmed = avoidTile >= 0;
+    bool avoidArmed = avoid != NO_POSITION && isInsideMap(avoid.x, avoid.y);
     search.addStart(from);
     // The edge neighbours in the order of Tile::getNeighbours4.
     static const int2 kEdges[4] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};

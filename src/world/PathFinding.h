@@ -16,7 +16,8 @@ class Tile;
 // destructible buildings of the wrecking level) it keeps one bit per tile, row by row and, for
 // the vertical scans of the jump-point search, column by column. Such a table is made the first
 // time it is asked for and then kept up to date with the codes: a tile's change costs one bit
-// in each. The grid also holds the search records, reused from one search to the next.
+// in each. The grid also holds the search records, reused from one search to the next: one
+// search at a time, as the simulation runs on one thread.
 class BlockerGrid {
 public:
     // The tiles row by row (x + y * width).
@@ -25,7 +26,6 @@ public:
     BlockerGrid& operator=(const BlockerGrid&) = delete;
 
     int2 getSize() const { return m_iSize; }
-    bool isInside(int2 p) const { return p.x >= 0 && p.y >= 0 && p.x < m_iSize.x && p.y < m_iSize.y; }
     // The copied code and destructible flag (Tile::isDestructibleBuilding) of a tile inside.
     int getBlocker(int2 p) const { return m_vCodes[index(p)]; }
     bool isDestructibleBuilding(int2 p) const { return m_vDestructible[index(p)] != 0; }
@@ -50,11 +50,12 @@ public:
 
     // The search records: a tile's length from the start counts only while its generation is
     // the current search's, so a search starts without clearing what the one before left. The
-    // generations and lengths lie in blocks of 4 x 4 tiles (recordSlot), so that
-    // a tile and the tiles above and below it mostly share cache lines; the parents, read only
-    // to list the path, lie apart, by tile index.
-    size_t recordSlot(int2 p) const {
-        return (size_t(p.y >> 2) * size_t(m_iBlocksPerRow) + size_t(p.x >> 2)) << 4 | size_t(p.y & 3) << 2 |
+    // generations and lengths lie in blocks of 4 x 4 tiles (recordSlot), so that a tile and the
+    // tiles above and below it mostly share cache lines; the parents, read only to list the
+    // path, lie apart, by tile index.
+    int getRecordBlocksPerRow() const { return m_iBlocksPerRow; }
+    static size_t recordSlot(int2 p, int blocksPerRow) {
+        return (size_t(p.y >> 2) * size_t(blocksPerRow) + size_t(p.x >> 2)) << 4 | size_t(p.y & 3) << 2 |
                size_t(p.x & 3);
     }
     // The open list, a binary heap over two arrays in step: the order of each entry (f, the
