@@ -1,8 +1,9 @@
 // The path search against the one it replaced (BaselinePathFinding), side by side over the
 // same seeded pairs of tiles, on open ground of three sizes and on a road maze. Each iteration
 // runs every pair with the four searches: the former step-by-step (A*) and jump-point searches
-// and the current ones. The counters give the mean processor time of one search of each kind,
-// the speed-ups, and how many pairs the current searches answered with the former's very paths.
+// and the current ones. The counters give the processor time of one search of each kind (the
+// mean over the fastest batch of pairs), the speed-ups, and how many pairs the current
+// searches answered with the former's very paths.
 #include "BaselinePathFinding.h"
 #include "object/Path.h"
 #include "scene/Tile.h"
@@ -160,7 +161,7 @@ void compareSearches(benchmark::State& state, bool maze) {
     state.counters["new_jps_us"] = us[3];
     state.counters["astar_speedup"] = us[0] / us[2];
     state.counters["jps_speedup"] = us[1] / us[3];
-    // The goal on open ground: the current jump-point search against the former A*.
+    // What walkers on open ground gain: the current jump-point search against the former A*.
     state.counters["old_astar_over_new_jps"] = us[0] / us[3];
     state.counters["pairs"] = double(map.pairs.size());
     state.counters["same_paths"] = same;
