@@ -1,16 +1,20 @@
-// Step-by-step search against jump-point search over the same seeded pairs of tiles, on open
-// ground of three sizes and on a road maze. Each iteration runs every pair with both searches;
-// the counters give the mean time of one search of each kind, their ratio, and how many pairs
-// the two searches answered with paths of the same length (steps counted as the searches count
-// them: a diagonal step is 2).
+// The path search against the one it replaced (BaselinePathFinding), side by side over the
+// same seeded pairs of tiles, on open ground of three sizes and on a road maze. Each iteration
+// runs every pair with the four searches: the former step-by-step (A*) and jump-point searches
+// and the current ones. The counters give the processor time of one search of each kind (the
+// mean over the fastest batch of pairs), the speed-ups, and how many pairs the current
+// searches answered with the former's very paths.
+#include "BaselinePathFinding.h"
 #include "object/Path.h"
 #include "scene/Tile.h"
 #include "world/PathFinding.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <random>
@@ -111,55 +115,56 @@ const BenchMap& mapFor(bool maze, int side) {
     return *slot;
 }
 
-int pathCost(const std::shared_ptr<Path>& path) {
-    if (!path) return -1;
-    int cost = 0;
-    const auto& c = path->m_vCoords;
-    for (size_t i = 1; i < c.size(); ++i) cost += std::abs(c[i].x - c[i - 1].x) + std::abs(c[i].y - c[i - 1].y);
-    return cost;
+bool samePath(const std::shared_ptr<Path>& a, const std::shared_ptr<Path>& b) {
+    return a ? b && a->m_vCoords == b->m_vCoords : !b;
+}
+
+// The processor time of this thread: on a busy machine the wall clock also counts the time
+// other programs hold the processor.
+std::chrono::nanoseconds threadTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
 }
 
 void compareSearches(benchmark::State& state, bool maze) {
     const BenchMap& map = mapFor(maze, int(state.range(0)));
-    using Clock = std::chrono::steady_clock;
-    Clock::duration stepwiseTime{}, jumpPointTime{};
-    std::vector<int> stepwiseCost(map.pairs.size()), jumpPointCost(map.pairs.size());
+    // Former A*, former jump-point, current A*, current jump-point; each kind runs all the pairs
+    // in a row and is timed as a whole. The fastest of the iterations counts: on a busy machine
+    // the others lose processor caches to other programs.
+    std::chrono::nanoseconds time[4];
+    for (auto& t : time) t = std::chrono::nanoseconds::max();
+    std::vector<std::shared_ptr<Path>> paths[4];
     for (auto _ : state) {
-        for (size_t i = 0; i < map.pairs.size(); ++i) {
-            const auto [from, to] = map.pairs[i];
-            const auto t0 = Clock::now();
-            auto path = PathFinding().findPath(map.tiles, map.level, false, NO_POSITION, from, to);
-            const auto t1 = Clock::now();
-            benchmark::DoNotOptimize(path);
-            stepwiseCost[i] = pathCost(path);
-            path = PathFinding().findPath(map.tiles, map.level, true, NO_POSITION, from, to);
-            const auto t2 = Clock::now();
-            benchmark::DoNotOptimize(path);
-            jumpPointCost[i] = pathCost(path);
-            stepwiseTime += t1 - t0;
-            jumpPointTime += t2 - t1;
+        for (int kind = 0; kind < 4; ++kind) {
+            const bool diagonal = kind % 2 == 1;
+            paths[kind].clear();
+            const auto t0 = threadTime();
+            for (const auto& [from, to] : map.pairs)
+                paths[kind].push_back(
+                    kind < 2 ? BaselinePathFinding().findPath(map.tiles, map.level, diagonal, NO_POSITION, from, to)
+                             : PathFinding().findPath(map.tiles, map.level, diagonal, NO_POSITION, from, to));
+            time[kind] = std::min(time[kind], threadTime() - t0);
+            benchmark::DoNotOptimize(paths[kind].data());
         }
     }
-    const double searches = double(state.iterations()) * double(map.pairs.size());
-    const double stepwiseUs = std::chrono::duration<double, std::micro>(stepwiseTime).count() / searches;
-    const double jumpPointUs = std::chrono::duration<double, std::micro>(jumpPointTime).count() / searches;
-    int equal = 0, found = 0;
-    double stepwiseSum = 0, jumpPointSum = 0;
-    for (size_t i = 0; i < map.pairs.size(); ++i) {
-        equal += stepwiseCost[i] == jumpPointCost[i];
-        if (stepwiseCost[i] >= 0 && jumpPointCost[i] >= 0) {
-            ++found;
-            stepwiseSum += stepwiseCost[i];
-            jumpPointSum += jumpPointCost[i];
-        }
-    }
-    state.counters["astar_us"] = stepwiseUs;
-    state.counters["jps_us"] = jumpPointUs;
-    state.counters["jps_over_astar"] = stepwiseUs > 0 ? jumpPointUs / stepwiseUs : 0;
+    int same = 0;
+    for (size_t i = 0; i < map.pairs.size(); ++i)
+        same += samePath(paths[0][i], paths[2][i]) && samePath(paths[1][i], paths[3][i]);
+    const double searches = double(map.pairs.size());
+    double us[4];
+    for (int kind = 0; kind < 4; ++kind)
+        us[kind] = std::chrono::duration<double, std::micro>(time[kind]).count() / searches;
+    state.counters["old_astar_us"] = us[0];
+    state.counters["old_jps_us"] = us[1];
+    state.counters["new_astar_us"] = us[2];
+    state.counters["new_jps_us"] = us[3];
+    state.counters["astar_speedup"] = us[0] / us[2];
+    state.counters["jps_speedup"] = us[1] / us[3];
+    // What walkers on open ground gain: the current jump-point search against the former A*.
+    state.counters["old_astar_over_new_jps"] = us[0] / us[3];
     state.counters["pairs"] = double(map.pairs.size());
-    state.counters["equal_cost"] = equal;
-    state.counters["astar_len"] = found ? stepwiseSum / found : 0;
-    state.counters["jps_len"] = found ? jumpPointSum / found : 0;
+    state.counters["same_paths"] = same;
 }
 
 void BM_OpenMap(benchmark::State& state) { compareSearches(state, false); }
@@ -167,5 +172,5 @@ void BM_RoadMaze(benchmark::State& state) { compareSearches(state, true); }
 
 } // namespace
 
-BENCHMARK(BM_OpenMap)->Arg(64)->Arg(256)->Arg(512)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RoadMaze)->Arg(256)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenMap)->Arg(64)->Arg(256)->Arg(512)->MinTime(3.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RoadMaze)->Arg(256)->MinTime(3.0)->Unit(benchmark::kMillisecond);

@@ -4,6 +4,7 @@
 #include "object/Object.h"
 #include "util/Coordinates.h"
 #include "visual/AtlasInfo.h"
+#include "world/PathFinding.h"
 
 TerrainKey rotatedTerrainKey(const TerrainKey& k) { return {k[2], k[0], k[3], k[1]}; }
 
@@ -20,6 +21,16 @@ Tile* Tile::clone() const {
     tile->m_iTileType = m_iTileType;
     tile->m_vImages = m_vImages;
     return tile;
+}
+
+void Tile::setBlocker(BlockerType blocker) {
+    m_eBlocker = blocker;
+    if (m_pBlockerGrid) m_pBlockerGrid->update(*this);
+}
+
+void Tile::setObject(Object* object) {
+    m_pObject = object;
+    if (m_pBlockerGrid) m_pBlockerGrid->update(*this);
 }
 
 bool Tile::isDestructibleBuilding() const {
@@ -51,6 +62,8 @@ void linkTileNeighbours(const std::vector<Tile*>& tiles, int2 size) {
             for (const int2& d : kAround)
                 if (Tile* n = at(x + d.x, y + d.y)) tile->getNeighbours8().push_back(n);
         }
+    const auto grid = std::make_shared<BlockerGrid>(tiles, size);
+    for (Tile* tile : tiles) tile->m_pBlockerGrid = grid;
 }
 
 int getTileIndex(int2 t) {

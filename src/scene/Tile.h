@@ -8,6 +8,7 @@
 #include <vector>
 
 class AtlasInfo;
+class BlockerGrid;
 class Object;
 
 // What may stand on a tile. The map file gives the terrain's code; placing an object writes
@@ -42,18 +43,21 @@ public:
     void setPosition(int2 position) { m_iPosition = position; }
 
     BlockerType getBlocker() const { return m_eBlocker; }
-    void setBlocker(BlockerType blocker) { m_eBlocker = blocker; }
+    // Also copies the change into the map's blocker grid, as setObject does.
+    void setBlocker(BlockerType blocker);
     int getTileType() const { return m_iTileType; }
     void setTileType(int tileType) { m_iTileType = tileType; }
     const TerrainKey& getTerrainKey() const { return m_terrainKey; }
     void setTerrainKey(const TerrainKey& key) { m_terrainKey = key; }
 
     Object* getObject() const { return m_pObject; }
-    void setObject(Object* object) { m_pObject = object; }
+    void setObject(Object* object);
     // A full tile under a building that a wrecking walker may cross: its type's descriptor
     // is destructible, or it is a pipeline. Roads, roadblocks and bridges never count.
     bool isDestructibleBuilding() const;
     std::vector<Object*>& getUnits() { return m_vUnits; }
+    // The flat copy of the codes of the map the tile was linked into, null before it is linked.
+    BlockerGrid* getBlockerGrid() const { return m_pBlockerGrid.get(); }
 
     // Ground image of a view rotation 0..3.
     const std::shared_ptr<AtlasInfo>& getImage(int rotation) const { return (*m_vImages)[size_t(rotation)]; }
@@ -81,6 +85,8 @@ public:
     int m_iInfluence = 0;
 
 private:
+    friend void linkTileNeighbours(const std::vector<Tile*>& tiles, int2 size);
+
     BlockerType m_eBlocker = Blocker_Free;
     std::vector<Object*> m_vUnits;
     Object* m_pObject = nullptr;
@@ -92,9 +98,11 @@ private:
     int m_iTileType = 1;
     std::shared_ptr<TileImages> m_vImages;
     std::shared_ptr<AtlasInfo> m_pOverlay;
+    std::shared_ptr<BlockerGrid> m_pBlockerGrid;
 };
 
-// Fills both neighbour lists of every tile of a map of the given size (tiles row by row).
+// Fills both neighbour lists of every tile of a map of the given size (tiles row by row) and
+// gives the tiles a new blocker grid copied from their codes.
 void linkTileNeighbours(const std::vector<Tile*>& tiles, int2 size);
 
 // Tile indices under the map size g_mapSize: x + y * width, -1 outside the map.

@@ -6,6 +6,7 @@
 #include "scene/HistoricManager.h"
 #include "scene/MoneyManager.h"
 #include "world/NetworkGrids.h"
+#include "world/PathFinding.h"
 
 #include <algorithm>
 #include <set>
@@ -87,6 +88,30 @@ protected:
 // A river from x = 4 to 6 between two banks cuts the map in two: a bridge from (3, 3) ends
 // at (7, 3).
 std::vector<std::string> riverRows() { return std::vector<std::string>(7, "...bwwwb...."); }
+
+// The copy of the blocker codes that the path searches read, against the tiles: each tile's
+// code and destructible flag, and its bit at every level by row and by column.
+void expectBlockerGridInStep(const Map& map) {
+    BlockerGrid* grid = map.getTiles().front()->getBlockerGrid();
+    ASSERT_NE(grid, nullptr);
+    for (const Tile* tile : map.getTiles()) {
+        const int2 p = tile->getPosition();
+        const int code = tile->getBlocker();
+        const bool destructible = tile->isDestructibleBuilding();
+        const std::string where = std::to_string(p.x) + "," + std::to_string(p.y);
+        ASSERT_EQ(grid->getBlocker(p), code) << where;
+        ASSERT_EQ(grid->isDestructibleBuilding(p), destructible) << where;
+        for (int level = 0; level <= 7; ++level) {
+            // The wrecking level's step-by-step search also crosses destructible buildings.
+            const bool wrecking = level == 7;
+            const BlockerGrid::PassBits& bits = grid->passBits(wrecking ? int(Blocker_Sand) : level, wrecking);
+            const bool passes = wrecking ? code <= Blocker_Sand || destructible : code <= level;
+            const std::uint64_t column = bits.columns[size_t(p.x * bits.columnWords + p.y / 64)];
+            ASSERT_EQ(bits.passes(p.x, p.y), passes) << where << " level " << level;
+            ASSERT_EQ(bool((column >> (p.y % 64)) & 1), passes) << where << " level " << level;
+        }
+    }
+}
 } // namespace
 
 TEST_F(Tool, APlacementSpendsWithinTheCreditAndIsPaidHeardAndRecorded) {
@@ -425,6 +450,32 @@ TEST_F(Tool, ADemolitionTheTreasuryCannotPayDestroysNothing) {
     // The script's pop-up tells the player why.
     EXPECT_EQ(LuaRef::global(world->lua().getState(), "lastPopUp").toString(), "Not enough money.");
     EXPECT_EQ(tool().getMode(), ConstructionTool::Idle);
+}
+
+TEST_F(Tool, ThePathSearchesCopyOfTheBlockersFollowsBuildingAndDemolition) {
+    start(riverRows());
+    treasury(100000);
+    // Every table of the copy is made before the map changes, so each change has to reach it.
+    expectBlockerGridInStep(world->map());
+    ASSERT_TRUE(world->place("Building_HousePoor", {2, 2}));
+    ASSERT_TRUE(world->place("Building_Well", {10, 2}));
+    ASSERT_TRUE(world->place("Building_Road", {2, 5}));
+    ASSERT_TRUE(world->standAnywhere("Building_HousePoor", {10, 5}));
+    Object* bridge = tool().createGhost(-1, "Building_BridgeStart", {3, 3});
+    bridge->frameUpdate();
+    ASSERT_TRUE(tool().place(bridge, false));
+    ASSERT_TRUE(world->tile(2, 2).isDestructibleBuilding());
+    ASSERT_EQ(world->tile(5, 3).getBlocker(), Blocker_Road);
+    expectBlockerGridInStep(world->map());
+
+    cursor = {1, 1};
+    tool().beginBridgeDrag();
+    cursor = {11, 6};
+    step();
+    tool().commitDestruction();
+    ASSERT_EQ(objects().countPlacedObjects("Building_HousePoor"), 0);
+    ASSERT_EQ(world->tile(5, 3).getBlocker(), Blocker_Water);
+    expectBlockerGridInStep(world->map());
 }
 
 TEST_F(Tool, TouchingOnePieceOfABridgeDemolishesTheWholeBridge) {
