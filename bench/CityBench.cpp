@@ -120,8 +120,8 @@ void frameUpdate(benchmark::State& state, float zoom) {
     const double objects = double(c.objects->getObjectCount());
     state.counters["objects"] = objects;
     state.counters["drawn sprites"] = double(c.objects->getSpriteList()->size());
-    state.counters["per object"] = benchmark::Counter(objects, benchmark::Counter::kIsIterationInvariantRate |
-                                                                   benchmark::Counter::kInvert);
+    state.counters["per object"] =
+        benchmark::Counter(objects, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_FrameUpdateWholeCityInView(benchmark::State& state) { frameUpdate(state, 60000.f); }
@@ -132,8 +132,8 @@ void BM_DailyPass(benchmark::State& state) {
     for (auto _ : state) c.objects->dailyUpdate();
     const double objects = double(c.objects->getObjectCount());
     state.counters["objects"] = objects;
-    state.counters["per object"] = benchmark::Counter(objects, benchmark::Counter::kIsIterationInvariantRate |
-                                                                   benchmark::Counter::kInvert);
+    state.counters["per object"] =
+        benchmark::Counter(objects, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // 5,000 random walkers on a grid of roads every 8 tiles, each sent by a well beside the road
@@ -235,8 +235,8 @@ void BM_WalkersFrameUpdate(benchmark::State& state) {
     }
     state.counters["walkers"] = double(c.objects->objectsOfType("Unit_RandomerMaintenance").size());
     state.counters["objects"] = double(c.objects->getObjectCount());
-    state.counters["per walker"] = benchmark::Counter(double(c.walkers), benchmark::Counter::kIsIterationInvariantRate |
-                                                                            benchmark::Counter::kInvert);
+    state.counters["per walker"] = benchmark::Counter(
+        double(c.walkers), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_WalkersDailyPass(benchmark::State& state) {

@@ -7,7 +7,9 @@
 // True while the mixer has an open device; without one the game runs silent.
 bool isAudioOpen();
 
-namespace tinyxml2 { class XMLDocument; }
+namespace tinyxml2 {
+class XMLDocument;
+}
 
 // Parses a music or sound list from the mounted archives, then mounts the archive that holds
 // its files; either failing stops the program on its assertion.

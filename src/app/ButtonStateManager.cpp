@@ -34,21 +34,14 @@ void setCursor(const char* image) {
 } // namespace
 
 ButtonStateManager::ButtonStateManager()
-    : m_iMode(BuildMode_Idle),
-      m_bLeftHeld(false),
-      m_bRightHeld(false),
-      m_pPreview(nullptr),
-      m_bGrid(false),
-      m_bWindowOpen(true),
-      m_bNonTradeWindowOpen(true),
-      m_bMenuOpen(false),
-      m_pConstructionTool(nullptr),
-      m_pLuaManager(nullptr),
-      m_iRotation(0) {
+    : m_iMode(BuildMode_Idle), m_bLeftHeld(false), m_bRightHeld(false), m_pPreview(nullptr), m_bGrid(false),
+      m_bWindowOpen(true), m_bNonTradeWindowOpen(true), m_bMenuOpen(false), m_pConstructionTool(nullptr),
+      m_pLuaManager(nullptr), m_iRotation(0) {
     m_subscriptions.add(g_eventBus.subscribe<Event_ButtonClick>(this, &ButtonStateManager::onButtonClick));
     m_subscriptions.add(g_eventBus.subscribe<Event_KeyPush>(this, &ButtonStateManager::onKeyPush));
     m_subscriptions.add(g_eventBus.subscribe<Event_ClickToGameplay>(this, &ButtonStateManager::onClickToGameplay));
-    m_subscriptions.add(g_eventBus.subscribe<Event_DeleteBuildingCategory>(this, &ButtonStateManager::onDeleteBuildingCategory));
+    m_subscriptions.add(
+        g_eventBus.subscribe<Event_DeleteBuildingCategory>(this, &ButtonStateManager::onDeleteBuildingCategory));
 }
 
 void ButtonStateManager::onSceneDeleted() {
@@ -80,10 +73,8 @@ void ButtonStateManager::speedDown() {
 void ButtonStateManager::togglePause() {
     if (!m_pScene) return;
     TimeManager* calendar = m_pScene->getTimeManager();
-    if (calendar->isPaused())
-        calendar->resume();
-    else
-        calendar->pause();
+    if (calendar->isPaused()) calendar->resume();
+    else calendar->pause();
 }
 
 void ButtonStateManager::quickSave() {
@@ -166,9 +157,8 @@ void ButtonStateManager::onKeyPush(const Event_KeyPush& event) {
         if (m_bMenuOpen) return;
         if (m_bNonTradeWindowOpen) {
             // The GUI closes the open window on a right press.
-            g_eventBus.dispatch(std::make_shared<Event_MouseClick>(float2(0.f, 0.f), int2(0, 0),
-                                                                   float2(0.f, 0.f), float2(0.f, 0.f),
-                                                                   "Down_Right"));
+            g_eventBus.dispatch(std::make_shared<Event_MouseClick>(float2(0.f, 0.f), int2(0, 0), float2(0.f, 0.f),
+                                                                   float2(0.f, 0.f), "Down_Right"));
         } else if (m_pScene && g_guiManager) {
             if (TopbarManager* topbar = g_guiManager->getTopbarManager()) topbar->openInGameMenu();
         }
@@ -194,9 +184,7 @@ void ButtonStateManager::onDeleteButton(std::string name) {
     setCursor(kDeleteCursor);
 }
 
-void ButtonStateManager::newPreview() {
-    m_pPreview = m_pConstructionTool->createGhost(-1, m_sBuildingType, kNoTile);
-}
+void ButtonStateManager::newPreview() { m_pPreview = m_pConstructionTool->createGhost(-1, m_sBuildingType, kNoTile); }
 
 void ButtonStateManager::selectBuilding(std::string typeName) {
     setCursor(kCursor);
@@ -218,14 +206,10 @@ void ButtonStateManager::selectBuilding(std::string typeName) {
 
 void ButtonStateManager::onClickToGameplay(const Event_ClickToGameplay& event) {
     const std::string& action = event.m_sAction;
-    if (action == "Down_Left")
-        onLeftButtonDown();
-    else if (action == "Down_Right")
-        onRightButtonDown();
-    else if (action == "Up_Left")
-        onLeftButtonUp();
-    else if (action == "Up_Right")
-        onRightButtonUp();
+    if (action == "Down_Left") onLeftButtonDown();
+    else if (action == "Down_Right") onRightButtonDown();
+    else if (action == "Up_Left") onLeftButtonUp();
+    else if (action == "Up_Right") onRightButtonUp();
 }
 
 void ButtonStateManager::onLeftButtonDown() {
@@ -251,10 +235,8 @@ void ButtonStateManager::onLeftButtonUp() {
         if (m_iMode == BuildMode_Placing) {
             const std::string kind = constructionKind(m_sBuildingType);
             if (m_bLeftHeld && isDragKind(kind)) {
-                if (kind == "rect")
-                    m_pConstructionTool->commitRectDrag(m_sBuildingType);
-                else if (kind == "path")
-                    m_pConstructionTool->commitPathDrag(m_sBuildingType);
+                if (kind == "rect") m_pConstructionTool->commitRectDrag(m_sBuildingType);
+                else if (kind == "path") m_pConstructionTool->commitPathDrag(m_sBuildingType);
                 newPreview();
             } else if (m_pPreview && m_pConstructionTool->place(m_pPreview, false)) {
                 if (m_pConstructionTool->canBuildMore(m_sBuildingType)) {

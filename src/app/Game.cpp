@@ -70,22 +70,10 @@ const GlSceneDrawing& sceneDrawing() {
 } // namespace
 
 Game::Game(std::string loaderFileName)
-    : m_pLoaderFileName(new std::string(std::move(loaderFileName))),
-      m_pGraphic(nullptr),
-      m_pWindow(nullptr),
-      m_pSettings(nullptr),
-      m_pScene(nullptr),
-      m_pGUI(nullptr),
-      m_pButtons(nullptr),
-      m_pInput(nullptr),
-      m_pFpsManager(nullptr),
-      m_pMusicManager(nullptr),
-      m_pSoundManager(nullptr),
-      m_pLuaManager(nullptr),
-      m_pVideoPlayer(nullptr),
-      m_bQuit(false),
-      m_iDifficulty(1),
-      m_bLoading(true) {
+    : m_pLoaderFileName(new std::string(std::move(loaderFileName))), m_pGraphic(nullptr), m_pWindow(nullptr),
+      m_pSettings(nullptr), m_pScene(nullptr), m_pGUI(nullptr), m_pButtons(nullptr), m_pInput(nullptr),
+      m_pFpsManager(nullptr), m_pMusicManager(nullptr), m_pSoundManager(nullptr), m_pLuaManager(nullptr),
+      m_pVideoPlayer(nullptr), m_bQuit(false), m_iDifficulty(1), m_bLoading(true) {
     m_pGraphic = new Graphic();
     m_pWindow = new Window();
     m_pSettings = new Settings();
@@ -194,18 +182,15 @@ Game::~Game() {
 
 void Game::init() {
     // Audio is started on its own, so that a machine without a sound system still plays.
-    FATAL_CHECK(SDL_Init(SDL_INIT_EVERYTHING & ~SDL_INIT_AUDIO) >= 0,
-                "SDL_Init(SDL_INIT_EVERYTHING) >= 0");
+    FATAL_CHECK(SDL_Init(SDL_INIT_EVERYTHING & ~SDL_INIT_AUDIO) >= 0, "SDL_Init(SDL_INIT_EVERYTHING) >= 0");
     m_bSdlStarted = true;
     const bool audioSystem = SDL_InitSubSystem(SDL_INIT_AUDIO) >= 0;
 
     // Without a sound device the game runs silent rather than stopping.
     const int mixFlags = Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
-    if ((mixFlags & MIX_INIT_OGG) == 0)
-        std::cerr << "Mix_Init: " << Mix_GetError() << std::endl;
+    if ((mixFlags & MIX_INIT_OGG) == 0) std::cerr << "Mix_Init: " << Mix_GetError() << std::endl;
     m_bAudio = audioSystem && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, 4096) >= 0;
-    if (!m_bAudio)
-        std::cerr << "No sound device (" << Mix_GetError() << "): the game runs silent." << std::endl;
+    if (!m_bAudio) std::cerr << "No sound device (" << Mix_GetError() << "): the game runs silent." << std::endl;
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 2);
@@ -335,8 +320,7 @@ void Game::launchMission(int missionIndex, bool forceNew) {
         return;
     }
     const std::string mapName = m_pLuaManager->getMissionInfos(missionIndex, "map").toString("map");
-    auto event = std::make_shared<Event_LaunchScene>("xmlFiles/sceneloader.xml", mapName,
-                                                     missionIndex, false);
+    auto event = std::make_shared<Event_LaunchScene>("xmlFiles/sceneloader.xml", mapName, missionIndex, false);
     launchScene(*event);
 }
 
@@ -405,7 +389,8 @@ void Game::reportSaveProblem(const std::string& text) {
     m_sSaveMessage = text;
     std::cerr << text << std::endl;
     // In a mission the top bar shows it; the menus show it in their own windows.
-    if (m_pScene && m_pGUI->isStarted()) m_pGUI->getTopbarManager()->getMessageManager()->addMessage(text, int2(-1, -1));
+    if (m_pScene && m_pGUI->isStarted())
+        m_pGUI->getTopbarManager()->getMessageManager()->addMessage(text, int2(-1, -1));
 }
 
 void Game::takePendingGrabs(bool afterGui) {

@@ -32,8 +32,7 @@ void GameFrontEnd::setWindowImage(const std::string& window, const std::string& 
     if (g_guiManager) g_guiManager->setWindowImage(window, child, image);
 }
 
-void GameFrontEnd::setWindowTextColour(const std::string& window, const std::string& child,
-                                       const std::string& colour) {
+void GameFrontEnd::setWindowTextColour(const std::string& window, const std::string& child, const std::string& colour) {
     if (g_guiManager) g_guiManager->setWindowTextColour(window, child, colour);
 }
 
@@ -58,7 +57,8 @@ void GameFrontEnd::refreshBuildingWindows() {
 }
 
 void GameFrontEnd::setButtonActive(bool active, const std::string& button) {
-    if (g_guiManager && g_guiManager->getBotbarManager()) g_guiManager->getBotbarManager()->setButtonActive(active, button);
+    if (g_guiManager && g_guiManager->getBotbarManager())
+        g_guiManager->getBotbarManager()->setButtonActive(active, button);
 }
 
 void GameFrontEnd::openEventWindow(int mission, const std::string& key, const std::string& window) {

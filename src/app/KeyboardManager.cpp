@@ -18,9 +18,8 @@ struct Modifier {
     SDL_Keycode key;
     Uint16 bit;
 };
-constexpr Modifier kModifiers[] = {{SDLK_LSHIFT, KMOD_LSHIFT}, {SDLK_RSHIFT, KMOD_RSHIFT},
-                                   {SDLK_LCTRL, KMOD_LCTRL},   {SDLK_RCTRL, KMOD_RCTRL},
-                                   {SDLK_LALT, KMOD_LALT},     {SDLK_RALT, KMOD_RALT}};
+constexpr Modifier kModifiers[] = {{SDLK_LSHIFT, KMOD_LSHIFT}, {SDLK_RSHIFT, KMOD_RSHIFT}, {SDLK_LCTRL, KMOD_LCTRL},
+                                   {SDLK_RCTRL, KMOD_RCTRL},   {SDLK_LALT, KMOD_LALT},     {SDLK_RALT, KMOD_RALT}};
 
 Uint16 modifierBit(SDL_Keycode key) {
     for (const Modifier& m : kModifiers)
@@ -89,31 +88,37 @@ void KeyboardManager::onSendSettings(const Event_SendSettings& event) {
 void KeyboardManager::fillGuiKeyTable() {
     // SDL key codes and the GUI's (DirectInput-style) scan codes of the same keys.
     static const std::pair<SDL_Keycode, int> table[] = {
-        {SDLK_0, 0x0B}, {SDLK_1, 0x02}, {SDLK_2, 0x03}, {SDLK_3, 0x04}, {SDLK_4, 0x05},
-        {SDLK_5, 0x06}, {SDLK_6, 0x07}, {SDLK_7, 0x08}, {SDLK_8, 0x09}, {SDLK_9, 0x0A},
-        {SDLK_a, 0x1E}, {SDLK_b, 0x30}, {SDLK_c, 0x2E}, {SDLK_d, 0x20}, {SDLK_e, 0x12},
-        {SDLK_f, 0x21}, {SDLK_g, 0x22}, {SDLK_h, 0x23}, {SDLK_i, 0x17}, {SDLK_j, 0x24},
-        {SDLK_k, 0x25}, {SDLK_l, 0x26}, {SDLK_m, 0x32}, {SDLK_n, 0x31}, {SDLK_o, 0x18},
-        {SDLK_p, 0x19}, {SDLK_q, 0x10}, {SDLK_r, 0x13}, {SDLK_s, 0x1F}, {SDLK_t, 0x14},
-        {SDLK_u, 0x16}, {SDLK_v, 0x2F}, {SDLK_w, 0x11}, {SDLK_x, 0x2D}, {SDLK_y, 0x15},
-        {SDLK_z, 0x2C},
-        {SDLK_COMMA, 0x33}, {SDLK_PERIOD, 0x34}, {SDLK_SLASH, 0x35}, {SDLK_BACKSLASH, 0x2B},
-        {SDLK_MINUS, 0x0C}, {SDLK_EQUALS, 0x0D}, {SDLK_SEMICOLON, 0x27},
-        {SDLK_LEFTBRACKET, 0x1A}, {SDLK_RIGHTBRACKET, 0x1B}, {SDLK_QUOTE, 0x28},
-        {SDLK_BACKQUOTE, 0x29},
-        {SDLK_RETURN, 0x1C}, {SDLK_SPACE, 0x39}, {SDLK_BACKSPACE, 0x0E}, {SDLK_TAB, 0x0F},
-        {SDLK_ESCAPE, 0x01}, {SDLK_DELETE, 0xD3}, {SDLK_PAUSE, 0xC5}, {SDLK_SYSREQ, 0xB7},
-        {SDLK_POWER, 0xDE},
-        {SDLK_F1, 0x3B}, {SDLK_F2, 0x3C}, {SDLK_F3, 0x3D}, {SDLK_F4, 0x3E}, {SDLK_F5, 0x3F},
-        {SDLK_F6, 0x40}, {SDLK_F7, 0x41}, {SDLK_F8, 0x42}, {SDLK_F9, 0x43}, {SDLK_F10, 0x44},
-        {SDLK_F11, 0x57}, {SDLK_F12, 0x58}, {SDLK_F13, 0x64}, {SDLK_F14, 0x65}, {SDLK_F15, 0x66},
-        {SDLK_LCTRL, 0x1D}, {SDLK_RCTRL, 0x9D}, {SDLK_LALT, 0x38}, {SDLK_RALT, 0xB8},
-        {SDLK_LSHIFT, 0x2A}, {SDLK_RSHIFT, 0x36}, {SDLK_MENU, 0xDD},
-        {SDLK_KP_PERIOD, 0x53}, {SDLK_KP_PLUS, 0x4E}, {SDLK_KP_MINUS, 0x4A},
-        {SDLK_KP_MULTIPLY, 0x37}, {SDLK_KP_DIVIDE, 0xB5}, {SDLK_KP_ENTER, 0x9C},
-        {SDLK_UP, 0xC8}, {SDLK_DOWN, 0xD0}, {SDLK_LEFT, 0xCB}, {SDLK_RIGHT, 0xCD},
-        {SDLK_HOME, 0xC7}, {SDLK_END, 0xCF}, {SDLK_PAGEUP, 0xC9}, {SDLK_PAGEDOWN, 0xD1},
-        {SDLK_INSERT, 0xD2},
+        {SDLK_0, 0x0B},           {SDLK_1, 0x02},           {SDLK_2, 0x03},
+        {SDLK_3, 0x04},           {SDLK_4, 0x05},           {SDLK_5, 0x06},
+        {SDLK_6, 0x07},           {SDLK_7, 0x08},           {SDLK_8, 0x09},
+        {SDLK_9, 0x0A},           {SDLK_a, 0x1E},           {SDLK_b, 0x30},
+        {SDLK_c, 0x2E},           {SDLK_d, 0x20},           {SDLK_e, 0x12},
+        {SDLK_f, 0x21},           {SDLK_g, 0x22},           {SDLK_h, 0x23},
+        {SDLK_i, 0x17},           {SDLK_j, 0x24},           {SDLK_k, 0x25},
+        {SDLK_l, 0x26},           {SDLK_m, 0x32},           {SDLK_n, 0x31},
+        {SDLK_o, 0x18},           {SDLK_p, 0x19},           {SDLK_q, 0x10},
+        {SDLK_r, 0x13},           {SDLK_s, 0x1F},           {SDLK_t, 0x14},
+        {SDLK_u, 0x16},           {SDLK_v, 0x2F},           {SDLK_w, 0x11},
+        {SDLK_x, 0x2D},           {SDLK_y, 0x15},           {SDLK_z, 0x2C},
+        {SDLK_COMMA, 0x33},       {SDLK_PERIOD, 0x34},      {SDLK_SLASH, 0x35},
+        {SDLK_BACKSLASH, 0x2B},   {SDLK_MINUS, 0x0C},       {SDLK_EQUALS, 0x0D},
+        {SDLK_SEMICOLON, 0x27},   {SDLK_LEFTBRACKET, 0x1A}, {SDLK_RIGHTBRACKET, 0x1B},
+        {SDLK_QUOTE, 0x28},       {SDLK_BACKQUOTE, 0x29},   {SDLK_RETURN, 0x1C},
+        {SDLK_SPACE, 0x39},       {SDLK_BACKSPACE, 0x0E},   {SDLK_TAB, 0x0F},
+        {SDLK_ESCAPE, 0x01},      {SDLK_DELETE, 0xD3},      {SDLK_PAUSE, 0xC5},
+        {SDLK_SYSREQ, 0xB7},      {SDLK_POWER, 0xDE},       {SDLK_F1, 0x3B},
+        {SDLK_F2, 0x3C},          {SDLK_F3, 0x3D},          {SDLK_F4, 0x3E},
+        {SDLK_F5, 0x3F},          {SDLK_F6, 0x40},          {SDLK_F7, 0x41},
+        {SDLK_F8, 0x42},          {SDLK_F9, 0x43},          {SDLK_F10, 0x44},
+        {SDLK_F11, 0x57},         {SDLK_F12, 0x58},         {SDLK_F13, 0x64},
+        {SDLK_F14, 0x65},         {SDLK_F15, 0x66},         {SDLK_LCTRL, 0x1D},
+        {SDLK_RCTRL, 0x9D},       {SDLK_LALT, 0x38},        {SDLK_RALT, 0xB8},
+        {SDLK_LSHIFT, 0x2A},      {SDLK_RSHIFT, 0x36},      {SDLK_MENU, 0xDD},
+        {SDLK_KP_PERIOD, 0x53},   {SDLK_KP_PLUS, 0x4E},     {SDLK_KP_MINUS, 0x4A},
+        {SDLK_KP_MULTIPLY, 0x37}, {SDLK_KP_DIVIDE, 0xB5},   {SDLK_KP_ENTER, 0x9C},
+        {SDLK_UP, 0xC8},          {SDLK_DOWN, 0xD0},        {SDLK_LEFT, 0xCB},
+        {SDLK_RIGHT, 0xCD},       {SDLK_HOME, 0xC7},        {SDLK_END, 0xCF},
+        {SDLK_PAGEUP, 0xC9},      {SDLK_PAGEDOWN, 0xD1},    {SDLK_INSERT, 0xD2},
     };
     m_vSdlToGui.clear();
     for (const auto& [key, scan] : table) m_vSdlToGui[key] = scan;
@@ -126,16 +131,12 @@ int KeyboardManager::toGuiScanCode(SDL_Keycode key) const {
 
 void KeyboardManager::injectKey(SDL_Keycode key, bool down) {
     const Uint16 bit = modifierBit(key);
-    if (down)
-        m_iGuiModifiers |= bit;
-    else
-        m_iGuiModifiers &= Uint16(~bit);
+    if (down) m_iGuiModifiers |= bit;
+    else m_iGuiModifiers &= Uint16(~bit);
     const int scan = toGuiScanCode(key);
     if (!g_guiManager || scan == 0) return;
-    if (down)
-        g_guiManager->injectKeyDown(scan);
-    else
-        g_guiManager->injectKeyUp(scan);
+    if (down) g_guiManager->injectKeyDown(scan);
+    else g_guiManager->injectKeyUp(scan);
 }
 
 void KeyboardManager::syncModifiers(Uint16 realModifiers, SDL_Keycode eventKey) {
@@ -171,8 +172,7 @@ void KeyboardManager::onKeyDown(const SDL_Event& event) {
     } else if (prefix == "Screenshot") {
         g_eventBus.dispatch(std::make_shared<Event_Screenshot>());
     } else if (prefix == "Category") {
-        if (BotbarManager* bar = g_guiManager ? g_guiManager->getBotbarManager() : nullptr)
-            bar->onCategoryKey(action);
+        if (BotbarManager* bar = g_guiManager ? g_guiManager->getBotbarManager() : nullptr) bar->onCategoryKey(action);
     }
 }
 

@@ -13,20 +13,14 @@
 MouseManager* g_mouseManager = nullptr;
 
 namespace {
-CameraView readCamera(const Camera* camera) {
-    return {camera->m_fCameraPosition, camera->m_fCameraZoom};
-}
+CameraView readCamera(const Camera* camera) { return {camera->m_fCameraPosition, camera->m_fCameraZoom}; }
 
 CameraViewReader g_cameraViewReader = &readCamera;
 
-void postCameraCommand(const char* command) {
-    g_eventBus.dispatch(std::make_shared<Event_InputToCamera>(command));
-}
+void postCameraCommand(const char* command) { g_eventBus.dispatch(std::make_shared<Event_InputToCamera>(command)); }
 } // namespace
 
-void MouseManager::setCameraViewReader(CameraViewReader reader) {
-    g_cameraViewReader = reader ? reader : &readCamera;
-}
+void MouseManager::setCameraViewReader(CameraViewReader reader) { g_cameraViewReader = reader ? reader : &readCamera; }
 
 MouseManager::MouseManager() {
     m_subscriptions.add(g_eventBus.subscribe<Event_SendWindow>(this, &MouseManager::onSendWindow));
@@ -52,9 +46,7 @@ void MouseManager::onSendCamera(const Event_SendCamera& event) {
     if (m_pCamera) m_pCamera->setModalWindowQuery([] { return g_guiManager && g_guiManager->isModalWindowOpen(); });
 }
 
-void MouseManager::onSetInitialize(const Event_SetInitalizeMouseManager& event) {
-    m_bEnabled = event.m_bEnable;
-}
+void MouseManager::onSetInitialize(const Event_SetInitalizeMouseManager& event) { m_bEnabled = event.m_bEnable; }
 
 void MouseManager::setInside(bool inside) {
     if (m_bInside && !inside && m_iWidth > 0 && m_iHeight > 0) {

@@ -52,9 +52,7 @@ MusicManager::MusicManager() {
     g_sPreviousTrack.clear();
 }
 
-MusicManager::~MusicManager() {
-    releaseAudio();
-}
+MusicManager::~MusicManager() { releaseAudio(); }
 
 void MusicManager::releaseAudio() {
     if (isAudioOpen()) {
@@ -69,15 +67,12 @@ void MusicManager::releaseAudio() {
     m_vInGameTracks.clear();
 }
 
-void MusicManager::onGameLoading(const Event_GameLoading& event) {
-    loadMusicFile(event.m_sMusicFile);
-}
+void MusicManager::onGameLoading(const Event_GameLoading& event) { loadMusicFile(event.m_sMusicFile); }
 
 void MusicManager::loadMusicFile(const std::string& fileName) {
     releaseAudio();
     XMLDocument file;
-    readAudioList(file, fileName, "Resources/Music.a",
-                  "PHYSFS_addToSearchPath(\"Resources/Music.a\", 0)");
+    readAudioList(file, fileName, "Resources/Music.a", "PHYSFS_addToSearchPath(\"Resources/Music.a\", 0)");
 
     XMLElement* xMusics = file.FirstChildElement("musics");
     FATAL_CHECK(xMusics != nullptr, "xMusics != nullptr");
@@ -89,8 +84,7 @@ void MusicManager::loadMusicFile(const std::string& fileName) {
                 "xTimer->QueryFloatAttribute(\"value\", &m_fTimeBetweenTwoMusics) == XML_SUCCESS");
 
     const bool bAudio = isAudioOpen();
-    for (XMLElement* xMusic = xMusics->FirstChildElement("music"); xMusic;
-         xMusic = xMusic->NextSiblingElement()) {
+    for (XMLElement* xMusic = xMusics->FirstChildElement("music"); xMusic; xMusic = xMusic->NextSiblingElement()) {
         const char* name = xMusic->Attribute("name");
         const char* fileAttr = xMusic->Attribute("file");
         FATAL_CHECK(name != nullptr, "xMusic->Attribute(\"name\") != nullptr");
@@ -106,8 +100,8 @@ void MusicManager::loadMusicFile(const std::string& fileName) {
             SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), int(bytes->size()));
             music = Mix_LoadMUS_RW(rw, 1);
             if (!music)
-                std::cerr << "Music \"" << name << "\" (" << sFilename
-                          << ") cannot be opened: " << Mix_GetError() << std::endl;
+                std::cerr << "Music \"" << name << "\" (" << sFilename << ") cannot be opened: " << Mix_GetError()
+                          << std::endl;
         }
         if (music) m_vFileBuffers.push_back(std::move(bytes));
 
@@ -148,8 +142,7 @@ void MusicManager::playIfTimerElapsed(const std::string& name) {
     m_fCooldown = 0.f;
 }
 
-std::string MusicManager::pickNextTrack(const std::vector<std::string>& inGameTracks,
-                                        const std::string& previous) {
+std::string MusicManager::pickNextTrack(const std::vector<std::string>& inGameTracks, const std::string& previous) {
     if (inGameTracks.empty()) return std::string();
     std::vector<const std::string*> others;
     for (const std::string& track : inGameTracks)
@@ -193,13 +186,9 @@ void MusicManager::onMusicFinished() {
     g_musicStopExpected.store(false);
 }
 
-void MusicManager::onSendSettings(const Event_SendSettings& event) {
-    setVolume(event.m_fMusicVolume);
-}
+void MusicManager::onSendSettings(const Event_SendSettings& event) { setVolume(event.m_fMusicVolume); }
 
-void MusicManager::onApplySettings(const Event_ApplySettings& event) {
-    setVolume(event.m_fMusicVolume);
-}
+void MusicManager::onApplySettings(const Event_ApplySettings& event) { setVolume(event.m_fMusicVolume); }
 
 void MusicManager::setVolume(float volume) {
     m_iVolume = int(std::clamp(volume, 0.f, 1.f) * 128.f);

@@ -53,8 +53,7 @@ public:
 
     // The in-game track to play after `previous`: a random one of the others, the only one
     // when there is no other, "" when there is none.
-    static std::string pickNextTrack(const std::vector<std::string>& inGameTracks,
-                                     const std::string& previous);
+    static std::string pickNextTrack(const std::vector<std::string>& inGameTracks, const std::string& previous);
 
     float getTimeBetweenTwoMusics() const { return m_fTimeBetweenTwoMusics; }
     void advanceCooldown(float seconds) {
@@ -76,7 +75,6 @@ public:
     void releaseAudio();
 
 private:
-
     std::map<std::string, _Mix_Music*> m_mTracks;
     // The mixer streams each track from these bytes, so they live as long as the track.
     std::vector<std::unique_ptr<std::vector<unsigned char>>> m_vFileBuffers;

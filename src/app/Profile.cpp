@@ -30,11 +30,11 @@ void Profile::read(const std::string& path, std::vector<std::vector<float>>& tab
     if (score->QueryIntAttribute("difficulty", &chosen) == tinyxml2::XML_SUCCESS) difficulty = clampDifficulty(chosen);
     table.clear();
     // Positions decide, not the index attributes.
-    for (const tinyxml2::XMLElement* mission = score->FirstChildElement("mission"); mission && table.size() < maxMissions;
-         mission = mission->NextSiblingElement("mission")) {
+    for (const tinyxml2::XMLElement* mission = score->FirstChildElement("mission");
+         mission && table.size() < maxMissions; mission = mission->NextSiblingElement("mission")) {
         std::vector<float> entry;
-        for (const tinyxml2::XMLElement* d = mission->FirstChildElement("difficulty"); d && entry.size() < kDifficulties;
-             d = d->NextSiblingElement("difficulty")) {
+        for (const tinyxml2::XMLElement* d = mission->FirstChildElement("difficulty");
+             d && entry.size() < kDifficulties; d = d->NextSiblingElement("difficulty")) {
             float value = d->FloatAttribute("score", 0.f);
             entry.push_back(std::isfinite(value) && value > 0.f ? value : 0.f);
         }

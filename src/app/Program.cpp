@@ -14,8 +14,7 @@ void programStartup(const char* argv0) {
     std::locale::global(std::locale::classic());
     if (!PHYSFS_isInit()) {
         FATAL_CHECK(PHYSFS_init(argv0) != 0, "PHYSFS_init(argv[0])");
-        FATAL_CHECK(PHYSFS_mount("Resources/XML.a", nullptr, 1) != 0,
-                    "PHYSFS_addToSearchPath(\"Resources/XML.a\", 0)");
+        FATAL_CHECK(PHYSFS_mount("Resources/XML.a", nullptr, 1) != 0, "PHYSFS_addToSearchPath(\"Resources/XML.a\", 0)");
         FATAL_CHECK(PHYSFS_mount("Resources/Gameplay.a", nullptr, 1) != 0,
                     "PHYSFS_addToSearchPath(\"Resources/Gameplay.a\", 0)");
     }

@@ -74,7 +74,9 @@ std::string formatDouble(double value) {
     return buffer;
 }
 
-void setInt(tinyxml2::XMLElement* e, const char* name, int value) { e->SetAttribute(name, std::to_string(value).c_str()); }
+void setInt(tinyxml2::XMLElement* e, const char* name, int value) {
+    e->SetAttribute(name, std::to_string(value).c_str());
+}
 } // namespace
 
 bool SaveGame::isBareName(const std::string& name) {
@@ -283,7 +285,8 @@ constexpr std::array<void (*)(tinyxml2::XMLDocument&), SaveGame::kFormatVersion>
 } // namespace
 
 void SaveGame::upgradeSave(tinyxml2::XMLDocument& document, int fromVersion) {
-    for (int version = std::max(fromVersion, 0); version < kFormatVersion; ++version) kUpgrades[size_t(version)](document);
+    for (int version = std::max(fromVersion, 0); version < kFormatVersion; ++version)
+        kUpgrades[size_t(version)](document);
 }
 
 std::optional<SaveInfos> SaveGame::readHeader(const std::string& folder, const std::string& fileName) {

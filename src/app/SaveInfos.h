@@ -4,9 +4,9 @@
 // One save as the save lists know it: its file and the attributes of its header line.
 struct SaveInfos {
     int index = 0;
-    std::string path;   // "<folder>/<file name>", the file a delete removes
-    std::string name;   // the mission's name as stored
-    std::string base;   // the file name up to its last '.': the save's name for the player
+    std::string path; // "<folder>/<file name>", the file a delete removes
+    std::string name; // the mission's name as stored
+    std::string base; // the file name up to its last '.': the save's name for the player
     std::string map;
     float time = 0.f;
     int pop = 0;

@@ -30,8 +30,7 @@ int scancodeFromName(std::string name) {
     static const std::unordered_map<std::string, int> table = [] {
         std::unordered_map<std::string, int> t;
         const std::string p = "SDL_SCANCODE_";
-        for (char c = 'A'; c <= 'Z'; ++c)
-            t[p + c] = SDL_SCANCODE_A + (c - 'A');
+        for (char c = 'A'; c <= 'Z'; ++c) t[p + c] = SDL_SCANCODE_A + (c - 'A');
         t[p + "0"] = SDL_SCANCODE_0;
         for (char c = '1'; c <= '9'; ++c) t[p + c] = SDL_SCANCODE_1 + (c - '1');
         for (int i = 1; i <= 12; ++i) t[p + "F" + std::to_string(i)] = SDL_SCANCODE_F1 + i - 1;
@@ -39,26 +38,47 @@ int scancodeFromName(std::string name) {
         t[p + "KP_0"] = SDL_SCANCODE_KP_0;
         for (int i = 1; i <= 9; ++i) t[p + "KP_" + std::to_string(i)] = SDL_SCANCODE_KP_1 + i - 1;
         const std::pair<const char*, int> named[] = {
-            {"KP_PERIOD", SDL_SCANCODE_KP_PERIOD}, {"KP_DIVIDE", SDL_SCANCODE_KP_DIVIDE},
-            {"KP_MULTIPLY", SDL_SCANCODE_KP_MULTIPLY}, {"KP_MINUS", SDL_SCANCODE_KP_MINUS},
-            {"KP_PLUS", SDL_SCANCODE_KP_PLUS}, {"KP_ENTER", SDL_SCANCODE_KP_ENTER},
-            {"KP_EQUALS", SDL_SCANCODE_KP_EQUALS}, {"KP_BACKSPACE", SDL_SCANCODE_KP_BACKSPACE},
-            {"KP_TAB", SDL_SCANCODE_KP_TAB}, {"KP_SPACE", SDL_SCANCODE_KP_SPACE},
-            {"KP_COLON", SDL_SCANCODE_KP_COLON}, {"RETURN", SDL_SCANCODE_RETURN},
-            {"ESCAPE", SDL_SCANCODE_ESCAPE}, {"SPACE", SDL_SCANCODE_SPACE},
-            {"COMMA", SDL_SCANCODE_COMMA}, {"SLASH", SDL_SCANCODE_SLASH},
-            {"SEMICOLON", SDL_SCANCODE_SEMICOLON}, {"EQUALS", SDL_SCANCODE_EQUALS},
-            {"LEFTBRACKET", SDL_SCANCODE_LEFTBRACKET}, {"BACKSLASH", SDL_SCANCODE_BACKSLASH},
-            {"RIGHTBRACKET", SDL_SCANCODE_RIGHTBRACKET}, {"DELETE", SDL_SCANCODE_DELETE},
-            {"UP", SDL_SCANCODE_UP}, {"DOWN", SDL_SCANCODE_DOWN}, {"RIGHT", SDL_SCANCODE_RIGHT},
-            {"LEFT", SDL_SCANCODE_LEFT}, {"INSERT", SDL_SCANCODE_INSERT},
-            {"HOME", SDL_SCANCODE_HOME}, {"END", SDL_SCANCODE_END},
-            {"PAGEUP", SDL_SCANCODE_PAGEUP}, {"PAGEDOWN", SDL_SCANCODE_PAGEDOWN},
-            {"NUMLOCKCLEAR", SDL_SCANCODE_NUMLOCKCLEAR}, {"SCROLLLOCK", SDL_SCANCODE_SCROLLLOCK},
-            {"LSHIFT", SDL_SCANCODE_LSHIFT}, {"RSHIFT", SDL_SCANCODE_RSHIFT},
-            {"LCTRL", SDL_SCANCODE_LCTRL}, {"RCTRL", SDL_SCANCODE_RCTRL},
-            {"LALT", SDL_SCANCODE_LALT}, {"RALT", SDL_SCANCODE_RALT},
-            {"LGUI", SDL_SCANCODE_LGUI}, {"RGUI", SDL_SCANCODE_RGUI},
+            {"KP_PERIOD", SDL_SCANCODE_KP_PERIOD},
+            {"KP_DIVIDE", SDL_SCANCODE_KP_DIVIDE},
+            {"KP_MULTIPLY", SDL_SCANCODE_KP_MULTIPLY},
+            {"KP_MINUS", SDL_SCANCODE_KP_MINUS},
+            {"KP_PLUS", SDL_SCANCODE_KP_PLUS},
+            {"KP_ENTER", SDL_SCANCODE_KP_ENTER},
+            {"KP_EQUALS", SDL_SCANCODE_KP_EQUALS},
+            {"KP_BACKSPACE", SDL_SCANCODE_KP_BACKSPACE},
+            {"KP_TAB", SDL_SCANCODE_KP_TAB},
+            {"KP_SPACE", SDL_SCANCODE_KP_SPACE},
+            {"KP_COLON", SDL_SCANCODE_KP_COLON},
+            {"RETURN", SDL_SCANCODE_RETURN},
+            {"ESCAPE", SDL_SCANCODE_ESCAPE},
+            {"SPACE", SDL_SCANCODE_SPACE},
+            {"COMMA", SDL_SCANCODE_COMMA},
+            {"SLASH", SDL_SCANCODE_SLASH},
+            {"SEMICOLON", SDL_SCANCODE_SEMICOLON},
+            {"EQUALS", SDL_SCANCODE_EQUALS},
+            {"LEFTBRACKET", SDL_SCANCODE_LEFTBRACKET},
+            {"BACKSLASH", SDL_SCANCODE_BACKSLASH},
+            {"RIGHTBRACKET", SDL_SCANCODE_RIGHTBRACKET},
+            {"DELETE", SDL_SCANCODE_DELETE},
+            {"UP", SDL_SCANCODE_UP},
+            {"DOWN", SDL_SCANCODE_DOWN},
+            {"RIGHT", SDL_SCANCODE_RIGHT},
+            {"LEFT", SDL_SCANCODE_LEFT},
+            {"INSERT", SDL_SCANCODE_INSERT},
+            {"HOME", SDL_SCANCODE_HOME},
+            {"END", SDL_SCANCODE_END},
+            {"PAGEUP", SDL_SCANCODE_PAGEUP},
+            {"PAGEDOWN", SDL_SCANCODE_PAGEDOWN},
+            {"NUMLOCKCLEAR", SDL_SCANCODE_NUMLOCKCLEAR},
+            {"SCROLLLOCK", SDL_SCANCODE_SCROLLLOCK},
+            {"LSHIFT", SDL_SCANCODE_LSHIFT},
+            {"RSHIFT", SDL_SCANCODE_RSHIFT},
+            {"LCTRL", SDL_SCANCODE_LCTRL},
+            {"RCTRL", SDL_SCANCODE_RCTRL},
+            {"LALT", SDL_SCANCODE_LALT},
+            {"RALT", SDL_SCANCODE_RALT},
+            {"LGUI", SDL_SCANCODE_LGUI},
+            {"RGUI", SDL_SCANCODE_RGUI},
             {"MENU", SDL_SCANCODE_MENU},
         };
         for (const auto& [n, code] : named) t[p + n] = code;
@@ -93,8 +113,8 @@ bool keyBindingsReadable(const std::string& path) {
 
 void writeSettingsFile(XMLDocument& file, const std::string& path) {
     if (!saveXmlAtomically(file, path))
-        std::cerr << "Could not write the settings file " << path
-                  << ": the changes last only until the game ends." << std::endl;
+        std::cerr << "Could not write the settings file " << path << ": the changes last only until the game ends."
+                  << std::endl;
 }
 
 // The element of that name under the root, created when the player's file lacks it.
@@ -155,8 +175,8 @@ private:
     void mend(const char* name, const char* attribute) {
         const char* fallback = defaultOf(name)->Attribute(attribute);
         FATAL_CHECK(fallback != nullptr, "the shipped settings hold every setting");
-        std::cerr << "The setting \"" << name << "\" in " << m_sPath
-                  << " is missing or not valid; the default \"" << fallback << "\" is used." << std::endl;
+        std::cerr << "The setting \"" << name << "\" in " << m_sPath << " is missing or not valid; the default \""
+                  << fallback << "\" is used." << std::endl;
         childOrNew(m_file, m_root, name)->SetAttribute(attribute, fallback);
         m_bMended = true;
     }
@@ -181,8 +201,7 @@ bool isKnownLanguage(const std::string& language) {
 }
 } // namespace
 
-std::string Settings::openPlayerFile(const std::string& name,
-                                     bool (*readable)(const std::string&)) {
+std::string Settings::openPlayerFile(const std::string& name, bool (*readable)(const std::string&)) {
     Paths::registerPlayerFile(name);
     const std::string path = Paths::resolve(name);
     std::error_code ec;
@@ -200,8 +219,8 @@ void Settings::onGameLoading(const Event_GameLoading& loading) {
     readSettingsFile(openPlayerFile(m_sFilename, settingsReadable));
 
     g_eventBus.dispatch(std::make_shared<Event_SendSettings>(
-        m_bFullscreen, m_iResolution.x, m_iResolution.y, m_sWindowName, m_pKeyMap,
-        m_fCameraPositionSensitivity, m_fCameraZoomSensitivity, m_fMusicVolume, m_fSoundsVolume));
+        m_bFullscreen, m_iResolution.x, m_iResolution.y, m_sWindowName, m_pKeyMap, m_fCameraPositionSensitivity,
+        m_fCameraZoomSensitivity, m_fMusicVolume, m_fSoundsVolume));
     std::cout << "Settings" << std::endl;
 }
 
@@ -231,8 +250,7 @@ void Settings::readSettingsFile(const std::string& path) {
     read.readBool("resolutionAuto", m_bIsResolutionAuto);
     if (m_bIsResolutionAuto) {
         SDL_DisplayMode mode;
-        if (SDL_GetDesktopDisplayMode(0, &mode) == 0)
-            m_iResolution = {mode.w, mode.h};
+        if (SDL_GetDesktopDisplayMode(0, &mode) == 0) m_iResolution = {mode.w, mode.h};
         else
             std::cerr << "The desktop's size cannot be read (" << SDL_GetError() << "); the window opens at "
                       << m_iResolution.x << "x" << m_iResolution.y << "." << std::endl;
@@ -254,8 +272,8 @@ void Settings::readSettingsFile(const std::string& path) {
         if (g_steamManager) {
             std::string steam = SteamApps()->GetCurrentGameLanguage();
             if (!steam.empty()) steam[0] = char(std::toupper(static_cast<unsigned char>(steam[0])));
-            const bool known = steam == "French" || steam == "English" || steam == "German" ||
-                               steam == "Schinese" || steam == "Spanish" || steam == "Russian";
+            const bool known = steam == "French" || steam == "English" || steam == "German" || steam == "Schinese" ||
+                               steam == "Spanish" || steam == "Russian";
             m_sLanguage = known ? steam : "English";
             if (m_sLanguage == "Schinese") {
                 m_bCompressAlpha = false;
@@ -281,8 +299,7 @@ void Settings::loadKeyBindings(std::string fileName) {
                   << "); no key is bound." << std::endl;
         return;
     }
-    for (XMLElement* key = keyBindingFile.FirstChildElement("key"); key;
-         key = key->NextSiblingElement("key")) {
+    for (XMLElement* key = keyBindingFile.FirstChildElement("key"); key; key = key->NextSiblingElement("key")) {
         const char* value = key->Attribute("value");
         const char* name = key->Attribute("name");
         const char* action = key->Attribute("action");

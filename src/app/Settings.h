@@ -10,7 +10,9 @@ class Event_ApplySettings;
 class Event_AskForCameraSettings;
 class Event_AskForResolution;
 class Event_GameLoading;
-namespace tinyxml2 { class XMLDocument; }
+namespace tinyxml2 {
+class XMLDocument;
+}
 
 int scancodeFromName(std::string name);
 
@@ -65,7 +67,7 @@ private:
     float m_fMusicVolume = 0.f;
     float m_fSoundsVolume = 0.f;
     std::string m_sLanguage;
-    std::string m_sFilename;   // "Resources/" + the loader file's name
+    std::string m_sFilename; // "Resources/" + the loader file's name
     bool m_bIsResolutionAuto = false;
     bool m_bVSync = false;
     bool m_bCompressAlpha = false;

@@ -37,15 +37,12 @@ void SoundManager::releaseAudio() {
     m_mSounds.clear();
 }
 
-void SoundManager::onGameLoading(const Event_GameLoading& event) {
-    loadSoundFile(event.m_sSoundFile);
-}
+void SoundManager::onGameLoading(const Event_GameLoading& event) { loadSoundFile(event.m_sSoundFile); }
 
 void SoundManager::loadSoundFile(const std::string& fileName) {
     releaseAudio();
     XMLDocument file;
-    readAudioList(file, fileName, "Resources/Sound.a",
-                  "PHYSFS_addToSearchPath(\"Resources/Sound.a\", 0)");
+    readAudioList(file, fileName, "Resources/Sound.a", "PHYSFS_addToSearchPath(\"Resources/Sound.a\", 0)");
     XMLElement* xSounds = file.FirstChildElement("sounds");
     FATAL_CHECK(xSounds != nullptr, "xSounds != nullptr");
 
@@ -53,8 +50,7 @@ void SoundManager::loadSoundFile(const std::string& fileName) {
     if (bAudio) Mix_AllocateChannels(kChannelCount);
 
     int lastFixedChannel = -1;
-    for (XMLElement* xSound = xSounds->FirstChildElement("sound"); xSound;
-         xSound = xSound->NextSiblingElement()) {
+    for (XMLElement* xSound = xSounds->FirstChildElement("sound"); xSound; xSound = xSound->NextSiblingElement()) {
         const char* name = xSound->Attribute("name");
         const char* fileAttr = xSound->Attribute("file");
         FATAL_CHECK(name != nullptr, "xSound->Attribute(\"name\") != nullptr");
@@ -66,16 +62,15 @@ void SoundManager::loadSoundFile(const std::string& fileName) {
         xSound->QueryIntAttribute("variance", &record.variance);
         xSound->QueryIntAttribute("channel", &record.channel);
         SOFT_CHECK(record.channel >= -1 && record.channel < kChannelCount,
-                   ("sound \"" + std::string(name) + "\" names a channel the mixer does not have")
-                       .c_str());
+                   ("sound \"" + std::string(name) + "\" names a channel the mixer does not have").c_str());
         if (record.channel < -1 || record.channel >= kChannelCount) record.channel = -1;
         lastFixedChannel = std::max(lastFixedChannel, record.channel);
 
         if (bAudio && !bytes.empty()) {
             record.chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
             if (!record.chunk)
-                std::cerr << "Sound \"" << name << "\" (" << sFilename
-                          << ") cannot be decoded: " << Mix_GetError() << std::endl;
+                std::cerr << "Sound \"" << name << "\" (" << sFilename << ") cannot be decoded: " << Mix_GetError()
+                          << std::endl;
         }
         auto it = m_mSounds.find(name);
         if (it != m_mSounds.end()) {
@@ -124,13 +119,9 @@ void SoundManager::play(const std::string& name) {
     Mix_PlayChannel(record->channel, record->chunk, 0);
 }
 
-void SoundManager::onSendSettings(const Event_SendSettings& event) {
-    setVolume(event.m_fSoundsVolume);
-}
+void SoundManager::onSendSettings(const Event_SendSettings& event) { setVolume(event.m_fSoundsVolume); }
 
-void SoundManager::onApplySettings(const Event_ApplySettings& event) {
-    setVolume(event.m_fSoundsVolume);
-}
+void SoundManager::onApplySettings(const Event_ApplySettings& event) { setVolume(event.m_fSoundsVolume); }
 
 void SoundManager::setVolume(float volume) {
     m_iVolume = int(std::clamp(volume, 0.f, 1.f) * 128.f);

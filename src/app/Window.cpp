@@ -29,8 +29,8 @@ std::array<std::uint32_t, 32 * 32> makeIcon() {
             const bool tooth = SDL_cosf(angle * 8.f) > 0.3f;
             const float outer = tooth ? 15.5f : 12.5f;
             std::uint32_t c = 0;
-            if (r2 <= 4.f * 4.f) c = 0;                                  // axle hole
-            else if (r2 <= outer * outer) c = rgba(176, 120, 48, 255);     // brass
+            if (r2 <= 4.f * 4.f) c = 0;                                // axle hole
+            else if (r2 <= outer * outer) c = rgba(176, 120, 48, 255); // brass
             if (c && r2 > 10.5f * 10.5f && r2 <= 12.5f * 12.5f) c = rgba(120, 78, 30, 255);
             pixels[size_t(y * 32 + x)] = c;
         }
@@ -44,9 +44,7 @@ Window::Window() {
     m_subscriptions.add(g_eventBus.subscribe<Event_ApplySettings>(this, &Window::onApplySettings));
 }
 
-Window::~Window() {
-    destroy();
-}
+Window::~Window() { destroy(); }
 
 void Window::destroy() {
     if (m_pWindow) {
@@ -62,18 +60,18 @@ void Window::onSendSettings(const Event_SendSettings& settings) {
     m_iWidth = settings.m_iWidth;
     m_iHeight = settings.m_iHeight;
 
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN | SDL_WINDOW_INPUT_FOCUS |
-                   SDL_WINDOW_MOUSE_FOCUS | SDL_WINDOW_ALLOW_HIGHDPI;
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN | SDL_WINDOW_INPUT_FOCUS | SDL_WINDOW_MOUSE_FOCUS |
+                   SDL_WINDOW_ALLOW_HIGHDPI;
     if (m_bFullscreen) flags |= SDL_WINDOW_FULLSCREEN;
     auto create = [&] {
-        return SDL_CreateWindow(settings.m_sWindowName.c_str(), SDL_WINDOWPOS_CENTERED,
-                                SDL_WINDOWPOS_CENTERED, m_iWidth, m_iHeight, flags);
+        return SDL_CreateWindow(settings.m_sWindowName.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                m_iWidth, m_iHeight, flags);
     };
     m_pWindow = create();
     if (!m_pWindow) {
         // Many displays offer no 4x multisampled visual: go on without multisampling.
-        std::cerr << "No multisampled window (" << SDL_GetError()
-                  << "); creating the window without multisampling" << std::endl;
+        std::cerr << "No multisampled window (" << SDL_GetError() << "); creating the window without multisampling"
+                  << std::endl;
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
         m_pWindow = create();
@@ -88,8 +86,7 @@ void Window::onSendSettings(const Event_SendSettings& settings) {
     g_window = m_pWindow;
 
     auto icon = makeIcon();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceFrom(icon.data(), 32, 32, 32, 128, 0xff, 0xff00,
-                                                    0xff0000, 0xff000000);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceFrom(icon.data(), 32, 32, 32, 128, 0xff, 0xff00, 0xff0000, 0xff000000);
     if (surface) {
         SDL_SetWindowIcon(m_pWindow, surface);
         SDL_FreeSurface(surface);

@@ -120,7 +120,8 @@ void CollectorBuilding::onRemoved(int argument) {
     if (!g_objectManager) return;
     g_objectManager->notifyLinkedRemoved(m_iIndex, "Unit_Carrier");
     const GlobalCollectorBuilding* descriptor = getCollectorDescriptor();
-    if (descriptor && !descriptor->unitProd.empty()) g_objectManager->notifyLinkedRemoved(m_iIndex, descriptor->unitProd);
+    if (descriptor && !descriptor->unitProd.empty())
+        g_objectManager->notifyLinkedRemoved(m_iIndex, descriptor->unitProd);
 }
 
 BuildingWindowInfo CollectorBuilding::fillInfoPanel() {
@@ -144,11 +145,13 @@ BuildingWindowInfo CollectorBuilding::fillInfoPanel() {
 
 const SaveFields<CollectorBuilding>& CollectorBuilding::saveFields() {
     using F = SaveFields<CollectorBuilding>;
-    static const F fields("obj (collector's workplace)", "A workplace whose walker collects: the fields of a workplace, then these.", [](F& f) {
-        f.flag("collectorDispo", &CollectorBuilding::m_bCollectorDispo)
-            .number("collectorIndex", &CollectorBuilding::m_iCollectorIndex, 0, F::kAny, "the walker's index")
-            .onlyIf([](const CollectorBuilding& b) { return !b.m_bCollectorDispo; }, "while the walker is out");
-    });
+    static const F fields(
+        "obj (collector's workplace)", "A workplace whose walker collects: the fields of a workplace, then these.",
+        [](F& f) {
+            f.flag("collectorDispo", &CollectorBuilding::m_bCollectorDispo)
+                .number("collectorIndex", &CollectorBuilding::m_iCollectorIndex, 0, F::kAny, "the walker's index")
+                .onlyIf([](const CollectorBuilding& b) { return !b.m_bCollectorDispo; }, "while the walker is out");
+        });
     return fields;
 }
 

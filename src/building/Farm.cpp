@@ -46,7 +46,8 @@ GlobalObject* Farm::loadDescriptor(GlobalObject* into) {
         if (!parts.isNil()) descriptor->nbParts = parts.toInt("nbParts");
     }
     // Fields share the workers by division: a farm needs at least one.
-    SOFT_CHECK(descriptor->nbParts >= 1, ("BUG WITH nbParts of " + m_sTypeName + ": a farm has at least one field").c_str());
+    SOFT_CHECK(descriptor->nbParts >= 1,
+               ("BUG WITH nbParts of " + m_sTypeName + ": a farm has at least one field").c_str());
     if (descriptor->nbParts < 1) descriptor->nbParts = 1;
     descriptor->daysToProd = descriptor->dateStart.daysUntil(descriptor->dateEnd);
     return into;
@@ -105,7 +106,8 @@ void Farm::productionTick() {
         part.workers = std::clamp(m_iWorkers - int(i) * part.workersPerPart, 0, part.workersPerPart);
     }
     const Date today = g_workplaceServices.today();
-    if (seasonOn(today, descriptor->dateStart, descriptor->dateEnd) == Season::HarvestDay && !(m_lastHarvest == today)) {
+    if (seasonOn(today, descriptor->dateStart, descriptor->dateEnd) == Season::HarvestDay &&
+        !(m_lastHarvest == today)) {
         m_lastHarvest = today;
         onProductionDone();
         m_fProgress = 0.f;
@@ -129,7 +131,8 @@ void Farm::productionTick() {
 bool Farm::onProductionDone() {
     const GlobalFarm* descriptor = getFarmDescriptor();
     if (!descriptor || descriptor->resType < 0) return true;
-    const float amount = wholeHundreds(m_fProgress, descriptor->progressMax, descriptor->productionSize * harvestBonus());
+    const float amount =
+        wholeHundreds(m_fProgress, descriptor->progressMax, descriptor->productionSize * harvestBonus());
     // What finds no room at harvest is lost in the field.
     recordProduction(productionAmount(), amount, descriptor->resType);
     return true;
@@ -160,7 +163,8 @@ void Farm::frameUpdate() {
     for (size_t i = 0; i < m_vParts.size(); ++i) {
         const auto found = parts.find("Farmer" + std::to_string(i + 1));
         if (found == parts.end() || !found->second) continue;
-        found->second->m_iCurrentState = m_vParts[i].workers > 0 ? AnimationState::RunningLoop : AnimationState::Invisible;
+        found->second->m_iCurrentState =
+            m_vParts[i].workers > 0 ? AnimationState::RunningLoop : AnimationState::Invisible;
     }
 }
 
@@ -201,9 +205,10 @@ BuildingWindowInfo Farm::fillInfoPanel() {
 // Save form.
 
 const SaveFields<Farm>& Farm::saveFields() {
-    static const SaveFields<Farm> fields("obj (farm)", "A farm: the fields of a workplace, then these.", [](SaveFields<Farm>& f) {
-        f.matchedList("parts", "prodPart", &Farm::m_vParts, ProdPart::saveFields(), "the farm's fields, in order");
-    });
+    static const SaveFields<Farm> fields(
+        "obj (farm)", "A farm: the fields of a workplace, then these.", [](SaveFields<Farm>& f) {
+            f.matchedList("parts", "prodPart", &Farm::m_vParts, ProdPart::saveFields(), "the farm's fields, in order");
+        });
     return fields;
 }
 

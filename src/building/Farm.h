@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-template <class T> class SaveFields;
+template <class T>
+class SaveFields;
 
 class GlobalFarm;
 

@@ -66,7 +66,8 @@ void Market::computeNeeds() {
     for (const Slot* slot : m_pInventorySystem->getStock().getSlots()) {
         const int t = slot->m_iType;
         if (t < 0 || t >= int(m_vNeedRes.size())) continue;
-        if (slot->m_fQty < m_pInventorySystem->getCapacity(t) * entry(descriptor->percent, t)) m_vNeedRes[size_t(t)] = true;
+        if (slot->m_fQty < m_pInventorySystem->getCapacity(t) * entry(descriptor->percent, t))
+            m_vNeedRes[size_t(t)] = true;
     }
 }
 
@@ -86,7 +87,8 @@ void Market::dailyUpdate() {
     if (!tripWorthIt()) return;
     Object* storage = nullptr;
     std::string getterType;
-    if (m_bGetterFoodDispo && (storage = findStorage("Building_Granary", "Unit_GetterFood"))) getterType = "Unit_GetterFood";
+    if (m_bGetterFoodDispo && (storage = findStorage("Building_Granary", "Unit_GetterFood")))
+        getterType = "Unit_GetterFood";
     else if (m_bGetterOtherDispo && (storage = findStorage("Building_Warehouse", "Unit_GetterOther")))
         getterType = "Unit_GetterOther";
     else if (m_bGetterUtensilDispo && (storage = findStorage("Building_Warehouse", "Unit_GetterUtensil")))
@@ -161,13 +163,15 @@ BuildingWindowInfo Market::fillInfoPanel() {
         for (const Slot* slot : m_pInventorySystem->getStock().getSlots()) {
             const int t = slot->m_iType;
             const std::string name = t >= 0 && t < int(g_resourceNames.size()) ? g_resourceNames[size_t(t)] : "";
-            const std::string state =
-                slot->m_fQty != 0.f
-                    ? "[vert-alignment='centre'][font='QRNVelmeRegular-14'][colour='FF859748']" + getText("storage", "nonEmpty")
-                    : "[vert-alignment='centre'][font='QRNVelmeItalic-14'][colour='FFCE4141']" + getText("storage", "empty");
+            const std::string state = slot->m_fQty != 0.f
+                                          ? "[vert-alignment='centre'][font='QRNVelmeRegular-14'][colour='FF859748']" +
+                                                getText("storage", "nonEmpty")
+                                          : "[vert-alignment='centre'][font='QRNVelmeItalic-14'][colour='FFCE4141']" +
+                                                getText("storage", "empty");
             // Without a filter entry the resource is plainly accepted.
-            const int mode = filter && t >= 0 && t < int(filter->m_vElements.size()) ? filter->m_vElements[size_t(t)].m_iType
-                                                                                      : int(FilterMode::Accept);
+            const int mode = filter && t >= 0 && t < int(filter->m_vElements.size())
+                                 ? filter->m_vElements[size_t(t)].m_iType
+                                 : int(FilterMode::Accept);
             info->push_back(name + "_" + state + "_" + std::to_string(mode));
         }
     }
@@ -176,34 +180,38 @@ BuildingWindowInfo Market::fillInfoPanel() {
 
 const SaveFields<Market>& Market::saveFields() {
     using F = SaveFields<Market>;
-    static const F fields("obj (market)", "A market: the fields of a walker-producing workplace, then these.", [](F& f) {
-        f.flag("getterFoodDispo", &Market::m_bGetterFoodDispo)
-            .flag("getterOtherDispo", &Market::m_bGetterOtherDispo)
-            .flag("getterUtensilDispo", &Market::m_bGetterUtensilDispo)
-            .part("allResNeed/needRes", "one `<needRes resType=\"unsigned\" needed=\"flag\">` per resource, in resource order",
-                  [](Market& market, XMLElement* e) {
-                      XMLElement* xAll = e->GetDocument()->NewElement("allResNeed");
-                      for (size_t i = 0; i < market.m_vNeedRes.size(); ++i) {
-                          XMLElement* xNeed = e->GetDocument()->NewElement("needRes");
-                          xNeed->SetAttribute("resType", unsigned(i));
-                          xNeed->SetAttribute("needed", market.m_vNeedRes[i] ? 1 : 0);
-                          xAll->InsertEndChild(xNeed);
-                      }
-                      e->InsertEndChild(xAll);
-                  },
-                  [](Market& market, XMLElement* e) {
-                      XMLElement* xAll = savefields::child(e, "allResNeed");
-                      size_t k = 0;
-                      for (XMLElement* xNeed = xAll->FirstChildElement("needRes"); xNeed; xNeed = xNeed->NextSiblingElement("needRes"), ++k) {
-                          savefields::readNumber(xNeed, "resType", SaveFormat::Unsigned, double(k), double(k));
-                          const bool needed = savefields::readFlag(xNeed, "needed");
-                          if (k < market.m_vNeedRes.size()) market.m_vNeedRes[k] = needed;
-                      }
-                      if (k != market.m_vNeedRes.size())
-                          savefields::refuse(xAll, "holds " + std::to_string(k) + " <needRes> for " +
-                                                       std::to_string(market.m_vNeedRes.size()) + " resources");
-                  });
-    });
+    static const F fields(
+        "obj (market)", "A market: the fields of a walker-producing workplace, then these.", [](F& f) {
+            f.flag("getterFoodDispo", &Market::m_bGetterFoodDispo)
+                .flag("getterOtherDispo", &Market::m_bGetterOtherDispo)
+                .flag("getterUtensilDispo", &Market::m_bGetterUtensilDispo)
+                .part(
+                    "allResNeed/needRes",
+                    "one `<needRes resType=\"unsigned\" needed=\"flag\">` per resource, in resource order",
+                    [](Market& market, XMLElement* e) {
+                        XMLElement* xAll = e->GetDocument()->NewElement("allResNeed");
+                        for (size_t i = 0; i < market.m_vNeedRes.size(); ++i) {
+                            XMLElement* xNeed = e->GetDocument()->NewElement("needRes");
+                            xNeed->SetAttribute("resType", unsigned(i));
+                            xNeed->SetAttribute("needed", market.m_vNeedRes[i] ? 1 : 0);
+                            xAll->InsertEndChild(xNeed);
+                        }
+                        e->InsertEndChild(xAll);
+                    },
+                    [](Market& market, XMLElement* e) {
+                        XMLElement* xAll = savefields::child(e, "allResNeed");
+                        size_t k = 0;
+                        for (XMLElement* xNeed = xAll->FirstChildElement("needRes"); xNeed;
+                             xNeed = xNeed->NextSiblingElement("needRes"), ++k) {
+                            savefields::readNumber(xNeed, "resType", SaveFormat::Unsigned, double(k), double(k));
+                            const bool needed = savefields::readFlag(xNeed, "needed");
+                            if (k < market.m_vNeedRes.size()) market.m_vNeedRes[k] = needed;
+                        }
+                        if (k != market.m_vNeedRes.size())
+                            savefields::refuse(xAll, "holds " + std::to_string(k) + " <needRes> for " +
+                                                         std::to_string(market.m_vNeedRes.size()) + " resources");
+                    });
+        });
     return fields;
 }
 

@@ -37,6 +37,7 @@ std::string ProdPart::getStage() const {
 void ProdPart::grow() {
     if (workers <= 0 || workersPerPart <= 0) return;
     if (progressBar < float(progressBarMax))
-        progressBar += float(workers) / float(workersPerPart) * (float(progressBarMax) / float(daysToProd < 1 ? 1 : daysToProd));
+        progressBar +=
+            float(workers) / float(workersPerPart) * (float(progressBarMax) / float(daysToProd < 1 ? 1 : daysToProd));
     else progressBar = float(progressBarMax);
 }

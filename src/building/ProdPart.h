@@ -3,7 +3,8 @@
 
 #include <string>
 
-template <class T> class SaveFields;
+template <class T>
+class SaveFields;
 
 // One field of a farm: its workers and its growth.
 class ProdPart : public ISerializable {

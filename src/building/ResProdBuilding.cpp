@@ -105,7 +105,8 @@ bool ResProdBuilding::onProductionDone() {
     const GlobalResProdBuilding* descriptor = getProdDescriptor();
     if (!descriptor) return true;
     const float amount = productionAmount();
-    if (descriptor->productionSize != 0.f && (!m_pInventorySystem || !m_pInventorySystem->canReceive(amount, descriptor->resType)))
+    if (descriptor->productionSize != 0.f &&
+        (!m_pInventorySystem || !m_pInventorySystem->canReceive(amount, descriptor->resType)))
         return false;
     for (const auto& [type, qty] : *descriptor->resNeeded) {
         g_workplaceServices.addToResourceSeries(qty, kRowConsumed, type);

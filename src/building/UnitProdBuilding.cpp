@@ -27,7 +27,8 @@ GlobalObject* UnitProdBuilding::loadDescriptor(GlobalObject* into) {
     if (!into) into = new GlobalUnitProdBuilding();
     ResProdBuilding::loadDescriptor(into);
     if (g_luaManager)
-        askObjectDescriptorString(*g_luaManager, m_sTypeName, "unitProd", static_cast<GlobalUnitProdBuilding*>(into)->unitProd);
+        askObjectDescriptorString(*g_luaManager, m_sTypeName, "unitProd",
+                                  static_cast<GlobalUnitProdBuilding*>(into)->unitProd);
     return into;
 }
 
@@ -112,11 +113,13 @@ BuildingWindowInfo UnitProdBuilding::fillInfoPanel() {
 
 const SaveFields<UnitProdBuilding>& UnitProdBuilding::saveFields() {
     using F = SaveFields<UnitProdBuilding>;
-    static const F fields("obj (walker-producing workplace)", "A workplace that sends a walker out: the fields of a workplace, then these.", [](F& f) {
-        f.flag("unitReady", &UnitProdBuilding::m_bUnitReady)
-            .number("unitIndex", &UnitProdBuilding::m_iUnitIndex, 0, F::kAny, "the walker's index")
-            .onlyIf([](const UnitProdBuilding& b) { return !b.m_bUnitReady; }, "while the walker is out");
-    });
+    static const F fields(
+        "obj (walker-producing workplace)",
+        "A workplace that sends a walker out: the fields of a workplace, then these.", [](F& f) {
+            f.flag("unitReady", &UnitProdBuilding::m_bUnitReady)
+                .number("unitIndex", &UnitProdBuilding::m_iUnitIndex, 0, F::kAny, "the walker's index")
+                .onlyIf([](const UnitProdBuilding& b) { return !b.m_bUnitReady; }, "while the walker is out");
+        });
     return fields;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 #include "building/ResProdBuilding.h"
 
-template <class T> class SaveFields;
+template <class T>
+class SaveFields;
 
 class GlobalUnitProdBuilding;
 

@@ -24,17 +24,13 @@ public:
         std::uintptr_t object = 0;
         std::array<unsigned char, 16> callback{};
         bool operator<(const Listener& o) const;
-        bool operator==(const Listener& o) const {
-            return object == o.object && callback == o.callback;
-        }
+        bool operator==(const Listener& o) const { return object == o.object && callback == o.callback; }
     };
 
     template <class T>
     void subscribe(EventTypeId id, T* object, void (T::*callback)(std::shared_ptr<IEvent>)) {
         const Listener key = makeListener(object, callback);
-        subscribeRecord(id, key, [object, callback](std::shared_ptr<IEvent> e) {
-            (object->*callback)(std::move(e));
-        });
+        subscribeRecord(id, key, [object, callback](std::shared_ptr<IEvent> e) { (object->*callback)(std::move(e)); });
     }
 
     template <class T>
@@ -144,10 +140,9 @@ template <class E, class T>
 EventSubscription EventBus::subscribe(std::type_identity_t<T>* object, void (T::*callback)(const E&)) {
     static_assert(std::is_base_of_v<IEvent, E>, "a handler takes an event");
     // The bus routes by E::TYPE, so whatever reaches this record is an E.
-    auto record = subscribeRecord(E::TYPE, makeListener(object, callback),
-                                  [object, callback](std::shared_ptr<IEvent> e) {
-                                      (object->*callback)(static_cast<const E&>(*e));
-                                  });
+    auto record = subscribeRecord(
+        E::TYPE, makeListener(object, callback),
+        [object, callback](std::shared_ptr<IEvent> e) { (object->*callback)(static_cast<const E&>(*e)); });
     if (!record) return {};
     return EventSubscription(this, E::TYPE, record);
 }

@@ -9,8 +9,10 @@ class Event_ClickToGameplay : public IEvent {
 public:
     static constexpr EventTypeId TYPE = 0x3d5ad5f6;
 
-    Event_ClickToGameplay(float2 devicePosition, int2 tile, float2 worldPosition, float2 windowPixel, std::string action)
-        : m_vDevicePosition(devicePosition), m_vTile(tile), m_vWorldPosition(worldPosition), m_vWindowPixel(windowPixel), m_sAction(action) {}
+    Event_ClickToGameplay(float2 devicePosition, int2 tile, float2 worldPosition, float2 windowPixel,
+                          std::string action)
+        : m_vDevicePosition(devicePosition), m_vTile(tile), m_vWorldPosition(worldPosition),
+          m_vWindowPixel(windowPixel), m_sAction(action) {}
     Event_ClickToGameplay(const Event_ClickToGameplay&) = default;
     EventTypeId getType() const override { return TYPE; }
 

@@ -10,7 +10,8 @@ public:
     static constexpr EventTypeId TYPE = 0xd5e75beb;
 
     Event_MouseClick(float2 devicePosition, int2 tile, float2 worldPosition, float2 windowPixel, std::string action)
-        : m_vDevicePosition(devicePosition), m_vTile(tile), m_vWorldPosition(worldPosition), m_vWindowPixel(windowPixel), m_sAction(action) {}
+        : m_vDevicePosition(devicePosition), m_vTile(tile), m_vWorldPosition(worldPosition),
+          m_vWindowPixel(windowPixel), m_sAction(action) {}
     Event_MouseClick(const Event_MouseClick&) = default;
     EventTypeId getType() const override { return TYPE; }
 

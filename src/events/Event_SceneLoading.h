@@ -6,8 +6,14 @@ class Event_SceneLoading : public IEvent {
 public:
     static constexpr EventTypeId TYPE = 0xea5dddf5;
 
-    Event_SceneLoading(std::string mapFile, std::string shaderFile, std::string calendarFile, std::string cameraFile, std::string animationFile, std::string subSpriteFile, std::string rectangularFile, std::string partialAnimationFile, std::string objectTextureFile, std::string mapTextureFile, std::string objectTextureDataFile)
-        : m_sMapFile(mapFile), m_sShaderFile(shaderFile), m_sCalendarFile(calendarFile), m_sCameraFile(cameraFile), m_sAnimationFile(animationFile), m_sSubSpriteFile(subSpriteFile), m_sRectangularFile(rectangularFile), m_sPartialAnimationFile(partialAnimationFile), m_sObjectTextureFile(objectTextureFile), m_sMapTextureFile(mapTextureFile), m_sObjectTextureDataFile(objectTextureDataFile) {}
+    Event_SceneLoading(std::string mapFile, std::string shaderFile, std::string calendarFile, std::string cameraFile,
+                       std::string animationFile, std::string subSpriteFile, std::string rectangularFile,
+                       std::string partialAnimationFile, std::string objectTextureFile, std::string mapTextureFile,
+                       std::string objectTextureDataFile)
+        : m_sMapFile(mapFile), m_sShaderFile(shaderFile), m_sCalendarFile(calendarFile), m_sCameraFile(cameraFile),
+          m_sAnimationFile(animationFile), m_sSubSpriteFile(subSpriteFile), m_sRectangularFile(rectangularFile),
+          m_sPartialAnimationFile(partialAnimationFile), m_sObjectTextureFile(objectTextureFile),
+          m_sMapTextureFile(mapTextureFile), m_sObjectTextureDataFile(objectTextureDataFile) {}
     Event_SceneLoading(const Event_SceneLoading&) = default;
     EventTypeId getType() const override { return TYPE; }
 

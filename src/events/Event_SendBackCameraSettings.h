@@ -6,7 +6,8 @@ public:
     static constexpr EventTypeId TYPE = 0x15fa2a1b;
 
     Event_SendBackCameraSettings(float cameraPositionSensitivity, float cameraZoomSensitivity, int width, int height)
-        : m_fCameraPositionSensitivity(cameraPositionSensitivity), m_fCameraZoomSensitivity(cameraZoomSensitivity), m_iWidth(width), m_iHeight(height) {}
+        : m_fCameraPositionSensitivity(cameraPositionSensitivity), m_fCameraZoomSensitivity(cameraZoomSensitivity),
+          m_iWidth(width), m_iHeight(height) {}
     Event_SendBackCameraSettings(const Event_SendBackCameraSettings&) = default;
     EventTypeId getType() const override { return TYPE; }
 

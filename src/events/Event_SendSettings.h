@@ -9,8 +9,12 @@ class Event_SendSettings : public IEvent {
 public:
     static constexpr EventTypeId TYPE = 0x672f1c0a;
 
-    Event_SendSettings(bool fullscreen, int width, int height, std::string windowName, std::shared_ptr<KeyMap> keyMap, float cameraPositionSensitivity, float cameraZoomSensitivity, float musicVolume, float soundsVolume)
-        : m_bFullscreen(fullscreen), m_iWidth(width), m_iHeight(height), m_sWindowName(windowName), m_pKeyMap(keyMap), m_fCameraPositionSensitivity(cameraPositionSensitivity), m_fCameraZoomSensitivity(cameraZoomSensitivity), m_fMusicVolume(musicVolume), m_fSoundsVolume(soundsVolume) {}
+    Event_SendSettings(bool fullscreen, int width, int height, std::string windowName, std::shared_ptr<KeyMap> keyMap,
+                       float cameraPositionSensitivity, float cameraZoomSensitivity, float musicVolume,
+                       float soundsVolume)
+        : m_bFullscreen(fullscreen), m_iWidth(width), m_iHeight(height), m_sWindowName(windowName), m_pKeyMap(keyMap),
+          m_fCameraPositionSensitivity(cameraPositionSensitivity), m_fCameraZoomSensitivity(cameraZoomSensitivity),
+          m_fMusicVolume(musicVolume), m_fSoundsVolume(soundsVolume) {}
     Event_SendSettings(const Event_SendSettings&) = default;
     EventTypeId getType() const override { return TYPE; }
 

@@ -32,16 +32,18 @@ const Category kCategories[] = {
      "Container_BuildingAdministration/Decoration_PannelAdministration/Text_PannelAdministration", "Administration"},
     {"CategoryDecorations", "Container_BuildingDecoration",
      "Container_BuildingDecoration/Decoration_PannelDecoration/Text_PannelDecoration", "Decoration"},
-    {"CategoryFood", "Container_BuildingBarFood", "Container_BuildingBarFood/Decoration_PannelFood/Text_PannelFood", "Food"},
-    {"CategoryHouse", "Container_BuildingBarHouse", "Container_BuildingBarHouse/Decoration_PannelHouse/Text_PannelHouse",
-     "House"},
+    {"CategoryFood", "Container_BuildingBarFood", "Container_BuildingBarFood/Decoration_PannelFood/Text_PannelFood",
+     "Food"},
+    {"CategoryHouse", "Container_BuildingBarHouse",
+     "Container_BuildingBarHouse/Decoration_PannelHouse/Text_PannelHouse", "House"},
     {"CategoryIndustry", "Container_BuildingIndustry",
      "Container_BuildingIndustry/Decoration_PannelIndustry/Text_PannelIndustry", "Industry"},
-    {"CategoryService", "Container_BuildingService", "Container_BuildingService/Decoration_PannelService/Text_PannelService",
-     "Service"},
+    {"CategoryService", "Container_BuildingService",
+     "Container_BuildingService/Decoration_PannelService/Text_PannelService", "Service"},
     {"CategoryStockage", "Container_BuildingBarStorage",
      "Container_BuildingBarStorage/Decoration_PannelStorage/Text_PannelStorage", "Storage"},
-    {"CategorySteam", "Container_BuildingSteam", "Container_BuildingSteam/Decoration_PannelSteam/Text_PannelSteam", "Steam"},
+    {"CategorySteam", "Container_BuildingSteam", "Container_BuildingSteam/Decoration_PannelSteam/Text_PannelSteam",
+     "Steam"},
     {"CategoryMonument", "Container_BuildingMonument",
      "Container_BuildingMonument/Decoration_PannelMonument/Text_PannelMonument", "Monument"},
 };
@@ -64,15 +66,16 @@ const SubCategory kSubCategories[] = {
 const std::pair<const char*, std::vector<const char*>> kBuildingCategories[] = {
     {"CategoryAdministration", {"Building_Exorcist", "Building_Maintenance", "Building_Taxman", "Building_Townhall"}},
     {"CategoryFood",
-     {"Building_Abbey", "Building_Bakery", "Building_Distillery", "Building_Fishery", "Building_Poacher", "Building_Windmill"}},
+     {"Building_Abbey", "Building_Bakery", "Building_Distillery", "Building_Fishery", "Building_Poacher",
+      "Building_Windmill"}},
     {"CategoryHouse", {"Building_HousePoor", "Building_HouseRich"}},
     {"CategoryStockage",
      {"Building_Commerce", "Building_Emporium", "Building_Granary", "Building_Store", "Building_Warehouse"}},
     {"CategoryIndustry",
      {"Building_Greenhouse", "Building_Hardware", "Building_Jewelery", "Building_SilkwormsRanch", "Building_Tailor"}},
     {"CategoryService",
-     {"Building_Cafe", "Building_Herbalist", "Building_Kiosk", "Building_PublicBath", "Building_Theater", "Building_Wash",
-      "Building_Well"}},
+     {"Building_Cafe", "Building_Herbalist", "Building_Kiosk", "Building_PublicBath", "Building_Theater",
+      "Building_Wash", "Building_Well"}},
     {"CategorySteam", {"Building_Capacitor", "Building_Extractor", "Building_Pipeline"}},
 };
 
@@ -112,7 +115,9 @@ const std::pair<const char*, std::vector<std::string>> kFilterTooltips[] = {
 };
 
 // The button of a category below the bar.
-std::string categoryButton(const std::string& category) { return std::string(ChildPaths::Bar) + "/Category_" + category; }
+std::string categoryButton(const std::string& category) {
+    return std::string(ChildPaths::Bar) + "/Category_" + category;
+}
 
 std::string prefixOf(const std::string& name) { return name.substr(0, name.find('_')); }
 std::string suffixOf(const std::string& name) {
@@ -213,8 +218,9 @@ void BotbarManager::subscribeButtons(CEGUI::Window* window) {
 void BotbarManager::setTexts() {
     // The titles' windows draw white text, so the markup's cream stands as it is on the dark panel.
     for (const Category& c : kCategories)
-        setChildText("[vert-alignment='centre'][font='QRNVelmeRegular-12'][colour='FFF0E2C0']" + getText("BotBar", c.key),
-                     c.title);
+        setChildText(
+            "[vert-alignment='centre'][font='QRNVelmeRegular-12'][colour='FFF0E2C0']" + getText("BotBar", c.key),
+            c.title);
     const std::string markup = "[vert-alignment='centre'][font='QRNVelmeRegular-12'][colour='FF887968']";
     for (const auto& [button, keys] : kFilterTooltips) setChildTooltip(markup + getText(keys), button);
     for (CEGUI::Window* child : childrenOf(findChild(ChildPaths::Resources))) {
@@ -251,10 +257,8 @@ void BotbarManager::setBuildingTooltip(CEGUI::Window* window) {
             const LuaRef value = lua->getObjConstants(n, "cost");
             // A type without a cost shows none rather than failing.
             SOFT_CHECK(value.isNumber() || value.isString(), ("no cost for the bar button " + n).c_str());
-            if (value.isNumber())
-                cost = luaNumberText(value);
-            else if (value.isString())
-                cost = value.toString();
+            if (value.isNumber()) cost = luaNumberText(value);
+            else if (value.isString()) cost = value.toString();
         }
         child->setTooltipText(toGui("[vert-alignment='centre'][font='QRNVelmeItalic-16'][colour='FF887968']" +
                                     getText("BotBar", n) + " [font='QRNVelmeRegular-16'][colour='FFC58027']" + cost +
@@ -545,16 +549,17 @@ void BotbarManager::updatePriceLabel() {
     if (!label) return;
     const GUIManager& gui = *m_pGUI;
     if (gui.m_bBuildToolChosen || (gui.m_bDeleteToolChosen && gui.m_bLeftButtonHeld)) {
-        const CEGUI::Vector2f cursor = CEGUI::System::getSingleton().getDefaultGUIContext().getMouseCursor().getPosition();
+        const CEGUI::Vector2f cursor =
+            CEGUI::System::getSingleton().getDefaultGUIContext().getMouseCursor().getPosition();
         ConstructionTool* tool = g_objectManager ? g_objectManager->getConstructionTool() : nullptr;
         const int cost = tool ? tool->getCurrentCost() : 0;
         label->show();
         label->setText(toGui("[font='QRNVelmeRegular-12'][colour='FFF0E2C0']" + std::to_string(cost) +
                              "  [colour='FFFFFFFF'][image='GuiButton/moneyBuilding']"));
         const CEGUI::USize size = label->getSize();
-        label->setPosition(CEGUI::UVector2(
-            CEGUI::UDim(0.5f * size.d_width.d_scale, 0.5f * size.d_width.d_offset + cursor.d_x),
-            CEGUI::UDim(0.5f * size.d_height.d_scale, 0.5f * size.d_height.d_offset + cursor.d_y)));
+        label->setPosition(
+            CEGUI::UVector2(CEGUI::UDim(0.5f * size.d_width.d_scale, 0.5f * size.d_width.d_offset + cursor.d_x),
+                            CEGUI::UDim(0.5f * size.d_height.d_scale, 0.5f * size.d_height.d_offset + cursor.d_y)));
         label->setAlpha(1.f);
     } else {
         label->setAlpha(0.f);
@@ -567,14 +572,10 @@ std::vector<int> BotbarManager::wonderRule(const std::vector<WonderState>& wonde
         if (w.placed > 0 && !w.finished) allFinished = false;
     std::vector<int> result;
     for (const WonderState& w : wonders) {
-        if (!allFinished)
-            result.push_back(0);
-        else if (w.placed != 0)
-            result.push_back(-1);
-        else if (missionWonder == "none" || missionWonder == w.type)
-            result.push_back(1);
-        else
-            result.push_back(-1);
+        if (!allFinished) result.push_back(0);
+        else if (w.placed != 0) result.push_back(-1);
+        else if (missionWonder == "none" || missionWonder == w.type) result.push_back(1);
+        else result.push_back(-1);
     }
     return result;
 }

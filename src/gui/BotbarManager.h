@@ -75,9 +75,8 @@ public:
         static constexpr const char* Resources = "Decoration_Resources";
         static constexpr const char* Services = "Decoration_Services";
         // The filter buttons are checked with the table of their tooltips.
-        static constexpr const char* all[] = {
-            Bar, Delete, Filter, DisableFilter, Adviser, Minimap, Trade, MinimapImage, Price, FilterBar, Resources,
-            Services};
+        static constexpr const char* all[] = {Bar,   Delete,       Filter, DisableFilter, Adviser,   Minimap,
+                                              Trade, MinimapImage, Price,  FilterBar,     Resources, Services};
     };
 
 private:

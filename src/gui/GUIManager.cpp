@@ -91,12 +91,10 @@ struct KindName {
     const char* info;
     BuildingWindowKind kind;
 };
-const KindName kKinds[] = {{"House", House},       {"Warehouse", Warehouse},
-                           {"Production", Production}, {"Store", Store},
-                           {"UnitProd", UnitProd},     {"NatureDecoration", NatureDecoration},
-                           {"Road", Road},             {"Commerce", Commerce},
-                           {"InventorWorkshop", InventorWorkshop}, {"Monument", Monument},
-                           {"Townhall", Townhall}};
+const KindName kKinds[] = {{"House", House},       {"Warehouse", Warehouse}, {"Production", Production},
+                           {"Store", Store},       {"UnitProd", UnitProd},   {"NatureDecoration", NatureDecoration},
+                           {"Road", Road},         {"Commerce", Commerce},   {"InventorWorkshop", InventorWorkshop},
+                           {"Monument", Monument}, {"Townhall", Townhall}};
 
 } // namespace
 
@@ -136,18 +134,16 @@ GUIManager::GUIManager(ButtonStateManager* buttons, Settings* settings) : m_pBut
     m_subscriptions.add(g_eventBus.subscribe<Event_SendTileOnClick>(this, &GUIManager::onTileClicked));
 }
 
-GUIManager::~GUIManager() {
-    releaseGraphics();
-}
+GUIManager::~GUIManager() { releaseGraphics(); }
 
 void GUIManager::releaseGraphics() {
     // The managers remove their subscriptions and windows, which needs CEGUI alive.
-    WindowManager* managers[] = {m_pTopbar, m_pBotbar, m_pWarehouse, m_pOptionMenu, m_pMainMenu, m_pHouse,
-                                 m_pProduction, m_pStore, m_pUnitProd, m_pNatureDecoration, m_pTutorial, m_pRoad,
-                                 m_pSaveInGame, m_pOptionsInGame, m_pMenuInGame, m_pLoadInGame, m_pTrade,
-                                 m_pMissionSelection, m_pWinWindow, m_pLoadMenu, m_pCommerce, m_pInventor,
-                                 m_pMonument, m_pMissionInformation, m_pRequest, m_pLoadingScreen, m_pCredits,
-                                 m_pTownhall};
+    WindowManager* managers[] = {
+        m_pTopbar,     m_pBotbar,        m_pWarehouse,  m_pOptionMenu,       m_pMainMenu, m_pHouse,
+        m_pProduction, m_pStore,         m_pUnitProd,   m_pNatureDecoration, m_pTutorial, m_pRoad,
+        m_pSaveInGame, m_pOptionsInGame, m_pMenuInGame, m_pLoadInGame,       m_pTrade,    m_pMissionSelection,
+        m_pWinWindow,  m_pLoadMenu,      m_pCommerce,   m_pInventor,         m_pMonument, m_pMissionInformation,
+        m_pRequest,    m_pLoadingScreen, m_pCredits,    m_pTownhall};
     for (WindowManager* m : managers) delete m;
     delete m_pStatManager;
     delete m_pRebellion;
@@ -192,7 +188,8 @@ void GUIManager::initCegui(const std::string& language) {
     auto* resources = static_cast<CEGUI::DefaultResourceProvider*>(CEGUI::System::getSingleton().getResourceProvider());
     resources->setResourceGroupDirectory("schemes", "datafiles/schemes/");
     resources->setResourceGroupDirectory("imagesets", "datafiles/imagesets/");
-    resources->setResourceGroupDirectory("fonts", language == "Chinese" ? "datafiles/fontsChinese/" : "datafiles/fonts/");
+    resources->setResourceGroupDirectory("fonts",
+                                         language == "Chinese" ? "datafiles/fontsChinese/" : "datafiles/fonts/");
     resources->setResourceGroupDirectory("layouts", "datafiles/layouts/");
     resources->setResourceGroupDirectory("looknfeels", "datafiles/looknfeel/");
     resources->setResourceGroupDirectory("lua_scripts", "datafiles/lua_scripts/");
@@ -268,9 +265,9 @@ void GUIManager::verifyLayouts() const {
             std::cerr << "The GUI window \"" << w.name << "\" has no child \"" << path << "\"" << std::endl;
             complete = false;
         }
-    for (const WindowManager* w : {static_cast<const WindowManager*>(m_pCheat),
-                                   static_cast<const WindowManager*>(m_pRebellion),
-                                   static_cast<const WindowManager*>(m_pRequest)})
+    for (const WindowManager* w :
+         {static_cast<const WindowManager*>(m_pCheat), static_cast<const WindowManager*>(m_pRebellion),
+          static_cast<const WindowManager*>(m_pRequest)})
         for (const std::string& path : w->missingChildren()) {
             std::cerr << "The GUI window \"" << fromGui(w->getRoot()->getName()) << "\" has no child \"" << path << "\""
                       << std::endl;
@@ -356,11 +353,34 @@ void GUIManager::render() {
 }
 
 void GUIManager::showOnly(const std::string& name) {
-    WindowManager* hidden[] = {m_pTopbar, m_pBotbar, m_pWarehouse, m_pOptionMenu, m_pMainMenu, m_pHouse,
-                               m_pProduction, m_pStore, m_pUnitProd, m_pNatureDecoration, m_pRoad, m_pOptionsInGame,
-                               m_pMenuInGame, m_pSaveInGame, m_pLoadInGame, m_pTrade, m_pTutorial,
-                               m_pMissionSelection, m_pWinWindow, m_pLoadMenu, m_pCommerce, m_pInventor, m_pMonument,
-                               m_pTownhall, m_pMissionInformation, m_pLoadingScreen, m_pCredits, m_pRequest};
+    WindowManager* hidden[] = {m_pTopbar,
+                               m_pBotbar,
+                               m_pWarehouse,
+                               m_pOptionMenu,
+                               m_pMainMenu,
+                               m_pHouse,
+                               m_pProduction,
+                               m_pStore,
+                               m_pUnitProd,
+                               m_pNatureDecoration,
+                               m_pRoad,
+                               m_pOptionsInGame,
+                               m_pMenuInGame,
+                               m_pSaveInGame,
+                               m_pLoadInGame,
+                               m_pTrade,
+                               m_pTutorial,
+                               m_pMissionSelection,
+                               m_pWinWindow,
+                               m_pLoadMenu,
+                               m_pCommerce,
+                               m_pInventor,
+                               m_pMonument,
+                               m_pTownhall,
+                               m_pMissionInformation,
+                               m_pLoadingScreen,
+                               m_pCredits,
+                               m_pRequest};
     for (WindowManager* w : hidden) w->setVisible(false);
     setButtonsWindowOpen(false);
     setButtonsMenuOpen(false);
@@ -408,10 +428,21 @@ void GUIManager::setCursor(const std::string& image) {
 
 namespace {
 bool isRoutedWindow(const std::string& name) {
-    static const char* const routed[] = {"TopBar", "BotBar", "WarehouseWindow", "HouseBuildingWindow",
-                                         "ProductionBuildingWindow", "StoreBuildingWindow", "UnitProdBuildingWindow",
-                                         "NatureDecorationBuildingWindow", "RoadWindow", "OptionInGame", "MenuInGame",
-                                         "SaveInGame", "LoadInGame", "TradeWindow", "TutoWindow"};
+    static const char* const routed[] = {"TopBar",
+                                         "BotBar",
+                                         "WarehouseWindow",
+                                         "HouseBuildingWindow",
+                                         "ProductionBuildingWindow",
+                                         "StoreBuildingWindow",
+                                         "UnitProdBuildingWindow",
+                                         "NatureDecorationBuildingWindow",
+                                         "RoadWindow",
+                                         "OptionInGame",
+                                         "MenuInGame",
+                                         "SaveInGame",
+                                         "LoadInGame",
+                                         "TradeWindow",
+                                         "TutoWindow"};
     for (const char* r : routed)
         if (name == r) return true;
     return false;
@@ -434,7 +465,8 @@ void GUIManager::setWindowVisible(const std::string& window, const std::string& 
     if (isRoutedWindow(window)) getWindow(window)->setChildVisible(visible, childPath);
 }
 
-void GUIManager::setWindowTextColour(const std::string& window, const std::string& childPath, const std::string& colour) {
+void GUIManager::setWindowTextColour(const std::string& window, const std::string& childPath,
+                                     const std::string& colour) {
     if (isRoutedWindow(window)) getWindow(window)->setChildTextColour(colour, childPath);
 }
 
@@ -448,8 +480,8 @@ bool GUIManager::isBlockingWindowOpen() const {
     return m_pTutorial->isVisible() || m_pOptionsInGame->isVisible() || m_pMenuInGame->isVisible() ||
            m_pSaveInGame->isVisible() || m_pLoadInGame->isVisible() ||
            m_pTopbar->isChildVisible(TopbarManager::ChildPaths::WinPanel) ||
-           m_pTopbar->isChildVisible(TopbarManager::ChildPaths::DefeatPanel) ||
-           m_pStatManager->isAnyVisible() || m_pRequest->isOpen() || m_pTrade->isVisible() || m_pCheat->isVisible();
+           m_pTopbar->isChildVisible(TopbarManager::ChildPaths::DefeatPanel) || m_pStatManager->isAnyVisible() ||
+           m_pRequest->isOpen() || m_pTrade->isVisible() || m_pCheat->isVisible();
 }
 
 bool GUIManager::injectKeyDown(int scancode) {
@@ -527,9 +559,8 @@ void GUIManager::onMouseClick(const Event_MouseClick& click) {
         return;
     }
     auto toGameplay = [&] {
-        g_eventBus.dispatch(std::make_shared<Event_ClickToGameplay>(click.m_vDevicePosition, click.m_vTile,
-                                                                    click.m_vWorldPosition, click.m_vWindowPixel,
-                                                                    action));
+        g_eventBus.dispatch(std::make_shared<Event_ClickToGameplay>(
+            click.m_vDevicePosition, click.m_vTile, click.m_vWorldPosition, click.m_vWindowPixel, action));
     };
     if (overGui) {
         if (action == "Down_Right" || (action == "Up_Left" && m_bFirstClickSwallowed)) toGameplay();
@@ -660,7 +691,14 @@ void GUIManager::openBuildingWindow(BuildingWindowKind kind, Object* object, con
 void GUIManager::showTileInfo(Tile* tile, std::vector<std::string>& info) {
     if (!tile || tile->getUnits().empty()) return;
     const int2 p = tile->getPosition();
-    info = {"Tile", "", getText("BotBar", "Tile"), std::to_string(tile->getUnits().front()->getIndex()), "", "", "false", "false",
+    info = {"Tile",
+            "",
+            getText("BotBar", "Tile"),
+            std::to_string(tile->getUnits().front()->getIndex()),
+            "",
+            "",
+            "false",
+            "false",
             std::to_string(p.x) + "," + std::to_string(p.y)};
 }
 
@@ -692,9 +730,10 @@ void GUIManager::releaseBuildingWindow(const BuildingWindow* window) {
 }
 
 void GUIManager::reshowBuildingWindow() {
-    static const char* const names[] = {"WarehouseWindow", "HouseBuildingWindow", "ProductionBuildingWindow",
-                                        "StoreBuildingWindow", "UnitProdBuildingWindow",
-                                        "NatureDecorationBuildingWindow", "RoadWindow"};
+    static const char* const names[] = {
+        "WarehouseWindow",     "HouseBuildingWindow",    "ProductionBuildingWindow",
+        "StoreBuildingWindow", "UnitProdBuildingWindow", "NatureDecorationBuildingWindow",
+        "RoadWindow"};
     if (m_eBuildingWindowKind >= Warehouse && m_eBuildingWindowKind <= Road) showWindow(names[m_eBuildingWindowKind]);
 }
 
@@ -766,10 +805,8 @@ void GUIManager::openEventWindow(int value, const std::string& text, const std::
         pauseGameTime();
         m_pTopbar->setChildEnabled(false, TopbarManager::ChildPaths::Messages);
         m_pStatManager->getPolitic()->showNoRequest();
-        if (window == "RequestWindowFailed")
-            m_pRequest->showRequestFailed(value, text);
-        else
-            m_pRequest->showRequestSuccess(value, text);
+        if (window == "RequestWindowFailed") m_pRequest->showRequestFailed(value, text);
+        else m_pRequest->showRequestSuccess(value, text);
     } else if (window == "WinWindow") {
         if (m_bIsGameWon) {
             m_pWinWindow->refresh(value);
@@ -793,7 +830,9 @@ void GUIManager::showResourceRequest(int value, const std::string& text) {
     m_pStatManager->getPolitic()->showResourceRequest(value, text);
 }
 
-void GUIManager::showMoneyRequest(int, const std::string& text) { m_pStatManager->getPolitic()->showMoneyRequest(text); }
+void GUIManager::showMoneyRequest(int, const std::string& text) {
+    m_pStatManager->getPolitic()->showMoneyRequest(text);
+}
 
 void GUIManager::setTributeInfos(int index, const std::vector<int>& resources, const std::vector<float>& quantities) {
     m_pStatManager->setTribute(index, resources, quantities);
@@ -880,35 +919,41 @@ void GUIManager::reset() {
 
 const SaveFields<GUIManager>& GUIManager::saveFields() {
     using F = SaveFields<GUIManager>;
-    static const F fields("game", "The game state: the interface's attributes, then its bars and windows in `<guiManager>`, then the city in `<scene>`.", [](F& f) {
-        f.flag("isGameWon", &GUIManager::m_bIsGameWon)
-            .number("iMissionIndex", &GUIManager::m_iMissionIndex, -1, F::kAny, "the header's mission is the one loaded")
-            .text("sMapName", &GUIManager::m_sMapName)
-            .flag("bIsSave", &GUIManager::m_bIsSave)
-            .computed<bool>("bIsRebellion", [](GUIManager& g) { return g.m_bIsRebellion; },
-                            [](GUIManager& g, bool rebellion) { g.setRebellion(rebellion); })
-            .part("guiManager", "the bottom bar, the top bar and the rebellion window",
-                  [](GUIManager& g, tinyxml2::XMLElement* e) {
-                      tinyxml2::XMLDocument& document = *e->GetDocument();
-                      tinyxml2::XMLElement* gui = document.NewElement("guiManager");
-                      e->InsertEndChild(gui);
-                      g.m_pBotbar->save(document, gui);
-                      g.m_pTopbar->save(document, gui);
-                      g.m_pStatManager->getPolitic()->save(document, gui);
-                      g.m_pWinWindow->save(document, gui);
-                      g.m_pRebellion->save(document, gui);
-                  },
-                  [](GUIManager& g, tinyxml2::XMLElement* e) {
-                      tinyxml2::XMLDocument& document = *e->GetDocument();
-                      tinyxml2::XMLElement* gui = e->FirstChildElement("guiManager");
-                      if (!gui) return;
-                      g.m_pBotbar->load(document, gui);
-                      g.m_pTopbar->load(document, gui);
-                      g.m_pStatManager->getPolitic()->load(document, gui);
-                      g.m_pWinWindow->load(document, gui);
-                      g.m_pRebellion->load(document, gui);
-                  });
-    });
+    static const F fields("game",
+                          "The game state: the interface's attributes, then its bars and windows in `<guiManager>`, "
+                          "then the city in `<scene>`.",
+                          [](F& f) {
+                              f.flag("isGameWon", &GUIManager::m_bIsGameWon)
+                                  .number("iMissionIndex", &GUIManager::m_iMissionIndex, -1, F::kAny,
+                                          "the header's mission is the one loaded")
+                                  .text("sMapName", &GUIManager::m_sMapName)
+                                  .flag("bIsSave", &GUIManager::m_bIsSave)
+                                  .computed<bool>(
+                                      "bIsRebellion", [](GUIManager& g) { return g.m_bIsRebellion; },
+                                      [](GUIManager& g, bool rebellion) { g.setRebellion(rebellion); })
+                                  .part(
+                                      "guiManager", "the bottom bar, the top bar and the rebellion window",
+                                      [](GUIManager& g, tinyxml2::XMLElement* e) {
+                                          tinyxml2::XMLDocument& document = *e->GetDocument();
+                                          tinyxml2::XMLElement* gui = document.NewElement("guiManager");
+                                          e->InsertEndChild(gui);
+                                          g.m_pBotbar->save(document, gui);
+                                          g.m_pTopbar->save(document, gui);
+                                          g.m_pStatManager->getPolitic()->save(document, gui);
+                                          g.m_pWinWindow->save(document, gui);
+                                          g.m_pRebellion->save(document, gui);
+                                      },
+                                      [](GUIManager& g, tinyxml2::XMLElement* e) {
+                                          tinyxml2::XMLDocument& document = *e->GetDocument();
+                                          tinyxml2::XMLElement* gui = e->FirstChildElement("guiManager");
+                                          if (!gui) return;
+                                          g.m_pBotbar->load(document, gui);
+                                          g.m_pTopbar->load(document, gui);
+                                          g.m_pStatManager->getPolitic()->load(document, gui);
+                                          g.m_pWinWindow->load(document, gui);
+                                          g.m_pRebellion->load(document, gui);
+                                      });
+                          });
     return fields;
 }
 
@@ -927,8 +972,8 @@ void GUIManager::grabThumbnailPixels(int screenWidth, int screenHeight) {
     m_vThumbnailPixels.clear();
     m_vThumbnailSize = int2(2 * size.x, 2 * size.y);
     if (!m_pRenderer || size.x <= 0 || size.y <= 0) return;
-    m_vThumbnailPixels = readFrameRegionBgr(screenWidth / 2 - size.x, screenHeight / 2 - size.y, m_vThumbnailSize.x,
-                                            m_vThumbnailSize.y);
+    m_vThumbnailPixels =
+        readFrameRegionBgr(screenWidth / 2 - size.x, screenHeight / 2 - size.y, m_vThumbnailSize.x, m_vThumbnailSize.y);
 }
 
 bool GUIManager::saveThumbnail(const std::string& saveName, int, int) {

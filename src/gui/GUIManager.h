@@ -12,7 +12,8 @@
 #include <string>
 #include <vector>
 
-template <class T> class SaveFields;
+template <class T>
+class SaveFields;
 
 namespace CEGUI {
 class OpenGL3Renderer;
@@ -62,8 +63,18 @@ class WinWindowManager;
 
 // Which building window is open.
 enum BuildingWindowKind : std::int32_t {
-    Warehouse = 0, House = 1, Production = 2, Store = 3, UnitProd = 4, NatureDecoration = 5, Road = 6,
-    Commerce = 7, InventorWorkshop = 8, Monument = 9, Townhall = 10, NoBuildingWindow = 11,
+    Warehouse = 0,
+    House = 1,
+    Production = 2,
+    Store = 3,
+    UnitProd = 4,
+    NatureDecoration = 5,
+    Road = 6,
+    Commerce = 7,
+    InventorWorkshop = 8,
+    Monument = 9,
+    Townhall = 10,
+    NoBuildingWindow = 11,
 };
 
 // The one way into the GUI: starts CEGUI, owns every window manager, shows windows by name,

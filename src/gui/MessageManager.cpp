@@ -89,7 +89,8 @@ void MessageManager::createPopUp(const std::string& text, int2 tile) {
     w->setSize(CEGUI::USize(CEGUI::UDim(0.f, extent + 40.f), CEGUI::UDim(kRowHeight, kRowOffset)));
     w->setHorizontalAlignment(CEGUI::HA_CENTRE);
     const float n = float(m_dShown.size());
-    w->setPosition(CEGUI::UVector2(CEGUI::UDim(0.0078125f, 0.f), CEGUI::UDim(n * kRowHeight, kFirstRowTop + n * kRowOffset)));
+    w->setPosition(
+        CEGUI::UVector2(CEGUI::UDim(0.0078125f, 0.f), CEGUI::UDim(n * kRowHeight, kFirstRowTop + n * kRowOffset)));
     w->setProperty("HorzFormatting", "CentreAligned");
     w->setProperty("VertFormatting", "BottomAligned");
     m_dShown.push_front(popUp);
@@ -115,9 +116,7 @@ void MessageManager::update(float dt) {
     for (std::size_t i = 0; i < count; ++i) {
         PopUp* p = m_dShown[i];
         switch (p->popUpState) {
-        case 0:
-            finished.push_back(p);
-            break;
+        case 0: finished.push_back(p); break;
         case 1:
             p->timer += dt;
             if (p->timer >= kFadeIn) p->popUpState = 2;
@@ -127,10 +126,8 @@ void MessageManager::update(float dt) {
             if (p->timer >= kHold + kFadeIn) {
                 for (std::size_t j = 0; j < i; ++j) {
                     PopUp* newer = m_dShown[j];
-                    if (!newer->goUp->isRunning())
-                        newer->goUp->start(true);
-                    else
-                        ++newer->pendingGoUps;
+                    if (!newer->goUp->isRunning()) newer->goUp->start(true);
+                    else ++newer->pendingGoUps;
                 }
                 p->popUpState = 3;
                 (i + 1 == count ? p->fastFadeOut : p->fadeOut)->start(true);
@@ -184,8 +181,8 @@ bool MessageManager::onMessageClicked(const CEGUI::EventArgs& args) {
         if (camera) {
             const int2 v = rotateToView(p->tile, g_viewRotation);
             const float w = float(camera->getScreenSize().x), h = float(camera->getScreenSize().y);
-            camera->m_fCameraPosition = float2(-((w + h) * float((v.x - v.y) * 64)) / w,
-                                               -((w + h) * float(-(v.x + v.y) * 32)) / h);
+            camera->m_fCameraPosition =
+                float2(-((w + h) * float((v.x - v.y) * 64)) / w, -((w + h) * float(-(v.x + v.y) * 32)) / h);
         }
         return true;
     }

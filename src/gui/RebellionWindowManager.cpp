@@ -10,16 +10,15 @@ void RebellionWindowManager::init(const std::string& layout) {
     m_pRoot->hide();
 }
 
-void RebellionWindowManager::setTexts() {
-    setChildText(getText("Menu", "Rebellion"), ChildPaths::Text);
-}
+void RebellionWindowManager::setTexts() { setChildText(getText("Menu", "Rebellion"), ChildPaths::Text); }
 
 const SaveFields<RebellionWindowManager>& RebellionWindowManager::saveFields() {
     using F = SaveFields<RebellionWindowManager>;
     static const F fields("rebellionWindow", "The rebellion window.", [](F& f) {
         f.child("windowVisible", [](F& c) {
-            c.computed<bool>("value", [](RebellionWindowManager& w) { return w.isVisible(); },
-                             [](RebellionWindowManager& w, bool visible) { w.setVisible(visible); });
+            c.computed<bool>(
+                "value", [](RebellionWindowManager& w) { return w.isVisible(); },
+                [](RebellionWindowManager& w, bool visible) { w.setVisible(visible); });
         });
     });
     return fields;

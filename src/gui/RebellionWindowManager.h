@@ -2,7 +2,8 @@
 #include "gui/WindowManager.h"
 #include "util/ISerializable.h"
 
-template <class T> class SaveFields;
+template <class T>
+class SaveFields;
 
 // The notice shown while the city is in rebellion; its visibility is saved.
 class RebellionWindowManager : public WindowManager, public ISerializable {

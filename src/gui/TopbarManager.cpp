@@ -158,10 +158,8 @@ void TopbarManager::openInGameMenu() {
 bool TopbarManager::onButtonClicked(const CEGUI::EventArgs& args) {
     const std::string name = eventWindowName(args);
     const Press* press = findByLeaf(kPresses, name);
-    if (!press)
-        g_eventBus.dispatch(std::make_shared<Event_ButtonClick>(name));
-    else if (press->handler)
-        (this->*press->handler)();
+    if (!press) g_eventBus.dispatch(std::make_shared<Event_ButtonClick>(name));
+    else if (press->handler) (this->*press->handler)();
     return true;
 }
 
@@ -260,33 +258,40 @@ const SaveFields<TopbarManager>& TopbarManager::saveFields() {
     using F = SaveFields<TopbarManager>;
     static const F fields("topBarManager", "The top bar: the emperor's tribute and two buttons.", [](F& f) {
         f.child("element", [](F& c) { c.number("tributeIndex", &TopbarManager::m_iTributeIndex); })
-            .part("resource", "one `<resource res=\"int\" resQty=\"float\">` per resource of the tribute, in order",
-                  [](TopbarManager& bar, tinyxml2::XMLElement* e) {
-                      for (size_t i = 0; i < bar.m_vTributeResources.size() && i < bar.m_vTributeQuantities.size(); ++i) {
-                          tinyxml2::XMLElement* resource = e->GetDocument()->NewElement("resource");
-                          resource->SetAttribute("res", bar.m_vTributeResources[i]);
-                          resource->SetAttribute("resQty", formatFloat(bar.m_vTributeQuantities[i]).c_str());
-                          e->InsertEndChild(resource);
-                      }
-                  },
-                  [](TopbarManager& bar, tinyxml2::XMLElement* e) {
-                      for (tinyxml2::XMLElement* r = e->FirstChildElement("resource"); r; r = r->NextSiblingElement("resource")) {
-                          bar.m_vTributeResources.push_back(int(savefields::readNumber(r, "res", SaveFormat::Int, -1, F::kAny)));
-                          bar.m_vTributeQuantities.push_back(float(savefields::readNumber(r, "resQty", SaveFormat::Float, 0, F::kAny)));
-                      }
-                  })
-            .child("tributButtonState", [](F& c) {
-                c.computed<bool>("value", [](TopbarManager& bar) { return bar.isChildVisible("Button_SendResources"); },
-                                 [](TopbarManager& bar, bool shown) { bar.setChildVisible(shown, "Button_SendResources"); });
-            })
+            .part(
+                "resource", "one `<resource res=\"int\" resQty=\"float\">` per resource of the tribute, in order",
+                [](TopbarManager& bar, tinyxml2::XMLElement* e) {
+                    for (size_t i = 0; i < bar.m_vTributeResources.size() && i < bar.m_vTributeQuantities.size(); ++i) {
+                        tinyxml2::XMLElement* resource = e->GetDocument()->NewElement("resource");
+                        resource->SetAttribute("res", bar.m_vTributeResources[i]);
+                        resource->SetAttribute("resQty", formatFloat(bar.m_vTributeQuantities[i]).c_str());
+                        e->InsertEndChild(resource);
+                    }
+                },
+                [](TopbarManager& bar, tinyxml2::XMLElement* e) {
+                    for (tinyxml2::XMLElement* r = e->FirstChildElement("resource"); r;
+                         r = r->NextSiblingElement("resource")) {
+                        bar.m_vTributeResources.push_back(
+                            int(savefields::readNumber(r, "res", SaveFormat::Int, -1, F::kAny)));
+                        bar.m_vTributeQuantities.push_back(
+                            float(savefields::readNumber(r, "resQty", SaveFormat::Float, 0, F::kAny)));
+                    }
+                })
+            .child("tributButtonState",
+                   [](F& c) {
+                       c.computed<bool>(
+                           "value", [](TopbarManager& bar) { return bar.isChildVisible("Button_SendResources"); },
+                           [](TopbarManager& bar, bool shown) { bar.setChildVisible(shown, "Button_SendResources"); });
+                   })
             .child("buttonMessages", [](F& c) {
-                c.computed<bool>("value",
-                                 [](TopbarManager& bar) {
-                                     const CEGUI::Window* button = bar.findChild("Button_Messages");
-                                     return button && button->isDisabled();
-                                 },
-                                 [](TopbarManager& bar, bool disabled) { bar.setChildEnabled(!disabled, "Button_Messages"); },
-                                 -F::kAny, F::kAny, "1 while the messages button is disabled");
+                c.computed<bool>(
+                    "value",
+                    [](TopbarManager& bar) {
+                        const CEGUI::Window* button = bar.findChild("Button_Messages");
+                        return button && button->isDisabled();
+                    },
+                    [](TopbarManager& bar, bool disabled) { bar.setChildEnabled(!disabled, "Button_Messages"); },
+                    -F::kAny, F::kAny, "1 while the messages button is disabled");
             });
     });
     return fields;

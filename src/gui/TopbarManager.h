@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-template <class T> class SaveFields;
+template <class T>
+class SaveFields;
 
 class MessageManager;
 
@@ -75,10 +76,10 @@ public:
         static constexpr const char* DefeatText = "Decoration_DefeatWindow/Text_Defeat";
         static constexpr const char* Restart = "Decoration_DefeatWindow/Button_Restart";
         static constexpr const char* QuitDefeat = "Decoration_DefeatWindow/Button_QuitDefeat";
-        static constexpr const char* all[] = {RotateLeft, RotateRight, Option,    Messages,    SendResources, Bar,
-                                              Pause,      SpeedDown,   SpeedUp,   Money,       Population,    Automaton,
-                                              Date,       Season,      Direction, PauseSign,   Acceleration,  SpeedInfo,
-                                              Objectives, WinPanel,    WinText,   Continue,    QuitWin,       DefeatPanel,
+        static constexpr const char* all[] = {RotateLeft, RotateRight, Option,    Messages,  SendResources, Bar,
+                                              Pause,      SpeedDown,   SpeedUp,   Money,     Population,    Automaton,
+                                              Date,       Season,      Direction, PauseSign, Acceleration,  SpeedInfo,
+                                              Objectives, WinPanel,    WinText,   Continue,  QuitWin,       DefeatPanel,
                                               DefeatText, Restart,     QuitDefeat};
     };
 

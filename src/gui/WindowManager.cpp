@@ -103,7 +103,9 @@ std::string eventWindowName(const CEGUI::EventArgs& args) {
     return w ? fromGui(w->getName()) : std::string();
 }
 
-CEGUI::String toGui(const std::string& text) { return CEGUI::String(reinterpret_cast<const CEGUI::utf8*>(text.c_str())); }
+CEGUI::String toGui(const std::string& text) {
+    return CEGUI::String(reinterpret_cast<const CEGUI::utf8*>(text.c_str()));
+}
 
 std::string fromGui(const CEGUI::String& text) { return std::string(text.c_str()); }
 

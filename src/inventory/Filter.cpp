@@ -8,7 +8,8 @@
 
 using namespace tinyxml2;
 
-Filter::Filter(float maxSize) : m_vElements(g_resourceNames.size(), FilterEl(FilterMode::Accept, maxSize)), m_fMaxSize(maxSize) {}
+Filter::Filter(float maxSize)
+    : m_vElements(g_resourceNames.size(), FilterEl(FilterMode::Accept, maxSize)), m_fMaxSize(maxSize) {}
 
 std::shared_ptr<Filter> Filter::clone() const {
     auto copy = std::make_shared<Filter>(m_fMaxSize);
@@ -20,22 +21,24 @@ std::shared_ptr<Filter> Filter::clone() const {
 }
 
 const SaveFields<Filter>& Filter::saveFields() {
-    static const SaveFields<Filter> fields("filters", "The orders of a store, one per resource.", [](SaveFields<Filter>& f) {
-        f.number("maxSize", &Filter::m_fMaxSize, 0, SaveFields<Filter>::kAny)
-            .part("filterEl", "one `<filterEl>` per resource, in resource order",
-                  [](Filter& filter, XMLElement* e) {
-                      for (FilterEl& element : filter.m_vElements) element.save(*e->GetDocument(), e);
-                  },
-                  [](Filter& filter, XMLElement* e) {
-                      size_t i = 0;
-                      for (XMLElement* x = e->FirstChildElement("filterEl"); x; x = x->NextSiblingElement("filterEl"), ++i)
-                          if (i < filter.m_vElements.size())
-                              FilterEl::saveFields().load(filter.m_vElements[i], x);
-                      if (i != filter.m_vElements.size())
-                          savefields::refuse(e, "holds " + std::to_string(i) + " <filterEl> for " +
-                                                    std::to_string(filter.m_vElements.size()) + " resources");
-                  });
-    });
+    static const SaveFields<Filter> fields(
+        "filters", "The orders of a store, one per resource.", [](SaveFields<Filter>& f) {
+            f.number("maxSize", &Filter::m_fMaxSize, 0, SaveFields<Filter>::kAny)
+                .part(
+                    "filterEl", "one `<filterEl>` per resource, in resource order",
+                    [](Filter& filter, XMLElement* e) {
+                        for (FilterEl& element : filter.m_vElements) element.save(*e->GetDocument(), e);
+                    },
+                    [](Filter& filter, XMLElement* e) {
+                        size_t i = 0;
+                        for (XMLElement* x = e->FirstChildElement("filterEl"); x;
+                             x = x->NextSiblingElement("filterEl"), ++i)
+                            if (i < filter.m_vElements.size()) FilterEl::saveFields().load(filter.m_vElements[i], x);
+                        if (i != filter.m_vElements.size())
+                            savefields::refuse(e, "holds " + std::to_string(i) + " <filterEl> for " +
+                                                      std::to_string(filter.m_vElements.size()) + " resources");
+                    });
+        });
     return fields;
 }
 

@@ -5,7 +5,8 @@
 #include <memory>
 #include <vector>
 
-template <class T> class SaveFields;
+template <class T>
+class SaveFields;
 
 // The per-resource orders of a store: one FilterEl per resource type (index = type), each
 // quantity at most maxSize.

@@ -8,11 +8,12 @@
 using namespace tinyxml2;
 
 const SaveFields<FilterEl>& FilterEl::saveFields() {
-    static const SaveFields<FilterEl> fields("filterEl", "The order of a store for one resource.", [](SaveFields<FilterEl>& f) {
-        f.number("type", &FilterEl::m_iType, FilterMode::Accept, FilterMode::Keep,
-                 "0 accept, 1 refuse, 2 empty, 3 request, 4 keep")
-            .number("qty", &FilterEl::m_fQty, 0, SaveFields<FilterEl>::kAny);
-    });
+    static const SaveFields<FilterEl> fields(
+        "filterEl", "The order of a store for one resource.", [](SaveFields<FilterEl>& f) {
+            f.number("type", &FilterEl::m_iType, FilterMode::Accept, FilterMode::Keep,
+                     "0 accept, 1 refuse, 2 empty, 3 request, 4 keep")
+                .number("qty", &FilterEl::m_fQty, 0, SaveFields<FilterEl>::kAny);
+        });
     return fields;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 #include "util/ISerializable.h"
 
-template <class T> class SaveFields;
+template <class T>
+class SaveFields;
 
 // What a store does with one resource (the value of FilterEl::m_iType).
 enum FilterMode {

@@ -158,20 +158,21 @@ bool Inventory::refillFrom(Inventory& other) {
 const SaveFields<Inventory>& Inventory::saveFields() {
     static const SaveFields<Inventory> fields("inventory", "The slots of a stock.", [](SaveFields<Inventory>& f) {
         f.flag("fixedSlot", &Inventory::m_bFixedSlot, "each slot keeps its resource")
-            .part("slots/slot", "one `<slot>` per slot, in order",
-                  [](Inventory& inventory, XMLElement* e) {
-                      XMLElement* xSlots = e->GetDocument()->NewElement("slots");
-                      for (Slot* slot : inventory.m_vSlots) slot->save(*e->GetDocument(), xSlots);
-                      e->InsertEndChild(xSlots);
-                  },
-                  [](Inventory& inventory, XMLElement* e) {
-                      size_t i = 0;
-                      XMLElement* xSlots = savefields::child(e, "slots");
-                      for (XMLElement* x = xSlots->FirstChildElement("slot"); x; x = x->NextSiblingElement("slot"), ++i) {
-                          if (i >= inventory.m_vSlots.size()) inventory.m_vSlots.push_back(new Slot(-1, 0.f, 0.f));
-                          inventory.m_vSlots[i]->load(*e->GetDocument(), x);
-                      }
-                  });
+            .part(
+                "slots/slot", "one `<slot>` per slot, in order",
+                [](Inventory& inventory, XMLElement* e) {
+                    XMLElement* xSlots = e->GetDocument()->NewElement("slots");
+                    for (Slot* slot : inventory.m_vSlots) slot->save(*e->GetDocument(), xSlots);
+                    e->InsertEndChild(xSlots);
+                },
+                [](Inventory& inventory, XMLElement* e) {
+                    size_t i = 0;
+                    XMLElement* xSlots = savefields::child(e, "slots");
+                    for (XMLElement* x = xSlots->FirstChildElement("slot"); x; x = x->NextSiblingElement("slot"), ++i) {
+                        if (i >= inventory.m_vSlots.size()) inventory.m_vSlots.push_back(new Slot(-1, 0.f, 0.f));
+                        inventory.m_vSlots[i]->load(*e->GetDocument(), x);
+                    }
+                });
     });
     return fields;
 }

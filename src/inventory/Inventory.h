@@ -5,7 +5,8 @@
 #include <unordered_set>
 #include <vector>
 
-template <class T> class SaveFields;
+template <class T>
+class SaveFields;
 
 class Slot;
 

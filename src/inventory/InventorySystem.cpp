@@ -86,9 +86,9 @@ bool InventorySystem::wantsMore(int type) const {
 bool InventorySystem::filterAllowsGiving(int type, const std::string& requester, float amount) const {
     if (!m_pFilter || type < 0 || size_t(type) >= m_pFilter->m_vElements.size()) return true;
     const FilterEl& element = m_pFilter->m_vElements[size_t(type)];
-    const bool keepsBack = element.m_iType == FilterMode::Keep ||
-                           (element.m_iType == FilterMode::Request &&
-                            (requester == "Building_Warehouse" || requester == "Building_Granary"));
+    const bool keepsBack =
+        element.m_iType == FilterMode::Keep || (element.m_iType == FilterMode::Request &&
+                                                (requester == "Building_Warehouse" || requester == "Building_Granary"));
     return !keepsBack || element.m_fQty <= getAvailable(type) - amount;
 }
 
@@ -161,21 +161,21 @@ bool InventorySystem::fillFromVisitor(const std::string& houseType, InventorySys
 const SaveFields<InventorySystem>& InventorySystem::saveFields() {
     static const SaveFields<InventorySystem> fields(
         "inventorySystem", "The stock of an object and its store orders.", [](SaveFields<InventorySystem>& f) {
-            f.part("inventory", "see `<inventory>`",
-                   [](InventorySystem& s, XMLElement* e) { s.m_pStock->save(*e->GetDocument(), e); },
-                   [](InventorySystem& s, XMLElement* e) {
-                       s.m_pStock->load(*e->GetDocument(), e);
-                   })
-                .part("filters", "see `<filters>`; only for a store",
-                      [](InventorySystem& s, XMLElement* e) {
-                          if (s.m_pFilter) s.m_pFilter->save(*e->GetDocument(), e);
-                      },
-                      [](InventorySystem& s, XMLElement* e) {
-                          XMLElement* xFilters = e->FirstChildElement("filters");
-                          if (!xFilters) return;
-                          if (!s.m_pFilter) s.m_pFilter = std::make_shared<Filter>(9999.f);
-                          Filter::saveFields().load(*s.m_pFilter, xFilters);
-                      })
+            f.part(
+                 "inventory", "see `<inventory>`",
+                 [](InventorySystem& s, XMLElement* e) { s.m_pStock->save(*e->GetDocument(), e); },
+                 [](InventorySystem& s, XMLElement* e) { s.m_pStock->load(*e->GetDocument(), e); })
+                .part(
+                    "filters", "see `<filters>`; only for a store",
+                    [](InventorySystem& s, XMLElement* e) {
+                        if (s.m_pFilter) s.m_pFilter->save(*e->GetDocument(), e);
+                    },
+                    [](InventorySystem& s, XMLElement* e) {
+                        XMLElement* xFilters = e->FirstChildElement("filters");
+                        if (!xFilters) return;
+                        if (!s.m_pFilter) s.m_pFilter = std::make_shared<Filter>(9999.f);
+                        Filter::saveFields().load(*s.m_pFilter, xFilters);
+                    })
                 .flag("global", &InventorySystem::m_bGlobal);
         });
     return fields;

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-template <class T> class SaveFields;
+template <class T>
+class SaveFields;
 
 class Filter;
 class Inventory;

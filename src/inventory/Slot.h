@@ -1,7 +1,8 @@
 #pragma once
 #include "util/ISerializable.h"
 
-template <class T> class SaveFields;
+template <class T>
+class SaveFields;
 
 // One slot of an inventory: a resource type (-1 when free), a capacity and a quantity.
 class Slot : public ISerializable {

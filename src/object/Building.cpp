@@ -89,7 +89,8 @@ GlobalObject* Building::loadDescriptor(GlobalObject* into) {
 
     const LuaRef luaRef = lua.getObjConstants(m_sTypeName, "blocker");
     if (luaRef.isNil()) return into;
-    SOFT_CHECK(luaRef.isTable(), ("BUG WITH blocker of " + m_sTypeName + ": the rule is written {kind, {...}, {...}}").c_str());
+    SOFT_CHECK(luaRef.isTable(),
+               ("BUG WITH blocker of " + m_sTypeName + ": the rule is written {kind, {...}, {...}}").c_str());
     // A rule that is not a table keeps the default rule.
     if (!luaRef.isTable()) return into;
     descriptor->blockerKind = luaRef[1].isNil() ? 0 : luaRef[1].toInt(("blocker of " + m_sTypeName).c_str());
@@ -264,8 +265,8 @@ bool Building::checkBridgeEnds(const std::shared_ptr<std::vector<Tile*>>& tiles)
         return handOver(8, false);
     const int bankType = descriptor->blockerFirst.back();
     const int maxSpan = descriptor->blockerSecond.back();
-    const bool startFits = std::all_of(tiles->begin(), tiles->end(),
-                                       [&](const Tile* t) { return t && t->getTileType() == bankType; });
+    const bool startFits =
+        std::all_of(tiles->begin(), tiles->end(), [&](const Tile* t) { return t && t->getTileType() == bankType; });
     updateTileLists();
     const Tile* start = tileAt(m_vTileCoords[0].empty() ? m_iTile : m_vTileCoords[0][0]);
     const int b = checkBridgeTile(start);
@@ -331,7 +332,8 @@ void Building::onAddedToMap(bool loading) {
     updateScreenPosition(0.f);
     updateDepth();
     if (m_pPartialAnimation) m_pPartialAnimation->update(this);
-    if (m_pInventorySystem && m_pInventorySystem->isGlobal() && g_objectManager && g_objectManager->getGlobalInventory())
+    if (m_pInventorySystem && m_pInventorySystem->isGlobal() && g_objectManager &&
+        g_objectManager->getGlobalInventory())
         g_objectManager->getGlobalInventory()->append(m_pInventorySystem->getStock());
     if (isSteamType(m_sTypeName) && grids) grids->refreshNodesAt(tilesOfList(this, 1));
     if (!loading) {
@@ -402,10 +404,12 @@ BuildingWindowInfo Building::fillInfoPanel() {
 const SaveFields<Building>& Building::saveFields() {
     using F = SaveFields<Building>;
     static const SaveFields<int> underObj("underObj", "An object a building stands over.", [](SaveFields<int>& f) {
-        f.number("index", [](int& index) -> int& { return index; }, 0, F::kAny, "an object index");
+        f.number(
+            "index", [](int& index) -> int& { return index; }, 0, F::kAny, "an object index");
     });
     static const F fields("obj (building)", "A building: the fields of `<obj>`, then these.", [](F& f) {
-        f.matchedList("needs", "gauge", &Building::m_vGauges, Gauge::saveFields(), "the gauges of the building's type, in order")
+        f.matchedList("needs", "gauge", &Building::m_vGauges, Gauge::saveFields(),
+                      "the gauges of the building's type, in order")
             .list("underObjs", "underObj", &Building::m_vUnderObjs, underObj);
     });
     return fields;

@@ -5,7 +5,8 @@
 
 #include <vector>
 
-template <class T> class SaveFields;
+template <class T>
+class SaveFields;
 
 class FillInfos;
 class GlobalBuilding;

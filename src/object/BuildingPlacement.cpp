@@ -64,7 +64,8 @@ bool checkPlacementTilesKind5(const TileList& tiles, const PlacementRule&) {
 
 namespace {
 bool isBridgePiece(const Object* object) {
-    return object && (object->getTypeName() == "Building_BridgeStart" || object->getTypeName() == "Building_BridgeTransi");
+    return object &&
+           (object->getTypeName() == "Building_BridgeStart" || object->getTypeName() == "Building_BridgeTransi");
 }
 } // namespace
 
@@ -83,8 +84,8 @@ int checkBridgeTile(const Tile* tile) {
 
 PlacementRule placementRuleOf(const Object* object) {
     PlacementRule rule;
-    const auto* descriptor = object ? dynamic_cast<const GlobalBuilding*>(const_cast<Object*>(object)->getDescriptor())
-                                    : nullptr;
+    const auto* descriptor =
+        object ? dynamic_cast<const GlobalBuilding*>(const_cast<Object*>(object)->getDescriptor()) : nullptr;
     if (!descriptor) return rule;
     rule.kind = descriptor->blockerKind;
     rule.first = descriptor->blockerFirst;

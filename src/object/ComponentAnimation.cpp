@@ -98,8 +98,7 @@ void ComponentAnimation::selectFrame(float dt, int d, Object* object) {
             m_fTimer = 0.f;
             m_bRunning = false;
             break;
-        default:
-            break;
+        default: break;
         }
     }
 

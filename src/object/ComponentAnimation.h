@@ -5,7 +5,8 @@
 #include <string>
 #include <unordered_map>
 
-template <class T> class SaveFields;
+template <class T>
+class SaveFields;
 
 class Object;
 class TotalAnimation;

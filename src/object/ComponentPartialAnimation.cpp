@@ -133,8 +133,7 @@ void ComponentPartialAnimation::updatePositions(float dt, Object* object) {
             advance(part, dt, true);
             placePart(part, object, d, true);
             break;
-        default:
-            break;
+        default: break;
         }
     }
 }

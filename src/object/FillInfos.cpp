@@ -24,25 +24,33 @@ FillInfos& FillInfos::operator=(const FillInfos& other) {
 const SaveFields<FillInfos>& FillInfos::saveFields() {
     // Only a distribution (need 8) names its supplier and what the visitor carries.
     const auto distributes = [](const FillInfos& infos) { return infos.needType == 8; };
-    static const SaveFields<FillInfos> fields("fillType", "What a walker's visit fills.", [&](SaveFields<FillInfos>& f) {
-        f.child("needType", [](SaveFields<FillInfos>& c) { c.number("needType", &FillInfos::needType, 0, SaveFields<FillInfos>::kAny); })
-            .child("objFrom", [](SaveFields<FillInfos>& c) { c.number("objFrom", &FillInfos::objFrom, -1, SaveFields<FillInfos>::kAny, "an object index"); })
-            .onlyIf(distributes, "for a distribution (needType 8)")
-            .part("limit", "an `<inventorySystem>` in a `<limit>`; only for a distribution that carries goods",
-                  [distributes](FillInfos& infos, XMLElement* e) {
-                      if (!distributes(infos) || !infos.limit) return;
-                      XMLElement* xLimit = e->GetDocument()->NewElement("limit");
-                      infos.limit->save(*e->GetDocument(), xLimit);
-                      e->InsertEndChild(xLimit);
-                  },
-                  [distributes](FillInfos& infos, XMLElement* e) {
-                      XMLElement* xLimit = e->FirstChildElement("limit");
-                      if (!distributes(infos) || !xLimit) return;
-                      delete infos.limit;
-                      infos.limit = new InventorySystem();
-                      infos.limit->load(*e->GetDocument(), xLimit);
-                  });
-    });
+    static const SaveFields<FillInfos> fields(
+        "fillType", "What a walker's visit fills.", [&](SaveFields<FillInfos>& f) {
+            f.child("needType",
+                    [](SaveFields<FillInfos>& c) {
+                        c.number("needType", &FillInfos::needType, 0, SaveFields<FillInfos>::kAny);
+                    })
+                .child("objFrom",
+                       [](SaveFields<FillInfos>& c) {
+                           c.number("objFrom", &FillInfos::objFrom, -1, SaveFields<FillInfos>::kAny, "an object index");
+                       })
+                .onlyIf(distributes, "for a distribution (needType 8)")
+                .part(
+                    "limit", "an `<inventorySystem>` in a `<limit>`; only for a distribution that carries goods",
+                    [distributes](FillInfos& infos, XMLElement* e) {
+                        if (!distributes(infos) || !infos.limit) return;
+                        XMLElement* xLimit = e->GetDocument()->NewElement("limit");
+                        infos.limit->save(*e->GetDocument(), xLimit);
+                        e->InsertEndChild(xLimit);
+                    },
+                    [distributes](FillInfos& infos, XMLElement* e) {
+                        XMLElement* xLimit = e->FirstChildElement("limit");
+                        if (!distributes(infos) || !xLimit) return;
+                        delete infos.limit;
+                        infos.limit = new InventorySystem();
+                        infos.limit->load(*e->GetDocument(), xLimit);
+                    });
+        });
     return fields;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 #include "util/ISerializable.h"
 
-template <class T> class SaveFields;
+template <class T>
+class SaveFields;
 
 class InventorySystem;
 

@@ -6,12 +6,13 @@
 using namespace tinyxml2;
 
 const SaveFields<Gauge>& Gauge::saveFields() {
-    static const SaveFields<Gauge> fields("gauge", "A need of a building and how full it is.", [](SaveFields<Gauge>& f) {
-        f.number("actual", &Gauge::actual, 0, SaveFields<Gauge>::kAny)
-            .number("needType", &Gauge::needType, 0, SaveFields<Gauge>::kAny)
-            .number("max", &Gauge::max, 0, SaveFields<Gauge>::kAny)
-            .number("dec", &Gauge::dec);
-    });
+    static const SaveFields<Gauge> fields("gauge", "A need of a building and how full it is.",
+                                          [](SaveFields<Gauge>& f) {
+                                              f.number("actual", &Gauge::actual, 0, SaveFields<Gauge>::kAny)
+                                                  .number("needType", &Gauge::needType, 0, SaveFields<Gauge>::kAny)
+                                                  .number("max", &Gauge::max, 0, SaveFields<Gauge>::kAny)
+                                                  .number("dec", &Gauge::dec);
+                                          });
     return fields;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 #include "util/ISerializable.h"
 
-template <class T> class SaveFields;
+template <class T>
+class SaveFields;
 
 // The service kinds that gauges, service walkers and house needs share.
 enum NeedType : int {

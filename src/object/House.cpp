@@ -38,8 +38,8 @@ constexpr int kPanelResourceNames = 15;
 
 // The house table readers report a key that is not a table the way the script readers do.
 void reportNotTable(const std::string& key, const std::string& typeName) {
-    std::cerr << "\nAssertion `luaRef.isTable()` failed in Object\\Building\\House\\House: \nBUG WITH " << key
-              << " in " << typeName << "\n\n";
+    std::cerr << "\nAssertion `luaRef.isTable()` failed in Object\\Building\\House\\House: \nBUG WITH " << key << " in "
+              << typeName << "\n\n";
 }
 
 std::vector<std::pair<int, float>> readGaugeNeedDec(LuaManager& lua, const std::string& typeName) {
@@ -54,8 +54,7 @@ std::vector<std::pair<int, float>> readGaugeNeedDec(LuaManager& lua, const std::
         const LuaRef pair = table[i];
         if (pair.isTable() && pair[1].isNumber() && pair[2].isNumber())
             list.emplace_back(pair[1].toInt(), pair[2].toFloat());
-        else
-            list.emplace_back(0, 0.f);
+        else list.emplace_back(0, 0.f);
     }
     return list;
 }
@@ -327,9 +326,7 @@ bool House::needSatisfied(const LevelNeed& need) {
     case 3: return m_iInhabitant >= lastA(need);
     case 4: return m_fAllure >= float(lastA(need));
     case 6: return false;
-    default:
-        std::cout << "Level up need unrecognized : " << need.type << std::endl;
-        return false;
+    default: std::cout << "Level up need unrecognized : " << need.type << std::endl; return false;
     }
 }
 
@@ -396,8 +393,8 @@ void House::levelDown() {
 void House::sendEmigrant() {
     if (!g_objectManager) return;
     const TileList road = g_objectManager->getAdjacentRoadTiles(this, 1, false, false);
-    const int2 start = !road->empty() ? road->front()->getPosition()
-                                      : (m_vTileCoords[0].empty() ? m_iTile : m_vTileCoords[0].front());
+    const int2 start =
+        !road->empty() ? road->front()->getPosition() : (m_vTileCoords[0].empty() ? m_iTile : m_vTileCoords[0].front());
     Object* walker = g_objectManager->createObject(-1, "Unit_Emigrant" + kindName(), start, int2(1, 1));
     if (!walker) return;
     // Only a walker that can leave for the map entry may enter the map.
@@ -456,7 +453,8 @@ void House::requestMigrants() {
     const auto& ring = m_vTileCoords[1];
     if (std::none_of(ring.begin(), ring.end(), [&](int2 t) { return z->getZone(t) == entryZone; })) return;
     ++m_iMigrant;
-    if (MigrantManager* migrants = g_objectManager->getMigrantManager()) migrants->requestMigrant(m_iIndex, m_sTypeName);
+    if (MigrantManager* migrants = g_objectManager->getMigrantManager())
+        migrants->requestMigrant(m_iIndex, m_sTypeName);
 }
 
 void House::fillWithInhabitants() {
@@ -514,8 +512,8 @@ bool House::serviceVisit(const FillInfos& visit) {
 
 bool House::canBeHaunted() const {
     const GlobalHouse* d = getHouseDescriptor();
-    const bool hasGhostGauge = std::any_of(m_vGauges.begin(), m_vGauges.end(),
-                                           [](const Gauge& g) { return g.needType == Need_Ghost; });
+    const bool hasGhostGauge =
+        std::any_of(m_vGauges.begin(), m_vGauges.end(), [](const Gauge& g) { return g.needType == Need_Ghost; });
     return hasGhostGauge && d && m_iLevel >= d->ghostTransLevelMin;
 }
 
@@ -578,8 +576,8 @@ void House::showGhost() {
     const auto found = parts.find("Ghost00LittleHouse");
     if (found == parts.end() || !found->second) return;
     PartialAnimation* part = found->second;
-    const bool running = part->m_iCurrentState == AnimationState::RunningOnce ||
-                         part->m_iCurrentState == AnimationState::RunningLoop;
+    const bool running =
+        part->m_iCurrentState == AnimationState::RunningOnce || part->m_iCurrentState == AnimationState::RunningLoop;
     if (m_bHaunted && !running) part->m_iCurrentState = AnimationState::RunningLoop;
     else if (!m_bHaunted && running) part->m_iCurrentState = AnimationState::Invisible;
 }
@@ -619,7 +617,8 @@ BuildingWindowInfo House::fillInfoPanel() {
                     "r:2 b:0']" +
                     std::to_string(int(slots[i]->m_fQty));
             const int type = slots[i]->m_iType;
-            slotNames.push_back(type >= 0 && size_t(type) < g_resourceNames.size() ? g_resourceNames[size_t(type)] : "");
+            slotNames.push_back(type >= 0 && size_t(type) < g_resourceNames.size() ? g_resourceNames[size_t(type)]
+                                                                                   : "");
         }
     }
     body += std::string(PanelMarkup::separator) + PanelMarkup::quote + getText("quote", m_sTypeName) + "\n" +
@@ -627,8 +626,9 @@ BuildingWindowInfo House::fillInfoPanel() {
     if (d && size_t(m_iLevel + 1) < d->levelNeed.size() && g_luaManager) {
         for (const LevelNeed& need : d->levelNeed[size_t(m_iLevel + 1)]) {
             if (needSatisfied(need)) continue;
-            const char* red = "[padding='l:0 t:0 r:0 b:0'][vert-alignment='centre'][font='QRNVelmeRegular-14']"
-                              "[colour='FFCE4141']";
+            const char* red =
+                "[padding='l:0 t:0 r:0 b:0'][vert-alignment='centre'][font='QRNVelmeRegular-14']"
+                "[colour='FFCE4141']";
             const LuaRef texts = g_luaManager->getTradTable(m_sTypeName, need.type);
             if (texts.isTable()) {
                 for (const auto& [a, b] : need.pairs)
@@ -642,12 +642,13 @@ BuildingWindowInfo House::fillInfoPanel() {
     const char* gold = "[colour='FFFFFFFF'][padding='l:0 t:5 r:0 b:5'][image = 'GuiButton/house_separation_gold']";
     std::string second;
     if (m_bHaunted)
-        second += "[colour='FFFFFFFF'][image = 'GuiButton/house_ghost_left'][vert-alignment='centre'][font='"
-                  "QRNVelmeItalic-12'][colour='FFC8DAD6'] " +
-                  getText(m_sTypeName.c_str(), "haunted") + " [colour='FFFFFFFF'][image = 'GuiButton/house_ghost_right']";
+        second +=
+            "[colour='FFFFFFFF'][image = 'GuiButton/house_ghost_left'][vert-alignment='centre'][font='"
+            "QRNVelmeItalic-12'][colour='FFC8DAD6'] " +
+            getText(m_sTypeName.c_str(), "haunted") + " [colour='FFFFFFFF'][image = 'GuiButton/house_ghost_right']";
     second += std::string(gold) + PanelMarkup::label +
-              getText(m_sTypeName.c_str(), money && money->actual > 0.f ? "tax" : "unTax") + gold + PanelMarkup::closing +
-              getText("globals", "close");
+              getText(m_sTypeName.c_str(), money && money->actual > 0.f ? "tax" : "unTax") + gold +
+              PanelMarkup::closing + getText("globals", "close");
     info->push_back(m_sTypeName);
     info->push_back("House");
     info->push_back(levelName);
@@ -691,6 +692,7 @@ bool House::load(XMLDocument& document, XMLElement* element) {
     const GlobalHouse* d = getHouseDescriptor();
     const int top = d ? std::max(0, int(std::min(d->habitantMax.size(), d->levelNeed.size())) - 1) : 0;
     if (m_iLevel > top)
-        savefields::refuse(element, m_sTypeName + " has level " + std::to_string(m_iLevel) + "; the highest is " + std::to_string(top));
+        savefields::refuse(element, m_sTypeName + " has level " + std::to_string(m_iLevel) + "; the highest is " +
+                                        std::to_string(top));
     return true;
 }

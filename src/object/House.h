@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-template <class T> class SaveFields;
+template <class T>
+class SaveFields;
 
 // A dwelling. It stands at a level with a capacity, a daily meal, a tax rate, stock sizes
 // and needs; every game day it eats, its gauges fall, and when its timer has run out it

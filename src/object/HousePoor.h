@@ -2,7 +2,8 @@
 #include "object/GlobalHousePoor.h"
 #include "object/House.h"
 
-template <class T> class SaveFields;
+template <class T>
+class SaveFields;
 
 // The workers' house: it drinks alcohol and uses utensils, is served by the well, the wash
 // house, the theatre, the herbalist, the kiosk and the exorcist, and can be haunted.

@@ -2,7 +2,8 @@
 #include "object/GlobalHouseRich.h"
 #include "object/House.h"
 
-template <class T> class SaveFields;
+template <class T>
+class SaveFields;
 
 // The notables' mansion: it uses jewels and elegant outfits and is served by the café and
 // the public bath.

@@ -1,6 +1,5 @@
 #include "object/Object.h"
 
-
 #include "inventory/Inventory.h"
 #include "inventory/InventorySystem.h"
 #include "object/ComponentAnimation.h"
@@ -60,7 +59,8 @@ Object::~Object() {
     delete m_pPartialAnimation;
     delete m_pSubSprites;
     delete m_pRectangular;
-    if (m_pInventorySystem && m_pInventorySystem->isGlobal() && g_objectManager && g_objectManager->getGlobalInventory())
+    if (m_pInventorySystem && m_pInventorySystem->isGlobal() && g_objectManager &&
+        g_objectManager->getGlobalInventory())
         g_objectManager->getGlobalInventory()->removeSlotsOf(m_pInventorySystem->getStock());
     delete m_pInventorySystem;
 }
@@ -86,51 +86,66 @@ const SaveFields<Object>& Object::saveFields() {
     using F = SaveFields<Object>;
     // The object manager makes the object from its ID and tile before the object reads the
     // rest.
-    static const F fields("obj", "Every object: buildings, roads and walkers. The attributes of the kinds below follow these on the same element.", [](F& f) {
-        f.computed<int>("index", [](Object& o) { return o.m_iIndex; }, {}, 0, F::kAny,
-                        "read by the object manager: one missing, malformed or taken gets a fresh index")
-            .number("direction", &Object::m_iDirection, 0, 7, "0..3 for a building")
-            .computed<int>("objType", [](Object& o) { return o.m_iKind; }, {}, 0, 2,
-                            "0 building, 1 walker, 2 other; not read: the kind follows from the ID")
-            .computed<std::string>("ID", [](Object& o) { return o.m_sTypeName; }, {}, 0, 0,
-                                    "the type name; read by the object manager, which leaves out an unknown one")
-            .text("state", &Object::m_sState)
-            .flag("visible", &Object::m_bVisible)
-            .computed<int>("x", [](Object& o) { return o.m_iTile.x; }, {}, 0, F::kAny,
-                            "read by the object manager: an object outside the map is left out")
-            .computed<int>("y", [](Object& o) { return o.m_iTile.y; }, {}, 0, F::kAny, "as x")
-            .child("levelAndVar", [](F& c) {
-                c.number("x", [](Object& o) -> int& { return o.m_iLevelAndVar.x; }, 0, F::kAny, "level")
-                    .number("y", [](Object& o) -> int& { return o.m_iLevelAndVar.y; }, 0, F::kAny, "variant");
-            })
-            .part("inventorySystem", "see `<inventorySystem>`; for an object with a stock",
-                  [](Object& o, XMLElement* e) {
-                      if (o.m_pInventorySystem) o.m_pInventorySystem->save(*e->GetDocument(), e);
-                  },
-                  [](Object& o, XMLElement* e) {
-                      if (!e->FirstChildElement("inventorySystem")) return;
-                      if (!o.m_pInventorySystem) o.m_pInventorySystem = new InventorySystem();
-                      o.m_pInventorySystem->load(*e->GetDocument(), e);
-                  })
-            .part("path", "see `<path>`; for a walker on its way",
-                  [](Object& o, XMLElement* e) {
-                      if (o.m_pPath) o.m_pPath->save(*e->GetDocument(), e);
-                  },
-                  [](Object& o, XMLElement* e) {
-                      XMLElement* xPath = e->FirstChildElement("path");
-                      if (!xPath) return;
-                      if (!o.m_pPath) o.m_pPath = std::make_shared<Path>(std::vector<int2>(), 5, false, -1);
-                      o.m_pPath->load(*e->GetDocument(), xPath);
-                  })
-            .part("componentAnim", "see `<componentAnim>`; for an animated object",
-                  [](Object& o, XMLElement* e) {
-                      if (o.m_pAnimation) o.m_pAnimation->save(*e->GetDocument(), e);
-                  },
-                  [](Object& o, XMLElement* e) {
-                      if (XMLElement* xAnim = e->FirstChildElement("componentAnim"); xAnim && o.m_pAnimation)
-                          o.m_pAnimation->load(*e->GetDocument(), xAnim);
-                  });
-    });
+    static const F fields(
+        "obj",
+        "Every object: buildings, roads and walkers. The attributes of the kinds below follow these on the same "
+        "element.",
+        [](F& f) {
+            f.computed<int>(
+                 "index", [](Object& o) { return o.m_iIndex; }, {}, 0, F::kAny,
+                 "read by the object manager: one missing, malformed or taken gets a fresh index")
+                .number("direction", &Object::m_iDirection, 0, 7, "0..3 for a building")
+                .computed<int>(
+                    "objType", [](Object& o) { return o.m_iKind; }, {}, 0, 2,
+                    "0 building, 1 walker, 2 other; not read: the kind follows from the ID")
+                .computed<std::string>(
+                    "ID", [](Object& o) { return o.m_sTypeName; }, {}, 0, 0,
+                    "the type name; read by the object manager, which leaves out an unknown one")
+                .text("state", &Object::m_sState)
+                .flag("visible", &Object::m_bVisible)
+                .computed<int>(
+                    "x", [](Object& o) { return o.m_iTile.x; }, {}, 0, F::kAny,
+                    "read by the object manager: an object outside the map is left out")
+                .computed<int>(
+                    "y", [](Object& o) { return o.m_iTile.y; }, {}, 0, F::kAny, "as x")
+                .child("levelAndVar",
+                       [](F& c) {
+                           c.number(
+                                "x", [](Object& o) -> int& { return o.m_iLevelAndVar.x; }, 0, F::kAny, "level")
+                               .number(
+                                   "y", [](Object& o) -> int& { return o.m_iLevelAndVar.y; }, 0, F::kAny, "variant");
+                       })
+                .part(
+                    "inventorySystem", "see `<inventorySystem>`; for an object with a stock",
+                    [](Object& o, XMLElement* e) {
+                        if (o.m_pInventorySystem) o.m_pInventorySystem->save(*e->GetDocument(), e);
+                    },
+                    [](Object& o, XMLElement* e) {
+                        if (!e->FirstChildElement("inventorySystem")) return;
+                        if (!o.m_pInventorySystem) o.m_pInventorySystem = new InventorySystem();
+                        o.m_pInventorySystem->load(*e->GetDocument(), e);
+                    })
+                .part(
+                    "path", "see `<path>`; for a walker on its way",
+                    [](Object& o, XMLElement* e) {
+                        if (o.m_pPath) o.m_pPath->save(*e->GetDocument(), e);
+                    },
+                    [](Object& o, XMLElement* e) {
+                        XMLElement* xPath = e->FirstChildElement("path");
+                        if (!xPath) return;
+                        if (!o.m_pPath) o.m_pPath = std::make_shared<Path>(std::vector<int2>(), 5, false, -1);
+                        o.m_pPath->load(*e->GetDocument(), xPath);
+                    })
+                .part(
+                    "componentAnim", "see `<componentAnim>`; for an animated object",
+                    [](Object& o, XMLElement* e) {
+                        if (o.m_pAnimation) o.m_pAnimation->save(*e->GetDocument(), e);
+                    },
+                    [](Object& o, XMLElement* e) {
+                        if (XMLElement* xAnim = e->FirstChildElement("componentAnim"); xAnim && o.m_pAnimation)
+                            o.m_pAnimation->load(*e->GetDocument(), xAnim);
+                    });
+        });
     return fields;
 }
 
@@ -312,7 +327,8 @@ void Object::updateAnimationFrame(float dt) {
 
 Sprite* Object::updateOverlaySprite(std::string filterKey) {
     if (!m_pOverlaySprite) return nullptr;
-    if (!m_pRectangular) m_pOverlaySprite->m_vPosition = rotateScreenPoint(m_vScreenPosition) - footprintScreenOffset(m_iSize);
+    if (!m_pRectangular)
+        m_pOverlaySprite->m_vPosition = rotateScreenPoint(m_vScreenPosition) - footprintScreenOffset(m_iSize);
     else m_pOverlaySprite->m_vPosition = tileToScreen(getRectangularAnchor()) - footprintScreenOffset(m_iFragmentSize);
     const auto found = m_pImageMap ? m_pImageMap->find({-1, 0}) : ImageMap::iterator();
     const int d = getRotatedDirection();
@@ -410,9 +426,8 @@ bool Object::touchesZone() const {
 bool Object::touchesZoneInLine() const {
     const ZoneManager* zones = g_objectManager ? g_objectManager->getZoneManager() : nullptr;
     if (!zones) return false;
-    return std::any_of(m_vTileCoords[2].begin(), m_vTileCoords[2].end(), [&](int2 t) {
-        return zones->isInZone(t) && zones->isInZone(t * 2 - m_iTile);
-    });
+    return std::any_of(m_vTileCoords[2].begin(), m_vTileCoords[2].end(),
+                       [&](int2 t) { return zones->isInZone(t) && zones->isInZone(t * 2 - m_iTile); });
 }
 
 void Object::followMouse() {
@@ -459,7 +474,8 @@ void Object::registerImage(const std::string& levelText, const std::string& vari
     int level = 0, variant = 0;
     const bool valid = parse(levelText, level) && parse(variantText, variant);
     SOFT_CHECK(valid, ("image of " + m_sTypeName + " with level " + levelText + " and variant " + variantText +
-                       " is not a number; skipped").c_str());
+                       " is not a number; skipped")
+                          .c_str());
     if (!valid) return;
     static const char* const names[4] = {"North", "East", "South", "West"};
     auto& places = (*m_pImageMap)[{level, variant}];

@@ -11,7 +11,8 @@
 #include <utility>
 #include <vector>
 
-template <class T> class SaveFields;
+template <class T>
+class SaveFields;
 
 class ComponentAnimation;
 class ComponentPartialAnimation;
@@ -108,7 +109,10 @@ public:
     float2 getScreenPosition() const { return m_vScreenPosition; }
     void setScreenPosition(float2 position) { m_vScreenPosition = position; }
     float2 getShaderPair() const { return {m_fShaderValue, m_fShaderState}; }
-    void setShaderPair(float value, float state) { m_fShaderValue = value; m_fShaderState = state; }
+    void setShaderPair(float value, float state) {
+        m_fShaderValue = value;
+        m_fShaderState = state;
+    }
     const std::vector<float2>& getDirectionOffsets() const { return m_vDirectionOffsets; }
     int getMiniMapType() const { return m_iMiniMapType; }
     const AtlasInfo& getImage() const { return m_image; }

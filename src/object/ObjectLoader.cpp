@@ -59,7 +59,9 @@ std::vector<float2> readOffsets(const XMLElement* xObj) {
             float2(offsetValue(xOffsets, "southX"), offsetValue(xOffsets, "southY")),
             float2(offsetValue(xOffsets, "westX"), offsetValue(xOffsets, "westY")),
             float2(offsetValue(xOffsets, "northEastX"), offsetValue(xOffsets, "northEastY")),
-            float2(se, se), float2(sw, sw), float2(nw, nw)};
+            float2(se, se),
+            float2(sw, sw),
+            float2(nw, nw)};
 }
 } // namespace
 
@@ -136,7 +138,8 @@ void ObjectLoader::loadObjectElement(XMLElement* xObj, LuaManager& lua) {
     if (animated) {
         auto* animation = new ComponentAnimation(m_pAnimations ? m_pAnimations->getVarianceCount(sID) : 1);
         if (m_pAnimations)
-            for (const auto& [name, record] : m_pAnimations->getAnimationsOfObject(sID)) animation->insert(name, record);
+            for (const auto& [name, record] : m_pAnimations->getAnimationsOfObject(sID))
+                animation->insert(name, record);
         prototype->setAnimationComponent(animation);
     } else {
         for (const auto& [name, image] : m_pTextureData->getBuildingSpritesOfObject(sID)) {
@@ -182,9 +185,11 @@ void ObjectLoader::loadObjectElement(XMLElement* xObj, LuaManager& lua) {
         prototype->getRectangularComponent()->setPieces(copies);
         int2 iObjectFragmentSize;
         FATAL_CHECK(xObj->QueryIntAttribute("objectFragmentSizeX", &iObjectFragmentSize.x) == XML_SUCCESS,
-                    "xObj->QueryIntAttribute(\"objectFragmentSizeX\",&iObjectFragmentSize.x) == tinyxml2::XMLError::XML_NO_ERROR");
+                    "xObj->QueryIntAttribute(\"objectFragmentSizeX\",&iObjectFragmentSize.x) == "
+                    "tinyxml2::XMLError::XML_NO_ERROR");
         FATAL_CHECK(xObj->QueryIntAttribute("objectFragmentSizeY", &iObjectFragmentSize.y) == XML_SUCCESS,
-                    "xObj->QueryIntAttribute(\"objectFragmentSizeY\",&iObjectFragmentSize.y) == tinyxml2::XMLError::XML_NO_ERROR");
+                    "xObj->QueryIntAttribute(\"objectFragmentSizeY\",&iObjectFragmentSize.y) == "
+                    "tinyxml2::XMLError::XML_NO_ERROR");
         prototype->setFragmentSize(iObjectFragmentSize);
         int ox = 0;
         if (xObj->QueryIntAttribute("objectFragmentOffsetX", &ox) != XML_SUCCESS) ox = 0;

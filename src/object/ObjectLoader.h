@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 
-namespace tinyxml2 { class XMLElement; }
+namespace tinyxml2 {
+class XMLElement;
+}
 
 class LuaManager;
 class Object;

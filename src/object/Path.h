@@ -4,7 +4,8 @@
 
 #include <vector>
 
-template <class T> class SaveFields;
+template <class T>
+class SaveFields;
 
 // The route a walking unit follows: map tiles from the destination (first) to the next
 // step (last), with the values it was planned with so that it can be planned again.

@@ -65,8 +65,9 @@ void PlacementServices::reset() {
     getClearingCost = [](Object* object) { return zones() ? zones()->getClearingCost(object) : 0; };
     isInZone = [](int2 tile) { return zones() && zones()->isInZone(tile); };
     getToolMode = [] {
-        return g_objectManager && g_objectManager->getConstructionTool() ? g_objectManager->getConstructionTool()->getMode()
-                                                                         : int(ConstructionTool::Idle);
+        return g_objectManager && g_objectManager->getConstructionTool()
+                   ? g_objectManager->getConstructionTool()->getMode()
+                   : int(ConstructionTool::Idle);
     };
     setToolCost = [](int cost) {
         if (ConstructionTool* tool = g_objectManager ? g_objectManager->getConstructionTool() : nullptr)

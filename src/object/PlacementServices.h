@@ -44,7 +44,8 @@ struct PlacementServices {
     // Zones.
     std::function<void(Object* object, int code)> setFootprintBlocker;
     std::function<void(int2 tile, int2 size)> releaseFootprint;
-    std::function<void(Building* building, bool add, const std::shared_ptr<std::vector<int32_t>>& values)> applyInfluence;
+    std::function<void(Building* building, bool add, const std::shared_ptr<std::vector<int32_t>>& values)>
+        applyInfluence;
     std::function<float(Object* object)> getAverageInfluence;
     std::function<int(Object* object)> getClearingCost;
     // The tile lies in the map and is reachable from the map's entry.

@@ -65,7 +65,8 @@ void RectangularComponent::updateDepths(Object* object) {
         }
 }
 
-std::shared_ptr<std::vector<Sprite*>> RectangularComponent::getSprites(Object* object, bool useOverlay, Sprite* overlay) {
+std::shared_ptr<std::vector<Sprite*>> RectangularComponent::getSprites(Object* object, bool useOverlay,
+                                                                       Sprite* overlay) {
     auto sprites = std::make_shared<std::vector<Sprite*>>();
     const int rd = object->getRotatedDirection();
     if (rd < 0 || rd > 3) return sprites;

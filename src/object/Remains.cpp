@@ -26,8 +26,7 @@ BuildingWindowInfo Remains::fillInfoPanel() {
         if (origin != "BotBar." + m_sIdFrom) body += std::string(PanelMarkup::title) + "\n(" + origin + ")";
     }
     body += std::string(PanelMarkup::separator) + PanelMarkup::text + getText("description", m_sTypeName) + "\n" +
-            PanelMarkup::separator + PanelMarkup::quote + getText("quote", m_sTypeName) + "\n" +
-            PanelMarkup::separator;
+            PanelMarkup::separator + PanelMarkup::quote + getText("quote", m_sTypeName) + "\n" + PanelMarkup::separator;
     info->push_back(m_sTypeName);
     info->push_back("NatureDecoration");
     info->push_back(name);
@@ -38,9 +37,10 @@ BuildingWindowInfo Remains::fillInfoPanel() {
 }
 
 const SaveFields<Remains>& Remains::saveFields() {
-    static const SaveFields<Remains> fields("obj (ruins)", "Ruins: the fields of a building, then these.", [](SaveFields<Remains>& f) {
-        f.text("idFrom", &Remains::m_sIdFrom, {}, "the type that stood there, or `none`");
-    });
+    static const SaveFields<Remains> fields(
+        "obj (ruins)", "Ruins: the fields of a building, then these.", [](SaveFields<Remains>& f) {
+            f.text("idFrom", &Remains::m_sIdFrom, {}, "the type that stood there, or `none`");
+        });
     return fields;
 }
 

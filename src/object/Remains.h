@@ -3,7 +3,8 @@
 
 #include <string>
 
-template <class T> class SaveFields;
+template <class T>
+class SaveFields;
 
 // The ruin a collapsed building leaves on each tile of its footprint: a plain building of
 // its own type that remembers and names the type it replaced.

@@ -203,9 +203,11 @@ BuildingWindowInfo Road::fillInfoPanel() {
 // Save form.
 
 const SaveFields<Road>& Road::saveFields() {
-    static const SaveFields<Road> fields("obj (road)", "A road: the fields of `<obj>`, then these.", [](SaveFields<Road>& f) {
-        f.number("allure", &Road::m_iAllureLevel, 0, SaveFields<Road>::kAny, "a level the road type has a threshold for");
-    });
+    static const SaveFields<Road> fields("obj (road)", "A road: the fields of `<obj>`, then these.",
+                                         [](SaveFields<Road>& f) {
+                                             f.number("allure", &Road::m_iAllureLevel, 0, SaveFields<Road>::kAny,
+                                                      "a level the road type has a threshold for");
+                                         });
     return fields;
 }
 

@@ -2,7 +2,8 @@
 #include "object/FootprintTerrain.h"
 #include "object/Object.h"
 
-template <class T> class SaveFields;
+template <class T>
+class SaveFields;
 
 class GlobalRoad;
 
@@ -49,4 +50,3 @@ protected:
     FootprintTerrain m_terrain;
     int m_iAllureLevel = 0;
 };
-

@@ -67,7 +67,9 @@ WorkingPlace::WorkingPlace(const std::string& typeName, const std::vector<float2
     m_vMonthsActif.fill(true);
 }
 
-GlobalWorkingPlace* WorkingPlace::getWorkplaceDescriptor() const { return dynamic_cast<GlobalWorkingPlace*>(m_pDescriptor); }
+GlobalWorkingPlace* WorkingPlace::getWorkplaceDescriptor() const {
+    return dynamic_cast<GlobalWorkingPlace*>(m_pDescriptor);
+}
 
 int WorkingPlace::getNbWorkers() const {
     const GlobalWorkingPlace* descriptor = getWorkplaceDescriptor();
@@ -113,9 +115,7 @@ bool WorkingPlace::isActiveThisMonth() const {
     return m_bForcedActive && isMonthActive(g_workplaceServices.today().m_iMonth);
 }
 
-bool WorkingPlace::needsWorkers() {
-    return m_iWorkers < getNbWorkers() && isActiveThisMonth() && hasRoadBeside();
-}
+bool WorkingPlace::needsWorkers() { return m_iWorkers < getNbWorkers() && isActiveThisMonth() && hasRoadBeside(); }
 
 bool WorkingPlace::isWorking() {
     return float(m_iWorkers) >= float(getNbWorkers()) * minWorkerToBeActive && hasRoadBeside();
@@ -237,7 +237,8 @@ Object* WorkingPlace::findReceiverFor(const std::string& receiverType, int type,
 void WorkingPlace::onAddedToMap(bool loading) {
     Building::onAddedToMap(loading);
     if (loading) return;
-    if (m_sTypeName == "Building_Taxman" && g_objectManager && g_objectManager->countPlacedObjects("Building_Townhall") < 1)
+    if (m_sTypeName == "Building_Taxman" && g_objectManager &&
+        g_objectManager->countPlacedObjects("Building_Townhall") < 1)
         g_workplaceServices.popUp("NoTownhall");
     if (g_workplaceServices.labourMissing() > 20 && g_workplaceServices.inhabitants("Building_HousePoor") > 100)
         g_workplaceServices.popUp("LabourMissingBuild");
@@ -263,9 +264,9 @@ std::string WorkingPlace::staffBlock(bool forceEmployees, bool breakAfterSeparat
     const std::string separator = std::string(PanelMarkup::separator) + (breakAfterSeparators ? "\n" : "");
     const GlobalWorkingPlace* descriptor = getWorkplaceDescriptor();
     const bool automata = !forceEmployees && descriptor && descriptor->useAutomaton;
-    std::string text = std::string(WorkplaceMarkup::heading) + getText("globals", automata ? "automaton" : "employees") +
-                       " " + WorkplaceMarkup::numberFont + std::to_string(m_iWorkers) + "/" +
-                       std::to_string(getNbWorkers()) + "\n";
+    std::string text = std::string(WorkplaceMarkup::heading) +
+                       getText("globals", automata ? "automaton" : "employees") + " " + WorkplaceMarkup::numberFont +
+                       std::to_string(m_iWorkers) + "/" + std::to_string(getNbWorkers()) + "\n";
     text += separator;
     text += runningState() + "\n";
     text += separator;
@@ -293,7 +294,8 @@ BuildingWindowInfo WorkingPlace::fillInfoPanel() {
     if (g_moneyManager) {
         payIndex = g_moneyManager->payIndex;
         const auto& variance = g_moneyManager->moneyMPayVariance;
-        if (payIndex >= 0 && payIndex < int(variance.size())) wage = float(g_moneyManager->moneyMPay) * variance[size_t(payIndex)];
+        if (payIndex >= 0 && payIndex < int(variance.size()))
+            wage = float(g_moneyManager->moneyMPay) * variance[size_t(payIndex)];
     }
     char figure[32];
     std::snprintf(figure, sizeof figure, "%.1f", double(wage));
@@ -370,6 +372,7 @@ void WorkingPlace::appendStockLines(std::string& page, std::vector<std::string>&
         page += WorkplaceMarkup::inputIcon(int(i)) + std::to_string(int(slots[i]->m_fQty)) + "/" +
                 std::to_string(int(slots[i]->m_fSize)) + "\n";
         const int type = slots[i]->m_iType;
-        if (i < names.size() && type >= 0 && type < int(g_resourceNames.size())) names[i] = g_resourceNames[size_t(type)];
+        if (i < names.size() && type >= 0 && type < int(g_resourceNames.size()))
+            names[i] = g_resourceNames[size_t(type)];
     }
 }

@@ -5,7 +5,8 @@
 #include <array>
 #include <string>
 
-template <class T> class SaveFields;
+template <class T>
+class SaveFields;
 
 class GlobalWorkingPlace;
 

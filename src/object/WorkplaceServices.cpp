@@ -48,7 +48,8 @@ T* createAs(const std::string& unitType, int2 tile) {
     Object* object = create(unitType, tile);
     T* unit = dynamic_cast<T*>(object);
     if (object && !unit) {
-        SOFT_CHECK(false, ("BUG WITH " + unitType + ": its creator is not the walker class the building sends").c_str());
+        SOFT_CHECK(false,
+                   ("BUG WITH " + unitType + ": its creator is not the walker class the building sends").c_str());
         g_objectManager->deleteObject(object, true, false, 0);
     }
     return unit;
@@ -159,8 +160,9 @@ void WorkplaceServices::reset() {
     };
     harvestBonus = [] {
         const auto* greenhouse =
-            g_objectManager ? dynamic_cast<const Employer*>(g_objectManager->getFirstObjectOfType("Building_RoyalGreenHouse"))
-                            : nullptr;
+            g_objectManager
+                ? dynamic_cast<const Employer*>(g_objectManager->getFirstObjectOfType("Building_RoyalGreenHouse"))
+                : nullptr;
         return greenhouse && greenhouse->isWonderFinished() ? greenhouse->getEffectValue() : 1.f;
     };
     labourMissing = [] { return g_inhabitantManager ? g_inhabitantManager->getLabourMissing() : 0; };
@@ -184,7 +186,9 @@ void installWorkplaceUnitServices() {
         const auto& values = descriptor ? (percent ? descriptor->percent : descriptor->minQtyToGet) : nullptr;
         return values && resType >= 0 && resType < int(values->size()) ? (*values)[size_t(resType)] : 0.f;
     };
-    g_unitServices.marketPercent = [marketEntry](Object* market, int resType) { return marketEntry(market, resType, true); };
+    g_unitServices.marketPercent = [marketEntry](Object* market, int resType) {
+        return marketEntry(market, resType, true);
+    };
     g_unitServices.marketMinQtyToGet = [marketEntry](Object* market, int resType) {
         return marketEntry(market, resType, false);
     };

@@ -22,7 +22,10 @@ namespace {
 constexpr uint32 kAppId = 480;
 const char* const kStatsFile = "stats.xml";
 
-struct AvgRate { double count = 0.0; double length = 0.0; };
+struct AvgRate {
+    double count = 0.0;
+    double length = 0.0;
+};
 
 struct Store {
     bool started = false;
@@ -51,7 +54,10 @@ void post(int id, std::function<void(CCallbackBase*)> deliver) {
 
 void readStatsFile() {
     Store& s = store();
-    s.ints.clear(); s.floats.clear(); s.rates.clear(); s.achievements.clear();
+    s.ints.clear();
+    s.floats.clear();
+    s.rates.clear();
+    s.achievements.clear();
     const std::string path = Paths::resolve(kStatsFile);
     XMLDocument doc;
     std::error_code ec;
@@ -145,14 +151,11 @@ void SteamAPI_Shutdown() {
     store().pending.clear();
 }
 
-void SteamAPI_RegisterCallback(CCallbackBase* callback, int id) {
-    store().callbacks.emplace(id, callback);
-}
+void SteamAPI_RegisterCallback(CCallbackBase* callback, int id) { store().callbacks.emplace(id, callback); }
 
 void SteamAPI_UnregisterCallback(CCallbackBase* callback) {
     auto& cbs = store().callbacks;
-    for (auto it = cbs.begin(); it != cbs.end();)
-        it = it->second == callback ? cbs.erase(it) : std::next(it);
+    for (auto it = cbs.begin(); it != cbs.end();) it = it->second == callback ? cbs.erase(it) : std::next(it);
 }
 
 uint32 ISteamUtils::GetAppID() { return kAppId; }
@@ -240,7 +243,19 @@ bool ISteamUserStats::StoreStats() {
     return true;
 }
 
-ISteamUtils* SteamUtils() { static ISteamUtils u; return &u; }
-ISteamUser* SteamUser() { static ISteamUser u; return &u; }
-ISteamApps* SteamApps() { static ISteamApps a; return &a; }
-ISteamUserStats* SteamUserStats() { static ISteamUserStats s; return &s; }
+ISteamUtils* SteamUtils() {
+    static ISteamUtils u;
+    return &u;
+}
+ISteamUser* SteamUser() {
+    static ISteamUser u;
+    return &u;
+}
+ISteamApps* SteamApps() {
+    static ISteamApps a;
+    return &a;
+}
+ISteamUserStats* SteamUserStats() {
+    static ISteamUserStats s;
+    return &s;
+}

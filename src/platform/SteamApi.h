@@ -17,8 +17,14 @@ constexpr int k_iUserStatsReceived = 1101;
 constexpr int k_iUserStatsStored = 1102;
 constexpr int k_iUserAchievementStored = 1103;
 
-struct UserStatsReceived_t { uint64 m_nGameID; EResult m_eResult; };
-struct UserStatsStored_t { uint64 m_nGameID; EResult m_eResult; };
+struct UserStatsReceived_t {
+    uint64 m_nGameID;
+    EResult m_eResult;
+};
+struct UserStatsStored_t {
+    uint64 m_nGameID;
+    EResult m_eResult;
+};
 struct UserAchievementStored_t {
     uint64 m_nGameID;
     bool m_bGroupAchievement;

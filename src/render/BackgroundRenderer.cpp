@@ -18,7 +18,8 @@ const char* const kSource = "Graphic/BackgroundRenderer/BackgroundRenderer";
 BackgroundRenderer::BackgroundRenderer() : m_batch(SpriteBatch::kObjectIndices) {
     m_sprite.m_vSize = float2(1.f, 1.f);
     m_vInstance.push_back(toInstance(m_sprite));
-    m_subscriptions.add(g_eventBus.subscribe<Event_SendBackResolution>(this, &BackgroundRenderer::onSendBackResolution));
+    m_subscriptions.add(
+        g_eventBus.subscribe<Event_SendBackResolution>(this, &BackgroundRenderer::onSendBackResolution));
 }
 
 void BackgroundRenderer::onSendBackResolution(const Event_SendBackResolution& resolution) {
@@ -28,8 +29,7 @@ void BackgroundRenderer::onSendBackResolution(const Event_SendBackResolution& re
 
 void BackgroundRenderer::init() {
     g_eventBus.dispatch(std::make_shared<Event_AskForResolution>());
-    const ShaderProgram* program =
-        m_pShaderManager ? m_pShaderManager->getProgram("background program") : nullptr;
+    const ShaderProgram* program = m_pShaderManager ? m_pShaderManager->getProgram("background program") : nullptr;
     if (!program) return;
     m_iProgram = program->m_iProgram;
     glUseProgram(m_iProgram);

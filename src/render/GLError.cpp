@@ -22,8 +22,7 @@ const char* glErrorName(unsigned code) {
 void checkGLError(const char* file, int line) {
     std::ofstream log(Paths::resolve("log.txt"), std::ios::app);
     for (GLenum code = glGetError(); code != GL_NO_ERROR; code = glGetError()) {
-        const std::string text =
-            std::string("GL_") + glErrorName(code) + " - " + file + ":" + std::to_string(line);
+        const std::string text = std::string("GL_") + glErrorName(code) + " - " + file + ":" + std::to_string(line);
         std::cerr << text << std::endl;
         if (log) log << text << std::endl;
     }

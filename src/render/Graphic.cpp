@@ -10,9 +10,7 @@
 
 #include <iostream>
 
-Graphic::Graphic() {
-    m_subscriptions.add(g_eventBus.subscribe<Event_SendWindow>(this, &Graphic::onSendWindow));
-}
+Graphic::Graphic() { m_subscriptions.add(g_eventBus.subscribe<Event_SendWindow>(this, &Graphic::onSendWindow)); }
 
 Graphic::~Graphic() { deleteContext(); }
 

@@ -16,18 +16,14 @@ namespace {
 const char* const kSource = "Graphic/GridRenderer/GridRenderer";
 
 // The map's extent in view tiles: a quarter turn swaps width and height.
-int2 viewSize(int2 mapSize, int rotation) {
-    return rotation % 2 == 0 ? mapSize : int2(mapSize.y, mapSize.x);
-}
+int2 viewSize(int2 mapSize, int rotation) { return rotation % 2 == 0 ? mapSize : int2(mapSize.y, mapSize.x); }
 } // namespace
 
 GridRenderer::GridRenderer() {
     m_subscriptions.add(g_eventBus.subscribe<Event_SendBackResolution>(this, &GridRenderer::onSendBackResolution));
 }
 
-GridRenderer::~GridRenderer() {
-    release();
-}
+GridRenderer::~GridRenderer() { release(); }
 
 void GridRenderer::onSendBackResolution(const Event_SendBackResolution& resolution) {
     m_iWidth = resolution.m_iWidth;

@@ -19,9 +19,7 @@ using namespace tinyxml2;
 namespace {
 void appendToLog(const char* text) {
     std::ofstream log(Paths::resolve("log.txt"), std::ios::app);
-    if (log)
-        log << "--------SHADER COMPILATION--------" << text
-            << "--------END SHADER COMPILATION--------";
+    if (log) log << "--------SHADER COMPILATION--------" << text << "--------END SHADER COMPILATION--------";
 }
 } // namespace
 
@@ -44,9 +42,7 @@ void ShaderManager::release(const ShaderProgram& program) {
     glDeleteProgram(program.m_iProgram);
 }
 
-void ShaderManager::loadShaders(const Event_SceneLoading& event) {
-    loadShaders(event.m_sShaderFile);
-}
+void ShaderManager::loadShaders(const Event_SceneLoading& event) { loadShaders(event.m_sShaderFile); }
 
 void ShaderManager::loadShaders(const std::string& listFile) {
     const DataFileScope dataFileScope0(listFile);
@@ -66,8 +62,7 @@ void ShaderManager::loadShaders(const std::string& listFile) {
         const char* fragmentFile = xProgramElement->Attribute("fragmentshader");
         FATAL_CHECK(name != nullptr, "xProgramElement->Attribute(\"name\") != nullptr");
         FATAL_CHECK(vertexFile != nullptr, "xProgramElement->Attribute(\"vertexshader\") != nullptr");
-        FATAL_CHECK(fragmentFile != nullptr,
-                    "xProgramElement->Attribute(\"fragmentshader\") != nullptr");
+        FATAL_CHECK(fragmentFile != nullptr, "xProgramElement->Attribute(\"fragmentshader\") != nullptr");
 
         ShaderProgram program;
         program.m_sVertexFile = vertexFile;

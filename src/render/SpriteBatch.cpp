@@ -53,8 +53,8 @@ void SpriteBatch::create(unsigned program, bool shaderWords, const char* source)
         if (!shaderWords && a.offset >= SpriteAttribute::ShaderValue) break;
         const GLint location = glGetAttribLocation(program, a.name);
         if (location < 0) continue; // optimised away by the shader
-        glVertexAttribPointer(GLuint(location), a.count, GL_FLOAT, GL_FALSE,
-                              GLsizei(SpriteAttribute::Stride), reinterpret_cast<const void*>(a.offset));
+        glVertexAttribPointer(GLuint(location), a.count, GL_FLOAT, GL_FALSE, GLsizei(SpriteAttribute::Stride),
+                              reinterpret_cast<const void*>(a.offset));
         glEnableVertexAttribArray(GLuint(location));
         glVertexAttribDivisor(GLuint(location), 1);
     }

@@ -24,10 +24,8 @@ static void packAll(const List& sprites, std::vector<SpriteInstance>& out) {
     out.clear();
     if (out.capacity() < sprites.size()) out.reserve(sprites.size());
     for (const auto& s : sprites) {
-        if constexpr (std::is_pointer_v<std::decay_t<decltype(s)>>)
-            out.push_back(toInstance(*s));
-        else
-            out.push_back(toInstance(s));
+        if constexpr (std::is_pointer_v<std::decay_t<decltype(s)>>) out.push_back(toInstance(*s));
+        else out.push_back(toInstance(s));
     }
 }
 
@@ -39,7 +37,6 @@ void packSpriteInstances(const std::vector<Sprite*>& sprites, std::vector<Sprite
     packAll(sprites, out);
 }
 
-void packSpriteInstances(const std::vector<const Sprite*>& sprites,
-                         std::vector<SpriteInstance>& out) {
+void packSpriteInstances(const std::vector<const Sprite*>& sprites, std::vector<SpriteInstance>& out) {
     packAll(sprites, out);
 }

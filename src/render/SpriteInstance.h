@@ -42,5 +42,4 @@ SpriteInstance toInstance(const Sprite& sprite);
 // Replaces the content of out with one record per sprite, in order, keeping its capacity.
 void packSpriteInstances(const std::vector<Sprite>& sprites, std::vector<SpriteInstance>& out);
 void packSpriteInstances(const std::vector<Sprite*>& sprites, std::vector<SpriteInstance>& out);
-void packSpriteInstances(const std::vector<const Sprite*>& sprites,
-                         std::vector<SpriteInstance>& out);
+void packSpriteInstances(const std::vector<const Sprite*>& sprites, std::vector<SpriteInstance>& out);

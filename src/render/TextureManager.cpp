@@ -21,9 +21,7 @@ namespace {
 const char* const FILE_NAME = "TextureManager/TextureManager";
 
 // Drivers without S3TC get the plain format: the textures then cost more memory, but show.
-GLenum compressed(GLenum format) {
-    return GLEW_EXT_texture_compression_s3tc ? format : GL_RGBA;
-}
+GLenum compressed(GLenum format) { return GLEW_EXT_texture_compression_s3tc ? format : GL_RGBA; }
 
 const char* requiredText(XMLElement* element, const char* name) {
     const char* value = element->Attribute(name);
@@ -45,18 +43,15 @@ TextureManager::~TextureManager() {
 }
 
 void TextureManager::loadTextures() {
-    FATAL_CHECK(PHYSFS_mount("Resources/Image.a", nullptr, 1) != 0,
-                "PHYSFS_addToSearchPath(\"Resources/Image.a\", 0)");
+    FATAL_CHECK(PHYSFS_mount("Resources/Image.a", nullptr, 1) != 0, "PHYSFS_addToSearchPath(\"Resources/Image.a\", 0)");
     loadMapTextures();
-    loadObjectTextures(m_bCompressAlpha ? GL_COMPRESSED_RGBA_S3TC_DXT5_EXT
-                                        : GL_COMPRESSED_RGBA_S3TC_DXT1_EXT);
+    loadObjectTextures(m_bCompressAlpha ? GL_COMPRESSED_RGBA_S3TC_DXT5_EXT : GL_COMPRESSED_RGBA_S3TC_DXT1_EXT);
     loadDotTexture();
     loadBackgroundTexture();
     loadTransitionTexture();
 }
 
-std::unique_ptr<ImageInformation> TextureManager::readImage(const std::string& sTextureFilename,
-                                                            int index) {
+std::unique_ptr<ImageInformation> TextureManager::readImage(const std::string& sTextureFilename, int index) {
     FATAL_CHECK(PHYSFS_exists(sTextureFilename.c_str()), "PHYSFS_exists(sTextureFilename.c_str())");
     PHYSFS_File* file = PHYSFS_openRead(sTextureFilename.c_str());
     FATAL_CHECK(file != nullptr, "PHYSFS_openRead(sTextureFilename.c_str()) != nullptr");
@@ -70,8 +65,7 @@ std::unique_ptr<ImageInformation> TextureManager::readImage(const std::string& s
     const FREE_IMAGE_FORMAT fif = FreeImage_GetFileTypeFromMemory(memory, 0);
     if (fif == FIF_UNKNOWN) FreeImage_CloseMemory(memory);
     FATAL_CHECK(fif != FIF_UNKNOWN, "fif != FIF_UNKNOWN");
-    FIBITMAP* bitmap = FreeImage_FIFSupportsReading(fif) ? FreeImage_LoadFromMemory(fif, memory, 0)
-                                                      : nullptr;
+    FIBITMAP* bitmap = FreeImage_FIFSupportsReading(fif) ? FreeImage_LoadFromMemory(fif, memory, 0) : nullptr;
     FreeImage_CloseMemory(memory);
     FATAL_CHECK(bitmap != nullptr, "FreeImage_LoadFromMemory(fif, memory) != nullptr");
     // GL reads 4 bytes a pixel: any other depth would be read past its end.
@@ -111,9 +105,8 @@ void TextureManager::loadMapTextures() {
         if (i == 0) {
             glGenTextures(1, &m_iMapTextureArray);
             glBindTexture(GL_TEXTURE_2D_ARRAY, m_iMapTextureArray);
-            glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GLint(compressed(GL_COMPRESSED_RGBA_S3TC_DXT5_EXT)),
-                         image->m_iWidth, image->m_iHeight, layers, 0, GL_BGRA, GL_UNSIGNED_BYTE,
-                         nullptr);
+            glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GLint(compressed(GL_COMPRESSED_RGBA_S3TC_DXT5_EXT)), image->m_iWidth,
+                         image->m_iHeight, layers, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
             glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
             glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -129,8 +122,8 @@ void TextureManager::loadMapTextures() {
         if (i >= layers || !fits) continue;
         glBindTexture(GL_TEXTURE_2D_ARRAY, m_iMapTextureArray);
         checkGLError(FILE_NAME, __LINE__);
-        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, i, image->m_iWidth, image->m_iHeight, 1,
-                        GL_BGRA, GL_UNSIGNED_BYTE, FreeImage_GetBits(image->m_pBitmap));
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, i, image->m_iWidth, image->m_iHeight, 1, GL_BGRA,
+                        GL_UNSIGNED_BYTE, FreeImage_GetBits(image->m_pBitmap));
         checkGLError(FILE_NAME, __LINE__);
     }
     glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
@@ -174,8 +167,8 @@ void TextureManager::loadObjectTextures(unsigned internalFormat) {
             GLuint array = 0;
             glGenTextures(1, &array);
             glBindTexture(GL_TEXTURE_2D_ARRAY, array);
-            glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GLint(format), image->m_iWidth, image->m_iHeight,
-                         iTexturePack, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+            glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GLint(format), image->m_iWidth, image->m_iHeight, iTexturePack, 0,
+                         GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
             glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);
             glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_REPEAT);
@@ -186,13 +179,11 @@ void TextureManager::loadObjectTextures(unsigned internalFormat) {
         }
         SDL_PumpEvents();
         // Every image of an array shares the size of its first one.
-        const bool fits = image->m_iWidth <= m_iObjectAtlasSize.x &&
-                          image->m_iHeight <= m_iObjectAtlasSize.y;
+        const bool fits = image->m_iWidth <= m_iObjectAtlasSize.x && image->m_iHeight <= m_iObjectAtlasSize.y;
         SOFT_CHECK(fits, ("object texture \"" + filename + "\" larger than its array").c_str());
         if (fits)
-            glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, c % iTexturePack, image->m_iWidth,
-                            image->m_iHeight, 1, GL_BGRA, GL_UNSIGNED_BYTE,
-                            FreeImage_GetBits(image->m_pBitmap));
+            glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, c % iTexturePack, image->m_iWidth, image->m_iHeight, 1,
+                            GL_BGRA, GL_UNSIGNED_BYTE, FreeImage_GetBits(image->m_pBitmap));
         std::cout << c << std::endl;
         checkGLError(FILE_NAME, __LINE__);
         m_numbers.add(filename, c);
@@ -205,14 +196,13 @@ void TextureManager::loadObjectTextures(unsigned internalFormat) {
     glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
 }
 
-unsigned TextureManager::loadSingleTexture(const std::string& fileName, unsigned internalFormat,
-                                           int2& size) {
+unsigned TextureManager::loadSingleTexture(const std::string& fileName, unsigned internalFormat, int2& size) {
     auto image = readImage(fileName, 0);
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GLint(internalFormat), image->m_iWidth, image->m_iHeight, 0,
-                 GL_BGRA, GL_UNSIGNED_BYTE, FreeImage_GetBits(image->m_pBitmap));
+    glTexImage2D(GL_TEXTURE_2D, 0, GLint(internalFormat), image->m_iWidth, image->m_iHeight, 0, GL_BGRA,
+                 GL_UNSIGNED_BYTE, FreeImage_GetBits(image->m_pBitmap));
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
@@ -225,8 +215,7 @@ unsigned TextureManager::loadSingleTexture(const std::string& fileName, unsigned
 }
 
 void TextureManager::loadDotTexture() {
-    m_iDotTexture = loadSingleTexture("dot_texture.png", compressed(GL_COMPRESSED_RGBA_S3TC_DXT5_EXT),
-                                      m_iDotSize);
+    m_iDotTexture = loadSingleTexture("dot_texture.png", compressed(GL_COMPRESSED_RGBA_S3TC_DXT5_EXT), m_iDotSize);
 }
 
 void TextureManager::loadBackgroundTexture() {
@@ -234,6 +223,6 @@ void TextureManager::loadBackgroundTexture() {
 }
 
 void TextureManager::loadTransitionTexture() {
-    m_iTransitionTexture = loadSingleTexture(
-        "transition_texture.png", compressed(GL_COMPRESSED_RGBA_S3TC_DXT5_EXT), m_iTransitionSize);
+    m_iTransitionTexture =
+        loadSingleTexture("transition_texture.png", compressed(GL_COMPRESSED_RGBA_S3TC_DXT5_EXT), m_iTransitionSize);
 }

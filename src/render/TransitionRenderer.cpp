@@ -17,7 +17,8 @@ const char* const kSource = "Graphic/TransitionRenderer/TransitionRenderer";
 }
 
 TransitionRenderer::TransitionRenderer() : m_batch(SpriteBatch::kObjectIndices) {
-    m_subscriptions.add(g_eventBus.subscribe<Event_SendBackResolution>(this, &TransitionRenderer::onSendBackResolution));
+    m_subscriptions.add(
+        g_eventBus.subscribe<Event_SendBackResolution>(this, &TransitionRenderer::onSendBackResolution));
 }
 
 void TransitionRenderer::onSendBackResolution(const Event_SendBackResolution& resolution) {
@@ -27,8 +28,7 @@ void TransitionRenderer::onSendBackResolution(const Event_SendBackResolution& re
 
 void TransitionRenderer::init() {
     g_eventBus.dispatch(std::make_shared<Event_AskForResolution>());
-    const ShaderProgram* program =
-        m_pShaderManager ? m_pShaderManager->getProgram("transitions program") : nullptr;
+    const ShaderProgram* program = m_pShaderManager ? m_pShaderManager->getProgram("transitions program") : nullptr;
     if (!program) return;
     m_iProgram = program->m_iProgram;
     glUseProgram(m_iProgram);

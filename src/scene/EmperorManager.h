@@ -3,7 +3,8 @@
 
 #include <string>
 
-template <class T> class SaveFields;
+template <class T>
+class SaveFields;
 
 class LuaManager;
 

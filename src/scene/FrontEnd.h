@@ -39,7 +39,8 @@ public:
     virtual void startTutorial(int first, int second) = 0;
     virtual void addMessage(const std::string& key, int2 tile) = 0;
     virtual void setObjectives(const std::string& text) = 0;
-    virtual void setTributeInfos(int index, const std::vector<int>& resources, const std::vector<float>& quantities) = 0;
+    virtual void setTributeInfos(int index, const std::vector<int>& resources,
+                                 const std::vector<float>& quantities) = 0;
 
     // Sound and music.
     virtual void playSound(const std::string& name) = 0;

@@ -2,6 +2,4 @@
 
 #include "util/Checks.h"
 
-void HeadlessSceneDrawing::draw(Scene&, bool) const {
-    FATAL_CHECK(false, "a headless scene is never drawn");
-}
+void HeadlessSceneDrawing::draw(Scene&, bool) const { FATAL_CHECK(false, "a headless scene is never drawn"); }

@@ -77,28 +77,32 @@ float Historic::sumWithSampling(const Date& today, int start, int delay) const {
 
 const SaveFields<Historic>& Historic::saveFields() {
     using F = SaveFields<Historic>;
-    static const F fields("historic", "A series of the city's history: one value per sample of the years kept.", [](F& f) {
-        f.part("value", "one `<value index=\"unsigned\" value=\"float\">` per sample, in order",
-               [](Historic& h, XMLElement* e) {
-                   for (size_t i = 0; i < h.m_vValues.size(); ++i) {
-                       XMLElement* value = e->GetDocument()->NewElement("value");
-                       value->SetAttribute("index", unsigned(i));
-                       value->SetAttribute("value", formatFloat(h.m_vValues[i]).c_str());
-                       e->InsertEndChild(value);
-                   }
-               },
-               [](Historic& h, XMLElement* e) {
-                   size_t i = 0;
-                   for (XMLElement* value = e->FirstChildElement("value"); value; value = value->NextSiblingElement("value"), ++i) {
-                       savefields::readNumber(value, "index", SaveFormat::Unsigned, double(i), double(i));
-                       const float v = float(savefields::readNumber(value, "value", SaveFormat::Float, -F::kAny, F::kAny));
-                       if (i < h.m_vValues.size()) h.m_vValues[i] = v;
-                   }
-                   if (i != h.m_vValues.size())
-                       savefields::refuse(e, "holds " + std::to_string(i) + " values where the series keeps " +
-                                                 std::to_string(h.m_vValues.size()));
-               });
-    });
+    static const F fields(
+        "historic", "A series of the city's history: one value per sample of the years kept.", [](F& f) {
+            f.part(
+                "value", "one `<value index=\"unsigned\" value=\"float\">` per sample, in order",
+                [](Historic& h, XMLElement* e) {
+                    for (size_t i = 0; i < h.m_vValues.size(); ++i) {
+                        XMLElement* value = e->GetDocument()->NewElement("value");
+                        value->SetAttribute("index", unsigned(i));
+                        value->SetAttribute("value", formatFloat(h.m_vValues[i]).c_str());
+                        e->InsertEndChild(value);
+                    }
+                },
+                [](Historic& h, XMLElement* e) {
+                    size_t i = 0;
+                    for (XMLElement* value = e->FirstChildElement("value"); value;
+                         value = value->NextSiblingElement("value"), ++i) {
+                        savefields::readNumber(value, "index", SaveFormat::Unsigned, double(i), double(i));
+                        const float v =
+                            float(savefields::readNumber(value, "value", SaveFormat::Float, -F::kAny, F::kAny));
+                        if (i < h.m_vValues.size()) h.m_vValues[i] = v;
+                    }
+                    if (i != h.m_vValues.size())
+                        savefields::refuse(e, "holds " + std::to_string(i) + " values where the series keeps " +
+                                                  std::to_string(h.m_vValues.size()));
+                });
+        });
     return fields;
 }
 

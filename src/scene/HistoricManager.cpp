@@ -87,61 +87,65 @@ const SaveFields<HistoricManager>& HistoricManager::saveFields() {
     // Entries are matched by position; their number is the manager's own.
     const auto refuseCount = [](XMLElement* e, const char* what, size_t read, size_t kept) {
         if (read != kept)
-            savefields::refuse(e, "holds " + std::to_string(read) + " " + what + " where " + std::to_string(kept) + " are kept");
+            savefields::refuse(
+                e, "holds " + std::to_string(read) + " " + what + " where " + std::to_string(kept) + " are kept");
     };
     static const F fields("historicManager", "The city's history.", [&](F& f) {
-        f.part("historic", "one `<historic enumID=\"unsigned\">` per series, in order; see `<historic>`",
-               [](HistoricManager& m, XMLElement* e) {
-                   for (size_t id = 0; id < m.m_vSeries.size(); ++id) {
-                       XMLElement* element = e->GetDocument()->NewElement("historic");
-                       element->SetAttribute("enumID", unsigned(id));
-                       m.m_vSeries[id].save(*e->GetDocument(), element);
-                       e->InsertEndChild(element);
-                   }
-               },
-               [refuseCount](HistoricManager& m, XMLElement* e) {
-                   size_t id = 0;
-                   for (XMLElement* element = e->FirstChildElement("historic"); element;
-                        element = element->NextSiblingElement("historic"), ++id) {
-                       savefields::readNumber(element, "enumID", SaveFormat::Unsigned, double(id), double(id));
-                       if (id < m.m_vSeries.size()) m.m_vSeries[id].load(*e->GetDocument(), element);
-                   }
-                   refuseCount(e, "series", id, m.m_vSeries.size());
-               })
-            .part("historicSpec", "one `<historicSpec enumID=\"unsigned\">` per table, in order, holding one "
-                                  "`<historic index=\"unsigned\">` per entry, at most as many as the table has; see `<historic>`",
-                  [](HistoricManager& m, XMLElement* e) {
-                      for (size_t row = 0; row < m.m_vRows.size(); ++row) {
-                          XMLElement* spec = e->GetDocument()->NewElement("historicSpec");
-                          spec->SetAttribute("enumID", unsigned(row));
-                          for (size_t i = 0; i < m.m_vRows[row].size(); ++i) {
-                              XMLElement* element = e->GetDocument()->NewElement("historic");
-                              element->SetAttribute("index", unsigned(i));
-                              m.m_vRows[row][i].save(*e->GetDocument(), element);
-                              spec->InsertEndChild(element);
-                          }
-                          e->InsertEndChild(spec);
-                      }
-                  },
-                  [refuseCount](HistoricManager& m, XMLElement* e) {
-                      size_t row = 0;
-                      for (XMLElement* spec = e->FirstChildElement("historicSpec"); spec;
-                           spec = spec->NextSiblingElement("historicSpec"), ++row) {
-                          savefields::readNumber(spec, "enumID", SaveFormat::Unsigned, double(row), double(row));
-                          if (row >= m.m_vRows.size()) continue;
-                          auto& entries = m.m_vRows[row];
-                          size_t i = 0;
-                          for (XMLElement* element = spec->FirstChildElement("historic"); element;
-                               element = element->NextSiblingElement("historic"), ++i) {
-                              savefields::readNumber(element, "index", SaveFormat::Unsigned, double(i), double(i));
-                              if (i < entries.size()) entries[i].load(*e->GetDocument(), element);
-                          }
-                          // A table of resources may have grown since the save: the entries it
-                          // does not hold keep their values.
-                          if (i > entries.size()) refuseCount(spec, "entries", i, entries.size());
-                      }
-                      refuseCount(e, "tables", row, m.m_vRows.size());
-                  });
+        f.part(
+             "historic", "one `<historic enumID=\"unsigned\">` per series, in order; see `<historic>`",
+             [](HistoricManager& m, XMLElement* e) {
+                 for (size_t id = 0; id < m.m_vSeries.size(); ++id) {
+                     XMLElement* element = e->GetDocument()->NewElement("historic");
+                     element->SetAttribute("enumID", unsigned(id));
+                     m.m_vSeries[id].save(*e->GetDocument(), element);
+                     e->InsertEndChild(element);
+                 }
+             },
+             [refuseCount](HistoricManager& m, XMLElement* e) {
+                 size_t id = 0;
+                 for (XMLElement* element = e->FirstChildElement("historic"); element;
+                      element = element->NextSiblingElement("historic"), ++id) {
+                     savefields::readNumber(element, "enumID", SaveFormat::Unsigned, double(id), double(id));
+                     if (id < m.m_vSeries.size()) m.m_vSeries[id].load(*e->GetDocument(), element);
+                 }
+                 refuseCount(e, "series", id, m.m_vSeries.size());
+             })
+            .part(
+                "historicSpec",
+                "one `<historicSpec enumID=\"unsigned\">` per table, in order, holding one "
+                "`<historic index=\"unsigned\">` per entry, at most as many as the table has; see `<historic>`",
+                [](HistoricManager& m, XMLElement* e) {
+                    for (size_t row = 0; row < m.m_vRows.size(); ++row) {
+                        XMLElement* spec = e->GetDocument()->NewElement("historicSpec");
+                        spec->SetAttribute("enumID", unsigned(row));
+                        for (size_t i = 0; i < m.m_vRows[row].size(); ++i) {
+                            XMLElement* element = e->GetDocument()->NewElement("historic");
+                            element->SetAttribute("index", unsigned(i));
+                            m.m_vRows[row][i].save(*e->GetDocument(), element);
+                            spec->InsertEndChild(element);
+                        }
+                        e->InsertEndChild(spec);
+                    }
+                },
+                [refuseCount](HistoricManager& m, XMLElement* e) {
+                    size_t row = 0;
+                    for (XMLElement* spec = e->FirstChildElement("historicSpec"); spec;
+                         spec = spec->NextSiblingElement("historicSpec"), ++row) {
+                        savefields::readNumber(spec, "enumID", SaveFormat::Unsigned, double(row), double(row));
+                        if (row >= m.m_vRows.size()) continue;
+                        auto& entries = m.m_vRows[row];
+                        size_t i = 0;
+                        for (XMLElement* element = spec->FirstChildElement("historic"); element;
+                             element = element->NextSiblingElement("historic"), ++i) {
+                            savefields::readNumber(element, "index", SaveFormat::Unsigned, double(i), double(i));
+                            if (i < entries.size()) entries[i].load(*e->GetDocument(), element);
+                        }
+                        // A table of resources may have grown since the save: the entries it
+                        // does not hold keep their values.
+                        if (i > entries.size()) refuseCount(spec, "entries", i, entries.size());
+                    }
+                    refuseCount(e, "tables", row, m.m_vRows.size());
+                });
     });
     return fields;
 }

@@ -5,36 +5,37 @@
 #include <cstddef>
 #include <vector>
 
-template <class T> class SaveFields;
+template <class T>
+class SaveFields;
 
 class Date;
 
 // Ids of the history series. The fixed series 0..22 are selected with the index -1; the rows
 // from 100 on hold one entry per resource type (per house level for 102 and 103).
 enum HistoricSeries : int {
-    Historic_TaxIncome = 0,             // 4 a year
-    Historic_Wages = 1,                 // 4
-    Historic_TreasuryAfterWages = 2,    // 4
-    Historic_PoorCapacity = 3,          // 360
-    Historic_PoorLeft = 4,              // 360
-    Historic_PoorArrived = 5,           // 360
-    Historic_PoorInhabitants = 6,       // 360
-    Historic_RichCapacity = 7,          // 360
-    Historic_RichLeft = 8,              // 360
-    Historic_RichArrived = 9,           // 360
-    Historic_RichInhabitants = 10,      // 360
-    Historic_Unemployment = 11,         // 360
-    Historic_ImportSpending = 12,       // 4
-    Historic_ExportIncome = 13,         // 4
-    Historic_ImportCaravansSent = 14,   // 4
-    Historic_ExportCaravansSent = 15,   // 4
+    Historic_TaxIncome = 0,              // 4 a year
+    Historic_Wages = 1,                  // 4
+    Historic_TreasuryAfterWages = 2,     // 4
+    Historic_PoorCapacity = 3,           // 360
+    Historic_PoorLeft = 4,               // 360
+    Historic_PoorArrived = 5,            // 360
+    Historic_PoorInhabitants = 6,        // 360
+    Historic_RichCapacity = 7,           // 360
+    Historic_RichLeft = 8,               // 360
+    Historic_RichArrived = 9,            // 360
+    Historic_RichInhabitants = 10,       // 360
+    Historic_Unemployment = 11,          // 360
+    Historic_ImportSpending = 12,        // 4
+    Historic_ExportIncome = 13,          // 4
+    Historic_ImportCaravansSent = 14,    // 4
+    Historic_ExportCaravansSent = 15,    // 4
     Historic_ImportCaravansArrived = 16, // 4
     Historic_ExportCaravansArrived = 17, // 4
-    Historic_EmperorRequests = 18,      // 4
-    Historic_EmperorGifts = 19,         // 4
-    Historic_ObservatoryIncome = 20,    // 4
-    Historic_ConstructionCosts = 21,    // 4
-    Historic_HousesTaxed = 22,          // 4
+    Historic_EmperorRequests = 18,       // 4
+    Historic_EmperorGifts = 19,          // 4
+    Historic_ObservatoryIncome = 20,     // 4
+    Historic_ConstructionCosts = 21,     // 4
+    Historic_HousesTaxed = 22,           // 4
     Historic_SeriesCount = 23,
 
     Historic_Produced = 100,

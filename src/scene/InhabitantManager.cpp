@@ -86,9 +86,8 @@ bool Inhabitants::load(XMLDocument&, XMLElement* element) {
 }
 
 InhabitantManager::InhabitantManager(LuaManager* lua)
-    : m_vInhabitants(2), m_rebelSpawner([](ObjectManager* objects) {
-          return objects ? objects->spawnRebel() : int2(-1, -1);
-      }) {
+    : m_vInhabitants(2),
+      m_rebelSpawner([](ObjectManager* objects) { return objects ? objects->spawnRebel() : int2(-1, -1); }) {
     if (!lua) return;
     m_fWorkerRatio = getConstantFloat(*lua, "habitantMPercentWorker") / 100.f;
     m_iMinInhabHappiness = getConstantInt(*lua, "minInhabHappiness");
@@ -122,7 +121,8 @@ void InhabitantManager::readCategories(LuaManager& lua) {
         for (int k = 1; k <= categories.length(); ++k) {
             const LuaRef category = categories[k];
             if (!checkTable(category.isTable(), "category.isTable()", 87, "BUG WITH categorieTable")) continue;
-            if (!checkTable(category[1].isString(), "categoryName.isString()", 90, "BUG WITH categorieElName")) continue;
+            if (!checkTable(category[1].isString(), "categoryName.isString()", 90, "BUG WITH categorieElName"))
+                continue;
             const LuaRef buildings = category[2];
             if (!checkTable(buildings.isTable(), "categoryTable.isTable()", 94, "BUG WITH categorieElTable")) continue;
             CategoryPrio entry;
@@ -212,8 +212,8 @@ void InhabitantManager::changeCategoryPriority(const std::string& bigCategory, c
     if (pool == m_mAllCategoriesPrio.end()) return;
     const auto found = pool->second.find(category);
     if (found == pool->second.end()) return;
-    found->second.priority = std::clamp(std::trunc(found->second.priority) + float(delta), 0.f,
-                                        float(pool->second.size()) - 1.f);
+    found->second.priority =
+        std::clamp(std::trunc(found->second.priority) + float(delta), 0.f, float(pool->second.size()) - 1.f);
 }
 
 void InhabitantManager::setReactiveIDs(const std::vector<std::string>& names) {
@@ -250,8 +250,7 @@ void InhabitantManager::computeLabourDemand(ObjectManager* objects) {
                 for (const auto& [index, object] : objects->objectsOfType(building.name)) {
                     Employer* employer = employerOf(object);
                     if (!employer) continue;
-                    const bool inSeason =
-                        building.name.find("Farm") == std::string::npos || employer->isInSeason();
+                    const bool inSeason = building.name.find("Farm") == std::string::npos || employer->isInSeason();
                     if (inSeason && employer->isForcedActive() && employer->isMonthActive(month) &&
                         countsIn(building.name, *employer, poolName)) {
                         category.workersMax += employer->getNbWorkers();
@@ -346,12 +345,11 @@ void InhabitantManager::updateTopBar(ObjectManager* objects) {
     if (m_fPercentUnemployement > 0.f)
         tooltip += std::string(kColour) + topText("Unemployment") + " : " +
                    std::to_string(int(m_fPercentUnemployement)) + " %";
-    else
-        tooltip += std::string(kColour) + std::to_string(getLabourMissing()) + topText("LabourShortage");
+    else tooltip += std::string(kColour) + std::to_string(getLabourMissing()) + topText("LabourShortage");
     m_sPopulationTooltip = tooltip;
     if (!g_frontEnd) return;
     g_frontEnd->setWindowText("TopBar", "Decoration_TopBar/Text_Population",
-                                std::to_string(poor.inhabitant + rich.inhabitant));
+                              std::to_string(poor.inhabitant + rich.inhabitant));
     g_frontEnd->setWindowText("TopBar", "Decoration_TopBar/Text_Automaton", std::to_string(automatons));
     for (const char* child : {"Decoration_TopBar/Text_Population", "Decoration_TopBar/Decoration_Population",
                               "Decoration_TopBar/Text_Automaton", "Decoration_TopBar/Decoration_Automaton"})
@@ -403,9 +401,10 @@ void InhabitantManager::computeHappiness(ObjectManager* objects, MoneyManager* m
         float tax = 0.f, pay = 0.f;
         if (money) {
             // A list of fewer than two levels has no scale: its term is 0.
-            const auto* townhall = objects ? dynamic_cast<const Employer*>(objects->getFirstObjectOfType("Building_Townhall"))
-                                           : nullptr;
-            if (townhall && townhall->isActive() && townhall->isActiveThisMonth() && money->moneyMTaxVariance.size() >= 2)
+            const auto* townhall =
+                objects ? dynamic_cast<const Employer*>(objects->getFirstObjectOfType("Building_Townhall")) : nullptr;
+            if (townhall && townhall->isActive() && townhall->isActiveThisMonth() &&
+                money->moneyMTaxVariance.size() >= 2)
                 tax = float(money->taxIndex) / float(money->moneyMTaxVariance.size() - 1) * m_fMaxHappinessTax;
             if (money->moneyMPayVariance.size() >= 2)
                 pay = float(money->payIndex) / float(money->moneyMPayVariance.size() - 1) * m_fMaxHappinessPay;
@@ -443,7 +442,7 @@ void InhabitantManager::computeHappiness(ObjectManager* objects, MoneyManager* m
     g_frontEnd->setWindowTooltip("TopBar", "Decoration_TopBar/Decoration_Happiness", tooltip);
     if (m_iHappinessIcon >= 0)
         g_frontEnd->setWindowImage("TopBar", "Decoration_TopBar/Decoration_Happiness",
-                                     "GuiButton2/Happiness_" + std::to_string(m_iHappinessIcon));
+                                   "GuiButton2/Happiness_" + std::to_string(m_iHappinessIcon));
 }
 
 void InhabitantManager::updateSponsorLimit(ObjectManager* objects, World*) {
@@ -485,102 +484,113 @@ void InhabitantManager::checkRebellion(ObjectManager* objects) {
 
 const SaveFields<InhabitantManager>& InhabitantManager::saveFields() {
     using F = SaveFields<InhabitantManager>;
-    static const SaveFields<HappinessModifier> modif("modif", "A passing change of happiness.", [](SaveFields<HappinessModifier>& f) {
-        f.number("x", &HappinessModifier::daysLeft, -F::kAny, F::kAny, "days left").number("y", &HappinessModifier::value);
-    });
+    static const SaveFields<HappinessModifier> modif(
+        "modif", "A passing change of happiness.", [](SaveFields<HappinessModifier>& f) {
+            f.number("x", &HappinessModifier::daysLeft, -F::kAny, F::kAny, "days left")
+                .number("y", &HappinessModifier::value);
+        });
     static const SaveFields<int> sponsor("sponsor", "A sponsor's place.", [](SaveFields<int>& f) {
-        f.number("where", [](int& where) -> int& { return where; }, -1, F::kAny);
+        f.number(
+            "where", [](int& where) -> int& { return where; }, -1, F::kAny);
     });
-    static const SaveFields<std::string> inactive("inactiveID", "A type the labour filter leaves out.", [](SaveFields<std::string>& f) {
-        f.text("id", [](std::string& id) -> std::string& { return id; });
-    });
+    static const SaveFields<std::string> inactive(
+        "inactiveID", "A type the labour filter leaves out.",
+        [](SaveFields<std::string>& f) { f.text("id", [](std::string& id) -> std::string& { return id; }); });
     static const F fields("inhabitantManager", "The people, their happiness and the labour priorities.", [](F& f) {
         f.number("timerNoWorker", &InhabitantManager::m_iTimerNoWorker, -1, F::kAny)
             .number("happiness", &InhabitantManager::m_fHappiness)
             .flag("happinessActivated", &InhabitantManager::m_bHappinessActivated)
-            .computed<bool>("rebellion", [](InhabitantManager& m) { return m.m_bRebellion; },
-                            [](InhabitantManager& m, bool rebellion) {
-                                m.m_bRebellion = rebellion;
-                                if (g_frontEnd) g_frontEnd->setRebellion(rebellion);
-                            })
+            .computed<bool>(
+                "rebellion", [](InhabitantManager& m) { return m.m_bRebellion; },
+                [](InhabitantManager& m, bool rebellion) {
+                    m.m_bRebellion = rebellion;
+                    if (g_frontEnd) g_frontEnd->setRebellion(rebellion);
+                })
             .number("sponsorAuthorized", &InhabitantManager::m_iSponsorAuthorized, 0, F::kAny)
             .number("percentUnemployement", &InhabitantManager::m_fPercentUnemployement)
-            .part("inhabitants/inhabitant", "one `<inhabitant index=\"int\">` per kind of house, in order; see `<inhabitant>`",
-                  [](InhabitantManager& m, XMLElement* e) {
-                      XMLElement* records = e->GetDocument()->NewElement("inhabitants");
-                      for (size_t i = 0; i < m.m_vInhabitants.size(); ++i) {
-                          XMLElement* record = e->GetDocument()->NewElement("inhabitant");
-                          record->SetAttribute("index", int(i));
-                          m.m_vInhabitants[i].save(*e->GetDocument(), record);
-                          records->InsertEndChild(record);
-                      }
-                      e->InsertEndChild(records);
-                  },
-                  [](InhabitantManager& m, XMLElement* e) {
-                      XMLElement* records = savefields::child(e, "inhabitants");
-                      size_t i = 0;
-                      for (XMLElement* record = records->FirstChildElement("inhabitant"); record;
-                           record = record->NextSiblingElement("inhabitant"), ++i) {
-                          savefields::readNumber(record, "index", SaveFormat::Int, double(i), double(i));
-                          if (i < m.m_vInhabitants.size()) Inhabitants::saveFields().load(m.m_vInhabitants[i], record);
-                      }
-                      if (i != m.m_vInhabitants.size())
-                          savefields::refuse(records, "holds " + std::to_string(i) + " records for " +
-                                                          std::to_string(m.m_vInhabitants.size()) + " kinds of house");
-                  })
+            .part(
+                "inhabitants/inhabitant",
+                "one `<inhabitant index=\"int\">` per kind of house, in order; see `<inhabitant>`",
+                [](InhabitantManager& m, XMLElement* e) {
+                    XMLElement* records = e->GetDocument()->NewElement("inhabitants");
+                    for (size_t i = 0; i < m.m_vInhabitants.size(); ++i) {
+                        XMLElement* record = e->GetDocument()->NewElement("inhabitant");
+                        record->SetAttribute("index", int(i));
+                        m.m_vInhabitants[i].save(*e->GetDocument(), record);
+                        records->InsertEndChild(record);
+                    }
+                    e->InsertEndChild(records);
+                },
+                [](InhabitantManager& m, XMLElement* e) {
+                    XMLElement* records = savefields::child(e, "inhabitants");
+                    size_t i = 0;
+                    for (XMLElement* record = records->FirstChildElement("inhabitant"); record;
+                         record = record->NextSiblingElement("inhabitant"), ++i) {
+                        savefields::readNumber(record, "index", SaveFormat::Int, double(i), double(i));
+                        if (i < m.m_vInhabitants.size()) Inhabitants::saveFields().load(m.m_vInhabitants[i], record);
+                    }
+                    if (i != m.m_vInhabitants.size())
+                        savefields::refuse(records, "holds " + std::to_string(i) + " records for " +
+                                                        std::to_string(m.m_vInhabitants.size()) + " kinds of house");
+                })
             .list("happinessModif", "modif", &InhabitantManager::m_vHappinessModif, modif)
             .list("sponsors", "sponsor", &InhabitantManager::m_vSponsors, sponsor)
             .list("filterInactiveID", "inactiveID", &InhabitantManager::m_vFilterInactiveID, inactive)
-            .part("allCategoriesPrio", "the labour priorities by pool and category; unknown pools and categories are skipped",
-                  [](InhabitantManager& m, XMLElement* element) {
-                      XMLDocument& document = *element->GetDocument();
-                      XMLElement* categories = document.NewElement("allCategoriesPrio");
-                      for (const auto& [poolName, pool] : m.m_mAllCategoriesPrio) {
-                          XMLElement* big = document.NewElement("bigCategory");
-                          big->SetAttribute("name", poolName.c_str());
-                          for (const auto& [name, category] : pool) {
-                              XMLElement* entry = document.NewElement("category");
-                              entry->SetAttribute("name", name.c_str());
-                              entry->SetAttribute("priority", category.priority);
-                              entry->SetAttribute("workers", category.workers);
-                              entry->SetAttribute("workersMax", category.workersMax);
-                              for (const CategoryBuilding& building : category.buildings) {
-                                  XMLElement* b = document.NewElement("building");
-                                  b->SetAttribute("name", building.name.c_str());
-                                  b->SetAttribute("priority", building.priority);
-                                  entry->InsertEndChild(b);
-                              }
-                              big->InsertEndChild(entry);
-                          }
-                          categories->InsertEndChild(big);
-                      }
-                      element->InsertEndChild(categories);
-                  },
-                  [](InhabitantManager& m, XMLElement* element) {
-                      if (XMLElement* categories = element->FirstChildElement("allCategoriesPrio"))
-                          for (XMLElement* big = categories->FirstChildElement("bigCategory"); big;
-                               big = big->NextSiblingElement("bigCategory")) {
-                              const char* poolName = big->Attribute("name");
-                              const auto pool = poolName ? m.m_mAllCategoriesPrio.find(poolName) : m.m_mAllCategoriesPrio.end();
-                              if (pool == m.m_mAllCategoriesPrio.end()) continue;
-                              for (XMLElement* entry = big->FirstChildElement("category"); entry;
-                                   entry = entry->NextSiblingElement("category")) {
-                                  const char* name = entry->Attribute("name");
-                                  const auto found = name ? pool->second.find(name) : pool->second.end();
-                                  if (found == pool->second.end()) continue;
-                                  CategoryPrio& category = found->second;
-                                  category.buildings.clear();
-                                  for (XMLElement* b = entry->FirstChildElement("building"); b; b = b->NextSiblingElement("building"))
-                                      if (const char* typeName = b->Attribute("name"))
-                                          category.buildings.push_back({typeName, b->FloatAttribute("priority")});
-                                  entry->QueryFloatAttribute("priority", &category.priority);
-                                  category.priority = std::clamp(std::isnan(category.priority) ? 0.f : std::trunc(category.priority),
-                                                                 0.f, float(pool->second.size()) - 1.f);
-                                  entry->QueryIntAttribute("workers", &category.workers);
-                                  entry->QueryIntAttribute("workersMax", &category.workersMax);
-                              }
-                          }
-                  });
+            .part(
+                "allCategoriesPrio",
+                "the labour priorities by pool and category; unknown pools and categories are skipped",
+                [](InhabitantManager& m, XMLElement* element) {
+                    XMLDocument& document = *element->GetDocument();
+                    XMLElement* categories = document.NewElement("allCategoriesPrio");
+                    for (const auto& [poolName, pool] : m.m_mAllCategoriesPrio) {
+                        XMLElement* big = document.NewElement("bigCategory");
+                        big->SetAttribute("name", poolName.c_str());
+                        for (const auto& [name, category] : pool) {
+                            XMLElement* entry = document.NewElement("category");
+                            entry->SetAttribute("name", name.c_str());
+                            entry->SetAttribute("priority", category.priority);
+                            entry->SetAttribute("workers", category.workers);
+                            entry->SetAttribute("workersMax", category.workersMax);
+                            for (const CategoryBuilding& building : category.buildings) {
+                                XMLElement* b = document.NewElement("building");
+                                b->SetAttribute("name", building.name.c_str());
+                                b->SetAttribute("priority", building.priority);
+                                entry->InsertEndChild(b);
+                            }
+                            big->InsertEndChild(entry);
+                        }
+                        categories->InsertEndChild(big);
+                    }
+                    element->InsertEndChild(categories);
+                },
+                [](InhabitantManager& m, XMLElement* element) {
+                    if (XMLElement* categories = element->FirstChildElement("allCategoriesPrio"))
+                        for (XMLElement* big = categories->FirstChildElement("bigCategory"); big;
+                             big = big->NextSiblingElement("bigCategory")) {
+                            const char* poolName = big->Attribute("name");
+                            const auto pool =
+                                poolName ? m.m_mAllCategoriesPrio.find(poolName) : m.m_mAllCategoriesPrio.end();
+                            if (pool == m.m_mAllCategoriesPrio.end()) continue;
+                            for (XMLElement* entry = big->FirstChildElement("category"); entry;
+                                 entry = entry->NextSiblingElement("category")) {
+                                const char* name = entry->Attribute("name");
+                                const auto found = name ? pool->second.find(name) : pool->second.end();
+                                if (found == pool->second.end()) continue;
+                                CategoryPrio& category = found->second;
+                                category.buildings.clear();
+                                for (XMLElement* b = entry->FirstChildElement("building"); b;
+                                     b = b->NextSiblingElement("building"))
+                                    if (const char* typeName = b->Attribute("name"))
+                                        category.buildings.push_back({typeName, b->FloatAttribute("priority")});
+                                entry->QueryFloatAttribute("priority", &category.priority);
+                                category.priority =
+                                    std::clamp(std::isnan(category.priority) ? 0.f : std::trunc(category.priority), 0.f,
+                                               float(pool->second.size()) - 1.f);
+                                entry->QueryIntAttribute("workers", &category.workers);
+                                entry->QueryIntAttribute("workersMax", &category.workersMax);
+                            }
+                        }
+                });
     });
     return fields;
 }

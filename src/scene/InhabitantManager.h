@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
-template <class T> class SaveFields;
+template <class T>
+class SaveFields;
 
-template <class T> class SaveFields;
+template <class T>
+class SaveFields;
 
 class Employer;
 class HistoricManager;

@@ -18,9 +18,7 @@ Map::Map(Camera* camera) : m_vTiles(std::make_shared<std::vector<Tile*>>()), m_p
     m_subscriptions.add(g_eventBus.subscribe<Event_AskForMapSize>(this, &Map::onAskForMapSize));
 }
 
-Map::~Map() {
-    clearTiles();
-}
+Map::~Map() { clearTiles(); }
 
 void Map::clearTiles() {
     m_vTiles = std::make_shared<std::vector<Tile*>>();
@@ -30,9 +28,7 @@ void Map::clearTiles() {
     }
 }
 
-void Map::onSceneLoading(const Event_SceneLoading& event) {
-    load(event.m_sMapFile);
-}
+void Map::onSceneLoading(const Event_SceneLoading& event) { load(event.m_sMapFile); }
 
 void Map::onAskForMapSize(const Event_AskForMapSize&) {
     g_eventBus.dispatch(std::make_shared<Event_SendBackMapSize>(m_iSize.x, m_iSize.y));

@@ -21,8 +21,7 @@ void mapCheck(bool cond, const std::string& map, const std::string& text) {
 }
 
 std::string keyText(const TerrainKey& k) {
-    return std::to_string(k[0]) + "," + std::to_string(k[1]) + "," + std::to_string(k[2]) + "," +
-           std::to_string(k[3]);
+    return std::to_string(k[0]) + "," + std::to_string(k[1]) + "," + std::to_string(k[2]) + "," + std::to_string(k[3]);
 }
 
 // The first "property" named name among the children of the "properties" element.
@@ -165,8 +164,8 @@ void MapLoader::readTileTileset(XMLElement* xTilesetElement) {
         }
         // Four single-digit terrain indices separated by commas.
         const char* terrain = xtileElement->Attribute("terrain");
-        const bool wellFormed = terrain && std::strlen(terrain) >= 7 && terrain[1] == ',' && terrain[3] == ',' &&
-                                terrain[5] == ',';
+        const bool wellFormed =
+            terrain && std::strlen(terrain) >= 7 && terrain[1] == ',' && terrain[3] == ',' && terrain[5] == ',';
         TerrainKey key{};
         bool digits = wellFormed;
         for (int i = 0; wellFormed && i < 4; ++i) {
@@ -245,8 +244,9 @@ void MapLoader::buildRotationImages() {
             result = rotatedTerrainKey(result);
             auto found = m_mTilesetTransi.find(result);
             mapCheck(found != m_mTilesetTransi.end(), m_sFileName,
-                     "m_mTilesetTransi.count(result) > 0: tile " + std::to_string(n) + " of the tileset \"tiles\" (terrain " +
-                         keyText(prototype->getTerrainKey()) + ") has no image for the turned terrain " + keyText(result));
+                     "m_mTilesetTransi.count(result) > 0: tile " + std::to_string(n) +
+                         " of the tileset \"tiles\" (terrain " + keyText(prototype->getTerrainKey()) +
+                         ") has no image for the turned terrain " + keyText(result));
             const auto& images = found->second;
             prototype->setImage(i, images[size_t(std::rand()) % images.size()]);
         }
@@ -328,8 +328,7 @@ void MapLoader::readObjectLayer(XMLElement* layer) {
                  "xObject->QueryIntAttribute( \"gid\", &ID ) == XMLError::XML_NO_ERROR");
         if (ID != 0) {
             auto name = m_mObjectNames.find(ID - m_iObjectsFirstGid);
-            if (name != m_mObjectNames.end())
-                m_mMapObjects.emplace(int2(i % m_iSize.x, i / m_iSize.x), name->second);
+            if (name != m_mObjectNames.end()) m_mMapObjects.emplace(int2(i % m_iSize.x, i / m_iSize.x), name->second);
         }
         xObject = nextCell(xObject, i);
     }

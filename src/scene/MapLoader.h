@@ -8,7 +8,9 @@
 #include <vector>
 
 class AtlasInfo;
-namespace tinyxml2 { class XMLElement; }
+namespace tinyxml2 {
+class XMLElement;
+}
 
 // Reads a mission's map, a Tiled TMX file from the mounted archives, into tiles. It reads the
 // embedded tilesets "tiles" (ground images with their terrain key, blocker code, tile type and

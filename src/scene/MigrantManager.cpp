@@ -36,7 +36,8 @@ MigrantManager::MigrantManager(LuaManager* lua) {
 void MigrantManager::requestMigrant(int houseIndex, const std::string& houseTypeName) {
     const bool rich = houseTypeName == "Building_HouseRich";
     if (g_objectManager) {
-        for (const char* type : {rich ? "Unit_EmigrantRich" : "Unit_EmigrantPoor", rich ? "Unit_MigrantRich" : "Unit_MigrantPoor"})
+        for (const char* type :
+             {rich ? "Unit_EmigrantRich" : "Unit_EmigrantPoor", rich ? "Unit_MigrantRich" : "Unit_MigrantPoor"})
             for (const auto& [index, object] : g_objectManager->objectsOfType(type)) {
                 auto* walker = dynamic_cast<Migrant*>(object);
                 if (!walker || walker->getHouse() != -1) continue;
@@ -81,8 +82,8 @@ void MigrantManager::update(ObjectManager* objects, float frameDays) {
         if (const auto* expo = dynamic_cast<const Employer*>(objects->getFirstObjectOfType("Building_WorldExpo"));
             expo && expo->isWonderFinished())
             worldExpo = expo->getEffectValue();
-    const InhabitantManager* people = objects && objects->getInhabitantManager() ? objects->getInhabitantManager()
-                                                                                 : g_inhabitantManager;
+    const InhabitantManager* people =
+        objects && objects->getInhabitantManager() ? objects->getInhabitantManager() : g_inhabitantManager;
     const float happiness = people ? people->getHappiness() : 100.f;
     const float t = timer - frameDays;
     if (t <= 0.f && nbPerSeason < seasonLimit(happiness, worldExpo)) {
@@ -116,10 +117,11 @@ const SaveFields<MigrantManager>& MigrantManager::saveFields() {
     // Counts, timers and factors stay within what the rules can use.
     constexpr int kCount = 1'000'000;
     constexpr float kTime = 1e6f, kFactor = 1e3f;
-    static const SaveFields<MigrantRequest> migrant("migrant", "A migrant waiting to walk in.", [](SaveFields<MigrantRequest>& f) {
-        f.number("index", &MigrantRequest::index, -1, F::kAny, "the house, an object index")
-            .text("ID", &MigrantRequest::ID, {"Unit_MigrantPoor", "Unit_MigrantRich"});
-    });
+    static const SaveFields<MigrantRequest> migrant(
+        "migrant", "A migrant waiting to walk in.", [](SaveFields<MigrantRequest>& f) {
+            f.number("index", &MigrantRequest::index, -1, F::kAny, "the house, an object index")
+                .text("ID", &MigrantRequest::ID, {"Unit_MigrantPoor", "Unit_MigrantRich"});
+        });
     static const F fields("migrantManager", "The migrants coming to the city.", [](F& f) {
         f.number("nb", &MigrantManager::nb, 0, kCount)
             .number("timerMax", &MigrantManager::timerMax, 0, kTime)

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-template <class T> class SaveFields;
+template <class T>
+class SaveFields;
 
 class LuaManager;
 class ObjectManager;

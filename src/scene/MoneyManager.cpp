@@ -66,7 +66,6 @@ void MoneyManager::addMoney(long long amount) {
     money = int(std::clamp((long long)money + amount, -(long long)kMoneyLimit, (long long)kMoneyLimit));
 }
 
-
 void MoneyManager::clampIndices() {
     taxIndex = std::clamp(taxIndex, 0, std::max(0, int(moneyMTaxVariance.size()) - 1));
     payIndex = std::clamp(payIndex, 0, std::max(0, int(moneyMPayVariance.size()) - 1));
@@ -96,11 +95,11 @@ void MoneyManager::collectTaxes(ObjectManager* objects, HistoricManager* history
         seasonTaxes += observatory->getEffectValue();
     }
     if (objects->countPlacedObjects("Building_Townhall") < 1) {
-        if (objects->countPlacedObjects("Building_Taxman") >= 1 && g_luaManager) g_luaManager->popUp("NoTownhallSeason");
+        if (objects->countPlacedObjects("Building_Taxman") >= 1 && g_luaManager)
+            g_luaManager->popUp("NoTownhallSeason");
     } else {
-        const float rate = taxIndex >= 0 && size_t(taxIndex) < moneyMTaxVariance.size()
-                               ? moneyMTaxVariance[size_t(taxIndex)]
-                               : 0.f;
+        const float rate =
+            taxIndex >= 0 && size_t(taxIndex) < moneyMTaxVariance.size() ? moneyMTaxVariance[size_t(taxIndex)] : 0.f;
         for (const char* type : {"Building_HousePoor", "Building_HouseRich"})
             for (const auto& [index, object] : objects->objectsOfType(type)) {
                 auto* house = dynamic_cast<class House*>(object);
@@ -133,7 +132,8 @@ void MoneyManager::payWorkers(HistoricManager* history) {
 const SaveFields<MoneyManager>& MoneyManager::saveFields() {
     using F = SaveFields<MoneyManager>;
     static const SaveFields<int> day("labor", "The workers a day of the season needed.", [](SaveFields<int>& f) {
-        f.number("nb", [](int& nb) -> int& { return nb; }, 0, kLabourLimit);
+        f.number(
+            "nb", [](int& nb) -> int& { return nb; }, 0, kLabourLimit);
     });
     static const F fields("moneyManager", "The treasury.", [](F& f) {
         f.number("taxIndex", &MoneyManager::taxIndex, 0, F::kAny, "a tax level of the script's table")
@@ -142,28 +142,31 @@ const SaveFields<MoneyManager>& MoneyManager::saveFields() {
             .number("loan", &MoneyManager::loan, 0, kMoneyLimit)
             .flag("canLoan", &MoneyManager::canLoan)
             .number("payWorkers", &MoneyManager::moneyMPay, 0, kWageLimit)
-            .part("nbLarborPerDay/labor", "one `<labor day=\"unsigned\" nb=\"0 .. 10000000\">` per day of the season, in order",
-                  [](MoneyManager& m, XMLElement* e) {
-                      XMLElement* xLabor = e->GetDocument()->NewElement("nbLarborPerDay");
-                      for (size_t d = 0; d < m.labor.size(); ++d) {
-                          XMLElement* xDay = e->GetDocument()->NewElement("labor");
-                          xDay->SetAttribute("day", unsigned(d));
-                          day.save(m.labor[d], xDay);
-                          xLabor->InsertEndChild(xDay);
-                      }
-                      e->InsertEndChild(xLabor);
-                  },
-                  [](MoneyManager& m, XMLElement* e) {
-                      XMLElement* xLabor = savefields::child(e, "nbLarborPerDay");
-                      size_t d = 0;
-                      for (XMLElement* xDay = xLabor->FirstChildElement("labor"); xDay; xDay = xDay->NextSiblingElement("labor"), ++d) {
-                          savefields::readNumber(xDay, "day", SaveFormat::Unsigned, double(d), double(d));
-                          if (d < m.labor.size()) day.load(m.labor[d], xDay);
-                      }
-                      if (d != m.labor.size())
-                          savefields::refuse(xLabor, "holds " + std::to_string(d) + " days where the season has " +
-                                                         std::to_string(m.labor.size()));
-                  });
+            .part(
+                "nbLarborPerDay/labor",
+                "one `<labor day=\"unsigned\" nb=\"0 .. 10000000\">` per day of the season, in order",
+                [](MoneyManager& m, XMLElement* e) {
+                    XMLElement* xLabor = e->GetDocument()->NewElement("nbLarborPerDay");
+                    for (size_t d = 0; d < m.labor.size(); ++d) {
+                        XMLElement* xDay = e->GetDocument()->NewElement("labor");
+                        xDay->SetAttribute("day", unsigned(d));
+                        day.save(m.labor[d], xDay);
+                        xLabor->InsertEndChild(xDay);
+                    }
+                    e->InsertEndChild(xLabor);
+                },
+                [](MoneyManager& m, XMLElement* e) {
+                    XMLElement* xLabor = savefields::child(e, "nbLarborPerDay");
+                    size_t d = 0;
+                    for (XMLElement* xDay = xLabor->FirstChildElement("labor"); xDay;
+                         xDay = xDay->NextSiblingElement("labor"), ++d) {
+                        savefields::readNumber(xDay, "day", SaveFormat::Unsigned, double(d), double(d));
+                        if (d < m.labor.size()) day.load(m.labor[d], xDay);
+                    }
+                    if (d != m.labor.size())
+                        savefields::refuse(xLabor, "holds " + std::to_string(d) + " days where the season has " +
+                                                       std::to_string(m.labor.size()));
+                });
     });
     return fields;
 }

@@ -3,7 +3,8 @@
 
 #include <vector>
 
-template <class T> class SaveFields;
+template <class T>
+class SaveFields;
 
 class EmperorManager;
 class HistoricManager;

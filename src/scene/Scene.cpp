@@ -82,33 +82,16 @@ float dividedOrZero(float divided, float divisor, const char* what) {
 } // namespace
 
 Scene::Scene(LuaManager* lua, const std::string& mapName, const SceneDrawing& drawing)
-    : m_pSceneLoader(new SceneLoader(mapName)),
-      m_pMoneyManager(nullptr),
-      m_pInhabitantManager(nullptr),
-      m_pHistoricManager(nullptr),
-      m_pWorld(nullptr),
-      m_pMap(nullptr),
-      m_pMapRenderer(drawing.createMapRenderer()),
-      m_pObjectRenderer(drawing.createObjectRenderer()),
-      m_pTransitionRenderer(drawing.createTransitionRenderer()),
-      m_pBackgroundRenderer(drawing.createBackgroundRenderer()),
-      m_pSeasonRenderer(drawing.createSeasonRenderer()),
-      m_pShaderManager(drawing.createShaderManager()),
-      m_pTimeManager(new TimeManager()),
-      m_pTransitionManager(nullptr),
-      m_pObjectManager(nullptr),
-      m_pCamera(nullptr),
-      m_pGridRenderer(drawing.createGridRenderer()),
-      m_pAnimationManager(new TotalAnimationManager(g_textureNumbers)),
-      m_pSubSpritesManager(new SubSpritesManager()),
+    : m_pSceneLoader(new SceneLoader(mapName)), m_pMoneyManager(nullptr), m_pInhabitantManager(nullptr),
+      m_pHistoricManager(nullptr), m_pWorld(nullptr), m_pMap(nullptr), m_pMapRenderer(drawing.createMapRenderer()),
+      m_pObjectRenderer(drawing.createObjectRenderer()), m_pTransitionRenderer(drawing.createTransitionRenderer()),
+      m_pBackgroundRenderer(drawing.createBackgroundRenderer()), m_pSeasonRenderer(drawing.createSeasonRenderer()),
+      m_pShaderManager(drawing.createShaderManager()), m_pTimeManager(new TimeManager()), m_pTransitionManager(nullptr),
+      m_pObjectManager(nullptr), m_pCamera(nullptr), m_pGridRenderer(drawing.createGridRenderer()),
+      m_pAnimationManager(new TotalAnimationManager(g_textureNumbers)), m_pSubSpritesManager(new SubSpritesManager()),
       m_pRectangularManager(new RectangularManager()),
-      m_pPartialAnimationManager(new PartialAnimationManager(g_textureNumbers)),
-      m_pMiniMapManager(nullptr),
-      m_pEmperorManager(nullptr),
-      m_scoreConstants(),
-      m_bActive(false),
-      m_pLua(lua),
-      m_drawing(drawing) {
+      m_pPartialAnimationManager(new PartialAnimationManager(g_textureNumbers)), m_pMiniMapManager(nullptr),
+      m_pEmperorManager(nullptr), m_scoreConstants(), m_bActive(false), m_pLua(lua), m_drawing(drawing) {
     m_pWorld = new World();
     m_pEmperorManager = new EmperorManager(lua);
     m_pMoneyManager = new MoneyManager(lua);
@@ -328,13 +311,17 @@ void Scene::rotateView(int direction) {
 const SaveFields<Scene>& Scene::saveFields() {
     using F = SaveFields<Scene>;
     // The managers are saved in their own elements; the scene's own value is the view.
-    static const F fields("scene", "The city: its view, then the calendar, people, treasury, objects, history, world, camera and emperor in their own elements.", [](F& f) {
-        f.computed<int>("iDir", [](Scene&) { return g_viewRotation; },
-                        [](Scene& scene, int direction) {
-                            for (int turn = direction; turn > 0; --turn) scene.rotateView(1);
-                        },
-                        0, 3, "the view's rotation, 0 facing north");
-    });
+    static const F fields("scene",
+                          "The city: its view, then the calendar, people, treasury, objects, history, world, camera "
+                          "and emperor in their own elements.",
+                          [](F& f) {
+                              f.computed<int>(
+                                  "iDir", [](Scene&) { return g_viewRotation; },
+                                  [](Scene& scene, int direction) {
+                                      for (int turn = direction; turn > 0; --turn) scene.rotateView(1);
+                                  },
+                                  0, 3, "the view's rotation, 0 facing north");
+                          });
     return fields;
 }
 

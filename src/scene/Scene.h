@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-template <class T> class SaveFields;
+template <class T>
+class SaveFields;
 
 class BackgroundRenderer;
 class Camera;
@@ -86,7 +87,9 @@ public:
 
     // Every step of the day runs this with its manager's name, for those who follow the
     // order of a day (tests, diagnostics).
-    void setDayStepObserver(std::function<void(const std::string&)> observer) { m_dayStepObserver = std::move(observer); }
+    void setDayStepObserver(std::function<void(const std::string&)> observer) {
+        m_dayStepObserver = std::move(observer);
+    }
 
     MoneyManager* getMoneyManager() const { return m_pMoneyManager; }
     InhabitantManager* getInhabitantManager() const { return m_pInhabitantManager; }

@@ -9,8 +9,7 @@
 TerrainKey rotatedTerrainKey(const TerrainKey& k) { return {k[2], k[0], k[3], k[1]}; }
 
 Tile::Tile()
-    : m_vScreenPositions(std::make_shared<std::vector<float2>>(4)),
-      m_vImages(std::make_shared<TileImages>(4)) {
+    : m_vScreenPositions(std::make_shared<std::vector<float2>>(4)), m_vImages(std::make_shared<TileImages>(4)) {
     m_vUnits.reserve(10);
 }
 

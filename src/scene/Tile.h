@@ -71,7 +71,9 @@ public:
 
     // World pixel position of the tile in view rotations 0..3.
     float2 getScreenPosition(int rotation) const { return (*m_vScreenPositions)[size_t(rotation)]; }
-    void setScreenPositions(std::shared_ptr<std::vector<float2>> positions) { m_vScreenPositions = std::move(positions); }
+    void setScreenPositions(std::shared_ptr<std::vector<float2>> positions) {
+        m_vScreenPositions = std::move(positions);
+    }
 
     // Edge neighbours (x-1, y), (x, y-1), (x+1, y), (x, y+1) and all eight neighbours
     // (x-1, y), (x-1, y-1), (x, y-1), (x+1, y-1), (x+1, y), (x+1, y+1), (x, y+1), (x-1, y+1),

@@ -27,39 +27,21 @@ const char* const kSpeedText = "Text_SpeedInfo";
 } // namespace
 
 Season seasonOfMonth(int month) {
-    static const Season seasons[4] = {{"Spring", "FF90A34D"},
-                                      {"Summer", "FFCD993F"},
-                                      {"Fall", "FFC65D10"},
-                                      {"Winter", "FF56939C"}};
+    static const Season seasons[4] = {
+        {"Spring", "FF90A34D"}, {"Summer", "FFCD993F"}, {"Fall", "FFC65D10"}, {"Winter", "FF56939C"}};
     return seasons[std::clamp((month - 1) / 3, 0, 3)];
 }
 
-long long dayNumberOf(const Date& date) {
-    return date.m_iDay + 30LL * date.m_iMonth + 360LL * date.m_iYear - 31;
-}
+long long dayNumberOf(const Date& date) { return date.m_iDay + 30LL * date.m_iMonth + 360LL * date.m_iYear - 31; }
 
 TimeManager::TimeManager()
-    : m_dTime(0.0),
-      m_fDayFraction(0.f),
-      m_fSpeed(1.f),
-      m_dDate(1, 1, 0),
-      m_dSeasonDate(m_dDate),
-      m_fDayDuration(0.f),
-      m_iMonthDuration(30),
-      m_iYearDuration(12),
-      m_iFrameStepDivisor(1),
-      m_iCurrentSpeedIndex(1),
-      m_iRequestedSpeedIndex(1),
-      m_iResumeSpeedIndex(2),
-      m_iSavedSpeedIndex(0),
-      m_bPaused(false),
-      m_pGUI(nullptr) {
+    : m_dTime(0.0), m_fDayFraction(0.f), m_fSpeed(1.f), m_dDate(1, 1, 0), m_dSeasonDate(m_dDate), m_fDayDuration(0.f),
+      m_iMonthDuration(30), m_iYearDuration(12), m_iFrameStepDivisor(1), m_iCurrentSpeedIndex(1),
+      m_iRequestedSpeedIndex(1), m_iResumeSpeedIndex(2), m_iSavedSpeedIndex(0), m_bPaused(false), m_pGUI(nullptr) {
     m_subscriptions.add(g_eventBus.subscribe<Event_SceneLoading>(this, &TimeManager::onSceneLoading));
 }
 
-void TimeManager::onSceneLoading(const Event_SceneLoading& event) {
-    loadCalendarFile(event.m_sCalendarFile);
-}
+void TimeManager::onSceneLoading(const Event_SceneLoading& event) { loadCalendarFile(event.m_sCalendarFile); }
 
 void TimeManager::loadCalendarFile(const std::string& name) {
     m_pGUI = g_frontEnd;
@@ -86,16 +68,13 @@ void TimeManager::readCalendar(const char* myBuf) {
     // A zero day divides by zero; the date arithmetic everywhere assumes 30 x 12.
     FATAL_CHECK(m_fDayDuration > 0.f && std::isfinite(m_fDayDuration),
                 "m_fDayDuration > 0 (the calendar file's day length must be a positive number of seconds)");
-    FATAL_CHECK(m_iMonthDuration == 30,
-                "m_iMonthDuration == 30 (the calendar file's month must have 30 days)");
-    FATAL_CHECK(m_iYearDuration == 12,
-                "m_iYearDuration == 12 (the calendar file's year must have 12 months)");
+    FATAL_CHECK(m_iMonthDuration == 30, "m_iMonthDuration == 30 (the calendar file's month must have 30 days)");
+    FATAL_CHECK(m_iYearDuration == 12, "m_iYearDuration == 12 (the calendar file's year must have 12 months)");
 
     XMLElement* xSpeeds = xTimeElement->FirstChildElement("speeds");
     FATAL_CHECK(xSpeeds != nullptr, "xSpeeds != nullptr");
     m_vSpeeds.clear();
-    for (XMLElement* xSpeed = xSpeeds->FirstChildElement("speed"); xSpeed;
-         xSpeed = xSpeed->NextSiblingElement()) {
+    for (XMLElement* xSpeed = xSpeeds->FirstChildElement("speed"); xSpeed; xSpeed = xSpeed->NextSiblingElement()) {
         float fSpeed = 0.f;
         FATAL_CHECK(xSpeed->QueryFloatAttribute("value", &fSpeed) == XML_SUCCESS,
                     "xSpeed->QueryFloatAttribute(\"value\", &fSpeed) == XML_SUCCESS");
@@ -104,11 +83,10 @@ void TimeManager::readCalendar(const char* myBuf) {
     // Index 0 is the pause, 1 the normal speed, and resume starts at 2.
     FATAL_CHECK(m_vSpeeds.size() >= 3,
                 "m_vSpeeds.size() >= 3 (the calendar file needs the pause and at least two running speeds)");
-    FATAL_CHECK(m_vSpeeds[0] == 0.f,
-                "m_vSpeeds[0] == 0 (the calendar file's first speed is the pause)");
-    FATAL_CHECK(std::all_of(m_vSpeeds.begin() + 1, m_vSpeeds.end(),
-                            [](float s) { return s > 0.f && std::isfinite(s); }),
-                "m_vSpeeds[i] > 0 for i >= 1 (only the calendar file's first speed may stand still)");
+    FATAL_CHECK(m_vSpeeds[0] == 0.f, "m_vSpeeds[0] == 0 (the calendar file's first speed is the pause)");
+    FATAL_CHECK(
+        std::all_of(m_vSpeeds.begin() + 1, m_vSpeeds.end(), [](float s) { return s > 0.f && std::isfinite(s); }),
+        "m_vSpeeds[i] > 0 for i >= 1 (only the calendar file's first speed may stand still)");
 
     XMLElement* xCalendar = xTimeElement->FirstChildElement("calendar");
     FATAL_CHECK(xCalendar != nullptr, "xCalendar != nullptr");
@@ -122,8 +100,7 @@ void TimeManager::readCalendar(const char* myBuf) {
     XMLElement* xMonths = xCalendar->FirstChildElement("months");
     FATAL_CHECK(xMonths != nullptr, "xMonths != nullptr");
     m_vMonths.clear();
-    for (XMLElement* xMonth = xMonths->FirstChildElement("month"); xMonth;
-         xMonth = xMonth->NextSiblingElement("month"))
+    for (XMLElement* xMonth = xMonths->FirstChildElement("month"); xMonth; xMonth = xMonth->NextSiblingElement("month"))
         m_vMonths.emplace_back(xMonth->Attribute("value") ? xMonth->Attribute("value") : "");
     FATAL_CHECK(m_vMonths.size() == 12, "m_vMonths.size() == 12");
 }
@@ -171,8 +148,7 @@ bool TimeManager::advanceBy(double frameSeconds) {
 
     const int previousDay = m_dDate.m_iDay;
     // Rounding of the time may not let the calendar skip a day: it catches up one a frame.
-    const long long dayNumber =
-        std::min(static_cast<long long>(m_dTime / m_fDayDuration), dayNumberOf(m_dDate) + 1);
+    const long long dayNumber = std::min(static_cast<long long>(m_dTime / m_fDayDuration), dayNumberOf(m_dDate) + 1);
     setDateFromDayNumber(dayNumber);
     showDateText();
     return m_dDate.m_iDay != previousDay;
@@ -199,8 +175,7 @@ void TimeManager::applyRequestedSpeed() {
 
 void TimeManager::speedUp() {
     if (!isConfigured()) return;
-    if (m_iRequestedSpeedIndex < int(m_vSpeeds.size()) - 1 &&
-        m_dLastFrameSeconds < longestFrame(m_fSpeed))
+    if (m_iRequestedSpeedIndex < int(m_vSpeeds.size()) - 1 && m_dLastFrameSeconds < longestFrame(m_fSpeed))
         ++m_iRequestedSpeedIndex;
     applyRequestedSpeed();
 }

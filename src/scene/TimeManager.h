@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-template <class T> class SaveFields;
+template <class T>
+class SaveFields;
 
 class Event_SceneLoading;
 class FrontEnd;

@@ -48,7 +48,7 @@ float addResource(int resource, float quantity) {
     const float left = manager.addResource(resource, quantity);
     if (left > 0.f)
         ScriptException::report(std::string(kName) + ": no room for " + std::to_string(left) + " of resource " +
-                std::to_string(resource));
+                                std::to_string(resource));
     return left;
 }
 
@@ -77,7 +77,8 @@ void registerCityApi(lua_State* L) {
     registerLuaFunction(L, "C_GetLabourMissing", [] { return inhabitants("C_GetLabourMissing").getLabourMissing(); });
     registerLuaFunction(L, "C_GetUnemployment", [] { return inhabitants("C_GetUnemployment").getUnemployment(); });
     registerLuaFunction(L, "C_GetHappiness", [] { return inhabitants("C_GetHappiness").getHappiness(); });
-    registerLuaFunction(L, "C_ActiveHappiness", [](bool on) { inhabitants("C_ActiveHappiness").setHappinessActivated(on); });
+    registerLuaFunction(L, "C_ActiveHappiness",
+                        [](bool on) { inhabitants("C_ActiveHappiness").setHappinessActivated(on); });
     registerLuaFunction(L, "C_AddHappinessModif", [](float days, float value) {
         if (!std::isfinite(days) || !std::isfinite(value))
             throw std::runtime_error("C_AddHappinessModif: days and value must be numbers");
@@ -97,9 +98,8 @@ void registerCityApi(lua_State* L) {
     registerLuaFunction(L, "C_SetReactiveIDs", [](LuaRef names) {
         inhabitants("C_SetReactiveIDs").setReactiveIDs(luaTableToStringVector(names, true));
     });
-    registerLuaFunction(L, "C_GetNbAutomaton", [] {
-        return inhabitants("C_GetNbAutomaton").countAutomatons(&objects("C_GetNbAutomaton"));
-    });
+    registerLuaFunction(L, "C_GetNbAutomaton",
+                        [] { return inhabitants("C_GetNbAutomaton").countAutomatons(&objects("C_GetNbAutomaton")); });
 
     // Buildings.
     registerLuaFunction(L, "C_GetBuildingNumber", [](const std::string& type) {
@@ -148,7 +148,9 @@ void registerCityApi(lua_State* L) {
     });
     // A series that does not exist sums to 0.
     registerLuaFunction(L, "C_GetHistoricDelay", [](int id, int days, int resource) {
-        return requireScene("C_GetHistoricDelay").getHistoricManager()->sumRecentDays(id, days, resource < 0 ? -1 : resource);
+        return requireScene("C_GetHistoricDelay")
+            .getHistoricManager()
+            ->sumRecentDays(id, days, resource < 0 ? -1 : resource);
     });
     registerLuaFunction(L, "C_GetProd", [](int days, int resource) {
         if (resource < 0) return 0.f;

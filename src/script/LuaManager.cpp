@@ -7,9 +7,24 @@ lua_State* g_luaState = nullptr;
 
 namespace {
 constexpr const char* kFunctionNames[LuaManager::FunctionCount] = {
-    "InitGame", "InitScene", "GetObjConstants", "GetConstants", "DailyUpdate", "Update",
-    "Read", "Write", "LoadMission", "GetNbMissions", "PopUp", "TextWindow", "SetDifficulty",
-    "GetMissionIndex", "GetMissionInfos", "Request", "ValidateCondition", "GetTrad",
+    "InitGame",
+    "InitScene",
+    "GetObjConstants",
+    "GetConstants",
+    "DailyUpdate",
+    "Update",
+    "Read",
+    "Write",
+    "LoadMission",
+    "GetNbMissions",
+    "PopUp",
+    "TextWindow",
+    "SetDifficulty",
+    "GetMissionIndex",
+    "GetMissionInfos",
+    "Request",
+    "ValidateCondition",
+    "GetTrad",
     "GetTradTable",
 };
 
@@ -30,8 +45,7 @@ LuaManager::LuaManager(lua_State* state) : m_pState(state) {
     const int top = lua_gettop(state);
     const std::string path = Paths::resolve(kScriptFile);
     if (luaL_loadfile(state, path.c_str()) != 0) {
-        ScriptException::report(std::string("Cannot load the game script ") + kScriptFile + ": " +
-                                popMessage(state));
+        ScriptException::report(std::string("Cannot load the game script ") + kScriptFile + ": " + popMessage(state));
     } else if (lua_pcall(state, 0, LUA_MULTRET, 0) != 0) {
         ScriptException::report(std::string("The game script failed to start: ") + popMessage(state));
     }

@@ -12,9 +12,26 @@
 class LuaManager {
 public:
     enum Function {
-        InitGame, InitScene, GetObjConstants, GetConstants, DailyUpdate, Update, Read, Write,
-        LoadMission, GetNbMissions, PopUp, TextWindow, SetDifficulty, GetMissionIndex,
-        GetMissionInfos, Request, ValidateCondition, GetTrad, GetTradTable, FunctionCount
+        InitGame,
+        InitScene,
+        GetObjConstants,
+        GetConstants,
+        DailyUpdate,
+        Update,
+        Read,
+        Write,
+        LoadMission,
+        GetNbMissions,
+        PopUp,
+        TextWindow,
+        SetDifficulty,
+        GetMissionIndex,
+        GetMissionInfos,
+        Request,
+        ValidateCondition,
+        GetTrad,
+        GetTradTable,
+        FunctionCount
     };
 
     static constexpr const char* kScriptFile = "luaFiles/logic/main.luac";
@@ -46,9 +63,7 @@ public:
     void dailyUpdate(const Date& today) { call(DailyUpdate, today); }
     void update(double seconds) { call(Update, seconds); }
     // code may be null: the script then receives nil.
-    void read(const char* code, int missionIndex, bool startState) {
-        call(Read, code, missionIndex, startState);
-    }
+    void read(const char* code, int missionIndex, bool startState) { call(Read, code, missionIndex, startState); }
     std::string write();
     int getNbMissions() { return call(GetNbMissions).toInt("GetNbMissions"); }
     void popUp(const std::string& name) { call(PopUp, name); }
@@ -70,7 +85,9 @@ public:
         return call(GetTrad, keys, names, values);
     }
     template <class... Args>
-    LuaRef getTradTable(const Args&... args) const { return call(GetTradTable, args...); }
+    LuaRef getTradTable(const Args&... args) const {
+        return call(GetTradTable, args...);
+    }
 
 private:
     lua_State* m_pState;

@@ -16,9 +16,9 @@ LuaRef LuaRef::pop(lua_State* L) {
     }
     const int ref = luaL_ref(L, LUA_REGISTRYINDEX);
     return LuaRef(L, std::shared_ptr<int>(new int(ref), [L](int* r) {
-        luaL_unref(L, LUA_REGISTRYINDEX, *r);
-        delete r;
-    }));
+                      luaL_unref(L, LUA_REGISTRYINDEX, *r);
+                      delete r;
+                  }));
 }
 
 LuaRef LuaRef::global(lua_State* L, const char* name) {
@@ -81,8 +81,8 @@ LuaRef LuaRef::operator[](const std::string& key) const {
 
 LuaRef LuaRef::finishCall(const std::string& functionName, int argumentCount) const {
     if (lua_pcall(m_pState, argumentCount, 1, 0) != 0) {
-        std::string message = lua_isstring(m_pState, -1) ? lua_tostring(m_pState, -1)
-                                                          : std::string("(error object is not a string)");
+        std::string message =
+            lua_isstring(m_pState, -1) ? lua_tostring(m_pState, -1) : std::string("(error object is not a string)");
         lua_pop(m_pState, 1);
         ScriptException::raise(functionName, message);
     }

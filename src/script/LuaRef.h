@@ -68,7 +68,9 @@ public:
     }
     // Appends at length + 1.
     template <class V>
-    void append(const V& value) { set(length() + 1, value); }
+    void append(const V& value) {
+        set(length() + 1, value);
+    }
 
     // Checked conversions: a value of the wrong type raises a ScriptException naming `context`.
     int toInt(const char* context = "script value") const { return as<int>(context); }
@@ -97,7 +99,9 @@ public:
         return finishCall(functionName, int(sizeof...(Args)));
     }
     template <class... Args>
-    LuaRef operator()(const Args&... args) const { return call("script function", args...); }
+    LuaRef operator()(const Args&... args) const {
+        return call("script function", args...);
+    }
 
 private:
     LuaRef(lua_State* L, std::shared_ptr<int> ref) : m_pState(L), m_pRef(std::move(ref)) {}

@@ -17,10 +17,10 @@ struct LuaClassTraits {
     static constexpr const char* name = nullptr;
 };
 
-#define LUA_VALUE_CLASS(Type, scriptName)                 \
-    template <>                                           \
-    struct LuaClassTraits<Type> {                         \
-        static constexpr const char* name = scriptName;   \
+#define LUA_VALUE_CLASS(Type, scriptName)               \
+    template <>                                         \
+    struct LuaClassTraits<Type> {                       \
+        static constexpr const char* name = scriptName; \
     }
 
 template <class T>

@@ -49,8 +49,7 @@ bool showRequestStep(Scene& scene, int step, int requestIndex, int delay, int mi
     case Step_Succeeded:
         if (gui) gui->openEventWindow(mission, key, "RequestWindowSucess");
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -86,7 +85,8 @@ void requestResource(int resource, float quantity, int delay, int mission, int r
     if (step == Step_Payment) scene.getObjectManager()->removeResource(resource, quantity);
 }
 
-void newEmperor(int reputation, int mission, const std::string& textKey, const LuaRef& values, const std::string& name) {
+void newEmperor(int reputation, int mission, const std::string& textKey, const LuaRef& values,
+                const std::string& name) {
     static const char* const kName = "C_NewEmperor";
     Scene& scene = requireScene(kName);
     std::string text = textKey;
@@ -106,9 +106,10 @@ void registerMissionApi(lua_State* L) {
         FrontEnd* gui = findFrontEnd();
         if (gui && window == "TutoWindow") gui->startTutorial(first, second);
     });
-    registerLuaFunction(L, "C_SetTextWindowFromString", [](const std::string& window, int number, const std::string& key) {
-        if (FrontEnd* gui = findFrontEnd()) gui->openEventWindow(number, key, window);
-    });
+    registerLuaFunction(L, "C_SetTextWindowFromString",
+                        [](const std::string& window, int number, const std::string& key) {
+                            if (FrontEnd* gui = findFrontEnd()) gui->openEventWindow(number, key, window);
+                        });
     registerLuaFunction(L, "C_PopUp", [](const std::string& key, int2 tile) {
         if (FrontEnd* gui = findFrontEnd()) gui->addMessage(key, tile);
     });
@@ -127,9 +128,8 @@ void registerMissionApi(lua_State* L) {
         if (FrontEnd* gui = findFrontEnd()) gui->setTributeInfos(number, resourceList, quantityList);
     });
     registerLuaFunction(L, "C_NewEmperor", &newEmperor);
-    registerLuaFunction(L, "C_SetEmperorRep", [](int reputation) {
-        requireScene("C_SetEmperorRep").getEmperorManager()->iRep = reputation;
-    });
+    registerLuaFunction(L, "C_SetEmperorRep",
+                        [](int reputation) { requireScene("C_SetEmperorRep").getEmperorManager()->iRep = reputation; });
     registerLuaFunction(L, "C_SetEmperorName", [](const std::string& name) {
         requireScene("C_SetEmperorName").getEmperorManager()->name = name;
     });

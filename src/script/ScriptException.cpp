@@ -6,8 +6,7 @@
 #include <iostream>
 
 ScriptException::ScriptException(std::string functionName, std::string message)
-    : std::runtime_error(functionName + ": " + message),
-      m_sFunctionName(std::move(functionName)),
+    : std::runtime_error(functionName + ": " + message), m_sFunctionName(std::move(functionName)),
       m_sMessage(std::move(message)) {}
 
 void ScriptException::raise(const std::string& functionName, const std::string& message) {

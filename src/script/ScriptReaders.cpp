@@ -39,7 +39,8 @@ int getConstantInt(LuaManager& lua, const std::string& name) {
 }
 
 std::shared_ptr<std::vector<int>> getConstantIntList(LuaManager& lua, const std::string& name, bool startIndex) {
-    return std::make_shared<std::vector<int>>(tableToVector<int>(lua.getConstants(name), startIndex, constantContext(name)));
+    return std::make_shared<std::vector<int>>(
+        tableToVector<int>(lua.getConstants(name), startIndex, constantContext(name)));
 }
 
 std::shared_ptr<std::vector<std::string>> getConstantStringVector(LuaManager& lua, const std::string& name,
@@ -48,14 +49,12 @@ std::shared_ptr<std::vector<std::string>> getConstantStringVector(LuaManager& lu
         tableToVector<std::string>(lua.getConstants(name), startIndex, constantContext(name)));
 }
 
-std::shared_ptr<std::vector<float>> getConstantFloatVector(LuaManager& lua, const std::string& name,
-                                                           bool startIndex) {
+std::shared_ptr<std::vector<float>> getConstantFloatVector(LuaManager& lua, const std::string& name, bool startIndex) {
     return std::make_shared<std::vector<float>>(
         tableToVector<float>(lua.getConstants(name), startIndex, constantContext(name)));
 }
 
-void askObjectDescriptorFloat(LuaManager& lua, const std::string& typeName, const std::string& key,
-                              float& target) {
+void askObjectDescriptorFloat(LuaManager& lua, const std::string& typeName, const std::string& key, float& target) {
     const LuaRef value = lua.getObjConstants(typeName, key);
     if (!value.isNil()) target = value.toFloat(descriptorContext(typeName, key).c_str());
 }
@@ -83,8 +82,9 @@ void askObjectDescriptorLevelPairs(LuaManager& lua, const std::string& typeName,
         if (!pair.isTable() || !pair[1].isNumber()) continue;
         const int index = pair[1].toInt(context.c_str());
         const bool inRange = index >= 0 && std::size_t(index) < target->size();
-        SOFT_CHECK(inRange, ("BUG WITH " + key + " in " + typeName + ": index " + std::to_string(index) +
-                             " is outside the list").c_str());
+        SOFT_CHECK(inRange,
+                   ("BUG WITH " + key + " in " + typeName + ": index " + std::to_string(index) + " is outside the list")
+                       .c_str());
         if (inRange) (*target)[std::size_t(index)] = pair[2].toFloat(context.c_str());
     }
 }

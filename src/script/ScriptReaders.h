@@ -19,12 +19,10 @@ int getConstantInt(LuaManager& lua, const std::string& name);
 std::shared_ptr<std::vector<int>> getConstantIntList(LuaManager& lua, const std::string& name, bool startIndex);
 std::shared_ptr<std::vector<std::string>> getConstantStringVector(LuaManager& lua, const std::string& name,
                                                                   bool startIndex);
-std::shared_ptr<std::vector<float>> getConstantFloatVector(LuaManager& lua, const std::string& name,
-                                                           bool startIndex);
+std::shared_ptr<std::vector<float>> getConstantFloatVector(LuaManager& lua, const std::string& name, bool startIndex);
 
 // Leaves the target unchanged when the type has no such key.
-void askObjectDescriptorFloat(LuaManager& lua, const std::string& typeName, const std::string& key,
-                              float& target);
+void askObjectDescriptorFloat(LuaManager& lua, const std::string& typeName, const std::string& key, float& target);
 void askObjectDescriptorString(LuaManager& lua, const std::string& typeName, const std::string& key,
                                std::string& target);
 std::shared_ptr<std::vector<float>> askObjectDescriptorFloatVector(LuaManager& lua, const std::string& typeName,

@@ -14,9 +14,8 @@ void registerValueClasses(lua_State* L) {
         .metamethod("__add", [](const int2& a, const int2& b) { return a + b; })
         .metamethod("__sub", [](const int2& a, const int2& b) { return a - b; })
         .metamethod("__eq", [](const int2& a, const int2& b) { return a == b; })
-        .metamethod("__tostring", [](const int2& a) {
-            return "int2(" + std::to_string(a.x) + "," + std::to_string(a.y) + ")";
-        });
+        .metamethod("__tostring",
+                    [](const int2& a) { return "int2(" + std::to_string(a.x) + "," + std::to_string(a.y) + ")"; });
 
     LuaClass<float2>(L).constructor<float, float>().field("x", &float2::x).field("y", &float2::y);
 
@@ -26,11 +25,7 @@ void registerValueClasses(lua_State* L) {
         .field("y", &float3::y)
         .field("z", &float3::z);
 
-    LuaClass<int3>(L)
-        .constructor<int, int, int>()
-        .field("x", &int3::x)
-        .field("y", &int3::y)
-        .field("z", &int3::z);
+    LuaClass<int3>(L).constructor<int, int, int>().field("x", &int3::x).field("y", &int3::y).field("z", &int3::z);
 
     // Lua 5.1 answers ">" and ">=" through "__lt" and "__le" with the operands swapped;
     // "__gt" and "__ge" are registered for completeness.

@@ -51,7 +51,11 @@ int2 screenToTileUnrounded(float2 p) {
 }
 
 float2 rotateScreenPoint(float2 p) {
-    struct Turn { float angle; float2 scale; float2 offset; };
+    struct Turn {
+        float angle;
+        float2 scale;
+        float2 offset;
+    };
     static const Turn turns[4] = {
         {0.f, {1.f, 1.f}, {0.f, 0.f}},
         {-1.5707964f, {2.f, 0.5f}, {0.f, 1.f}},

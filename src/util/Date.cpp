@@ -38,18 +38,21 @@ int Date::daysUntil(const Date& other) const {
 }
 
 std::string Date::toString() const {
-    return "Date(" + std::to_string(m_iDay) + "," + std::to_string(m_iMonth) + "," +
-           std::to_string(m_iYear) + ")";
+    return "Date(" + std::to_string(m_iDay) + "," + std::to_string(m_iMonth) + "," + std::to_string(m_iYear) + ")";
 }
 
 const SaveFields<Date>& Date::saveFields() {
     using F = SaveFields<Date>;
     // Written unsigned, as the calendar has no day before year 0.
     static const F fields("date", "A day of the calendar (30 days a month, 12 months).", [](F& f) {
-        f.computed<unsigned>("day", [](Date& d) { return unsigned(d.m_iDay); }, [](Date& d, unsigned v) { d.m_iDay = int(v); }, 1, 30)
-            .computed<unsigned>("month", [](Date& d) { return unsigned(d.m_iMonth); }, [](Date& d, unsigned v) { d.m_iMonth = int(v); }, 1, 12)
-            .computed<unsigned>("year", [](Date& d) { return unsigned(d.m_iYear); }, [](Date& d, unsigned v) { d.m_iYear = int(v); },
-                                0, 1'000'000);
+        f.computed<unsigned>(
+             "day", [](Date& d) { return unsigned(d.m_iDay); }, [](Date& d, unsigned v) { d.m_iDay = int(v); }, 1, 30)
+            .computed<unsigned>(
+                "month", [](Date& d) { return unsigned(d.m_iMonth); }, [](Date& d, unsigned v) { d.m_iMonth = int(v); },
+                1, 12)
+            .computed<unsigned>(
+                "year", [](Date& d) { return unsigned(d.m_iYear); }, [](Date& d, unsigned v) { d.m_iYear = int(v); }, 0,
+                1'000'000);
     });
     return fields;
 }

@@ -3,7 +3,8 @@
 
 #include <string>
 
-template <class T> class SaveFields;
+template <class T>
+class SaveFields;
 
 // Game calendar date: 30-day months, 12 months, 360-day years.
 class Date : public ISerializable {

@@ -40,8 +40,7 @@ void parsePhysfsXml(tinyxml2::XMLDocument& document, const std::string& name) {
     FATAL_CHECK(parsed == tinyxml2::XML_SUCCESS, "file.Parse(myBuf)== XML_SUCCESS");
 }
 
-static void listInto(const std::string& folder, const std::string& extension,
-                     std::vector<std::string>& out) {
+static void listInto(const std::string& folder, const std::string& extension, std::vector<std::string>& out) {
     std::error_code ec;
     fs::directory_iterator it(folder, ec);
     if (ec) return;
@@ -58,8 +57,7 @@ static void listInto(const std::string& folder, const std::string& extension,
     }
 }
 
-std::shared_ptr<std::vector<std::string>> listFilesWithExtension(std::string folder,
-                                                                 std::string extension) {
+std::shared_ptr<std::vector<std::string>> listFilesWithExtension(std::string folder, std::string extension) {
     auto result = std::make_shared<std::vector<std::string>>();
     listInto(folder, extension, *result);
     return result;

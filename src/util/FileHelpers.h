@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
-namespace tinyxml2 { class XMLDocument; }
+namespace tinyxml2 {
+class XMLDocument;
+}
 
 // The whole file from the mounted archives, in a new array one byte longer than the file,
 // the last byte 0; the caller deletes the array. A missing file stops the program.
@@ -16,8 +18,7 @@ void parsePhysfsXml(tinyxml2::XMLDocument& document, const std::string& name);
 
 // Files of the plain file system whose names end with the extension, searching the
 // subfolders (names without a dot) in place. Symbolic links are not followed.
-std::shared_ptr<std::vector<std::string>> listFilesWithExtension(std::string folder,
-                                                                 std::string extension);
+std::shared_ptr<std::vector<std::string>> listFilesWithExtension(std::string folder, std::string extension);
 
 // Writes to a temporary file in the same folder, flushes it and renames it over the target,
 // so that a crash mid-write never destroys the previous file. False on any failure, with
@@ -37,9 +38,9 @@ bool parsePlayerXml(tinyxml2::XMLDocument& document, const std::string& path, st
 bool readPlayerFileStart(const std::string& path, std::size_t bytes, std::string& content, std::string& problem);
 
 // The largest player's files the game reads.
-constexpr std::size_t kSettingsFileLimit = 1u << 20;   // settings, key bindings, profile
-constexpr std::size_t kSaveFileLimit = 256u << 20;     // a save of the largest city
-constexpr std::size_t kImageFileLimit = 32u << 20;     // a thumbnail
+constexpr std::size_t kSettingsFileLimit = 1u << 20; // settings, key bindings, profile
+constexpr std::size_t kSaveFileLimit = 256u << 20;   // a save of the largest city
+constexpr std::size_t kImageFileLimit = 32u << 20;   // a thumbnail
 
 // Renames a player's unreadable file to "<path>.broken" (replacing an older one) and
 // returns the new name.

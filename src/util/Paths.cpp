@@ -17,8 +17,7 @@ bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefi
 
 std::string Paths::userFolder() {
     if (const char* home = std::getenv("GEARHAVEN_HOME"); home && *home) return home;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return std::string(xdg) + "/Gearhaven";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/Gearhaven";
     const char* home = std::getenv("HOME");
     return std::string(home ? home : ".") + "/.local/share/Gearhaven";
 }
@@ -26,9 +25,8 @@ std::string Paths::userFolder() {
 std::string Paths::gameFolder() { return fs::current_path().string(); }
 
 bool Paths::isPlayerFile(const std::string& name) {
-    return startsWith(name, "Save/") || startsWith(name, "SaveImage/") ||
-           startsWith(name, "Profil/") || name == "screen.bmp" || name == "log.txt" ||
-           name == "stats.xml" || registeredNames().count(name) > 0;
+    return startsWith(name, "Save/") || startsWith(name, "SaveImage/") || startsWith(name, "Profil/") ||
+           name == "screen.bmp" || name == "log.txt" || name == "stats.xml" || registeredNames().count(name) > 0;
 }
 
 bool Paths::isContainedName(const std::string& name) {

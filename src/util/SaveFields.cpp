@@ -60,8 +60,7 @@ double readNumber(const tinyxml2::XMLElement* element, const char* name, SaveFor
         if (end == text || *end || !std::isfinite(value)) refuseValue(element, name, text, "is not a number");
         if (kind == SaveFormat::Float && !std::isfinite(float(value))) refuseValue(element, name, text, "is too large");
     }
-    if (value < min || value > max)
-        refuseValue(element, name, text, "lies outside " + range(kind, min, max));
+    if (value < min || value > max) refuseValue(element, name, text, "lies outside " + range(kind, min, max));
     return value;
 }
 

@@ -31,7 +31,8 @@ std::string readText(const tinyxml2::XMLElement* element, const char* name, cons
 tinyxml2::XMLElement* child(tinyxml2::XMLElement* element, const char* name);
 [[noreturn]] void refuse(const tinyxml2::XMLElement* element, const std::string& what);
 
-template <class M> constexpr SaveFormat formatOf() {
+template <class M>
+constexpr SaveFormat formatOf() {
     if constexpr (std::is_same_v<M, bool>) return SaveFormat::Flag;
     else if constexpr (std::is_same_v<M, unsigned>) return SaveFormat::Unsigned;
     else if constexpr (std::is_same_v<M, float>) return SaveFormat::Float;
@@ -53,7 +54,8 @@ public:
         std::string allowed; // "0 .. 3", "one of ...", "any"
         std::string note;
     };
-    SaveFieldsBase(std::string element, std::string about) : m_sElement(std::move(element)), m_sAbout(std::move(about)) {}
+    SaveFieldsBase(std::string element, std::string about)
+        : m_sElement(std::move(element)), m_sAbout(std::move(about)) {}
     virtual ~SaveFieldsBase() = default;
     const std::string& element() const { return m_sElement; }
     const std::string& about() const { return m_sAbout; }
@@ -95,10 +97,12 @@ public:
     // belongs to whoever makes the object (the object manager reads an object's type, index
     // and tile, and deals with bad ones itself): it is written here and not read.
     template <class M>
-    SaveFields& computed(const char* name, std::function<M(T&)> get, std::function<void(T&, M)> set,
-                         double min = -kAny, double max = kAny, std::string note = "") {
+    SaveFields& computed(const char* name, std::function<M(T&)> get, std::function<void(T&, M)> set, double min = -kAny,
+                         double max = kAny, std::string note = "") {
         constexpr SaveFormat kind = savefields::formatOf<M>();
-        const std::string allowed = kind == SaveFormat::Text ? "any" : kind == SaveFormat::Flag ? "0 or 1" : range(kind, min, max);
+        const std::string allowed = kind == SaveFormat::Text   ? "any"
+                                    : kind == SaveFormat::Flag ? "0 or 1"
+                                                               : range(kind, min, max);
         addRow({name, typeName(kind), allowed, std::move(note)});
         m_vSteps.push_back(Step{[name, get](T& o, tinyxml2::XMLElement* e) {
                                     if constexpr (kind == SaveFormat::Text) e->SetAttribute(name, get(o).c_str());
@@ -113,14 +117,12 @@ public:
         return *this;
     }
     // A flag, written 1 or 0.
-    template <class Access> SaveFields& flag(const char* name, Access access, std::string note = "") {
+    template <class Access>
+    SaveFields& flag(const char* name, Access access, std::string note = "") {
         addRow({name, "flag", "0 or 1", std::move(note)});
-        m_vSteps.push_back(Step{[name, access](T& o, tinyxml2::XMLElement* e) {
-                                    e->SetAttribute(name, std::invoke(access, o) ? 1 : 0);
-                                },
-                                [name, access](T& o, tinyxml2::XMLElement* e) {
-                                    std::invoke(access, o) = savefields::readFlag(e, name);
-                                }});
+        m_vSteps.push_back(Step{
+            [name, access](T& o, tinyxml2::XMLElement* e) { e->SetAttribute(name, std::invoke(access, o) ? 1 : 0); },
+            [name, access](T& o, tinyxml2::XMLElement* e) { std::invoke(access, o) = savefields::readFlag(e, name); }});
         return *this;
     }
     // A text; when allowed is not empty the loaded text must be one of them.
@@ -141,14 +143,13 @@ public:
     SaveFields& child(const char* name, const std::function<void(SaveFields&)>& fill, std::string note = "") {
         auto inner = std::make_shared<SaveFields>(name, "", fill);
         addRows(name, "element", std::move(note), *inner);
-        m_vSteps.push_back(Step{[name, inner](T& o, tinyxml2::XMLElement* e) {
-                                    tinyxml2::XMLElement* c = e->GetDocument()->NewElement(name);
-                                    inner->save(o, c);
-                                    e->InsertEndChild(c);
-                                },
-                                [name, inner](T& o, tinyxml2::XMLElement* e) {
-                                    inner->load(o, savefields::child(e, name));
-                                }});
+        m_vSteps.push_back(
+            Step{[name, inner](T& o, tinyxml2::XMLElement* e) {
+                     tinyxml2::XMLElement* c = e->GetDocument()->NewElement(name);
+                     inner->save(o, c);
+                     e->InsertEndChild(c);
+                 },
+                 [name, inner](T& o, tinyxml2::XMLElement* e) { inner->load(o, savefields::child(e, name)); }});
         return *this;
     }
     // A child element holding a member object, described by that object's own fields.
@@ -190,22 +191,23 @@ public:
                             std::string note = "") {
         note += std::string(note.empty() ? "" : "; ") + "one item per entry the object has";
         addRows(std::string(name) + "/" + item, "list", std::move(note), fields);
-        m_vSteps.push_back(Step{saveItems<Item>(name, item, access, fields),
-                                [name, item, access, &fields](T& o, tinyxml2::XMLElement* e) {
-                                    auto& container = std::invoke(access, o);
-                                    size_t i = 0;
-                                    forItems(e, name, item, [&](tinyxml2::XMLElement* x) {
-                                        if (i >= container.size())
-                                            savefields::refuse(x, "is one more than the " + std::to_string(container.size()) + " that belong");
-                                        Item value = container[i];
-                                        fields.load(value, x);
-                                        container[i++] = value;
-                                    });
-                                    if (i != container.size())
-                                        savefields::refuse(savefields::child(e, name), "holds " + std::to_string(i) + " <" + item +
-                                                                                           "> where " + std::to_string(container.size()) +
-                                                                                           " belong");
-                                }});
+        m_vSteps.push_back(Step{
+            saveItems<Item>(name, item, access, fields), [name, item, access, &fields](T& o, tinyxml2::XMLElement* e) {
+                auto& container = std::invoke(access, o);
+                size_t i = 0;
+                forItems(e, name, item, [&](tinyxml2::XMLElement* x) {
+                    if (i >= container.size())
+                        savefields::refuse(x,
+                                           "is one more than the " + std::to_string(container.size()) + " that belong");
+                    Item value = container[i];
+                    fields.load(value, x);
+                    container[i++] = value;
+                });
+                if (i != container.size())
+                    savefields::refuse(savefields::child(e, name), "holds " + std::to_string(i) + " <" + item +
+                                                                       "> where " + std::to_string(container.size()) +
+                                                                       " belong");
+            }});
         return *this;
     }
     // A part the object saves and loads itself: a sub-object with its own field list, or
@@ -245,7 +247,7 @@ private:
     };
     template <class Item, class Access>
     static std::function<void(T&, tinyxml2::XMLElement*)> saveItems(const char* name, const char* item, Access access,
-                                                                   const SaveFields<Item>& fields) {
+                                                                    const SaveFields<Item>& fields) {
         return [name, item, access, &fields](T& o, tinyxml2::XMLElement* e) {
             tinyxml2::XMLDocument* doc = e->GetDocument();
             tinyxml2::XMLElement* c = doc->NewElement(name);

@@ -1,6 +1,8 @@
 #pragma once
 
-namespace tinyxml2 { class XMLElement; }
+namespace tinyxml2 {
+class XMLElement;
+}
 
 struct float2 {
     float x = 0.f;

@@ -8,9 +8,7 @@ static int clampComponent(int v, int lo, int hi) {
     return v;
 }
 
-int2 int2::clamp(int2 lo, int2 hi) const {
-    return {clampComponent(x, lo.x, hi.x), clampComponent(y, lo.y, hi.y)};
-}
+int2 int2::clamp(int2 lo, int2 hi) const { return {clampComponent(x, lo.x, hi.x), clampComponent(y, lo.y, hi.y)}; }
 
 bool writeInt2Attributes(int2 value, tinyxml2::XMLElement* element) {
     element->SetAttribute("x", value.x);

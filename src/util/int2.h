@@ -1,6 +1,8 @@
 #pragma once
 
-namespace tinyxml2 { class XMLElement; }
+namespace tinyxml2 {
+class XMLElement;
+}
 
 struct int2 {
     int x = 0;
@@ -11,8 +13,16 @@ struct int2 {
 
     int2 operator+(const int2& o) const { return {x + o.x, y + o.y}; }
     int2 operator-(const int2& o) const { return {x - o.x, y - o.y}; }
-    int2& operator+=(const int2& o) { x += o.x; y += o.y; return *this; }
-    int2& operator-=(const int2& o) { x -= o.x; y -= o.y; return *this; }
+    int2& operator+=(const int2& o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    int2& operator-=(const int2& o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
     int2 operator*(int k) const { return {x * k, y * k}; }
     bool operator==(const int2& o) const { return x == o.x && y == o.y; }
     bool operator!=(const int2& o) const { return !(*this == o); }

@@ -34,9 +34,7 @@ Camera::Camera() {
     m_subscriptions.add(g_eventBus.subscribe<Event_SendBackMapSize>(this, &Camera::onSendBackMapSize));
 }
 
-void Camera::onSceneLoading(const Event_SceneLoading& event) {
-    m_sCameraFile = event.m_sCameraFile;
-}
+void Camera::onSceneLoading(const Event_SceneLoading& event) { m_sCameraFile = event.m_sCameraFile; }
 
 void Camera::onSendBackCameraSettings(const Event_SendBackCameraSettings& settings) {
     m_fSpeed = settings.m_fCameraPositionSensitivity;
@@ -91,14 +89,12 @@ void Camera::loadSettings() {
     FATAL_CHECK(xZoomElement->QueryFloatAttribute("min", &m_fCameraZoomMin) == XML_SUCCESS,
                 "xZoomElement->QueryFloatAttribute(\"min\", &m_fCameraZoomMin) == XML_SUCCESS");
 
-    XMLElement* xCameraMovementPerVerticalTile =
-        xCameraElement->FirstChildElement("cameraMovementPerVerticalTile");
-    FATAL_CHECK(xCameraMovementPerVerticalTile != nullptr,
-                "xCameraMovementPerVerticalTile != nullptr");
-    FATAL_CHECK(xCameraMovementPerVerticalTile->QueryFloatAttribute(
-                    "value", &m_fCameraMovementPerVerticalTile) == XML_SUCCESS,
-                "xCameraMovementPerVerticalTile->QueryFloatAttribute (\"value\", "
-                "&m_fCameraMovementPerVerticalTile) == XML_SUCCESS");
+    XMLElement* xCameraMovementPerVerticalTile = xCameraElement->FirstChildElement("cameraMovementPerVerticalTile");
+    FATAL_CHECK(xCameraMovementPerVerticalTile != nullptr, "xCameraMovementPerVerticalTile != nullptr");
+    FATAL_CHECK(
+        xCameraMovementPerVerticalTile->QueryFloatAttribute("value", &m_fCameraMovementPerVerticalTile) == XML_SUCCESS,
+        "xCameraMovementPerVerticalTile->QueryFloatAttribute (\"value\", "
+        "&m_fCameraMovementPerVerticalTile) == XML_SUCCESS");
 
     // The zoom divides every view coordinate: a zero or negative one would break the view.
     FATAL_CHECK(m_fCameraZoomMax > 0.f && m_fCameraZoomMin >= m_fCameraZoomMax,

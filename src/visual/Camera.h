@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-template <class T> class SaveFields;
+template <class T>
+class SaveFields;
 
 class Event_InputToCamera;
 class Event_SceneLoading;

@@ -14,17 +14,14 @@ using namespace tinyxml2;
 
 namespace {
 // The text up to the first occurrence of separator (all of it when there is none).
-std::string upTo(const std::string& text, char separator) {
-    return text.substr(0, text.find(separator));
-}
+std::string upTo(const std::string& text, char separator) { return text.substr(0, text.find(separator)); }
 
 // The text between the first and the second "_" (to the end without a second one).
 std::string secondWord(const std::string& name) {
     const size_t first = name.find('_');
     if (first == std::string::npos) return std::string();
     const size_t second = name.find('_', first + 1);
-    return name.substr(first + 1, second == std::string::npos ? std::string::npos
-                                                              : second - first - 1);
+    return name.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
 }
 
 // The name up to (not including) its second "_" (all of it with fewer than two).
@@ -75,13 +72,9 @@ void ObjectTextureDataManager::loadTexturesData() {
     loadTransitionAtlas("transitionsData.xml");
 }
 
-void ObjectTextureDataManager::loadObjectAtlas(const std::string& fileName) {
-    loadAtlas(fileName, false);
-}
+void ObjectTextureDataManager::loadObjectAtlas(const std::string& fileName) { loadAtlas(fileName, false); }
 
-void ObjectTextureDataManager::loadTransitionAtlas(const std::string& fileName) {
-    loadAtlas(fileName, true);
-}
+void ObjectTextureDataManager::loadTransitionAtlas(const std::string& fileName) { loadAtlas(fileName, true); }
 
 void ObjectTextureDataManager::loadAtlas(const std::string& fileName, bool transitions) {
     const DataFileScope dataFileScope1(fileName);
@@ -93,9 +86,7 @@ void ObjectTextureDataManager::loadAtlas(const std::string& fileName, bool trans
     XMLElement* xTextureAtlas = ObjectFilename.FirstChildElement("TextureAtlas");
     FATAL_CHECK(xTextureAtlas != nullptr, "xTextureAtlas != nullptr");
     const char* imagePath = xTextureAtlas->Attribute("imagePath");
-    const float layer = float(m_pTextureNumbers && imagePath
-                                  ? m_pTextureNumbers->getTextureNumber(imagePath)
-                                  : -1);
+    const float layer = float(m_pTextureNumbers && imagePath ? m_pTextureNumbers->getTextureNumber(imagePath) : -1);
 
     for (XMLElement* xSprite = xTextureAtlas->FirstChildElement("sprite"); xSprite;
          xSprite = xSprite->NextSiblingElement()) {
@@ -126,8 +117,7 @@ void ObjectTextureDataManager::loadAtlas(const std::string& fileName, bool trans
             target = &m_mCircuitSprites;
         }
         if (!target || target->count(key)) continue; // the first sprite of a name stays
-        (*target)[key] = new AtlasInfo(float(iTexturePosition.x),
-                                       float(iTexturePosition.y + iTextureSize.y), layer,
+        (*target)[key] = new AtlasInfo(float(iTexturePosition.x), float(iTexturePosition.y + iTextureSize.y), layer,
                                        float(iTextureSize.x), float(iTextureSize.y));
     }
 }

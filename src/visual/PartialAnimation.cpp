@@ -8,8 +8,8 @@ PartialAnimation::PartialAnimation(const Sprite& sprite, TotalAnimation* frames,
                                    int level, int variance, bool affectedByActive)
     : m_pFrames(frames), m_vRelativePositions(relativePositions), m_vDirectionEnabled(directionEnabled),
       m_iCurrentState(initialState), m_iInitialState(initialState), m_iAfterState(afterState),
-      m_iDisabledState(disabledState), m_bDepthPerDirection(depthPerDirection), m_vDepths(depths),
-      m_sprite(sprite), m_bCanPause(canPause), m_iPauseMin(pauseMin),
+      m_iDisabledState(disabledState), m_bDepthPerDirection(depthPerDirection), m_vDepths(depths), m_sprite(sprite),
+      m_bCanPause(canPause), m_iPauseMin(pauseMin),
       // A pause range that ends before it starts is read as the single shortest pause.
       m_iPauseMax(pauseMax < pauseMin ? pauseMin : pauseMax), m_vSymmetries(symmetries), m_iLevel(level),
       m_iVariance(variance), m_bAffectedByActive(affectedByActive) {}
@@ -17,6 +17,5 @@ PartialAnimation::PartialAnimation(const Sprite& sprite, TotalAnimation* frames,
 PartialAnimation* PartialAnimation::clone() const {
     return new PartialAnimation(m_sprite, m_pFrames, m_vRelativePositions, m_vDirectionEnabled, m_iInitialState,
                                 m_iAfterState, m_iDisabledState, m_bDepthPerDirection, m_vDepths, m_bCanPause,
-                                m_iPauseMin, m_iPauseMax, m_vSymmetries, m_iLevel, m_iVariance,
-                                m_bAffectedByActive);
+                                m_iPauseMin, m_iPauseMax, m_vSymmetries, m_iLevel, m_iVariance, m_bAffectedByActive);
 }

@@ -11,9 +11,9 @@
 class PartialAnimation {
 public:
     PartialAnimation(const Sprite& sprite, TotalAnimation* frames, const std::array<float2, 4>& relativePositions,
-                     const std::array<bool, 4>& directionEnabled, int initialState, int afterState,
-                     int disabledState, bool depthPerDirection, const std::array<float, 4>& depths, bool canPause,
-                     int pauseMin, int pauseMax, const std::array<int, 4>& symmetries, int level, int variance,
+                     const std::array<bool, 4>& directionEnabled, int initialState, int afterState, int disabledState,
+                     bool depthPerDirection, const std::array<float, 4>& depths, bool canPause, int pauseMin,
+                     int pauseMax, const std::array<int, 4>& symmetries, int level, int variance,
                      bool affectedByActive);
 
     // A copy with the current state set back to the initial one, timer, frame and pause 0.

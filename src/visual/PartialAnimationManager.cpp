@@ -55,9 +55,7 @@ PartialAnimationManager::PartialAnimationManager(const TextureNumbers* textureNu
     m_subscriptions.add(g_eventBus.subscribe<Event_SceneLoading>(this, &PartialAnimationManager::onSceneLoading));
 }
 
-PartialAnimationManager::~PartialAnimationManager() {
-    clear();
-}
+PartialAnimationManager::~PartialAnimationManager() { clear(); }
 
 void PartialAnimationManager::clear() {
     for (auto& entry : m_mParts) delete entry.second;
@@ -97,17 +95,23 @@ void PartialAnimationManager::loadPartialAnimations() {
         std::array<float, 4> depths;
         if (depthPerDirection) {
             // South takes "depthWest" and West takes "depthSouth".
-            depths = {requiredDepth(xPartialAnimation, "depthNorth",
-                                    "xPartialAnimation->QueryFloatAttribute(\"depthNorth\", &fDepthNorth) == XMLError::XML_NO_ERROR"),
-                      requiredDepth(xPartialAnimation, "depthEast",
-                                    "xPartialAnimation->QueryFloatAttribute(\"depthEast\", &fDepthEast) == XMLError::XML_NO_ERROR"),
-                      requiredDepth(xPartialAnimation, "depthWest",
-                                    "xPartialAnimation->QueryFloatAttribute(\"depthWest\", &fDepthSouth) == XMLError::XML_NO_ERROR"),
-                      requiredDepth(xPartialAnimation, "depthSouth",
-                                    "xPartialAnimation->QueryFloatAttribute(\"depthSouth\", &fDepthWest) == XMLError::XML_NO_ERROR")};
+            depths = {
+                requiredDepth(
+                    xPartialAnimation, "depthNorth",
+                    "xPartialAnimation->QueryFloatAttribute(\"depthNorth\", &fDepthNorth) == XMLError::XML_NO_ERROR"),
+                requiredDepth(
+                    xPartialAnimation, "depthEast",
+                    "xPartialAnimation->QueryFloatAttribute(\"depthEast\", &fDepthEast) == XMLError::XML_NO_ERROR"),
+                requiredDepth(
+                    xPartialAnimation, "depthWest",
+                    "xPartialAnimation->QueryFloatAttribute(\"depthWest\", &fDepthSouth) == XMLError::XML_NO_ERROR"),
+                requiredDepth(
+                    xPartialAnimation, "depthSouth",
+                    "xPartialAnimation->QueryFloatAttribute(\"depthSouth\", &fDepthWest) == XMLError::XML_NO_ERROR")};
         } else {
-            const float depth = requiredDepth(xPartialAnimation, "depth",
-                                              "xPartialAnimation->QueryFloatAttribute(\"depth\", &fDepth) == XMLError::XML_NO_ERROR");
+            const float depth =
+                requiredDepth(xPartialAnimation, "depth",
+                              "xPartialAnimation->QueryFloatAttribute(\"depth\", &fDepth) == XMLError::XML_NO_ERROR");
             depths = {depth, depth, depth, depth};
         }
         const bool canPause = readFlexibleBool(xPartialAnimation, "CanPause", false);
@@ -126,7 +130,8 @@ void PartialAnimationManager::loadPartialAnimations() {
             animationStateFromString(requiredAttribute(xPartialAnimation, "stateAfter")),
             animationStateFromString(requiredAttribute(xPartialAnimation, "disabled")), depthPerDirection, depths,
             canPause, pauseMin, pauseMax, symmetries, readIntOr(xPartialAnimation, "Level", -1),
-            readIntOr(xPartialAnimation, "Variance", -1), readFlexibleBool(xPartialAnimation, "AffectedByActive", false));
+            readIntOr(xPartialAnimation, "Variance", -1),
+            readFlexibleBool(xPartialAnimation, "AffectedByActive", false));
         m_mFrameCounts[key] = 0;
     }
 
@@ -156,7 +161,8 @@ void PartialAnimationManager::loadTextureAtlas(std::string fileName) {
         const auto part = m_mParts.find(key);
         if (part == m_mParts.end() || !m_mFrameCounts.count(key)) continue;
         int number = 0;
-        if (name.size() >= 4 && std::all_of(name.end() - 4, name.end(), [](unsigned char c) { return std::isdigit(c); }))
+        if (name.size() >= 4 &&
+            std::all_of(name.end() - 4, name.end(), [](unsigned char c) { return std::isdigit(c); }))
             number = std::stoi(name.substr(name.size() - 4));
 
         int2 iPosition, iSize;
@@ -181,7 +187,8 @@ void PartialAnimationManager::loadTextureAtlas(std::string fileName) {
     }
 }
 
-std::map<std::string, PartialAnimation*> PartialAnimationManager::getPartialAnimationsOfObject(std::string typeName) const {
+std::map<std::string, PartialAnimation*> PartialAnimationManager::getPartialAnimationsOfObject(
+    std::string typeName) const {
     std::map<std::string, PartialAnimation*> result;
     for (const auto& [key, part] : m_mParts) {
         const size_t first = key.find('_');

@@ -43,35 +43,37 @@ void RectangularManager::loadRectangularFile(const std::string& fileName) {
     FATAL_CHECK(xRectangularsElement != nullptr, "xRectangularsElement != nullptr");
     for (XMLElement* xRectangular = xRectangularsElement->FirstChildElement("rectangular"); xRectangular;
          xRectangular = xRectangular->NextSiblingElement()) {
-        const std::string key = std::string(requiredAttribute(xRectangular, "objectName")) + "_" +
-                                requiredAttribute(xRectangular, "part");
+        const std::string key =
+            std::string(requiredAttribute(xRectangular, "objectName")) + "_" + requiredAttribute(xRectangular, "part");
         int2 iSizeLogic, iRelativePosLogic;
         FATAL_CHECK(xRectangular->QueryIntAttribute("sizeLogicX", &iSizeLogic.x) == XML_SUCCESS,
                     "xRectangular->QueryIntAttribute(\"sizeLogicX\", &iSizeLogic.x) == XMLError::XML_NO_ERROR");
         FATAL_CHECK(xRectangular->QueryIntAttribute("sizeLogicY", &iSizeLogic.y) == XML_SUCCESS,
                     "xRectangular->QueryIntAttribute(\"sizeLogicY\", &iSizeLogic.y) == XMLError::XML_NO_ERROR");
-        FATAL_CHECK(xRectangular->QueryIntAttribute("relativePosLogicX", &iRelativePosLogic.x) == XML_SUCCESS,
-                    "xRectangular->QueryIntAttribute(\"relativePosLogicX\", &iRelativePosLogic.x) == XMLError::XML_NO_ERROR");
-        FATAL_CHECK(xRectangular->QueryIntAttribute("relativePosLogicY", &iRelativePosLogic.y) == XML_SUCCESS,
-                    "xRectangular->QueryIntAttribute(\"relativePosLogicY\", &iRelativePosLogic.y) == XMLError::XML_NO_ERROR");
+        FATAL_CHECK(
+            xRectangular->QueryIntAttribute("relativePosLogicX", &iRelativePosLogic.x) == XML_SUCCESS,
+            "xRectangular->QueryIntAttribute(\"relativePosLogicX\", &iRelativePosLogic.x) == XMLError::XML_NO_ERROR");
+        FATAL_CHECK(
+            xRectangular->QueryIntAttribute("relativePosLogicY", &iRelativePosLogic.y) == XML_SUCCESS,
+            "xRectangular->QueryIntAttribute(\"relativePosLogicY\", &iRelativePosLogic.y) == XMLError::XML_NO_ERROR");
         XMLElement* xOffsets = xRectangular->FirstChildElement("offsets");
         FATAL_CHECK(xOffsets != nullptr, "xRectangular->FirstChildElement(\"offsets\") != nullptr");
         int level = 0;
         xRectangular->QueryIntAttribute("level", &level);
         if (m_mPieces.count(key)) continue; // the first definition of a key stays
-        static const char* const names[4][2] = {{"northX", "northY"}, {"eastX", "eastY"},
-                                                {"southX", "southY"}, {"westX", "westY"}};
+        static const char* const names[4][2] = {
+            {"northX", "northY"}, {"eastX", "eastY"}, {"southX", "southY"}, {"westX", "westY"}};
         RectangularPieces pieces;
         for (size_t d = 0; d < 4; ++d)
-            pieces[d] = new RectangularPart(Sprite(), iRelativePosLogic, iSizeLogic,
-                                            float2(readFloatOr(xOffsets, names[d][0]), readFloatOr(xOffsets, names[d][1])),
-                                            level);
+            pieces[d] = new RectangularPart(
+                Sprite(), iRelativePosLogic, iSizeLogic,
+                float2(readFloatOr(xOffsets, names[d][0]), readFloatOr(xOffsets, names[d][1])), level);
         m_mPieces.emplace(key, pieces);
     }
 }
 
 std::map<std::string, RectangularPieces> RectangularManager::getRectangularsOfObject(std::string typeName,
-                                                                                   AtlasMap sprites) {
+                                                                                     AtlasMap sprites) {
     std::map<std::string, RectangularPieces> result;
     for (const auto& [key, pieces] : m_mPieces) {
         const size_t first = key.find('_');

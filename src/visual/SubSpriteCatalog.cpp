@@ -36,7 +36,8 @@ void SubSpriteCatalog::build(const AtlasMap& sprites) {
         SOFT_CHECK(valid, ("sub-sprite " + name + " does not end in North, East, South or West; skipped").c_str());
         if (!valid) continue;
         std::string setName;
-        if (category == "Ressource" || category == "RessourceCarrier" || category == "Building" || category == "Other") {
+        if (category == "Ressource" || category == "RessourceCarrier" || category == "Building" ||
+            category == "Other") {
             setName = rest.substr(0, last);
         } else if (category == "Farm") {
             const size_t before = last == 0 ? std::string::npos : rest.rfind('_', last - 1);

@@ -19,9 +19,7 @@ SubSpritesManager::~SubSpritesManager() {
         for (SubSprite* subSprite : entry.second) delete subSprite;
 }
 
-void SubSpritesManager::loadSubSprites(const Event_SceneLoading& event) {
-    loadSubSpriteFile(event.m_sSubSpriteFile);
-}
+void SubSpritesManager::loadSubSprites(const Event_SceneLoading& event) { loadSubSpriteFile(event.m_sSubSpriteFile); }
 
 void SubSpritesManager::loadSubSpriteFile(const std::string& fileName) {
     XMLDocument SubSpritefile;
@@ -30,8 +28,8 @@ void SubSpritesManager::loadSubSpriteFile(const std::string& fileName) {
     FATAL_CHECK(xSubSpritesElement != nullptr, "xSubSpritesElement != nullptr");
     for (XMLElement* xSubSprite = xSubSpritesElement->FirstChildElement("subsprite"); xSubSprite;
          xSubSprite = xSubSprite->NextSiblingElement()) {
-        const std::string key = std::string(requiredAttribute(xSubSprite, "objectName")) + "_" +
-                                requiredAttribute(xSubSprite, "name");
+        const std::string key =
+            std::string(requiredAttribute(xSubSprite, "objectName")) + "_" + requiredAttribute(xSubSprite, "name");
         float fDepth = 0.f;
         FATAL_CHECK(xSubSprite->QueryFloatAttribute("depth", &fDepth) == XML_SUCCESS,
                     "xSubSprite->QueryFloatAttribute(\"depth\", &fDepth) == XMLError::XML_NO_ERROR");

@@ -71,10 +71,12 @@ void TotalAnimationManager::loadAnimations() {
     std::map<std::string, std::array<float2, 4>> offsets;
     for (XMLElement* xAnimation = xAnimationsElement->FirstChildElement("animation"); xAnimation;
          xAnimation = xAnimation->NextSiblingElement()) {
-        const std::string key = std::string(requiredAttribute(xAnimation, "object")) + "_" +
-                                requiredAttribute(xAnimation, "animationName");
-        static const char* const names[4][2] = {{"offsetNorthX", "offsetNorthY"}, {"offsetEastX", "offsetEastY"},
-                                                {"offsetSouthX", "offsetSouthY"}, {"offsetWestX", "offsetWestY"}};
+        const std::string key =
+            std::string(requiredAttribute(xAnimation, "object")) + "_" + requiredAttribute(xAnimation, "animationName");
+        static const char* const names[4][2] = {{"offsetNorthX", "offsetNorthY"},
+                                                {"offsetEastX", "offsetEastY"},
+                                                {"offsetSouthX", "offsetSouthY"},
+                                                {"offsetWestX", "offsetWestY"}};
         std::array<float2, 4> values;
         for (int d = 0; d < 4; ++d)
             values[size_t(d)] = float2(readFloatOr(xAnimation, names[d][0]), readFloatOr(xAnimation, names[d][1]));
@@ -113,9 +115,10 @@ void TotalAnimationManager::loadTextureAtlas(std::string fileName) {
         std::string typeName;
         int variant = 0;
         size_t position = 0;
-        const bool valid = allDigits(numberText) && numberText.size() < 9 &&
-                           splitAnimationKey(key, typeName, variant, position);
-        SOFT_CHECK(valid, ("animation frame " + name + " has no type, two-digit variant or frame number; skipped").c_str());
+        const bool valid =
+            allDigits(numberText) && numberText.size() < 9 && splitAnimationKey(key, typeName, variant, position);
+        SOFT_CHECK(valid,
+                   ("animation frame " + name + " has no type, two-digit variant or frame number; skipped").c_str());
         if (!valid) continue;
 
         int2 iPosition, iSize;
@@ -142,7 +145,8 @@ void TotalAnimationManager::loadTextureAtlas(std::string fileName) {
     }
 }
 
-std::unordered_map<std::string, TotalAnimation*> TotalAnimationManager::getAnimationsOfObject(std::string typeName) const {
+std::unordered_map<std::string, TotalAnimation*> TotalAnimationManager::getAnimationsOfObject(
+    std::string typeName) const {
     std::unordered_map<std::string, TotalAnimation*> result;
     for (const auto& [key, animation] : m_mAnimations) {
         std::string keyType;

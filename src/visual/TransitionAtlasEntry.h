@@ -10,8 +10,7 @@
 class TransitionAtlasEntry : public AtlasInfo {
 public:
     TransitionAtlasEntry() = default;
-    TransitionAtlasEntry(const AtlasInfo& image, std::string name)
-        : AtlasInfo(image), m_sName(std::move(name)) {}
+    TransitionAtlasEntry(const AtlasInfo& image, std::string name) : AtlasInfo(image), m_sName(std::move(name)) {}
 
     TransitionAtlasEntry* clone() const override { return new TransitionAtlasEntry(*this); }
 

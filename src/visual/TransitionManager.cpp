@@ -53,9 +53,7 @@ std::string rotateTransitionName(const std::string& name, int rotation) {
     return base.substr(0, at) + kDirections[(word + rotation) % 4];
 }
 
-std::string rotateTransitionName(const std::string& name) {
-    return rotateTransitionName(name, g_viewRotation);
-}
+std::string rotateTransitionName(const std::string& name) { return rotateTransitionName(name, g_viewRotation); }
 
 std::string chooseTransitionForMask(std::uint8_t m) {
     auto all = [m](std::uint8_t bits) { return (m & bits) == bits; };
@@ -66,9 +64,8 @@ std::string chooseTransitionForMask(std::uint8_t m) {
     if (all(T | R | B | L)) return "Transition_Full";
     if (n == 1) {
         static const std::pair<std::uint8_t, const char*> single[] = {
-            {T, "Transition_HalfTop"},      {R, "Transition_HalfRight"},
-            {B, "Transition_HalfBottom"},   {L, "Transition_HalfLeft"},
-            {cT, "Transition_CornerTop"},   {cR, "Transition_CornerRight"},
+            {T, "Transition_HalfTop"},       {R, "Transition_HalfRight"},  {B, "Transition_HalfBottom"},
+            {L, "Transition_HalfLeft"},      {cT, "Transition_CornerTop"}, {cR, "Transition_CornerRight"},
             {cB, "Transition_CornerBottom"}, {cL, "Transition_CornerLeft"}};
         for (const auto& [bit, result] : single)
             if (m & bit) return result;
@@ -113,19 +110,18 @@ std::string chooseTransitionForMask(std::uint8_t m) {
     if (all(cL | T | R) && none(B | L)) return "Transition_3QuartsCornLeft";
 
     static const std::pair<std::uint8_t, const char*> halves[] = {
-        {B | cT | cR, "Transition_DCornHalfTop"},   {L | cR | cB, "Transition_DCornHalfRight"},
+        {B | cT | cR, "Transition_DCornHalfTop"},    {L | cR | cB, "Transition_DCornHalfRight"},
         {T | cB | cL, "Transition_DCornHalfBottom"}, {R | cL | cT, "Transition_DCornHalfLeft"},
-        {cT | R, "Transition_CornHalfTop"},         {cR | B, "Transition_CornHalfRight"},
-        {cB | L, "Transition_CornHalfBottom"},      {cL | T, "Transition_CornHalfLeft"},
-        {cT | B, "Transition_OpCornHalfTop"},       {cR | L, "Transition_OpCornHalfRight"},
-        {cB | T, "Transition_OpCornHalfBottom"},    {cL | R, "Transition_OpCornHalfLeft"}};
+        {cT | R, "Transition_CornHalfTop"},          {cR | B, "Transition_CornHalfRight"},
+        {cB | L, "Transition_CornHalfBottom"},       {cL | T, "Transition_CornHalfLeft"},
+        {cT | B, "Transition_OpCornHalfTop"},        {cR | L, "Transition_OpCornHalfRight"},
+        {cB | T, "Transition_OpCornHalfBottom"},     {cL | R, "Transition_OpCornHalfLeft"}};
     for (const auto& [bits, result] : halves)
         if (all(bits)) return result;
     return "Transition_Full";
 }
 
-TransitionManager::TransitionManager(Map* map)
-    : m_pMap(map), m_vSprites(std::make_shared<std::vector<Sprite>>()) {}
+TransitionManager::TransitionManager(Map* map) : m_pMap(map), m_vSprites(std::make_shared<std::vector<Sprite>>()) {}
 
 TransitionManager::~TransitionManager() {
     for (auto& entry : m_mTiles) delete entry.second;

@@ -43,7 +43,7 @@ bool readFlexibleBool(const tinyxml2::XMLElement* element, const char* name, boo
 }
 
 int directionFromString(const std::string& text) {
-    static const char* const names[8] = {"North", "East", "South", "West",
+    static const char* const names[8] = {"North",      "East",       "South",      "West",
                                          "North_East", "South_East", "South_West", "North_West"};
     for (int d = 0; d < 8; ++d)
         if (text == names[d]) return d;
@@ -51,7 +51,7 @@ int directionFromString(const std::string& text) {
 }
 
 std::string directionName(int direction) {
-    static const char* const names[8] = {"North", "East", "South", "West",
+    static const char* const names[8] = {"North",      "East",       "South",      "West",
                                          "North_East", "South_East", "South_West", "North_West"};
     return direction >= 0 && direction < 8 ? names[direction] : "Null";
 }

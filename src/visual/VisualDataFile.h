@@ -1,7 +1,10 @@
 #pragma once
 #include <string>
 
-namespace tinyxml2 { class XMLDocument; class XMLElement; }
+namespace tinyxml2 {
+class XMLDocument;
+class XMLElement;
+}
 class TextureNumbers;
 
 // Reads a visual-data file of the mounted archives into the document; a missing or

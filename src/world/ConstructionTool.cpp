@@ -37,7 +37,9 @@ bool isLineKind(const std::string& type) {
     return type == "Building_Road" || type == "Building_Pipeline" || type == "Building_RoadBlock";
 }
 
-bool isBridgePiece(const std::string& type) { return type == "Building_BridgeStart" || type == "Building_BridgeTransi"; }
+bool isBridgePiece(const std::string& type) {
+    return type == "Building_BridgeStart" || type == "Building_BridgeTransi";
+}
 
 bool isBridgePiece(const Object* object) { return object && isBridgePiece(object->getTypeName()); }
 
@@ -48,7 +50,7 @@ bool isMapEdgePiece(const std::string& type) { return type == "Building_MapBorde
 bool footprintIsEmpty(const Object* object) {
     const TileList tiles = rectTiles(object->getPosition(), object->getSize());
     return std::all_of(tiles->begin(), tiles->end(),
-                                [&](const Tile* t) { return t && (!t->getObject() || t->getObject() == object); });
+                       [&](const Tile* t) { return t && (!t->getObject() || t->getObject() == object); });
 }
 
 // Whether the demolition rectangle may take the object: road pieces always, buildings by
@@ -97,7 +99,8 @@ ConstructionTool::~ConstructionTool() = default;
 
 const char* ConstructionTool::sizeSound(int2 size) {
     if (size == int2(1, 1) || size == int2(2, 2)) return "PutSmallBuilding";
-    if (size == int2(3, 3) || size == int2(4, 4) || size == int2(4, 2) || size == int2(2, 4)) return "PutMediumBuilding";
+    if (size == int2(3, 3) || size == int2(4, 4) || size == int2(4, 2) || size == int2(2, 4))
+        return "PutMediumBuilding";
     return "PutBigBuilding";
 }
 
@@ -312,9 +315,7 @@ void ConstructionTool::updateTransitions(const std::vector<Object*>& objects, bo
     if (transition && !objects.empty()) m_pOwner->updateTransitionsAt(objects);
 }
 
-void ConstructionTool::updateMinimap(Object* object) {
-    g_placementServices.updateMinimapTiles(tilesOfList(object, 0));
-}
+void ConstructionTool::updateMinimap(Object* object) { g_placementServices.updateMinimapTiles(tilesOfList(object, 0)); }
 
 // Drags.
 

@@ -303,7 +303,8 @@ int2 NetworkGrids::findAdjacentRoadTile(Building* building) const {
 bool NetworkGrids::arePipeConnected(Object* consumer, Object* source) const {
     for (const int2& q : consumer->getTileCoords(1)) {
         const Tile* tileQ = tileAt(q);
-        if (!tileQ || !tileQ->getObject() || tileQ->getObject()->getPlacementState() != PlacementState::Placed) continue;
+        if (!tileQ || !tileQ->getObject() || tileQ->getObject()->getPlacementState() != PlacementState::Placed)
+            continue;
         for (const Tile* b : tileQ->getNeighbours4()) {
             if (b->getObject() != consumer || !isCapacitorPipeSide(b)) continue;
             const int id = getNetworkId(q, "Building_Pipeline");

@@ -74,7 +74,13 @@ float flatDepthOffset(const std::string& type) {
 // Ruins never stand on water, bridges' water, or the other tile types that carry no ground.
 bool leavesRuin(int tileType) {
     switch (tileType) {
-    case 3: case 4: case 5: case 6: case 10: case 11: case 12: return false;
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 10:
+    case 11:
+    case 12: return false;
     default: return true;
     }
 }
@@ -100,21 +106,12 @@ ObjectManager::ObjectManager(Map* map, TransitionManager* transitions, TimeManag
                              TotalAnimationManager* animations, SubSpritesManager* subSprites,
                              RectangularManager* rectangulars, PartialAnimationManager* partialAnimations,
                              LuaManager* lua, InhabitantManager* inhabitants, HistoricManager* history, World* world)
-    : m_pLua(lua),
-      m_pTransitions(transitions),
+    : m_pLua(lua), m_pTransitions(transitions),
       m_pLoader(new ObjectLoader(animations, subSprites, rectangulars, partialAnimations, g_textureNumbers)),
-      m_pPathManager(new PathManager(this)),
-      m_pNetworks(new NetworkGrids(this)),
-      m_pZoneManager(new ZoneManager(this)),
-      m_vSprites(std::make_shared<std::vector<Sprite*>>()),
-      m_pMap(map),
-      m_pTime(time),
-      m_pTool(new ConstructionTool(this)),
-      m_pMigrants(new MigrantManager(lua)),
-      m_pInhabitants(inhabitants),
-      m_pHistory(history),
-      m_pWorld(world),
-      m_pGlobalInventory(new Inventory()) {
+      m_pPathManager(new PathManager(this)), m_pNetworks(new NetworkGrids(this)), m_pZoneManager(new ZoneManager(this)),
+      m_vSprites(std::make_shared<std::vector<Sprite*>>()), m_pMap(map), m_pTime(time),
+      m_pTool(new ConstructionTool(this)), m_pMigrants(new MigrantManager(lua)), m_pInhabitants(inhabitants),
+      m_pHistory(history), m_pWorld(world), m_pGlobalInventory(new Inventory()) {
     m_subscriptions.add(g_eventBus.subscribe<Event_MapLoading>(this, &ObjectManager::onMapLoading));
     g_objectManager = this;
     if (lua) {
@@ -147,9 +144,7 @@ ObjectManager::~ObjectManager() {
     delete m_pGlobalInventory;
 }
 
-void ObjectManager::onMapLoading(const Event_MapLoading& event) {
-    m_fMapDiagonal = event.m_fExtent;
-}
+void ObjectManager::onMapLoading(const Event_MapLoading& event) { m_fMapDiagonal = event.m_fExtent; }
 
 // Registry and lifecycle.
 
@@ -343,7 +338,8 @@ void ObjectManager::replanUnitsThrough(int minLevel, int2 tile) {
             planned = m_pPathManager->planPathToObject(object, getObjectByIndex(path->m_iTarget), path->m_iBlocker,
                                                        path->m_bDiagonal, true, int2(-1, -1));
         }
-        if (!planned) object->setPath(std::make_shared<Path>(std::vector<int2>(), path->m_iBlocker, path->m_bDiagonal, -1));
+        if (!planned)
+            object->setPath(std::make_shared<Path>(std::vector<int2>(), path->m_iBlocker, path->m_bDiagonal, -1));
     }
     endPass();
 }
@@ -436,7 +432,6 @@ void ObjectManager::update(Camera* camera, float dayFraction) {
     releaseDeleted();
     processCollapses();
     m_pMigrants->update(this, dayFraction);
-
 
     int2 screen = m_iScreenSize;
     if (screen.x <= 0 || screen.y <= 0) {
@@ -598,7 +593,8 @@ void ObjectManager::dailyUpdate() {
     // One notice a day however many buildings wore down together: it points at the first.
     if (!m_vCollapseWarnings.empty() && m_pLua) m_pLua->popUp("CollapseWarning", m_vCollapseWarnings.front());
     m_vCollapseWarnings.clear();
-    if (m_vCollapseList.empty()) m_iDaysWithoutCollapse = m_iDaysWithoutCollapse == UINT_MAX ? 0 : m_iDaysWithoutCollapse + 1;
+    if (m_vCollapseList.empty())
+        m_iDaysWithoutCollapse = m_iDaysWithoutCollapse == UINT_MAX ? 0 : m_iDaysWithoutCollapse + 1;
     else m_iDaysWithoutCollapse = 0;
     // The adviser button follows the first placed town hall, every day.
     const Object* townhall = getFirstObjectOfType("Building_Townhall");
@@ -721,10 +717,8 @@ bool ObjectManager::load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* 
     if (tinyxml2::XMLElement* xObjects = xManager->FirstChildElement("objects"))
         for (tinyxml2::XMLElement* xObj = xObjects->FirstChildElement("obj"); xObj;
              xObj = xObj->NextSiblingElement("obj"))
-            if (Object* object = loadSavedObject(document, xObj); !object)
-                ++m_iObjectsLeftOutOnLoad;
-            else if (joinsTransitions(object))
-                transitions.push_back(object->getIndex());
+            if (Object* object = loadSavedObject(document, xObj); !object) ++m_iObjectsLeftOutOnLoad;
+            else if (joinsTransitions(object)) transitions.push_back(object->getIndex());
 
     // Every object is back before any enters the map, so links between them hold.
     for (Object* object : snapshot())
@@ -746,15 +740,15 @@ Object* ObjectManager::loadSavedObject(tinyxml2::XMLDocument& document, tinyxml2
     if (!acceptSaved(id && *id, "a saved object without an ID is left out")) return nullptr;
     const std::string type = id;
     const Object* prototype = m_pLoader->getPrototype(type);
-    if (!acceptSaved(prototype != nullptr, "saved object of the unknown type " + type + " is left out"))
-        return nullptr;
+    if (!acceptSaved(prototype != nullptr, "saved object of the unknown type " + type + " is left out")) return nullptr;
 
     // An index that is not a number or is already taken gets a fresh one, as every new object
     // does: the object is kept, only what pointed at that index by mistake loses it.
     int index = -1;
     if (xObj->Attribute("index")) {
         const bool valid = xObj->QueryIntAttribute("index", &index) == tinyxml2::XML_SUCCESS && index >= 0;
-        if (!acceptSaved(valid, "saved " + type + " with the index " + xObj->Attribute("index") + " gets a fresh index"))
+        if (!acceptSaved(valid,
+                         "saved " + type + " with the index " + xObj->Attribute("index") + " gets a fresh index"))
             index = -1;
         else if (!acceptSaved(!m_umObjects.count(index), "saved " + type + " with the index " + std::to_string(index) +
                                                              ", already taken, gets a fresh index"))
@@ -795,7 +789,8 @@ namespace {
 template <class F>
 void forPlacedHouses(const ObjectManager& objects, const std::string& typeName, F visit) {
     for (const auto& [index, object] : objects.objectsOfType(typeName))
-        if (auto* house = dynamic_cast<class House*>(object); house && house->getPlacementState() == PlacementState::Placed)
+        if (auto* house = dynamic_cast<class House*>(object);
+            house && house->getPlacementState() == PlacementState::Placed)
             visit(*house);
 }
 } // namespace
@@ -942,7 +937,7 @@ void ObjectManager::forceCollapse(int n, const std::string& typeName) {
 }
 
 void ObjectManager::collapseNearMaintenance() {
-    static const char* const kSpared[] = {"Building_Remains",     "Building_Road",        "Building_RoadBlock",
+    static const char* const kSpared[] = {"Building_Remains",     "Building_Road",         "Building_RoadBlock",
                                           "Building_BridgeStart", "Building_BridgeTransi", "Building_Maintenance"};
     std::vector<Building*> doomed;
     for (const auto& [index, object] : objectsOfType("Building_Maintenance")) {

@@ -87,9 +87,9 @@ class Search {
 public:
     Search(BlockerGrid& grid, int2 goal)
         : m_blocksPerRow(grid.getRecordBlocksPerRow()), m_generation(grid.beginSearch()),
-          m_generations(grid.generations().data()),
-          m_lengths(grid.lengths().data()), m_parents(grid.parents().data()), m_orders(grid.openOrders()),
-          m_tiles(grid.openTiles()), m_width(grid.getSize().x), m_goal(goal), m_goalTile(indexOf(goal)) {}
+          m_generations(grid.generations().data()), m_lengths(grid.lengths().data()), m_parents(grid.parents().data()),
+          m_orders(grid.openOrders()), m_tiles(grid.openTiles()), m_width(grid.getSize().x), m_goal(goal),
+          m_goalTile(indexOf(goal)) {}
 
     int indexOf(int2 p) const { return p.x + p.y * m_width; }
     int2 positionOf(int tile) const { return {tile % m_width, tile / m_width}; }

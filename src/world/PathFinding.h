@@ -37,8 +37,8 @@ public:
     struct PassBits {
         int level;
         bool buildings;
-        int rowWords;    // words per row
-        int columnWords; // words per column
+        int rowWords;                       // words per row
+        int columnWords;                    // words per column
         std::vector<std::uint64_t> rows;    // row y starts at word y * rowWords, bit x % 64
         std::vector<std::uint64_t> columns; // column x starts at word x * columnWords, bit y % 64
 

@@ -89,8 +89,9 @@ bool PathManager::planPathBetweenBuildings(const Object* a, const Object* b) {
             std::shared_ptr<Path> path =
                 makePathFinding()->findPath(*mapTiles(), 1, false, NO_POSITION, ta->getPosition(), tb->getPosition());
             if (!path) {
-                std::cerr << "\nAssertion `bValidPath` failed in Object\\ObjectManager\\PathManager\\PathManager line 151: \n"
-                          << "BUG SAME ROAD FOR PATHFINDING !\n\n";
+                std::cerr
+                    << "\nAssertion `bValidPath` failed in Object\\ObjectManager\\PathManager\\PathManager line 151: \n"
+                    << "BUG SAME ROAD FOR PATHFINDING !\n\n";
                 return false;
             }
             path->m_iTarget = b->getIndex();

@@ -27,8 +27,8 @@ bool isNetworkPiece(const std::string& type) {
 }
 
 bool isBridgePiece(const Object* object) {
-    return object && (object->getTypeName() == "Building_BridgeStart" ||
-                      object->getTypeName() == "Building_BridgeTransi");
+    return object &&
+           (object->getTypeName() == "Building_BridgeStart" || object->getTypeName() == "Building_BridgeTransi");
 }
 
 // Distance over edge steps from a tile to the footprint's rectangle.
@@ -224,9 +224,8 @@ std::vector<Object*> ZoneManager::findObjectsInArea(int2 tile, int2 size, int ma
         Object* object = t->getObject();
         if (!object || seen.count(object)) continue;
         const std::string& type = object->getTypeName();
-        const bool matches = typeName == "Building"
-                                 ? object->getKind() == KindBuilding && !isNetworkPiece(type)
-                                 : type == typeName;
+        const bool matches =
+            typeName == "Building" ? object->getKind() == KindBuilding && !isNetworkPiece(type) : type == typeName;
         if (!matches) continue;
         seen.insert(object);
         found.push_back(object);

@@ -18,8 +18,7 @@ namespace {
 void click(const std::string& name) { g_eventBus.dispatch(std::make_shared<Event_ButtonClick>(name)); }
 void key(const std::string& action) { g_eventBus.dispatch(std::make_shared<Event_KeyPush>(action)); }
 void map(const std::string& action) {
-    g_eventBus.dispatch(std::make_shared<Event_ClickToGameplay>(float2(), int2(3, 4), float2(), float2(),
-                                                                action));
+    g_eventBus.dispatch(std::make_shared<Event_ClickToGameplay>(float2(), int2(3, 4), float2(), float2(), action));
 }
 
 class MouseClicks {
@@ -69,21 +68,21 @@ TEST_F(Buttons, TheShippedCalendarLoadsFromTheArchives) {
 
 TEST_F(Buttons, SpeedKeysAreGatedByNonTradeWindowsAndButtonsAreNot) {
     struct Step {
-        SDL_Scancode key;      // a bound key, or SDL_SCANCODE_UNKNOWN for the button below
+        SDL_Scancode key; // a bound key, or SDL_SCANCODE_UNKNOWN for the button below
         const char* button;
-        bool windowOpen;       // any window, the trade window included
-        bool nonTradeOpen;     // a building window, menu or dialog
-        int index;             // the calendar's speed index afterwards
+        bool windowOpen;   // any window, the trade window included
+        bool nonTradeOpen; // a building window, menu or dialog
+        int index;         // the calendar's speed index afterwards
         bool paused;
     } steps[] = {
         {SDL_SCANCODE_KP_PLUS, nullptr, false, false, 2, false},
         {SDL_SCANCODE_RIGHTBRACKET, nullptr, false, false, 3, false},
-        {SDL_SCANCODE_KP_PLUS, nullptr, false, false, 3, false},  // the fastest already
+        {SDL_SCANCODE_KP_PLUS, nullptr, false, false, 3, false}, // the fastest already
         {SDL_SCANCODE_SPACE, nullptr, false, false, 0, true},
-        {SDL_SCANCODE_SPACE, nullptr, false, false, 3, false},    // resumes the chosen speed
-        {SDL_SCANCODE_KP_MINUS, nullptr, true, true, 3, false},   // a building window is open
+        {SDL_SCANCODE_SPACE, nullptr, false, false, 3, false},  // resumes the chosen speed
+        {SDL_SCANCODE_KP_MINUS, nullptr, true, true, 3, false}, // a building window is open
         {SDL_SCANCODE_SPACE, nullptr, true, true, 3, false},
-        {SDL_SCANCODE_KP_MINUS, nullptr, true, false, 2, false},  // only the trade window
+        {SDL_SCANCODE_KP_MINUS, nullptr, true, false, 2, false}, // only the trade window
         {SDL_SCANCODE_UNKNOWN, "Button_Speed_Down", true, true, 1, false},
         {SDL_SCANCODE_UNKNOWN, "Button_Pause", true, true, 0, true},
         {SDL_SCANCODE_UNKNOWN, "Button_Speed_Up", true, true, 1, false}, // out of the pause
@@ -95,10 +94,8 @@ TEST_F(Buttons, SpeedKeysAreGatedByNonTradeWindowsAndButtonsAreNot) {
     for (const Step& s : steps) {
         buttons().setWindowOpen(s.windowOpen);
         buttons().setNonTradeWindowOpen(s.nonTradeOpen);
-        if (s.button)
-            click(s.button);
-        else
-            pressKey(s.key);
+        if (s.button) click(s.button);
+        else pressKey(s.key);
         EXPECT_EQ(calendar().getCurrentSpeedIndex(), s.index) << "step " << n;
         EXPECT_EQ(calendar().isPaused(), s.paused) << "step " << n;
         ++n;
@@ -108,12 +105,12 @@ TEST_F(Buttons, SpeedKeysAreGatedByNonTradeWindowsAndButtonsAreNot) {
 TEST_F(Buttons, SceneActionsDoNothingWithoutAScene) {
     harness.game().deleteScene();
     ASSERT_EQ(scene(), nullptr);
-    for (const char* name : {"Button_Speed_Up", "Button_Speed_Down", "Button_Pause", "Button_Rotate_Left",
-                             "Button_Rotate_Right", "Button_Save", "Button_Load", "Button_Delete",
-                             "Building_HousePoor"})
+    for (const char* name :
+         {"Button_Speed_Up", "Button_Speed_Down", "Button_Pause", "Button_Rotate_Left", "Button_Rotate_Right",
+          "Button_Save", "Button_Load", "Button_Delete", "Building_HousePoor"})
         click(name);
-    for (const char* action : {"Button_Speed_Up", "Button_Pause", "Button_Save", "Button_Load",
-                               "Button_Cheat", "Button_Menu", "Button_Delete", "Building_Road"})
+    for (const char* action : {"Button_Speed_Up", "Button_Pause", "Button_Save", "Button_Load", "Button_Cheat",
+                               "Button_Menu", "Button_Delete", "Building_Road"})
         key(action);
     map("Down_Left");
     map("Up_Left");
@@ -136,15 +133,15 @@ TEST_F(Buttons, BuildAndDeleteModesFollowButtonsKeysAndClicks) {
         {Step::Map, "Down_Right", BuildMode_Idle, false, false},
         {Step::Map, "Up_Right", BuildMode_Idle, false, false},
         {Step::Key, "Building_Road", BuildMode_Placing, true, false},
-        {Step::Map, "Down_Left", BuildMode_Placing, true, true},       // a road drag starts
-        {Step::Key, "Button_Delete", BuildMode_Placing, true, true},   // ignored during the drag
+        {Step::Map, "Down_Left", BuildMode_Placing, true, true},            // a road drag starts
+        {Step::Key, "Button_Delete", BuildMode_Placing, true, true},        // ignored during the drag
         {Step::Click, "Building_HousePoor", BuildMode_Placing, true, true}, // so is a new type
-        {Step::Map, "Up_Left", BuildMode_Placing, true, false},        // committed; placing goes on
+        {Step::Map, "Up_Left", BuildMode_Placing, true, false},             // committed; placing goes on
         {Step::Key, "Button_Delete", BuildMode_Deleting, true, false},
         {Step::Map, "Down_Left", BuildMode_Deleting, true, true},
         {Step::Map, "Up_Left", BuildMode_Deleting, true, false},
         {Step::Click, "Building_Townhall", BuildMode_Placing, true, false}, // deleting -> placing
-        {Step::Map, "Down_Left", BuildMode_Placing, true, true},       // one building: no drag
+        {Step::Map, "Down_Left", BuildMode_Placing, true, true},            // one building: no drag
         {Step::Map, "Up_Left", BuildMode_Placing, true, false},
         {Step::Category, "", BuildMode_Idle, false, false},
         {Step::Click, "Button_Delete", BuildMode_Deleting, true, false},
@@ -157,9 +154,7 @@ TEST_F(Buttons, BuildAndDeleteModesFollowButtonsKeysAndClicks) {
         case Step::Click: click(s.name); break;
         case Step::Key: key(s.name); break;
         case Step::Map: map(s.name); break;
-        case Step::Category:
-            g_eventBus.dispatch(std::make_shared<Event_DeleteBuildingCategory>());
-            break;
+        case Step::Category: g_eventBus.dispatch(std::make_shared<Event_DeleteBuildingCategory>()); break;
         }
         EXPECT_EQ(buttons().getMode(), s.mode) << "step " << n << " " << s.name;
         EXPECT_EQ(buttons().isGridShown(), s.grid) << "step " << n;

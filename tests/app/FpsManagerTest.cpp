@@ -6,7 +6,9 @@
 namespace {
 struct FixedClock {
     static inline std::uint32_t now = 0;
-    FixedClock() { setTickSource([] { return now; }); }
+    FixedClock() {
+        setTickSource([] { return now; });
+    }
     ~FixedClock() { setTickSource({}); }
 };
 } // namespace

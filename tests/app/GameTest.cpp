@@ -21,8 +21,7 @@ namespace {
 std::set<std::pair<std::string, long long>> snapshotGameFolder() {
     std::set<std::pair<std::string, long long>> files;
     for (auto& e : fs::recursive_directory_iterator(GEARHAVEN_RUN_DIR))
-        if (e.is_regular_file())
-            files.emplace(e.path().string(), e.last_write_time().time_since_epoch().count());
+        if (e.is_regular_file()) files.emplace(e.path().string(), e.last_write_time().time_since_epoch().count());
     return files;
 }
 } // namespace
@@ -45,10 +44,9 @@ TEST(Game, QuitEndsTheLoopAfterTheFrameAndTheDestructorNamesEachMember) {
     }
     std::stringstream out(testing::internal::GetCapturedStdout());
     for (std::string line; std::getline(out, line);) lines.push_back(line);
-    const std::vector<std::string> expected = {"SDL", "GameLoader", "Graphic", "Window",
-                                               "Settings", "Scene", "GUI", "ButtonStateManager",
-                                               "Input", "FpsManager", "MusicManager",
-                                               "SoundManager", "Lua"};
+    const std::vector<std::string> expected = {
+        "SDL",   "GameLoader", "Graphic",      "Window",       "Settings", "Scene", "GUI", "ButtonStateManager",
+        "Input", "FpsManager", "MusicManager", "SoundManager", "Lua"};
     EXPECT_EQ(lines, expected);
 }
 
@@ -75,8 +73,8 @@ TEST(Game, FirstLaunchCopiesThePlayerFilesAndAChangeSurvivesARestart) {
         EXPECT_NE(text.find("<firstLaunch Value=\"true\""), std::string::npos);
         EXPECT_EQ(text.find("firstLaunch"), text.rfind("firstLaunch"));
 
-        g_eventBus.dispatch(std::make_shared<Event_ApplySettings>(1024, 768, false, false, 0.25f,
-                                                                  0.75f, true, true, "French"));
+        g_eventBus.dispatch(
+            std::make_shared<Event_ApplySettings>(1024, 768, false, false, 0.25f, 0.75f, true, true, "French"));
         EXPECT_EQ(harness.game().getSettings()->getMusicVolume(), 0.75f);
         // The language changes at the next start only.
         EXPECT_EQ(harness.game().getSettings()->getLanguage(), "English");

@@ -138,14 +138,10 @@ TEST_F(InputGame, EveryShippedKeyBindingPostsItsAction) {
         const std::string prefix = b.action.substr(0, b.action.find('_'));
         const std::string rest = b.action.substr(b.action.find('_') + 1);
         Posts expected;
-        if (prefix == "Camera")
-            expected = {"camera " + rest, "camera STOP" + rest};
-        else if (prefix == "Button" || prefix == "Building")
-            expected = {"key " + b.action};
-        else if (prefix == "Screenshot")
-            expected = {"screenshot"};
-        else
-            ASSERT_EQ(prefix, "Category") << b.action; // reaches the construction bar only
+        if (prefix == "Camera") expected = {"camera " + rest, "camera STOP" + rest};
+        else if (prefix == "Button" || prefix == "Building") expected = {"key " + b.action};
+        else if (prefix == "Screenshot") expected = {"screenshot"};
+        else ASSERT_EQ(prefix, "Category") << b.action; // reaches the construction bar only
 
         harness.pushKey(scancode, true);
         harness.pushKey(scancode, false);
@@ -153,14 +149,34 @@ TEST_F(InputGame, EveryShippedKeyBindingPostsItsAction) {
         EXPECT_EQ(recorder->take(), expected) << b.key << " " << b.action;
     }
     // The shipped file binds every action the game knows.
-    for (const char* action :
-         {"Camera_UP", "Camera_DOWN", "Camera_LEFT", "Camera_RIGHT", "Camera_ZOOM", "Camera_DEZOOM",
-          "Button_Menu", "Button_Pause", "Button_Speed_Up", "Button_Speed_Down",
-          "Button_ROTATEBUILDING", "Button_Delete", "Button_Save", "Button_Load", "Button_Cheat",
-          "Button_Close", "Screenshot", "Building_HousePoor", "Building_Road",
-          "Category_CategoryHouse", "Category_CategoryAdministration", "Category_CategoryFood",
-          "Category_CategoryStockage", "Category_CategoryIndustry", "Category_CategorySteam",
-          "Category_CategoryService", "Category_CategoryDecorations", "Category_CategoryMonument"})
+    for (const char* action : {"Camera_UP",
+                               "Camera_DOWN",
+                               "Camera_LEFT",
+                               "Camera_RIGHT",
+                               "Camera_ZOOM",
+                               "Camera_DEZOOM",
+                               "Button_Menu",
+                               "Button_Pause",
+                               "Button_Speed_Up",
+                               "Button_Speed_Down",
+                               "Button_ROTATEBUILDING",
+                               "Button_Delete",
+                               "Button_Save",
+                               "Button_Load",
+                               "Button_Cheat",
+                               "Button_Close",
+                               "Screenshot",
+                               "Building_HousePoor",
+                               "Building_Road",
+                               "Category_CategoryHouse",
+                               "Category_CategoryAdministration",
+                               "Category_CategoryFood",
+                               "Category_CategoryStockage",
+                               "Category_CategoryIndustry",
+                               "Category_CategorySteam",
+                               "Category_CategoryService",
+                               "Category_CategoryDecorations",
+                               "Category_CategoryMonument"})
         EXPECT_TRUE(actions.count(action)) << action;
 }
 
@@ -190,17 +206,17 @@ TEST_F(InputGame, EdgeScrollingStartsAndStopsEachDirectionOnce) {
     } steps[] = {
         {640, 360, {}},
         {640, 0, {"camera UP"}},
-        {700, 0, {}},                                  // along the edge: nothing more
+        {700, 0, {}}, // along the edge: nothing more
         {640, 360, {"camera STOPUP"}},
-        {0, 0, {"camera UP", "camera LEFT"}},          // the corner scrolls both ways
+        {0, 0, {"camera UP", "camera LEFT"}}, // the corner scrolls both ways
         {0, 300, {"camera STOPUP"}},
-        {1279, 300, {}},                               // left to right without a stop
+        {1279, 300, {}}, // left to right without a stop
         {640, 719, {"camera DOWN", "camera STOPRIGHT"}},
         {640, 718, {"camera STOPUP"}},
-        {1280, 360, {}},                               // x = width is inside but on no strip
-        {640, 720, {}},                                // y = height is on no strip either
+        {1280, 360, {}}, // x = width is inside but on no strip
+        {640, 720, {}},  // y = height is on no strip either
         {1279, 719, {"camera DOWN", "camera RIGHT"}},
-        {1300, 900, {}},                               // beyond the window: the cursor stays
+        {1300, 900, {}}, // beyond the window: the cursor stays
         {500, 500, {"camera STOPUP", "camera STOPRIGHT"}},
     };
     for (const Step& s : steps) EXPECT_EQ(motion(s.x, s.y), s.posts) << s.x << "," << s.y;
@@ -246,8 +262,7 @@ TEST_F(InputGame, ButtonsPostOneClickPerPressAndEveryRelease) {
     harness.pushMouseButton(300, 400, SDL_BUTTON_RIGHT, false);
     harness.pushMouseButton(100, 200, SDL_BUTTON_LEFT, true); // released, so pressed again
     harness.frame();
-    EXPECT_EQ(recorder->take(),
-              (Posts{"click Up_Left", "click Up_Left", "click Up_Right", "click Down_Left"}));
+    EXPECT_EQ(recorder->take(), (Posts{"click Up_Left", "click Up_Left", "click Up_Right", "click Down_Left"}));
     harness.pushMouseButton(100, 200, SDL_BUTTON_LEFT, true); // a new frame
     harness.frame();
     EXPECT_EQ(recorder->take(), (Posts{"click Down_Left"}));
@@ -271,7 +286,9 @@ TEST_F(InputGame, TheWorldUnderTheCursorFollowsTheCamera) {
     // A stand-in camera read through the installed reader.
     static CameraView view{float2(0.5f, -0.25f), 2.f};
     struct StandInReader {
-        StandInReader() { MouseManager::setCameraViewReader([](const Camera*) { return view; }); }
+        StandInReader() {
+            MouseManager::setCameraViewReader([](const Camera*) { return view; });
+        }
         ~StandInReader() { MouseManager::setCameraViewReader(nullptr); } // the real reader again
     } reader;
     Camera stand;

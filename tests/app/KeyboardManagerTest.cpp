@@ -17,9 +17,8 @@ SDL_Event keyEvent(SDL_Keycode key, bool down, Uint16 mod) {
 }
 
 void sendSettings() {
-    g_eventBus.dispatch(std::make_shared<Event_SendSettings>(false, 800, 600, "w",
-                                                             std::make_shared<KeyMap>(), 1.f, 1.f,
-                                                             1.f, 1.f));
+    g_eventBus.dispatch(
+        std::make_shared<Event_SendSettings>(false, 800, 600, "w", std::make_shared<KeyMap>(), 1.f, 1.f, 1.f, 1.f));
 }
 } // namespace
 
@@ -28,22 +27,38 @@ TEST(KeyboardManager, GuiKeyTableMatchesTheGuiScanCodes) {
     sendSettings();
     EXPECT_EQ(keyboard.guiKeyCount(), 93u);
     const std::pair<SDL_Keycode, CEGUI::Key::Scan> samples[] = {
-        {SDLK_0, CEGUI::Key::Zero},          {SDLK_9, CEGUI::Key::Nine},
-        {SDLK_a, CEGUI::Key::A},             {SDLK_q, CEGUI::Key::Q},
-        {SDLK_z, CEGUI::Key::Z},             {SDLK_BACKQUOTE, CEGUI::Key::Grave},
-        {SDLK_QUOTE, CEGUI::Key::Apostrophe}, {SDLK_BACKSLASH, CEGUI::Key::Backslash},
-        {SDLK_RETURN, CEGUI::Key::Return},   {SDLK_BACKSPACE, CEGUI::Key::Backspace},
-        {SDLK_DELETE, CEGUI::Key::Delete},   {SDLK_PAUSE, CEGUI::Key::Pause},
-        {SDLK_SYSREQ, CEGUI::Key::SysRq},    {SDLK_POWER, CEGUI::Key::Power},
-        {SDLK_F1, CEGUI::Key::F1},           {SDLK_F11, CEGUI::Key::F11},
-        {SDLK_F15, CEGUI::Key::F15},         {SDLK_LSHIFT, CEGUI::Key::LeftShift},
-        {SDLK_RCTRL, CEGUI::Key::RightControl}, {SDLK_RALT, CEGUI::Key::RightAlt},
-        {SDLK_MENU, CEGUI::Key::AppMenu},    {SDLK_KP_PERIOD, CEGUI::Key::Decimal},
-        {SDLK_KP_PLUS, CEGUI::Key::Add},     {SDLK_KP_MINUS, CEGUI::Key::Subtract},
-        {SDLK_KP_MULTIPLY, CEGUI::Key::Multiply}, {SDLK_KP_DIVIDE, CEGUI::Key::Divide},
-        {SDLK_KP_ENTER, CEGUI::Key::NumpadEnter}, {SDLK_UP, CEGUI::Key::ArrowUp},
-        {SDLK_RIGHT, CEGUI::Key::ArrowRight}, {SDLK_PAGEDOWN, CEGUI::Key::PageDown},
-        {SDLK_INSERT, CEGUI::Key::Insert},   {SDLK_HOME, CEGUI::Key::Home},
+        {SDLK_0, CEGUI::Key::Zero},
+        {SDLK_9, CEGUI::Key::Nine},
+        {SDLK_a, CEGUI::Key::A},
+        {SDLK_q, CEGUI::Key::Q},
+        {SDLK_z, CEGUI::Key::Z},
+        {SDLK_BACKQUOTE, CEGUI::Key::Grave},
+        {SDLK_QUOTE, CEGUI::Key::Apostrophe},
+        {SDLK_BACKSLASH, CEGUI::Key::Backslash},
+        {SDLK_RETURN, CEGUI::Key::Return},
+        {SDLK_BACKSPACE, CEGUI::Key::Backspace},
+        {SDLK_DELETE, CEGUI::Key::Delete},
+        {SDLK_PAUSE, CEGUI::Key::Pause},
+        {SDLK_SYSREQ, CEGUI::Key::SysRq},
+        {SDLK_POWER, CEGUI::Key::Power},
+        {SDLK_F1, CEGUI::Key::F1},
+        {SDLK_F11, CEGUI::Key::F11},
+        {SDLK_F15, CEGUI::Key::F15},
+        {SDLK_LSHIFT, CEGUI::Key::LeftShift},
+        {SDLK_RCTRL, CEGUI::Key::RightControl},
+        {SDLK_RALT, CEGUI::Key::RightAlt},
+        {SDLK_MENU, CEGUI::Key::AppMenu},
+        {SDLK_KP_PERIOD, CEGUI::Key::Decimal},
+        {SDLK_KP_PLUS, CEGUI::Key::Add},
+        {SDLK_KP_MINUS, CEGUI::Key::Subtract},
+        {SDLK_KP_MULTIPLY, CEGUI::Key::Multiply},
+        {SDLK_KP_DIVIDE, CEGUI::Key::Divide},
+        {SDLK_KP_ENTER, CEGUI::Key::NumpadEnter},
+        {SDLK_UP, CEGUI::Key::ArrowUp},
+        {SDLK_RIGHT, CEGUI::Key::ArrowRight},
+        {SDLK_PAGEDOWN, CEGUI::Key::PageDown},
+        {SDLK_INSERT, CEGUI::Key::Insert},
+        {SDLK_HOME, CEGUI::Key::Home},
     };
     for (const auto& [sdl, gui] : samples) EXPECT_EQ(keyboard.toGuiScanCode(sdl), int(gui)) << sdl;
     EXPECT_EQ(keyboard.toGuiScanCode(SDLK_CAPSLOCK), 0);
@@ -59,23 +74,21 @@ TEST(KeyboardManager, TheGuiSeesTheRealModifiersAndNoneStaysStuck) {
         Uint16 mod; // the keyboard's real state as SDL reports it
         Uint16 gui; // what the GUI must believe afterwards
     } steps[] = {
-        {SDLK_a, true, KMOD_NONE, KMOD_NONE},           // plain typing holds no shift
+        {SDLK_a, true, KMOD_NONE, KMOD_NONE}, // plain typing holds no shift
         {SDLK_a, false, KMOD_NONE, KMOD_NONE},
-        {SDLK_LSHIFT, true, KMOD_LSHIFT, KMOD_LSHIFT},  // shift pressed
-        {SDLK_b, true, KMOD_LSHIFT, KMOD_LSHIFT},       // a capital letter
+        {SDLK_LSHIFT, true, KMOD_LSHIFT, KMOD_LSHIFT}, // shift pressed
+        {SDLK_b, true, KMOD_LSHIFT, KMOD_LSHIFT},      // a capital letter
         {SDLK_b, false, KMOD_LSHIFT, KMOD_LSHIFT},
-        {SDLK_c, true, KMOD_NONE, KMOD_NONE},           // shift released while unfocused
-        {SDLK_d, true, KMOD_RCTRL, KMOD_RCTRL},         // control pressed elsewhere
+        {SDLK_c, true, KMOD_NONE, KMOD_NONE},   // shift released while unfocused
+        {SDLK_d, true, KMOD_RCTRL, KMOD_RCTRL}, // control pressed elsewhere
         {SDLK_RCTRL, false, KMOD_NONE, KMOD_NONE},
         {SDLK_LALT, true, KMOD_LALT | KMOD_RSHIFT, KMOD_LALT | KMOD_RSHIFT},
         {SDLK_LALT, false, KMOD_RSHIFT, KMOD_RSHIFT},
     };
     for (const Step& s : steps) {
         const SDL_Event e = keyEvent(s.key, s.down, s.mod);
-        if (s.down)
-            keyboard.onKeyDown(e);
-        else
-            keyboard.onKeyUp(e);
+        if (s.down) keyboard.onKeyDown(e);
+        else keyboard.onKeyUp(e);
         EXPECT_EQ(keyboard.getGuiModifiers(), s.gui) << SDL_GetKeyName(s.key) << " " << s.down;
     }
 }
@@ -90,10 +103,10 @@ TEST(KeyboardManager, TypedTextBecomesWholeCodePoints) {
         {"Жж", {0x416, 0x436}},
         {"中文", {0x4E2D, 0x6587}},
         {"\xF0\x9F\x98\x80", {0x1F600}},
-        {"a\x80z", {'a', 'z'}},             // stray continuation byte
-        {"\xC3", {}},                       // truncated sequence
-        {"\xC0\xAF", {}},                   // overlong '/'
-        {"\xED\xA0\x80!", {'!'}},           // surrogate
+        {"a\x80z", {'a', 'z'}},   // stray continuation byte
+        {"\xC3", {}},             // truncated sequence
+        {"\xC0\xAF", {}},         // overlong '/'
+        {"\xED\xA0\x80!", {'!'}}, // surrogate
         {"", {}},
     };
     for (const Case& c : cases) EXPECT_EQ(decodeUtf8(c.text), c.codePoints) << c.text;

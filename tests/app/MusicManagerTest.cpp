@@ -15,8 +15,7 @@
 namespace {
 // Waits on the mixer's thread for a track to end by itself.
 bool waitForNaturalEnd(double timeoutSeconds = 8.0) {
-    const auto until = std::chrono::steady_clock::now() +
-                       std::chrono::milliseconds(int(timeoutSeconds * 1000));
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(int(timeoutSeconds * 1000));
     while (!g_musicPlaylistActive.load()) {
         if (std::chrono::steady_clock::now() > until) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -28,8 +27,7 @@ std::shared_ptr<Event_SendSettings> sendSettings(float music) {
     return std::make_shared<Event_SendSettings>(false, 800, 600, "w", nullptr, 1.f, 1.f, music, 1.f);
 }
 std::shared_ptr<Event_ApplySettings> applySettings(float music) {
-    return std::make_shared<Event_ApplySettings>(800, 600, false, false, 1.f, music, false, false,
-                                                 "English");
+    return std::make_shared<Event_ApplySettings>(800, 600, false, false, 1.f, music, false, false, "English");
 }
 } // namespace
 
@@ -76,8 +74,7 @@ TEST_F(MusicManagerTest, BrokenListsStopOnTheirAssertion) {
         {"musics_noingame.xml", "QueryBoolAttribute..ingame"},
         {"musics_missingfile.xml", "PHYSFS_exists"},
     };
-    for (const auto& [file, assertion] : cases)
-        EXPECT_DEATH(m_pMusic->loadMusicFile(file), assertion) << file;
+    for (const auto& [file, assertion] : cases) EXPECT_DEATH(m_pMusic->loadMusicFile(file), assertion) << file;
 }
 
 TEST(MusicManagerPicker, NeverRepeatsTheLastTrackAndNeverStallsOnOneOrNone) {
@@ -89,9 +86,9 @@ TEST(MusicManagerPicker, NeverRepeatsTheLastTrackAndNeverStallsOnOneOrNone) {
     const Case cases[] = {
         {{"A", "B", "C"}, "A", {"B", "C"}},
         {{"A", "B"}, "Mission_Success", {"A", "B"}},
-        {{"A"}, "A", {"A"}},       // the only track follows itself
-        {{"A", "A"}, "A", {"A"}},  // no other name at all
-        {{}, "A", {""}},           // nothing to pick
+        {{"A"}, "A", {"A"}},      // the only track follows itself
+        {{"A", "A"}, "A", {"A"}}, // no other name at all
+        {{}, "A", {""}},          // nothing to pick
     };
     std::srand(7);
     for (const Case& c : cases) {
@@ -163,8 +160,7 @@ TEST_F(MusicManagerTest, FadingOutForAMissionIsNotANaturalEnd) {
     EXPECT_EQ(m_pMusic->getCurrentTrack(), "A");
     EXPECT_TRUE(g_musicPlaylistActive.load());
     EXPECT_GE(g_musicTimer.load(), m_pMusic->getTimeBetweenTwoMusics());
-    for (int i = 0; i < 200 && Mix_PlayingMusic() == 1; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 200 && Mix_PlayingMusic() == 1; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     m_pMusic->playNextTrack();
     EXPECT_NE(m_pMusic->getCurrentTrack(), "A");
     EXPECT_FALSE(g_musicPlaylistActive.load());
@@ -194,7 +190,7 @@ TEST_F(MusicManagerTest, PlayIfTimerElapsedPlaysOnceWithinTheLimit) {
 }
 
 TEST_F(MusicManagerTest, VolumesFromBothSettingsEventsReachTheMixer) {
-    const std::pair<float, int> cases[] = {{0.5f, 64}, {1.f, 128}, {0.f, 0}, {0.999f, 127},
+    const std::pair<float, int> cases[] = {{0.5f, 64}, {1.f, 128},  {0.f, 0},  {0.999f, 127},
                                            {0.3f, 38}, {1.5f, 128}, {-0.2f, 0}};
     for (const auto& [volume, mixer] : cases) {
         Mix_VolumeMusic(100);
@@ -213,8 +209,8 @@ TEST_F(MusicManagerTest, ShippedTracksDecodeToMusicOfTheirLength) {
         EXPECT_TRUE(m_pMusic->hasTrack(name)) << name;
     std::vector<std::string> loops = m_pMusic->getInGameTracks();
     loops.push_back("hymneMENU");
-    for (const char* name : {"hymneMENU", "Mission_Success", "Mission_Fail", "musette",
-                             "balmacabre", "Clockwork", "Canal", "Foundry", "MarketWaltz"}) {
+    for (const char* name : {"hymneMENU", "Mission_Success", "Mission_Fail", "musette", "balmacabre", "Clockwork",
+                             "Canal", "Foundry", "MarketWaltz"}) {
         ASSERT_NE(m_pMusic->getTrack(name), nullptr) << name;
         // Decoded whole, the track is real sound of the expected length.
         const std::vector<unsigned char> bytes = archiveBytes(std::string("music/") + name + ".ogg");

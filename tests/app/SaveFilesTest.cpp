@@ -21,11 +21,14 @@ struct UserFolder {
         setenv("GEARHAVEN_HOME", folder.path().c_str(), 1);
         fs::create_directories(folder.file("Save"));
     }
-    void save(const std::string& file, const std::string& content) const { writeTextFile(folder.file("Save/" + file), content); }
+    void save(const std::string& file, const std::string& content) const {
+        writeTextFile(folder.file("Save/" + file), content);
+    }
 };
 
 std::string header(const std::string& date, const std::string& extra = "") {
-    return "<header index=\"2\" name=\"ironValley\" map=\"campaign_1.tmx\" time=\"12.5\" pop=\"120\" difficulty=\"1\" " +
+    return "<header index=\"2\" name=\"ironValley\" map=\"campaign_1.tmx\" time=\"12.5\" pop=\"120\" "
+           "difficulty=\"1\" " +
            date + extra + "/>\n<game/>\n<lua code=\"\"/>\n";
 }
 const std::string kDate = "year=\"2016\" month=\"3\" day=\"5\" hour=\"9\" min=\"7\" ";
@@ -78,7 +81,8 @@ TEST(SaveList, ReadsHeadersAndLeavesOutWhatIsNotAValidSave) {
     user.save("split.xml", "<header index=\"1\" name=\"a\" map=\"b\"\n time=\"1\" pop=\"1\" " + kDate + "/>");
     user.save("nopop.xml", "<header index=\"1\" name=\"a\" map=\"b\" time=\"1\" " + kDate + "/>\n");
     user.save("wrongtype.xml", "<header index=\"one\" name=\"a\" map=\"b\" time=\"1\" pop=\"1\" " + kDate + "/>\n");
-    user.save("huge.xml", "<header index=\"1\" name=\"a\" map=\"b\" time=\"1e99\" pop=\"99999999999999\" " + kDate + "/>\n");
+    user.save("huge.xml",
+              "<header index=\"1\" name=\"a\" map=\"b\" time=\"1e99\" pop=\"99999999999999\" " + kDate + "/>\n");
     user.save("truncated.xml", "<header index=\"1\" name=\"a\" map=\"b\" ti");
     user.save("empty.xml", "");
     user.save("foreign.xml", "<settings><width value=\"1\"/></settings>\n");
@@ -141,11 +145,12 @@ TEST(Profile, RoundTripsTheTableAndTheDifficulty) {
 TEST(Profile, AShortOrEditedProfileIsPaddedAndClamped) {
     TempFolder folder;
     const std::string path = folder.file("profil.xml");
-    writeTextFile(path, "<score index=\"9\" difficulty=\"7\">"
-                        "<mission indexMission=\"5\"><difficulty score=\"40\"/></mission>"
-                        "<mission><difficulty score=\"-3\"/><difficulty score=\"nan\"/><difficulty score=\"x\"/>"
-                        "<difficulty score=\"99\"/></mission>"
-                        "<mission/><mission/><mission/></score>");
+    writeTextFile(path,
+                  "<score index=\"9\" difficulty=\"7\">"
+                  "<mission indexMission=\"5\"><difficulty score=\"40\"/></mission>"
+                  "<mission><difficulty score=\"-3\"/><difficulty score=\"nan\"/><difficulty score=\"x\"/>"
+                  "<difficulty score=\"99\"/></mission>"
+                  "<mission/><mission/><mission/></score>");
     std::vector<std::vector<float>> table;
     int difficulty = 1;
     Profile::read(path, table, difficulty, 4);

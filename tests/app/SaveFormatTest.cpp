@@ -115,7 +115,9 @@ TEST_F(OldSaves, EveryFixtureLoadsAndSavesBackTheSameDocument) {
             size_t at = 0;
             while (at < expected.size() && at < actual.size() && expected[at] == actual[at]) ++at;
             const size_t from = expected.rfind('\n', at) == std::string::npos ? 0 : expected.rfind('\n', at) + 1;
-            ADD_FAILURE() << "first difference:\n" << expected.substr(from, 300) << "\ninstead:\n" << actual.substr(from, 300);
+            ADD_FAILURE() << "first difference:\n"
+                          << expected.substr(from, 300) << "\ninstead:\n"
+                          << actual.substr(from, 300);
         }
     }
 }
@@ -180,19 +182,45 @@ TEST_F(OldSaves, AValueOutsideItsRangeRefusesTheSaveNamingIt) {
 // in the order of the file.
 TEST(SaveFormatDescription, DocsHoldTheTablesOfEveryFieldList) {
     const SaveFieldsBase* lists[] = {
-        &GUIManager::saveFields(),      &TopbarManager::saveFields(), &RebellionWindowManager::saveFields(),
-        &Scene::saveFields(),           &TimeManager::saveFields(),   &InhabitantManager::saveFields(),
-        &Inhabitants::saveFields(),     &HistoricManager::saveFields(), &Historic::saveFields(),
-        &MoneyManager::saveFields(),    &MigrantManager::saveFields(), &Object::saveFields(),
-        &InventorySystem::saveFields(), &Inventory::saveFields(),     &Slot::saveFields(),
-        &Filter::saveFields(),          &FilterEl::saveFields(),      &Path::saveFields(),
-        &ComponentAnimation::saveFields(), &Building::saveFields(),   &House::saveFields(),
-        &HousePoor::saveFields(),       &HouseRich::saveFields(),     &Remains::saveFields(),
-        &Road::saveFields(),            &WorkingPlace::saveFields(),  &UnitProdBuilding::saveFields(),
-        &CollectorBuilding::saveFields(), &Farm::saveFields(),        &Market::saveFields(),
-        &Unit::saveFields(),            &Carrier::saveFields(),       &Collector::saveFields(),
-        &Getter::saveFields(),          &Randomer::saveFields(),      &FillInfos::saveFields(),
-        &Follower::saveFields(),        &Migrant::saveFields(),       &EmperorManager::saveFields(),
+        &GUIManager::saveFields(),
+        &TopbarManager::saveFields(),
+        &RebellionWindowManager::saveFields(),
+        &Scene::saveFields(),
+        &TimeManager::saveFields(),
+        &InhabitantManager::saveFields(),
+        &Inhabitants::saveFields(),
+        &HistoricManager::saveFields(),
+        &Historic::saveFields(),
+        &MoneyManager::saveFields(),
+        &MigrantManager::saveFields(),
+        &Object::saveFields(),
+        &InventorySystem::saveFields(),
+        &Inventory::saveFields(),
+        &Slot::saveFields(),
+        &Filter::saveFields(),
+        &FilterEl::saveFields(),
+        &Path::saveFields(),
+        &ComponentAnimation::saveFields(),
+        &Building::saveFields(),
+        &House::saveFields(),
+        &HousePoor::saveFields(),
+        &HouseRich::saveFields(),
+        &Remains::saveFields(),
+        &Road::saveFields(),
+        &WorkingPlace::saveFields(),
+        &UnitProdBuilding::saveFields(),
+        &CollectorBuilding::saveFields(),
+        &Farm::saveFields(),
+        &Market::saveFields(),
+        &Unit::saveFields(),
+        &Carrier::saveFields(),
+        &Collector::saveFields(),
+        &Getter::saveFields(),
+        &Randomer::saveFields(),
+        &FillInfos::saveFields(),
+        &Follower::saveFields(),
+        &Migrant::saveFields(),
+        &EmperorManager::saveFields(),
         &Camera::saveFields(),
     };
     std::string tables;

@@ -57,13 +57,20 @@ struct Answer {
 
 TEST(ScancodeFromName, MapsTheAcceptedNamesExactly) {
     const std::pair<const char*, int> cases[] = {
-        {"SDL_SCANCODE_A", SDL_SCANCODE_A},       {"SDL_SCANCODE_Z", SDL_SCANCODE_Z},
-        {"SDL_SCANCODE_0", SDL_SCANCODE_0},       {"SDL_SCANCODE_9", SDL_SCANCODE_9},
-        {"SDL_SCANCODE_F1", SDL_SCANCODE_F1},     {"SDL_SCANCODE_F15", SDL_SCANCODE_F15},
-        {"SDL_SCANCODE_KP_0", SDL_SCANCODE_KP_0}, {"SDL_SCANCODE_KP_COLON", SDL_SCANCODE_KP_COLON},
-        {"SDL_SCANCODE_MENU", SDL_SCANCODE_MENU}, {"SDL_SCANCODE_PUASE", 72},
-        {"SDL_MOUSEWHEEL", 1027},                 {"SDL_SCANCODE_PAUSE", 0},
-        {"sdl_scancode_a", 0},                    {"", 0},
+        {"SDL_SCANCODE_A", SDL_SCANCODE_A},
+        {"SDL_SCANCODE_Z", SDL_SCANCODE_Z},
+        {"SDL_SCANCODE_0", SDL_SCANCODE_0},
+        {"SDL_SCANCODE_9", SDL_SCANCODE_9},
+        {"SDL_SCANCODE_F1", SDL_SCANCODE_F1},
+        {"SDL_SCANCODE_F15", SDL_SCANCODE_F15},
+        {"SDL_SCANCODE_KP_0", SDL_SCANCODE_KP_0},
+        {"SDL_SCANCODE_KP_COLON", SDL_SCANCODE_KP_COLON},
+        {"SDL_SCANCODE_MENU", SDL_SCANCODE_MENU},
+        {"SDL_SCANCODE_PUASE", 72},
+        {"SDL_MOUSEWHEEL", 1027},
+        {"SDL_SCANCODE_PAUSE", 0},
+        {"sdl_scancode_a", 0},
+        {"", 0},
     };
     for (const auto& [name, code] : cases) EXPECT_EQ(scancodeFromName(name), code) << name;
 }
@@ -82,7 +89,11 @@ TEST_F(SettingsTest, FirstLaunchWithoutThePlatformKeepsTheFileLanguage) {
 }
 
 TEST_F(SettingsTest, FirstLaunchTakesThePlatformLanguage) {
-    struct Case { const char* locale; const char* language; bool alpha; };
+    struct Case {
+        const char* locale;
+        const char* language;
+        bool alpha;
+    };
     const Case cases[] = {
         {"fr_FR.UTF-8", "French", true},
         {"zh_CN.UTF-8", "Chinese", false},
@@ -144,8 +155,8 @@ TEST_F(SettingsTest, AskForResolutionIsAnsweredBeforeThePostReturns) {
 
 TEST_F(SettingsTest, ApplyingChineseTurnsTransparencyQualityOff) {
     auto settings = start();
-    g_eventBus.dispatch(std::make_shared<Event_ApplySettings>(1280, 720, false, false, 0.5f, 0.5f,
-                                                              true, true, "Chinese"));
+    g_eventBus.dispatch(
+        std::make_shared<Event_ApplySettings>(1280, 720, false, false, 0.5f, 0.5f, true, true, "Chinese"));
     EXPECT_FALSE(settings->isCompressAlpha());
     EXPECT_EQ(settings->getLanguage(), "English");
     const std::string text = readTextFile(userFile("Resources/settings.xml"));
@@ -159,8 +170,8 @@ TEST_F(SettingsTest, AFailedWriteIsReportedAndMemoryKeepsTheValues) {
     fs::remove(userFile("Resources/settings.xml"));
     fs::create_directories(userFile("Resources/settings.xml/blocker"));
     testing::internal::CaptureStderr();
-    g_eventBus.dispatch(std::make_shared<Event_ApplySettings>(1280, 720, false, false, 0.1f, 0.2f,
-                                                              true, true, "English"));
+    g_eventBus.dispatch(
+        std::make_shared<Event_ApplySettings>(1280, 720, false, false, 0.1f, 0.2f, true, true, "English"));
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("Could not write the settings file"), std::string::npos);
     EXPECT_EQ(settings->getMusicVolume(), 0.2f);
@@ -233,10 +244,10 @@ TEST_F(SettingsTest, EachBadValueTakesItsDefaultAndTheRestIsKept) {
         fs::remove_all(userFile("Resources"));
         writeTextFile(userFile("Resources/settings.xml"), settingsWith(c.line, c.drop));
         // Kept from the player's file: a value that is fine.
-        writeTextFile(userFile("Resources/settings.xml"),
-                      std::regex_replace(readTextFile(userFile("Resources/settings.xml")),
-                                         std::regex("<windowname value=\"Gearhaven\"/>"),
-                                         "<windowname value=\"My City\"/>"));
+        writeTextFile(
+            userFile("Resources/settings.xml"),
+            std::regex_replace(readTextFile(userFile("Resources/settings.xml")),
+                               std::regex("<windowname value=\"Gearhaven\"/>"), "<windowname value=\"My City\"/>"));
         testing::internal::CaptureStderr();
         auto settings = start();
         const std::string err = testing::internal::GetCapturedStderr();
@@ -294,8 +305,8 @@ TEST_F(SettingsTest, AWriteNeverFollowsAPlantedLink) {
     const std::string path = userFile("Resources/settings.xml");
     fs::create_symlink(outside, path + ".tmp");
     fs::create_symlink(outside, path + ".XXXXXX");
-    g_eventBus.dispatch(std::make_shared<Event_ApplySettings>(1280, 720, false, false, 0.3f, 0.4f,
-                                                              true, true, "French"));
+    g_eventBus.dispatch(
+        std::make_shared<Event_ApplySettings>(1280, 720, false, false, 0.3f, 0.4f, true, true, "French"));
     EXPECT_EQ(readTextFile(outside), "untouched");
     EXPECT_NE(readTextFile(path).find("<language value=\"French\"/>"), std::string::npos);
 }

@@ -15,8 +15,7 @@ std::shared_ptr<Event_SendSettings> sendSettings(float sound) {
     return std::make_shared<Event_SendSettings>(false, 800, 600, "w", nullptr, 1.f, 1.f, 1.f, sound);
 }
 std::shared_ptr<Event_ApplySettings> applySettings(float sound) {
-    return std::make_shared<Event_ApplySettings>(800, 600, false, false, sound, 1.f, false, false,
-                                                 "English");
+    return std::make_shared<Event_ApplySettings>(800, 600, false, false, sound, 1.f, false, false, "English");
 }
 
 void expectEveryChannelAt(int volume) {
@@ -141,13 +140,31 @@ TEST(SoundManagerInGame, EveryNamedSoundOfTheGameResolvesToALoadedChunk) {
     harness.init();
     if (!harness.game().hasAudio()) GTEST_SKIP() << "no sound device";
     ASSERT_NE(g_soundTable, nullptr);
-    const char* names[] = {"TimeAcc", "TimeDec", "CamRotLeft", "CamRotRight", "Destruction",
-                           "PutRoad1", "PutRoad2", "PutRoad3", "PutSmallBuilding",
-                           "PutMediumBuilding", "PutBigBuilding", "NewYear", "PopUp",
-                           "HousePoor_Haunted", "Building_HousePoor", "Building_HouseRich",
-                           "Building_Townhall", "Building_Warehouse", "Building_Granary",
-                           "Building_Commerce", "Building_Road", "Building_Remains",
-                           "Building_Observatory", "Building_Capacitor", "Building_Well"};
+    const char* names[] = {"TimeAcc",
+                           "TimeDec",
+                           "CamRotLeft",
+                           "CamRotRight",
+                           "Destruction",
+                           "PutRoad1",
+                           "PutRoad2",
+                           "PutRoad3",
+                           "PutSmallBuilding",
+                           "PutMediumBuilding",
+                           "PutBigBuilding",
+                           "NewYear",
+                           "PopUp",
+                           "HousePoor_Haunted",
+                           "Building_HousePoor",
+                           "Building_HouseRich",
+                           "Building_Townhall",
+                           "Building_Warehouse",
+                           "Building_Granary",
+                           "Building_Commerce",
+                           "Building_Road",
+                           "Building_Remains",
+                           "Building_Observatory",
+                           "Building_Capacitor",
+                           "Building_Well"};
     for (const char* name : names) {
         const SoundRecord* r = SoundManager::resolve(name);
         ASSERT_NE(r, nullptr) << name;

@@ -21,8 +21,8 @@ struct CalendarSpec {
 
 std::string calendarText(const CalendarSpec& spec) {
     std::ostringstream out;
-    out << "<timemanager><duration day=\"" << spec.day << "\" month=\"" << spec.month
-        << "\" year=\"" << spec.year << "\"/><speeds>";
+    out << "<timemanager><duration day=\"" << spec.day << "\" month=\"" << spec.month << "\" year=\"" << spec.year
+        << "\"/><speeds>";
     for (const auto& s : spec.speeds) out << "<speed value=\"" << s << "\"/>";
     out << "</speeds><calendar><days>";
     for (int i = 0; i < spec.days; ++i) out << "<day value=\"d" << i << "\"/>";
@@ -66,14 +66,14 @@ TEST_F(Calendar, DaysAdvanceByFrameTimeAndSpeedWithAtMostOneDayPerFrame) {
         double time;         // game time after it
         int day;             // day of the month after it
     } cases[] = {
-        {0, 0.5, 0.5, 1},  // a quarter day
-        {0, 2.0, 2.0, 2},  // exactly one day
-        {0, 5.0, 2.0, 2},  // a stalled frame still adds one day only
-        {1, 0.5, 1.0, 1},  // x2
-        {1, 1.0, 2.0, 2},  // x2: one second is one day
-        {2, 0.4, 1.6, 1},  // x4
-        {2, 0.7, 1.4, 1},  // x4 cannot run 0.7 s (2.8 game s): the frame runs at x2
-        {2, 9.0, 2.0, 2},  // a very long frame falls back to x1 and one day
+        {0, 0.5, 0.5, 1}, // a quarter day
+        {0, 2.0, 2.0, 2}, // exactly one day
+        {0, 5.0, 2.0, 2}, // a stalled frame still adds one day only
+        {1, 0.5, 1.0, 1}, // x2
+        {1, 1.0, 2.0, 2}, // x2: one second is one day
+        {2, 0.4, 1.6, 1}, // x4
+        {2, 0.7, 1.4, 1}, // x4 cannot run 0.7 s (2.8 game s): the frame runs at x2
+        {2, 9.0, 2.0, 2}, // a very long frame falls back to x1 and one day
     };
     for (const Case& c : cases) {
         TimeManager tm;

@@ -26,17 +26,23 @@ TEST(Farm, SeasonsRunFromSowingToTheHarvestDayAndMayWrapTheYear) {
     };
     const Date mar1(1, 3, 0), oct30(30, 10, 0), oct1(1, 10, 0), mar30(30, 3, 0);
     const Case cases[] = {
-        {Date(30, 2, 1), mar1, oct30, S::Out},        {Date(1, 3, 1), mar1, oct30, S::In},
-        {Date(15, 10, 1), mar1, oct30, S::In},        {Date(30, 10, 1), mar1, oct30, S::HarvestDay},
-        {Date(1, 11, 1), mar1, oct30, S::Out},        {Date(15, 12, 1), oct1, mar30, S::In},
-        {Date(10, 2, 1), oct1, mar30, S::In},         {Date(30, 3, 1), oct1, mar30, S::HarvestDay},
-        {Date(15, 4, 1), oct1, mar30, S::Out},        {Date(20, 9, 1), oct1, mar30, S::Out},
+        {Date(30, 2, 1), mar1, oct30, S::Out},
+        {Date(1, 3, 1), mar1, oct30, S::In},
+        {Date(15, 10, 1), mar1, oct30, S::In},
+        {Date(30, 10, 1), mar1, oct30, S::HarvestDay},
+        {Date(1, 11, 1), mar1, oct30, S::Out},
+        {Date(15, 12, 1), oct1, mar30, S::In},
+        {Date(10, 2, 1), oct1, mar30, S::In},
+        {Date(30, 3, 1), oct1, mar30, S::HarvestDay},
+        {Date(15, 4, 1), oct1, mar30, S::Out},
+        {Date(20, 9, 1), oct1, mar30, S::Out},
         // Start and end in one month: every day before the end counts, those before the start too.
         {Date(2, 5, 1), Date(10, 5, 0), Date(20, 5, 0), S::In},
         {Date(21, 5, 1), Date(10, 5, 0), Date(20, 5, 0), S::Out},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Farm::seasonOn(c.today, c.start, c.end), c.expected) << c.today.toString() << " " << c.start.toString();
+        EXPECT_EQ(Farm::seasonOn(c.today, c.start, c.end), c.expected)
+            << c.today.toString() << " " << c.start.toString();
 }
 
 TEST(Farm, WorkersSpreadOverTheFieldsWhichGrowWithTheirShare) {

@@ -15,8 +15,9 @@ const std::string kBody =
 const std::string kSeparator =
     "[colour='FFFFFFFF'][padding='l:0 t:5 r:0 b:5'][image = 'GuiButton/BuildingWindow_Separation']";
 const std::string kQuote = "[colour = 'FFB2A290'][padding='l:0 t:0 r:0 b:0'][font='QRNVelmeItalic-12']";
-const std::string kClose = "[vert-alignment='centre'][font='QRNVelmeItalic-10'][colour='FF887968'][padding='l:0 t:0 r:0 b:0']"
-                           "Right click to close";
+const std::string kClose =
+    "[vert-alignment='centre'][font='QRNVelmeItalic-10'][colour='FF887968'][padding='l:0 t:0 r:0 b:0']"
+    "Right click to close";
 const std::string kOk = "[colour='FF859748'][font='QRNVelmeRegular-14'][padding='l:0 t:0 r:0 b:0']";
 const std::string kPartial = "[colour='FFD56C32'][font='QRNVelmeRegular-14'][padding='l:0 t:0 r:0 b:0']";
 const std::string kBad = "[colour='FFCE4141'][font='QRNVelmeRegular-14'][padding='l:0 t:0 r:0 b:0']";
@@ -46,19 +47,22 @@ TEST(Panels, TheTownHallPageGivesStaffWagesAndLabour) {
     EXPECT_EQ(info[3], "Townhall");
     EXPECT_EQ(info[4], "Town hall");
     EXPECT_EQ(info[5], std::to_string(hall->getIndex()));
-    const std::string expected =
-        staffBlock("Building_Townhall", 8, 8, kOk + "Fully staffed") +
-        "[colour='FF887968'][vert-alignment='bottom']Wages per worker and season\n" +
-        "[colour='FFFFFFFF'][vert-alignment='top'][window = 'Button_Minus']  [colour = 'FFC58027'][vert-alignment='bottom']"
-        "0.0 [colour='FFFFFFFF'][image = 'GuiButton/moneyBuilding']  [colour='FFFFFFFF'][vert-alignment='top'][window = "
-        "'Button_Plus']\n" +
-        "[colour='FF859748']Low wages" + kSeparator + "\n" + "[colour='FF887968']7" + getText("TopBar", "LabourShortage");
+    const std::string expected = staffBlock("Building_Townhall", 8, 8, kOk + "Fully staffed") +
+                                 "[colour='FF887968'][vert-alignment='bottom']Wages per worker and season\n" +
+                                 "[colour='FFFFFFFF'][vert-alignment='top'][window = 'Button_Minus']  [colour = "
+                                 "'FFC58027'][vert-alignment='bottom']"
+                                 "0.0 [colour='FFFFFFFF'][image = 'GuiButton/moneyBuilding']  "
+                                 "[colour='FFFFFFFF'][vert-alignment='top'][window = "
+                                 "'Button_Plus']\n" +
+                                 "[colour='FF859748']Low wages" + kSeparator + "\n" + "[colour='FF887968']7" +
+                                 getText("TopBar", "LabourShortage");
     EXPECT_EQ(info[6], expected);
     EXPECT_EQ(info[7], kClose);
     EXPECT_EQ(info[8], "true");
     g_workplaceServices.percentUnemployment = [] { return 12.7f; };
     const std::string withUnemployment = (*hall->fillInfoPanel())[6];
-    EXPECT_EQ(withUnemployment.substr(withUnemployment.rfind("[colour='FF887968']")), "[colour='FF887968']Unemployment : 12 %");
+    EXPECT_EQ(withUnemployment.substr(withUnemployment.rfind("[colour='FF887968']")),
+              "[colour='FF887968']Unemployment : 12 %");
     // Any other plain workplace answers the two-entry list.
     EXPECT_EQ(town.place("Building_ArtistWorkshop", {12, 5})->fillInfoPanel()->size(), 2u);
 }
@@ -100,8 +104,10 @@ TEST(Panels, TheProductionPageListsStockProgressAndMissingInputs) {
                                  "\n" + kBody + "Production\n" + product + "100/400  ";
     EXPECT_EQ(info[4], expected);
     // The mill needs 200 wheat a cycle and holds 120.
-    EXPECT_EQ(info[5], "[vert-alignment='centre'][font='QRNVelmeItalic-12'][colour='FFCE4141'][padding='l:0 t:0 r:0 b:0']"
-                       "Wheat missing" + kSeparator + kClose);
+    EXPECT_EQ(info[5],
+              "[vert-alignment='centre'][font='QRNVelmeItalic-12'][colour='FFCE4141'][padding='l:0 t:0 r:0 b:0']"
+              "Wheat missing" +
+                  kSeparator + kClose);
     EXPECT_EQ(info[6], "0.450000");
     EXPECT_EQ(info[7], "true");
     EXPECT_EQ(info[8], "true");
@@ -133,14 +139,15 @@ TEST(Panels, TheWarehousePageHasOneRowPerResourceOfItsKind) {
     EXPECT_EQ(info.back(), "true");
     // One row per granary resource: potatoes, wheat, barley, pumpkins, bread, fish.
     EXPECT_EQ(info.size(), 5u + 6u + 1u);
-    const std::string page = "[colour='FFFFFFFF'][padding='l:0 t:0 r:0 b:5'][window = 'Decoration_DisableBuilding']\n" +
-                             staffBlock("Building_Granary", 6, 6, kOk + "Fully staffed", kSeparator + "\n") +
-                             "[colour='FF887968'][font='QRNVelmeRegular-10'][padding='l:0 t:7 r:0 b:0']" +
-                             "[colour='FF887968']Stock [colour='FF9A3E40']120[colour='FF887968'] in 2/8 slots"
-                             "[colour='FF887968'][font='QRNVelmeRegular-10'][padding='l:0 t:7 r:0 b:0'][colour='FF9A3E40']"
-                             ", room for 680" +
-                             "[colour='FF887968'] \n\n" +
-                             "[colour='FFFFFFFF'][padding='l:0 t:-8 r:0 b:5'][image = 'GuiButton/BuildingWindow_Separation']\n" +
-                             "[colour='FFFFFFFF'][padding='l:0 t:-10 r:0 b:5'][window = 'RessourcesTableHeader']\n";
+    const std::string page =
+        "[colour='FFFFFFFF'][padding='l:0 t:0 r:0 b:5'][window = 'Decoration_DisableBuilding']\n" +
+        staffBlock("Building_Granary", 6, 6, kOk + "Fully staffed", kSeparator + "\n") +
+        "[colour='FF887968'][font='QRNVelmeRegular-10'][padding='l:0 t:7 r:0 b:0']" +
+        "[colour='FF887968']Stock [colour='FF9A3E40']120[colour='FF887968'] in 2/8 slots"
+        "[colour='FF887968'][font='QRNVelmeRegular-10'][padding='l:0 t:7 r:0 b:0'][colour='FF9A3E40']"
+        ", room for 680" +
+        "[colour='FF887968'] \n\n" +
+        "[colour='FFFFFFFF'][padding='l:0 t:-8 r:0 b:5'][image = 'GuiButton/BuildingWindow_Separation']\n" +
+        "[colour='FFFFFFFF'][padding='l:0 t:-10 r:0 b:5'][window = 'RessourcesTableHeader']\n";
     EXPECT_EQ(info[4], page);
 }

@@ -31,7 +31,8 @@ TEST(Production, AmountsAreWholeHundreds) {
         {50.f, 600.f, 300.f},     {100.f, 0.f, 0.f},        {-50.f, 600.f, 0.f},
     };
     for (const Case& c : cases)
-        EXPECT_FLOAT_EQ(ResProdBuilding::wholeHundreds(c.progress, 100.f, c.size), c.amount) << c.progress << " " << c.size;
+        EXPECT_FLOAT_EQ(ResProdBuilding::wholeHundreds(c.progress, 100.f, c.size), c.amount)
+            << c.progress << " " << c.size;
 }
 
 TEST(Production, ACycleConsumesItsInputsOnceAndStoresItsProductAfterDaysToProd) {

@@ -95,7 +95,8 @@ TEST(Market, TheFoodGetterGoesFirstThenTheOtherGoodsGetterTheNextDay) {
     // One getter a day; with the food getter out, the warehouse's beer is fetched next.
     town.market->dailyUpdate();
     ASSERT_EQ(town.gettersOf("Unit_GetterOther").size(), 1u);
-    EXPECT_EQ(static_cast<Getter*>(town.gettersOf("Unit_GetterOther").front())->getTarget(), town.warehouse->getIndex());
+    EXPECT_EQ(static_cast<Getter*>(town.gettersOf("Unit_GetterOther").front())->getTarget(),
+              town.warehouse->getIndex());
     EXPECT_TRUE(town.gettersOf("Unit_GetterUtensil").empty());
     // A getter coming back frees its kind.
     town.market->setGetterAvailable("Unit_GetterFood");
@@ -130,7 +131,8 @@ TEST(Market, OnlyUtensilsSendTheUtensilGetterAndASwitchedOffStoreIsPassedOver) {
     EXPECT_TRUE(town.gettersOf("Unit_GetterFood").empty());
     EXPECT_TRUE(town.gettersOf("Unit_GetterOther").empty());
     ASSERT_EQ(town.gettersOf("Unit_GetterUtensil").size(), 1u);
-    EXPECT_EQ(static_cast<Getter*>(town.gettersOf("Unit_GetterUtensil").front())->getTarget(), farWarehouse->getIndex());
+    EXPECT_EQ(static_cast<Getter*>(town.gettersOf("Unit_GetterUtensil").front())->getTarget(),
+              farWarehouse->getIndex());
 }
 
 namespace {
@@ -157,7 +159,7 @@ TEST(Collector, TheRadiusFollowsTheCycleAndSpeedAndTheNearestTargetStandsInBeyon
     ASSERT_TRUE(unit);
     unit->speed = 1.5f;
     EXPECT_EQ(town.hut->searchRadius(), 7);
-    Object* near = town.plant({8, 9});  // distance 3 + 4 = 7: not below the radius
+    Object* near = town.plant({8, 9});   // distance 3 + 4 = 7: not below the radius
     Object* nearer = town.plant({7, 9}); // distance 6
     auto targets = town.hut->findTargets();
     ASSERT_EQ(targets.size(), 1u);

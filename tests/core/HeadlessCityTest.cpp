@@ -153,7 +153,8 @@ TEST_F(SmallCity, TwoYearsFeedTheHousesWhichRiseAndEverySeasonIsTaxedAndPaid) {
 
     // What the player would have seen and heard went to the front end: the top bar's
     // treasury is the treasury, and each new year saved the game and rang.
-    const std::vector<std::string> moneyTexts = city.frontEnd().callsTo("setWindowText TopBar Decoration_TopBar/Text_Money");
+    const std::vector<std::string> moneyTexts =
+        city.frontEnd().callsTo("setWindowText TopBar Decoration_TopBar/Text_Money");
     ASSERT_FALSE(moneyTexts.empty());
     EXPECT_EQ(moneyTexts.back(), "setWindowText TopBar Decoration_TopBar/Text_Money " + std::to_string(money.money));
     EXPECT_EQ(city.frontEnd().callsTo("autosave").size(), 2u);

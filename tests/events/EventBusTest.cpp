@@ -246,7 +246,8 @@ TEST_F(EventBusTest, AHandleEndsOnlyItsOwnRecord) {
         Recorder r{"r"};
         EventSubscription stale = bus.subscribe<Event_ButtonClick>(&r, &Recorder::onClick);
         EventSubscription fresh;
-        Joiner renewer{"renewer", [&] {
+        Joiner renewer{"renewer",
+                       [&] {
                            EXPECT_TRUE(bus.unsubscribe<Event_ButtonClick>(&r, &Recorder::onClick));
                            EXPECT_FALSE(stale.active());
                            fresh = bus.subscribe<Event_ButtonClick>(&r, &Recorder::onClick);

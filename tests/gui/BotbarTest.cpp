@@ -112,13 +112,14 @@ TEST_F(Botbar, HitTestCoversEveryVisibleButton) {
             ++tested;
         });
     };
-    for (const char* c : {"Administration", "Decorations", "Food", "House", "Industry", "Service", "Steam", "Stockage",
-                          "Monument"}) {
+    for (const char* c :
+         {"Administration", "Decorations", "Food", "House", "Industry", "Service", "Steam", "Stockage", "Monument"}) {
         bar->onCategoryKey("Category_Category" + std::string(c));
         checkVisibleButtons();
     }
-    for (const auto& [category, sub] : {std::pair{"Category_CategoryFood", "Container_BuildingBarFood/Category_CategoryFarm"},
-                                        std::pair{"Category_CategoryIndustry", "Container_BuildingIndustry/Category_CategoryMine"}}) {
+    for (const auto& [category, sub] :
+         {std::pair{"Category_CategoryFood", "Container_BuildingBarFood/Category_CategoryFarm"},
+          std::pair{"Category_CategoryIndustry", "Container_BuildingIndustry/Category_CategoryMine"}}) {
         bar->closeAllCategories();
         gui->setCurrentCategory("None");
         press(kBar + category);
@@ -194,8 +195,10 @@ TEST_F(Botbar, SwitchedOffButtonsAreSavedAndRestored) {
     EXPECT_FALSE(window("BotBar", kBar + "Category_CategoryFood")->isDisabled());
 
     // An element without "active" enables its button.
-    root->FirstChildElement("botBarManager")->InsertEndChild(doc.NewElement("element"))->ToElement()->SetAttribute(
-        "name", "Building_Taxman");
+    root->FirstChildElement("botBarManager")
+        ->InsertEndChild(doc.NewElement("element"))
+        ->ToElement()
+        ->SetAttribute("name", "Building_Taxman");
     bar->load(doc, root);
     EXPECT_TRUE(window("BotBar", kBar + "Category_CategoryFood")->isDisabled());
     EXPECT_TRUE(window("BotBar", "Container_BuildingAdministration/Building_Townhall")->isDisabled());

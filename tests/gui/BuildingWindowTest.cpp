@@ -43,8 +43,7 @@ public:
         figure << progress / 100.f;
         const std::string body = "[font='QRNVelmeRegular-14']" + getText("BotBar", m_sTypeName) + "\n" +
                                  "[colour='FFFFFFFF'][padding='l:0 t:5 r:0 b:5'][window='Decoration_ProgressBar']\n" +
-                                 getText("description", m_sTypeName) + "\n" +
-                                 "[window = 'Image_ResNeed0'] 20/100" +
+                                 getText("description", m_sTypeName) + "\n" + "[window = 'Image_ResNeed0'] 20/100" +
                                  (farm ? "" : "  [window = 'Image_ResProd0'] 5/100") + "\n";
         return std::make_shared<std::vector<std::string>>(std::vector<std::string>{
             m_sTypeName, "Production", getText("BotBar", m_sTypeName), std::to_string(m_iIndex), body,
@@ -65,9 +64,9 @@ public:
         return Building::clone(into);
     }
     BuildingWindowInfo fillInfoPanel() override {
-        return std::make_shared<std::vector<std::string>>(std::vector<std::string>{
-            m_sTypeName, "NatureDecoration", "Ruins of a bakery", std::to_string(m_iIndex),
-            getText("description", m_sTypeName), getText("globals", "close")});
+        return std::make_shared<std::vector<std::string>>(
+            std::vector<std::string>{m_sTypeName, "NatureDecoration", "Ruins of a bakery", std::to_string(m_iIndex),
+                                     getText("description", m_sTypeName), getText("globals", "close")});
     }
 };
 
@@ -99,7 +98,6 @@ protected:
         harness.pushMouseButton(400, 400, SDL_BUTTON_RIGHT, false);
         harness.frame();
     }
-
 
     void registerStandIns() {
         standIns.replace("ResProdBuilding", [](const std::string& t, const std::vector<float2>& o, int m) {
@@ -163,7 +161,8 @@ protected:
             ->getProgress();
     }
     bool switchedOn() {
-        return static_cast<CEGUI::ToggleButton*>(child(production(), "ProductionBuildingWindow/Decoration_DisableBuilding"))
+        return static_cast<CEGUI::ToggleButton*>(
+                   child(production(), "ProductionBuildingWindow/Decoration_DisableBuilding"))
             ->isSelected();
     }
 
@@ -338,8 +337,8 @@ TEST_F(GuiGame, WindowsShowWhatShortOrMalformedListsHold) {
     BuildingWindow* window = gui->getBuildingWindow(Production);
     auto child = [&](const std::string& path) { return window->findChild("ProductionBuildingWindow" + path); };
     auto progress = [&] { return static_cast<CEGUI::ProgressBar*>(child("/Decoration_ProgressBar"))->getProgress(); };
-    const std::vector<std::string> full = {"Building_Bakery", "Production", "Bakery", "7", "Body", "Footer",
-                                           "0.5", "false", "true", "Wheat", "Iron", "", "Bread"};
+    const std::vector<std::string> full = {"Building_Bakery", "Production", "Bakery", "7",    "Body", "Footer", "0.5",
+                                           "false",           "true",       "Wheat",  "Iron", "",     "Bread"};
     ASSERT_TRUE(window->fillFromInfo(full));
     EXPECT_EQ(window->getObjectIndex(), 7);
     EXPECT_FLOAT_EQ(progress(), 0.5f);
@@ -362,14 +361,29 @@ TEST_F(GuiGame, WindowsShowWhatShortOrMalformedListsHold) {
         {{"Building_Bakery", "Production", "Bakery", "12"}, 12, 0.f, false, false, false, false},
         {{"Building_Bakery"}, -1, 0.f, false, false, false, false},
         // Not numbers: no index, no progress; an unknown switch state hides the switch.
-        {{"Building_Bakery", "Production", "B", "twelve", "", "", "lots", "maybe", "true", "Wheat"}, -1, 0.f, true, false,
-         true, false},
+        {{"Building_Bakery", "Production", "B", "twelve", "", "", "lots", "maybe", "true", "Wheat"},
+         -1,
+         0.f,
+         true,
+         false,
+         true,
+         false},
         // Out of range figures are clamped; unknown resources show no icon.
         {{"Building_Bakery", "Production", "B", "99999999999", "", "", "1.5", "true", "true", "Unobtainium", "", "",
           "Bread", "extra", "entries"},
-         -1, 1.f, true, true, false, true},
-        {{"Building_Bakery", "Production", "B", "4", "", "", "-2", "true", "false", "", "", "", ""}, 4, 0.f, false, true,
-         false, false},
+         -1,
+         1.f,
+         true,
+         true,
+         false,
+         true},
+        {{"Building_Bakery", "Production", "B", "4", "", "", "-2", "true", "false", "", "", "", ""},
+         4,
+         0.f,
+         false,
+         true,
+         false,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.info.size());
@@ -403,7 +417,7 @@ TEST_F(GuiGame, ResourceIconsFollowEachFill) {
     BuildingWindow* window = gui->getBuildingWindow(Production);
     CEGUI::Window* icon = window->findChild("ProductionBuildingWindow/Image_ResNeed2");
     std::vector<std::string> info = {"Building_Brewery", "Production", "Brewery", "3", "", "", "0", "true", "true",
-                                     "Barley", "", "Copper", ""};
+                                     "Barley",           "",           "Copper",  ""};
     window->fillFromInfo(info);
     EXPECT_TRUE(icon->isVisible());
     EXPECT_EQ(fromGui(icon->getProperty("Image")), "GuiButton/BuildingWindow_Copper");

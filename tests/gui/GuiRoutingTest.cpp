@@ -16,9 +16,7 @@ struct ClickedObject : Object {
         setIndex(index);
     }
     void onAddedToMap(bool) override {}
-    BuildingWindowInfo fillInfoPanel() override {
-        return std::make_shared<std::vector<std::string>>(m_vInfo);
-    }
+    BuildingWindowInfo fillInfoPanel() override { return std::make_shared<std::vector<std::string>>(m_vInfo); }
     std::vector<std::string> m_vInfo;
 };
 

@@ -21,14 +21,33 @@ namespace {
 // Set GEARHAVEN_SCREENSHOTS to a folder to keep the screens of these tests as PNG files.
 void keepScreen(Game& game, const std::string& name) {
     game.render();
-    if (const char* dir = std::getenv("GEARHAVEN_SCREENSHOTS")) saveFramePng(std::string(dir) + "/" + name + ".png", 1280, 720);
+    if (const char* dir = std::getenv("GEARHAVEN_SCREENSHOTS"))
+        saveFramePng(std::string(dir) + "/" + name + ".png", 1280, 720);
 }
 
-const char* const kWindowNames[] = {"TopBar", "BotBar", "MainMenu", "OptionMenu", "WarehouseWindow", "HouseBuildingWindow",
-                                    "ProductionBuildingWindow", "StoreBuildingWindow", "UnitProdBuildingWindow",
-                                    "NatureDecorationBuildingWindow", "RoadWindow", "OptionInGame", "MenuInGame",
-                                    "SaveInGame", "LoadInGame", "TradeWindow", "TutoWindow", "MissionSelection",
-                                    "WinWindow", "LoadMenu", "MissionInformation", "GameLaunch", "CreditWindow"};
+const char* const kWindowNames[] = {"TopBar",
+                                    "BotBar",
+                                    "MainMenu",
+                                    "OptionMenu",
+                                    "WarehouseWindow",
+                                    "HouseBuildingWindow",
+                                    "ProductionBuildingWindow",
+                                    "StoreBuildingWindow",
+                                    "UnitProdBuildingWindow",
+                                    "NatureDecorationBuildingWindow",
+                                    "RoadWindow",
+                                    "OptionInGame",
+                                    "MenuInGame",
+                                    "SaveInGame",
+                                    "LoadInGame",
+                                    "TradeWindow",
+                                    "TutoWindow",
+                                    "MissionSelection",
+                                    "WinWindow",
+                                    "LoadMenu",
+                                    "MissionInformation",
+                                    "GameLaunch",
+                                    "CreditWindow"};
 
 // A window of the game over a tree loaded from a fixture rather than from its layout file.
 template <class W>
@@ -113,7 +132,8 @@ TEST_F(GuiGame, ChildRoutingReachesOnlyTheRoutedWindows) {
     gui->setWindowTextColour("TopBar", "Decoration_TopBar/Text_Date", "FF90A34D");
     EXPECT_EQ(fromGui(window("TopBar", "Decoration_TopBar/Text_Money")->getText()), "1 250");
     EXPECT_EQ(fromGui(window("TopBar", "Decoration_TopBar/Text_Population")->getText()), "Ouvrières : 42");
-    EXPECT_EQ(fromGui(window("TopBar", "Decoration_TopBar/Decoration_Season")->getProperty("Image")), "GuiButton/Winter");
+    EXPECT_EQ(fromGui(window("TopBar", "Decoration_TopBar/Decoration_Season")->getProperty("Image")),
+              "GuiButton/Winter");
     EXPECT_TRUE(window("TopBar", "Decoration_Pause")->isVisible());
     keepScreen(harness->game(), "top_bar");
 
@@ -123,7 +143,8 @@ TEST_F(GuiGame, ChildRoutingReachesOnlyTheRoutedWindows) {
     gui->setWindowText("TopBar", "No/Such/Child", "x");
     gui->setWindowImage("TopBar", "Decoration_TopBar/Decoration_Season", "GuiButton/NoSuchImage");
     EXPECT_EQ(fromGui(window("MainMenu", "Image_Background/Text_Title")->getText()), before);
-    EXPECT_EQ(fromGui(window("TopBar", "Decoration_TopBar/Decoration_Season")->getProperty("Image")), "GuiButton/Winter");
+    EXPECT_EQ(fromGui(window("TopBar", "Decoration_TopBar/Decoration_Season")->getProperty("Image")),
+              "GuiButton/Winter");
 
     gui->setDirection(2);
     EXPECT_EQ(fromGui(window("TopBar", "Decoration_TopBar/Text_Direction")->getText()), "S");
@@ -136,7 +157,9 @@ TEST_F(GuiGame, LayoutCheckNamesMissingChildren) {
     struct Needy : WindowManager {
         Needy(GUIManager* gui, CEGUI::Window* root) : WindowManager(gui) { m_pRoot = root; }
         ~Needy() override { m_pRoot = nullptr; } // the window stays the tutorial's
-        std::vector<std::string> requiredChildren() const override { return {"Decoration_Tuto", "Decoration_Tuto/Nope"}; }
+        std::vector<std::string> requiredChildren() const override {
+            return {"Decoration_Tuto", "Decoration_Tuto/Nope"};
+        }
     } needy(gui, gui->getWindow("TutoWindow")->getRoot());
     EXPECT_EQ(needy.missingChildren(), std::vector<std::string>{"Decoration_Tuto/Nope"});
 }
@@ -167,7 +190,9 @@ TEST_F(GuiGame, TheStartUpCheckNamesTheDeclaredChildALayoutLacks) {
          "Text_BestScore",
          {"Background_Image/Background_Trade/Decoration_MissionObjective/Decoration_BestScore/Text_BestScore"},
          over<MissionSelectionWindowManager>(gui)},
-        {"ProductionWindow.layout", "Image_ResProd0", {"ProductionBuildingWindow/Image_ResProd0"},
+        {"ProductionWindow.layout",
+         "Image_ResProd0",
+         {"ProductionBuildingWindow/Image_ResProd0"},
          over<ProductionWindowManager>(gui)},
     };
     for (const Case& c : cases) {

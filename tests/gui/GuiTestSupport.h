@@ -18,10 +18,10 @@
 
 // What the GUI posts for the game: clicks that reach the map, tile questions, bar buttons.
 struct EventRecorder {
-    std::vector<std::string> gameplay;  // actions of Event_ClickToGameplay
+    std::vector<std::string> gameplay; // actions of Event_ClickToGameplay
     int tileQuestions = 0;
-    std::vector<std::string> buttons;   // names of Event_ButtonClick
-    int cancels = 0;                    // Event_DeleteBuildingCategory
+    std::vector<std::string> buttons; // names of Event_ButtonClick
+    int cancels = 0;                  // Event_DeleteBuildingCategory
 
     EventRecorder() {
         m_subscriptions.add(g_eventBus.subscribe<Event_ClickToGameplay>(this, &EventRecorder::onGameplay));

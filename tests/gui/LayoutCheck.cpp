@@ -157,7 +157,8 @@ void LayoutChecker::checkList(const CEGUI::Window* w, const std::string& layout)
         addFault(layout, w, fromGui(list->getListboxItemFromIndex(0)->getText()),
                  "list items too wide without a scrollbar: " + measure(list->getWidestItemWidth(), area.getWidth()));
     if (list->getTotalItemsHeight() > area.getHeight() + kSlack && !list->getVertScrollbar()->isVisible())
-        addFault(layout, w, "", "list too long without a scrollbar: " + measure(list->getTotalItemsHeight(), area.getHeight()));
+        addFault(layout, w, "",
+                 "list too long without a scrollbar: " + measure(list->getTotalItemsHeight(), area.getHeight()));
 }
 
 void LayoutChecker::checkPlace(const CEGUI::Window* w, const std::string& layout) {

@@ -7,10 +7,10 @@
 
 // One window whose text or place a player would stumble on.
 struct LayoutFault {
-    std::string layout;     // layout file, e.g. "ProductionWindow.layout"
-    std::string path;       // window path below the GUI root, e.g. "ProductionWindow/ProductionBuildingWindow"
-    std::string text;       // the text that does not fit (empty for a fault of place)
-    std::string problem;    // what is wrong, with the measures
+    std::string layout;  // layout file, e.g. "ProductionWindow.layout"
+    std::string path;    // window path below the GUI root, e.g. "ProductionWindow/ProductionBuildingWindow"
+    std::string text;    // the text that does not fit (empty for a fault of place)
+    std::string problem; // what is wrong, with the measures
 };
 
 // The layout file each root window of the GUI comes from, read from the shipped layout folder
@@ -36,7 +36,8 @@ private:
     void checkText(const CEGUI::Window* w, const std::string& layout);
     void checkList(const CEGUI::Window* w, const std::string& layout);
     void checkPlace(const CEGUI::Window* w, const std::string& layout);
-    void addFault(const std::string& layout, const CEGUI::Window* w, const std::string& text, const std::string& problem);
+    void addFault(const std::string& layout, const CEGUI::Window* w, const std::string& text,
+                  const std::string& problem);
 
     float m_fWidth, m_fHeight;
     std::vector<LayoutFault> m_vFaults;

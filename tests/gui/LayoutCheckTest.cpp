@@ -55,8 +55,8 @@ bool isKnown(const LayoutFault& f, const Screen& s) {
 }
 
 // Names of the buttons that take a player back out of a window.
-const char* const kCloseButtons[] = {"Button_Close", "Button_Return", "Button_ReturnToMainMenu", "Button_LoadCancel",
-                                     "Button_SaveCancel", "Button_Cancel"};
+const char* const kCloseButtons[] = {"Button_Close",      "Button_Return",     "Button_ReturnToMainMenu",
+                                     "Button_LoadCancel", "Button_SaveCancel", "Button_Cancel"};
 
 const CEGUI::Window* findVisibleNamed(const CEGUI::Window* w, const std::string& name) {
     if (!w->isEffectiveVisible()) return nullptr;
@@ -81,9 +81,9 @@ protected:
         // The window size and the language are the player's settings.
         std::filesystem::create_directories(GameHarness::home() + "/Resources");
         std::string settings = readTextFile(std::string(GEARHAVEN_RUN_DIR) + "/Resources/settings.xml");
-        replaceValue(settings, "<resolution x=\"1280\" y=\"720\"/>",
-                     "<resolution x=\"" + std::to_string(screen().width) + "\" y=\"" +
-                         std::to_string(screen().height) + "\"/>");
+        replaceValue(
+            settings, "<resolution x=\"1280\" y=\"720\"/>",
+            "<resolution x=\"" + std::to_string(screen().width) + "\" y=\"" + std::to_string(screen().height) + "\"/>");
         replaceValue(settings, "<language value=\"English\"/>",
                      std::string("<language value=\"") + screen().language + "\"/>" +
                          // Not a first launch, which would take the language from the desktop.
@@ -124,7 +124,8 @@ protected:
     // Checks every window on screen now.
     void checkShown() {
         CEGUI::Window* top = guiRoot();
-        for (size_t i = 0; i < top->getChildCount(); ++i) checker->check(top->getChildAtIdx(i), layoutOf(top->getChildAtIdx(i)));
+        for (size_t i = 0; i < top->getChildCount(); ++i)
+            checker->check(top->getChildAtIdx(i), layoutOf(top->getChildAtIdx(i)));
     }
 
     // What a player does: the pointer goes there, the button goes down and up through SDL.
@@ -183,8 +184,9 @@ protected:
         int unknown = 0;
         for (const LayoutFault& f : checker->faults()) {
             const bool known = isKnown(f, screen());
-            std::cout << (known ? "[known] " : "[FAULT] ") << f.layout << " | " << f.path << " | \"" << f.text << "\" | "
-                      << screen().language << " | " << resolutionName(screen()) << " | " << f.problem << "\n";
+            std::cout << (known ? "[known] " : "[FAULT] ") << f.layout << " | " << f.path << " | \"" << f.text
+                      << "\" | " << screen().language << " | " << resolutionName(screen()) << " | " << f.problem
+                      << "\n";
             if (!known) ++unknown;
         }
         EXPECT_EQ(unknown, 0) << "layout faults, listed above";
@@ -246,7 +248,8 @@ protected:
                 checker->add(layoutOf(window->getRoot()), window->findChild(window->hitArea()),
                              "the objectives panel of the top bar overlaps it");
         }
-        close(window->getRoot(), [&] { return !window->isVisible() && gui->getBuildingWindowKind() == NoBuildingWindow; });
+        close(window->getRoot(),
+              [&] { return !window->isVisible() && gui->getBuildingWindowKind() == NoBuildingWindow; });
     }
 };
 } // namespace
@@ -320,9 +323,9 @@ TEST_P(LayoutCheckInCity, InGameMenuWindowsFitAndClose) {
     const CEGUI::Window* menu = gui->getWindow("MenuInGame")->getRoot();
     harness->pressKey(SDL_SCANCODE_ESCAPE);
     inspect(menu, "menu-in-game");
-    for (const auto& [button, window, shotName] :
-         {std::tuple{"Button_GameOption", "OptionInGame", "options-in-game"}, {"Button_Save", "SaveInGame", "save-in-game"},
-          {"Button_Load", "LoadInGame", "load-in-game"}}) {
+    for (const auto& [button, window, shotName] : {std::tuple{"Button_GameOption", "OptionInGame", "options-in-game"},
+                                                   {"Button_Save", "SaveInGame", "save-in-game"},
+                                                   {"Button_Load", "LoadInGame", "load-in-game"}}) {
         SCOPED_TRACE(window);
         if (!menu->isEffectiveVisible()) harness->pressKey(SDL_SCANCODE_ESCAPE);
         ASSERT_TRUE(clickButton("MenuInGame", button));
@@ -341,7 +344,8 @@ TEST_P(LayoutCheckInCity, BuildingWindowsFitAndClose) {
 }
 
 namespace {
-const Screen kScreens[] = {{"English", 1280, 720}, {"French", 1280, 720}, {"English", 1024, 768}, {"French", 1024, 768}};
+const Screen kScreens[] = {
+    {"English", 1280, 720}, {"French", 1280, 720}, {"English", 1024, 768}, {"French", 1024, 768}};
 std::string screenName(const testing::TestParamInfo<Screen>& info) {
     return std::string(info.param.language) + "_" + resolutionName(info.param);
 }

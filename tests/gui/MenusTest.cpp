@@ -44,8 +44,7 @@ protected:
 
 TEST_F(Menus, MainMenuButtonsLeadToTheirWindowsAndQuitEndsTheGame) {
     const std::pair<const char*, const char*> routes[] = {
-        {"Button_Play", "MissionSelection"}, {"Button_Load", "LoadMenu"},
-        {"Button_Option", "OptionMenu"}};
+        {"Button_Play", "MissionSelection"}, {"Button_Load", "LoadMenu"}, {"Button_Option", "OptionMenu"}};
     for (const auto& [button, window] : routes) {
         gui->showOnly("MainMenu");
         clickWindow("MainMenu", kMenu + button);
@@ -61,8 +60,7 @@ TEST_F(Menus, MainMenuButtonsLeadToTheirWindowsAndQuitEndsTheGame) {
     EXPECT_FALSE(gui->getWindow("CreditWindow")->isVisible());
     harness->moveTo(int(centre(credit).x) + 5, int(centre(credit).y));
     harness->frames(60);
-    CEGUI::Tooltip* tip =
-        CEGUI::System::getSingleton().getDefaultGUIContext().getDefaultTooltipObject();
+    CEGUI::Tooltip* tip = CEGUI::System::getSingleton().getDefaultGUIContext().getDefaultTooltipObject();
     ASSERT_NE(tip, nullptr);
     EXPECT_TRUE(tip->isVisible());
     EXPECT_EQ(tip->getTargetWindow(), window("MainMenu", kMenu + "Hint_Credit"));
@@ -105,12 +103,15 @@ TEST_F(Menus, MissionSelectionListsUnlockedMissionsAndSavesTheDifficulty) {
     clickAndDraw("MissionSelection", kSel + "Decoration_MissionSelection/MissionSelectionWindow_1");
     EXPECT_EQ(selection()->getSelectedMission(), 1);
     EXPECT_TRUE(window("MissionSelection", kSel + "Button_Play")->isVisible());
-    EXPECT_EQ(text(window("MissionSelection", kSel + "Decoration_MissionObjective/Container_MissionName/Text_MissionName")),
-              "Iron valley");
-    EXPECT_EQ(text(window("MissionSelection", kSel + "Decoration_MissionObjective/Container_Objectives/Text_Objectives")),
-              "- Reach 600 inhabitants\n- Run two iron mines\n- Pay the road tax\n");
-    EXPECT_EQ(text(window("MissionSelection", kSel + "Decoration_MissionObjective/Decoration_BestScore/Text_BestScore")),
-              "Best score : 350");
+    EXPECT_EQ(
+        text(window("MissionSelection", kSel + "Decoration_MissionObjective/Container_MissionName/Text_MissionName")),
+        "Iron valley");
+    EXPECT_EQ(
+        text(window("MissionSelection", kSel + "Decoration_MissionObjective/Container_Objectives/Text_Objectives")),
+        "- Reach 600 inhabitants\n- Run two iron mines\n- Pay the road tax\n");
+    EXPECT_EQ(
+        text(window("MissionSelection", kSel + "Decoration_MissionObjective/Decoration_BestScore/Text_BestScore")),
+        "Best score : 350");
 
     // Return forgets the category; Play on the main menu shows Hard again.
     clickAndDraw("MissionSelection", kSel + "Button_ReturnToMainMenu");
@@ -140,7 +141,8 @@ TEST_F(Menus, BriefingShowsTheDiscussionAndPlayLaunchesTheMission) {
     EXPECT_EQ(fromGui(briefing->getDiscussion()[1]->getName()), "Container_DiscussionLeft_1");
     EXPECT_EQ(text(window("MissionInformation", kBrief + "Decoration_MissionName/MissionName")), "Iron valley");
     EXPECT_TRUE(window("MissionInformation", kBrief + "Decoration_Timer")->isVisible());
-    EXPECT_EQ(text(window("MissionInformation", kBrief + "Decoration_Timer/Text_Date")), "1 January 1852 - 1 January 1856");
+    EXPECT_EQ(text(window("MissionInformation", kBrief + "Decoration_Timer/Text_Date")),
+              "1 January 1852 - 1 January 1856");
     harness->shot("briefing");
 
     // Return and back: no bubble of the first visit is left.
@@ -184,7 +186,8 @@ TEST_F(Menus, BriefingsMarkTheirPeriodOnTheTimeLineAndShowThePortraits) {
         ASSERT_EQ(briefing->getMissionIndex(), c.mission);
 
         CEGUI::Window* track = window("MissionInformation", kBrief + "Decoration_Timer/Container_TimeIndicator");
-        CEGUI::Window* mark = window("MissionInformation", kBrief + "Decoration_Timer/Container_TimeIndicator/Image_TimerIndicator");
+        CEGUI::Window* mark =
+            window("MissionInformation", kBrief + "Decoration_Timer/Container_TimeIndicator/Image_TimerIndicator");
         ASSERT_TRUE(mark->isEffectiveVisible());
         EXPECT_NEAR(mark->getPosition().d_x.d_scale, c.start, 1e-5f);
         EXPECT_NEAR(mark->getSize().d_width.d_scale, c.width, 1e-5f);
@@ -284,7 +287,8 @@ TEST_F(Menus, OptionsChangeVolumeLanguageAndSizeAndSurviveARestart) {
 // is held, and stays where it was let go.
 TEST_F(Menus, DraggingAVolumeKnobChangesTheVolume) {
     clickAndDraw("MainMenu", kMenu + "Button_Option");
-    for (const char* path : {"Image_Background/Other/Slider_SoundVolume", "Image_Background/Other/Slider_MusicVolume"}) {
+    for (const char* path :
+         {"Image_Background/Other/Slider_SoundVolume", "Image_Background/Other/Slider_MusicVolume"}) {
         SCOPED_TRACE(path);
         auto* slider = dynamic_cast<CEGUI::Slider*>(window("OptionMenu", path));
         ASSERT_NE(slider, nullptr);
@@ -377,10 +381,14 @@ TEST_F(Menus, SaveWindowWritesTheSaveAndItsThumbnailAndRefusesBadNames) {
 
 TEST_F(Menus, HostileSavesAreListedAsNothingAndLoadingThemLeavesTheGameAsItWas) {
     const std::string date = "year=\"2016\" month=\"3\" day=\"5\" hour=\"9\" min=\"7\"";
-    writeSave("outofrange.xml", "<header index=\"99\" name=\"x\" map=\"../../etc\" time=\"1\" pop=\"1\" " + date + "/>\n<game/>\n");
-    writeSave("negative.xml", "<header index=\"-2147483648\" name=\"x\" map=\"m\" time=\"1\" pop=\"1\" " + date + "/>\n");
-    writeSave("truncated.xml", "<header index=\"1\" name=\"x\" map=\"m\" time=\"1\" pop=\"1\" " + date + "/>\n<game><guiMan");
-    writeSave("wrongtype.xml", "<header index=\"2.5e400\" name=\"x\" map=\"m\" time=\"1\" pop=\"1\" " + date + "/>\n<game/>\n");
+    writeSave("outofrange.xml",
+              "<header index=\"99\" name=\"x\" map=\"../../etc\" time=\"1\" pop=\"1\" " + date + "/>\n<game/>\n");
+    writeSave("negative.xml",
+              "<header index=\"-2147483648\" name=\"x\" map=\"m\" time=\"1\" pop=\"1\" " + date + "/>\n");
+    writeSave("truncated.xml",
+              "<header index=\"1\" name=\"x\" map=\"m\" time=\"1\" pop=\"1\" " + date + "/>\n<game><guiMan");
+    writeSave("wrongtype.xml",
+              "<header index=\"2.5e400\" name=\"x\" map=\"m\" time=\"1\" pop=\"1\" " + date + "/>\n<game/>\n");
     writeSave("foreign.xml", "<score index=\"1\" difficulty=\"0\"/>\n");
     writeSave("binary.xml", std::string("\x00\xff\xfe<header", 10));
 
@@ -433,7 +441,8 @@ TEST_F(Menus, SaveNamesWithMarkupShowAsWritten) {
     for (std::size_t i = 0; i < names.size(); ++i) {
         load->selectSave(int(i));
         draw();
-        CEGUI::Window* entry = window("LoadMenu", "Image_Background/TutorialWindow/Container_Save/Save_Window_" + std::to_string(i));
+        CEGUI::Window* entry =
+            window("LoadMenu", "Image_Background/TutorialWindow/Container_Save/Save_Window_" + std::to_string(i));
         ASSERT_NE(entry, nullptr);
         // What is drawn on the entry's first line is the name itself, every character of it.
         CEGUI::Window* infos = entry->getChild("SaveInfos");
@@ -462,10 +471,10 @@ TEST_F(Menus, HostileThumbnailsShowNoPictureAndTheSaveStillLoads) {
         for (int i = 0; i < 4; ++i) header[at + std::size_t(i)] = char((v >> (8 * i)) & 0xff);
     };
     put32(14, 40);
-    put32(18, 100000);      // width
-    put32(22, 100000);      // height
-    header[26] = 1;         // planes
-    header[28] = 24;        // bits per pixel
+    put32(18, 100000); // width
+    put32(22, 100000); // height
+    header[26] = 1;    // planes
+    header[28] = 24;   // bits per pixel
     TempFolder elsewhere;
     const std::function<void()> plants[] = {
         [&] { writeTextFile(thumbnail, header); },
@@ -629,8 +638,9 @@ TEST_F(Menus, TheSaveNameIsTypedKeyByKeyAndTheKeysStayInTheField) {
 TEST_F(Menus, EverySaveOfALongListCanBeSeenAndChosen) {
     for (int i = 0; i < 8; ++i)
         writeSave("city" + std::to_string(i) + ".xml",
-                  "<header index=\"4\" name=\"sandbox\" map=\"sandbox.tmx\" time=\"1\" pop=\"" + std::to_string(10 * i) +
-                      "\" year=\"2024\" month=\"5\" day=\"1\" hour=\"10\" min=\"" + std::to_string(i) + "\"/>\n<game/>\n");
+                  "<header index=\"4\" name=\"sandbox\" map=\"sandbox.tmx\" time=\"1\" pop=\"" +
+                      std::to_string(10 * i) + "\" year=\"2024\" month=\"5\" day=\"1\" hour=\"10\" min=\"" +
+                      std::to_string(i) + "\"/>\n<game/>\n");
     clickAndDraw("MainMenu", kMenu + "Button_Load");
     draw();
     auto* load = static_cast<LoadMenuWindowManager*>(gui->getWindow("LoadMenu"));

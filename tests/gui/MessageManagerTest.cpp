@@ -6,9 +6,7 @@
 
 namespace {
 std::string textOf(const CEGUI::Window* w) { return w ? fromGui(w->getText()) : std::string(); }
-float rowOf(const CEGUI::Window* w) {
-    return w->getPosition().d_y.d_scale / MessageManager::kRowHeight;
-}
+float rowOf(const CEGUI::Window* w) { return w->getPosition().d_y.d_scale / MessageManager::kRowHeight; }
 } // namespace
 
 class PopUps : public GuiGame {

@@ -52,8 +52,7 @@ protected:
 } // namespace
 
 TEST_F(MissionHud, TheTopBarShowsTheTreasuryThePopulationAndTheDate) {
-    EXPECT_EQ(text(child("TopBar", "Decoration_TopBar/Text_Money")),
-              std::to_string(scene->getMoneyManager()->money));
+    EXPECT_EQ(text(child("TopBar", "Decoration_TopBar/Text_Money")), std::to_string(scene->getMoneyManager()->money));
     EXPECT_EQ(text(child("TopBar", "Decoration_TopBar/Text_Date")), scene->getTimeManager()->getDateText());
     EXPECT_FALSE(text(child("TopBar", "Decoration_TopBar/Text_Population")).empty());
 
@@ -61,8 +60,7 @@ TEST_F(MissionHud, TheTopBarShowsTheTreasuryThePopulationAndTheDate) {
     scene->getMoneyManager()->money -= 250;
     scene->getMoneyManager()->showMoney();
     harness.frame();
-    EXPECT_EQ(text(child("TopBar", "Decoration_TopBar/Text_Money")),
-              std::to_string(scene->getMoneyManager()->money));
+    EXPECT_EQ(text(child("TopBar", "Decoration_TopBar/Text_Money")), std::to_string(scene->getMoneyManager()->money));
     harness.shot("mission-hud");
 }
 

@@ -25,7 +25,8 @@ protected:
         for (int i = 0; i < 50; ++i) {
             CEGUI::Window* entry = window(windowName, prefix + "Container_Save/Save_Window_" + std::to_string(i));
             if (!entry) return nullptr;
-            if (entry->isChild("SaveInfos") && fromGui(entry->getChild("SaveInfos")->getText()).find(save) != std::string::npos)
+            if (entry->isChild("SaveInfos") &&
+                fromGui(entry->getChild("SaveInfos")->getText()).find(save) != std::string::npos)
                 return entry;
         }
         return nullptr;
@@ -146,7 +147,8 @@ TEST_F(NewPlayer, PlaysTheTutorialFromTheMainMenuToTheVictoryAndBack) {
     // Should the town stall, the houses' levels tell what was missing.
     std::string levels;
     for (const Tile* tile : scene()->getMap()->getTiles())
-        if (const Object* o = tile->getObject(); o && o->getTypeName() == "Building_HousePoor" && o->getPosition() == tile->getPosition())
+        if (const Object* o = tile->getObject();
+            o && o->getTypeName() == "Building_HousePoor" && o->getPosition() == tile->getPosition())
             levels += " " + std::to_string(o->getLevel());
     ASSERT_TRUE(gui->getTopbarManager()->isChildVisible("Decoration_WinWindow"))
         << objectives() << " on " << date() << "; house levels" << levels;

@@ -131,8 +131,7 @@ protected:
                     if (std::max(std::abs(x - near.x), std::abs(y - near.y)) != r) continue;
                     bool open = true;
                     for (int j = -1; j <= size.y && open; ++j)
-                        for (int i = -1; i <= size.x && open; ++i)
-                            open = isOpen({x + i, y + j});
+                        for (int i = -1; i <= size.x && open; ++i) open = isOpen({x + i, y + j});
                     if (open) return {x, y};
                 }
         return {-1, -1};
@@ -148,7 +147,8 @@ protected:
     void playDays(int days) {
         harness->setFrameTime(500);
         const long long until = dayNumberOf(scene()->getTimeManager()->getDate()) + days;
-        for (int i = 0; i < 40 * days && scene() && dayNumberOf(scene()->getTimeManager()->getDate()) < until; ++i) draw();
+        for (int i = 0; i < 40 * days && scene() && dayNumberOf(scene()->getTimeManager()->getDate()) < until; ++i)
+            draw();
         harness->setFrameTime(16);
     }
 

@@ -28,8 +28,7 @@ protected:
     std::map<int, std::pair<std::string, int2>> city() {
         std::map<int, std::pair<std::string, int2>> all;
         for (const Tile* tile : scene()->getMap()->getTiles())
-            if (const Object* o = tile->getObject())
-                all[o->getIndex()] = {o->getTypeName(), o->getPosition()};
+            if (const Object* o = tile->getObject()) all[o->getIndex()] = {o->getTypeName(), o->getPosition()};
         return all;
     }
     // The form each object writes into a save, by index: of the running scene, or of the
@@ -44,7 +43,8 @@ protected:
     static std::map<int, std::string> savedForms(const tinyxml2::XMLElement* scene) {
         std::map<int, std::string> forms;
         const tinyxml2::XMLElement* list = scene->FirstChildElement("objManager")->FirstChildElement("objects");
-        for (const tinyxml2::XMLElement* obj = list->FirstChildElement("obj"); obj; obj = obj->NextSiblingElement("obj")) {
+        for (const tinyxml2::XMLElement* obj = list->FirstChildElement("obj"); obj;
+             obj = obj->NextSiblingElement("obj")) {
             tinyxml2::XMLPrinter printer;
             obj->Accept(&printer);
             forms[obj->IntAttribute("index", -1)] = printer.CStr();
@@ -57,7 +57,8 @@ protected:
         clickAndDraw("MainMenu", kMenu + "Button_Play");
         clickAndDraw("MissionSelection", kSel + "Button_campaign");
         clickAndDraw("MissionSelection", kSel + "Button_Easy");
-        clickAndDraw("MissionSelection", kSel + "Decoration_MissionSelection/MissionSelectionWindow_" + std::to_string(index));
+        clickAndDraw("MissionSelection",
+                     kSel + "Decoration_MissionSelection/MissionSelectionWindow_" + std::to_string(index));
         clickAndDraw("MissionSelection", kSel + "Button_Play");
         ASSERT_TRUE(gui->getWindow("MissionInformation")->isVisible());
         clickAndDraw("MissionInformation", kBrief + "Button_Play");
@@ -78,7 +79,8 @@ TEST_F(WholeRoad, PlaySaveQuitAndLoadTheSameCity) {
     harness->frames(3);
 
     // A road of six tiles and two houses beside it, with the mouse on the map.
-    const int2 area = findOpenArea({8, 4}, int2(scene()->getMap()->getSize().x / 2, scene()->getMap()->getSize().y / 2));
+    const int2 area =
+        findOpenArea({8, 4}, int2(scene()->getMap()->getSize().x / 2, scene()->getMap()->getSize().y / 2));
     ASSERT_NE(area, int2(-1, -1));
     // The arrow keys bring the spot into view.
     bringIntoView(area + int2(4, 2));
@@ -116,7 +118,8 @@ TEST_F(WholeRoad, PlaySaveQuitAndLoadTheSameCity) {
     clickAndDraw("SaveInGame", "TutorialWindow/Button_SaveNewSave");
     // The proposed name is selected in the field: typing replaces it.
     harness->typeText("road test");
-    EXPECT_EQ(fromGui(window("SaveInGame", "TutorialWindow/Container_NewSave/Editbox_SaveName")->getText()), "road test");
+    EXPECT_EQ(fromGui(window("SaveInGame", "TutorialWindow/Container_NewSave/Editbox_SaveName")->getText()),
+              "road test");
     clickAndDraw("SaveInGame", "TutorialWindow/Container_NewSave/ValidationBar/Button_NewSaveYes");
     const std::string file = readTextFile(GameHarness::home() + "/Save/road test.xml");
     ASSERT_FALSE(file.empty());

@@ -31,9 +31,12 @@ constexpr int kType = 6;
 } // namespace
 
 TEST_F(InventorySystemTest, CapacityFollowsTheFilterModes) {
-    struct Case { int mode; float qty, capacity; };
+    struct Case {
+        int mode;
+        float qty, capacity;
+    };
     const Case cases[] = {
-        {FilterMode::Accept, 300, 300}, {FilterMode::Refuse, 300, 0}, {FilterMode::Empty, 300, 0},
+        {FilterMode::Accept, 300, 300},  {FilterMode::Refuse, 300, 0}, {FilterMode::Empty, 300, 0},
         {FilterMode::Request, 250, 250}, {FilterMode::Keep, 300, 400}, {FilterMode::Accept, 900, 400},
     };
     for (const Case& c : cases) {

@@ -169,8 +169,9 @@ TEST_F(ResourceNames, InventorySaveRoundTrips) {
 
 TEST_F(ResourceNames, LoadReadsSlotsAndRefusesValuesOutsideTheirRange) {
     XMLDocument document;
-    document.Parse("<root><inventory fixedSlot=\"0\"><slots><slot type=\"3\" qty=\"10\" size=\"30\"/>"
-                   "<slot type=\"-1\" qty=\"0\" size=\"100\"/></slots></inventory></root>");
+    document.Parse(
+        "<root><inventory fixedSlot=\"0\"><slots><slot type=\"3\" qty=\"10\" size=\"30\"/>"
+        "<slot type=\"-1\" qty=\"0\" size=\"100\"/></slots></inventory></root>");
     Inventory loaded;
     loaded.load(document, document.FirstChildElement("root"));
     // Slots beyond the inventory's own are appended.
@@ -187,8 +188,10 @@ TEST_F(ResourceNames, LoadReadsSlotsAndRefusesValuesOutsideTheirRange) {
     };
     for (const auto& [slot, why] : refused) {
         XMLDocument bad;
-        ASSERT_EQ(bad.Parse((std::string("<root><inventory fixedSlot=\"0\"><slots>") + slot + "</slots></inventory></root>").c_str()),
-                  XML_SUCCESS);
+        ASSERT_EQ(
+            bad.Parse((std::string("<root><inventory fixedSlot=\"0\"><slots>") + slot + "</slots></inventory></root>")
+                          .c_str()),
+            XML_SUCCESS);
         Inventory inventory;
         try {
             inventory.load(bad, bad.FirstChildElement("root"));

@@ -39,25 +39,36 @@ TEST_P(PlacementRules, DecideWhereABuildingMayStand) {
 }
 
 const std::vector<std::string> kGrassWithSand = {
-    "........",
-    "........",
-    "...S....",
-    "........",
-    "....s...",
-    "........",
+    "........", "........", "...S....", "........", "....s...", "........",
 };
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, PlacementRules,
     ::testing::Values(
         RuleCase{"default on free land", {0, {}, {}}, {}, {}, {3, 3}, {2, 2}, true},
-        RuleCase{"default over a clearable tree", {0, {}, {}}, {}, {{"Building_Tree1x1", {2, 2}}}, {3, 3}, {2, 2}, true},
-        RuleCase{"default over a water plant on water", {0, {}, {}}, {"", "", "..w....."}, {{"Building_AquaticPlant1x1", {2, 2}}},
-                 {3, 3}, {2, 2}, false},
-        RuleCase{"default over an invisible blocker on free land", {0, {}, {}}, {}, {{"Building_Invisible1x1", {2, 2}}},
-                 {3, 3}, {2, 2}, true},
-        RuleCase{"default over a rock of another building", {0, {}, {}}, {}, {{"Building_Iron1x1", {3, 3}}}, {3, 3},
-                 {2, 2}, false},
+        RuleCase{
+            "default over a clearable tree", {0, {}, {}}, {}, {{"Building_Tree1x1", {2, 2}}}, {3, 3}, {2, 2}, true},
+        RuleCase{"default over a water plant on water",
+                 {0, {}, {}},
+                 {"", "", "..w....."},
+                 {{"Building_AquaticPlant1x1", {2, 2}}},
+                 {3, 3},
+                 {2, 2},
+                 false},
+        RuleCase{"default over an invisible blocker on free land",
+                 {0, {}, {}},
+                 {},
+                 {{"Building_Invisible1x1", {2, 2}}},
+                 {3, 3},
+                 {2, 2},
+                 true},
+        RuleCase{"default over a rock of another building",
+                 {0, {}, {}},
+                 {},
+                 {{"Building_Iron1x1", {3, 3}}},
+                 {3, 3},
+                 {2, 2},
+                 false},
         RuleCase{"default on sand", {0, {}, {}}, kGrassWithSand, {}, {4, 4}, {1, 1}, false},
         RuleCase{"unknown kind asks for free land", {7, {}, {}}, kGrassWithSand, {}, {4, 4}, {1, 1}, false},
         RuleCase{"kind 1 finds its tile type", {1, {3}, {}}, kGrassWithSand, {}, {4, 3}, {2, 2}, true},
@@ -66,10 +77,16 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"kind 1 without its list", {1, {}, {}}, kGrassWithSand, {}, {4, 3}, {2, 2}, false},
         RuleCase{"kind 3 refuses its tile type", {3, {3}, {}}, kGrassWithSand, {}, {4, 3}, {2, 2}, false},
         RuleCase{"kind 3 elsewhere", {3, {3}, {}}, kGrassWithSand, {}, {2, 2}, {2, 2}, true},
-        RuleCase{"kind 5 on water with code 4", {5, {}, {}}, {"", "", ".ww.....", ".wb....."}, {}, {2, 3}, {2, 2}, true},
+        RuleCase{
+            "kind 5 on water with code 4", {5, {}, {}}, {"", "", ".ww.....", ".wb....."}, {}, {2, 3}, {2, 2}, true},
         RuleCase{"kind 5 on land", {5, {}, {}}, {"", "", ".ww.....", ".w......"}, {}, {2, 3}, {2, 2}, false},
-        RuleCase{"kind 5 over a tree on land", {5, {}, {}}, {"", "", ".ww.....", ".w......"}, {{"Building_Tree1x1", {2, 3}}},
-                 {2, 3}, {2, 2}, true}),
+        RuleCase{"kind 5 over a tree on land",
+                 {5, {}, {}},
+                 {"", "", ".ww.....", ".w......"},
+                 {{"Building_Tree1x1", {2, 3}}},
+                 {2, 3},
+                 {2, 2},
+                 true}),
     [](const ::testing::TestParamInfo<RuleCase>& info) {
         std::string name = info.param.name;
         for (char& ch : name)

@@ -216,9 +216,15 @@ TEST_F(BuildingRules, SaveAndLoadKeepGaugesAndHiddenObjects) {
         other->getGauges().emplace_back(0.f, Need_Maintenance, 100.f, 0.f);
         EXPECT_THROW(other->load(bad, bad.RootElement()), SaveError);
     };
-    refused([](tinyxml2::XMLElement* obj) { obj->FirstChildElement("needs")->DeleteChild(obj->FirstChildElement("needs")->FirstChildElement("gauge")); });
-    refused([](tinyxml2::XMLElement* obj) { obj->FirstChildElement("needs")->FirstChildElement("gauge")->DeleteAttribute("actual"); });
-    refused([](tinyxml2::XMLElement* obj) { obj->FirstChildElement("underObjs")->FirstChildElement("underObj")->DeleteAttribute("index"); });
+    refused([](tinyxml2::XMLElement* obj) {
+        obj->FirstChildElement("needs")->DeleteChild(obj->FirstChildElement("needs")->FirstChildElement("gauge"));
+    });
+    refused([](tinyxml2::XMLElement* obj) {
+        obj->FirstChildElement("needs")->FirstChildElement("gauge")->DeleteAttribute("actual");
+    });
+    refused([](tinyxml2::XMLElement* obj) {
+        obj->FirstChildElement("underObjs")->FirstChildElement("underObj")->DeleteAttribute("index");
+    });
 }
 
 TEST_F(BuildingRules, ClonesShareTheTypeButNotGaugesOrHiddenObjects) {

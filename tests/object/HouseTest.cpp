@@ -27,9 +27,7 @@ class Houses : public ::testing::Test {
 protected:
     Houses() : world(cityRows(16, 12)) { world.road({0, 1}, {15, 1}); }
 
-    float stock(House* house, int resource) {
-        return house->getInventorySystem()->getStock().getQuantity(resource);
-    }
+    float stock(House* house, int resource) { return house->getInventorySystem()->getStock().getQuantity(resource); }
     void give(House* house, int resource, float amount) {
         house->getInventorySystem()->getStock().add(amount, resource);
     }

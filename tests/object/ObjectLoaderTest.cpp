@@ -101,7 +101,8 @@ TEST_F(ObjectLoaderTest, OffsetsOfTheTypeFile) {
     const auto& shop = s_objects->prototype("Building_Shop")->getDirectionOffsets();
     const std::vector<float2> expected = {{1, 2}, {3, 4}, {0, 0}, {0, 0}, {7, 8}, {4, 4}, {5, 5}, {6, 6}};
     EXPECT_EQ(shop, expected);
-    for (const float2& offset : s_objects->prototype("Building_Plain")->getDirectionOffsets()) EXPECT_EQ(offset, float2());
+    for (const float2& offset : s_objects->prototype("Building_Plain")->getDirectionOffsets())
+        EXPECT_EQ(offset, float2());
 }
 
 TEST_F(ObjectLoaderTest, ImagesAreMatchedByExactTypeNameAndCompleted) {

@@ -35,12 +35,14 @@ struct MapSize {
 } // namespace
 
 TEST(Object, KindStateAndPlacementFollowTheTypeName) {
-    struct Case { const char* name; int kind, placement; const char* state; };
+    struct Case {
+        const char* name;
+        int kind, placement;
+        const char* state;
+    };
     const Case cases[] = {
-        {"Building_Road", 0, 0, "Disabled"},
-        {"Unit_Carrier", 1, 1, "Walking"},
-        {"Transition_Building", 2, 1, "None"},
-        {"Building", 0, 0, "Disabled"}, // a name without "_" is compared whole
+        {"Building_Road", 0, 0, "Disabled"},   {"Unit_Carrier", 1, 1, "Walking"},
+        {"Transition_Building", 2, 1, "None"}, {"Building", 0, 0, "Disabled"}, // a name without "_" is compared whole
         {"Buildings_X", 2, 1, "None"},
     };
     for (const Case& c : cases) {
@@ -67,9 +69,12 @@ TEST(Object, TurningKeepsTheFootprintOnTheMap) {
 
 TEST(Object, FacingTowardsATile) {
     auto unit = building("Unit_X", {10, 10}, {1, 1});
-    struct Case { int2 target; int direction; };
+    struct Case {
+        int2 target;
+        int direction;
+    };
     const Case cases[] = {{{12, 5}, 4}, {{11, 10}, 1}, {{11, 11}, 5}, {{9, 9}, 7},
-                          {{9, 10}, 3}, {{9, 11}, 6}, {{10, 9}, 0}, {{10, 11}, 2}};
+                          {{9, 10}, 3}, {{9, 11}, 6},  {{10, 9}, 0},  {{10, 11}, 2}};
     for (const Case& c : cases) {
         EXPECT_TRUE(unit->faceTowards(c.target));
         EXPECT_EQ(unit->getDirection(), c.direction);
@@ -97,8 +102,9 @@ TEST(Object, TileListsAroundAFootprint) {
     EXPECT_EQ(house->getTileCoords(0), (std::vector<int2>{{4, 4}, {5, 4}, {4, 5}, {5, 5}}));
     EXPECT_EQ(house->getTileCoords(1),
               (std::vector<int2>{{4, 3}, {5, 3}, {6, 4}, {6, 5}, {5, 6}, {4, 6}, {3, 5}, {3, 4}}));
-    EXPECT_EQ(house->getTileCoords(2), (std::vector<int2>{{4, 3}, {5, 3}, {6, 3}, {6, 4}, {6, 5}, {6, 6},
-                                                          {5, 6}, {4, 6}, {3, 6}, {3, 5}, {3, 4}, {3, 3}}));
+    EXPECT_EQ(house->getTileCoords(2),
+              (std::vector<int2>{
+                  {4, 3}, {5, 3}, {6, 3}, {6, 4}, {6, 5}, {6, 6}, {5, 6}, {4, 6}, {3, 6}, {3, 5}, {3, 4}, {3, 3}}));
     EXPECT_EQ(house->getTileCoords(3).front(), int2(3, 3));
     EXPECT_EQ(house->getTileCoords(3).size(), 12u);
     EXPECT_EQ(house->getBorderTiles(false, true), nullptr);
@@ -194,10 +200,12 @@ TEST(Object, SaveLoadRoundTrip) {
 }
 
 TEST(Object, LoadRefusesOutOfRangeSaveValues) {
-    const std::string good = "index=\"3\" direction=\"1\" objType=\"0\" ID=\"Building_X\" state=\"\" visible=\"1\" x=\"7\" y=\"9\"";
+    const std::string good =
+        "index=\"3\" direction=\"1\" objType=\"0\" ID=\"Building_X\" state=\"\" visible=\"1\" x=\"7\" y=\"9\"";
     const auto load = [](const std::string& attributes, const std::string& levelAndVar) {
         XMLDocument document;
-        document.Parse(("<obj " + attributes + "><levelAndVar " + levelAndVar + "/><needs/><underObjs/></obj>").c_str());
+        document.Parse(
+            ("<obj " + attributes + "><levelAndVar " + levelAndVar + "/><needs/><underObjs/></obj>").c_str());
         auto house = building("Building_X", {7, 9}, {2, 3});
         house->setVariantCounts({{0, 2}});
         house->load(document, document.FirstChildElement("obj"));

@@ -20,8 +20,8 @@
 class LoadedObjects {
 public:
     LoadedObjects(const std::string& gameFolder, const std::string& xmlMount, const std::string& textureData,
-                  const std::string& animations, const std::string& partialAnimations,
-                  const std::string& rectangulars, const std::string& subSprites)
+                  const std::string& animations, const std::string& partialAnimations, const std::string& rectangulars,
+                  const std::string& subSprites)
         : m_previous(std::filesystem::current_path()) {
         std::filesystem::current_path(gameFolder);
         if (!PHYSFS_isInit()) PHYSFS_init(nullptr);
@@ -81,7 +81,7 @@ private:
 };
 
 inline std::unique_ptr<LoadedObjects> loadFixtureObjects() {
-    return std::make_unique<LoadedObjects>(GEARHAVEN_FIXTURES_DIR "/objects/game", GEARHAVEN_FIXTURES_DIR "/objects/xml",
-                                           "textureData.xml", "animations.xml", "partialanimations.xml",
-                                           "rectangulars.xml", "subsprites.xml");
+    return std::make_unique<LoadedObjects>(GEARHAVEN_FIXTURES_DIR "/objects/game",
+                                           GEARHAVEN_FIXTURES_DIR "/objects/xml", "textureData.xml", "animations.xml",
+                                           "partialanimations.xml", "rectangulars.xml", "subsprites.xml");
 }

@@ -33,21 +33,74 @@ LoadedObjects* ShippedTypes::s_objects = nullptr;
 
 // The type names the game's rules name.
 const char* const kHardWiredTypes[] = {
-    "Building_HousePoor", "Building_HouseRich", "Building_Remains", "Building_Road", "Building_RoadBlock",
-    "Building_Pipeline", "Building_BridgeStart", "Building_BridgeTransi", "Building_Townhall", "Building_Taxman",
-    "Building_Extractor", "Building_Capacitor", "Building_AutomatonFactory", "Building_Granary",
-    "Building_Warehouse", "Building_Invisible1x1", "Building_AquaticPlant1x1", "Building_MapBorder",
-    "Building_MapCliff", "Building_Commerce", "Building_Maintenance", "Building_Poacher",
-    "Building_InventorWorkshop", "Building_RoyalGreenHouse", "Building_ZeppelinHangar", "Building_Observatory",
-    "Building_WorldExpo", "Building_PublicBath", "Building_MineCopper", "Building_MineGold", "Building_MineIron",
-    "Building_FarmBarley", "Building_FarmPotatoe", "Building_FarmPumpkin", "Building_FarmWheat",
-    "Building_Copper1x1", "Building_Gold1x1", "Building_Iron1x1", "Building_Copper2x2", "Building_Gold2x2",
-    "Building_Iron2x2", "Building_Tree1x1", "Building_Bush1x1", "Building_Well", "Building_Wash",
-    "Building_Theater", "Building_Herbalist", "Building_Kiosk", "Building_Cafe", "Building_Exorcist",
-    "Building_ArtistWorkshop", "Unit_Carrier", "Unit_GetterFood", "Unit_GetterOther", "Unit_GetterUtensil",
-    "Unit_RandomerMarket", "Unit_RandomerEmporium", "Unit_MigrantPoor", "Unit_MigrantRich", "Unit_EmigrantPoor",
-    "Unit_EmigrantRich", "Unit_CaravanImport", "Unit_CaravanExport", "Unit_Rebel", "Unit_Follower",
-    "Unit_RandomerMaintenance", "Unit_RandomerCafe", "Unit_RandomerPublicBath",
+    "Building_HousePoor",
+    "Building_HouseRich",
+    "Building_Remains",
+    "Building_Road",
+    "Building_RoadBlock",
+    "Building_Pipeline",
+    "Building_BridgeStart",
+    "Building_BridgeTransi",
+    "Building_Townhall",
+    "Building_Taxman",
+    "Building_Extractor",
+    "Building_Capacitor",
+    "Building_AutomatonFactory",
+    "Building_Granary",
+    "Building_Warehouse",
+    "Building_Invisible1x1",
+    "Building_AquaticPlant1x1",
+    "Building_MapBorder",
+    "Building_MapCliff",
+    "Building_Commerce",
+    "Building_Maintenance",
+    "Building_Poacher",
+    "Building_InventorWorkshop",
+    "Building_RoyalGreenHouse",
+    "Building_ZeppelinHangar",
+    "Building_Observatory",
+    "Building_WorldExpo",
+    "Building_PublicBath",
+    "Building_MineCopper",
+    "Building_MineGold",
+    "Building_MineIron",
+    "Building_FarmBarley",
+    "Building_FarmPotatoe",
+    "Building_FarmPumpkin",
+    "Building_FarmWheat",
+    "Building_Copper1x1",
+    "Building_Gold1x1",
+    "Building_Iron1x1",
+    "Building_Copper2x2",
+    "Building_Gold2x2",
+    "Building_Iron2x2",
+    "Building_Tree1x1",
+    "Building_Bush1x1",
+    "Building_Well",
+    "Building_Wash",
+    "Building_Theater",
+    "Building_Herbalist",
+    "Building_Kiosk",
+    "Building_Cafe",
+    "Building_Exorcist",
+    "Building_ArtistWorkshop",
+    "Unit_Carrier",
+    "Unit_GetterFood",
+    "Unit_GetterOther",
+    "Unit_GetterUtensil",
+    "Unit_RandomerMarket",
+    "Unit_RandomerEmporium",
+    "Unit_MigrantPoor",
+    "Unit_MigrantRich",
+    "Unit_EmigrantPoor",
+    "Unit_EmigrantRich",
+    "Unit_CaravanImport",
+    "Unit_CaravanExport",
+    "Unit_Rebel",
+    "Unit_Follower",
+    "Unit_RandomerMaintenance",
+    "Unit_RandomerCafe",
+    "Unit_RandomerPublicBath",
 };
 } // namespace
 
@@ -108,8 +161,8 @@ TEST_F(ShippedTypes, WalkersWalkInEightDirections) {
         ComponentAnimation* animation = prototype->getAnimationComponent();
         ASSERT_TRUE(animation) << type;
         EXPECT_EQ(animation->getVarianceMax(), 1) << type;
-        for (const char* direction : {"North", "East", "South", "West", "North_East", "South_East", "South_West",
-                                      "North_West"}) {
+        for (const char* direction :
+             {"North", "East", "South", "West", "North_East", "South_East", "South_West", "North_West"}) {
             const auto found = animation->getTable().find(std::string("00_Walking_") + direction);
             ASSERT_NE(found, animation->getTable().end()) << type << " " << direction;
             EXPECT_EQ(found->second->m_iFrameCount, 4);
@@ -131,7 +184,8 @@ TEST_F(ShippedTypes, PartialAnimationsAndSubSpritesHaveTheirImages) {
     const SubSprite* carry = walker->getSubSpriteComponent()->getSubSprites().at("Carry")[2];
     EXPECT_TRUE(carry->m_bVisible);
     EXPECT_GT(carry->m_vSize.x, 0.f);
-    const SubSprite* pipe = s_objects->prototype("Building_Road")->getSubSpriteComponent()->getSubSprites().at("Pipeline")[0];
+    const SubSprite* pipe =
+        s_objects->prototype("Building_Road")->getSubSpriteComponent()->getSubSprites().at("Pipeline")[0];
     EXPECT_FLOAT_EQ(pipe->m_vSize.x, 128.f); // the set "Pipeline_Road"
 }
 

@@ -34,7 +34,8 @@ public:
             for (int x = 0; x < width; ++x) {
                 auto* tile = new Tile();
                 tile->setPosition(int2(x, y));
-                const char c = y < int(picture.size()) && x < int(picture[size_t(y)].size()) ? picture[size_t(y)][size_t(x)] : '.';
+                const char c =
+                    y < int(picture.size()) && x < int(picture[size_t(y)].size()) ? picture[size_t(y)][size_t(x)] : '.';
                 setTerrain(tile, c);
                 m_tiles.push_back(tile);
             }
@@ -42,8 +43,8 @@ public:
             const int2 p = tile->getPosition();
             for (int2 d : {int2(-1, 0), int2(0, -1), int2(1, 0), int2(0, 1)})
                 if (Tile* n = at(p + d)) tile->getNeighbours4().push_back(n);
-            for (int2 d : {int2(-1, 0), int2(-1, -1), int2(0, -1), int2(1, -1), int2(1, 0), int2(1, 1), int2(0, 1),
-                           int2(-1, 1)})
+            for (int2 d :
+                 {int2(-1, 0), int2(-1, -1), int2(0, -1), int2(1, -1), int2(1, 0), int2(1, 1), int2(0, 1), int2(-1, 1)})
                 if (Tile* n = at(p + d)) tile->getNeighbours8().push_back(n);
         }
         m_grids.loadSpriteNames({});
@@ -62,13 +63,34 @@ public:
 
     static void setTerrain(Tile* tile, char c) {
         switch (c) {
-        case 's': tile->setTileType(3); tile->setBlocker(Blocker_Sand); break;
-        case 'S': tile->setTileType(3); tile->setBlocker(Blocker_Free); break; // sand that may be built on
-        case 'w': tile->setTileType(4); tile->setBlocker(Blocker_Water); break;
-        case 'd': tile->setTileType(5); tile->setBlocker(Blocker_Water); break;
-        case 'b': tile->setTileType(6); tile->setBlocker(Blocker_Full); break;
-        case 'r': tile->setTileType(10); tile->setBlocker(Blocker_Full); break;
-        default: tile->setTileType(1); tile->setBlocker(Blocker_Free); break;
+        case 's':
+            tile->setTileType(3);
+            tile->setBlocker(Blocker_Sand);
+            break;
+        case 'S':
+            tile->setTileType(3);
+            tile->setBlocker(Blocker_Free);
+            break; // sand that may be built on
+        case 'w':
+            tile->setTileType(4);
+            tile->setBlocker(Blocker_Water);
+            break;
+        case 'd':
+            tile->setTileType(5);
+            tile->setBlocker(Blocker_Water);
+            break;
+        case 'b':
+            tile->setTileType(6);
+            tile->setBlocker(Blocker_Full);
+            break;
+        case 'r':
+            tile->setTileType(10);
+            tile->setBlocker(Blocker_Full);
+            break;
+        default:
+            tile->setTileType(1);
+            tile->setBlocker(Blocker_Free);
+            break;
         }
     }
 
@@ -109,7 +131,8 @@ public:
         if (isRoadType(object->getTypeName()) || object->getTypeName().find("Bridge") != std::string::npos)
             m_grids.removeNode(object);
         m_objects.erase(object->getIndex());
-        m_vCollapseList.erase(std::remove(m_vCollapseList.begin(), m_vCollapseList.end(), object), m_vCollapseList.end());
+        m_vCollapseList.erase(std::remove(m_vCollapseList.begin(), m_vCollapseList.end(), object),
+                              m_vCollapseList.end());
         delete object;
     }
 
@@ -149,7 +172,8 @@ private:
         s.deleteObject = [this](Object* o, bool ghost, bool, int) { remove(o, ghost); };
         s.countPlacedObjects = [this](const std::string& type) {
             return int(std::count_if(m_objects.begin(), m_objects.end(), [&](const auto& entry) {
-                return entry.second->getTypeName() == type && entry.second->getPlacementState() == PlacementState::Placed;
+                return entry.second->getTypeName() == type &&
+                       entry.second->getPlacementState() == PlacementState::Placed;
             }));
         };
         s.getObjectByIndex = [this](int index) -> Object* {

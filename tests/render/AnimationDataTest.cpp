@@ -131,13 +131,19 @@ TEST(SubSpriteCatalog, FillsMissingDirectionsWithCopiesAndMirrors) {
         cliffW(0, 0, 1, 3, 3), odd(0, 0, 1, 4, 4);
     const AtlasMap sprites = {
         {"Subsprite_Ressource_Stone_South", &s},
-        {"Subsprite_Ressource_NS_North", &n}, {"Subsprite_Ressource_NS_South", &s},
-        {"Subsprite_Ressource_EW_East", &e}, {"Subsprite_Ressource_EW_West", &w},
-        {"Subsprite_Ressource_ES_East", &e}, {"Subsprite_Ressource_ES_South", &s},
-        {"Subsprite_Farm_Wheat_1_North", &wheat1}, {"Subsprite_Farm_Wheat_2_North", &wheat2},
-        {"Subsprite_Other_Cliff-1_MapBorder_North", &cliffN}, {"Subsprite_Other_Cliff-1_MapBorder_South", &cliffS},
+        {"Subsprite_Ressource_NS_North", &n},
+        {"Subsprite_Ressource_NS_South", &s},
+        {"Subsprite_Ressource_EW_East", &e},
+        {"Subsprite_Ressource_EW_West", &w},
+        {"Subsprite_Ressource_ES_East", &e},
+        {"Subsprite_Ressource_ES_South", &s},
+        {"Subsprite_Farm_Wheat_1_North", &wheat1},
+        {"Subsprite_Farm_Wheat_2_North", &wheat2},
+        {"Subsprite_Other_Cliff-1_MapBorder_North", &cliffN},
+        {"Subsprite_Other_Cliff-1_MapBorder_South", &cliffS},
         {"Subsprite_Other_Cliff-1_MapBorder_West", &cliffW},
-        {"Subsprite_Ressource_Odd_Up", &odd}, {"Subsprite_Unknown_X_North", &odd},
+        {"Subsprite_Ressource_Odd_Up", &odd},
+        {"Subsprite_Unknown_X_North", &odd},
     };
     SubSpriteCatalog catalog;
     testing::internal::CaptureStderr();

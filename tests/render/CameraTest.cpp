@@ -27,7 +27,8 @@ public:
     }
     ~Answers() { g_viewRotation = 0; }
     void onSettings(const Event_AskForCameraSettings&) {
-        g_eventBus.dispatch(std::make_shared<Event_SendBackCameraSettings>(m_speed, m_zoomStep, m_screen.x, m_screen.y));
+        g_eventBus.dispatch(
+            std::make_shared<Event_SendBackCameraSettings>(m_speed, m_zoomStep, m_screen.x, m_screen.y));
     }
     void onMapSize(const Event_AskForMapSize&) {
         g_eventBus.dispatch(std::make_shared<Event_SendBackMapSize>(m_map.x, m_map.y));

@@ -34,12 +34,17 @@ struct ProgramInputs {
     std::vector<const char*> attributes, uniforms;
 };
 const std::vector<ProgramInputs> kPrograms = {
-    {"background program", {"vertex", "position", "cell", "size"}, {"fTimeIn", "textureSampler", "cameraPos", "cameraZoom"}},
+    {"background program",
+     {"vertex", "position", "cell", "size"},
+     {"fTimeIn", "textureSampler", "cameraPos", "cameraZoom"}},
     {"map program", {"vertex", "position", "cell", "size"}, {"atlasSize", "matrixValueMultiply", "matrixValueAdd"}},
-    {"transitions program", {"vertex", "position", "cell", "size"},
+    {"transitions program",
+     {"vertex", "position", "cell", "size"},
      {"resolution", "atlasSize", "matrixValueMultiply", "matrixValueAdd", "textureSampler0"}},
-    {"basic program", {"vertex", "position", "cell", "size", "fShaderValue", "fState"},
-     {"matrixValueMultiply", "matrixValueAdd", "atlasSize", "fTimeIn", "textureSampler0", "textureSampler18", "textureDot"}},
+    {"basic program",
+     {"vertex", "position", "cell", "size", "fShaderValue", "fState"},
+     {"matrixValueMultiply", "matrixValueAdd", "atlasSize", "fTimeIn", "textureSampler0", "textureSampler18",
+      "textureDot"}},
     {"grid program", {"coord2d"}, {"resolution", "cameraPos", "cameraZoom"}},
 };
 
@@ -62,10 +67,15 @@ public:
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_buffers[1]);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof indices, indices, GL_STATIC_DRAW);
         glBindBuffer(GL_ARRAY_BUFFER, m_buffers[2]);
-        const struct { const char* name; int count; size_t offset; } attributes[] = {
-            {"position", 2, SpriteAttribute::Position}, {"cell", 3, SpriteAttribute::Cell},
-            {"size", 2, SpriteAttribute::Size}, {"fShaderValue", 1, SpriteAttribute::ShaderValue},
-            {"fState", 1, SpriteAttribute::State}};
+        const struct {
+            const char* name;
+            int count;
+            size_t offset;
+        } attributes[] = {{"position", 2, SpriteAttribute::Position},
+                          {"cell", 3, SpriteAttribute::Cell},
+                          {"size", 2, SpriteAttribute::Size},
+                          {"fShaderValue", 1, SpriteAttribute::ShaderValue},
+                          {"fState", 1, SpriteAttribute::State}};
         for (const auto& a : attributes) {
             const GLint location = glGetAttribLocation(program, a.name);
             if (location < 0) continue;
@@ -86,7 +96,8 @@ public:
         glUseProgram(m_program);
         glBindVertexArray(m_vao);
         glBindBuffer(GL_ARRAY_BUFFER, m_buffers[2]);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(records.size() * sizeof(SpriteInstance)), records.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(records.size() * sizeof(SpriteInstance)), records.data(),
+                     GL_STREAM_DRAW);
         glDrawElementsInstanced(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr, GLsizei(records.size()));
         glBindVertexArray(0);
         glBindBuffer(GL_ARRAY_BUFFER, 0);
@@ -234,7 +245,8 @@ TEST(TextureManager, ObjectImagesArePackedNToAnArrayInListOrder) {
         FIBITMAP* bitmap = FreeImage_Allocate(size, size, i == 3 ? 24 : 32);
         FreeImage_Save(FIF_PNG, bitmap, folder.file("img" + std::to_string(i) + ".png").c_str());
         FreeImage_Unload(bitmap);
-        list += "<texture index=\"" + std::to_string(i) + "\" filename=\"img" + std::to_string(i == 9 ? 2 : i) + ".png\"/>";
+        list +=
+            "<texture index=\"" + std::to_string(i) + "\" filename=\"img" + std::to_string(i == 9 ? 2 : i) + ".png\"/>";
     }
     writeTextFile(folder.file("objecttextures.xml"), list + "</textures>");
     PHYSFS_mount(folder.path().c_str(), nullptr, 0);
@@ -327,12 +339,13 @@ TEST(Render, TerrainDiamondsAndABuildingDrawThroughTheShippedShaders) {
     const float atlasH = float(tm.getMapAtlasSize().y);
     for (int y = -3; y <= 4; ++y)
         for (int x = -3; x <= 4; ++x) {
-            int index = 0; // grass
-            if (x == 1 && y == 0) index = 8;  // water
-            if (x == 0 && y == 1) index = 4;  // sand
+            int index = 0;                   // grass
+            if (x == 1 && y == 0) index = 8; // water
+            if (x == 0 && y == 1) index = 4; // sand
             tiles.push_back(terrainTile({x, y}, index, atlasH));
         }
-    std::stable_sort(tiles.begin(), tiles.end(), [](const Sprite& a, const Sprite& b) { return a.m_vPosition.y > b.m_vPosition.y; });
+    std::stable_sort(tiles.begin(), tiles.end(),
+                     [](const Sprite& a, const Sprite& b) { return a.m_vPosition.y > b.m_vPosition.y; });
     terrain.draw(tiles);
 
     // A townhall from the object atlas, through the object program.
@@ -345,7 +358,8 @@ TEST(Render, TerrainDiamondsAndABuildingDrawThroughTheShippedShaders) {
     const GLuint basic = shaders.getProgram("basic program")->m_iProgram;
     InstancedQuad objects(basic);
     setView(basic, w, h);
-    glUniform2f(glGetUniformLocation(basic, "atlasSize"), float(tm.getObjectAtlasSize().x), float(tm.getObjectAtlasSize().y));
+    glUniform2f(glGetUniformLocation(basic, "atlasSize"), float(tm.getObjectAtlasSize().x),
+                float(tm.getObjectAtlasSize().y));
     for (size_t i = 0; i < tm.getObjectTextureArrays().size(); ++i) {
         glUniform1i(glGetUniformLocation(basic, ("textureSampler" + std::to_string(i)).c_str()), GLint(i));
         glActiveTexture(GLenum(GL_TEXTURE0 + i));

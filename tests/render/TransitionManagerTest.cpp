@@ -19,8 +19,8 @@ namespace {
 const std::vector<std::string> kBaseNames = [] {
     std::vector<std::string> names = {"Transition_Full", "Transition_Building", "Transition_ParallelH",
                                       "Transition_ParallelV", "Transition_Corners"};
-    for (const char* family : {"Half", "Corner", "DCorn", "DCornOp", "TCorn", "3Quart", "U", "3QuartsCorn",
-                               "DCornHalf", "CornHalf", "OpCornHalf"})
+    for (const char* family : {"Half", "Corner", "DCorn", "DCornOp", "TCorn", "3Quart", "U", "3QuartsCorn", "DCornHalf",
+                               "CornHalf", "OpCornHalf"})
         for (const char* direction : {"Top", "Right", "Bottom", "Left"})
             names.push_back(std::string("Transition_") + family + direction);
     return names;

@@ -60,8 +60,8 @@ protected:
         shaders = std::make_unique<ShaderManager>();
         camera = std::make_unique<Camera>();
         map = std::make_unique<Map>(camera.get());
-        g_eventBus.dispatch(std::make_shared<Event_SceneLoading>("tutorial.tmx", "shaderList.xml", "", "", "", "", "",
-                                                                 "", "", "", ""));
+        g_eventBus.dispatch(
+            std::make_shared<Event_SceneLoading>("tutorial.tmx", "shaderList.xml", "", "", "", "", "", "", "", "", ""));
         g_eventBus.dispatch(std::make_shared<Event_AskForCameraSettings>());
         g_eventBus.dispatch(std::make_shared<Event_AskForMapSize>());
         transitions = std::make_unique<TransitionManager>(map.get());
@@ -205,7 +205,8 @@ TEST_F(World, TerrainTransitionsGridAndObjectsDrawInTheirLayers) {
     for (int dy = -2; dy <= 2; ++dy)
         for (int dx = -2; dx <= 2; ++dx) {
             const size_t i = size_t(h - 1 - (crossing.y + dy)) * size_t(w) + size_t(crossing.x + dx);
-            if (red(gridded[i]) + green(gridded[i]) + blue(gridded[i]) > red(plain[i]) + green(plain[i]) + blue(plain[i]) + 20)
+            if (red(gridded[i]) + green(gridded[i]) + blue(gridded[i]) >
+                red(plain[i]) + green(plain[i]) + blue(plain[i]) + 20)
                 ++brighter;
         }
     EXPECT_GT(brighter, 0);
@@ -229,9 +230,8 @@ TEST_F(World, TerrainTransitionsGridAndObjectsDrawInTheirLayers) {
     // Objects: the list's order is the draw order, so the larger depth covers the smaller.
     Standing a = building("Building_Townhall_0_0_North", {33, 29});
     Standing b = building("Building_Theater_0_0_North", {33, 29});
-    const float2 probe = a.sprite.m_vPosition +
-                         float2(std::min(a.sprite.m_vSize.x, b.sprite.m_vSize.x) * 0.5f,
-                                std::min(a.sprite.m_vSize.y, b.sprite.m_vSize.y) * 0.3f);
+    const float2 probe = a.sprite.m_vPosition + float2(std::min(a.sprite.m_vSize.x, b.sprite.m_vSize.x) * 0.5f,
+                                                       std::min(a.sprite.m_vSize.y, b.sprite.m_vSize.y) * 0.3f);
     auto drawObjects = [&](std::vector<Sprite*> list) {
         std::sort(list.begin(), list.end(), compareByDepthThenIndex);
         *drawList = list;
@@ -337,16 +337,16 @@ TEST(GridLines, OneLinePerTileEdgeOfTheView) {
     ASSERT_EQ(grid.getIndices().size(), 14u);
     EXPECT_EQ(grid.getIndices().back(), 13u);
     auto vertex = [&](size_t i) { return float2(grid.getVertices()[2 * i], grid.getVertices()[2 * i + 1]); };
-    EXPECT_EQ(vertex(0), float2(64.f, 64.f));        // column 0 from tile (0, 0)
-    EXPECT_EQ(vertex(1), float2(-64.f, 0.f));        // to (0, 2)
-    EXPECT_EQ(vertex(8), float2(64.f, 64.f));        // row 0 from (0, 0)
-    EXPECT_EQ(vertex(9), float2(256.f, -32.f));      // to (3, 0)
+    EXPECT_EQ(vertex(0), float2(64.f, 64.f));   // column 0 from tile (0, 0)
+    EXPECT_EQ(vertex(1), float2(-64.f, 0.f));   // to (0, 2)
+    EXPECT_EQ(vertex(8), float2(64.f, 64.f));   // row 0 from (0, 0)
+    EXPECT_EQ(vertex(9), float2(256.f, -32.f)); // to (3, 0)
     // A quarter turn shows the map 2 tiles wide and 3 deep: 3 column lines and 4 row lines,
     // still on the edges of the drawn tiles.
     grid.buildLines(1);
     ASSERT_EQ(grid.getVertices().size(), 28u);
-    EXPECT_EQ(vertex(1), float2(-128.f, -32.f));     // column 0 ends at view tile (0, 3)
-    EXPECT_EQ(vertex(6), float2(64.f, 64.f));        // row 0 from view tile (0, 0)
-    EXPECT_EQ(vertex(7), float2(192.f, 0.f));        // to (2, 0)
+    EXPECT_EQ(vertex(1), float2(-128.f, -32.f)); // column 0 ends at view tile (0, 3)
+    EXPECT_EQ(vertex(6), float2(64.f, 64.f));    // row 0 from view tile (0, 0)
+    EXPECT_EQ(vertex(7), float2(192.f, 0.f));    // to (2, 0)
     g_mapSize = {0, 0};
 }

@@ -74,9 +74,9 @@ public:
         m_pObjects = std::make_unique<ObjectManager>(m_pMap.get(), nullptr, nullptr, m_pAnimations.get(),
                                                      m_pSubSprites.get(), m_pRectangulars.get(), m_pPartial.get(),
                                                      m_pLua.get(), m_pInhabitants.get(), m_pHistory.get());
-        g_eventBus.dispatch(std::make_shared<Event_SceneLoading>(
-            "city.tmx", "", "", "", "animations.xml", "subsprites.xml", "rectangulars.xml", "partialanimations.xml", "",
-            "", "texturesData.xml"));
+        g_eventBus.dispatch(std::make_shared<Event_SceneLoading>("city.tmx", "", "", "", "animations.xml",
+                                                                 "subsprites.xml", "rectangulars.xml",
+                                                                 "partialanimations.xml", "", "", "texturesData.xml"));
         m_pPartial->loadPartialAnimations();
         m_pAnimations->loadAnimations();
         g_mapEntryTile = m_pMap->getSpawnTile();
@@ -122,7 +122,9 @@ public:
         lua_pop(m_pState, 1);
         return value;
     }
-    void runScript(const std::string& code) { ASSERT_EQ(luaL_dostring(m_pState, code.c_str()), 0) << lua_tostring(m_pState, -1); }
+    void runScript(const std::string& code) {
+        ASSERT_EQ(luaL_dostring(m_pState, code.c_str()), 0) << lua_tostring(m_pState, -1);
+    }
 
     // Placed the way the construction tool places the map's own objects; null when refused.
     Object* place(const std::string& type, int2 tile) {

@@ -32,9 +32,9 @@ TEST(Historic, SlotsFollowTheCalendarRoundAFiveYearRing) {
     };
     // Day number (year x 12 + month - 1) x 30 + day - 1, per sampling period, modulo 5 years.
     const Case cases[] = {
-        {Date(1, 1, 1850), 4, 0},     {Date(30, 3, 1850), 4, 0},  {Date(1, 4, 1850), 4, 1},
-        {Date(30, 12, 1850), 4, 3},   {Date(1, 1, 1851), 4, 4},   {Date(1, 10, 1854), 4, 19},
-        {Date(1, 1, 1855), 4, 0},     {Date(1, 1, 1850), 360, 0}, {Date(2, 1, 1850), 360, 1},
+        {Date(1, 1, 1850), 4, 0},        {Date(30, 3, 1850), 4, 0},  {Date(1, 4, 1850), 4, 1},
+        {Date(30, 12, 1850), 4, 3},      {Date(1, 1, 1851), 4, 4},   {Date(1, 10, 1854), 4, 19},
+        {Date(1, 1, 1855), 4, 0},        {Date(1, 1, 1850), 360, 0}, {Date(2, 1, 1850), 360, 1},
         {Date(30, 12, 1854), 360, 1799}, {Date(1, 1, 1855), 360, 0}, {Date(15, 2, 1851), 12, 13},
     };
     for (const Case& c : cases) {
@@ -88,7 +88,7 @@ TEST(Historic, SumsOverASeasonAndAYear) {
     EXPECT_EQ(manager.sumPreviousSeason(Historic_TaxIncome), 180.f);
     EXPECT_EQ(manager.sumRecentDays(Historic_PoorCapacity, 1), 2.f); // yesterday
     EXPECT_EQ(manager.sumRecentDays(Historic_PoorCapacity, 0), 0.f);
-    EXPECT_EQ(manager.sumRecentDays(Historic_TaxIncome, 89), 0.f);   // no whole season
+    EXPECT_EQ(manager.sumRecentDays(Historic_TaxIncome, 89), 0.f); // no whole season
     EXPECT_EQ(manager.sumRecentDays(Historic_TaxIncome, 180), 180.f + 90.f);
     EXPECT_EQ(manager.sumBetween(Historic_TaxIncome, Date(1, 7, 1850), Date(30, 3, 1851)), 90.f + 90.f + 180.f);
     EXPECT_EQ(manager.sumBetween(Historic_PoorCapacity, Date(29, 12, 1850), Date(2, 1, 1851)), 1.f + 1.f + 2.f + 2.f);

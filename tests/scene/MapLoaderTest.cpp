@@ -43,12 +43,11 @@ TEST(MapLoader, ReadsTheTileTilesetWithSpacingMarginAndProperties) {
         Image image;
     };
     const Row rows[] = {
-        {0, Blocker_Free, 1, {0, 0, 0, 0}, {1, -133, 0}},
-        {1, Blocker_Sand, 7, {0, 1, 2, 3}, {131, -133, 0}},
-        {2, Blocker_Water, 0, {2, 0, 3, 1}, {1, -67, 0}},     // tileType without a value
-        {3, Blocker_Road, 1, {3, 2, 1, 0}, {131, -67, 0}},    // bottom y 66 + 1 + 64 = 131
-        {4, Blocker_Full, 1, {1, 3, 0, 2}, {1, -1, 2}},       // "layer": the image's value
-        {5, Blocker_Free, 4, {1, 1, 1, 1}, {131, -1, 0}},     // an unknown blocker is free land
+        {0, Blocker_Free, 1, {0, 0, 0, 0}, {1, -133, 0}},  {1, Blocker_Sand, 7, {0, 1, 2, 3}, {131, -133, 0}},
+        {2, Blocker_Water, 0, {2, 0, 3, 1}, {1, -67, 0}},  // tileType without a value
+        {3, Blocker_Road, 1, {3, 2, 1, 0}, {131, -67, 0}}, // bottom y 66 + 1 + 64 = 131
+        {4, Blocker_Full, 1, {1, 3, 0, 2}, {1, -1, 2}},    // "layer": the image's value
+        {5, Blocker_Free, 4, {1, 1, 1, 1}, {131, -1, 0}},  // an unknown blocker is free land
     };
     const auto& prototypes = loader.getTilePrototypes();
     ASSERT_EQ(prototypes.size(), 6u);
@@ -105,8 +104,10 @@ TEST(MapLoader, ReadsSizeEntryGroundOverlaysAndObjects) {
         else EXPECT_EQ(tile.getOverlay(), nullptr);
     }
     // A cell of gid 0 or of another tileset's gid adds no object.
-    const std::map<int2, std::string> objects = {{{0, 0}, "Building_MapBorder_1"}, {{0, 2}, "Building_MapCliff"},
-                                                 {{3, 0}, "Building_Tree1x1_0"}, {{3, 2}, "Building_MapBorder_1"}};
+    const std::map<int2, std::string> objects = {{{0, 0}, "Building_MapBorder_1"},
+                                                 {{0, 2}, "Building_MapCliff"},
+                                                 {{3, 0}, "Building_Tree1x1_0"},
+                                                 {{3, 2}, "Building_MapBorder_1"}};
     EXPECT_EQ(loader.getMapObjects(), objects);
 }
 
@@ -118,9 +119,11 @@ TEST(MapLoaderDeathTest, BrokenMapsStopWithAMessageNamingTheMap) {
         const char* message;
     };
     const Case cases[] = {
-        {"an empty ground cell", replaced(small, "<tile gid=\"3\"/><tile gid=\"4\"/>", "<tile gid=\"3\"/><tile gid=\"0\"/>"),
+        {"an empty ground cell",
+         replaced(small, "<tile gid=\"3\"/><tile gid=\"4\"/>", "<tile gid=\"3\"/><tile gid=\"0\"/>"),
          "ALL TILE NEED AN ID: cell \\(1, 1\\) of the layer \"tiles\" has the gid 0"},
-        {"an overlay in the ground layer", replaced(small, "<tile gid=\"3\"/><tile gid=\"4\"/>", "<tile gid=\"7\"/><tile gid=\"4\"/>"),
+        {"an overlay in the ground layer",
+         replaced(small, "<tile gid=\"3\"/><tile gid=\"4\"/>", "<tile gid=\"7\"/><tile gid=\"4\"/>"),
          "cell \\(0, 1\\) of the layer \"tiles\" has the gid 7"},
         {"a terrain without four digits", replaced(small, "terrain=\"1,1,1,1\"", "terrain=\"1,1,,1\""),
          "tile 5 of the tileset \"tiles\" has an unknown terrain \"1,1,,1\""},
@@ -131,14 +134,16 @@ TEST(MapLoaderDeathTest, BrokenMapsStopWithAMessageNamingTheMap) {
         {"an object name without a type", replaced(small, "value=\"Building_MapCliff\"", "value=\"_2\""),
          "tile 2 of the tileset \"objects\" has the object name \"_2\" without an object type"},
         {"an object tile without a name",
-         replaced(small, "<tile id=\"1\"><properties><property name=\"id\" value=\"Building_Tree1x1_0\"/></properties></tile>",
+         replaced(small,
+                  "<tile id=\"1\"><properties><property name=\"id\" value=\"Building_Tree1x1_0\"/></properties></tile>",
                   "<tile id=\"1\"/>"),
          "tile 1 of the tileset \"objects\" has the object name \"\" without an object type"},
         {"a layer that ends early", replaced(small, "<tile gid=\"12\"/><tile gid=\"0\"/>", "<tile gid=\"12\"/>"),
          "a layer holds one \"tile\" element per cell"},
         {"a layer of another size", replaced(small, "name=\"objects\" width=\"4\"", "name=\"objects\" width=\"5\""),
          "the layer \"objects\" has the size of the first layer"},
-        {"a missing tile tileset image", replaced(small, "<image source=\"small_tiles.png\" width=\"260\" height=\"198\" value=\"2\"/>", ""),
+        {"a missing tile tileset image",
+         replaced(small, "<image source=\"small_tiles.png\" width=\"260\" height=\"198\" value=\"2\"/>", ""),
          "xImage != nullptr"},
     };
     MountedMaps maps;

@@ -132,8 +132,9 @@ TEST_F(Migration, SavedTimersAndFactorsOutsideTheirBoundsAreRefused) {
     tinyxml2::XMLDocument good;
     good.InsertEndChild(good.NewElement("objManager"));
     migrants.save(good, good.RootElement());
-    for (const auto& [attribute, value] : {std::pair{"nb", "-7"}, std::pair{"timer", "nan"}, std::pair{"tandomDelayMax", "1e30"},
-                                           std::pair{"nbPerSeason", "-3"}, std::pair{"modificator", "inf"}}) {
+    for (const auto& [attribute, value] :
+         {std::pair{"nb", "-7"}, std::pair{"timer", "nan"}, std::pair{"tandomDelayMax", "1e30"},
+          std::pair{"nbPerSeason", "-3"}, std::pair{"modificator", "inf"}}) {
         tinyxml2::XMLDocument document;
         document.InsertEndChild(good.RootElement()->DeepClone(&document));
         document.RootElement()->FirstChildElement("migrantManager")->SetAttribute(attribute, value);

@@ -131,9 +131,15 @@ TEST(MoneyManager, ACorruptSaveCannotPointPastTheTablesNorHoldSumsBeyondTheBound
         [](tinyxml2::XMLElement* e) { e->SetAttribute("money", 2147483647); },
         [](tinyxml2::XMLElement* e) { e->SetAttribute("loan", -5); },
         [](tinyxml2::XMLElement* e) { e->SetAttribute("payWorkers", "99999999999"); },
-        [](tinyxml2::XMLElement* e) { e->FirstChildElement("nbLarborPerDay")->FirstChildElement("labor")->SetAttribute("nb", 2147483647); },
-        [](tinyxml2::XMLElement* e) { e->FirstChildElement("nbLarborPerDay")->FirstChildElement("labor")->SetAttribute("day", 4); },
-        [](tinyxml2::XMLElement* e) { e->FirstChildElement("nbLarborPerDay")->DeleteChild(e->FirstChildElement("nbLarborPerDay")->LastChild()); },
+        [](tinyxml2::XMLElement* e) {
+            e->FirstChildElement("nbLarborPerDay")->FirstChildElement("labor")->SetAttribute("nb", 2147483647);
+        },
+        [](tinyxml2::XMLElement* e) {
+            e->FirstChildElement("nbLarborPerDay")->FirstChildElement("labor")->SetAttribute("day", 4);
+        },
+        [](tinyxml2::XMLElement* e) {
+            e->FirstChildElement("nbLarborPerDay")->DeleteChild(e->FirstChildElement("nbLarborPerDay")->LastChild());
+        },
     };
     for (size_t i = 0; i < std::size(refused); ++i) EXPECT_THROW(loadEdited(refused[i]), SaveError) << i;
 

@@ -184,7 +184,8 @@ TEST_F(SavedMission, ASavedSceneLoadsIntoAFreshLaunchAsItWas) {
     Object* house = place("Building_HousePoor", spawn);
     ASSERT_NE(house, nullptr);
     Object* road = nullptr;
-    for (const char* type : {"Building_Road", "Building_Road", "Building_Granary", "Building_Well", "Building_Pipeline"}) {
+    for (const char* type :
+         {"Building_Road", "Building_Road", "Building_Granary", "Building_Well", "Building_Pipeline"}) {
         Object* object = place(type, spawn);
         ASSERT_NE(object, nullptr) << type;
         if (std::string(type) == "Building_Road") road = object;
@@ -263,10 +264,10 @@ TEST_F(SavedMission, EveryKindOfObjectComesBackFromASaveAsItWasSaved) {
     launch(1);
     const int2 spawn = scene()->getMap()->getSpawnTile();
     std::vector<Object*> buildings;
-    for (const char* type : {"Building_HousePoor", "Building_HouseRich", "Building_Road", "Building_Road",
-                             "Building_FarmWheat", "Building_Bakery", "Building_Granary", "Building_Market",
-                             "Building_Poacher", "Building_Well", "Building_Townhall", "Building_Pipeline",
-                             "Building_HousePoor"}) {
+    for (const char* type :
+         {"Building_HousePoor", "Building_HouseRich", "Building_Road", "Building_Road", "Building_FarmWheat",
+          "Building_Bakery", "Building_Granary", "Building_Market", "Building_Poacher", "Building_Well",
+          "Building_Townhall", "Building_Pipeline", "Building_HousePoor"}) {
         Object* object = place(type, spawn);
         ASSERT_NE(object, nullptr) << type;
         buildings.push_back(object);
@@ -286,7 +287,8 @@ TEST_F(SavedMission, EveryKindOfObjectComesBackFromASaveAsItWasSaved) {
         Object* walker = objects().createObject(-1, type, house->getPosition() + int2(1, 0), {1, 1});
         ASSERT_NE(walker, nullptr) << type;
         walker->onAddedToMap(false);
-        walker->setPath(std::make_shared<Path>(std::vector<int2>{spawn, spawn + int2(0, 1)}, 1, false, house->getIndex()));
+        walker->setPath(
+            std::make_shared<Path>(std::vector<int2>{spawn, spawn + int2(0, 1)}, 1, false, house->getIndex()));
     }
     scene()->getMoneyManager()->money -= 77;
 

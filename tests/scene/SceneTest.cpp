@@ -74,8 +74,8 @@ TEST_F(RunningMission, TheDayStepRunsItsManagersInOrderWithTheSeasonAndNewYearSt
     launch(1);
     std::vector<std::string> steps;
     scene()->setDayStepObserver([&](const std::string& step) { steps.push_back(step); });
-    const std::vector<std::string> ordinary = {"emperor", "history", "world", "script", "objects",
-                                               "money", "labour", "inhabitants", "buildingWindows"};
+    const std::vector<std::string> ordinary = {"emperor", "history", "world",       "script",         "objects",
+                                               "money",   "labour",  "inhabitants", "buildingWindows"};
 
     calendar().setDate(Date(14, 2, 1851));
     runDays(1);

@@ -65,8 +65,9 @@ public:
     }
 
 private:
-    static constexpr const char* kCreators[] = {"WorkingPlace", "Farm", "Storage", "ResProdBuilding",
-                                                "AutomatonFactory", "Capacitor", "Monument", "InventorWorkshop", "Market",
-                                                "UnitProdBuilding", "CollectorBuilding", "Commerce"};
+    static constexpr const char* kCreators[] = {
+        "WorkingPlace",      "Farm",     "Storage",          "ResProdBuilding", "AutomatonFactory",
+        "Capacitor",         "Monument", "InventorWorkshop", "Market",          "UnitProdBuilding",
+        "CollectorBuilding", "Commerce"};
     CreatorSwap m_swap;
 };

@@ -59,7 +59,8 @@ protected:
         return all;
     }
     bool called(const std::string& call) {
-        for (const std::string& c : calls()) if (c == call) return true;
+        for (const std::string& c : calls())
+            if (c == call) return true;
         return false;
     }
 
@@ -72,13 +73,18 @@ protected:
 
 TEST_F(GameScript, TakesTheNineteenEntryFunctions) {
     for (int f = 0; f < LuaManager::FunctionCount; ++f)
-        EXPECT_TRUE(m_lua->getReference(LuaManager::Function(f)).isFunction()) << LuaManager::functionName(LuaManager::Function(f));
+        EXPECT_TRUE(m_lua->getReference(LuaManager::Function(f)).isFunction())
+            << LuaManager::functionName(LuaManager::Function(f));
     EXPECT_EQ(g_luaManager, m_lua.get());
     EXPECT_EQ(g_luaState, m_state.L());
 }
 
 TEST_F(GameScript, InitGameChoosesTheLanguageOfTheTexts) {
-    struct Case { const char* language; const char* play; const char* house; };
+    struct Case {
+        const char* language;
+        const char* play;
+        const char* house;
+    };
     const Case cases[] = {
         {"English", "Play", "Worker's house"}, {"French", "Jouer", "Maison ouvrière"},
         {"German", "Play", "Worker's house"},  {"Chinese", "Play", "Worker's house"},
@@ -100,8 +106,7 @@ TEST_F(GameScript, TextsByKeyPathWithNumbersAndParameters) {
     EXPECT_EQ(getTextWithParams({"Monument", "InConstruction"}, {"percentageFinish"}, {"42"}),
               "En construction : 42 %");
     m_lua->initGame("English");
-    EXPECT_EQ(getTextWithParams({"Monument", "InConstruction"}, {"percentageFinish"}, {"7"}),
-              "Under construction: 7%");
+    EXPECT_EQ(getTextWithParams({"Monument", "InConstruction"}, {"percentageFinish"}, {"7"}), "Under construction: 7%");
     EXPECT_EQ(getTextWithParams({"Menu", "Play"}, {}, {}), "Play");
 }
 
@@ -130,8 +135,8 @@ TEST_F(GameScript, TextGroupsComeAsTables) {
 TEST_F(GameScript, ResNameIsTheZeroBasedResourceList) {
     const auto names = getConstantStringVector(*m_lua, "resName", false);
     ASSERT_EQ(names->size(), 21u);
-    const std::pair<std::size_t, const char*> fixed[] = {
-        {0, "Potato"}, {4, "Jewels"}, {8, "Utensils"}, {12, "Absinthe"}, {14, "Fish"}, {16, "ElegantOutfits"}};
+    const std::pair<std::size_t, const char*> fixed[] = {{0, "Potato"},    {4, "Jewels"}, {8, "Utensils"},
+                                                         {12, "Absinthe"}, {14, "Fish"},  {16, "ElegantOutfits"}};
     for (const auto& [index, name] : fixed) EXPECT_EQ((*names)[index], name);
     for (const char* name : {"Silk", "Beer", "Steam"})
         EXPECT_NE(std::find(names->begin(), names->end(), name), names->end()) << name;
@@ -172,11 +177,11 @@ TEST_F(GameScript, ObjectDescriptors) {
     EXPECT_EQ(cost, -1.f);
     askObjectDescriptorFloat(*m_lua, "Building_Granary", "cost", cost);
     EXPECT_EQ(cost, 400.f);
-    for (const char* type : {"Building_HousePoor", "Building_Road", "Building_RoadBlock", "Building_AutomatonFactory",
-                             "Building_PublicBath", "Building_MineCopper", "Building_MineGold", "Building_MineIron",
-                             "Building_FarmBarley", "Building_FarmPotatoe", "Building_FarmPumpkin",
-                             "Building_FarmWheat", "Building_WorldExpo", "Building_Observatory",
-                             "Building_ZeppelinHangar", "Building_RoyalGreenHouse", "Unit_CaravanImport"}) {
+    for (const char* type :
+         {"Building_HousePoor", "Building_Road", "Building_RoadBlock", "Building_AutomatonFactory",
+          "Building_PublicBath", "Building_MineCopper", "Building_MineGold", "Building_MineIron", "Building_FarmBarley",
+          "Building_FarmPotatoe", "Building_FarmPumpkin", "Building_FarmWheat", "Building_WorldExpo",
+          "Building_Observatory", "Building_ZeppelinHangar", "Building_RoyalGreenHouse", "Unit_CaravanImport"}) {
         EXPECT_TRUE(m_lua->getObjConstants(type, "creator").isString()) << type;
         if (std::string(type).rfind("Building_", 0) == 0) {
             EXPECT_NE(getText("BotBar", type).rfind("BotBar.", 0), 0u) << type;
@@ -203,7 +208,8 @@ TEST_F(GameScript, MissionInfosForEveryKindOfMission) {
         EXPECT_LT(start, end) << n;
         EXPECT_TRUE(m_lua->getMissionInfos(n, "missionStartInfos").isTable()) << n;
         EXPECT_NE(getText(std::vector<std::string>{"missions", std::to_string(n), "name"}).find("missions."), 0u);
-        EXPECT_NE(getText(std::vector<std::string>{"missions", std::to_string(n), "description"}).find("missions."), 0u);
+        EXPECT_NE(getText(std::vector<std::string>{"missions", std::to_string(n), "description"}).find("missions."),
+                  0u);
     }
     EXPECT_EQ(kinds["tutorial"], 1);
     EXPECT_EQ(kinds["campaign"], 2);
@@ -250,10 +256,11 @@ TEST_F(GameScript, TutorialObjectivesOpenTheNextPartsAndWin) {
     EXPECT_TRUE(called("C_SetTextWindowFromInt,TutoWindow,1,2"));
     m_lua->dailyUpdate(Date(3, 3, 1850)); // no second opening of the same part
     EXPECT_FALSE(called("C_SetTextWindowFromInt,TutoWindow,1,2"));
-    m_state.run("fake.buildings = { Building_HousePoor = 7, Building_FarmPotatoe = 1, Building_Granary = 1,"
-                "  Building_Market = 1, Building_Well = 1, Building_Maintenance = 1, Building_Townhall = 1,"
-                "  Building_Taxman = 1 }"
-                "fake.inhabitants = { Building_HousePoor = 61 }");
+    m_state.run(
+        "fake.buildings = { Building_HousePoor = 7, Building_FarmPotatoe = 1, Building_Granary = 1,"
+        "  Building_Market = 1, Building_Well = 1, Building_Maintenance = 1, Building_Townhall = 1,"
+        "  Building_Taxman = 1 }"
+        "fake.inhabitants = { Building_HousePoor = 61 }");
     m_lua->dailyUpdate(Date(4, 3, 1850));
     const std::vector<std::string> last = calls();
     EXPECT_NE(std::find(last.begin(), last.end(), "C_SetTextWindowFromString,WinWindow,1,"), last.end());
@@ -266,8 +273,9 @@ TEST_F(GameScript, TutorialObjectivesOpenTheNextPartsAndWin) {
 TEST_F(GameScript, TheTutorialExplainsItsNextStepInBothLanguages) {
     useRecorders();
     m_lua->initScene(1, true);
-    m_state.run("fake.buildings = { Building_HousePoor = 6, Building_FarmPotatoe = 1, Building_Granary = 1,"
-                "  Building_Market = 1, Building_Well = 1 }");
+    m_state.run(
+        "fake.buildings = { Building_HousePoor = 6, Building_FarmPotatoe = 1, Building_Granary = 1,"
+        "  Building_Market = 1, Building_Well = 1 }");
     m_lua->dailyUpdate(Date(2, 3, 1850));
     std::string shown;
     for (const std::string& c : calls())
@@ -433,7 +441,6 @@ TEST_F(GameScript, AScriptErrorRaisesTheExceptionAndIsLogged) {
         EXPECT_NE(e.message().find("attempt to compare"), std::string::npos) << e.message();
     }
     EXPECT_NE(readTextFile(testHome() + "/log.txt").find("DailyUpdate"), std::string::npos);
-
 }
 
 // Scripts written into a temporary game folder, for the host's failure paths.

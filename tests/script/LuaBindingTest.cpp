@@ -17,11 +17,14 @@ TEST(LuaFunction, ConvertsArgumentsAndResultsByType) {
     registerLuaFunction(s.L(), "describe", [](int i, float f, bool b, std::string text) {
         return std::to_string(i) + "|" + std::to_string(f).substr(0, 4) + "|" + (b ? "yes" : "no") + "|" + text;
     });
-    struct Case { const char* call; const char* expected; };
+    struct Case {
+        const char* call;
+        const char* expected;
+    };
     const Case cases[] = {
         {"describe(3, 1.5, true, 'a')", "3|1.50|yes|a"},
-        {"describe('12', '2', nil, 7)", "12|2.00|no|7"},     // numeric strings, nil is false, number as text
-        {"describe(2.7, 0, 0, '')", "2|0.00|yes|"},          // truncation; 0 is true in the script
+        {"describe('12', '2', nil, 7)", "12|2.00|no|7"}, // numeric strings, nil is false, number as text
+        {"describe(2.7, 0, 0, '')", "2|0.00|yes|"},      // truncation; 0 is true in the script
         {"describe(-2.7, 0, false, 'x')", "-2|0.00|no|x"},
     };
     for (const Case& c : cases) EXPECT_EQ(s.eval(c.call).toString(), c.expected) << c.call;
@@ -140,12 +143,15 @@ TEST(ValueClasses, Int2ArithmeticLeavesItsOperandsAlone) {
 TEST(ValueClasses, DatesCompareInCalendarOrderThroughEveryOperator) {
     ScriptState s;
     s.run("a = Date(30, 1, 1850); b = Date(1, 2, 1850); c = Date(31, 12, 1850)");
-    struct Case { const char* expression; bool expected; };
+    struct Case {
+        const char* expression;
+        bool expected;
+    };
     const Case cases[] = {
-        {"a < b", true}, {"b < a", false}, {"a <= a", true}, {"b <= a", false},
-        {"b > a", true}, {"a > b", false}, {"a >= a", true}, {"a >= b", false},
-        {"c == Date(1, 1, 1851)", true}, {"a == b", false}, {"c > b", true},
-        {"c.m_iDay == 1 and c.m_iMonth == 1 and c.m_iYear == 1851", true},
+        {"a < b", true},   {"b < a", false},  {"a <= a", true},
+        {"b <= a", false}, {"b > a", true},   {"a > b", false},
+        {"a >= a", true},  {"a >= b", false}, {"c == Date(1, 1, 1851)", true},
+        {"a == b", false}, {"c > b", true},   {"c.m_iDay == 1 and c.m_iMonth == 1 and c.m_iYear == 1851", true},
     };
     for (const Case& c : cases) EXPECT_EQ(s.eval(c.expression).toBool(), c.expected) << c.expression;
     s.run("a.m_iYear = 1900");

@@ -35,25 +35,55 @@ namespace {
 TEST(ScriptApi, SceneFunctionsRaiseAnErrorWithoutAMission) {
     ScriptState script;
     const char* const calls[] = {
-        "C_GetTime()", "C_GetDate()", "C_NewEmperor(3, 1, 'k', {}, 'n')", "C_SetEmperorRep(2)",
-        "C_SetEmperorName('n')", "C_RequestMoney(500, 60, 3, 2, 0, 'req')", "C_RequestRes(4, 2.5, 30, 3, 1, 0, 'res')",
-        "C_GetInhabitant('Building_HousePoor')", "C_GetLabourMissing()", "C_GetUnemployment()", "C_GetHappiness()",
-        "C_ActiveHappiness(true)", "C_AddHappinessModif(10, 5)", "C_SetTimerNoWorker(3)", "C_KillPercentPop(0.5)",
-        "C_SetInactiveIDs({})", "C_SetReactiveIDs({})", "C_GetNbAutomaton()", "C_GetBuildingNumber('x')",
-        "C_GetHouseLevelNb('x', 1)", "C_GetHouseInhabNb('x', 1)", "C_GetMonumentLevel('x')", "C_GetCollapsePos()",
-        "C_GetCollapseNb()", "C_ForceCollapse('Building_Well', 1)", "C_ForceGhost('Building_HousePoor', 1)",
-        "C_ActiveMaintenance(true)", "C_ActiveGhost(true)", "C_GetLastOutZone()",
-        "C_SetMigrantPerSeason(3)", "C_SetMigrantModificator(1)", "C_GetMoney()", "C_SetCanLoan(true)",
-        "C_AddRes(0, 1)", "C_DeleteRes(0, 1)", "C_ResInGlobalInvent(0)", "C_GetHistoricDelay(0, 30, -1)", "C_GetProd(30, 0)",
+        "C_GetTime()",
+        "C_GetDate()",
+        "C_NewEmperor(3, 1, 'k', {}, 'n')",
+        "C_SetEmperorRep(2)",
+        "C_SetEmperorName('n')",
+        "C_RequestMoney(500, 60, 3, 2, 0, 'req')",
+        "C_RequestRes(4, 2.5, 30, 3, 1, 0, 'res')",
+        "C_GetInhabitant('Building_HousePoor')",
+        "C_GetLabourMissing()",
+        "C_GetUnemployment()",
+        "C_GetHappiness()",
+        "C_ActiveHappiness(true)",
+        "C_AddHappinessModif(10, 5)",
+        "C_SetTimerNoWorker(3)",
+        "C_KillPercentPop(0.5)",
+        "C_SetInactiveIDs({})",
+        "C_SetReactiveIDs({})",
+        "C_GetNbAutomaton()",
+        "C_GetBuildingNumber('x')",
+        "C_GetHouseLevelNb('x', 1)",
+        "C_GetHouseInhabNb('x', 1)",
+        "C_GetMonumentLevel('x')",
+        "C_GetCollapsePos()",
+        "C_GetCollapseNb()",
+        "C_ForceCollapse('Building_Well', 1)",
+        "C_ForceGhost('Building_HousePoor', 1)",
+        "C_ActiveMaintenance(true)",
+        "C_ActiveGhost(true)",
+        "C_GetLastOutZone()",
+        "C_SetMigrantPerSeason(3)",
+        "C_SetMigrantModificator(1)",
+        "C_GetMoney()",
+        "C_SetCanLoan(true)",
+        "C_AddRes(0, 1)",
+        "C_DeleteRes(0, 1)",
+        "C_ResInGlobalInvent(0)",
+        "C_GetHistoricDelay(0, 30, -1)",
+        "C_GetProd(30, 0)",
     };
     for (const char* call : calls) {
         const std::string name = std::string(call).substr(0, std::string(call).find('('));
-        EXPECT_NE(script.errorOf(call).find(name + " needs a running mission"), std::string::npos) << script.errorOf(call);
+        EXPECT_NE(script.errorOf(call).find(name + " needs a running mission"), std::string::npos)
+            << script.errorOf(call);
     }
     // Without windows what would be shown is not shown; the arguments are still checked.
-    script.run("C_SetObjectives('x') C_PopUp('k', int2(1, 2)) C_ActiveGUI('b', true) C_PlaySound('x')"
-               "C_SetTextWindowFromString('EventWindow', 1, 'k') C_SetTextWindowFromInt('TutoWindow', 1, 1)"
-               "C_SetTributInfos(1, {4}, {2.5})");
+    script.run(
+        "C_SetObjectives('x') C_PopUp('k', int2(1, 2)) C_ActiveGUI('b', true) C_PlaySound('x')"
+        "C_SetTextWindowFromString('EventWindow', 1, 'k') C_SetTextWindowFromInt('TutoWindow', 1, 1)"
+        "C_SetTributInfos(1, {4}, {2.5})");
     EXPECT_NE(script.errorOf("C_SetTributInfos(1, {'x'}, {})"), "");
     EXPECT_NE(script.errorOf("C_PopUp('k', 5)"), "");
     // The world's trade is not there yet: its functions say so.
@@ -318,7 +348,8 @@ TEST_F(ScriptApiInMission, PopulationLabourAndHappinessOfTheTown) {
     run("C_SetTimerNoWorker(12)");
     EXPECT_EQ(people->getTimerNoWorker(), 12);
     run("C_SetTimerNoWorker(0)");
-    run("C_SetInactiveIDs({'Building_Well', 'Building_Market', 'Building_Farm'}) C_SetReactiveIDs({'Building_Market'})");
+    run("C_SetInactiveIDs({'Building_Well', 'Building_Market', 'Building_Farm'}) "
+        "C_SetReactiveIDs({'Building_Market'})");
     EXPECT_EQ(people->getInactiveIDs(), (std::vector<std::string>{"Building_Well", "Building_Farm"}));
     run("C_SetInactiveIDs(3)");
     EXPECT_TRUE(people->getInactiveIDs().empty());
@@ -356,13 +387,15 @@ TEST_F(ScriptApiInMission, BuildingsTreasuryAndHistoryOfTheTown) {
     // One house stands a level up.
     ASSERT_EQ(houses[0]->getLevel(), 1);
     EXPECT_EQ(number("C_GetHouseLevelNb('Building_HousePoor', 0)"), placedHouses);
-    EXPECT_EQ(number("C_GetHouseLevelNb('Building_HousePoor', 1)"), objects->countHousesAtLevel(1, "Building_HousePoor"));
+    EXPECT_EQ(number("C_GetHouseLevelNb('Building_HousePoor', 1)"),
+              objects->countHousesAtLevel(1, "Building_HousePoor"));
     EXPECT_GE(number("C_GetHouseLevelNb('Building_HousePoor', 1)"), 1);
     EXPECT_LT(number("C_GetHouseLevelNb('Building_HousePoor', 1)"), placedHouses);
     const int inhabitants = objects->countInhabitantsAtLevel(0, "Building_HousePoor");
     ASSERT_GE(inhabitants, 32);
     EXPECT_EQ(number("C_GetHouseInhabNb('Building_HousePoor', 0)"), inhabitants);
-    EXPECT_EQ(number("C_GetHouseInhabNb('Building_HousePoor', 1)"), objects->countInhabitantsAtLevel(1, "Building_HousePoor"));
+    EXPECT_EQ(number("C_GetHouseInhabNb('Building_HousePoor', 1)"),
+              objects->countInhabitantsAtLevel(1, "Building_HousePoor"));
     EXPECT_GE(number("C_GetHouseInhabNb('Building_HousePoor', 1)"), houses[0]->getInhabitants());
     EXPECT_EQ(number("C_GetMonumentLevel('NoSuchMonument')"), 0);
 

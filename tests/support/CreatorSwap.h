@@ -16,10 +16,8 @@ public:
     ~CreatorSwap() {
         // Newest first, so a creator replaced twice ends with its original.
         for (auto it = m_saved.rbegin(); it != m_saved.rend(); ++it) {
-            if (it->second)
-                ObjectFactory::registerCreator(it->first, std::move(it->second));
-            else
-                ObjectFactory::unregisterCreator(it->first);
+            if (it->second) ObjectFactory::registerCreator(it->first, std::move(it->second));
+            else ObjectFactory::unregisterCreator(it->first);
         }
     }
 

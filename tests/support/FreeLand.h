@@ -17,7 +17,8 @@ inline int2 freeSquareNearTheMiddle(Map& map, int size) {
                 for (int y = at.y - size - 1; y <= at.y + 1 && free; ++y)
                     for (int x = at.x - size - 1; x <= at.x + 1 && free; ++x) {
                         Tile* tile = map.getTile(x, y);
-                        free = tile && !tile->getObject() && tile->getBlocker() == Blocker_Free && tile->getUnits().empty();
+                        free = tile && !tile->getObject() && tile->getBlocker() == Blocker_Free &&
+                               tile->getUnits().empty();
                     }
                 if (free) return at;
             }

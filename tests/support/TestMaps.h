@@ -13,25 +13,29 @@ inline std::string testMapText(const std::vector<std::string>& rows, int spawnX,
         const char* blocker;
         int tileType;
     };
-    static const Kind kinds[] = {{'.', "free", 1}, {'s', "sand", 2}, {'w', "water", 4}, {'#', "full", 1}, {'r', "road", 1},
-                                  {'b', "full", 6}};
+    static const Kind kinds[] = {{'.', "free", 1}, {'s', "sand", 2}, {'w', "water", 4},
+                                 {'#', "full", 1}, {'r', "road", 1}, {'b', "full", 6}};
     constexpr int kKinds = int(sizeof(kinds) / sizeof(kinds[0]));
-    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<map version=\"1.2\" orientation=\"isometric\" "
-                       "renderorder=\"right-down\" width=\"" +
-                       std::to_string(width) + "\" height=\"" + std::to_string(height) +
-                       "\" tilewidth=\"128\" tileheight=\"64\">\n<properties><property name=\"spawnX\" type=\"int\" "
-                       "value=\"" +
-                       std::to_string(spawnX) + "\"/><property name=\"spawnY\" type=\"int\" value=\"" +
-                       std::to_string(spawnY) +
-                       "\"/></properties>\n<tileset firstgid=\"1\" name=\"tiles\" tilewidth=\"128\" tileheight=\"64\" "
-                       "tilecount=\"" + std::to_string(kKinds) + "\" columns=\"" + std::to_string(kKinds) +
-            "\">\n<image source=\"t.png\" width=\"" + std::to_string(128 * kKinds) +
-            "\" height=\"64\" value=\"0\"/>\n";
+    std::string text =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<map version=\"1.2\" orientation=\"isometric\" "
+        "renderorder=\"right-down\" width=\"" +
+        std::to_string(width) + "\" height=\"" + std::to_string(height) +
+        "\" tilewidth=\"128\" tileheight=\"64\">\n<properties><property name=\"spawnX\" type=\"int\" "
+        "value=\"" +
+        std::to_string(spawnX) + "\"/><property name=\"spawnY\" type=\"int\" value=\"" + std::to_string(spawnY) +
+        "\"/></properties>\n<tileset firstgid=\"1\" name=\"tiles\" tilewidth=\"128\" tileheight=\"64\" "
+        "tilecount=\"" +
+        std::to_string(kKinds) + "\" columns=\"" + std::to_string(kKinds) + "\">\n<image source=\"t.png\" width=\"" +
+        std::to_string(128 * kKinds) + "\" height=\"64\" value=\"0\"/>\n";
     for (int i = 0; i < kKinds; ++i) {
         const std::string k = std::to_string(i);
-        text += "<tile id=\"" + k + "\" terrain=\"" + k + "," + k + "," + k + "," + k + "\"><properties>"
-                "<property name=\"blocker\" value=\"" + kinds[i].blocker + "\"/><property name=\"tileType\" type=\"int\" "
-                "value=\"" + std::to_string(kinds[i].tileType) + "\"/></properties></tile>\n";
+        text += "<tile id=\"" + k + "\" terrain=\"" + k + "," + k + "," + k + "," + k +
+                "\"><properties>"
+                "<property name=\"blocker\" value=\"" +
+                kinds[i].blocker +
+                "\"/><property name=\"tileType\" type=\"int\" "
+                "value=\"" +
+                std::to_string(kinds[i].tileType) + "\"/></properties></tile>\n";
     }
     text += "</tileset>\n<layer id=\"1\" name=\"tiles\" width=\"" + std::to_string(width) + "\" height=\"" +
             std::to_string(height) + "\">\n<data>\n";

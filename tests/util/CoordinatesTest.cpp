@@ -9,7 +9,10 @@
 namespace {
 struct MapSize {
     explicit MapSize(int2 size) { g_mapSize = size; }
-    ~MapSize() { g_mapSize = {0, 0}; g_viewRotation = 0; }
+    ~MapSize() {
+        g_mapSize = {0, 0};
+        g_viewRotation = 0;
+    }
 };
 } // namespace
 
@@ -37,8 +40,7 @@ TEST(Coordinates, TileToScreenAndBackAreOffsetByOneRow) {
     g_viewRotation = 0;
     EXPECT_EQ(tileToScreen({3, 1}), float2(128.f, -128.f));
     for (int a = 0; a < 6; ++a)
-        for (int b = 0; b < 6; ++b)
-            EXPECT_EQ(screenToTile(tileToScreen({a, b})), int2(a, b + 1));
+        for (int b = 0; b < 6; ++b) EXPECT_EQ(screenToTile(tileToScreen({a, b})), int2(a, b + 1));
     EXPECT_EQ(screenToTileUnrounded({128.f, -128.f}), int2(3, 1));
 }
 
@@ -60,16 +62,23 @@ TEST(Coordinates, RotationAwareHelpers) {
 
 TEST(Coordinates, DrawOrderIsDepthThenLargerYFirst) {
     Sprite a, b, c;
-    a.m_fDepth = 2; a.m_vPosition.y = 0;
-    b.m_fDepth = 1; b.m_vPosition.y = 0;
-    c.m_fDepth = 2; c.m_vPosition.y = 50;
+    a.m_fDepth = 2;
+    a.m_vPosition.y = 0;
+    b.m_fDepth = 1;
+    b.m_vPosition.y = 0;
+    c.m_fDepth = 2;
+    c.m_vPosition.y = 50;
     std::vector<const Sprite*> list{&a, &b, &c};
     std::stable_sort(list.begin(), list.end(), compareByDepthThenIndex);
     EXPECT_EQ(list, (std::vector<const Sprite*>{&b, &c, &a}));
 
     Sprite s;
-    s.m_vPosition = {1, 2}; s.m_vSize = {3, 4}; s.m_vCell = {5, 6, 7};
-    s.m_fDepth = 5; s.m_fShaderValue = 1; s.m_fState = 1;
+    s.m_vPosition = {1, 2};
+    s.m_vSize = {3, 4};
+    s.m_vCell = {5, 6, 7};
+    s.m_fDepth = 5;
+    s.m_fShaderValue = 1;
+    s.m_fState = 1;
     std::unique_ptr<Sprite> copy(s.clone());
     EXPECT_EQ(copy->m_vPosition, s.m_vPosition);
     EXPECT_EQ(copy->m_vCell, s.m_vCell);

@@ -17,8 +17,7 @@ TEST(ListFilesWithExtension, KeepsExactSuffixesAndSearchesDotlessFolders) {
     fs::create_symlink(dir.path(), dir.file("loop")); // never followed
     auto files = *listFilesWithExtension(dir.path(), ".xml");
     std::sort(files.begin(), files.end());
-    EXPECT_EQ(files, (std::vector<std::string>{dir.file("a.xml"), dir.file("b.xml.xml"),
-                                               dir.file("xml/inner.xml")}));
+    EXPECT_EQ(files, (std::vector<std::string>{dir.file("a.xml"), dir.file("b.xml.xml"), dir.file("xml/inner.xml")}));
     EXPECT_TRUE(listFilesWithExtension(dir.file("missing"), ".xml")->empty());
 }
 

@@ -32,9 +32,8 @@ struct Record {
         static const SaveFields<Point> point("point", "A point.", [](SaveFields<Point>& f) {
             f.number("x", &Point::x, 0, 9).number("y", &Point::y, 0, 9);
         });
-        static const SaveFields<bool> month("month", "A month.", [](SaveFields<bool>& f) {
-            f.flag("on", [](bool& on) -> bool& { return on; });
-        });
+        static const SaveFields<bool> month(
+            "month", "A month.", [](SaveFields<bool>& f) { f.flag("on", [](bool& on) -> bool& { return on; }); });
         static const SaveFields<Record> fields("record", "A record.", [](SaveFields<Record>& f) {
             f.number("count", &Record::count, -5, 5)
                 .number("serial", &Record::serial)
@@ -42,7 +41,8 @@ struct Record {
                 .number("time", &Record::time)
                 .flag("open", &Record::open)
                 .text("kind", &Record::kind, {"a", "b"})
-                .computed<int>("written", [](Record& r) { return r.written; }, {}, 0, 9, "read elsewhere")
+                .computed<int>(
+                    "written", [](Record& r) { return r.written; }, {}, 0, 9, "read elsewhere")
                 .sub("at", &Record::at, point)
                 .list("steps", "step", &Record::steps, point)
                 .matchedList("months", "month", &Record::months, month)
@@ -80,10 +80,11 @@ std::string refusal(const std::string& text) {
     return "taken";
 }
 
-const std::string kSaved = "<record count=\"-3\" serial=\"4000000000\" share=\"0.1\" time=\"0.10000000000000001\" "
-                           "open=\"1\" kind=\"b\" written=\"7\" owner=\"12\"><at x=\"1\" y=\"2\"/><steps><step x=\"3\" "
-                           "y=\"4\"/><step x=\"5\" y=\"6\"/></steps><months><month on=\"1\"/><month on=\"0\"/><month "
-                           "on=\"1\"/></months></record>";
+const std::string kSaved =
+    "<record count=\"-3\" serial=\"4000000000\" share=\"0.1\" time=\"0.10000000000000001\" "
+    "open=\"1\" kind=\"b\" written=\"7\" owner=\"12\"><at x=\"1\" y=\"2\"/><steps><step x=\"3\" "
+    "y=\"4\"/><step x=\"5\" y=\"6\"/></steps><months><month on=\"1\"/><month on=\"0\"/><month "
+    "on=\"1\"/></months></record>";
 } // namespace
 
 // Numbers are written as tinyxml2 writes their C++ type, so a saved document keeps its form.
@@ -134,12 +135,15 @@ TEST(SaveFields, ABadValueRefusesTheLoadNamingIt) {
         {edited("kind=\"b\"", "kind=\"c\""), "<record> attribute \"kind\" = \"c\" is not an allowed value"},
         {edited("count=\"-3\" ", ""), "<record> has no attribute \"count\""},
         {edited("<at x=\"1\" y=\"2\"/>", ""), "<record> has no <at> element"},
-        {edited("<step x=\"5\" y=\"6\"/>", "<step x=\"5\" y=\"10\"/>"), "<step> attribute \"y\" = \"10\" lies outside 0 .. 9"},
+        {edited("<step x=\"5\" y=\"6\"/>", "<step x=\"5\" y=\"10\"/>"),
+         "<step> attribute \"y\" = \"10\" lies outside 0 .. 9"},
         {edited("<month on=\"0\"/>", ""), "<months> holds 2 <month> where 3 belong"},
-        {edited("<month on=\"0\"/>", "<month on=\"0\"/><month on=\"0\"/>"), "<month> is one more than the 3 that belong"},
+        {edited("<month on=\"0\"/>", "<month on=\"0\"/><month on=\"0\"/>"),
+         "<month> is one more than the 3 that belong"},
         {edited("owner=\"12\"", "owner=\"100\""), "\"owner\" = \"100\" lies outside 0 .. 99"},
     };
-    for (const auto& [text, message] : cases) EXPECT_NE(refusal(text).find(message), std::string::npos) << refusal(text);
+    for (const auto& [text, message] : cases)
+        EXPECT_NE(refusal(text).find(message), std::string::npos) << refusal(text);
 
     // A closed record has no owner to read.
     EXPECT_EQ(loaded(edited("open=\"1\" ", "open=\"0\" ").replace(kSaved.find("owner") - 1, 11, "")).owner, -1);

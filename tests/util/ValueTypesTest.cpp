@@ -7,13 +7,13 @@
 #include <tinyxml2.h>
 
 TEST(Date, NormalisesDayBeforeMonth) {
-    struct Case { int d, m, y; Date expected; };
+    struct Case {
+        int d, m, y;
+        Date expected;
+    };
     const Case cases[] = {
-        {31, 12, 1850, Date(1, 1, 1851)},
-        {0, 1, 1850, Date(30, 12, 1849)},
-        {61, 0, 1850, Date(1, 2, 1850)},
-        {15, 6, 1850, Date(15, 6, 1850)},
-        {-30, 1, 1850, Date(30, 11, 1849)},
+        {31, 12, 1850, Date(1, 1, 1851)}, {0, 1, 1850, Date(30, 12, 1849)},   {61, 0, 1850, Date(1, 2, 1850)},
+        {15, 6, 1850, Date(15, 6, 1850)}, {-30, 1, 1850, Date(30, 11, 1849)},
     };
     for (const Case& c : cases) {
         const Date d(c.d, c.m, c.y);

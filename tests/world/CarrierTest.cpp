@@ -116,7 +116,8 @@ TEST(Carrier, IncomingIsRecordedAndReleasedInPairsAlsoAcrossSaveAndLoad) {
     // Its removal gives back exactly what it had recorded.
     EXPECT_FLOAT_EQ(incomingOf(town.granary, kPotato), 600.f);
 
-    Carrier* loaded = dynamic_cast<Carrier*>(town.objects().createObject(element->IntAttribute("index"), "Unit_Carrier", at, {1, 1}));
+    Carrier* loaded =
+        dynamic_cast<Carrier*>(town.objects().createObject(element->IntAttribute("index"), "Unit_Carrier", at, {1, 1}));
     ASSERT_TRUE(loaded);
     loaded->load(document, element);
     loaded->onAddedToMap(true);

@@ -227,8 +227,8 @@ TEST_F(PlayWithSteam, APlayerBuildsAHouseARoadAPipelineAndABridgeAndDemolishes) 
     const int roadNetwork = grids().getNetworkId(area, "Building_Road");
     EXPECT_NE(roadNetwork, -1);
     EXPECT_EQ(grids().getNetworkId(area + int2(9, 0), "Building_Road"), roadNetwork);
-    EXPECT_EQ(linksOf(area, "Building_Road"), 1);               // an end
-    EXPECT_EQ(linksOf(area + int2(4, 0), "Building_Road"), 2);  // a straight middle piece
+    EXPECT_EQ(linksOf(area, "Building_Road"), 1);              // an end
+    EXPECT_EQ(linksOf(area + int2(4, 0), "Building_Road"), 2); // a straight middle piece
     EXPECT_EQ(linksOf(area + int2(9, 0), "Building_Road"), 1);
     cash = money();
 

@@ -66,7 +66,8 @@ TEST(Getter, ReservesWholeHundredsOfWhatTheMarketLacksAndTheStorageCanSpare) {
         home.remove(home.getQuantity(kPotato), kPotato);
         home.add(c.atMarket, kPotato);
         getter->computeNeeds();
-        EXPECT_FLOAT_EQ(getter->getReservation(kPotato), c.expected) << c.inStorage << " " << c.carried << " " << c.atMarket;
+        EXPECT_FLOAT_EQ(getter->getReservation(kPotato), c.expected)
+            << c.inStorage << " " << c.carried << " " << c.atMarket;
     }
 
     // A storage keeping 300 back from getters spares 200 of its 500.
@@ -149,7 +150,8 @@ TEST(Getter, ReservationsComeBackOnceAfterSaveAndLoadAndGoWithTheGetter) {
     town.objects().deleteObject(getter, false, false, 0);
     EXPECT_FLOAT_EQ(reservedOf(town.far, kPotato), 0.f);
 
-    auto* loaded = dynamic_cast<Getter*>(town.objects().createObject(element->IntAttribute("index"), "Unit_GetterFood", at, {1, 1}));
+    auto* loaded = dynamic_cast<Getter*>(
+        town.objects().createObject(element->IntAttribute("index"), "Unit_GetterFood", at, {1, 1}));
     ASSERT_TRUE(loaded);
     loaded->load(document, element);
     loaded->onAddedToMap(true);

@@ -53,7 +53,8 @@ TEST(MigrationOnScreen, AnImmigrantWalksFromTheEntryToANewHouseAndOneWhoseHouseG
     const int2 size = objects.getMap()->getSize();
     const auto freeTile = [&](int2 t) {
         const Tile* tile = objects.getTile(t.x, t.y);
-        return tile && !tile->getObject() && tile->getBlocker() == Blocker_Free && objects.getZoneManager()->isInZone(t);
+        return tile && !tile->getObject() && tile->getBlocker() == Blocker_Free &&
+               objects.getZoneManager()->isInZone(t);
     };
     int2 step(entry.x < size.x / 2 ? 1 : -1, 0);
     if (!freeTile(entry + step)) step = int2(0, entry.y < size.y / 2 ? 1 : -1);
@@ -92,7 +93,8 @@ TEST(MigrationOnScreen, AnImmigrantWalksFromTheEntryToANewHouseAndOneWhoseHouseG
     harness.setFrameTime(33);
 
     // Within a few game days the migrant sets out from the entry; nobody moves in at once.
-    ASSERT_TRUE(runUntil(harness, [&] { return migrantFor(objects, house) != nullptr; }, 6000));
+    ASSERT_TRUE(runUntil(
+        harness, [&] { return migrantFor(objects, house) != nullptr; }, 6000));
     Migrant* migrant = migrantFor(objects, house);
     EXPECT_LE(distance(migrant->getPosition(), entry), 1);
     EXPECT_EQ(house->getInhabitants(), 0);
@@ -106,12 +108,14 @@ TEST(MigrationOnScreen, AnImmigrantWalksFromTheEntryToANewHouseAndOneWhoseHouseG
     EXPECT_EQ(house->getInhabitants(), 0);
 
     // It walks in and fills the house.
-    ASSERT_TRUE(runUntil(harness, [&] { return objects.getObjectByIndex(index) == nullptr; }, 4000));
+    ASSERT_TRUE(runUntil(
+        harness, [&] { return objects.getObjectByIndex(index) == nullptr; }, 4000));
     EXPECT_GT(house->getInhabitants(), 0);
     EXPECT_EQ(house->getInhabitants(), house->getInhabitantMax());
 
     // The other house's migrant turns back when the house is demolished on its way.
-    ASSERT_TRUE(runUntil(harness, [&] { return migrantFor(objects, doomed) != nullptr; }, 6000));
+    ASSERT_TRUE(runUntil(
+        harness, [&] { return migrantFor(objects, doomed) != nullptr; }, 6000));
     Migrant* leaving = migrantFor(objects, doomed);
     const int leavingIndex = leaving->getIndex();
     harness.frames(20);
@@ -122,10 +126,13 @@ TEST(MigrationOnScreen, AnImmigrantWalksFromTheEntryToANewHouseAndOneWhoseHouseG
     ASSERT_TRUE(leaving->getPath());
     EXPECT_EQ(leaving->getPath()->m_vCoords.front(), entry);
     int2 last = leaving->getPosition();
-    ASSERT_TRUE(runUntil(harness, [&] {
-        if (Object* m = objects.getObjectByIndex(leavingIndex)) last = m->getPosition();
-        return objects.getObjectByIndex(leavingIndex) == nullptr;
-    }, 4000));
+    ASSERT_TRUE(runUntil(
+        harness,
+        [&] {
+            if (Object* m = objects.getObjectByIndex(leavingIndex)) last = m->getPosition();
+            return objects.getObjectByIndex(leavingIndex) == nullptr;
+        },
+        4000));
     EXPECT_LE(distance(last, entry), 2);
     EXPECT_EQ(house->getInhabitants(), inhabitants);
 }

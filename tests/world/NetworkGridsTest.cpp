@@ -226,9 +226,8 @@ TEST(NetworksAfterLoading, PiecesReadBackFromASaveRebuildTheSameNetworks) {
     size_t i = 0;
     for (tinyxml2::XMLElement* element = root->FirstChildElement("obj"); element;
          element = element->NextSiblingElement("obj"), ++i) {
-        Road* piece = pieces[i].type == "Building_RoadBlock"
-                          ? loaded.ghost<RoadBlock>(pieces[i].type, pieces[i].tile)
-                          : loaded.ghost<Road>(pieces[i].type, pieces[i].tile);
+        Road* piece = pieces[i].type == "Building_RoadBlock" ? loaded.ghost<RoadBlock>(pieces[i].type, pieces[i].tile)
+                                                             : loaded.ghost<Road>(pieces[i].type, pieces[i].tile);
         piece->load(document, element);
         piece->onAddedToMap(true);
     }

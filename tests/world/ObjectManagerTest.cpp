@@ -50,7 +50,9 @@ TEST(ObjectRegistry, ATakenIndexOrAnUnknownObjectIsReportedAndChangesNothing) {
     ObjectManager& objects = world.objects();
     Object* first = objects.createObject(5, "Building_Well", {3, 3}, {1, 1});
     Object* second = nullptr;
-    const std::string taken = capturedStderr([&] { second = objects.createObject(5, "Building_Well", {4, 3}, {1, 1}); });
+    const std::string taken = capturedStderr([&] {
+        second = objects.createObject(5, "Building_Well", {4, 3}, {1, 1});
+    });
     EXPECT_NE(taken.find("Assertion `bIndiceFree` failed in Object\\ObjectManager\\objectmanager line 614: \n"
                          "Indice for object not free !"),
               std::string::npos);
@@ -102,8 +104,8 @@ TEST(ObjectRegistry, DeferredDeletionsHappenOnceAtTheEndOfTheFrame) {
 }
 
 TEST(ObjectRegistry, ACollapsedHouseLeavesOneRuinPerTileOfGroundAndNoneOnWater) {
-    LoadedWorld world({"..........", "..........", "..........", "..........", "....ww....", "....ww....",
-                       "..........", ".........."},
+    LoadedWorld world({"..........", "..........", "..........", "..........", "....ww....", "....ww....", "..........",
+                       ".........."},
                       {1, 1});
     ObjectManager& objects = world.objects();
     Object* house = world.place("Building_HousePoor", {3, 3});
@@ -190,10 +192,11 @@ TEST(DrawPass, SpritesAreSortedBackToFrontAndCulledOutsideTheView) {
 TEST(DrawPass, FiltersAreReadByShapeAndAnUnknownOneKeepsTheColouring) {
     LoadedWorld world(plainRows(8, 8), {1, 1});
     ObjectManager& objects = world.objects();
-    world.runScript("filters = { { 'Water', { 1, { 'Building_Well', 'Building_Wash', 7 } } },"
-                    "            { 'Broken', { '1', { 'Building_Well' } } },"
-                    "            { 'Water', { 2, { 'Building_Kiosk' } } }, 'stray' }"
-                    "rebelTarget = { 'Building_Townhall', 3, 'Building_Store' }");
+    world.runScript(
+        "filters = { { 'Water', { 1, { 'Building_Well', 'Building_Wash', 7 } } },"
+        "            { 'Broken', { '1', { 'Building_Well' } } },"
+        "            { 'Water', { 2, { 'Building_Kiosk' } } }, 'stray' }"
+        "rebelTarget = { 'Building_Townhall', 3, 'Building_Store' }");
     objects.init();
     ASSERT_EQ(objects.getFilters().size(), 1u);
     const MapFilter& water = objects.getFilters().at("Water");
@@ -289,11 +292,13 @@ TEST(DrawPass, MaintenanceAndBeautyFiltersColourTheBuildingsByTheirGauges) {
 TEST(DailyPass, BuildingsWearingOutTogetherBringOneNoticePointingAtTheFirst) {
     LoadedWorld world(plainRows(30, 30), {1, 1});
     ObjectManager& objects = world.objects();
-    world.runScript("shown = {} C_PopUp = function(text, tile) shown[#shown + 1] = text .. '@' .. tile.x .. ',' .. tile.y end");
+    world.runScript(
+        "shown = {} C_PopUp = function(text, tile) shown[#shown + 1] = text .. '@' .. tile.x .. ',' .. tile.y end");
     Object* farm = world.place("Building_FarmPotatoe", {8, 8});
     Object* granary = world.place("Building_Granary", {14, 8});
     ASSERT_TRUE(farm && granary);
-    for (Object* o : {farm, granary}) static_cast<Building*>(o)->findGauge(Need_Maintenance)->actual = collapseWarning + 0.1f;
+    for (Object* o : {farm, granary})
+        static_cast<Building*>(o)->findGauge(Need_Maintenance)->actual = collapseWarning + 0.1f;
     objects.dailyUpdate();
     objects.dailyUpdate();
     const LuaRef shown = LuaRef::global(world.lua().getState(), "shown");

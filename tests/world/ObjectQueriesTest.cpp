@@ -109,7 +109,8 @@ TEST(ObjectQueries, RoadFacingActiveWorkplacesAndRebels) {
 
     // No rebel target stands in the town: no rebel rises.
     town.at("Building_HousePoor", {16, 5});
-    for (const std::string& type : town.objects().getRebelTargets()) ASSERT_EQ(town.objects().countPlacedObjects(type), 0);
+    for (const std::string& type : town.objects().getRebelTargets())
+        ASSERT_EQ(town.objects().countPlacedObjects(type), 0);
     const size_t before = town.objects().getObjectCount();
     EXPECT_EQ(town.objects().spawnRebel(), int2(-1, -1));
     EXPECT_EQ(town.objects().getObjectCount(), before);

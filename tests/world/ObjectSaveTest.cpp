@@ -94,7 +94,10 @@ TEST(ObjectSave, UntrustedElementsAreLeftOutOrGivenFreshIndicesWithAMessage) {
     ASSERT_EQ(saved.Parse(("<scene>" + savedObjects(objects) + "</scene>").c_str()), XML_SUCCESS);
     const XMLElement* well = nullptr;
     const XMLElement* road = nullptr;
-    for (const XMLElement* o = saved.RootElement()->FirstChildElement("objManager")->FirstChildElement("objects")->FirstChildElement("obj");
+    for (const XMLElement* o = saved.RootElement()
+                                   ->FirstChildElement("objManager")
+                                   ->FirstChildElement("objects")
+                                   ->FirstChildElement("obj");
          o; o = o->NextSiblingElement("obj"))
         (std::string(o->Attribute("ID")) == "Building_Well" ? well : road) = o;
     ASSERT_TRUE(well && road);
@@ -113,20 +116,21 @@ TEST(ObjectSave, UntrustedElementsAreLeftOutOrGivenFreshIndicesWithAMessage) {
     };
     const auto scene = [](const std::string& objs) {
         return R"(<scene><objManager biggestIndice="-5" isGhost="0" isMaintenance="1">
-        <deletedIndex><deleted index="-1"/><deleted/></deletedIndex><objects>)" + objs + "</objects></objManager></scene>";
+        <deletedIndex><deleted index="-1"/><deleted/></deletedIndex><objects>)" +
+               objs + "</objects></objManager></scene>";
     };
     const std::string save = scene(obj(well, "3", "Building_Well", 4, 4) + obj(well, "3", "Building_Well", 6, 4) +
                                    obj(well, "-2", "Building_Well", 7, 4) + obj(well, "lots", "Building_Well", 7, 5) +
                                    obj(well, "8", nullptr, 8, 8) + obj(well, "9", "Building_Nothing", 8, 8) +
-                                   obj(well, "10", "Building_HousePoor", 0, 5) + obj(well, "11", "Building_Well", 99, 2) +
-                                   obj(road, nullptr, "Building_Road", 2, 2));
+                                   obj(well, "10", "Building_HousePoor", 0, 5) +
+                                   obj(well, "11", "Building_Well", 99, 2) + obj(road, nullptr, "Building_Road", 2, 2));
     XMLDocument document;
     ASSERT_EQ(document.Parse(save.c_str()), XML_SUCCESS);
     const std::string messages = capturedStderr([&] { objects.load(document, document.RootElement()); });
 
-    for (const char* expected : {"biggestIndice -5", "index 3, already taken", "index -2", "index lots", "without an ID",
-                                 "unknown type Building_Nothing", "(0, 5) lies outside the map",
-                                 "(99, 2) lies outside the map"})
+    for (const char* expected :
+         {"biggestIndice -5", "index 3, already taken", "index -2", "index lots", "without an ID",
+          "unknown type Building_Nothing", "(0, 5) lies outside the map", "(99, 2) lies outside the map"})
         EXPECT_NE(messages.find(expected), std::string::npos) << expected;
     // The wells whose index was taken or not a number are kept under fresh indices; what has
     // no type, an unknown type or lies outside the map is left out and counted.

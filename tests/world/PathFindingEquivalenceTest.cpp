@@ -150,9 +150,8 @@ void expectSamePath(const std::shared_ptr<Path>& expected, const std::shared_ptr
 // none, one on its own path, one anywhere, one outside the map.
 void compareAtEveryLevel(RandomMap& map, int2 from, int2 to, const std::string& where) {
     for (int level = 0; level <= 7; ++level) {
-        const std::string what = where + " level " + std::to_string(level) + " from " + std::to_string(from.x) +
-                                 "," + std::to_string(from.y) + " to " + std::to_string(to.x) + "," +
-                                 std::to_string(to.y);
+        const std::string what = where + " level " + std::to_string(level) + " from " + std::to_string(from.x) + "," +
+                                 std::to_string(from.y) + " to " + std::to_string(to.x) + "," + std::to_string(to.y);
         const auto plain = BaselinePathFinding().findPath(map.tiles(), level, false, NO_POSITION, from, to);
         expectSamePath(plain, PathFinding().findPath(map.tiles(), level, false, NO_POSITION, from, to), what);
         std::vector<int2> avoids = {map.pick(), {-3, 1}};

@@ -74,8 +74,14 @@ public:
 private:
     void set(Tile* tile, char c) {
         switch (c) {
-        case 'S': m_start = tile->getPosition(); tile->setBlocker(Blocker_Road); break;
-        case 'G': m_goal = tile->getPosition(); tile->setBlocker(Blocker_Road); break;
+        case 'S':
+            m_start = tile->getPosition();
+            tile->setBlocker(Blocker_Road);
+            break;
+        case 'G':
+            m_goal = tile->getPosition();
+            tile->setBlocker(Blocker_Road);
+            break;
         case '=': tile->setBlocker(Blocker_Road); break;
         case '1': tile->setBlocker(BlockerType(1)); break;
         case '.': tile->setBlocker(Blocker_Free); break;
@@ -125,9 +131,7 @@ void expectWalk(const Grid& grid, const std::shared_ptr<Path>& path, int level, 
 } // namespace
 
 TEST(PathFinding, SameTileGivesOnePosition) {
-    const Grid grid({"...",
-                     ".S.",
-                     "..."});
+    const Grid grid({"...", ".S.", "..."});
     for (bool diagonal : {false, true}) {
         const auto path = PathFinding().findPath(grid.tiles(), 3, diagonal, NO_POSITION, {1, 1}, {1, 1});
         ASSERT_TRUE(path);
@@ -146,45 +150,29 @@ TEST(PathFinding, EndOutsideTheMapGivesNoPath) {
 }
 
 TEST(PathFinding, LevelOneFollowsTheRoadAndFailsWhenItIsBroken) {
-    const Grid road({"S==...",
-                     "..=...",
-                     "..===.",
-                     "....=G"});
+    const Grid road({"S==...", "..=...", "..===.", "....=G"});
     const std::vector<int2> expected = {{5, 3}, {4, 3}, {4, 2}, {3, 2}, {2, 2}, {2, 1}, {2, 0}, {1, 0}, {0, 0}};
     EXPECT_EQ(coordsOf(road.search(1, false)), expected);
 
-    const Grid broken({"S==...",
-                       "......",
-                       "..===.",
-                       "....=G"});
+    const Grid broken({"S==...", "......", "..===.", "....=G"});
     EXPECT_FALSE(broken.search(1, false));
     // Code 1 ground passes at level 1, free ground does not.
-    const Grid mixed({"S=1...",
-                      "..1...",
-                      "..===.",
-                      "....=G"});
+    const Grid mixed({"S=1...", "..1...", "..===.", "....=G"});
     EXPECT_EQ(coordsOf(mixed.search(1, false)), expected);
     EXPECT_FALSE(mixed.search(0, false));
 }
 
 // Two disjoint routes of 11 steps around a block, from (1,2) to (6,2).
-const std::vector<std::string> kTwoRoutes = {".......",
-                                             ".#####.",
-                                             ".S.###G",
-                                             "##.###.",
-                                             "##.###.",
-                                             "##....."};
-const std::vector<int2> kLowerRoute = {{6, 2}, {6, 3}, {6, 4}, {6, 5}, {5, 5}, {4, 5}, {3, 5},
-                                       {2, 5}, {2, 4}, {2, 3}, {2, 2}, {1, 2}};
-const std::vector<int2> kUpperRoute = {{6, 2}, {6, 1}, {6, 0}, {5, 0}, {4, 0}, {3, 0}, {2, 0},
-                                       {1, 0}, {0, 0}, {0, 1}, {0, 2}, {1, 2}};
+const std::vector<std::string> kTwoRoutes = {".......", ".#####.", ".S.###G", "##.###.", "##.###.", "##....."};
+const std::vector<int2> kLowerRoute = {{6, 2}, {6, 3}, {6, 4}, {6, 5}, {5, 5}, {4, 5},
+                                       {3, 5}, {2, 5}, {2, 4}, {2, 3}, {2, 2}, {1, 2}};
+const std::vector<int2> kUpperRoute = {{6, 2}, {6, 1}, {6, 0}, {5, 0}, {4, 0}, {3, 0},
+                                       {2, 0}, {1, 0}, {0, 0}, {0, 1}, {0, 2}, {1, 2}};
 
 TEST(PathFinding, OpenListOrderChoosesBetweenEqualRoutes) {
     // Smaller f first: the step towards the goal, (1,1), is expanded before (0,0) and becomes
     // the parent of (1,0), where both routes meet.
-    const Grid merge({"....#",
-                      "S.#.G",
-                      "###.#"});
+    const Grid merge({"....#", "S.#.G", "###.#"});
     EXPECT_EQ(coordsOf(merge.search(3, false)),
               (std::vector<int2>{{4, 1}, {3, 1}, {3, 0}, {2, 0}, {1, 0}, {1, 1}, {0, 1}}));
 
@@ -204,9 +192,7 @@ TEST(PathFinding, TileToAvoidCostsOneMoreStep) {
     // The jump-point search ignores the tile to avoid.
     EXPECT_EQ(coordsOf(grid.search(3, true, {2, 4})), coordsOf(grid.search(3, true)));
 
-    const Grid corridor({"#####",
-                         "S...G",
-                         "#####"});
+    const Grid corridor({"#####", "S...G", "#####"});
     const std::vector<int2> straight = {{4, 1}, {3, 1}, {2, 1}, {1, 1}, {0, 1}};
     // On the only corridor the path still goes through it.
     EXPECT_EQ(coordsOf(corridor.search(3, false, {2, 1})), straight);
@@ -238,8 +224,7 @@ TEST(PathFinding, LevelSevenCrossesOnlyDestructibleBuildingsAndOnlyStepwise) {
 }
 
 TEST(PathFinding, LevelSixCrossesEveryCode) {
-    const Grid grid({"S~#HT:1=.G",
-                     ".........."});
+    const Grid grid({"S~#HT:1=.G", ".........."});
     EXPECT_EQ(coordsOf(grid.search(6, false)).size(), 10u);
     expectWalk(grid, grid.search(6, false), 6, false);
     EXPECT_EQ(coordsOf(grid.search(6, true)).size(), 10u);
@@ -250,7 +235,10 @@ TEST(PathFinding, LevelSixCrossesEveryCode) {
 
 TEST(PathFinding, JumpPointPathListsEveryTile) {
     const std::vector<std::string> open(20, std::string(20, '.'));
-    struct Case { int2 from, to; size_t tiles; };
+    struct Case {
+        int2 from, to;
+        size_t tiles;
+    };
     const Case cases[] = {
         {{0, 0}, {15, 0}, 16},  // one straight jump
         {{2, 19}, {2, 1}, 19},  // straight, upwards
@@ -271,27 +259,20 @@ TEST(PathFinding, JumpPointPathListsEveryTile) {
 }
 
 TEST(PathFinding, JumpPointStepsDiagonallyBetweenTwoBlockedTiles) {
-    const Grid grid({"S#",
-                     "#G"});
+    const Grid grid({"S#", "#G"});
     EXPECT_EQ(coordsOf(grid.search(3, true)), (std::vector<int2>{{1, 1}, {0, 0}}));
     EXPECT_FALSE(grid.search(3, false));
 }
 
 TEST(PathFinding, JumpPointTurnsAtForcedNeighbours) {
-    const Grid grid({"..........",
-                     "S.....#...",
-                     "######.###",
-                     "......G..."});
+    const Grid grid({"..........", "S.....#...", "######.###", "......G..."});
     const auto path = grid.search(3, true);
     expectWalk(grid, path, 3, true);
     for (const int2& p : coordsOf(path)) EXPECT_LE(grid.at(p)->getBlocker(), 3);
 }
 
 TEST(PathFinding, UnreachableGoalGivesNoPath) {
-    const Grid grid({"S.....",
-                     "..###.",
-                     "..#G#.",
-                     "..###."});
+    const Grid grid({"S.....", "..###.", "..#G#.", "..###."});
     EXPECT_FALSE(grid.search(3, false));
     EXPECT_FALSE(grid.search(3, true));
     EXPECT_TRUE(grid.search(5, false));
@@ -348,7 +329,12 @@ TEST(PathFinding, BothSearchesCostTheManhattanDistanceOnOpenGround) {
 TEST(Tile, DestructibleBuildingNeedsAFullTileAndADestructibleBuildingType) {
     GlobalBuilding destructible, solid;
     solid.destructible = false;
-    struct Case { const char* type; GlobalBuilding* descriptor; BlockerType code; bool expected; };
+    struct Case {
+        const char* type;
+        GlobalBuilding* descriptor;
+        BlockerType code;
+        bool expected;
+    };
     const Case cases[] = {
         {"Building_HousePoor", &destructible, Blocker_Full, true},
         {"Building_HousePoor", &destructible, Blocker_Water, false},

@@ -41,7 +41,7 @@ TEST(PathManager, APlannedPathIsHandedToOneUnitOnly) {
     ASSERT_TRUE(planned);
     EXPECT_EQ(planned->m_iTarget, to->getIndex());
     EXPECT_EQ(planned->m_iBlocker, 1);
-    EXPECT_EQ(planned->back(), int2(5, 5));           // first road tile beside the source
+    EXPECT_EQ(planned->back(), int2(5, 5));             // first road tile beside the source
     EXPECT_EQ(planned->m_vCoords.front(), int2(15, 5)); // first road tile beside the destination
 
     Object* first = town.objects().createObject(-1, "Unit_Carrier", {5, 5}, {1, 1});

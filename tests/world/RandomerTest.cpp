@@ -43,13 +43,15 @@ TEST(Randomer, ServesTheBuildingsAlongItsTourThenWalksHomeAndLeaves) {
     const int tour = dynamic_cast<GlobalRandomer*>(walker->getDescriptor())->distance;
     ASSERT_GE(tour, 16);
     bool wentHome = false;
-    ASSERT_TRUE(town.runUntil([&] {
-        if (Object* w = town.objects().getObjectByIndex(index)) {
-            EXPECT_EQ(w->getPosition().y, 5);
-            wentHome = wentHome || static_cast<Randomer*>(w)->isGoingHome();
-        }
-        return town.gone(index);
-    }, 20000));
+    ASSERT_TRUE(town.runUntil(
+        [&] {
+            if (Object* w = town.objects().getObjectByIndex(index)) {
+                EXPECT_EQ(w->getPosition().y, 5);
+                wentHome = wentHome || static_cast<Randomer*>(w)->isGoingHome();
+            }
+            return town.gone(index);
+        },
+        20000));
     EXPECT_TRUE(wentHome);
     // On a straight road with a dead end at each end the tour reaches the east end.
     for (Building* building : town.served) EXPECT_FLOAT_EQ(building->findGauge(Need_Maintenance)->actual, 100.f);

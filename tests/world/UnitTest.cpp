@@ -90,7 +90,8 @@ TEST(UnitStep, WalkersWalkTheirWholePathFrameByFrame) {
 
 TEST(Followers, AUnitLeadsAFileOfItsFollowersAndALoadedUnitSpawnsNone) {
     WalkerTown town(plainRows(8, 8));
-    auto* descriptor = dynamic_cast<GlobalUnit*>(town.objects().getLoader().getPrototype("Unit_EmigrantPoor")->getDescriptor());
+    auto* descriptor =
+        dynamic_cast<GlobalUnit*>(town.objects().getLoader().getPrototype("Unit_EmigrantPoor")->getDescriptor());
     ASSERT_TRUE(descriptor);
     EXPECT_EQ(descriptor->followerType, "Unit_Follower");
     const int32_t shipped = descriptor->followerCount;

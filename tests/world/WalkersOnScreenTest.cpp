@@ -83,8 +83,8 @@ TEST(WalkersOnScreen, CarriersServiceWalkersAndImmigrantsWalkTheStreetsOfAMissio
         objects.createObject(-1, "Unit_Carrier", objects.getRoadEntryTile(farm)->getPosition(), {1, 1}));
     carrier->loadCargo(farm->getIndex(), granary->getIndex(), 0, 100.f);
     carrier->onAddedToMap(false);
-    auto* walker = dynamic_cast<Randomer*>(
-        objects.createObject(-1, "Unit_RandomerMaintenance", objects.getRoadEntryTile(maintenance)->getPosition(), {1, 1}));
+    auto* walker = dynamic_cast<Randomer*>(objects.createObject(
+        -1, "Unit_RandomerMaintenance", objects.getRoadEntryTile(maintenance)->getPosition(), {1, 1}));
     walker->setHome(maintenance->getIndex());
     walker->onAddedToMap(false);
     auto* migrant = dynamic_cast<Migrant*>(objects.createObject(-1, "Unit_MigrantPoor", g_mapEntryTile, {1, 1}));

@@ -58,12 +58,12 @@ public:
         m_pRectangulars = std::make_unique<RectangularManager>();
         m_pPartial = std::make_unique<PartialAnimationManager>();
         m_pMap = std::make_unique<Map>(&m_camera);
-        m_pObjects = std::make_unique<ObjectManager>(m_pMap.get(), nullptr, time, m_pAnimations.get(),
-                                                     m_pSubSprites.get(), m_pRectangulars.get(), m_pPartial.get(),
-                                                     m_pLua.get(), nullptr, &m_history);
-        g_eventBus.dispatch(std::make_shared<Event_SceneLoading>(
-            "test.tmx", "", "", "", "animations.xml", "subsprites.xml", "rectangulars.xml", "partialanimations.xml", "",
-            "", "texturesData.xml"));
+        m_pObjects =
+            std::make_unique<ObjectManager>(m_pMap.get(), nullptr, time, m_pAnimations.get(), m_pSubSprites.get(),
+                                            m_pRectangulars.get(), m_pPartial.get(), m_pLua.get(), nullptr, &m_history);
+        g_eventBus.dispatch(std::make_shared<Event_SceneLoading>("test.tmx", "", "", "", "animations.xml",
+                                                                 "subsprites.xml", "rectangulars.xml",
+                                                                 "partialanimations.xml", "", "", "texturesData.xml"));
         m_pPartial->loadPartialAnimations();
         m_pAnimations->loadAnimations();
         g_mapEntryTile = m_pMap->getSpawnTile();

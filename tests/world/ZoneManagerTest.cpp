@@ -28,19 +28,19 @@ TEST(Zones, FootprintAndRingsWalkInTheirOrders) {
     EXPECT_EQ(positions(zones.collectAreaTiles({5, 5}, {2, 2}, false, false)),
               (std::vector<int2>{{4, 3}, {5, 3}, {6, 4}, {6, 5}, {5, 6}, {4, 6}, {3, 5}, {3, 4}}));
     EXPECT_EQ(positions(zones.collectAreaTiles({5, 5}, {2, 2}, true, false)),
-              (std::vector<int2>{{4, 3}, {5, 3}, {6, 3}, {6, 4}, {6, 5}, {6, 6}, {5, 6}, {4, 6}, {3, 6}, {3, 5}, {3, 4},
-                                 {3, 3}}));
+              (std::vector<int2>{
+                  {4, 3}, {5, 3}, {6, 3}, {6, 4}, {6, 5}, {6, 6}, {5, 6}, {4, 6}, {3, 6}, {3, 5}, {3, 4}, {3, 3}}));
     // Outside the map: a null footprint entry, and no ring tile.
     EXPECT_EQ(positions(zones.getRectTiles({0, 0}, {2, 1})), (std::vector<int2>{{-1, -1}, {0, 0}}));
-    EXPECT_EQ(positions(zones.collectAreaTiles({0, 0}, {1, 1}, true, true)), (std::vector<int2>{{1, 0}, {1, 1}, {0, 1}}));
+    EXPECT_EQ(positions(zones.collectAreaTiles({0, 0}, {1, 1}, true, true)),
+              (std::vector<int2>{{1, 0}, {1, 1}, {0, 1}}));
     // The area form holds every tile within the margin once.
     EXPECT_EQ(zones.getTilesAround({5, 5}, {1, 1}, 2, false, false, nullptr)->size(), 13u);
 }
 
 TEST(Zones, TheFloodFillReachesWhatTheEntryReachesOverEightNeighbours) {
-    LoadedWorld world({"......#...", "......#...", "......#...", ".....#....", "######....", "ss...w....",
-                       "s....w...."},
-                      {1, 1});
+    LoadedWorld world(
+        {"......#...", "......#...", "......#...", ".....#....", "######....", "ss...w....", "s....w...."}, {1, 1});
     ZoneManager& zones = world.zones();
     EXPECT_TRUE(zones.isInZone({1, 1}));
     EXPECT_TRUE(zones.isInZone({4, 3}));
@@ -52,7 +52,7 @@ TEST(Zones, TheFloodFillReachesWhatTheEntryReachesOverEightNeighbours) {
     EXPECT_FALSE(zones.isInZone({-1, 0}));
     EXPECT_FALSE(zones.isInZone({3, 4})); // full
     EXPECT_TRUE(zones.sameZone(1, 1, 9, 0));
-    EXPECT_TRUE(zones.sameZone(0, 5, 3, 4));  // both unreachable
+    EXPECT_TRUE(zones.sameZone(0, 5, 3, 4)); // both unreachable
     EXPECT_FALSE(zones.sameZone(1, 1, 0, 6));
 }
 
@@ -150,7 +150,8 @@ TEST(Zones, AClickInTheMapIsAnsweredWithTheObjectOnItsTile) {
     LoadedWorld world(plainRows(8, 8), {1, 1});
     Object* well = world.place("Building_Well", {3, 4});
     Clicks clicks;
-    g_eventBus.dispatch(std::make_shared<Event_AskForTileOnClick>(float2(0.1f, 0.2f), int2(3, 4), float2(), float2(7, 9)));
+    g_eventBus.dispatch(
+        std::make_shared<Event_AskForTileOnClick>(float2(0.1f, 0.2f), int2(3, 4), float2(), float2(7, 9)));
     g_eventBus.dispatch(std::make_shared<Event_AskForTileOnClick>(float2(), int2(2, 2), float2(), float2()));
     g_eventBus.dispatch(std::make_shared<Event_AskForTileOnClick>(float2(), int2(8, 2), float2(), float2()));
     ASSERT_EQ(clicks.answers.size(), 2u);

@@ -13,9 +13,9 @@ std::vector<int> chordNotes(const std::string& chord) {
 
 // Broken chords: one chord per bar, stepping through the chord tones in the given order
 // (an index past the chord's size climbs an octave).
-void arpeggio(Track& t, Instrument instrument, const std::vector<std::string>& bars,
-              const std::vector<int>& order, double startBeat, double beatsPerBar,
-              double stepBeats, double bpm, float velocity, double noteBeats = 0.0) {
+void arpeggio(Track& t, Instrument instrument, const std::vector<std::string>& bars, const std::vector<int>& order,
+              double startBeat, double beatsPerBar, double stepBeats, double bpm, float velocity,
+              double noteBeats = 0.0) {
     const double beat = 60.0 / bpm;
     const int steps = int(beatsPerBar / stepBeats + 0.5);
     for (size_t b = 0; b < bars.size(); ++b) {
@@ -31,18 +31,17 @@ void arpeggio(Track& t, Instrument instrument, const std::vector<std::string>& b
 }
 
 // Sustained chords, one per bar.
-void pads(Track& t, Instrument instrument, const std::vector<std::string>& bars, double startBeat,
-          double beatsPerBar, double bpm, float velocity) {
+void pads(Track& t, Instrument instrument, const std::vector<std::string>& bars, double startBeat, double beatsPerBar,
+          double bpm, float velocity) {
     const double beat = 60.0 / bpm;
     for (size_t b = 0; b < bars.size(); ++b)
         for (int m : chordNotes(bars[b]))
-            t.note(instrument, m, (startBeat + double(b) * beatsPerBar) * beat,
-                   beatsPerBar * beat * 0.97, velocity);
+            t.note(instrument, m, (startBeat + double(b) * beatsPerBar) * beat, beatsPerBar * beat * 0.97, velocity);
 }
 
 // Waltz left hand: the root an octave down on beat 1, the chord on beats 2 and 3.
-void oomPahPah(Track& t, const std::vector<std::string>& bars, double startBeat, double bpm,
-               Instrument bass, Instrument chordVoice, float velocity) {
+void oomPahPah(Track& t, const std::vector<std::string>& bars, double startBeat, double bpm, Instrument bass,
+               Instrument chordVoice, float velocity) {
     const double beat = 60.0 / bpm;
     for (size_t b = 0; b < bars.size(); ++b) {
         const std::vector<int> chord = chordNotes(bars[b]);
@@ -70,17 +69,15 @@ Track composeHymn(int rate) {
         "D5:1.5 C#5:0.5 B4:1 A4:1 B4:1 D5:1 A4:2 G4:1 B4:1 E5:1 C#5:1 D5:3 r:1 "
         "F#5:1.5 E5:0.5 D5:1 B4:1 D5:1 B4:1 C#5:1 E5:1 F#5:1 A5:1 E5:1.5 C#5:0.5 D5:4";
     t.sequence(Instrument::Brass, melody, 0, bpm, 0.9f);
-    t.sequence(Instrument::Bell,
-               "F#5:1.5 E5:0.5 D5:1 B4:1 D5:1 B4:1 C#5:1 E5:1 F#5:1 A5:1 E5:1.5 C#5:0.5 D5:4",
-               16, bpm, 0.25f, 12);
+    t.sequence(Instrument::Bell, "F#5:1.5 E5:0.5 D5:1 B4:1 D5:1 B4:1 C#5:1 E5:1 F#5:1 A5:1 E5:1.5 C#5:0.5 D5:4", 16,
+               bpm, 0.25f, 12);
     const std::string chords =
         "[D3,F#3,A3]:4 [G3,B3,D4]:2 [F#3,A3,D4]:2 [E3,G3,B3]:2 [E3,A3,C#4]:2 [D3,F#3,A3]:4 "
         "[D3,F#3,B3]:4 [D3,G3,B3]:2 [E3,A3,C#4]:2 [D3,F#3,A3]:2 [E3,G3,A3,C#4]:2 [D3,F#3,A3]:4 "
         "[D3,F#3,A3,D4]:4";
     t.sequence(Instrument::Organ, chords, 0, bpm, 0.35f);
     t.sequence(Instrument::Strings, chords, 0, bpm, 0.3f, 12);
-    t.sequence(Instrument::Bass, "D2:4 G2:2 F#2:2 E2:2 A2:2 D2:4 B1:4 G2:2 A2:2 A2:2 A1:2 D2:4 D2:4",
-               0, bpm, 0.7f);
+    t.sequence(Instrument::Bass, "D2:4 G2:2 F#2:2 E2:2 A2:2 D2:4 B1:4 G2:2 A2:2 A2:2 A1:2 D2:4 D2:4", 0, bpm, 0.7f);
     for (double bar : {0.0, 3.0, 4.0, 7.0}) t.drum(Drum::Timpani, bar * 4 * 60 / bpm, 0.7f, 0.75f);
     for (int i = 0; i < 12; ++i) t.drum(Drum::Timpani, (32 + i / 3.0) * 60 / bpm, 0.25f + 0.04f * i, 0.75f);
     t.sequence(Instrument::Brass, "[D4,F#4,A4,D5]:4", 32, bpm, 0.8f);
@@ -134,8 +131,8 @@ Track composeCanal(int rate) {
     t.sequence(Instrument::Flute, tune, 12, bpm, 0.5f);
     t.sequence(Instrument::Bell, "C6:3 A5:3 F5:6", 84, bpm, 0.2f);
     t.sequence(Instrument::Bass,
-               "F2:6 D2:6 Bb1:6 C2:6 F2:6 A1:6 Bb1:6 C2:6 F2:6 D2:6 Bb1:6 C2:6 F2:6 A1:6 Bb1:6 C2:6 F2:6",
-               0, bpm, 0.45f);
+               "F2:6 D2:6 Bb1:6 C2:6 F2:6 A1:6 Bb1:6 C2:6 F2:6 D2:6 Bb1:6 C2:6 F2:6 A1:6 Bb1:6 C2:6 F2:6", 0, bpm,
+               0.45f);
     t.pattern(Drum::Shaker, std::string(96, 'o'), 0, bpm, 1, 0.12f);
     t.reverb(0.45f, 1.5f);
     t.finish(0.85f);
@@ -174,9 +171,9 @@ Track composeFoundry(int rate) {
 Track composeMarketWaltz(int rate) {
     const double bpm = 150;
     Track t(rate, 32);
-    const std::vector<std::string> a = {"G3,B3,D4", "G3,B3,D4", "D3,F#3,A3", "D3,F#3,A3",
-                                        "D3,F#3,C4", "D3,F#3,C4", "G3,B3,D4", "G3,B3,D4"};
-    const std::vector<std::string> b = {"C3,E3,G3", "C3,E3,G3", "G3,B3,D4", "G3,B3,D4",
+    const std::vector<std::string> a = {"G3,B3,D4",  "G3,B3,D4",  "D3,F#3,A3", "D3,F#3,A3",
+                                        "D3,F#3,C4", "D3,F#3,C4", "G3,B3,D4",  "G3,B3,D4"};
+    const std::vector<std::string> b = {"C3,E3,G3",  "C3,E3,G3",  "G3,B3,D4", "G3,B3,D4",
                                         "D3,F#3,A3", "D3,F#3,A3", "G3,B3,D4", "G3,B3,D4"};
     std::vector<std::string> all = a;
     all.insert(all.end(), b.begin(), b.end());
@@ -198,10 +195,9 @@ Track composeMarketWaltz(int rate) {
 Track composeMissionSuccess(int rate) {
     const double bpm = 120;
     Track t(rate, 8);
-    t.sequence(Instrument::Brass,
-               "F4:0.5 Bb4:0.5 D5:0.5 F5:1.5 D5:0.5 Eb5:0.5 F5:0.5 G5:1.5 A5:1 C6:1 Bb5:4", 0, bpm, 0.9f);
-    t.sequence(Instrument::Brass, "[Bb3,D4,F4]:3 [Eb4,G4,Bb4]:3 [F4,A4,C5]:2 [Bb3,D4,F4,Bb4]:4",
-               0, bpm, 0.55f);
+    t.sequence(Instrument::Brass, "F4:0.5 Bb4:0.5 D5:0.5 F5:1.5 D5:0.5 Eb5:0.5 F5:0.5 G5:1.5 A5:1 C6:1 Bb5:4", 0, bpm,
+               0.9f);
+    t.sequence(Instrument::Brass, "[Bb3,D4,F4]:3 [Eb4,G4,Bb4]:3 [F4,A4,C5]:2 [Bb3,D4,F4,Bb4]:4", 0, bpm, 0.55f);
     t.sequence(Instrument::Bass, "Bb1:3 Eb2:3 F2:2 Bb1:4", 0, bpm, 0.6f);
     t.sequence(Instrument::Bell, "D6:0.5 F6:0.5 Bb6:3", 8, bpm, 0.3f);
     for (int i = 0; i < 16; ++i) t.drum(Drum::Timpani, (6 + i / 8.0) * 60 / bpm, 0.2f + 0.03f * i, 0.85f);
@@ -214,8 +210,8 @@ Track composeMissionSuccess(int rate) {
 Track composeMissionFail(int rate) {
     const double bpm = 60;
     Track t(rate, 10);
-    t.sequence(Instrument::Strings,
-               "[D3,F3,A3]:2 [Bb2,D3,F3]:2 [G2,Bb2,D3]:2 [A2,C#3,E3]:1 [D2,A2,D3,F3]:3", 0, bpm, 0.5f);
+    t.sequence(Instrument::Strings, "[D3,F3,A3]:2 [Bb2,D3,F3]:2 [G2,Bb2,D3]:2 [A2,C#3,E3]:1 [D2,A2,D3,F3]:3", 0, bpm,
+               0.5f);
     t.sequence(Instrument::Reed, "A4:1 G4:1 F4:1 E4:1 D4:1 C#4:1 D4:4", 0, bpm, 0.45f);
     t.sequence(Instrument::Bass, "D2:2 Bb1:2 G1:2 A1:1 D1:3", 0, bpm, 0.5f);
     t.drum(Drum::Timpani, 7, 0.6f, 0.6f);
@@ -229,10 +225,10 @@ Track composeMusette(int rate) {
     const double bpm = 168;
     Track t(rate, 28);
     // An accordion waltz: A minor, then its relative C major.
-    const std::vector<std::string> bars = {
-        "A3,C4,E4", "A3,C4,E4", "E3,G#3,D4", "E3,G#3,D4", "E3,G#3,D4", "E3,G#3,D4", "A3,C4,E4", "A3,C4,E4",
-        "D3,F3,A3", "D3,F3,A3", "A3,C4,E4", "A3,C4,E4", "E3,G#3,D4", "E3,G#3,D4", "A3,C4,E4", "A3,C4,E4",
-        "C3,E3,G3", "G3,B3,F4", "G3,B3,F4", "C3,E3,G3", "F3,A3,C4", "C3,E3,G3", "G3,B3,F4", "C3,E3,G3"};
+    const std::vector<std::string> bars = {"A3,C4,E4",  "A3,C4,E4",  "E3,G#3,D4", "E3,G#3,D4", "E3,G#3,D4", "E3,G#3,D4",
+                                           "A3,C4,E4",  "A3,C4,E4",  "D3,F3,A3",  "D3,F3,A3",  "A3,C4,E4",  "A3,C4,E4",
+                                           "E3,G#3,D4", "E3,G#3,D4", "A3,C4,E4",  "A3,C4,E4",  "C3,E3,G3",  "G3,B3,F4",
+                                           "G3,B3,F4",  "C3,E3,G3",  "F3,A3,C4",  "C3,E3,G3",  "G3,B3,F4",  "C3,E3,G3"};
     oomPahPah(t, bars, 0, bpm, Instrument::Bass, Instrument::Reed, 0.5f);
     const std::string tune =
         "E5:1 D#5:0.5 E5:0.5 C5:1 A4:3 B4:1 A#4:0.5 B4:0.5 G#4:1 E4:3 D5:1 C5:1 B4:1 A4:1 G#4:1 B4:1 A4:3 "

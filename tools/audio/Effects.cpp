@@ -13,13 +13,12 @@ void knock(Samples& s, int rate, double at, float hz, float gain, std::uint32_t 
 
 // A metal strike: inharmonic partials ringing a while.
 void clang(Samples& s, int rate, double at, float hz, float gain, float decay) {
-    addPartials(s, rate, at, 1.5, hz, {1.f, 2.41f, 3.88f, 5.62f, 8.1f},
-                {1.f, 0.6f, 0.4f, 0.25f, 0.15f}, decay, gain);
+    addPartials(s, rate, at, 1.5, hz, {1.f, 2.41f, 3.88f, 5.62f, 8.1f}, {1.f, 0.6f, 0.4f, 0.25f, 0.15f}, decay, gain);
 }
 
 void bell(Samples& s, int rate, double at, float hz, float gain, double seconds = 1.8) {
-    addPartials(s, rate, at, seconds, hz, {0.5f, 1.f, 1.19f, 1.5f, 2.f, 2.74f},
-                {0.5f, 1.f, 0.5f, 0.4f, 0.35f, 0.2f}, 1.4f, gain);
+    addPartials(s, rate, at, seconds, hz, {0.5f, 1.f, 1.19f, 1.5f, 2.f, 2.74f}, {0.5f, 1.f, 0.5f, 0.4f, 0.35f, 0.2f},
+                1.4f, gain);
 }
 
 void chirp(Samples& s, int rate, double at, float from, float to, double seconds, float gain) {
@@ -53,14 +52,13 @@ void thud(Samples& s, int rate, double at, float hz, float gain, double seconds)
 }
 
 // Gravel: many tiny grains of filtered noise.
-void gravel(Samples& s, int rate, double at, double seconds, int grains, float lowpassHz,
-            std::uint32_t seed) {
+void gravel(Samples& s, int rate, double at, double seconds, int grains, float lowpassHz, std::uint32_t seed) {
     Noise pick(seed);
     for (int g = 0; g < grains; ++g) {
         const double when = at + seconds * (0.5 + 0.5 * pick.next()) * (0.3 + 0.7 * g / grains);
         const float gain = 0.25f + 0.2f * pick.next();
-        addNoiseBurst(s, rate, when, 0.05, gain, lowpassHz * (1.f + 0.3f * pick.next()), 200.f,
-                      70.f, seed * 31u + std::uint32_t(g));
+        addNoiseBurst(s, rate, when, 0.05, gain, lowpassHz * (1.f + 0.3f * pick.next()), 200.f, 70.f,
+                      seed * 31u + std::uint32_t(g));
     }
 }
 
@@ -193,15 +191,11 @@ std::vector<Effect> makeEffects(int rate) {
     out.push_back(make("ClickCoins", rate, 0.8, [](Samples& s, int r) {
         const float hz[] = {3100.f, 3700.f, 2900.f, 3500.f, 4100.f};
         for (int i = 0; i < 5; ++i)
-            addPartials(s, r, 0.07 * i + 0.01 * (i % 2), 0.4, hz[i], {1.f, 1.52f, 2.6f},
-                        {1.f, 0.6f, 0.3f}, 12.f, 0.35f);
+            addPartials(s, r, 0.07 * i + 0.01 * (i % 2), 0.4, hz[i], {1.f, 1.52f, 2.6f}, {1.f, 0.6f, 0.3f}, 12.f,
+                        0.35f);
     }));
-    out.push_back(make("ClickBell", rate, 1.0, [](Samples& s, int r) {
-        bell(s, r, 0.0, 1760.f, 0.6f, 0.9);
-    }));
-    out.push_back(make("ClickChurch", rate, 2.2, [](Samples& s, int r) {
-        bell(s, r, 0.0, 392.f, 0.8f, 2.1);
-    }));
+    out.push_back(make("ClickBell", rate, 1.0, [](Samples& s, int r) { bell(s, r, 0.0, 1760.f, 0.6f, 0.9); }));
+    out.push_back(make("ClickChurch", rate, 2.2, [](Samples& s, int r) { bell(s, r, 0.0, 392.f, 0.8f, 2.1); }));
     out.push_back(make("ClickTheater", rate, 1.0, [](Samples& s, int r) {
         Track t(r, 1.0);
         t.sequence(Instrument::Brass, "C5:0.5 E5:0.5 G5:1.5", 0, 240, 0.8f);

@@ -19,8 +19,8 @@ void writePage(std::string& out, const ogg_page& page) {
 }
 } // namespace
 
-bool writeOggVorbis(const std::string& path, const std::vector<float>& samples, int sampleRate,
-                    float quality, const std::string& title) {
+bool writeOggVorbis(const std::string& path, const std::vector<float>& samples, int sampleRate, float quality,
+                    const std::string& title) {
     vorbis_info vi;
     vorbis_info_init(&vi);
     if (vorbis_encode_init_vbr(&vi, 1, sampleRate, quality) != 0) {

@@ -28,8 +28,7 @@ float adsr(double t, double held, double a, double d, float s, double r) {
 template <class Amp>
 float additive(double phase, float hz, int rate, int maxHarmonic, Amp amp) {
     float v = 0.f;
-    for (int n = 1; n <= maxHarmonic && hz * n < rate * 0.45f; ++n)
-        v += amp(n) * float(std::sin(phase * n));
+    for (int n = 1; n <= maxHarmonic && hz * n < rate * 0.45f; ++n) v += amp(n) * float(std::sin(phase * n));
     return v;
 }
 } // namespace
@@ -61,8 +60,7 @@ int parseNote(const std::string& text) {
 
 Samples silence(int rate, double seconds) { return Samples(size_t(rate * seconds), 0.f); }
 
-Samples renderVoice(Instrument instrument, float hz, double seconds, float velocity, int rate,
-                    std::uint32_t seed) {
+Samples renderVoice(Instrument instrument, float hz, double seconds, float velocity, int rate, std::uint32_t seed) {
     double release = 0.15;
     switch (instrument) {
     case Instrument::Pluck: release = 1.2; break;
@@ -113,9 +111,8 @@ Samples renderVoice(Instrument instrument, float hz, double seconds, float veloc
             phase += kTwoPi * hz * vib * dt;
             // Louder means brighter, as with a real horn.
             const float bright = 0.35f + 0.65f * env * velocity;
-            v = env * additive(phase, hz, rate, 10, [&](int n) {
-                    return std::pow(bright, float(n - 1) * 0.6f) / float(n);
-                });
+            v = env *
+                additive(phase, hz, rate, 10, [&](int n) { return std::pow(bright, float(n - 1) * 0.6f) / float(n); });
             break;
         }
         case Instrument::Reed: {
@@ -132,8 +129,7 @@ Samples renderVoice(Instrument instrument, float hz, double seconds, float veloc
             static const float ratios[] = {1.f, 2.f, 2.76f, 5.4f, 8.93f};
             static const float gains[] = {1.f, 0.5f, 0.35f, 0.2f, 0.1f};
             for (int k = 0; k < 5; ++k)
-                v += gains[k] * float(std::exp(-t * (1.6 + 2.2 * k))) *
-                     float(std::sin(kTwoPi * hz * ratios[k] * t));
+                v += gains[k] * float(std::exp(-t * (1.6 + 2.2 * k))) * float(std::sin(kTwoPi * hz * ratios[k] * t));
             v *= clamp01(float(t / 0.002));
             break;
         }
@@ -141,8 +137,7 @@ Samples renderVoice(Instrument instrument, float hz, double seconds, float veloc
             static const float ratios[] = {1.f, 3.93f, 9.6f};
             static const float gains[] = {1.f, 0.3f, 0.08f};
             for (int k = 0; k < 3; ++k)
-                v += gains[k] * float(std::exp(-t * (9.0 + 14.0 * k))) *
-                     float(std::sin(kTwoPi * hz * ratios[k] * t));
+                v += gains[k] * float(std::exp(-t * (9.0 + 14.0 * k))) * float(std::sin(kTwoPi * hz * ratios[k] * t));
             v *= clamp01(float(t / 0.001));
             break;
         }
@@ -157,8 +152,8 @@ Samples renderVoice(Instrument instrument, float hz, double seconds, float veloc
         case Instrument::Bass: {
             const float env = adsr(t, seconds, 0.008, 0.25, 0.55f, release);
             phase += kTwoPi * hz * dt;
-            v = env * (float(std::sin(phase)) + 0.35f * float(std::sin(2 * phase)) +
-                       0.12f * float(std::sin(3 * phase)));
+            v = env *
+                (float(std::sin(phase)) + 0.35f * float(std::sin(2 * phase)) + 0.12f * float(std::sin(3 * phase)));
             break;
         }
         case Instrument::Strings: {
@@ -175,8 +170,8 @@ Samples renderVoice(Instrument instrument, float hz, double seconds, float veloc
         case Instrument::Organ: {
             const float env = adsr(t, seconds, 0.02, 0.05, 0.9f, release);
             phase += kTwoPi * hz * dt;
-            v = env * (float(std::sin(phase)) + 0.5f * float(std::sin(2 * phase)) +
-                       0.25f * float(std::sin(4 * phase)) + 0.15f * float(std::sin(3 * phase)));
+            v = env * (float(std::sin(phase)) + 0.5f * float(std::sin(2 * phase)) + 0.25f * float(std::sin(4 * phase)) +
+                       0.15f * float(std::sin(3 * phase)));
             break;
         }
         case Instrument::Pluck: break;
@@ -214,8 +209,7 @@ Samples renderDrum(Drum drum, float velocity, float pitch, int rate, std::uint32
         }
         case Drum::Snare: {
             phase += kTwoPi * 185.0 * pitch * dt;
-            v = float(0.5 * std::sin(phase) * std::exp(-t * 25.0) +
-                      0.7 * noise.next() * std::exp(-t * 16.0));
+            v = float(0.5 * std::sin(phase) * std::exp(-t * 25.0) + 0.7 * noise.next() * std::exp(-t * 16.0));
             break;
         }
         case Drum::Hat:
@@ -256,8 +250,7 @@ Samples renderDrum(Drum drum, float velocity, float pitch, int rate, std::uint32
     return out;
 }
 
-Track::Track(int sampleRate, double seconds)
-    : m_iRate(sampleRate), m_vSamples(size_t(sampleRate * seconds), 0.f) {}
+Track::Track(int sampleRate, double seconds) : m_iRate(sampleRate), m_vSamples(size_t(sampleRate * seconds), 0.f) {}
 
 void Track::mix(const Samples& src, double atSeconds, float gain) {
     const size_t start = size_t(std::max(0.0, atSeconds) * m_iRate);
@@ -266,12 +259,11 @@ void Track::mix(const Samples& src, double atSeconds, float gain) {
 }
 
 void Track::note(Instrument instrument, int midi, double atSeconds, double seconds, float velocity) {
-    mix(renderVoice(instrument, midiToHz(float(midi)), seconds, velocity, m_iRate, m_iVoiceSeed++),
-        atSeconds, 1.f);
+    mix(renderVoice(instrument, midiToHz(float(midi)), seconds, velocity, m_iRate, m_iVoiceSeed++), atSeconds, 1.f);
 }
 
-void Track::sequence(Instrument instrument, const std::string& notes, double startBeat, double bpm,
-                     float velocity, int transpose) {
+void Track::sequence(Instrument instrument, const std::string& notes, double startBeat, double bpm, float velocity,
+                     int transpose) {
     const double beat = 60.0 / bpm;
     double at = startBeat;
     std::istringstream in(notes);
@@ -299,8 +291,8 @@ void Track::drum(Drum d, double atSeconds, float velocity, float pitch) {
     mix(renderDrum(d, velocity, pitch, m_iRate, m_iVoiceSeed++), atSeconds, 1.f);
 }
 
-void Track::pattern(Drum d, const std::string& steps, double startBeat, double bpm,
-                    double beatsPerStep, float velocity, float pitch) {
+void Track::pattern(Drum d, const std::string& steps, double startBeat, double bpm, double beatsPerStep, float velocity,
+                    float pitch) {
     const double beat = 60.0 / bpm;
     for (size_t i = 0; i < steps.size(); ++i) {
         if (steps[i] == '.' || steps[i] == ' ') continue;
@@ -353,8 +345,8 @@ void Track::finish(float peak) {
     for (size_t i = 0; i < fade; ++i) m_vSamples[m_vSamples.size() - 1 - i] *= float(i) / float(fade);
 }
 
-void addSweep(Samples& out, int rate, double at, double seconds, float hzFrom, float hzTo,
-              float gain, float harmonics) {
+void addSweep(Samples& out, int rate, double at, double seconds, float hzFrom, float hzTo, float gain,
+              float harmonics) {
     const size_t start = size_t(at * rate);
     const size_t n = size_t(seconds * rate);
     if (start + n > out.size()) out.resize(start + n, 0.f);
@@ -364,14 +356,14 @@ void addSweep(Samples& out, int rate, double at, double seconds, float hzFrom, f
         const double hz = hzFrom * std::pow(double(hzTo) / hzFrom, k);
         phase += kTwoPi * hz / rate;
         const float env = float(std::min(1.0, k * 20.0) * std::pow(1.0 - k, 1.5));
-        const float v = float(std::sin(phase) + harmonics * 0.5 * std::sin(2 * phase) +
-                              harmonics * 0.25 * std::sin(3 * phase));
+        const float v =
+            float(std::sin(phase) + harmonics * 0.5 * std::sin(2 * phase) + harmonics * 0.25 * std::sin(3 * phase));
         out[start + i] += v * env * gain;
     }
 }
 
-void addNoiseBurst(Samples& out, int rate, double at, double seconds, float gain,
-                   float lowpassHz, float highpassHz, float decay, std::uint32_t seed) {
+void addNoiseBurst(Samples& out, int rate, double at, double seconds, float gain, float lowpassHz, float highpassHz,
+                   float decay, std::uint32_t seed) {
     Samples burst(size_t(seconds * rate), 0.f);
     Noise noise(seed);
     for (size_t i = 0; i < burst.size(); ++i) {
@@ -388,9 +380,8 @@ void addNoiseBurst(Samples& out, int rate, double at, double seconds, float gain
     for (size_t i = 0; i < burst.size(); ++i) out[start + i] += burst[i] * gain;
 }
 
-void addPartials(Samples& out, int rate, double at, double seconds, float hz,
-                 const std::vector<float>& ratios, const std::vector<float>& gains, float decay,
-                 float gain) {
+void addPartials(Samples& out, int rate, double at, double seconds, float hz, const std::vector<float>& ratios,
+                 const std::vector<float>& gains, float decay, float gain) {
     const size_t start = size_t(at * rate);
     const size_t n = size_t(seconds * rate);
     if (start + n > out.size()) out.resize(start + n, 0.f);
@@ -398,8 +389,7 @@ void addPartials(Samples& out, int rate, double at, double seconds, float hz,
         const double t = double(i) / rate;
         float v = 0.f;
         for (size_t k = 0; k < ratios.size(); ++k)
-            v += gains[k] * float(std::exp(-t * decay * (1.0 + 0.6 * k)) *
-                                  std::sin(kTwoPi * hz * ratios[k] * t));
+            v += gains[k] * float(std::exp(-t * decay * (1.0 + 0.6 * k)) * std::sin(kTwoPi * hz * ratios[k] * t));
         out[start + i] += v * gain * float(std::min(1.0, t / 0.002));
     }
 }

@@ -50,13 +50,13 @@ public:
 
     // Plays a line of notes: tokens "C4:1" (note, beats), "r:0.5" (rest) or "[C4,E4,G4]:2"
     // (chord), separated by blanks, starting at the beat.
-    void sequence(Instrument instrument, const std::string& notes, double startBeat, double bpm,
-                  float velocity, int transpose = 0);
+    void sequence(Instrument instrument, const std::string& notes, double startBeat, double bpm, float velocity,
+                  int transpose = 0);
     void note(Instrument instrument, int midi, double atSeconds, double seconds, float velocity);
     void drum(Drum drum, double atSeconds, float velocity, float pitch = 1.f);
     // A drum pattern: one character per step ('x' full, 'o' soft, '.' rest).
-    void pattern(Drum drum, const std::string& steps, double startBeat, double bpm,
-                 double beatsPerStep, float velocity, float pitch = 1.f);
+    void pattern(Drum drum, const std::string& steps, double startBeat, double bpm, double beatsPerStep, float velocity,
+                 float pitch = 1.f);
 
     // Room reverb, then DC removal, peak normalisation and a short fade at the end.
     void reverb(float wet, float roomSize);
@@ -69,19 +69,16 @@ private:
 };
 
 // Single voices, each a fresh buffer of the given rate.
-Samples renderVoice(Instrument instrument, float hz, double seconds, float velocity, int rate,
-                    std::uint32_t seed);
+Samples renderVoice(Instrument instrument, float hz, double seconds, float velocity, int rate, std::uint32_t seed);
 Samples renderDrum(Drum drum, float velocity, float pitch, int rate, std::uint32_t seed);
 
 // Helpers shared by the effects.
 Samples silence(int rate, double seconds);
-void addSweep(Samples& out, int rate, double at, double seconds, float hzFrom, float hzTo,
-              float gain, float harmonics);
-void addNoiseBurst(Samples& out, int rate, double at, double seconds, float gain,
-                   float lowpassHz, float highpassHz, float decay, std::uint32_t seed);
-void addPartials(Samples& out, int rate, double at, double seconds, float hz,
-                 const std::vector<float>& ratios, const std::vector<float>& gains,
-                 float decay, float gain);
+void addSweep(Samples& out, int rate, double at, double seconds, float hzFrom, float hzTo, float gain, float harmonics);
+void addNoiseBurst(Samples& out, int rate, double at, double seconds, float gain, float lowpassHz, float highpassHz,
+                   float decay, std::uint32_t seed);
+void addPartials(Samples& out, int rate, double at, double seconds, float hz, const std::vector<float>& ratios,
+                 const std::vector<float>& gains, float decay, float gain);
 void lowpass(Samples& s, int rate, float hz);
 void highpass(Samples& s, int rate, float hz);
 void normalise(Samples& s, float peak);

@@ -52,10 +52,11 @@ void arc(Canvas& c, float cx, float cy, float r, float from, float to, float wid
 void gear(Canvas& c, float cx, float cy, float r, float s, const Colour& col) {
     for (int i = 0; i < 8; ++i) {
         const float a = float(i) * kPi / 4.f, w = 0.22f;
-        poly(c, {{cx + r * 0.7f * std::cos(a - w), cy + r * 0.7f * std::sin(a - w)},
-                 {cx + r * std::cos(a - w * 0.6f), cy + r * std::sin(a - w * 0.6f)},
-                 {cx + r * std::cos(a + w * 0.6f), cy + r * std::sin(a + w * 0.6f)},
-                 {cx + r * 0.7f * std::cos(a + w), cy + r * 0.7f * std::sin(a + w)}},
+        poly(c,
+             {{cx + r * 0.7f * std::cos(a - w), cy + r * 0.7f * std::sin(a - w)},
+              {cx + r * std::cos(a - w * 0.6f), cy + r * std::sin(a - w * 0.6f)},
+              {cx + r * std::cos(a + w * 0.6f), cy + r * std::sin(a + w * 0.6f)},
+              {cx + r * 0.7f * std::cos(a + w), cy + r * 0.7f * std::sin(a + w)}},
              s, col, false);
     }
     c.fillEllipse({cx * s, cy * s}, r * 0.75f * s, r * 0.75f * s, col);
@@ -132,13 +133,13 @@ const std::map<std::string, std::pair<Colour, int>>& buildingLooks() {
 const std::map<std::string, Colour>& categoryColours() {
     static const std::map<std::string, Colour> colours = {
         {"CategoryAdministration", Colour(0.80f, 0.78f, 0.72f)}, {"CategoryDecorations", Colour(0.55f, 0.75f, 0.45f)},
-        {"CategoryFood", Colour(0.90f, 0.75f, 0.35f)}, {"CategoryHouse", Colour(0.75f, 0.62f, 0.45f)},
-        {"CategoryIndustry", Colour(0.50f, 0.50f, 0.55f)}, {"CategoryService", Colour(0.55f, 0.75f, 0.85f)},
-        {"CategorySteam", Colour(0.62f, 0.48f, 0.30f)}, {"CategoryStockage", Colour(0.55f, 0.42f, 0.30f)},
-        {"CategoryMonument", Colour(0.85f, 0.72f, 0.40f)}, {"CategoryFarm", Colour(0.90f, 0.80f, 0.35f)},
-        {"CategoryFlower", Colour(0.90f, 0.45f, 0.60f)}, {"CategoryFountain", Colour(0.45f, 0.65f, 0.90f)},
-        {"CategoryHalloween", Colour(0.95f, 0.50f, 0.10f)}, {"CategoryPark", Colour(0.35f, 0.65f, 0.30f)},
-        {"CategoryVarious", Colour(0.70f, 0.60f, 0.75f)}, {"CategoryMine", Colour(0.45f, 0.45f, 0.50f)},
+        {"CategoryFood", Colour(0.90f, 0.75f, 0.35f)},           {"CategoryHouse", Colour(0.75f, 0.62f, 0.45f)},
+        {"CategoryIndustry", Colour(0.50f, 0.50f, 0.55f)},       {"CategoryService", Colour(0.55f, 0.75f, 0.85f)},
+        {"CategorySteam", Colour(0.62f, 0.48f, 0.30f)},          {"CategoryStockage", Colour(0.55f, 0.42f, 0.30f)},
+        {"CategoryMonument", Colour(0.85f, 0.72f, 0.40f)},       {"CategoryFarm", Colour(0.90f, 0.80f, 0.35f)},
+        {"CategoryFlower", Colour(0.90f, 0.45f, 0.60f)},         {"CategoryFountain", Colour(0.45f, 0.65f, 0.90f)},
+        {"CategoryHalloween", Colour(0.95f, 0.50f, 0.10f)},      {"CategoryPark", Colour(0.35f, 0.65f, 0.30f)},
+        {"CategoryVarious", Colour(0.70f, 0.60f, 0.75f)},        {"CategoryMine", Colour(0.45f, 0.45f, 0.50f)},
     };
     return colours;
 }
@@ -147,13 +148,13 @@ const std::map<std::string, Colour>& categoryColours() {
 const std::map<std::string, Colour>& filterColours() {
     static const std::map<std::string, Colour> colours = {
         {"decoration", Colour(0.55f, 0.80f, 0.45f)}, {"distribution", Colour(0.85f, 0.55f, 0.30f)},
-        {"ghost", Colour(0.75f, 0.75f, 0.95f)}, {"maintenance", Colour(0.65f, 0.65f, 0.65f)},
-        {"money", Colour(0.95f, 0.80f, 0.30f)}, {"monument", Colour(0.85f, 0.72f, 0.40f)},
-        {"resources", Colour(0.70f, 0.50f, 0.30f)}, {"road", Colour(0.55f, 0.52f, 0.48f)},
-        {"service", Colour(0.45f, 0.70f, 0.85f)}, {"steam", Colour(0.85f, 0.85f, 0.90f)},
-        {"Coffee", Colour(0.45f, 0.30f, 0.20f)}, {"Herbalist", Colour(0.40f, 0.70f, 0.35f)},
-        {"Kiosk", Colour(0.85f, 0.60f, 0.50f)}, {"PublicBath", Colour(0.55f, 0.75f, 0.85f)},
-        {"Theater", Colour(0.75f, 0.30f, 0.35f)}, {"Wash", Colour(0.70f, 0.85f, 0.90f)},
+        {"ghost", Colour(0.75f, 0.75f, 0.95f)},      {"maintenance", Colour(0.65f, 0.65f, 0.65f)},
+        {"money", Colour(0.95f, 0.80f, 0.30f)},      {"monument", Colour(0.85f, 0.72f, 0.40f)},
+        {"resources", Colour(0.70f, 0.50f, 0.30f)},  {"road", Colour(0.55f, 0.52f, 0.48f)},
+        {"service", Colour(0.45f, 0.70f, 0.85f)},    {"steam", Colour(0.85f, 0.85f, 0.90f)},
+        {"Coffee", Colour(0.45f, 0.30f, 0.20f)},     {"Herbalist", Colour(0.40f, 0.70f, 0.35f)},
+        {"Kiosk", Colour(0.85f, 0.60f, 0.50f)},      {"PublicBath", Colour(0.55f, 0.75f, 0.85f)},
+        {"Theater", Colour(0.75f, 0.30f, 0.35f)},    {"Wash", Colour(0.70f, 0.85f, 0.90f)},
         {"Well", Colour(0.35f, 0.50f, 0.80f)},
     };
     return colours;
@@ -167,78 +168,98 @@ void lens(Canvas& c, float s, const Colour& col) {
 
 const std::map<std::string, Glyph>& glyphs() {
     static const std::map<std::string, Glyph> g = {
-        {"RotateLeft", [](Canvas& c, float s) {
+        {"RotateLeft",
+         [](Canvas& c, float s) {
              arc(c, 0.5f, 0.52f, 0.22f, -0.2f * kPi, 1.1f * kPi, 0.08f, s, kInk);
              poly(c, {{0.6f, 0.22f}, {0.78f, 0.34f}, {0.58f, 0.44f}}, s, kInk);
          }},
-        {"RotateRight", [](Canvas& c, float s) {
+        {"RotateRight",
+         [](Canvas& c, float s) {
              arc(c, 0.5f, 0.52f, 0.22f, -0.1f * kPi, 1.2f * kPi, 0.08f, s, kInk);
              poly(c, {{0.4f, 0.22f}, {0.22f, 0.34f}, {0.42f, 0.44f}}, s, kInk);
          }},
-        {"Pause", [](Canvas& c, float s) {
+        {"Pause",
+         [](Canvas& c, float s) {
              bar(c, 0.33f, 0.28f, 0.45f, 0.72f, s, kInk);
              bar(c, 0.55f, 0.28f, 0.67f, 0.72f, s, kInk);
          }},
-        {"SpeedDown", [](Canvas& c, float s) {
+        {"SpeedDown",
+         [](Canvas& c, float s) {
              poly(c, {{0.5f, 0.3f}, {0.5f, 0.7f}, {0.24f, 0.5f}}, s, kInk);
              poly(c, {{0.76f, 0.3f}, {0.76f, 0.7f}, {0.5f, 0.5f}}, s, kInk);
          }},
-        {"SpeedUp", [](Canvas& c, float s) {
+        {"SpeedUp",
+         [](Canvas& c, float s) {
              poly(c, {{0.24f, 0.3f}, {0.24f, 0.7f}, {0.5f, 0.5f}}, s, kInk);
              poly(c, {{0.5f, 0.3f}, {0.5f, 0.7f}, {0.76f, 0.5f}}, s, kInk);
          }},
         {"Option", [](Canvas& c, float s) { gear(c, 0.5f, 0.5f, 0.28f, s, kInk); }},
-        {"Messages", [](Canvas& c, float s) {
+        {"Messages",
+         [](Canvas& c, float s) {
              bar(c, 0.26f, 0.32f, 0.74f, 0.68f, s, kInk);
              poly(c, {{0.26f, 0.32f}, {0.74f, 0.32f}, {0.5f, 0.52f}}, s, gui::kBrassDark, false);
          }},
-        {"Delete", [](Canvas& c, float s) {
+        {"Delete",
+         [](Canvas& c, float s) {
              stroke(c, {{0.3f, 0.3f}, {0.7f, 0.7f}}, 0.11f, s, Colour(0.9f, 0.3f, 0.2f));
              stroke(c, {{0.7f, 0.3f}, {0.3f, 0.7f}}, 0.11f, s, Colour(0.9f, 0.3f, 0.2f));
          }},
         {"Filter", [](Canvas& c, float s) { lens(c, s, Colour(0.5f, 0.7f, 0.9f)); }},
-        {"DisableFilter", [](Canvas& c, float s) {
+        {"DisableFilter",
+         [](Canvas& c, float s) {
              stroke(c, {{0.32f, 0.32f}, {0.68f, 0.68f}}, 0.1f, s, kInk);
              stroke(c, {{0.68f, 0.32f}, {0.32f, 0.68f}}, 0.1f, s, kInk);
          }},
-        {"Adviser", [](Canvas& c, float s) {
+        {"Adviser",
+         [](Canvas& c, float s) {
              bar(c, 0.28f, 0.55f, 0.38f, 0.72f, s, kInk);
              bar(c, 0.45f, 0.42f, 0.55f, 0.72f, s, kInk);
              bar(c, 0.62f, 0.3f, 0.72f, 0.72f, s, kInk);
          }},
-        {"Trade", [](Canvas& c, float s) {
+        {"Trade",
+         [](Canvas& c, float s) {
              c.fillEllipse({0.5f * s, 0.5f * s}, 0.24f * s, 0.24f * s, Colour(0.35f, 0.55f, 0.75f));
-             poly(c, {{0.36f, 0.38f}, {0.5f, 0.32f}, {0.56f, 0.46f}, {0.42f, 0.56f}}, s, Colour(0.45f, 0.7f, 0.35f), false);
+             poly(c, {{0.36f, 0.38f}, {0.5f, 0.32f}, {0.56f, 0.46f}, {0.42f, 0.56f}}, s, Colour(0.45f, 0.7f, 0.35f),
+                  false);
              poly(c, {{0.56f, 0.56f}, {0.68f, 0.5f}, {0.66f, 0.66f}}, s, Colour(0.45f, 0.7f, 0.35f), false);
          }},
-        {"Close", [](Canvas& c, float s) {
+        {"Close",
+         [](Canvas& c, float s) {
              stroke(c, {{0.34f, 0.34f}, {0.66f, 0.66f}}, 0.09f, s, kInk);
              stroke(c, {{0.66f, 0.34f}, {0.34f, 0.66f}}, 0.09f, s, kInk);
          }},
-        {"Spring", [](Canvas& c, float s) {
+        {"Spring",
+         [](Canvas& c, float s) {
              for (int i = 0; i < 5; ++i) {
                  const float a = float(i) * 2.f * kPi / 5.f;
                  disc(c, 0.5f + 0.15f * std::cos(a), 0.5f + 0.15f * std::sin(a), 0.11f, s, Colour(0.95f, 0.6f, 0.75f));
              }
              disc(c, 0.5f, 0.5f, 0.08f, s, Colour(0.98f, 0.85f, 0.3f));
          }},
-        {"Summer", [](Canvas& c, float s) {
+        {"Summer",
+         [](Canvas& c, float s) {
              for (int i = 0; i < 8; ++i) {
                  const float a = float(i) * kPi / 4.f;
-                 stroke(c, {{0.5f + 0.2f * std::cos(a), 0.5f + 0.2f * std::sin(a)},
-                            {0.5f + 0.32f * std::cos(a), 0.5f + 0.32f * std::sin(a)}}, 0.06f, s, Colour(0.98f, 0.8f, 0.25f));
+                 stroke(c,
+                        {{0.5f + 0.2f * std::cos(a), 0.5f + 0.2f * std::sin(a)},
+                         {0.5f + 0.32f * std::cos(a), 0.5f + 0.32f * std::sin(a)}},
+                        0.06f, s, Colour(0.98f, 0.8f, 0.25f));
              }
              disc(c, 0.5f, 0.5f, 0.16f, s, Colour(0.98f, 0.75f, 0.2f));
          }},
-        {"Fall", [](Canvas& c, float s) {
+        {"Fall",
+         [](Canvas& c, float s) {
              poly(c, {{0.5f, 0.2f}, {0.72f, 0.45f}, {0.5f, 0.78f}, {0.28f, 0.45f}}, s, Colour(0.85f, 0.4f, 0.12f));
              stroke(c, {{0.5f, 0.3f}, {0.5f, 0.85f}}, 0.04f, s, Colour(0.45f, 0.22f, 0.08f));
          }},
-        {"Winter", [](Canvas& c, float s) {
+        {"Winter",
+         [](Canvas& c, float s) {
              for (int i = 0; i < 3; ++i) {
                  const float a = float(i) * kPi / 3.f;
-                 stroke(c, {{0.5f - 0.3f * std::cos(a), 0.5f - 0.3f * std::sin(a)},
-                            {0.5f + 0.3f * std::cos(a), 0.5f + 0.3f * std::sin(a)}}, 0.07f, s, Colour(0.85f, 0.93f, 1.f));
+                 stroke(c,
+                        {{0.5f - 0.3f * std::cos(a), 0.5f - 0.3f * std::sin(a)},
+                         {0.5f + 0.3f * std::cos(a), 0.5f + 0.3f * std::sin(a)}},
+                        0.07f, s, Colour(0.85f, 0.93f, 1.f));
              }
          }},
     };
@@ -266,10 +287,8 @@ bool paintIcon(const std::string& name, Canvas& c) {
         return true;
     }
     if (auto k = categoryColours().find(name); k != categoryColours().end()) {
-        if (name == "CategoryHouse")
-            house(c, s, k->second, Colour(0.55f, 0.22f, 0.16f));
-        else
-            block(c, s, k->second, name == "CategoryIndustry" || name == "CategorySteam" ? 2 : 3);
+        if (name == "CategoryHouse") house(c, s, k->second, Colour(0.55f, 0.22f, 0.16f));
+        else block(c, s, k->second, name == "CategoryIndustry" || name == "CategorySteam" ? 2 : 3);
         return true;
     }
     if (name.rfind("Filter_", 0) == 0) {

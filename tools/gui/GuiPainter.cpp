@@ -60,10 +60,8 @@ Canvas medallion(int size, const Colour& face) {
             if (d > r) continue;
             const float coverage = std::clamp(r - d, 0.f, 1.f);
             Colour col;
-            if (d > r - 2.5f)
-                col = Colour::mix(gui::kBrassDark, gui::kBrassLight, 0.5f - dy / (2.f * r));
-            else
-                col = Colour::mix(face.scaled(1.15f), face.scaled(0.8f), 0.5f + dy / (2.f * r));
+            if (d > r - 2.5f) col = Colour::mix(gui::kBrassDark, gui::kBrassLight, 0.5f - dy / (2.f * r));
+            else col = Colour::mix(face.scaled(1.15f), face.scaled(0.8f), 0.5f + dy / (2.f * r));
             c.set(x, y, col.withAlpha(coverage));
         }
     return c;

@@ -4,8 +4,7 @@
 #include <fstream>
 #include <stdexcept>
 
-ImagesetWriter::ImagesetWriter(std::string name, int pageWidth)
-    : m_sName(std::move(name)), m_iPageWidth(pageWidth) {}
+ImagesetWriter::ImagesetWriter(std::string name, int pageWidth) : m_sName(std::move(name)), m_iPageWidth(pageWidth) {}
 
 void ImagesetWriter::add(const std::string& name, const Canvas& image) {
     for (const Entry& e : m_vEntries)
@@ -29,8 +28,8 @@ bool ImagesetWriter::write(const std::string& dir) const {
     if (!page.savePng(dir + "/" + m_sName + ".png")) return false;
 
     std::ofstream out(dir + "/" + m_sName + ".imageset");
-    out << "<?xml version=\"1.0\" ?>\n<Imageset version=\"2\" name=\"" << m_sName << "\" imagefile=\""
-        << m_sName << ".png\" nativeHorzRes=\"1280\" nativeVertRes=\"720\" autoScaled=\"false\">\n";
+    out << "<?xml version=\"1.0\" ?>\n<Imageset version=\"2\" name=\"" << m_sName << "\" imagefile=\"" << m_sName
+        << ".png\" nativeHorzRes=\"1280\" nativeVertRes=\"720\" autoScaled=\"false\">\n";
     for (const Entry& e : m_vEntries)
         out << "    <Image name=\"" << e.name << "\" xPos=\"" << e.x << "\" yPos=\"" << e.y << "\" width=\""
             << e.image.width() << "\" height=\"" << e.image.height() << "\" />\n";

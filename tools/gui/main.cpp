@@ -17,9 +17,9 @@ const char* const kCeguiData = "/usr/share/cegui-0.8.7";
 const char* const kDejaVu = "/usr/share/fonts/truetype/dejavu";
 
 // The script's resource names, in its order; one icon each.
-const char* const kResources[] = {"Potato", "Wheat", "Barley", "Pumpkin", "Jewels", "Wood", "Stone",
-                                  "Iron", "Utensils", "Copper", "Gold", "Beer", "Absinthe", "Bread",
-                                  "Fish", "Silk", "ElegantOutfits", "Coal", "Steam", "Tools", "Flour"};
+const char* const kResources[] = {"Potato", "Wheat",    "Barley",         "Pumpkin", "Jewels", "Wood",     "Stone",
+                                  "Iron",   "Utensils", "Copper",         "Gold",    "Beer",   "Absinthe", "Bread",
+                                  "Fish",   "Silk",     "ElegantOutfits", "Coal",    "Steam",  "Tools",    "Flour"};
 
 void copyInto(const fs::path& from, const fs::path& dir) {
     if (!fs::exists(from)) throw std::runtime_error("missing system file " + from.string());
@@ -93,7 +93,8 @@ Canvas cityscape(int w, int h, int seed) {
             const float t = float(y) / float(h);
             c.set(x, y, Colour::mix(Colour(0.18f, 0.16f, 0.28f), Colour(0.85f, 0.55f, 0.32f), t));
         }
-    c.fillEllipse({float(w) * 0.72f, float(h) * 0.5f}, float(h) * 0.12f, float(h) * 0.12f, Colour(1.f, 0.85f, 0.55f, 0.9f));
+    c.fillEllipse({float(w) * 0.72f, float(h) * 0.5f}, float(h) * 0.12f, float(h) * 0.12f,
+                  Colour(1.f, 0.85f, 0.55f, 0.9f));
     for (int i = 0; i < 24; ++i) {
         const float bx = float(w) * float(i) / 24.f;
         const float bh = float(h) * (0.2f + 0.35f * hashNoise(i, 0, seed));
@@ -108,8 +109,8 @@ Canvas cityscape(int w, int h, int seed) {
         }
         for (int k = 0; k < 6; ++k)
             if (hashNoise(i, k + 5, seed) > 0.6f)
-                c.fillRect(int(bx + 3.f + float(k % 3) * bw / 3.f), int(float(h) - bh + 6.f + float(k / 3) * 14.f), 4, 6,
-                           Colour(1.f, 0.8f, 0.4f));
+                c.fillRect(int(bx + 3.f + float(k % 3) * bw / 3.f), int(float(h) - bh + 6.f + float(k / 3) * 14.f), 4,
+                           6, Colour(1.f, 0.8f, 0.4f));
     }
     c.fillEllipse({float(w) * 0.3f, float(h) * 0.25f}, float(w) * 0.09f, float(h) * 0.06f, Colour(0.55f, 0.45f, 0.4f));
     c.fillRect(int(float(w) * 0.28f), int(float(h) * 0.3f), int(float(w) * 0.04f), int(float(h) * 0.03f),
@@ -149,7 +150,8 @@ void paintGuiButton(const std::string& dir) {
     addNineSlice(set, "ButtonNormal", framedPanel(36, 36, Colour(0.36f, 0.26f, 0.18f), gui::kBrass, 12), 12);
     addNineSlice(set, "ButtonHover", framedPanel(36, 36, Colour(0.48f, 0.35f, 0.22f), gui::kBrassLight, 12), 12);
     addNineSlice(set, "ButtonPushed", framedPanel(36, 36, Colour(0.24f, 0.17f, 0.12f), gui::kBrassDark, 12), 12);
-    addNineSlice(set, "ButtonDisabled", framedPanel(36, 36, Colour(0.25f, 0.24f, 0.23f), Colour(0.45f, 0.43f, 0.4f), 12), 12);
+    addNineSlice(set, "ButtonDisabled",
+                 framedPanel(36, 36, Colour(0.25f, 0.24f, 0.23f), Colour(0.45f, 0.43f, 0.4f), 12), 12);
     for (const std::string& name : iconNames()) set.add(name, icon(name));
     if (!set.write(dir)) throw std::runtime_error("cannot write GuiButton");
 }
@@ -195,7 +197,8 @@ int main(int argc, char** argv) {
         copyInto(cegui / "imagesets" / "TaharezLook.png", data / "imagesets");
         for (const char* fonts : {"fonts", "fontsChinese"}) {
             copyInto(cegui / "fonts" / "DejaVuSans-12.font", data / fonts);
-            for (const char* ttf : {"DejaVuSans.ttf", "DejaVuSerif.ttf", "DejaVuSerif-Italic.ttf", "DejaVuSerif-Bold.ttf"})
+            for (const char* ttf :
+                 {"DejaVuSans.ttf", "DejaVuSerif.ttf", "DejaVuSerif-Italic.ttf", "DejaVuSerif-Bold.ttf"})
                 copyInto(fs::path(kDejaVu) / ttf, data / fonts);
         }
     } catch (const std::exception& e) {

@@ -19,9 +19,8 @@ std::vector<std::string> AtlasWriter::write(const std::string& imageDir, const s
     // Tallest first packs shelves tightly; ties keep the order of addition.
     std::vector<Entry*> order;
     for (Entry& e : m_vEntries) order.push_back(&e);
-    std::stable_sort(order.begin(), order.end(), [](const Entry* a, const Entry* b) {
-        return a->image->height() > b->image->height();
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Entry* a, const Entry* b) { return a->image->height() > b->image->height(); });
     const int pad = 2; // keeps linear filtering from bleeding between neighbours
     int page = 0, x = 0, y = 0, shelf = 0;
     for (Entry* e : order) {
@@ -48,8 +47,7 @@ std::vector<std::string> AtlasWriter::write(const std::string& imageDir, const s
     for (int p = 0; p < pages; ++p) {
         Canvas canvas(m_iPageSize, m_iPageSize);
         const std::string image = m_sPrefix + "_" + std::to_string(p) + ".png";
-        std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<TextureAtlas imagePath=\"" +
-                          image + "\">\n";
+        std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<TextureAtlas imagePath=\"" + image + "\">\n";
         for (const Entry& e : m_vEntries) {
             if (e.page != p) continue;
             canvas.paste(*e.image, e.x, e.y);
@@ -59,8 +57,7 @@ std::vector<std::string> AtlasWriter::write(const std::string& imageDir, const s
             xml += line;
         }
         xml += "</TextureAtlas>\n";
-        if (!canvas.savePng(imageDir + "/" + image))
-            throw std::runtime_error("cannot write " + image);
+        if (!canvas.savePng(imageDir + "/" + image)) throw std::runtime_error("cannot write " + image);
         if (!writeText(xmlDir + "/" + m_sPrefix + "_" + std::to_string(p) + ".xml", xml))
             throw std::runtime_error("cannot write the atlas file of " + image);
         names.push_back(image);

@@ -11,8 +11,7 @@ namespace {
 class IsoPainter {
 public:
     IsoPainter(int fw, int fh, int height)
-        : m_canvas(64 * (fw + fh), 32 * (fw + fh) + height), m_fw(fw), m_fh(fh),
-          m_baseY(float(height)) {}
+        : m_canvas(64 * (fw + fh), 32 * (fw + fh) + height), m_fw(fw), m_fh(fh), m_baseY(float(height)) {}
 
     Point at(float x, float y, float z) const {
         return {64.f * float(m_fh) + (x - y) * 64.f, m_baseY + (x + y) * 32.f - z};
@@ -24,8 +23,8 @@ public:
         m_canvas.outline(pts, c.scaled(0.55f).withAlpha(0.9f));
     }
     // A solid block; only the top and the two faces turned to the viewer show.
-    void box(float x0, float y0, float x1, float y1, float z0, float z1, const Colour& c,
-             int floors = 0, const Colour& window = Colour(0.25f, 0.22f, 0.2f)) {
+    void box(float x0, float y0, float x1, float y1, float z0, float z1, const Colour& c, int floors = 0,
+             const Colour& window = Colour(0.25f, 0.22f, 0.2f)) {
         face({at(x0, y1, z0), at(x1, y1, z0), at(x1, y1, z1), at(x0, y1, z1)}, c.scaled(0.86f));
         face({at(x1, y0, z0), at(x1, y1, z0), at(x1, y1, z1), at(x1, y0, z1)}, c.scaled(0.66f));
         face({at(x0, y0, z1), at(x1, y0, z1), at(x1, y1, z1), at(x0, y1, z1)}, c);
@@ -36,7 +35,8 @@ public:
             for (float x = x0 + 0.18f; x + 0.12f < x1; x += 0.34f)
                 face({at(x, y1, za), at(x + 0.12f, y1, za), at(x + 0.12f, y1, zb), at(x, y1, zb)}, window);
             for (float y = y0 + 0.18f; y + 0.12f < y1; y += 0.34f)
-                face({at(x1, y, za), at(x1, y + 0.12f, za), at(x1, y + 0.12f, zb), at(x1, y, zb)}, window.scaled(0.85f));
+                face({at(x1, y, za), at(x1, y + 0.12f, za), at(x1, y + 0.12f, zb), at(x1, y, zb)},
+                     window.scaled(0.85f));
         }
     }
     void door(float x, float y1, float z, const Colour& c) {
@@ -50,8 +50,8 @@ public:
         face({at(x1, y0, z), at(x1, y1, z), apex}, c.scaled(0.7f));
     }
     // A roof whose ridge runs along x (alongX) or along y.
-    void gableRoof(float x0, float y0, float x1, float y1, float z, float h, const Colour& c,
-                   const Colour& gable, bool alongX) {
+    void gableRoof(float x0, float y0, float x1, float y1, float z, float h, const Colour& c, const Colour& gable,
+                   bool alongX) {
         if (alongX) {
             const float ym = (y0 + y1) / 2;
             face({at(x0, y0, z), at(x1, y0, z), at(x1, ym, z + h), at(x0, ym, z + h)}, c.scaled(1.05f));
@@ -65,7 +65,8 @@ public:
         }
     }
     // An upright cylinder (silo, tank, tower) with a conical or flat cap.
-    void cylinder(float cx, float cy, float r, float z0, float z1, const Colour& c, float cap, const Colour& capColour) {
+    void cylinder(float cx, float cy, float r, float z0, float z1, const Colour& c, float cap,
+                  const Colour& capColour) {
         const Point base = at(cx, cy, z0), top = at(cx, cy, z1);
         const float rx = r * 64.f * 1.41f, ry = r * 32.f * 1.41f;
         for (float t = 0; t <= 1.f; t += 0.5f / std::max(1.f, base.y - top.y)) {
@@ -81,7 +82,8 @@ public:
         m_canvas.fillEllipse(top, rx, ry, c.scaled(1.05f));
         if (cap > 0.f) {
             for (float t = 0; t < 1.f; t += 0.02f)
-                m_canvas.fillEllipse(Point{top.x, top.y - cap * t}, rx * (1.f - t), ry * (1.f - t), capColour.scaled(0.8f + 0.25f * t));
+                m_canvas.fillEllipse(Point{top.x, top.y - cap * t}, rx * (1.f - t), ry * (1.f - t),
+                                     capColour.scaled(0.8f + 0.25f * t));
         }
     }
     // Crop rows on the ground.
@@ -89,7 +91,8 @@ public:
         face({at(x0, y0, 0), at(x1, y0, 0), at(x1, y1, 0), at(x0, y1, 0)}, soil);
         for (float x = x0 + 0.1f; x < x1 - 0.05f; x += 0.2f)
             for (float y = y0 + 0.08f; y < y1 - 0.05f; y += 0.06f)
-                m_canvas.fillEllipse(at(x, y, 3.f), 2.2f, 2.6f, crop.scaled(0.85f + 0.3f * hashNoise(int(x * 50), int(y * 50), 3)));
+                m_canvas.fillEllipse(at(x, y, 3.f), 2.2f, 2.6f,
+                                     crop.scaled(0.85f + 0.3f * hashNoise(int(x * 50), int(y * 50), 3)));
     }
     void tree(float x, float y, float h, const Colour& leaves) {
         const Point foot = at(x, y, 0);
@@ -104,7 +107,24 @@ private:
     float m_baseY;
 };
 
-enum class Style { Hut, Manor, Well, Granary, Warehouse, Townhall, Farm, Market, Workshop, Flat, Rubble, Tree, Bush, Plant, Rock, Invisible };
+enum class Style {
+    Hut,
+    Manor,
+    Well,
+    Granary,
+    Warehouse,
+    Townhall,
+    Farm,
+    Market,
+    Workshop,
+    Flat,
+    Rubble,
+    Tree,
+    Bush,
+    Plant,
+    Rock,
+    Invisible
+};
 
 struct BuildingType {
     const char* name;
@@ -219,7 +239,8 @@ void paintBuilding(IsoPainter& p, const BuildingType& t, int level, int variant)
         p.box(0.15f, 0.15f, W - 0.15f, H - 0.15f, 0, 46.f, wall, 1, Colour(0.3f, 0.25f, 0.2f));
         p.gableRoof(0.1f, 0.1f, W - 0.1f, H - 0.1f, 46.f, 30.f, roof, wall, true);
         for (int i = 0; i < 3; ++i)
-            p.box(0.3f + 0.35f * float(i), H + 0.0f - 0.1f, 0.6f + 0.35f * float(i), H - 0.05f, 0, 12.f, Colour(0.6f, 0.45f, 0.25f));
+            p.box(0.3f + 0.35f * float(i), H + 0.0f - 0.1f, 0.6f + 0.35f * float(i), H - 0.05f, 0, 12.f,
+                  Colour(0.6f, 0.45f, 0.25f));
         break;
     case Style::Townhall:
         p.box(0.2f, 0.2f, W - 0.2f, H - 0.2f, 0, 56.f, wall, 3, Colour(0.25f, 0.3f, 0.4f));
@@ -239,12 +260,15 @@ void paintBuilding(IsoPainter& p, const BuildingType& t, int level, int variant)
         for (int i = 0; i < 2; ++i) {
             const float x = 0.3f + 0.8f * float(i);
             p.box(x, 0.4f, x + 0.6f, 1.6f, 0, 12.f, Colour(0.55f, 0.4f, 0.25f));
-            p.gableRoof(x - 0.05f, 0.35f, x + 0.65f, 1.65f, 22.f, 10.f, i ? roof : Colour(0.9f, 0.85f, 0.7f), roof, false);
+            p.gableRoof(x - 0.05f, 0.35f, x + 0.65f, 1.65f, 22.f, 10.f, i ? roof : Colour(0.9f, 0.85f, 0.7f), roof,
+                        false);
         }
         p.cylinder(1.5f, 1.6f, 0.12f, 0, 8.f, Colour(0.6f, 0.45f, 0.25f), 0.f, roof);
         break;
     case Style::Flat:
-        p.face({p.at(0.05f, 0.05f, 1.f), p.at(W - 0.05f, 0.05f, 1.f), p.at(W - 0.05f, H - 0.05f, 1.f), p.at(0.05f, H - 0.05f, 1.f)}, wall);
+        p.face({p.at(0.05f, 0.05f, 1.f), p.at(W - 0.05f, 0.05f, 1.f), p.at(W - 0.05f, H - 0.05f, 1.f),
+                p.at(0.05f, H - 0.05f, 1.f)},
+               wall);
         if (std::string(t.name) == "Building_RoadBlock") p.box(0.2f, 0.45f, W - 0.2f, 0.55f, 0, 16.f, roof);
         break;
     case Style::Rubble:
@@ -252,9 +276,7 @@ void paintBuilding(IsoPainter& p, const BuildingType& t, int level, int variant)
             p.box(0.15f + 0.14f * float(i), 0.2f + 0.1f * float((i * 3) % 5), 0.35f + 0.14f * float(i),
                   0.45f + 0.1f * float((i * 3) % 5), 0, 6.f + 3.f * float(i % 3), wall.scaled(0.8f + 0.08f * float(i)));
         break;
-    case Style::Tree:
-        p.tree(W / 2, H / 2, 60.f + 8.f * float(variant), wall);
-        break;
+    case Style::Tree: p.tree(W / 2, H / 2, 60.f + 8.f * float(variant), wall); break;
     case Style::Bush:
         p.canvas().fillEllipse(p.at(W / 2, H / 2, 8.f), 20.f, 12.f, wall.scaled(0.85f));
         p.canvas().fillEllipse(p.at(W / 2 - 0.1f, H / 2, 12.f), 12.f, 8.f, wall);
@@ -265,12 +287,12 @@ void paintBuilding(IsoPainter& p, const BuildingType& t, int level, int variant)
         break;
     case Style::Rock:
         p.box(0.15f, 0.2f, W - 0.25f, H - 0.15f, 0, 14.f + 10.f * float(level), wall);
-        p.box(0.35f, 0.35f, W - 0.4f, H - 0.45f, 14.f + 10.f * float(level), 24.f + 12.f * float(level), wall.scaled(1.1f));
+        p.box(0.35f, 0.35f, W - 0.4f, H - 0.45f, 14.f + 10.f * float(level), 24.f + 12.f * float(level),
+              wall.scaled(1.1f));
         for (int i = 0; i < 3; ++i)
             p.canvas().fillEllipse(p.at(0.3f + 0.2f * float(i) * W, H - 0.2f, 8.f + 4.f * float(i)), 4.f, 3.f, roof);
         break;
-    case Style::Invisible:
-        break;
+    case Style::Invisible: break;
     case Style::Workshop:
         p.box(0.2f, 0.2f, W - 0.2f, H - 0.2f, 0, 32.f, wall, 1);
         p.gableRoof(0.15f, 0.15f, W - 0.15f, H - 0.15f, 32.f, 22.f, roof, wall, variant == 1);
@@ -321,8 +343,7 @@ void paintBuildings(AtlasWriter& atlas) {
             for (int variant = 0; variant < kVariants; ++variant) {
                 IsoPainter p(t.fw, t.fh, height);
                 paintBuilding(p, t, level, variant);
-                atlas.add(std::string(t.name) + "_" + std::to_string(level) + "_" +
-                              std::to_string(variant) + "_North",
+                atlas.add(std::string(t.name) + "_" + std::to_string(level) + "_" + std::to_string(variant) + "_North",
                           p.canvas().croppedTop());
             }
         atlas.add(std::string(t.name) + "_-1_0_North", footprint(t.fw, t.fh).croppedTop());

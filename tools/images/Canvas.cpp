@@ -6,8 +6,7 @@
 #include <cmath>
 
 float hashNoise(int x, int y, int seed) {
-    std::uint32_t h = std::uint32_t(x) * 374761393u + std::uint32_t(y) * 668265263u +
-                      std::uint32_t(seed) * 2246822519u;
+    std::uint32_t h = std::uint32_t(x) * 374761393u + std::uint32_t(y) * 668265263u + std::uint32_t(seed) * 2246822519u;
     h = (h ^ (h >> 13)) * 1274126177u;
     h ^= h >> 16;
     return float(h & 0xffffff) / float(0xffffff);
@@ -67,7 +66,8 @@ void Canvas::fillPolygon(const std::vector<Point>& pts, const Colour& c) {
             }
         }
         if (lo > hi) continue;
-        for (int x = std::max(0, int(std::ceil(lo - 0.5f))); x <= std::min(m_iWidth - 1, int(std::floor(hi - 0.5f))); ++x)
+        for (int x = std::max(0, int(std::ceil(lo - 0.5f))); x <= std::min(m_iWidth - 1, int(std::floor(hi - 0.5f)));
+             ++x)
             blend(x, y, c);
     }
 }

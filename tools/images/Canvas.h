@@ -11,8 +11,7 @@ struct Colour {
     Colour scaled(float k) const { return {r * k, g * k, b * k, a}; }
     Colour withAlpha(float alpha) const { return {r, g, b, alpha}; }
     static Colour mix(const Colour& x, const Colour& y, float t) {
-        return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t,
-                x.a + (y.a - x.a) * t};
+        return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
     }
 };
 

@@ -9,7 +9,9 @@ float periodicNoise(float x, float y, float cell, int period, int seed) {
     const int ix = int(std::floor(fx)), iy = int(std::floor(fy));
     const float tx = fx - float(ix), ty = fy - float(iy);
     const float sx = tx * tx * (3.f - 2.f * tx), sy = ty * ty * (3.f - 2.f * ty);
-    auto h = [&](int i, int j) { return hashNoise(((i % period) + period) % period, ((j % period) + period) % period, seed); };
+    auto h = [&](int i, int j) {
+        return hashNoise(((i % period) + period) % period, ((j % period) + period) % period, seed);
+    };
     const float a = h(ix, iy), b = h(ix + 1, iy), c = h(ix, iy + 1), d = h(ix + 1, iy + 1);
     const float top = a + (b - a) * sx, bottom = c + (d - c) * sx;
     return top + (bottom - top) * sy;

@@ -12,15 +12,15 @@ namespace {
 constexpr int kEffectFrames = 8;
 
 // The script's resource names, in their order.
-const char* const kResources[] = {"Potato", "Wheat", "Barley", "Pumpkin", "Jewels", "Wood", "Stone",
-                                  "Iron", "Utensils", "Copper", "Gold", "Beer", "Absinthe", "Bread",
-                                  "Fish", "Silk", "ElegantOutfits", "Coal", "Steam", "Tools", "Flour"};
+const char* const kResources[] = {"Potato", "Wheat",    "Barley",         "Pumpkin", "Jewels", "Wood",     "Stone",
+                                  "Iron",   "Utensils", "Copper",         "Gold",    "Beer",   "Absinthe", "Bread",
+                                  "Fish",   "Silk",     "ElegantOutfits", "Coal",    "Steam",  "Tools",    "Flour"};
 
 // The walker images are named by screen direction (North up, clockwise); the game names
 // directions on the map grid, whose North runs up and to the right on screen.
 const std::map<std::string, std::string> kScreenImageOfDirection = {
-    {"North", "North_East"}, {"East", "South_East"}, {"South", "South_West"}, {"West", "North_West"},
-    {"North_East", "East"},  {"South_East", "South"}, {"South_West", "West"}, {"North_West", "North"},
+    {"North", "North_East"}, {"East", "South_East"},  {"South", "South_West"}, {"West", "North_West"},
+    {"North_East", "East"},  {"South_East", "South"}, {"South_West", "West"},  {"North_West", "North"},
 };
 
 // A puff of dust that grows and fades over the placement effect's frames.
@@ -96,7 +96,8 @@ void paintObjectSubSprites(AtlasWriter& atlas) {
             diamondCoordinates(px, py, u, v);
             if (u < 0 || v < 0 || u > 1 || v > 1) continue;
             const bool bar = std::fabs(u - 0.5f) < 0.05f && v > 0.2f && v < 0.8f;
-            const bool post = std::fabs(u - 0.5f) < 0.09f && (std::fabs(v - 0.2f) < 0.05f || std::fabs(v - 0.8f) < 0.05f);
+            const bool post =
+                std::fabs(u - 0.5f) < 0.09f && (std::fabs(v - 0.2f) < 0.05f || std::fabs(v - 0.8f) < 0.05f);
             if (!bar && !post) continue;
             barrier.set(px, py, post ? Colour(0.45f, 0.1f, 0.08f) : Colour(0.85f, 0.2f, 0.15f));
         }
@@ -104,7 +105,8 @@ void paintObjectSubSprites(AtlasWriter& atlas) {
     atlas.add("Subsprite_Building_RoadBlock_North", barrier);
 }
 
-void writeObjectAnimationFiles(const AtlasWriter& atlas, const std::vector<std::string>& pages, const std::string& xmlDir) {
+void writeObjectAnimationFiles(const AtlasWriter& atlas, const std::vector<std::string>& pages,
+                               const std::string& xmlDir) {
     std::map<int, std::string> walkerAtlases, partAtlases;
     for (const AtlasWriter::Placement& p : atlas.placements()) {
         // Walker frames: "Unit_<Type>_Walk_<ScreenDir>_<frame>".

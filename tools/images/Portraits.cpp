@@ -6,19 +6,31 @@
 namespace {
 struct Look {
     Colour backdrop, coat, collar, skin, hair, hat, band;
-    bool topHat;     // a tall hat; otherwise a cap with goggles
+    bool topHat; // a tall hat; otherwise a cap with goggles
     bool moustache;
 };
 
 Look lookOf(const std::string& who) {
     if (who == "Engineer")
-        return {Colour(0.42f, 0.30f, 0.20f), Colour(0.33f, 0.24f, 0.16f), Colour(0.85f, 0.62f, 0.30f),
-                Colour(0.90f, 0.72f, 0.56f), Colour(0.45f, 0.28f, 0.14f), Colour(0.36f, 0.27f, 0.19f),
-                Colour(0.78f, 0.58f, 0.26f), false, false};
+        return {Colour(0.42f, 0.30f, 0.20f),
+                Colour(0.33f, 0.24f, 0.16f),
+                Colour(0.85f, 0.62f, 0.30f),
+                Colour(0.90f, 0.72f, 0.56f),
+                Colour(0.45f, 0.28f, 0.14f),
+                Colour(0.36f, 0.27f, 0.19f),
+                Colour(0.78f, 0.58f, 0.26f),
+                false,
+                false};
     if (who == "Governor")
-        return {Colour(0.24f, 0.26f, 0.36f), Colour(0.14f, 0.14f, 0.18f), Colour(0.95f, 0.93f, 0.88f),
-                Colour(0.93f, 0.76f, 0.62f), Colour(0.70f, 0.70f, 0.72f), Colour(0.10f, 0.10f, 0.12f),
-                Colour(0.55f, 0.12f, 0.12f), true, true};
+        return {Colour(0.24f, 0.26f, 0.36f),
+                Colour(0.14f, 0.14f, 0.18f),
+                Colour(0.95f, 0.93f, 0.88f),
+                Colour(0.93f, 0.76f, 0.62f),
+                Colour(0.70f, 0.70f, 0.72f),
+                Colour(0.10f, 0.10f, 0.12f),
+                Colour(0.55f, 0.12f, 0.12f),
+                true,
+                true};
     throw std::runtime_error("no portrait of " + who);
 }
 } // namespace

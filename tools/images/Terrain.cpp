@@ -43,7 +43,8 @@ void paintTile(Canvas& canvas, int n) {
     const int seed = 1000 + n * 17;
     const int first = key[0];
     int second = first;
-    for (int k : key) if (k != first) second = k;
+    for (int k : key)
+        if (k != first) second = k;
     for (int py = 0; py < terrain::TileHeight; ++py)
         for (int px = 0; px < terrain::TileWidth; ++px) {
             float u, v;
@@ -54,7 +55,8 @@ void paintTile(Canvas& canvas, int n) {
             const float cu = std::clamp(u, 0.f, 1.f), cv = std::clamp(v, 0.f, 1.f);
             const float w[4] = {(1 - cu) * (1 - cv), cu * (1 - cv), (1 - cu) * cv, cu * cv};
             float f = 0.f;
-            for (int i = 0; i < 4; ++i) if (key[size_t(i)] == second && second != first) f += w[i];
+            for (int i = 0; i < 4; ++i)
+                if (key[size_t(i)] == second && second != first) f += w[i];
             // Wavy borders inside the tile; the edges stay exact so neighbours meet.
             const float envelope = 16.f * cu * (1 - cu) * cv * (1 - cv);
             f += (smoothNoise(float(px), float(py), 10.f, seed) - 0.5f) * 0.55f * envelope;
@@ -64,10 +66,8 @@ void paintTile(Canvas& canvas, int n) {
             const bool shore = second != first && (first == terrain::Water || second == terrain::Water);
             const float border = std::fabs(f - 0.5f);
             if (shore && border < 0.07f)
-                c = kind == terrain::Water ? Colour::mix(c, Colour(0.85f, 0.92f, 0.95f), 0.55f)
-                                           : c.scaled(0.78f);
-            else if (second != first && border < 0.04f)
-                c = c.scaled(0.88f);
+                c = kind == terrain::Water ? Colour::mix(c, Colour(0.85f, 0.92f, 0.95f), 0.55f) : c.scaled(0.78f);
+            else if (second != first && border < 0.04f) c = c.scaled(0.88f);
             canvas.set(cellX + px, cellY + py, c);
         }
 }
@@ -84,14 +84,16 @@ void paintDecoration(Canvas& canvas, int n) {
         const Point p{cellX + 64.f + (u - v) * 64.f, cellY + (u + v) * 32.f};
         switch (kind) {
         case 0: { // flowers
-            const Colour petals[3] = {Colour(0.95f, 0.85f, 0.25f), Colour(0.9f, 0.35f, 0.4f), Colour(0.95f, 0.95f, 0.95f)};
+            const Colour petals[3] = {Colour(0.95f, 0.85f, 0.25f), Colour(0.9f, 0.35f, 0.4f),
+                                      Colour(0.95f, 0.95f, 0.95f)};
             canvas.fillEllipse(p, 2.2f, 1.6f, petals[i % 3]);
             canvas.blend(int(p.x), int(p.y), Colour(0.9f, 0.6f, 0.1f));
             break;
         }
         case 1: // tufts of tall grass
             for (int b = -2; b <= 2; ++b)
-                canvas.line(p, Point{p.x + float(b) * 1.5f, p.y - 5.f - float(std::abs(b) == 1)}, Colour(0.22f, 0.42f, 0.14f));
+                canvas.line(p, Point{p.x + float(b) * 1.5f, p.y - 5.f - float(std::abs(b) == 1)},
+                            Colour(0.22f, 0.42f, 0.14f));
             break;
         case 2: // stones
             canvas.fillEllipse(p, 3.5f, 2.2f, Colour(0.55f, 0.53f, 0.5f));

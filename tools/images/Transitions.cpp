@@ -33,11 +33,17 @@ int turn(int sources) {
 }
 
 std::vector<TransitionKind> transitionKinds() {
-    static const Family families[] = {
-        {"Half", T},          {"Corner", cT},         {"DCorn", cT | cR},     {"DCornOp", cT | cB},
-        {"TCorn", cR | cB | cL}, {"3Quart", R | B | cB}, {"U", R | B | L | cB | cL}, // UTop: R, B, L
-        {"3QuartsCorn", cT | R | B | cB}, {"DCornHalf", B | cT | cR}, {"CornHalf", cT | R},
-        {"OpCornHalf", cT | B}};
+    static const Family families[] = {{"Half", T},
+                                      {"Corner", cT},
+                                      {"DCorn", cT | cR},
+                                      {"DCornOp", cT | cB},
+                                      {"TCorn", cR | cB | cL},
+                                      {"3Quart", R | B | cB},
+                                      {"U", R | B | L | cB | cL}, // UTop: R, B, L
+                                      {"3QuartsCorn", cT | R | B | cB},
+                                      {"DCornHalf", B | cT | cR},
+                                      {"CornHalf", cT | R},
+                                      {"OpCornHalf", cT | B}};
     static const char* directions[4] = {"Top", "Right", "Bottom", "Left"};
     std::vector<TransitionKind> kinds = {{"Transition_Full", T | R | B | L | All},
                                          {"Transition_Building", All},
@@ -100,8 +106,9 @@ void paintOverlay(Canvas& canvas, int cellX, int cellY, int sources, bool paving
 void paintTransitions(const std::string& imageDir, const std::string& xmlDir) {
     // The transition program scales by the map atlas size, so the texture shares it.
     Canvas canvas(terrain::AtlasWidth, terrain::AtlasHeight);
-    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                      "<TextureAtlas imagePath=\"transition_texture.png\">\n";
+    std::string xml =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<TextureAtlas imagePath=\"transition_texture.png\">\n";
     const int variants = 2;
     int slot = 0;
     for (const TransitionKind& kind : transitionKinds())
@@ -109,9 +116,8 @@ void paintTransitions(const std::string& imageDir, const std::string& xmlDir) {
             const int x = (slot % 8) * 128, y = (slot / 8) * 64;
             const bool paving = kind.name == "Transition_Building";
             paintOverlay(canvas, x, y, kind.sources, paving, 9000 + slot * 13);
-            xml += "    <sprite n=\"" + kind.name + "_" + std::to_string(variant) +
-                   "\" x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) +
-                   "\" w=\"128\" h=\"64\"/>\n";
+            xml += "    <sprite n=\"" + kind.name + "_" + std::to_string(variant) + "\" x=\"" + std::to_string(x) +
+                   "\" y=\"" + std::to_string(y) + "\" w=\"128\" h=\"64\"/>\n";
         }
     xml += "</TextureAtlas>\n";
     canvas.savePng(imageDir + "/transition_texture.png");

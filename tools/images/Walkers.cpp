@@ -57,17 +57,20 @@ Canvas walker(const WalkerType& t, int direction, int frame) {
     for (int leg = -1; leg <= 1; leg += 2) {
         const float swing = phase * float(leg) * 5.f;
         const Point foot{hip.x + float(leg) * 2.5f + dx * swing, 44.f + dy * swing * 0.5f};
-        for (int w = -1; w <= 1; ++w) c.line(Point{hip.x + float(leg) * 2.5f + float(w), hip.y}, Point{foot.x + float(w), foot.y}, trousers);
+        for (int w = -1; w <= 1; ++w)
+            c.line(Point{hip.x + float(leg) * 2.5f + float(w), hip.y}, Point{foot.x + float(w), foot.y}, trousers);
     }
     // Body, arms, head; the face shows when walking towards the viewer.
     c.fillEllipse(Point{16.f, 25.f - bob}, 6.5f, 9.f, t.coat);
     c.fillEllipse(Point{16.f - 2.f, 23.f - bob}, 3.f, 5.f, t.coat.scaled(1.15f));
     for (int arm = -1; arm <= 1; arm += 2) {
         const float swing = -phase * float(arm) * 4.f;
-        c.line(Point{16.f + float(arm) * 6.f, 20.f - bob}, Point{16.f + float(arm) * 7.f + dx * swing, 30.f - bob + dy * swing * 0.4f}, t.coat.scaled(0.8f));
+        c.line(Point{16.f + float(arm) * 6.f, 20.f - bob},
+               Point{16.f + float(arm) * 7.f + dx * swing, 30.f - bob + dy * swing * 0.4f}, t.coat.scaled(0.8f));
     }
     const bool facing = dy > -0.1f;
-    c.fillEllipse(Point{16.f + dx * 1.5f, 12.f - bob}, 4.5f, 4.5f, facing ? Colour(0.93f, 0.78f, 0.62f) : Colour(0.4f, 0.28f, 0.18f));
+    c.fillEllipse(Point{16.f + dx * 1.5f, 12.f - bob}, 4.5f, 4.5f,
+                  facing ? Colour(0.93f, 0.78f, 0.62f) : Colour(0.4f, 0.28f, 0.18f));
     c.fillEllipse(Point{16.f, 8.5f - bob}, 5.f, 2.2f, t.hat);
     if (facing) {
         c.blend(int(15.f + dx * 2.f), int(12.f - bob), Colour(0.1f, 0.1f, 0.1f));
@@ -87,8 +90,7 @@ void paintWalkers(AtlasWriter& atlas) {
     for (const WalkerType& t : kWalkers)
         for (int d = 0; d < 8; ++d)
             for (int f = 0; f < kFrames; ++f)
-                atlas.add(std::string(t.name) + "_Walk_" + kDirections[d] + "_" + std::to_string(f),
-                          walker(t, d, f));
+                atlas.add(std::string(t.name) + "_Walk_" + kDirections[d] + "_" + std::to_string(f), walker(t, d, f));
 }
 
 std::vector<std::string> walkerTypeNames() {

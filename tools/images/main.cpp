@@ -46,8 +46,10 @@ int main(int argc, char** argv) {
         const auto pages = objects.write(imageDir, atlasDir);
         writeObjectAnimationFiles(objects, pages, xmlDir);
 
-        std::string list = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<textures>\n"
-                           "    <texturePack value=\"" + std::to_string(kTexturePack) + "\"/>\n";
+        std::string list =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<textures>\n"
+            "    <texturePack value=\"" +
+            std::to_string(kTexturePack) + "\"/>\n";
         std::string data = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<texturesData>\n";
         for (size_t i = 0; i < pages.size(); ++i) {
             list += "    <texture index=\"" + std::to_string(i) + "\" filename=\"" + pages[i] + "\"/>\n";
@@ -55,8 +57,7 @@ int main(int argc, char** argv) {
         }
         list += "</textures>\n";
         data += "</texturesData>\n";
-        if (!writeText(imageDir + "/objecttextures.xml", list) ||
-            !writeText(xmlDir + "/texturesData.xml", data)) {
+        if (!writeText(imageDir + "/objecttextures.xml", list) || !writeText(xmlDir + "/texturesData.xml", data)) {
             std::cerr << "image_generator: cannot write the texture lists" << std::endl;
             return 1;
         }

@@ -12,7 +12,7 @@ using terrain::Sand;
 using terrain::Water;
 
 const std::vector<std::string> ObjectNames = {
-    "Building_MapBorder_0", "Building_MapBorder_1", "Building_MapCliff_0", "Building_Tree1x1_0",
+    "Building_MapBorder_0", "Building_MapBorder_1", "Building_MapCliff_0",  "Building_Tree1x1_0",
     "Building_Bush1x1_0",   "Building_Iron1x1_0",   "Building_Copper1x1_0", "Building_Gold1x1_0",
 };
 
@@ -112,9 +112,7 @@ private:
     }
 
     // Distance of a corner from the entry, in corners.
-    float entryDistance(int x, int y) const {
-        return std::hypot(float(x - m_map.entryX), float(y - m_map.entryY));
-    }
+    float entryDistance(int x, int y) const { return std::hypot(float(x - m_map.entryX), float(y - m_map.entryY)); }
 
     // Sea and beaches along one side, rocky hills inland.
     void shapeLand() {
@@ -124,7 +122,8 @@ private:
                 int kind = Grass;
                 if (m_spec.seaSide != NoSide) {
                     const float a = float(along(m_spec.seaSide, x, y));
-                    const float coast = m_spec.seaWidth * float(W) * (0.6f + 0.8f * fbm(a, 0.f, float(W) / 5.f, seed(1), 4));
+                    const float coast =
+                        m_spec.seaWidth * float(W) * (0.6f + 0.8f * fbm(a, 0.f, float(W) / 5.f, seed(1), 4));
                     const float beach = coast + 2.f + 4.f * fbm(a, 7.f, float(W) / 8.f, seed(2), 2);
                     const float d = float(distanceFrom(m_spec.seaSide, x, y));
                     if (d < coast) kind = Water;
@@ -149,7 +148,8 @@ private:
                 for (int dy = -1; dy <= 1; ++dy)
                     for (int dx = -1; dx <= 1; ++dx) ++counts[at(x + dx, y + dy)];
                 const int own = at(x, y);
-                if (counts[own] <= 2) next[size_t(x + y * (W + 1))] = int(std::max_element(counts, counts + 4) - counts);
+                if (counts[own] <= 2)
+                    next[size_t(x + y * (W + 1))] = int(std::max_element(counts, counts + 4) - counts);
             }
         m_map.corners = std::move(next);
     }
@@ -291,7 +291,8 @@ private:
                     tile = -1;
                     for (size_t p = 0; p < terrain::Pairs.size(); ++p) {
                         const auto& pair = terrain::Pairs[p];
-                        if (!((pair[0] == first && pair[1] == second) || (pair[0] == second && pair[1] == first))) continue;
+                        if (!((pair[0] == first && pair[1] == second) || (pair[0] == second && pair[1] == first)))
+                            continue;
                         int mask = 0;
                         for (int i = 0; i < 4; ++i)
                             if (key[i] == pair[1]) mask |= 1 << i;

@@ -20,14 +20,14 @@ struct MapSpec {
     std::string file;
     int size = 64;
     std::uint32_t seed = 1;
-    Side seaSide = NoSide;  // the edge the sea lies along
-    float seaWidth = 0.f;   // its mean width, as a share of the map size
+    Side seaSide = NoSide; // the edge the sea lies along
+    float seaWidth = 0.f;  // its mean width, as a share of the map size
     int lakes = 0;
     int rivers = 0;
-    float rock = 0.f;       // share of the noise range that rises into rocky hills
-    float forest = 0.f;     // share of the noise range that is wooded
-    Side entrySide = West;  // the edge settlers and caravans come from
-    int ironBias = 0;       // extra weight of iron among the ore deposits
+    float rock = 0.f;      // share of the noise range that rises into rocky hills
+    float forest = 0.f;    // share of the noise range that is wooded
+    Side entrySide = West; // the edge settlers and caravans come from
+    int ironBias = 0;      // extra weight of iron among the ore deposits
 };
 
 // What a tile of the terrain atlas means to the game: its blocker code (nullptr for free
@@ -56,10 +56,10 @@ extern const std::vector<std::string> ObjectNames;
 
 struct GeneratedMap {
     int width = 0, height = 0;
-    std::vector<int> corners;     // (width + 1) x (height + 1) terrain kinds
-    std::vector<int> ground;      // atlas tile per tile
-    std::vector<int> decoration;  // alpha atlas tile per tile, -1 for none
-    std::vector<int> object;      // index into ObjectNames per tile, -1 for none
+    std::vector<int> corners;    // (width + 1) x (height + 1) terrain kinds
+    std::vector<int> ground;     // atlas tile per tile
+    std::vector<int> decoration; // alpha atlas tile per tile, -1 for none
+    std::vector<int> object;     // index into ObjectNames per tile, -1 for none
     int entryX = 0, entryY = 0;
 
     int corner(int x, int y) const { return corners[size_t(x + y * (width + 1))]; }

@@ -45,6 +45,7 @@ bool writePreview(const GeneratedMap& map, const std::string& path) {
             if (object >= 0)
                 canvas.fillRect(x * scale + 1, y * scale + 1, scale - 2, scale - 2, kObjectColours[object]);
         }
-    canvas.fillRect(map.entryX * scale - scale, map.entryY * scale - scale, 3 * scale, 3 * scale, Colour(0.9f, 0.1f, 0.1f));
+    canvas.fillRect(map.entryX * scale - scale, map.entryY * scale - scale, 3 * scale, 3 * scale,
+                    Colour(0.9f, 0.1f, 0.1f));
     return canvas.savePng(path);
 }

@@ -5,8 +5,8 @@
 namespace {
 void writeLayer(std::ostringstream& out, int id, const char* name, const GeneratedMap& map,
                 const std::vector<int>& cells, int firstGid) {
-    out << " <layer id=\"" << id << "\" name=\"" << name << "\" width=\"" << map.width << "\" height=\""
-        << map.height << "\">\n  <data>\n";
+    out << " <layer id=\"" << id << "\" name=\"" << name << "\" width=\"" << map.width << "\" height=\"" << map.height
+        << "\">\n  <data>\n";
     for (int cell : cells) out << "   <tile gid=\"" << (cell < 0 ? 0 : cell + firstGid) << "\"/>\n";
     out << "  </data>\n </layer>\n";
 }
@@ -55,14 +55,14 @@ std::string writeTmx(const GeneratedMap& map) {
     // Overlay decorations, layer 1 of the map texture array.
     out << " <tileset firstgid=\"" << AlphaFirstGid << "\" name=\"alpha\" tilewidth=\"" << TileWidth
         << "\" tileheight=\"" << TileHeight << "\" tilecount=\"" << AtlasCells << "\" columns=\"" << Columns
-        << "\">\n  <image source=\"../Image/terrain_alpha.png\" width=\"" << AtlasWidth << "\" height=\""
-        << AtlasHeight << "\"/>\n </tileset>\n";
+        << "\">\n  <image source=\"../Image/terrain_alpha.png\" width=\"" << AtlasWidth << "\" height=\"" << AtlasHeight
+        << "\"/>\n </tileset>\n";
 
     // Objects placed at start, shown in the editor by the markers of "objects.png".
     out << " <tileset firstgid=\"" << ObjectsFirstGid << "\" name=\"objects\" tilewidth=\"" << TileWidth
         << "\" tileheight=\"" << TileHeight << "\" tilecount=\"" << ObjectNames.size() << "\" columns=\""
-        << ObjectNames.size() << "\">\n  <image source=\"objects.png\" width=\""
-        << TileWidth * int(ObjectNames.size()) << "\" height=\"" << TileHeight << "\"/>\n";
+        << ObjectNames.size() << "\">\n  <image source=\"objects.png\" width=\"" << TileWidth * int(ObjectNames.size())
+        << "\" height=\"" << TileHeight << "\"/>\n";
     for (size_t i = 0; i < ObjectNames.size(); ++i)
         out << "  <tile id=\"" << i << "\">\n   <properties>\n    <property name=\"id\" value=\"" << ObjectNames[i]
             << "\"/>\n   </properties>\n  </tile>\n";

@@ -12,23 +12,23 @@ namespace {
 // The maps the missions of the game script name, one per mission.
 std::vector<MapSpec> missionMaps() {
     std::vector<MapSpec> maps;
-    {   // A gentle valley: a lake fed by a stream, a few hills.
+    { // A gentle valley: a lake fed by a stream, a few hills.
         MapSpec m{"tutorial.tmx", 64, 1851};
         m.lakes = 1, m.rivers = 1, m.rock = 0.3f, m.forest = 0.3f, m.entrySide = West;
         maps.push_back(m);
     }
-    {   // Iron country: high rocky hills, two rivers meeting in a lake.
+    { // Iron country: high rocky hills, two rivers meeting in a lake.
         MapSpec m{"campaign_1.tmx", 96, 1852};
         m.lakes = 1, m.rivers = 2, m.rock = 0.34f, m.forest = 0.3f, m.entrySide = West, m.ironBias = 6;
         maps.push_back(m);
     }
-    {   // A coast with beaches in the east, rivers running to the sea.
+    { // A coast with beaches in the east, rivers running to the sea.
         MapSpec m{"campaign_2.tmx", 128, 1856};
         m.seaSide = East, m.seaWidth = 0.16f, m.lakes = 1, m.rivers = 2, m.rock = 0.25f, m.forest = 0.32f;
         m.entrySide = West;
         maps.push_back(m);
     }
-    {   // Room for a great city: a southern sea, lakes, rivers and hills.
+    { // Room for a great city: a southern sea, lakes, rivers and hills.
         MapSpec m{"sandbox.tmx", 256, 1850};
         m.seaSide = South, m.seaWidth = 0.12f, m.lakes = 4, m.rivers = 3, m.rock = 0.27f, m.forest = 0.3f;
         m.entrySide = North;

@@ -29,16 +29,18 @@ public:
         static constexpr const char* LoadNoText =
             "TutorialWindow/Container_Load/ValidationBar/Button_LoadNo/Text_DeleteSaveNo";
         static constexpr const char* DeletePanel = "TutorialWindow/Container_DeleteLoad";
-        static constexpr const char* DeleteQuestion = "TutorialWindow/Container_DeleteLoad/ValidationBar/Text_DeleteSave";
-        static constexpr const char* DeleteYes = "TutorialWindow/Container_DeleteLoad/ValidationBar/Button_DeleteSaveYes";
+        static constexpr const char* DeleteQuestion =
+            "TutorialWindow/Container_DeleteLoad/ValidationBar/Text_DeleteSave";
+        static constexpr const char* DeleteYes =
+            "TutorialWindow/Container_DeleteLoad/ValidationBar/Button_DeleteSaveYes";
         static constexpr const char* DeleteYesText =
             "TutorialWindow/Container_DeleteLoad/ValidationBar/Button_DeleteSaveYes/Text_DeleteSaveYes";
         static constexpr const char* DeleteNo = "TutorialWindow/Container_DeleteLoad/ValidationBar/Button_DeleteSaveNo";
         static constexpr const char* DeleteNoText =
             "TutorialWindow/Container_DeleteLoad/ValidationBar/Button_DeleteSaveNo/Text_DeleteSaveNo";
         static constexpr const char* all[] = {
-            Title, Load, Cancel, Delete, LoadPanel, LoadQuestion, LoadYes, LoadYesText, LoadNo, LoadNoText, DeletePanel,
-            DeleteQuestion, DeleteYes, DeleteYesText, DeleteNo, DeleteNoText};
+            Title,  Load,       Cancel,      Delete,         LoadPanel, LoadQuestion,  LoadYes,  LoadYesText,
+            LoadNo, LoadNoText, DeletePanel, DeleteQuestion, DeleteYes, DeleteYesText, DeleteNo, DeleteNoText};
     };
 
 protected:

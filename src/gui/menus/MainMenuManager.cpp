@@ -28,10 +28,8 @@ const Roll kRolls[] = {
 } // namespace
 
 const MainMenuManager::Button MainMenuManager::kButtons[] = {
-    {ChildPaths::Play, "Play", &MainMenuManager::play},
-    {ChildPaths::Load, "Load", &MainMenuManager::load},
-    {ChildPaths::Option, "Options", &MainMenuManager::options},
-    {ChildPaths::Quit, "Quit", &MainMenuManager::quit},
+    {ChildPaths::Play, "Play", &MainMenuManager::play},         {ChildPaths::Load, "Load", &MainMenuManager::load},
+    {ChildPaths::Option, "Options", &MainMenuManager::options}, {ChildPaths::Quit, "Quit", &MainMenuManager::quit},
     {ChildPaths::Credit, "Credit", &MainMenuManager::credits},
 };
 

@@ -94,7 +94,8 @@ void MissionInformationsWindow::refresh(int missionIndex, const std::string& map
         const std::string text = getText({"missions", number, "startDiscussion", std::to_string(k)});
         if (kind == "left" || kind == "right") {
             const bool left = kind == "left";
-            const std::string name = (left ? "Container_DiscussionLeft_" : "Container_DiscussionRight_") + std::to_string(bubbles);
+            const std::string name =
+                (left ? "Container_DiscussionLeft_" : "Container_DiscussionRight_") + std::to_string(bubbles);
             CEGUI::Window* bubble =
                 discussion->getChild(left ? BubblePaths::LeftPrototype : BubblePaths::RightPrototype)->clone(true);
             bubble->setName(name);

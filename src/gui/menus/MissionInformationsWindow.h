@@ -34,9 +34,9 @@ public:
         static constexpr const char* Timer = "Decoration_Timer";
         static constexpr const char* TimeIndicator = "Decoration_Timer/Container_TimeIndicator/Image_TimerIndicator";
         static constexpr const char* Dates = "Decoration_Timer/Text_Date";
-        static constexpr const char* all[] = {
-            ReturnButton, Play, Name, Discussion, ObjectivesTitle, Objectives, TipsTitle, Tips, Timer, TimeIndicator,
-            Dates};
+        static constexpr const char* all[] = {ReturnButton,    Play,          Name,      Discussion,
+                                              ObjectivesTitle, Objectives,    TipsTitle, Tips,
+                                              Timer,           TimeIndicator, Dates};
     };
     // Below the discussion: the two bubbles each message is cloned from, and below a bubble
     // (the left one's text, the right one's text) and the speaker's portrait.

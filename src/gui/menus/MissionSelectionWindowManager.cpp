@@ -169,7 +169,8 @@ void MissionSelectionWindowManager::showCategory(const std::string& category) {
         if (infoText(lua, i + 1, "type") != category) continue;
         // A tutorial or campaign mission opens once the mission before it in the script has
         // a score; the first of its category is always open.
-        const bool listed = category == "sandbox" || first || (i > 0 && g_game && g_game->getBestScore(unsigned(i - 1)) != 0.f);
+        const bool listed =
+            category == "sandbox" || first || (i > 0 && g_game && g_game->getBestScore(unsigned(i - 1)) != 0.f);
         first = false;
         if (!listed) continue;
         const std::string name = "MissionSelectionWindow_" + std::to_string(i);
@@ -198,8 +199,7 @@ void MissionSelectionWindowManager::showMissionDetails() {
     for (const char* child : {ChildPaths::Mission, ChildPaths::Separation2, ChildPaths::Play, ChildPaths::Ribbon})
         setChildVisible(true, path(child));
     const std::string number = std::to_string(n);
-    setChildText(getText({"missions", number, "name"}),
-                 path(ChildPaths::MissionName));
+    setChildText(getText({"missions", number, "name"}), path(ChildPaths::MissionName));
     LuaManager* lua = m_pGUI->getLuaManager();
     if (lua) {
         const LuaRef objectives = lua->getTradTable(std::string("missions"), n, std::string("objectives"));
@@ -210,8 +210,7 @@ void MissionSelectionWindowManager::showMissionDetails() {
             setChildText(text, path(ChildPaths::Objectives));
         }
     }
-    setChildText(getText({"missions", number, "description"}),
-                 path(ChildPaths::Description));
+    setChildText(getText({"missions", number, "description"}), path(ChildPaths::Description));
     setChildText(infoText(lua, n, "size"), path(ChildPaths::MapSize));
     const float best = g_game ? g_game->getBestScore(unsigned(i)) : 0.f;
     setChildVisible(best != 0.f, path(ChildPaths::BestScorePanel));

@@ -56,10 +56,33 @@ public:
         static constexpr const char* MapSize = "Decoration_MissionObjective/Text_MapSize";
         static constexpr const char* BestScorePanel = "Decoration_MissionObjective/Decoration_BestScore";
         static constexpr const char* BestScore = "Decoration_MissionObjective/Decoration_BestScore/Text_BestScore";
-        static constexpr const char* all[] = {
-            ReturnButton, Tutorial, Campaign, Sandbox, Easy, Normal, Hard, EasyText, NormalText, HardText, Play,
-            CategoryTitle, CategoryText, Separation1, Separation2, List, Prototype, Ribbon, Mission, MissionName,
-            ObjectivesTitle, Objectives, DescriptionTitle, Description, MapSize, BestScorePanel, BestScore};
+        static constexpr const char* all[] = {ReturnButton,
+                                              Tutorial,
+                                              Campaign,
+                                              Sandbox,
+                                              Easy,
+                                              Normal,
+                                              Hard,
+                                              EasyText,
+                                              NormalText,
+                                              HardText,
+                                              Play,
+                                              CategoryTitle,
+                                              CategoryText,
+                                              Separation1,
+                                              Separation2,
+                                              List,
+                                              Prototype,
+                                              Ribbon,
+                                              Mission,
+                                              MissionName,
+                                              ObjectivesTitle,
+                                              Objectives,
+                                              DescriptionTitle,
+                                              Description,
+                                              MapSize,
+                                              BestScorePanel,
+                                              BestScore};
     };
     static constexpr const char* kPrefix = "Background_Image/Background_Trade/";
 

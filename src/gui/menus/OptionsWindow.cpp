@@ -17,7 +17,8 @@ const std::pair<const char*, const char*> kLanguages[] = {{"English", "English"}
 
 CEGUI::ListboxTextItem* newItem(const std::string& text, unsigned id) {
     auto* item = new CEGUI::ListboxTextItem(toGui(text), id);
-    if (isKnownImage("TaharezLook/MultiListSelectionBrush")) item->setSelectionBrushImage("TaharezLook/MultiListSelectionBrush");
+    if (isKnownImage("TaharezLook/MultiListSelectionBrush"))
+        item->setSelectionBrushImage("TaharezLook/MultiListSelectionBrush");
     item->setSelectionColours(CEGUI::Colour(0.803f, 0.78f, 0.72f, 1.f));
     // Light text on the list's dark ground.
     item->setTextColours(CEGUI::Colour(0.94f, 0.886f, 0.753f, 1.f));
@@ -82,8 +83,7 @@ void OptionsWindow::refreshFromSettings() {
     auto* language = dynamic_cast<CEGUI::Combobox*>(findChild(path(ChildPaths::Language)));
     if (!resolution || !language || !m_pSettings) return;
     fillResolutions(resolution);
-    if (!m_pRoot->getParent())
-        CEGUI::System::getSingleton().getDefaultGUIContext().getRootWindow()->addChild(m_pRoot);
+    if (!m_pRoot->getParent()) CEGUI::System::getSingleton().getDefaultGUIContext().getRootWindow()->addChild(m_pRoot);
 
     if (auto* t = dynamic_cast<CEGUI::ToggleButton*>(findChild(path(ChildPaths::Fullscreen))))
         t->setSelected(m_pSettings->isFullscreen());
@@ -130,7 +130,8 @@ void OptionsWindow::applySettings() {
         } else {
             const std::string text = fromGui(item->getText());
             const std::size_t x = text.find('x');
-            if (x != std::string::npos) size = int2(std::atoi(text.substr(0, x).c_str()), std::atoi(text.c_str() + x + 1));
+            if (x != std::string::npos)
+                size = int2(std::atoi(text.substr(0, x).c_str()), std::atoi(text.c_str() + x + 1));
         }
     }
     auto toggled = [this](const char* child, bool fallback) {

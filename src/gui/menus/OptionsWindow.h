@@ -38,9 +38,10 @@ public:
         static constexpr const char* MusicVolumeLabel = "Other/Decoration_MusicVolume";
         static constexpr const char* LanguageLabel = "Other/Decoration_Language";
         static constexpr const char* all[] = {
-            ReturnButton, ApplyButton, Resolution, Fullscreen, VSync, CompressAlpha, SoundVolume, MusicVolume, Language,
-            Title, FullscreenLabel, ResolutionLabel, VSyncLabel, CompressAlphaLabel, SoundVolumeLabel, MusicVolumeLabel,
-            LanguageLabel};
+            ReturnButton,     ApplyButton,     Resolution,  Fullscreen,         VSync,
+            CompressAlpha,    SoundVolume,     MusicVolume, Language,           Title,
+            FullscreenLabel,  ResolutionLabel, VSyncLabel,  CompressAlphaLabel, SoundVolumeLabel,
+            MusicVolumeLabel, LanguageLabel};
     };
 
     // The settings key of a language item's text; empty for a text outside the list.

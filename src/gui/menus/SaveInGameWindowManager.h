@@ -42,17 +42,38 @@ public:
         static constexpr const char* OverwriteNoText =
             "TutorialWindow/Container_OverwriteSave/OverwriteBar/Button_OverwriteSaveNo/Text_DeleteSaveNo";
         static constexpr const char* DeletePanel = "TutorialWindow/Container_DeleteSave";
-        static constexpr const char* DeleteQuestion = "TutorialWindow/Container_DeleteSave/ValidationBar/Text_DeleteSave";
-        static constexpr const char* DeleteYes = "TutorialWindow/Container_DeleteSave/ValidationBar/Button_DeleteSaveYes";
+        static constexpr const char* DeleteQuestion =
+            "TutorialWindow/Container_DeleteSave/ValidationBar/Text_DeleteSave";
+        static constexpr const char* DeleteYes =
+            "TutorialWindow/Container_DeleteSave/ValidationBar/Button_DeleteSaveYes";
         static constexpr const char* DeleteYesText =
             "TutorialWindow/Container_DeleteSave/ValidationBar/Button_DeleteSaveYes/Text_DeleteSaveYes";
         static constexpr const char* DeleteNo = "TutorialWindow/Container_DeleteSave/ValidationBar/Button_DeleteSaveNo";
         static constexpr const char* DeleteNoText =
             "TutorialWindow/Container_DeleteSave/ValidationBar/Button_DeleteSaveNo/Text_DeleteSaveNo";
-        static constexpr const char* all[] = {
-            Title, Cancel, NewSave, Overwrite, Delete, NewPanel, NameBox, NewYes, NewYesText, NewNo, NewNoText,
-            OverwritePanel, OverwriteQuestion, OverwriteYes, OverwriteYesText, OverwriteNo, OverwriteNoText,
-            DeletePanel, DeleteQuestion, DeleteYes, DeleteYesText, DeleteNo, DeleteNoText};
+        static constexpr const char* all[] = {Title,
+                                              Cancel,
+                                              NewSave,
+                                              Overwrite,
+                                              Delete,
+                                              NewPanel,
+                                              NameBox,
+                                              NewYes,
+                                              NewYesText,
+                                              NewNo,
+                                              NewNoText,
+                                              OverwritePanel,
+                                              OverwriteQuestion,
+                                              OverwriteYes,
+                                              OverwriteYesText,
+                                              OverwriteNo,
+                                              OverwriteNoText,
+                                              DeletePanel,
+                                              DeleteQuestion,
+                                              DeleteYes,
+                                              DeleteYesText,
+                                              DeleteNo,
+                                              DeleteNoText};
     };
 
 protected:

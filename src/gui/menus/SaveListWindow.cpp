@@ -107,7 +107,8 @@ void SaveListWindow::refreshSaveList() {
 
 void SaveListWindow::selectSave(int n) {
     if (n < 0 || n >= int(m_vEntries.size())) return;
-    if (m_iSelected >= 0 && m_iSelected < int(m_vEntries.size())) setLook(m_vEntries[std::size_t(m_iSelected)], kOtherLook);
+    if (m_iSelected >= 0 && m_iSelected < int(m_vEntries.size()))
+        setLook(m_vEntries[std::size_t(m_iSelected)], kOtherLook);
     setLook(m_vEntries[std::size_t(n)], kSelectedLook);
     setChildText(escapeMarkup(m_vSaves[std::size_t(n)].base), path(ChildPaths::Banner));
     m_iSelected = n;

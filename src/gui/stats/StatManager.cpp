@@ -10,10 +10,10 @@
 #include "gui/stats/StatWorkers.h"
 
 StatManager::StatManager(GUIManager* gui) : m_pGUI(gui), m_pPolitic(new StatPolitic(gui)) {
-    m_vTabs = {{"CityStat", new StatCityStat(gui)}, {"Money", new StatMoney(gui)},
-               {"Monument", new StatMonument(gui)}, {"Politic", m_pPolitic},
+    m_vTabs = {{"CityStat", new StatCityStat(gui)},   {"Money", new StatMoney(gui)},
+               {"Monument", new StatMonument(gui)},   {"Politic", m_pPolitic},
                {"Resources", new StatResources(gui)}, {"Services", new StatServices(gui)},
-               {"Steam", new StatSteam(gui)}, {"Workers", new StatWorkers(gui)}};
+               {"Steam", new StatSteam(gui)},         {"Workers", new StatWorkers(gui)}};
 }
 
 StatManager::~StatManager() {

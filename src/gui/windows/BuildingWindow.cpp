@@ -25,7 +25,8 @@ int parseInfoInt(const std::string& text, int fallback) {
     errno = 0;
     char* end = nullptr;
     const long value = std::strtol(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+    if (errno != 0 || *end != '\0' || value < std::numeric_limits<int>::min() ||
+        value > std::numeric_limits<int>::max())
         return fallback;
     return int(value);
 }

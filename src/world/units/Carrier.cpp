@@ -46,8 +46,7 @@ void Carrier::onAddedToMap(bool loading) {
         // Only what the source held leaves it.
         if (source->getInventorySystem())
             m_fResQty = m_pInventorySystem->takeStockFrom(*source->getInventorySystem(), m_fResQty, m_iResType);
-        else
-            m_fResQty = 0.f;
+        else m_fResQty = 0.f;
         PathManager* paths = g_objectManager->getPathManager();
         const int2 first = paths->giveLastPathTo(this);
         if (hasPath()) setPosition(first, false);

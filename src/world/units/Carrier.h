@@ -1,7 +1,8 @@
 #pragma once
 #include "world/units/Unit.h"
 
-template <class T> class SaveFields;
+template <class T>
+class SaveFields;
 
 // Takes one load of one resource from a building to another along the roads. While it
 // walks, the destination counts the load as incoming. When the destination goes, or no

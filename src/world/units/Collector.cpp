@@ -76,7 +76,8 @@ bool Collector::hasShotAnimation() const {
 void Collector::startCollecting() {
     setState("Shot", "RunningOnce");
     if (m_pInventorySystem)
-        for (Slot* slot : m_pInventorySystem->getStock().getSlots()) slot->m_fQty = slot->m_fSize < 0.f ? 0.f : slot->m_fSize;
+        for (Slot* slot : m_pInventorySystem->getStock().getSlots())
+            slot->m_fQty = slot->m_fSize < 0.f ? 0.f : slot->m_fSize;
     m_bIsCollecting = true;
     const Object* target = lookUp(m_iObjTarget);
     const int2 to = target ? target->getPosition() : m_iTile;

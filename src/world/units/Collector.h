@@ -1,7 +1,8 @@
 #pragma once
 #include "world/units/Unit.h"
 
-template <class T> class SaveFields;
+template <class T>
+class SaveFields;
 
 // The harvester of a collector building: it walks over open ground to a tile beside its
 // target, plays its shot facing it, fills its load, walks back to its building's road entry

@@ -86,11 +86,16 @@ const SaveFields<Follower>& Follower::saveFields() {
     static const F fields("obj (follower)", "A follower: the fields of a walker, then these.", [](F& f) {
         f.flag("gonnaDie", &Follower::m_bGonnaDie)
             .number("toFollow", &Follower::m_iToFollow, -1, F::kAny, "an object index")
-            .child("tileToGo", [](F& c) {
-                c.number("x", [](Follower& o) -> int& { return o.m_iTileToGo.x; }).number("y", [](Follower& o) -> int& { return o.m_iTileToGo.y; });
-            })
+            .child("tileToGo",
+                   [](F& c) {
+                       c.number("x", [](Follower& o) -> int& {
+                            return o.m_iTileToGo.x;
+                        }).number("y", [](Follower& o) -> int& { return o.m_iTileToGo.y; });
+                   })
             .child("tileToHome", [](F& c) {
-                c.number("x", [](Follower& o) -> int& { return o.m_iTileToHome.x; }).number("y", [](Follower& o) -> int& { return o.m_iTileToHome.y; });
+                c.number("x", [](Follower& o) -> int& {
+                     return o.m_iTileToHome.x;
+                 }).number("y", [](Follower& o) -> int& { return o.m_iTileToHome.y; });
             });
     });
     return fields;

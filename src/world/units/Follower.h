@@ -1,7 +1,8 @@
 #pragma once
 #include "world/units/Unit.h"
 
-template <class T> class SaveFields;
+template <class T>
+class SaveFields;
 
 // Walks behind a leader in single file: the companions of a rebel, of a migrant family or
 // of any unit whose type names followers. When the leader turns back, the follower walks to

@@ -262,17 +262,22 @@ const SaveFields<Getter>& Getter::saveFields() {
     using F = SaveFields<Getter>;
     static const F fields("obj (getter)", "A walker fetching goods: the fields of a walker, then these.", [](F& f) {
         static const SaveFields<int> visited("visited", "A store a getter has been to.", [](SaveFields<int>& v) {
-            v.number("index", [](int& index) -> int& { return index; }, -1, F::kAny, "an object index");
+            v.number(
+                "index", [](int& index) -> int& { return index; }, -1, F::kAny, "an object index");
         });
         static const SaveFields<int> need("need", "A resource a getter fetches.", [](SaveFields<int>& v) {
-            v.number("resType", [](int& type) -> int& { return type; }, -1, F::kAny, "a resource");
+            v.number(
+                "resType", [](int& type) -> int& { return type; }, -1, F::kAny, "a resource");
         });
         f.number("time", &Getter::m_fTime)
             .number("target", &Getter::m_iTarget, -1, F::kAny, "an object index")
             .number("from", &Getter::m_iFrom, -1, F::kAny, "an object index")
-            .child("origin", [](F& c) {
-                c.number("x", [](Getter& o) -> int& { return o.m_iOrigin.x; }).number("y", [](Getter& o) -> int& { return o.m_iOrigin.y; });
-            })
+            .child("origin",
+                   [](F& c) {
+                       c.number("x", [](Getter& o) -> int& {
+                            return o.m_iOrigin.x;
+                        }).number("y", [](Getter& o) -> int& { return o.m_iOrigin.y; });
+                   })
             .list("allVisited", "visited", &Getter::m_vVisited, visited)
             .list("allNeedRes", "need", &Getter::m_vNeededTypes, need);
     });

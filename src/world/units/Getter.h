@@ -3,7 +3,8 @@
 
 #include <map>
 
-template <class T> class SaveFields;
+template <class T>
+class SaveFields;
 
 class InventorySystem;
 

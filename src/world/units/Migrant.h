@@ -1,7 +1,8 @@
 #pragma once
 #include "world/units/Unit.h"
 
-template <class T> class SaveFields;
+template <class T>
+class SaveFields;
 
 // Carries people between the map entry and a house: an immigrant walks from the entry to
 // its house's road entry and moves in; an emigrant (no house) walks to the entry and leaves.

@@ -112,20 +112,27 @@ void Randomer::onRemoved(int arg) {
 
 const SaveFields<Randomer>& Randomer::saveFields() {
     using F = SaveFields<Randomer>;
-    static const F fields("obj (randomer)", "A walker touring the streets: the fields of a walker, then these.", [](F& f) {
-        f.number("distance", &Randomer::m_iDistance)
-            .number("objFrom", &Randomer::m_iObjFrom, -1, F::kAny, "an object index")
-            .child("cameFrom", [](F& c) {
-                c.number("x", [](Randomer& o) -> int& { return o.m_iCameFrom.x; }).number("y", [](Randomer& o) -> int& { return o.m_iCameFrom.y; });
-            })
-            .part("fillType", "see `<fillType>`",
-                  [](Randomer& r, XMLElement* e) {
-                      XMLElement* xFill = e->GetDocument()->NewElement("fillType");
-                      r.m_infos.save(*e->GetDocument(), xFill);
-                      e->InsertEndChild(xFill);
-                  },
-                  [](Randomer& r, XMLElement* e) { r.m_infos.load(*e->GetDocument(), savefields::child(e, "fillType")); });
-    });
+    static const F fields("obj (randomer)", "A walker touring the streets: the fields of a walker, then these.",
+                          [](F& f) {
+                              f.number("distance", &Randomer::m_iDistance)
+                                  .number("objFrom", &Randomer::m_iObjFrom, -1, F::kAny, "an object index")
+                                  .child("cameFrom",
+                                         [](F& c) {
+                                             c.number("x", [](Randomer& o) -> int& {
+                                                  return o.m_iCameFrom.x;
+                                              }).number("y", [](Randomer& o) -> int& { return o.m_iCameFrom.y; });
+                                         })
+                                  .part(
+                                      "fillType", "see `<fillType>`",
+                                      [](Randomer& r, XMLElement* e) {
+                                          XMLElement* xFill = e->GetDocument()->NewElement("fillType");
+                                          r.m_infos.save(*e->GetDocument(), xFill);
+                                          e->InsertEndChild(xFill);
+                                      },
+                                      [](Randomer& r, XMLElement* e) {
+                                          r.m_infos.load(*e->GetDocument(), savefields::child(e, "fillType"));
+                                      });
+                          });
     return fields;
 }
 

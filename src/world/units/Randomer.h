@@ -2,7 +2,8 @@
 #include "object/FillInfos.h"
 #include "world/units/Unit.h"
 
-template <class T> class SaveFields;
+template <class T>
+class SaveFields;
 
 // The walker a service building sends out: random road steps from its building, never
 // turning back but at a dead end, serving the buildings around each stage, then home by

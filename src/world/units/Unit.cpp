@@ -50,9 +50,8 @@ GlobalUnit* Unit::getUnitDescriptor() const { return dynamic_cast<GlobalUnit*>(m
 
 const SaveFields<Unit>& Unit::saveFields() {
     using F = SaveFields<Unit>;
-    static const F fields("obj (walker)", "A walker: the fields of `<obj>`, then these.", [](F& f) {
-        f.flag("goBackHome", &Unit::m_bGoBackHome);
-    });
+    static const F fields("obj (walker)", "A walker: the fields of `<obj>`, then these.",
+                          [](F& f) { f.flag("goBackHome", &Unit::m_bGoBackHome); });
     return fields;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 #include "object/Object.h"
 
-template <class T> class SaveFields;
+template <class T>
+class SaveFields;
 
 class GlobalUnit;
 class Inventory;

@@ -29,9 +29,7 @@ std::string makeHome() {
     return made;
 }
 
-void mount(const char* archive) {
-    FATAL_CHECK(PHYSFS_mount(archive, nullptr, 1) != 0, archive);
-}
+void mount(const char* archive) { FATAL_CHECK(PHYSFS_mount(archive, nullptr, 1) != 0, archive); }
 } // namespace
 
 HeadlessCity::HeadlessCity(int missionIndex, unsigned frameMilliseconds)

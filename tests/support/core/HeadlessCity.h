@@ -13,7 +13,9 @@ class LuaManager;
 class Scene;
 struct lua_State;
 
-namespace tinyxml2 { class XMLDocument; }
+namespace tinyxml2 {
+class XMLDocument;
+}
 
 // A running mission without window, GL, GUI or sound: the laid-out game's archives, script,
 // object types and maps, with what the Game builds for a mission (script host and its API,
