@@ -12,6 +12,7 @@
 #include "script/ScriptReaders.h"
 #include "script/TextLookup.h"
 #include "util/Checks.h"
+#include "util/SaveFields.h"
 #include "visual/Camera.h"
 #include "world/ConstructionTool.h"
 #include "world/ObjectManager.h"
@@ -606,29 +607,45 @@ void BotbarManager::updateWonders() {
     }
 }
 
+const SaveFields<BotbarManager>& BotbarManager::saveFields() {
+    using F = SaveFields<BotbarManager>;
+    static const F fields(
+        "botBarManager", "The bottom bar: the buttons the mission or the player switched off.", [](F& f) {
+            f.part(
+                "element",
+                "one `<element name=\"text\" active=\"flag\">` per button switched off, written with `active=\"0\"`",
+                [](BotbarManager& bar, tinyxml2::XMLElement* e) {
+                    for (const auto& [name, active] : bar.m_mButtonStates) {
+                        if (active) continue;
+                        tinyxml2::XMLElement* element = e->GetDocument()->NewElement("element");
+                        element->SetAttribute("name", name.c_str());
+                        element->SetAttribute("active", 0);
+                        e->InsertEndChild(element);
+                    }
+                },
+                [](BotbarManager& bar, tinyxml2::XMLElement* e) {
+                    for (tinyxml2::XMLElement* x = e->FirstChildElement("element"); x;
+                         x = x->NextSiblingElement("element")) {
+                        const std::string name = savefields::readText(x, "name", {});
+                        const bool active = savefields::readFlag(x, "active");
+                        bar.m_mButtonStates[name] = active;
+                        bar.setButtonActive(active, name);
+                    }
+                });
+        });
+    return fields;
+}
+
 bool BotbarManager::save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) {
     tinyxml2::XMLElement* root = document.NewElement("botBarManager");
     parent->InsertEndChild(root);
-    for (const auto& [n, active] : m_mButtonStates) {
-        if (active) continue;
-        tinyxml2::XMLElement* element = document.NewElement("element");
-        element->SetAttribute("name", n.c_str());
-        element->SetAttribute("active", 0);
-        root->InsertEndChild(element);
-    }
+    saveFields().save(*this, root);
     return true;
 }
 
 bool BotbarManager::load(tinyxml2::XMLDocument&, tinyxml2::XMLElement* parent) {
     tinyxml2::XMLElement* root = parent ? parent->FirstChildElement("botBarManager") : nullptr;
     if (!root) return true;
-    for (const tinyxml2::XMLElement* e = root->FirstChildElement("element"); e; e = e->NextSiblingElement("element")) {
-        const char* n = e->Attribute("name");
-        if (!n) continue;
-        bool active = true;
-        if (e->QueryBoolAttribute("active", &active) != tinyxml2::XML_SUCCESS) active = true;
-        m_mButtonStates[n] = active;
-        setButtonActive(active, n);
-    }
+    saveFields().load(*this, root);
     return true;
 }

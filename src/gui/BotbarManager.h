@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+template <class T>
+class SaveFields;
+
 // The construction bar at the bottom of a mission: categories of building buttons, roads,
 // demolition, statistics, trade, the map filters, the price under the cursor and the minimap.
 // It places nothing itself: it tells the input's buttons through events, and remembers which
@@ -53,6 +56,8 @@ public:
 
     bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    // The saved fields, run by both save and load.
+    static const SaveFields<BotbarManager>& saveFields();
     std::vector<std::string> requiredChildren() const override;
 
     // The bar's fixed children; its categories, sub-bars and map filters are checked from the

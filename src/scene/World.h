@@ -7,6 +7,8 @@ class Date;
 class HistoricManager;
 class MoneyManager;
 class ObjectManager;
+template <class T>
+class SaveFields;
 
 // The foreign cities and the caravans between them. Only the mission's place on the world
 // map is kept so far: there is no city to trade with yet.
@@ -29,23 +31,11 @@ public:
     void setCommerceRoadCost(int cost) { m_iCommerceRoadCost = cost; }
 
     // Element "world" under the parent, attributes "area" and "actualCity".
-    bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) override {
-        tinyxml2::XMLElement* xWorld = document.NewElement("world");
-        xWorld->SetAttribute("area", m_iArea);
-        xWorld->SetAttribute("actualCity", m_sActualCity.c_str());
-        parent->InsertEndChild(xWorld);
-        return true;
-    }
-    // Reads the attributes of the "world" child that are present.
-    bool load(tinyxml2::XMLDocument&, tinyxml2::XMLElement* parent) override {
-        tinyxml2::XMLElement* xWorld = parent ? parent->FirstChildElement("world") : nullptr;
-        if (!xWorld) return true;
-        // An area is a place on the world map: never negative.
-        int area = 0;
-        if (xWorld->QueryIntAttribute("area", &area) == tinyxml2::XML_SUCCESS && area >= 0) m_iArea = area;
-        if (const char* name = xWorld->Attribute("actualCity")) m_sActualCity = name;
-        return true;
-    }
+    bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) override;
+    // Reads the "world" child when the save has one.
+    bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) override;
+    // The saved fields, run by both save and load.
+    static const SaveFields<World>& saveFields();
 
 private:
     int m_iArea = 0;

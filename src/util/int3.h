@@ -1,6 +1,9 @@
 #pragma once
 #include "util/ISerializable.h"
 
+template <class T>
+class SaveFields;
+
 struct int3 : public ISerializable {
     int x = 0;
     int y = 0;
@@ -12,4 +15,6 @@ struct int3 : public ISerializable {
 
     bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    // The saved fields, run by both save and load.
+    static const SaveFields<int3>& saveFields();
 };

@@ -32,6 +32,7 @@
 #include "script/ScriptReaders.h"
 #include "util/Checks.h"
 #include "util/Coordinates.h"
+#include "util/SaveFields.h"
 #include "world/ConstructionTool.h"
 #include "world/NetworkGrids.h"
 #include "world/PathManager.h"
@@ -674,51 +675,76 @@ void ObjectManager::applyBuildingTransitions(const std::vector<Object*>& objects
 
 // Save form.
 
+const SaveFields<ObjectManager>& ObjectManager::saveFields() {
+    using F = SaveFields<ObjectManager>;
+    static const F fields(
+        "objManager", "The objects: the index counter, two switches, the migrants and every placed object.", [](F& f) {
+            f.number("biggestIndice", &ObjectManager::m_iBiggestIndice, 0, F::kAny,
+                     "the largest object index handed out")
+                .flag("isGhost", &ObjectManager::m_bIsGhost)
+                .flag("isMaintenance", &ObjectManager::m_bIsMaintenance)
+                .part(
+                    "migrantManager",
+                    "described under `<migrantManager>`; an old save without it keeps the migrants as they are",
+                    [](ObjectManager& manager, tinyxml2::XMLElement* e) {
+                        manager.m_pMigrants->save(*e->GetDocument(), e);
+                    },
+                    [](ObjectManager& manager, tinyxml2::XMLElement* e) {
+                        if (e->FirstChildElement("migrantManager")) manager.m_pMigrants->load(*e->GetDocument(), e);
+                    })
+                // No index is handed out twice in a scene, so none is free for reuse: the counter
+                // already lies beyond every index given, the unsaved ghosts' included.
+                .child(
+                    "deletedIndex", [](F&) {}, "always empty; what an old save lists in it is not read")
+                .part(
+                    "objects",
+                    "one `<obj>` per placed object in the order they update, described under `<obj>`; "
+                    "one of an unknown type or off the map is left out and counted",
+                    [](ObjectManager& manager, tinyxml2::XMLElement* e) {
+                        tinyxml2::XMLDocument& document = *e->GetDocument();
+                        tinyxml2::XMLElement* xObjects = document.NewElement("objects");
+                        e->InsertEndChild(xObjects);
+                        // Registry order, so that a loaded city updates its objects in the order it did.
+                        for (Object* object : manager.m_vRegistry) {
+                            // Ghosts never reached the map; what is queued for deletion is already gone.
+                            if (object->getPlacementState() != PlacementState::Placed ||
+                                manager.m_sQueued.count(object))
+                                continue;
+                            tinyxml2::XMLElement* xObj = document.NewElement("obj");
+                            xObjects->InsertEndChild(xObj);
+                            object->save(document, xObj);
+                        }
+                    },
+                    [](ObjectManager& manager, tinyxml2::XMLElement* e) {
+                        manager.loadSavedObjects(savefields::child(e, "objects"));
+                    });
+        });
+    return fields;
+}
+
 bool ObjectManager::save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) {
     tinyxml2::XMLElement* xManager = document.NewElement("objManager");
     parent->InsertEndChild(xManager);
-    m_pMigrants->save(document, xManager);
-    xManager->SetAttribute("biggestIndice", m_iBiggestIndice);
-    xManager->SetAttribute("isGhost", m_bIsGhost ? 1 : 0);
-    xManager->SetAttribute("isMaintenance", m_bIsMaintenance ? 1 : 0);
-    // No index is handed out twice in a scene, so none is free for reuse: the counter above
-    // already lies beyond every index given, the unsaved ghosts' included.
-    xManager->InsertEndChild(document.NewElement("deletedIndex"));
-    tinyxml2::XMLElement* xObjects = document.NewElement("objects");
-    xManager->InsertEndChild(xObjects);
-    // Registry order, so that a loaded city updates its objects in the order it did.
-    for (Object* object : m_vRegistry) {
-        // Ghosts never reached the map; what is queued for deletion is already gone.
-        if (object->getPlacementState() != PlacementState::Placed || m_sQueued.count(object)) continue;
-        tinyxml2::XMLElement* xObj = document.NewElement("obj");
-        xObjects->InsertEndChild(xObj);
-        object->save(document, xObj);
-    }
+    saveFields().save(*this, xManager);
     return true;
 }
 
-bool ObjectManager::load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) {
+bool ObjectManager::load(tinyxml2::XMLDocument&, tinyxml2::XMLElement* parent) {
     tinyxml2::XMLElement* xManager = parent ? parent->FirstChildElement("objManager") : nullptr;
     // A save without objects has nothing to replace the scene's with.
     if (!xManager) return true;
     deleteAllObjects();
     m_iBiggestIndice = 0;
     m_iObjectsLeftOutOnLoad = 0;
-    if (xManager->FirstChildElement("migrantManager")) m_pMigrants->load(document, xManager);
-    int biggest = 0;
-    if (xManager->QueryIntAttribute("biggestIndice", &biggest) == tinyxml2::XML_SUCCESS &&
-        acceptSaved(biggest >= 0, "saved biggestIndice " + std::to_string(biggest) + " is negative; 0 is used"))
-        m_iBiggestIndice = biggest;
-    xManager->QueryBoolAttribute("isGhost", &m_bIsGhost);
-    xManager->QueryBoolAttribute("isMaintenance", &m_bIsMaintenance);
-    // "deletedIndex" lists indices free for reuse; none is ever reused, so it is not read.
+    saveFields().load(*this, xManager);
+    return true;
+}
 
+void ObjectManager::loadSavedObjects(tinyxml2::XMLElement* xObjects) {
     std::vector<int> transitions;
-    if (tinyxml2::XMLElement* xObjects = xManager->FirstChildElement("objects"))
-        for (tinyxml2::XMLElement* xObj = xObjects->FirstChildElement("obj"); xObj;
-             xObj = xObj->NextSiblingElement("obj"))
-            if (Object* object = loadSavedObject(document, xObj); !object) ++m_iObjectsLeftOutOnLoad;
-            else if (joinsTransitions(object)) transitions.push_back(object->getIndex());
+    for (tinyxml2::XMLElement* xObj = xObjects->FirstChildElement("obj"); xObj; xObj = xObj->NextSiblingElement("obj"))
+        if (Object* object = loadSavedObject(*xObjects->GetDocument(), xObj); !object) ++m_iObjectsLeftOutOnLoad;
+        else if (joinsTransitions(object)) transitions.push_back(object->getIndex());
 
     // Every object is back before any enters the map, so links between them hold.
     for (Object* object : snapshot())
@@ -732,7 +758,6 @@ bool ObjectManager::load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* 
     m_pNetworks->refreshAll("Building_Road");
     m_pNetworks->refreshAll("Building_Pipeline");
     m_pZoneManager->updateZones();
-    return true;
 }
 
 Object* ObjectManager::loadSavedObject(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* xObj) {

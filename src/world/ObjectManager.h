@@ -25,6 +25,8 @@ class MigrantManager;
 class NetworkGrids;
 class Object;
 class ObjectLoader;
+template <class T>
+class SaveFields;
 class PartialAnimationManager;
 class PathManager;
 class RectangularManager;
@@ -72,8 +74,11 @@ public:
     // Replaces every object by those of the parent's "objManager" child: each is created by
     // its type's factory under its saved index and restored by its own load, then all enter
     // the map together. A save is the player's file: an element it cannot trust is skipped
-    // with a message, and the others load.
+    // with a message, and the others load; a value of the manager's own outside its range
+    // refuses the save.
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) override;
+    // The saved fields, run by both save and load.
+    static const SaveFields<ObjectManager>& saveFields();
     // How many saved objects the last load had to leave out for bad values.
     int getObjectsLeftOutOnLoad() const { return m_iObjectsLeftOutOnLoad; }
 
@@ -243,6 +248,8 @@ private:
     // One "obj" element of a save: the object created and restored, or null when the
     // element cannot be trusted.
     Object* loadSavedObject(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* xObj);
+    // Every "obj" of the saved list, then all enter the map together.
+    void loadSavedObjects(tinyxml2::XMLElement* xObjects);
 
     LuaManager* m_pLua;
     std::map<std::string, TypeTable> m_mObjectsByType;

@@ -5,6 +5,7 @@
 #include "app/SaveGame.h"
 #include "scene/TimeManager.h"
 #include "building/CollectorBuilding.h"
+#include "gui/BotbarManager.h"
 #include "gui/GUIManager.h"
 #include "gui/RebellionWindowManager.h"
 #include "gui/TopbarManager.h"
@@ -34,6 +35,7 @@
 #include "scene/MigrantManager.h"
 #include "scene/MoneyManager.h"
 #include "scene/Scene.h"
+#include "scene/World.h"
 #include "support/GameHarness.h"
 #include "util/Date.h"
 #include "util/SaveFields.h"
@@ -158,6 +160,10 @@ TEST_F(OldSaves, AValueOutsideItsRangeRefusesTheSaveNamingIt) {
         {"<filterEl type=\"0\"", "<filterEl type=\"7\"", "<filterEl> attribute \"type\" = \"7\""},
         {"<slot type=\"0\" qty=\"0\"", "<slot type=\"0\" qty=\"-1\"", "<slot> attribute \"qty\" = \"-1\""},
         {"<filterEl type=\"0\" qty=\"", "<filterEl type=\"0\" qty=\"x", "is not a number"},
+        {"<objManager biggestIndice=\"", "<objManager biggestIndice=\"-",
+         "<objManager> attribute \"biggestIndice\" = \"-423\""},
+        {"<world area=\"0\"", "<world area=\"-1\"", "<world> attribute \"area\" = \"-1\""},
+        {"<element name=\"Steam\" active=\"0\"", "<element name=\"Steam\"", "<element> has no attribute \"active\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.replace);
@@ -183,6 +189,7 @@ TEST_F(OldSaves, AValueOutsideItsRangeRefusesTheSaveNamingIt) {
 TEST(SaveFormatDescription, DocsHoldTheTablesOfEveryFieldList) {
     const SaveFieldsBase* lists[] = {
         &GUIManager::saveFields(),
+        &BotbarManager::saveFields(),
         &TopbarManager::saveFields(),
         &RebellionWindowManager::saveFields(),
         &Scene::saveFields(),
@@ -192,6 +199,7 @@ TEST(SaveFormatDescription, DocsHoldTheTablesOfEveryFieldList) {
         &HistoricManager::saveFields(),
         &Historic::saveFields(),
         &MoneyManager::saveFields(),
+        &ObjectManager::saveFields(),
         &MigrantManager::saveFields(),
         &Object::saveFields(),
         &InventorySystem::saveFields(),
@@ -220,6 +228,7 @@ TEST(SaveFormatDescription, DocsHoldTheTablesOfEveryFieldList) {
         &FillInfos::saveFields(),
         &Follower::saveFields(),
         &Migrant::saveFields(),
+        &World::saveFields(),
         &EmperorManager::saveFields(),
         &Camera::saveFields(),
     };

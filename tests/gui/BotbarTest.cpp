@@ -194,11 +194,11 @@ TEST_F(Botbar, SwitchedOffButtonsAreSavedAndRestored) {
     EXPECT_TRUE(bar->getButtonStates().empty());
     EXPECT_FALSE(window("BotBar", kBar + "Category_CategoryFood")->isDisabled());
 
-    // An element without "active" enables its button.
-    root->FirstChildElement("botBarManager")
-        ->InsertEndChild(doc.NewElement("element"))
-        ->ToElement()
-        ->SetAttribute("name", "Building_Taxman");
+    // An element with "active" 1 enables its button.
+    tinyxml2::XMLElement* taxman =
+        root->FirstChildElement("botBarManager")->InsertEndChild(doc.NewElement("element"))->ToElement();
+    taxman->SetAttribute("name", "Building_Taxman");
+    taxman->SetAttribute("active", 1);
     bar->load(doc, root);
     EXPECT_TRUE(window("BotBar", kBar + "Category_CategoryFood")->isDisabled());
     EXPECT_TRUE(window("BotBar", "Container_BuildingAdministration/Building_Townhall")->isDisabled());

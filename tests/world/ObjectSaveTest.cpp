@@ -115,7 +115,7 @@ TEST(ObjectSave, UntrustedElementsAreLeftOutOrGivenFreshIndicesWithAMessage) {
         return textOf(e);
     };
     const auto scene = [](const std::string& objs) {
-        return R"(<scene><objManager biggestIndice="-5" isGhost="0" isMaintenance="1">
+        return R"(<scene><objManager biggestIndice="0" isGhost="0" isMaintenance="1">
         <deletedIndex><deleted index="-1"/><deleted/></deletedIndex><objects>)" +
                objs + "</objects></objManager></scene>";
     };
@@ -129,8 +129,8 @@ TEST(ObjectSave, UntrustedElementsAreLeftOutOrGivenFreshIndicesWithAMessage) {
     const std::string messages = capturedStderr([&] { objects.load(document, document.RootElement()); });
 
     for (const char* expected :
-         {"biggestIndice -5", "index 3, already taken", "index -2", "index lots", "without an ID",
-          "unknown type Building_Nothing", "(0, 5) lies outside the map", "(99, 2) lies outside the map"})
+         {"index 3, already taken", "index -2", "index lots", "without an ID", "unknown type Building_Nothing",
+          "(0, 5) lies outside the map", "(99, 2) lies outside the map"})
         EXPECT_NE(messages.find(expected), std::string::npos) << expected;
     // The wells whose index was taken or not a number are kept under fresh indices; what has
     // no type, an unknown type or lies outside the map is left out and counted.
