@@ -1,4 +1,5 @@
 #pragma once
+#include "scene/TopBarPaths.h"
 #include "gui/WindowManager.h"
 #include "util/ISerializable.h"
 
@@ -58,15 +59,15 @@ public:
         static constexpr const char* Pause = "Decoration_TopBar/Button_Pause";
         static constexpr const char* SpeedDown = "Decoration_TopBar/Button_Speed_Down";
         static constexpr const char* SpeedUp = "Decoration_TopBar/Button_Speed_Up";
-        static constexpr const char* Money = "Decoration_TopBar/Text_Money";
-        static constexpr const char* Population = "Decoration_TopBar/Text_Population";
-        static constexpr const char* Automaton = "Decoration_TopBar/Text_Automaton";
-        static constexpr const char* Date = "Decoration_TopBar/Text_Date";
-        static constexpr const char* Season = "Decoration_TopBar/Decoration_Season";
-        static constexpr const char* Direction = "Decoration_TopBar/Text_Direction";
-        static constexpr const char* PauseSign = "Decoration_Pause";
-        static constexpr const char* Acceleration = "Decoration_Acceleration";
-        static constexpr const char* SpeedInfo = "Text_SpeedInfo";
+        static constexpr const char* Money = TopBarPaths::Money;
+        static constexpr const char* Population = TopBarPaths::Population;
+        static constexpr const char* Automaton = TopBarPaths::Automaton;
+        static constexpr const char* Date = TopBarPaths::Date;
+        static constexpr const char* Season = TopBarPaths::Season;
+        static constexpr const char* Direction = TopBarPaths::Direction;
+        static constexpr const char* PauseSign = TopBarPaths::PauseSign;
+        static constexpr const char* Acceleration = TopBarPaths::Acceleration;
+        static constexpr const char* SpeedInfo = TopBarPaths::SpeedInfo;
         static constexpr const char* Objectives = "Text_Objectives";
         static constexpr const char* WinPanel = "Decoration_WinWindow";
         static constexpr const char* WinText = "Decoration_WinWindow/Text_Win";

@@ -8,6 +8,7 @@
 #include "scene/Employer.h"
 #include "scene/HistoricManager.h"
 #include "scene/MoneyManager.h"
+#include "scene/TopBarPaths.h"
 #include "script/LuaManager.h"
 #include "script/ScriptReaders.h"
 #include "script/TextLookup.h"
@@ -348,12 +349,12 @@ void InhabitantManager::updateTopBar(ObjectManager* objects) {
     else tooltip += std::string(kColour) + std::to_string(getLabourMissing()) + topText("LabourShortage");
     m_sPopulationTooltip = tooltip;
     if (!g_frontEnd) return;
-    g_frontEnd->setWindowText("TopBar", "Decoration_TopBar/Text_Population",
+    g_frontEnd->setWindowText(TopBarPaths::Window, TopBarPaths::Population,
                               std::to_string(poor.inhabitant + rich.inhabitant));
-    g_frontEnd->setWindowText("TopBar", "Decoration_TopBar/Text_Automaton", std::to_string(automatons));
-    for (const char* child : {"Decoration_TopBar/Text_Population", "Decoration_TopBar/Decoration_Population",
-                              "Decoration_TopBar/Text_Automaton", "Decoration_TopBar/Decoration_Automaton"})
-        g_frontEnd->setWindowTooltip("TopBar", child, tooltip);
+    g_frontEnd->setWindowText(TopBarPaths::Window, TopBarPaths::Automaton, std::to_string(automatons));
+    for (const char* child :
+         {TopBarPaths::Population, TopBarPaths::PopulationIcon, TopBarPaths::Automaton, TopBarPaths::AutomatonIcon})
+        g_frontEnd->setWindowTooltip(TopBarPaths::Window, child, tooltip);
 }
 
 void InhabitantManager::killPercentPop(float factor) {
@@ -439,9 +440,9 @@ void InhabitantManager::computeHappiness(ObjectManager* objects, MoneyManager* m
             break;
         }
     if (!g_frontEnd) return;
-    g_frontEnd->setWindowTooltip("TopBar", "Decoration_TopBar/Decoration_Happiness", tooltip);
+    g_frontEnd->setWindowTooltip(TopBarPaths::Window, TopBarPaths::Happiness, tooltip);
     if (m_iHappinessIcon >= 0)
-        g_frontEnd->setWindowImage("TopBar", "Decoration_TopBar/Decoration_Happiness",
+        g_frontEnd->setWindowImage(TopBarPaths::Window, TopBarPaths::Happiness,
                                    "GuiButton2/Happiness_" + std::to_string(m_iHappinessIcon));
 }
 

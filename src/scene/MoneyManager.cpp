@@ -6,6 +6,7 @@
 #include "scene/Employer.h"
 #include "scene/FrontEnd.h"
 #include "scene/HistoricManager.h"
+#include "scene/TopBarPaths.h"
 #include "script/LuaManager.h"
 #include "script/ScriptReaders.h"
 #include "util/XmlNumbers.h"
@@ -46,7 +47,7 @@ MoneyManager::~MoneyManager() {
 }
 
 void MoneyManager::showMoney() {
-    if (g_frontEnd) g_frontEnd->setWindowText("TopBar", "Decoration_TopBar/Text_Money", std::to_string(money));
+    if (g_frontEnd) g_frontEnd->setWindowText(TopBarPaths::Window, TopBarPaths::Money, std::to_string(money));
 }
 
 bool MoneyManager::canSpend(long long cost) const {

@@ -17,6 +17,7 @@
 #include "scene/SceneDrawing.h"
 #include "scene/SceneLoader.h"
 #include "scene/TimeManager.h"
+#include "scene/TopBarPaths.h"
 #include "scene/World.h"
 #include "script/LuaManager.h"
 #include "script/ScriptReaders.h"
@@ -172,7 +173,7 @@ void Scene::start(LuaManager* lua) {
     m_bActive = true;
     // Every city starts facing north, and the compass says so.
     g_viewRotation = 0;
-    if (g_frontEnd) g_frontEnd->setWindowText("TopBar", "Decoration_TopBar/Text_Direction", "N");
+    if (g_frontEnd) g_frontEnd->setWindowText(TopBarPaths::Window, TopBarPaths::Direction, "N");
     m_pCamera->loadSettings();
     wireRenderers();
     m_pPartialAnimationManager->loadPartialAnimations();
@@ -346,7 +347,7 @@ bool Scene::load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) 
         // so that the terrain transitions and the minimap follow.
         for (int turn = 0; turn < 4 && g_viewRotation != 0; ++turn) rotateView(1);
         g_viewRotation = 0;
-        if (g_frontEnd) g_frontEnd->setWindowText("TopBar", "Decoration_TopBar/Text_Direction", "N");
+        if (g_frontEnd) g_frontEnd->setWindowText(TopBarPaths::Window, TopBarPaths::Direction, "N");
 
         m_pTimeManager->load(document, xScene);
         m_pObjectManager->load(document, xScene);

@@ -4,6 +4,7 @@
 #include "events/EventBus.h"
 #include "events/Event_SceneLoading.h"
 #include "scene/FrontEnd.h"
+#include "scene/TopBarPaths.h"
 #include "util/Checks.h"
 #include "util/FileHelpers.h"
 #include "util/XmlNumbers.h"
@@ -18,12 +19,12 @@
 using namespace tinyxml2;
 
 namespace {
-const char* const kTopBar = "TopBar";
-const char* const kDateText = "Decoration_TopBar/Text_Date";
-const char* const kSeasonImage = "Decoration_TopBar/Decoration_Season";
-const char* const kPause = "Decoration_Pause";
-const char* const kAcceleration = "Decoration_Acceleration";
-const char* const kSpeedText = "Text_SpeedInfo";
+const char* const kTopBar = TopBarPaths::Window;
+const char* const kDateText = TopBarPaths::Date;
+const char* const kSeasonImage = TopBarPaths::Season;
+const char* const kPause = TopBarPaths::PauseSign;
+const char* const kAcceleration = TopBarPaths::Acceleration;
+const char* const kSpeedText = TopBarPaths::SpeedInfo;
 } // namespace
 
 Season seasonOfMonth(int month) {

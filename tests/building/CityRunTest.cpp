@@ -16,6 +16,7 @@
 #include "scene/TimeManager.h"
 #include "support/GameHarness.h"
 #include "support/core/EntryStreet.h"
+#include "support/core/SeasonLedger.h"
 #include "visual/Camera.h"
 #include "world/ConstructionTool.h"
 #include "world/NetworkGrids.h"
@@ -29,37 +30,6 @@
 
 namespace {
 constexpr int kPotato = 0;
-
-float stockOf(Object* object, int type) {
-    return object && object->getInventorySystem() ? object->getInventorySystem()->getStock().getQuantity(type) : 0.f;
-}
-
-// What the placed houses owe at a season's start by the tax rule: a house the collector has
-// passed (its money gauge is not empty) pays inhabitants / room x its level's tax x the
-// factor of the tax level in force; any other house pays nothing.
-float owedByHouses(ObjectManager& objects, const MoneyManager& money, int* payers) {
-    const float factor = money.moneyMTaxVariance.at(size_t(money.taxIndex));
-    float owed = 0.f;
-    for (const char* type : {"Building_HousePoor", "Building_HouseRich"})
-        for (const auto& [index, object] : objects.objectsOfType(type)) {
-            auto* house = dynamic_cast<House*>(object);
-            if (!house || house->getPlacementState() != PlacementState::Placed) continue;
-            const Gauge* collected = house->getGauge(Need_Money);
-            if (!collected || collected->actual <= 0.f || house->getInhabitantMax() <= 0) continue;
-            const std::vector<float>& tax = house->getHouseDescriptor()->taxLevel;
-            owed += float(house->getInhabitants()) / float(house->getInhabitantMax()) *
-                    tax.at(size_t(house->getLevel())) * factor;
-            ++*payers;
-        }
-    return owed;
-}
-
-struct SeasonBooks {
-    float owed = 0.f;
-    int payers = 0;
-    int moneyBefore = 0, moneyAfterTaxes = 0, moneyAfterPay = 0;
-    float taxes = 0.f, pay = 0.f;
-};
 } // namespace
 
 TEST(CityRun, FoodFlowsFromTheFieldsToTheHousesWhichRiseAndTheSeasonsAreTaxedAndPaid) {
@@ -92,21 +62,7 @@ TEST(CityRun, FoodFlowsFromTheFieldsToTheHousesWhichRiseAndTheSeasonsAreTaxedAnd
     time.speedUp();
     // Two frames a game day at the fastest pace keep two years within a minute.
     harness.setFrameTime(250);
-    MoneyManager& money = *scene->getMoneyManager();
-    std::vector<SeasonBooks> seasons;
-    scene->setDayStepObserver([&](const std::string& step) {
-        if (step == "taxes") {
-            seasons.emplace_back();
-            seasons.back().owed = owedByHouses(objects, money, &seasons.back().payers);
-            seasons.back().moneyBefore = money.money;
-        } else if (step == "pay" && !seasons.empty()) {
-            seasons.back().taxes = money.seasonTaxes;
-            seasons.back().moneyAfterTaxes = money.money;
-        } else if (step == "season" && !seasons.empty()) {
-            seasons.back().pay = money.seasonPay;
-            seasons.back().moneyAfterPay = money.money;
-        }
-    });
+    SeasonLedger ledger(*scene);
     testing::internal::CaptureStdout();
     const Date start = time.getDate();
     // Buildings may fall into ruins on the way: they are looked up by index every frame.
@@ -130,7 +86,6 @@ TEST(CityRun, FoodFlowsFromTheFieldsToTheHousesWhichRiseAndTheSeasonsAreTaxedAnd
         }
     }
     testing::internal::GetCapturedStdout();
-    scene->setDayStepObserver({});
     harness.shot("city-two-years");
     EXPECT_GE(dayNumberOf(time.getDate()) - dayNumberOf(start), 720);
     for (int index : {farmIndex, granaryIndex, marketIndex}) EXPECT_TRUE(objects.getObjectByIndex(index)) << index;
@@ -141,18 +96,5 @@ TEST(CityRun, FoodFlowsFromTheFieldsToTheHousesWhichRiseAndTheSeasonsAreTaxedAnd
     EXPECT_GT(topLevel, 0);
 
     // Eight seasons began; each took what the visited houses owed, and paid the workers.
-    ASSERT_GE(seasons.size(), 7u);
-    int taxedSeasons = 0, paidSeasons = 0;
-    for (size_t i = 0; i < seasons.size(); ++i) {
-        const SeasonBooks& season = seasons[i];
-        SCOPED_TRACE("season " + std::to_string(i));
-        EXPECT_NEAR(season.taxes, season.owed, 1e-3f * std::max(1.f, season.owed));
-        EXPECT_EQ(season.moneyAfterTaxes - season.moneyBefore, int(std::floor(season.taxes)));
-        EXPECT_EQ(season.moneyAfterTaxes - season.moneyAfterPay, int(std::floor(season.pay)));
-        if (season.payers > 0 && season.taxes > 0.f) ++taxedSeasons;
-        if (season.pay > 0.f) ++paidSeasons;
-    }
-    // The collector reached the houses: most seasons bring taxes in.
-    EXPECT_GE(taxedSeasons, int(seasons.size()) / 2);
-    EXPECT_GT(paidSeasons, 0);
+    ledger.expectTaxedAndPaid();
 }

@@ -9,6 +9,7 @@
 #include "scene/Scene.h"
 #include "scene/TimeManager.h"
 #include "support/core/EntryStreet.h"
+#include "support/core/SeasonLedger.h"
 #include "support/core/HeadlessCity.h"
 #include "visual/Camera.h"
 #include "world/ObjectManager.h"
@@ -21,36 +22,6 @@
 
 namespace {
 constexpr int kPotato = 0;
-
-float stockOf(Object* object, int type) {
-    return object && object->getInventorySystem() ? object->getInventorySystem()->getStock().getQuantity(type) : 0.f;
-}
-
-// What the placed houses owe at a season's start: a house the collector has passed pays
-// inhabitants / room x its level's tax x the factor of the tax level in force.
-float owedByHouses(ObjectManager& objects, const MoneyManager& money, int* payers) {
-    const float factor = money.moneyMTaxVariance.at(size_t(money.taxIndex));
-    float owed = 0.f;
-    for (const char* type : {"Building_HousePoor", "Building_HouseRich"})
-        for (const auto& [index, object] : objects.objectsOfType(type)) {
-            auto* house = dynamic_cast<House*>(object);
-            if (!house || house->getPlacementState() != PlacementState::Placed) continue;
-            const Gauge* collected = house->getGauge(Need_Money);
-            if (!collected || collected->actual <= 0.f || house->getInhabitantMax() <= 0) continue;
-            const std::vector<float>& tax = house->getHouseDescriptor()->taxLevel;
-            owed += float(house->getInhabitants()) / float(house->getInhabitantMax()) *
-                    tax.at(size_t(house->getLevel())) * factor;
-            ++*payers;
-        }
-    return owed;
-}
-
-struct SeasonBooks {
-    float owed = 0.f;
-    int payers = 0;
-    int moneyBefore = 0, moneyAfterTaxes = 0, moneyAfterPay = 0;
-    float taxes = 0.f, pay = 0.f;
-};
 
 // The first campaign mission with a street from the map's entry, the workplaces that feed,
 // serve and tax four poor houses beside it, built through the construction tool, and the
@@ -89,22 +60,8 @@ protected:
 
 TEST_F(SmallCity, TwoYearsFeedTheHousesWhichRiseAndEverySeasonIsTaxedAndPaid) {
     Scene& scene = city.scene();
-    ObjectManager& objects = *scene.getObjectManager();
     MoneyManager& money = *scene.getMoneyManager();
-    std::vector<SeasonBooks> seasons;
-    scene.setDayStepObserver([&](const std::string& step) {
-        if (step == "taxes") {
-            seasons.emplace_back();
-            seasons.back().owed = owedByHouses(objects, money, &seasons.back().payers);
-            seasons.back().moneyBefore = money.money;
-        } else if (step == "pay" && !seasons.empty()) {
-            seasons.back().taxes = money.seasonTaxes;
-            seasons.back().moneyAfterTaxes = money.money;
-        } else if (step == "season" && !seasons.empty()) {
-            seasons.back().pay = money.seasonPay;
-            seasons.back().moneyAfterPay = money.money;
-        }
-    });
+    SeasonLedger ledger(scene);
     const int populationAtStart = scene.getPopulation();
     testing::internal::CaptureStdout();
     float grown = 0.f, stored = 0.f, atMarket = 0.f, inHouses = 0.f;
@@ -125,7 +82,6 @@ TEST_F(SmallCity, TwoYearsFeedTheHousesWhichRiseAndEverySeasonIsTaxedAndPaid) {
         }
     }
     testing::internal::GetCapturedStdout();
-    scene.setDayStepObserver({});
 
     EXPECT_GE(daysRun, 720);
     for (const char* type : {"Building_FarmPotatoe", "Building_Granary", "Building_Market"})
@@ -137,19 +93,7 @@ TEST_F(SmallCity, TwoYearsFeedTheHousesWhichRiseAndEverySeasonIsTaxedAndPaid) {
     EXPECT_GT(topLevel, 0);
     EXPECT_GT(scene.getPopulation(), populationAtStart);
 
-    ASSERT_GE(seasons.size(), 7u);
-    int taxedSeasons = 0, paidSeasons = 0;
-    for (size_t i = 0; i < seasons.size(); ++i) {
-        const SeasonBooks& season = seasons[i];
-        SCOPED_TRACE("season " + std::to_string(i));
-        EXPECT_NEAR(season.taxes, season.owed, 1e-3f * std::max(1.f, season.owed));
-        EXPECT_EQ(season.moneyAfterTaxes - season.moneyBefore, int(std::floor(season.taxes)));
-        EXPECT_EQ(season.moneyAfterTaxes - season.moneyAfterPay, int(std::floor(season.pay)));
-        if (season.payers > 0 && season.taxes > 0.f) ++taxedSeasons;
-        if (season.pay > 0.f) ++paidSeasons;
-    }
-    EXPECT_GE(taxedSeasons, int(seasons.size()) / 2);
-    EXPECT_GT(paidSeasons, 0);
+    ledger.expectTaxedAndPaid();
 
     // What the player would have seen and heard went to the front end: the top bar's
     // treasury is the treasury, and each new year saved the game and rang.
