@@ -32,7 +32,7 @@ std::string makeHome() {
 void mount(const char* archive) { FATAL_CHECK(PHYSFS_mount(archive, nullptr, 1) != 0, archive); }
 } // namespace
 
-HeadlessCity::HeadlessCity(int missionIndex, unsigned frameMilliseconds)
+HeadlessCity::HeadlessCity(int missionIndex, unsigned frameMilliseconds, const std::string& mapFolder)
     : m_sHome(makeHome()), m_iMissionIndex(missionIndex), m_frameTime(frameMilliseconds) {
     ::setenv("GEARHAVEN_HOME", m_sHome.c_str(), 1);
     fs::current_path(GEARHAVEN_RUN_DIR);
@@ -43,6 +43,7 @@ HeadlessCity::HeadlessCity(int missionIndex, unsigned frameMilliseconds)
     mount("Resources/XML.a");
     mount("Resources/Gameplay.a");
     mount("Resources/Image.a");
+    if (!mapFolder.empty()) FATAL_CHECK(PHYSFS_mount(mapFolder.c_str(), nullptr, 0) != 0, mapFolder.c_str());
     m_textureNumbers.loadList("objecttextures.xml");
     g_textureNumbers = &m_textureNumbers;
     std::srand(1);

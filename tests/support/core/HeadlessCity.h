@@ -24,8 +24,9 @@ class XMLDocument;
 // time, so a run is repeatable. One at a time per process.
 class HeadlessCity {
 public:
-    // A new game of the script's mission at that index.
-    explicit HeadlessCity(int missionIndex, unsigned frameMilliseconds = 16);
+    // A new game of the script's mission at that index. A folder given as mapFolder is searched
+    // before the archives, so a map file there stands in for the mission's own.
+    explicit HeadlessCity(int missionIndex, unsigned frameMilliseconds = 16, const std::string& mapFolder = {});
     ~HeadlessCity();
     HeadlessCity(const HeadlessCity&) = delete;
     HeadlessCity& operator=(const HeadlessCity&) = delete;

@@ -1,0 +1,174 @@
+// The sandbox mission run headless on a plain 256 x 256 map holding a city of 20,000 buildings,
+// with people living in its houses: the scene's whole daily pass and each of its steps, and
+// the save (document built and printed) and load (text parsed, read into a fresh scene).
+#include "../tests/support/TestMaps.h"
+#include "object/House.h"
+#include "scene/MigrantManager.h"
+#include "scene/Scene.h"
+#include "support/core/HeadlessCity.h"
+#include "world/ConstructionTool.h"
+#include "world/ObjectManager.h"
+#include "world/ZoneManager.h"
+
+#include <benchmark/benchmark.h>
+#include <tinyxml2.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <memory>
+
+namespace {
+constexpr int kSandbox = 4;
+constexpr int kMapSide = 256;
+constexpr int kBuildings = 20000;
+
+// A road along the west edge from the entry, and one every fifth row; between them two rows of
+// poor houses on 2 x 2 plots facing the roads, every fourth plot four wells. Then a few days of
+// the rules so houses ask for migrants, each house gets the people a migrant brings, and a
+// month runs so the houses eat, pay and move with their needs.
+struct ScaleCity {
+    ScaleCity() {
+        const auto folder = std::filesystem::temp_directory_path() / "gearhaven_city_scale_bench";
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "sandbox.tmx") << testMapText(plainRows(kMapSide, kMapSide), 1, 1);
+        std::cout.setstate(std::ios::failbit); // the zone fill's line per refill
+        city = std::make_unique<HeadlessCity>(kSandbox, 250, folder.string());
+        ObjectManager& objects = *city->scene().getObjectManager();
+        ConstructionTool* tool = objects.getConstructionTool();
+        const auto build = [&](const char* type, int2 tile) {
+            Object* ghost = tool->createGhost(-1, type, tile);
+            if (ghost && tool->place(ghost, true)) return true;
+            if (ghost) tool->cancel(ghost);
+            return false;
+        };
+        // A building's position is its tile furthest south-east; row and column 0 are the map's edge.
+        for (int y = 1; y < kMapSide; ++y) build("Building_Road", int2(1, y));
+        for (int y = 5; y < kMapSide; y += 5)
+            for (int x = 2; x < kMapSide; ++x) build("Building_Road", int2(x, y));
+        int slot = 0;
+        for (int y = 6; y + 1 < kMapSide && buildings < kBuildings; y += 2) {
+            if (y % 5 == 0) ++y;
+            for (int x = 2; x + 1 < kMapSide && buildings < kBuildings; x += 2, ++slot) {
+                if (slot % 4 != 3) {
+                    buildings += build("Building_HousePoor", int2(x + 1, y + 1));
+                    continue;
+                }
+                for (int k = 0; k < 4 && buildings < kBuildings; ++k)
+                    buildings += build("Building_Well", int2(x + k % 2, y + k / 2));
+            }
+        }
+        // Pieces from the map file leave the road zones to be worked out once, as a map's do.
+        objects.getZoneManager()->updateZones();
+        city->days(3, 100);
+        for (const auto& [index, object] : objects.objectsOfType("Building_HousePoor")) {
+            auto* house = dynamic_cast<House*>(object);
+            if (!house || house->getInhabitants() > 0) continue;
+            if (house->getMigrant() == 0) house->setMigrant(1);
+            else objects.getMigrantManager()->cancelForHouse(house->getIndex());
+            house->fillWithInhabitants();
+        }
+        city->days(30, 1000);
+        for (const auto& [index, object] : objects.objectsOfType("Building_HousePoor"))
+            if (const auto* house = dynamic_cast<const House*>(object)) {
+                ++houses;
+                inhabitants += house->getInhabitants();
+            }
+        std::cout.clear();
+    }
+
+    std::unique_ptr<HeadlessCity> city;
+    int buildings = 0;
+    int houses = 0;
+    long long inhabitants = 0;
+};
+
+ScaleCity& scaleCity() {
+    static ScaleCity* instance = new ScaleCity();
+    return *instance;
+}
+
+void cityCounters(benchmark::State& state, ScaleCity& c) {
+    state.counters["objects"] = double(c.city->scene().getObjectManager()->getObjectCount());
+    state.counters["buildings"] = double(c.buildings);
+    state.counters["houses"] = double(c.houses);
+    state.counters["inhabitants"] = double(c.inhabitants);
+}
+
+// The scene's day: every manager's daily step, as a new game day runs them. Each step's share
+// of the pass is reported beside it.
+void BM_SceneDailyPass(benchmark::State& state) {
+    ScaleCity& c = scaleCity();
+    Scene& scene = c.city->scene();
+    using Clock = std::chrono::steady_clock;
+    std::map<std::string, double> seconds;
+    std::string current;
+    Clock::time_point started;
+    scene.setDayStepObserver([&](const std::string& step) {
+        const auto now = Clock::now();
+        if (!current.empty()) seconds[current] += std::chrono::duration<double>(now - started).count();
+        current = step;
+        started = Clock::now();
+    });
+    std::cout.setstate(std::ios::failbit);
+    for (auto _ : state) {
+        current.clear();
+        scene.dayStep(&c.city->lua());
+        if (!current.empty()) seconds[current] += std::chrono::duration<double>(Clock::now() - started).count();
+    }
+    std::cout.clear();
+    scene.setDayStepObserver(nullptr);
+    cityCounters(state, c);
+    for (const auto& [step, total] : seconds)
+        state.counters["ms " + step] = total * 1000.0 / double(state.iterations());
+}
+
+void BM_ObjectsDailyPass(benchmark::State& state) {
+    ScaleCity& c = scaleCity();
+    ObjectManager& objects = *c.city->scene().getObjectManager();
+    std::cout.setstate(std::ios::failbit);
+    for (auto _ : state) objects.dailyUpdate();
+    std::cout.clear();
+    cityCounters(state, c);
+}
+
+void BM_SaveCity(benchmark::State& state) {
+    ScaleCity& c = scaleCity();
+    size_t bytes = 0;
+    for (auto _ : state) {
+        tinyxml2::XMLDocument document;
+        c.city->save(document);
+        tinyxml2::XMLPrinter text;
+        document.Print(&text);
+        bytes = size_t(text.CStrSize());
+        benchmark::DoNotOptimize(text.CStr());
+    }
+    cityCounters(state, c);
+    state.counters["save bytes"] = double(bytes);
+}
+
+void BM_LoadCity(benchmark::State& state) {
+    ScaleCity& c = scaleCity();
+    tinyxml2::XMLDocument saved;
+    c.city->save(saved);
+    tinyxml2::XMLPrinter text;
+    saved.Print(&text);
+    const std::string savedText = text.CStr();
+    std::cout.setstate(std::ios::failbit);
+    for (auto _ : state) {
+        tinyxml2::XMLDocument document;
+        document.Parse(savedText.data(), savedText.size());
+        c.city->reload(document);
+    }
+    std::cout.clear();
+    cityCounters(state, c);
+}
+} // namespace
+
+BENCHMARK(BM_SceneDailyPass)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ObjectsDailyPass)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveCity)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadCity)->Unit(benchmark::kMillisecond);
