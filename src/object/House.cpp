@@ -217,7 +217,8 @@ void House::onRemoved(int silent) {
 void House::dailyUpdate() {
     updateGauges();
     m_fAllure = g_placementServices.getAverageInfluence(this);
-    const bool touchesRoad = g_objectManager && !g_objectManager->getAdjacentRoadTiles(this, 1, false, false)->empty();
+    const ZoneManager* roads = zones();
+    const bool touchesRoad = roads && roads->firstAdjacentRoadTile(this, 1, false, false);
     if (touchesRoad) {
         requestMigrants();
         if (m_fTimerChangeLevel <= 0.f && mustLevelDown()) {

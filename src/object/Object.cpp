@@ -417,6 +417,11 @@ TileList Object::getBorderTiles(bool withCorners, bool cornerFirst) const {
     return getTileList(!withCorners ? 1 : cornerFirst ? 3 : 2);
 }
 
+const std::vector<Tile*>* Object::borderTiles(bool withCorners, bool cornerFirst) const {
+    if (!withCorners && cornerFirst) return nullptr;
+    return m_vTileLists[!withCorners ? 1 : cornerFirst ? 3 : 2].get();
+}
+
 bool Object::touchesZone() const {
     const ZoneManager* zones = g_objectManager ? g_objectManager->getZoneManager() : nullptr;
     if (!zones) return false;

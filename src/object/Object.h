@@ -156,6 +156,8 @@ public:
     TileList getTileList(int list) const;
     const std::vector<int2>& getTileCoords(int list) const { return m_vTileCoords[size_t(list)]; }
     TileList getBorderTiles(bool withCorners, bool cornerFirst) const;
+    // The cached border ring itself, for those who only read it; nullptr as getBorderTiles.
+    const std::vector<Tile*>* borderTiles(bool withCorners, bool cornerFirst) const;
     bool touchesZone() const;
     bool touchesZoneInLine() const;
     // Moves a ghost to the tile under the mouse.

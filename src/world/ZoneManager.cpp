@@ -249,11 +249,19 @@ TileList ZoneManager::getAdjacentRoadTiles(const Object* building, int maxBlocke
                                            bool cornerFirst) const {
     auto tiles = std::make_shared<std::vector<Tile*>>();
     if (!building) return tiles;
-    const TileList border = building->getBorderTiles(corners, cornerFirst);
+    const std::vector<Tile*>* border = building->borderTiles(corners, cornerFirst);
     if (!border) return tiles;
     for (Tile* tile : *border)
         if (tile && int(tile->getBlocker()) <= maxBlocker && isInZone(tile->getPosition())) tiles->push_back(tile);
     return tiles;
+}
+
+Tile* ZoneManager::firstAdjacentRoadTile(const Object* building, int maxBlocker, bool corners, bool cornerFirst) const {
+    const std::vector<Tile*>* border = building ? building->borderTiles(corners, cornerFirst) : nullptr;
+    if (!border) return nullptr;
+    for (Tile* tile : *border)
+        if (tile && int(tile->getBlocker()) <= maxBlocker && isInZone(tile->getPosition())) return tile;
+    return nullptr;
 }
 
 void ZoneManager::applyInfluence(const Object* building, bool add,

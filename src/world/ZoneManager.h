@@ -70,6 +70,9 @@ public:
     static TileList collectObjectTiles(const std::vector<Object*>& objects, int list);
     // The tiles of the building's border ring whose code is at most maxBlocker, in a zone.
     TileList getAdjacentRoadTiles(const Object* building, int maxBlocker, bool corners, bool cornerFirst) const;
+    // The first of those tiles, nullptr when there is none: the daily rules ask this of every
+    // building and need no list.
+    Tile* firstAdjacentRoadTile(const Object* building, int maxBlocker, bool corners, bool cornerFirst) const;
 
     // Entry 0 of the values on the footprint, entry d on the d-th ring around it; added or
     // taken away. Fewer than two entries do nothing.
