@@ -268,30 +268,47 @@ bool InhabitantManager::allocateWorkers(ObjectManager* objects, const std::strin
     auto& categories = m_mAllCategoriesPrio[pool];
     int& left = m_mWorkersLeft[pool];
     const float levels = float(categories.size());
-    float prio = 0.f;
-    while (prio < levels) {
-        bool served = false;
+    // Each round of a priority gives one worker to every workplace of that priority that still
+    // needs one, in the categories' order, until a round serves none. A workplace that needs
+    // none keeps needing none for the rest of the day's hiring (its staff only grows; its
+    // month, season, road and wonder do not change), so it leaves the round list.
+    struct Candidate {
+        Employer* employer;
+        CategoryPrio* category;
+    };
+    std::vector<Candidate> round;
+    for (float prio = 0.f; prio < levels; prio += 1.f) {
+        round.clear();
         for (auto& [name, category] : categories) {
             if (category.priority != prio || !objects) continue;
             for (const CategoryBuilding& building : category.buildings) {
                 if (std::find(m_vFilterInactiveID.begin(), m_vFilterInactiveID.end(), building.name) !=
                     m_vFilterInactiveID.end())
                     continue;
-                for (const auto& [index, object] : objects->objectsOfType(building.name)) {
-                    Employer* employer = employerOf(object);
-                    if (!employer || !employer->needsWorkers() || !countsIn(building.name, *employer, pool)) continue;
-                    if (left <= 0) return false;
-                    employer->setWorkers(employer->getWorkers() + 1);
-                    if (!employer->isActive() &&
-                        float(employer->getWorkers()) >= float(employer->getNbWorkers()) * minWorkerToBeActive)
-                        employer->setActive(true);
-                    --left;
-                    ++category.workers;
-                    served = true;
-                }
+                for (const auto& [index, object] : objects->objectsOfType(building.name))
+                    if (Employer* employer = employerOf(object); employer && countsIn(building.name, *employer, pool))
+                        round.push_back({employer, &category});
             }
         }
-        if (!served) prio += 1.f;
+        bool served = true;
+        while (served) {
+            served = false;
+            size_t kept = 0;
+            for (const Candidate& candidate : round) {
+                Employer* employer = candidate.employer;
+                if (!employer->needsWorkers()) continue;
+                if (left <= 0) return false;
+                employer->setWorkers(employer->getWorkers() + 1);
+                if (!employer->isActive() &&
+                    float(employer->getWorkers()) >= float(employer->getNbWorkers()) * minWorkerToBeActive)
+                    employer->setActive(true);
+                --left;
+                ++candidate.category->workers;
+                served = true;
+                round[kept++] = candidate;
+            }
+            round.resize(kept);
+        }
     }
     return true;
 }
