@@ -446,28 +446,23 @@ void ObjectManager::update(Camera* camera, float dayFraction) {
     const float minY = (-2.2f * z - c.y) * H / (W + H), maxY = (2.2f * z - c.y) * H / (W + H);
 
     const std::vector<Object*>& pass = snapshot();
+    // Most frames queue no deletion: the set is then not searched object by object.
+    const auto skipped = [this](const Object* object) {
+        return isGone(object) || (!m_sQueued.empty() && m_sQueued.count(object));
+    };
     for (Object* object : pass)
-        if (!isGone(object) && !m_sQueued.count(object)) object->frameUpdate();
+        if (!skipped(object)) object->frameUpdate();
 
     showFilterWalkerRanges();
 
-    for (Object* object : pass) {
-        if (isGone(object) || m_sQueued.count(object)) continue;
-        object->updateScreenPosition(dayFraction);
-        if (!object->isVisible()) continue;
-        const Sprite* main = object->getMainSprite();
-        const float x = main->m_vPosition.x, y = main->m_vPosition.y;
-        const float w = std::fabs(main->m_vSize.x), h = std::fabs(main->m_vSize.y);
-        if (x >= maxX || x + w <= minX || y >= maxY || y + h <= minY) continue;
-        collectSprites(object, m_vDrawList);
-    }
+    // Objects out of view run their animation clocks only; their parts are placed once in view.
+    for (Object* object : pass)
+        if (!skipped(object) && object->updateScreenPosition(dayFraction, float2(minX, minY), float2(maxX, maxY)))
+            collectSprites(object, m_vDrawList);
     endPass();
 
-    std::sort(m_vDrawList.begin(), m_vDrawList.end(), [](const Sprite* a, const Sprite* b) {
-        if (a->m_fDepth != b->m_fDepth) return a->m_fDepth < b->m_fDepth;
-        return a->m_vPosition.y > b->m_vPosition.y;
-    });
-    m_vSprites->assign(m_vDrawList.begin(), m_vDrawList.end());
+    sortDrawList();
+    m_vSprites->assign(m_vSorted.begin(), m_vSorted.end());
 
     while (!m_lDeletionQueue.empty()) {
         Object* object = m_lDeletionQueue.back();
@@ -475,6 +470,25 @@ void ObjectManager::update(Camera* camera, float dayFraction) {
         m_sQueued.erase(object);
         deleteObject(object, false, false, 0);
     }
+}
+
+void ObjectManager::sortDrawList() {
+    bool unchanged = m_vDrawList.size() == m_vCollected.size();
+    for (size_t i = 0; unchanged && i < m_vDrawList.size(); ++i) {
+        const Sprite* sprite = m_vDrawList[i];
+        unchanged = sprite == m_vCollected[i] && sprite->m_fDepth == m_vCollectedKeys[i].x &&
+                    sprite->m_vPosition.y == m_vCollectedKeys[i].y;
+    }
+    if (unchanged) return;
+    m_vCollected.assign(m_vDrawList.begin(), m_vDrawList.end());
+    m_vCollectedKeys.resize(m_vDrawList.size());
+    for (size_t i = 0; i < m_vDrawList.size(); ++i)
+        m_vCollectedKeys[i] = float2(m_vDrawList[i]->m_fDepth, m_vDrawList[i]->m_vPosition.y);
+    m_vSorted.assign(m_vDrawList.begin(), m_vDrawList.end());
+    std::sort(m_vSorted.begin(), m_vSorted.end(), [](const Sprite* a, const Sprite* b) {
+        if (a->m_fDepth != b->m_fDepth) return a->m_fDepth < b->m_fDepth;
+        return a->m_vPosition.y > b->m_vPosition.y;
+    });
 }
 
 void ObjectManager::collectSprites(Object* object, std::vector<Sprite*>& list) {
