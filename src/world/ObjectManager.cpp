@@ -44,6 +44,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 
 ObjectManager* g_objectManager = nullptr;
@@ -57,17 +58,19 @@ void reportRegistryFault(const char* condition, int line, const char* message) {
               << message << "\n\n";
 }
 
-bool isRoadLikePiece(const std::string& type) {
+// Names compared as views: a length that differs settles it without reading the text, which
+// matters for the draw pass asking for every object in view.
+bool isRoadLikePiece(std::string_view type) {
     return type == "Building_Road" || type == "Building_RoadBlock" || type == "Building_BridgeStart" ||
            type == "Building_BridgeTransi";
 }
 
 // Drawn flat under everything standing on their tiles: road pieces, bridges and ore.
-float flatDepthOffset(const std::string& type) {
+float flatDepthOffset(std::string_view type) {
     if (isRoadLikePiece(type)) return 100.f;
-    static const char* const kOre[] = {"Building_Copper1x1", "Building_Gold1x1", "Building_Iron1x1",
-                                       "Building_Copper2x2", "Building_Gold2x2", "Building_Iron2x2"};
-    for (const char* ore : kOre)
+    static constexpr std::string_view kOre[] = {"Building_Copper1x1", "Building_Gold1x1", "Building_Iron1x1",
+                                                "Building_Copper2x2", "Building_Gold2x2", "Building_Iron2x2"};
+    for (const std::string_view ore : kOre)
         if (type == ore) return 0.9f;
     return -1.f;
 }
