@@ -110,7 +110,11 @@ void ComponentPartialAnimation::advance(PartialAnimation* part, float dt, bool o
     }
 }
 
-void ComponentPartialAnimation::updatePositions(float dt, Object* object) {
+void ComponentPartialAnimation::updatePositions(float dt, Object* object) { step(dt, object, true); }
+
+void ComponentPartialAnimation::advanceClocks(float dt, Object* object) { step(dt, object, false); }
+
+void ComponentPartialAnimation::step(float dt, Object* object, bool place) {
     const int d = object->getRotatedDirection();
     if (!mainDirection(d)) return;
     for (auto& [name, part] : m_mParts) {
@@ -123,15 +127,15 @@ void ComponentPartialAnimation::updatePositions(float dt, Object* object) {
         switch (state) {
         case AnimationState::FirstFrame:
             part->m_iCurrentFrame = 0;
-            placePart(part, object, d, true);
+            if (place) placePart(part, object, d, true);
             break;
         case AnimationState::RunningLoop:
             advance(part, dt, false);
-            placePart(part, object, d, true);
+            if (place) placePart(part, object, d, true);
             break;
         case AnimationState::RunningOnce:
             advance(part, dt, true);
-            placePart(part, object, d, true);
+            if (place) placePart(part, object, d, true);
             break;
         default: break;
         }

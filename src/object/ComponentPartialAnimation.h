@@ -26,7 +26,10 @@ public:
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
 
     void setPartState(const std::string& name, int state);
+    // Runs the parts' clocks and places them on the object's main sprite.
     void updatePositions(float dt, Object* object);
+    // Runs the clocks only, drawing the same random pauses: for an object out of view.
+    void advanceClocks(float dt, Object* object);
     void update(Object* object);
     std::shared_ptr<std::vector<Sprite*>> getSprites(Object* object);
     // Copies for a clone: long animations start at one random frame, effects at frame 0.
@@ -40,6 +43,7 @@ public:
     void setActive(bool active) { m_bActive = active; }
 
 private:
+    void step(float dt, Object* object, bool place);
     static void placePart(PartialAnimation* part, Object* object, int d, bool copyShader);
     // Advances a running part by dt; RunningOnce parts end Invisible.
     static void advance(PartialAnimation* part, float dt, bool once);

@@ -308,17 +308,43 @@ int2 Object::getRectangularAnchor() const {
     return m_iTile;
 }
 
-void Object::updateScreenPosition(float dt) {
+void Object::placeMainSprite(float dt) {
     if (!m_pRectangular) m_pSprite->m_vPosition = rotateScreenPoint(m_vScreenPosition) - footprintScreenOffset(m_iSize);
     else m_pSprite->m_vPosition = tileToScreen(getRectangularAnchor()) - footprintScreenOffset(m_iFragmentSize);
     m_pSprite->m_fShaderValue = m_fShaderValue;
     m_pSprite->m_fState = m_fShaderState;
     updateAnimationFrame(dt);
-    if (m_pPartialAnimation) m_pPartialAnimation->updatePositions(dt, this);
+}
+
+void Object::finishMainSprite() {
     const int d = getRotatedDirection();
     if (d >= 0 && d < int(m_vDirectionOffsets.size()))
         m_pSprite->m_vPosition = m_pSprite->m_vPosition + m_vDirectionOffsets[size_t(d)];
     writeImageToSprite(m_pSprite, m_image);
+}
+
+void Object::updateScreenPosition(float dt) {
+    placeMainSprite(dt);
+    // The parts are placed from the main sprite before its direction offset.
+    if (m_pPartialAnimation) m_pPartialAnimation->updatePositions(dt, this);
+    finishMainSprite();
+}
+
+bool Object::updateScreenPosition(float dt, float2 viewMin, float2 viewMax) {
+    placeMainSprite(dt);
+    // Where finishMainSprite will put the main sprite, to decide before the parts are placed.
+    float2 position = m_pSprite->m_vPosition;
+    const int d = getRotatedDirection();
+    if (d >= 0 && d < int(m_vDirectionOffsets.size())) position = position + m_vDirectionOffsets[size_t(d)];
+    const float w = std::fabs(m_image.m_fW), h = std::fabs(m_image.m_fH);
+    const bool inView = m_bVisible && !(position.x >= viewMax.x || position.x + w <= viewMin.x ||
+                                        position.y >= viewMax.y || position.y + h <= viewMin.y);
+    if (m_pPartialAnimation) {
+        if (inView) m_pPartialAnimation->updatePositions(dt, this);
+        else m_pPartialAnimation->advanceClocks(dt, this);
+    }
+    finishMainSprite();
+    return inView;
 }
 
 void Object::updateAnimationFrame(float dt) {

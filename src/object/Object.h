@@ -140,10 +140,17 @@ public:
     bool faceTowards(int2 tile);
     void updateImage();
     void updateScreenPosition(float dt);
+    // As above, but the partial animations are placed only when the main sprite meets the view
+    // (min and max corners); out of it only their clocks run, and the next frame in view places
+    // them from scratch. Returns whether the object is visible and meets the view.
+    bool updateScreenPosition(float dt, float2 viewMin, float2 viewMax);
     Sprite* updateOverlaySprite(std::string filterKey);
     void updateDepth();
     void updateGhostSprites();
     void updateAnimationFrame(float dt);
+    // The two halves of placing the main sprite, around the placing of the partial animations.
+    void placeMainSprite(float dt);
+    void finishMainSprite();
     std::shared_ptr<std::vector<Sprite*>> getSubSprites();
     std::shared_ptr<std::vector<Sprite*>> getPartialAnimationSprites();
     std::shared_ptr<std::vector<Sprite*>> getRectangularSprites(bool useOverlay, Sprite* overlay);

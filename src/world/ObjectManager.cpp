@@ -44,6 +44,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 
 ObjectManager* g_objectManager = nullptr;
@@ -57,17 +58,19 @@ void reportRegistryFault(const char* condition, int line, const char* message) {
               << message << "\n\n";
 }
 
-bool isRoadLikePiece(const std::string& type) {
+// Names compared as views: a length that differs settles it without reading the text, which
+// matters for the draw pass asking for every object in view.
+bool isRoadLikePiece(std::string_view type) {
     return type == "Building_Road" || type == "Building_RoadBlock" || type == "Building_BridgeStart" ||
            type == "Building_BridgeTransi";
 }
 
 // Drawn flat under everything standing on their tiles: road pieces, bridges and ore.
-float flatDepthOffset(const std::string& type) {
+float flatDepthOffset(std::string_view type) {
     if (isRoadLikePiece(type)) return 100.f;
-    static const char* const kOre[] = {"Building_Copper1x1", "Building_Gold1x1", "Building_Iron1x1",
-                                       "Building_Copper2x2", "Building_Gold2x2", "Building_Iron2x2"};
-    for (const char* ore : kOre)
+    static constexpr std::string_view kOre[] = {"Building_Copper1x1", "Building_Gold1x1", "Building_Iron1x1",
+                                                "Building_Copper2x2", "Building_Gold2x2", "Building_Iron2x2"};
+    for (const std::string_view ore : kOre)
         if (type == ore) return 0.9f;
     return -1.f;
 }
@@ -446,28 +449,23 @@ void ObjectManager::update(Camera* camera, float dayFraction) {
     const float minY = (-2.2f * z - c.y) * H / (W + H), maxY = (2.2f * z - c.y) * H / (W + H);
 
     const std::vector<Object*>& pass = snapshot();
+    // Most frames queue no deletion: the set is then not searched object by object.
+    const auto skipped = [this](const Object* object) {
+        return isGone(object) || (!m_sQueued.empty() && m_sQueued.count(object));
+    };
     for (Object* object : pass)
-        if (!isGone(object) && !m_sQueued.count(object)) object->frameUpdate();
+        if (!skipped(object)) object->frameUpdate();
 
     showFilterWalkerRanges();
 
-    for (Object* object : pass) {
-        if (isGone(object) || m_sQueued.count(object)) continue;
-        object->updateScreenPosition(dayFraction);
-        if (!object->isVisible()) continue;
-        const Sprite* main = object->getMainSprite();
-        const float x = main->m_vPosition.x, y = main->m_vPosition.y;
-        const float w = std::fabs(main->m_vSize.x), h = std::fabs(main->m_vSize.y);
-        if (x >= maxX || x + w <= minX || y >= maxY || y + h <= minY) continue;
-        collectSprites(object, m_vDrawList);
-    }
+    // Objects out of view run their animation clocks only; their parts are placed once in view.
+    for (Object* object : pass)
+        if (!skipped(object) && object->updateScreenPosition(dayFraction, float2(minX, minY), float2(maxX, maxY)))
+            collectSprites(object, m_vDrawList);
     endPass();
 
-    std::sort(m_vDrawList.begin(), m_vDrawList.end(), [](const Sprite* a, const Sprite* b) {
-        if (a->m_fDepth != b->m_fDepth) return a->m_fDepth < b->m_fDepth;
-        return a->m_vPosition.y > b->m_vPosition.y;
-    });
-    m_vSprites->assign(m_vDrawList.begin(), m_vDrawList.end());
+    sortDrawList();
+    m_vSprites->assign(m_vSorted.begin(), m_vSorted.end());
 
     while (!m_lDeletionQueue.empty()) {
         Object* object = m_lDeletionQueue.back();
@@ -475,6 +473,25 @@ void ObjectManager::update(Camera* camera, float dayFraction) {
         m_sQueued.erase(object);
         deleteObject(object, false, false, 0);
     }
+}
+
+void ObjectManager::sortDrawList() {
+    bool unchanged = m_vDrawList.size() == m_vCollected.size();
+    for (size_t i = 0; unchanged && i < m_vDrawList.size(); ++i) {
+        const Sprite* sprite = m_vDrawList[i];
+        unchanged = sprite == m_vCollected[i] && sprite->m_fDepth == m_vCollectedKeys[i].x &&
+                    sprite->m_vPosition.y == m_vCollectedKeys[i].y;
+    }
+    if (unchanged) return;
+    m_vCollected.assign(m_vDrawList.begin(), m_vDrawList.end());
+    m_vCollectedKeys.resize(m_vDrawList.size());
+    for (size_t i = 0; i < m_vDrawList.size(); ++i)
+        m_vCollectedKeys[i] = float2(m_vDrawList[i]->m_fDepth, m_vDrawList[i]->m_vPosition.y);
+    m_vSorted.assign(m_vDrawList.begin(), m_vDrawList.end());
+    std::sort(m_vSorted.begin(), m_vSorted.end(), [](const Sprite* a, const Sprite* b) {
+        if (a->m_fDepth != b->m_fDepth) return a->m_fDepth < b->m_fDepth;
+        return a->m_vPosition.y > b->m_vPosition.y;
+    });
 }
 
 void ObjectManager::collectSprites(Object* object, std::vector<Sprite*>& list) {

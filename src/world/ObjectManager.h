@@ -1,6 +1,7 @@
 #pragma once
 #include "events/EventBus.h"
 #include "util/ISerializable.h"
+#include "util/float2.h"
 #include "util/int2.h"
 
 #include <functional>
@@ -242,6 +243,9 @@ private:
     // Frees the objects deleted since the last frame update.
     void releaseDeleted();
     void collectSprites(Object* object, std::vector<Sprite*>& list);
+    // Sorts this frame's draw list into m_vSorted by depth, then larger y first; when the same
+    // sprites come with the same keys as last frame, last frame's order stands unsorted.
+    void sortDrawList();
     void drawOverlay(Object* object, std::vector<Sprite*>& list);
     void drawFlat(Object* object, float offset, std::vector<Sprite*>& list);
     void readFilters(LuaManager& lua);
@@ -291,6 +295,11 @@ private:
     Inventory* m_pGlobalInventory;
     std::vector<Object*> m_vPass;
     std::vector<Sprite*> m_vDrawList;
+    // Last frame's sprites in the order collected with their sort keys (depth, y), and sorted:
+    // the same sprites with the same keys sort to the same list, which is then kept.
+    std::vector<Sprite*> m_vCollected;
+    std::vector<float2> m_vCollectedKeys;
+    std::vector<Sprite*> m_vSorted;
     int m_iPassDepth = 0;
     std::unordered_set<const Object*> m_sGraveyard;
     std::vector<Object*> m_vGraveyard;

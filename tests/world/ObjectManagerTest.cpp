@@ -189,6 +189,46 @@ TEST(DrawPass, SpritesAreSortedBackToFrontAndCulledOutsideTheView) {
     EXPECT_TRUE(drawn(far));
 }
 
+// Out of view an object's partial animations are not placed; the frame it scrolls into view
+// places them where a full placement puts them.
+TEST(DrawPass, AnObjectScrolledIntoViewIsDrawnWhereAFullPlacementPutsIt) {
+    LoadedWorld world(plainRows(60, 60), {1, 1});
+    ObjectManager& objects = world.objects();
+    Object* far = world.place("Building_Well", {55, 55});
+    ASSERT_TRUE(far && far->getPartialAnimationComponent());
+    // Every animated part runs, so its frame moves on while out of view.
+    ComponentPartialAnimation* parts = far->getPartialAnimationComponent();
+    parts->setActive(true);
+    for (const auto& [name, part] : parts->getParts())
+        if (part->m_pFrames) parts->setPartState(name, AnimationState::RunningLoop);
+    lookAt(world, {8, 8}, 300.f);
+    for (int frame = 0; frame < 20; ++frame) objects.update(&world.camera(), 0.05f);
+    const auto partsOf = [&] {
+        std::vector<Sprite> sprites;
+        const auto current = far->getPartialAnimationSprites();
+        for (const Sprite* sprite : *current) sprites.push_back(*sprite);
+        return sprites;
+    };
+    ASSERT_FALSE(partsOf().empty());
+
+    lookAt(world, {55, 55}, 300.f);
+    objects.update(&world.camera(), 0.05f);
+    const auto& list = *objects.getSpriteList();
+    const std::vector<Sprite> drawn = partsOf();
+    const auto current = far->getPartialAnimationSprites();
+    for (const Sprite* sprite : *current) EXPECT_NE(std::find(list.begin(), list.end(), sprite), list.end());
+    // No time passes: only the placement runs again.
+    far->updateScreenPosition(0.f);
+    const std::vector<Sprite> placed = partsOf();
+    ASSERT_EQ(drawn.size(), placed.size());
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        EXPECT_EQ(drawn[i].m_vPosition, placed[i].m_vPosition);
+        EXPECT_EQ(drawn[i].m_vCell, placed[i].m_vCell);
+        EXPECT_EQ(drawn[i].m_vSize, placed[i].m_vSize);
+        EXPECT_EQ(drawn[i].m_fDepth, placed[i].m_fDepth);
+    }
+}
+
 TEST(DrawPass, FiltersAreReadByShapeAndAnUnknownOneKeepsTheColouring) {
     LoadedWorld world(plainRows(8, 8), {1, 1});
     ObjectManager& objects = world.objects();
