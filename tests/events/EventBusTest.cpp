@@ -1,6 +1,9 @@
 #include "events/EventBus.h"
+#include "events/Event_AskForMapSize.h"
 #include "events/Event_ButtonClick.h"
 #include "events/Event_KeyPush.h"
+#include "events/Event_MapLoading.h"
+#include "events/Event_SendBackMapSize.h"
 #include "events/Event_Quit.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +23,7 @@ struct Recorder {
     std::string name;
     void onClick(const Event_ButtonClick& e) { g_calls.push_back(name + ":" + e.m_sName); }
     void onOther(const Event_ButtonClick&) { g_calls.push_back(name + ":other"); }
-    void onKey(const Event_KeyPush& e) { g_calls.push_back(name + ":key " + e.m_sAction); }
+    void onMap(const Event_MapLoading& e) { g_calls.push_back(name + ":map " + std::to_string(int(e.m_fExtent))); }
     void onRaw(std::shared_ptr<IEvent>) { g_calls.push_back(name + ":raw"); }
     void onRawOther(std::shared_ptr<IEvent>) { g_calls.push_back(name + ":raw other"); }
 };
@@ -38,12 +41,12 @@ TEST_F(EventBusTest, UnsubscribedTypesAreDroppedAndCallsAreSynchronous) {
 
     Recorder r{"r"};
     EventSubscription click = bus.subscribe<Event_ButtonClick>(&r, &Recorder::onClick);
-    EventSubscription key = bus.subscribe<Event_KeyPush>(&r, &Recorder::onKey);
+    EventSubscription map = bus.subscribe<Event_MapLoading>(&r, &Recorder::onMap);
     bus.post<Event_ButtonClick>("Pause");
     ASSERT_EQ(g_calls.size(), 1u); // delivered before the post returned, to its own type only
     EXPECT_EQ(g_calls[0], "r:Pause");
-    bus.dispatch(std::make_shared<Event_KeyPush>("Escape"));
-    EXPECT_EQ(g_calls.back(), "r:key Escape");
+    bus.dispatch(std::make_shared<Event_MapLoading>(64.f));
+    EXPECT_EQ(g_calls.back(), "r:map 64");
 }
 
 TEST_F(EventBusTest, ListenersAreCalledInAddressOrderWhateverTheSubscriptionOrder) {
@@ -114,10 +117,10 @@ struct Member {
     EventBus* bus;
     std::string name;
     void onClick(const Event_ButtonClick& e) { g_calls.push_back(name + ":" + e.m_sName); }
-    void onKey(const Event_KeyPush& e) { g_calls.push_back(name + ":" + e.m_sAction); }
+    void onMap(const Event_MapLoading& e) { g_calls.push_back(name + ":" + std::to_string(int(e.m_fExtent))); }
     explicit Member(EventBus* b, std::string n) : bus(b), name(std::move(n)) {
         m_subscriptions.add(bus->subscribe<Event_ButtonClick>(this, &Member::onClick));
-        m_subscriptions.add(bus->subscribe<Event_KeyPush>(this, &Member::onKey));
+        m_subscriptions.add(bus->subscribe<Event_MapLoading>(this, &Member::onMap));
     }
     EventSubscriptions m_subscriptions;
 };
@@ -128,24 +131,24 @@ static_assert(!std::is_move_assignable_v<Member>);
 
 TEST_F(EventBusTest, AListenersSubscriptionsEndWithIt) {
     auto m = std::make_unique<Member>(&bus, "m");
-    bus.post<Event_KeyPush>("k");
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"m:k"}));
+    bus.post<Event_MapLoading>(8.f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"m:8"}));
     m.reset();
     EXPECT_FALSE(bus.hasListeners(Event_ButtonClick::TYPE));
-    EXPECT_FALSE(bus.hasListeners(Event_KeyPush::TYPE));
+    EXPECT_FALSE(bus.hasListeners(Event_MapLoading::TYPE));
 }
 
 namespace {
 // Asks for a value and gets it before its own post returns.
 struct Asker {
     EventBus* bus;
-    std::string answer;
-    void ask() { bus->post<Event_KeyPush>("question"); }
-    void onAnswer(const Event_ButtonClick& e) { answer = e.m_sName; }
+    int answer = 0;
+    void ask() { bus->post<Event_AskForMapSize>(); }
+    void onAnswer(const Event_SendBackMapSize& e) { answer = e.m_iWidth; }
 };
 struct Answerer {
     EventBus* bus;
-    void onQuestion(const Event_KeyPush&) { bus->post<Event_ButtonClick>("42"); }
+    void onQuestion(const Event_AskForMapSize&) { bus->post<Event_SendBackMapSize>(42, 42); }
 };
 
 // One kind of listener for both roles, so a pair can be ordered by address: the one
@@ -178,12 +181,12 @@ struct Joiner {
 } // namespace
 
 TEST_F(EventBusTest, AnAskForIsAnsweredAtOnce) {
-    Asker asker{&bus, ""};
+    Asker asker{&bus};
     Answerer answerer{&bus};
-    EventSubscription question = bus.subscribe<Event_KeyPush>(&answerer, &Answerer::onQuestion);
-    EventSubscription answer = bus.subscribe<Event_ButtonClick>(&asker, &Asker::onAnswer);
+    EventSubscription question = bus.subscribe<Event_AskForMapSize>(&answerer, &Answerer::onQuestion);
+    EventSubscription answer = bus.subscribe<Event_SendBackMapSize>(&asker, &Asker::onAnswer);
     asker.ask();
-    EXPECT_EQ(asker.answer, "42");
+    EXPECT_EQ(asker.answer, 42);
 }
 
 TEST_F(EventBusTest, AListenerRemovedDuringDeliveryIsSkippedSafely) {
