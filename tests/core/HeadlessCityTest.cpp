@@ -19,6 +19,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 namespace {
 constexpr int kPotato = 0;
@@ -124,5 +128,41 @@ TEST_F(SmallCity, ASavedCityReadIntoANewSceneSavesTheSameDocument) {
     second.Print(&secondText);
     EXPECT_GT(std::string(firstText.CStr()).size(), 1000u);
     EXPECT_EQ(std::string(firstText.CStr()), std::string(secondText.CStr()));
+}
+
+// A seeded run keeps its recorded outcome: frames with the view moving between both ends of
+// the street, so objects leave and enter it, and the days they make, save the very document
+// recorded before the frame and day passes were made cheaper. A change of the rules or of the
+// save form records it anew with GEARHAVEN_WRITE_RUN_RECORD=1.
+TEST_F(SmallCity, ASeededRunOfFramesAndDaysSavesTheRecordedDocument) {
+    Scene& scene = city.scene();
+    Camera& camera = *scene.getCamera();
+    const float2 ends[2] = {camera.centredOn(int2(2, 2)), camera.m_fCameraPosition};
+    camera.m_fCameraZoom *= 0.5f;
+    testing::internal::CaptureStdout();
+    for (int frame = 0; frame < 400; ++frame) {
+        camera.m_fCameraPosition = ends[(frame / 7) % 2];
+        city.frame();
+    }
+    testing::internal::GetCapturedStdout();
+    tinyxml2::XMLDocument document;
+    city.save(document);
+    tinyxml2::XMLPrinter text;
+    document.Print(&text);
+
+    // The record is the document's length and 64-bit FNV-1a digest; a differing document is
+    // left beside the test's folder for comparison.
+    const std::string saved = text.CStr();
+    std::uint64_t digest = 14695981039346656037ull;
+    for (const unsigned char c : saved) digest = (digest ^ c) * 1099511628211ull;
+    const std::string outcome = std::to_string(saved.size()) + " " + std::to_string(digest) + "\n";
+    const std::string record = GEARHAVEN_FIXTURES_DIR "/runs/small-city-400-frames.txt";
+    if (std::getenv("GEARHAVEN_WRITE_RUN_RECORD")) std::ofstream(record) << outcome;
+    std::ifstream in(record);
+    ASSERT_TRUE(in) << record;
+    std::stringstream recorded;
+    recorded << in.rdbuf();
+    EXPECT_EQ(outcome, recorded.str());
+    if (outcome != recorded.str()) std::ofstream("small-city-400-frames.xml") << saved;
 }
 } // namespace
