@@ -56,8 +56,9 @@ void ComponentAnimation::setState(const std::string& name) {
     }
 }
 
-void ComponentAnimation::selectFrame(float dt, int d, Object* object) {
-    const std::string base = m_sVariance + "_" + object->getState() + "_";
+const ComponentAnimation::Lookup& ComponentAnimation::lookUp(const std::string& state, int d) {
+    if (m_lookup.valid && m_lookup.direction == d && m_lookup.state == state) return m_lookup;
+    const std::string base = m_sVariance + "_" + state + "_";
     auto found = m_mTable.find(base + directionName(d));
     bool mirrored = false;
     if (found == m_mTable.end()) {
@@ -65,8 +66,19 @@ void ComponentAnimation::selectFrame(float dt, int d, Object* object) {
         if (m != d) found = m_mTable.find(base + directionName(m));
         mirrored = found != m_mTable.end();
     }
-    if (found == m_mTable.end() || !found->second) return;
-    const TotalAnimation& animation = *found->second;
+    m_lookup.valid = true;
+    m_lookup.state = state;
+    m_lookup.direction = d;
+    m_lookup.animation = found == m_mTable.end() ? nullptr : found->second;
+    m_lookup.mirrored = mirrored;
+    return m_lookup;
+}
+
+void ComponentAnimation::selectFrame(float dt, int d, Object* object) {
+    const Lookup& lookup = lookUp(object->getState(), d);
+    if (!lookup.animation) return;
+    const bool mirrored = lookup.mirrored;
+    const TotalAnimation& animation = *lookup.animation;
     const int frameCount = std::min(animation.m_iFrameCount, int(animation.m_vFrames.size()));
     if (frameCount <= 0) return;
     // A saved frame may not exist in this animation.
@@ -148,5 +160,6 @@ bool ComponentAnimation::save(XMLDocument& document, XMLElement* objectElement) 
 
 bool ComponentAnimation::load(XMLDocument&, XMLElement* componentElement) {
     saveFields().load(*this, componentElement);
+    m_lookup.valid = false; // the variance may have changed
     return true;
 }

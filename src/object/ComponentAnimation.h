@@ -31,10 +31,16 @@ public:
     void setState(const std::string& name);
     void selectFrame(float dt, int rotatedDirection, Object* object);
     // Records belong to the animation manager.
-    void insert(const std::string& name, TotalAnimation* animation) { m_mTable[name] = animation; }
+    void insert(const std::string& name, TotalAnimation* animation) {
+        m_mTable[name] = animation;
+        m_lookup.valid = false;
+    }
 
     const Table& getTable() const { return m_mTable; }
-    void setTable(const Table& table) { m_mTable = table; }
+    void setTable(const Table& table) {
+        m_mTable = table;
+        m_lookup.valid = false;
+    }
     int getVarianceMax() const { return m_iVarianceMax; }
     const std::string& getVariance() const { return m_sVariance; }
     int getAnimationState() const { return m_iAnimationState; }
@@ -44,7 +50,19 @@ public:
     float2 getFrameOffset() const { return m_vFrameOffset; }
 
 private:
+    // The animation shown for a state and direction: the last one looked up is kept, since a
+    // walker keeps its state and direction for many frames.
+    struct Lookup {
+        bool valid = false;
+        std::string state;
+        int direction = 0;
+        TotalAnimation* animation = nullptr;
+        bool mirrored = false;
+    };
+    const Lookup& lookUp(const std::string& state, int direction);
+
     Table m_mTable;
+    Lookup m_lookup;
     float m_fTimer = 0.f;
     int m_iCurrentFrame = 0;
     bool m_bFirstFrame = true;

@@ -25,11 +25,18 @@ void ComponentPartialAnimation::insert(const std::string& name, PartialAnimation
         delete it->second;
         it->second = part;
     }
+    listParts();
+}
+
+void ComponentPartialAnimation::listParts() {
+    m_vParts.clear();
+    for (const auto& entry : m_mParts) m_vParts.push_back(entry.second);
 }
 
 void ComponentPartialAnimation::setParts(const Parts& parts) {
     for (auto& entry : m_mParts) delete entry.second;
     m_mParts = parts;
+    listParts();
 }
 
 bool ComponentPartialAnimation::save(XMLDocument& document, XMLElement* element) {
@@ -117,7 +124,7 @@ void ComponentPartialAnimation::advanceClocks(float dt, Object* object) { step(d
 void ComponentPartialAnimation::step(float dt, Object* object, bool place) {
     const int d = object->getRotatedDirection();
     if (!mainDirection(d)) return;
-    for (auto& [name, part] : m_mParts) {
+    for (PartialAnimation* part : m_vParts) {
         int state = part->m_iCurrentState;
         if (!m_bActive) {
             if (!part->m_bAffectedByActive) continue;
@@ -149,17 +156,21 @@ void ComponentPartialAnimation::update(Object* object) {
 
 std::shared_ptr<std::vector<Sprite*>> ComponentPartialAnimation::getSprites(Object* object) {
     auto sprites = std::make_shared<std::vector<Sprite*>>();
+    appendSprites(object, *sprites);
+    return sprites;
+}
+
+void ComponentPartialAnimation::appendSprites(Object* object, std::vector<Sprite*>& list) {
     const int d = object->getRotatedDirection();
-    if (!mainDirection(d)) return sprites;
-    for (auto& [name, part] : m_mParts) {
+    if (!mainDirection(d)) return;
+    for (PartialAnimation* part : m_vParts) {
         if (part->m_iLevel != -1 && part->m_iLevel != object->getLevel()) continue;
         if (part->m_iVariance != -1 && part->m_iVariance != object->getVariant()) continue;
         if (part->m_iCurrentState == AnimationState::Invisible) continue;
         if (!part->m_vDirectionEnabled[size_t(d)] || part->m_vSymmetries[size_t(d)] == 2) continue;
         if (!part->m_bAffectedByActive && !m_bActive) continue;
-        sprites->push_back(&part->m_sprite);
+        list.push_back(&part->m_sprite);
     }
-    return sprites;
 }
 
 ComponentPartialAnimation::Parts ComponentPartialAnimation::copyFrom(Object* target) const {

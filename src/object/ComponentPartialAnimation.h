@@ -32,6 +32,8 @@ public:
     void advanceClocks(float dt, Object* object);
     void update(Object* object);
     std::shared_ptr<std::vector<Sprite*>> getSprites(Object* object);
+    // As getSprites, appended to the list.
+    void appendSprites(Object* object, std::vector<Sprite*>& list);
     // Copies for a clone: long animations start at one random frame, effects at frame 0.
     Parts copyFrom(Object* target) const;
 
@@ -48,6 +50,10 @@ private:
     // Advances a running part by dt; RunningOnce parts end Invisible.
     static void advance(PartialAnimation* part, float dt, bool once);
 
+    void listParts();
+
     Parts m_mParts;
+    // The parts in the map's order, walked every frame without the map's nodes.
+    std::vector<PartialAnimation*> m_vParts;
     bool m_bActive = false;
 };

@@ -398,23 +398,43 @@ void Object::updateGhostSprites() {
 }
 
 std::shared_ptr<std::vector<Sprite*>> Object::getSubSprites() {
-    if (!m_pSubSprites) return std::make_shared<std::vector<Sprite*>>();
-    auto sprites = m_pSubSprites->getSprites(this);
-    std::stable_sort(sprites->begin(), sprites->end(), [](const Sprite* a, const Sprite* b) {
-        if (a->m_fDepth != b->m_fDepth) return a->m_fDepth < b->m_fDepth;
-        return a->m_vPosition.y > b->m_vPosition.y;
-    });
+    auto sprites = std::make_shared<std::vector<Sprite*>>();
+    appendSubSprites(*sprites);
     return sprites;
 }
 
 std::shared_ptr<std::vector<Sprite*>> Object::getPartialAnimationSprites() {
-    if (!m_pPartialAnimation) return std::make_shared<std::vector<Sprite*>>();
-    return m_pPartialAnimation->getSprites(this);
+    auto sprites = std::make_shared<std::vector<Sprite*>>();
+    appendPartialAnimationSprites(*sprites);
+    return sprites;
 }
 
 std::shared_ptr<std::vector<Sprite*>> Object::getRectangularSprites(bool useOverlay, Sprite* overlay) {
-    if (!m_pRectangular) return std::make_shared<std::vector<Sprite*>>();
-    return m_pRectangular->getSprites(this, useOverlay, overlay);
+    auto sprites = std::make_shared<std::vector<Sprite*>>();
+    appendRectangularSprites(useOverlay, overlay, *sprites);
+    return sprites;
+}
+
+void Object::appendSubSprites(std::vector<Sprite*>& list) {
+    if (!m_pSubSprites) return;
+    const auto first = long(list.size());
+    m_pSubSprites->appendSprites(this, list);
+    if (list.size() - size_t(first) < 2) return;
+    // A stable insertion sort: an object has a handful of sub-sprites, and it needs no buffer.
+    const auto before = [](const Sprite* a, const Sprite* b) {
+        if (a->m_fDepth != b->m_fDepth) return a->m_fDepth < b->m_fDepth;
+        return a->m_vPosition.y > b->m_vPosition.y;
+    };
+    for (auto i = list.begin() + first + 1; i < list.end(); ++i)
+        for (auto j = i; j > list.begin() + first && before(*j, *(j - 1)); --j) std::iter_swap(j, j - 1);
+}
+
+void Object::appendPartialAnimationSprites(std::vector<Sprite*>& list) {
+    if (m_pPartialAnimation) m_pPartialAnimation->appendSprites(this, list);
+}
+
+void Object::appendRectangularSprites(bool useOverlay, Sprite* overlay, std::vector<Sprite*>& list) {
+    if (m_pRectangular) m_pRectangular->appendSprites(this, useOverlay, overlay, list);
 }
 
 // Tile lists and zones.

@@ -148,12 +148,23 @@ public:
     void updateDepth();
     void updateGhostSprites();
     void updateAnimationFrame(float dt);
+    // Asks the processor for the main sprite and the animated parts' component ahead of their
+    // placing, the object itself being at hand.
+    void prefetchDrawingParts() const {
+        __builtin_prefetch(m_pSprite);
+        __builtin_prefetch(m_pPartialAnimation);
+        __builtin_prefetch(m_pAnimation);
+    }
     // The two halves of placing the main sprite, around the placing of the partial animations.
     void placeMainSprite(float dt);
     void finishMainSprite();
     std::shared_ptr<std::vector<Sprite*>> getSubSprites();
     std::shared_ptr<std::vector<Sprite*>> getPartialAnimationSprites();
     std::shared_ptr<std::vector<Sprite*>> getRectangularSprites(bool useOverlay, Sprite* overlay);
+    // The three above, appended to a draw list without a list of their own.
+    void appendSubSprites(std::vector<Sprite*>& list);
+    void appendPartialAnimationSprites(std::vector<Sprite*>& list);
+    void appendRectangularSprites(bool useOverlay, Sprite* overlay, std::vector<Sprite*>& list);
     // The anchor of a rectangular object's image.
     int2 getRectangularAnchor() const;
 

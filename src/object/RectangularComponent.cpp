@@ -68,8 +68,13 @@ void RectangularComponent::updateDepths(Object* object) {
 std::shared_ptr<std::vector<Sprite*>> RectangularComponent::getSprites(Object* object, bool useOverlay,
                                                                        Sprite* overlay) {
     auto sprites = std::make_shared<std::vector<Sprite*>>();
+    appendSprites(object, useOverlay, overlay, *sprites);
+    return sprites;
+}
+
+void RectangularComponent::appendSprites(Object* object, bool useOverlay, Sprite* overlay, std::vector<Sprite*>& list) {
     const int rd = object->getRotatedDirection();
-    if (rd < 0 || rd > 3) return sprites;
+    if (rd < 0 || rd > 3) return;
     const int level = useOverlay ? -1 : object->getLevel();
     for (auto& entry : m_mPieces) {
         RectangularPart* p = entry.second[size_t(rd)];
@@ -83,7 +88,6 @@ std::shared_ptr<std::vector<Sprite*>> RectangularComponent::getSprites(Object* o
             p->m_fShaderValue = shader.x;
             p->m_fState = shader.y;
         }
-        sprites->push_back(p);
+        list.push_back(p);
     }
-    return sprites;
 }

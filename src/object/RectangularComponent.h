@@ -30,6 +30,8 @@ public:
 
     void updateDepths(Object* object);
     std::shared_ptr<std::vector<Sprite*>> getSprites(Object* object, bool useOverlay, Sprite* overlay);
+    // As getSprites, appended to the list.
+    void appendSprites(Object* object, bool useOverlay, Sprite* overlay, std::vector<Sprite*>& list);
     // Where a piece of the given direction's list stands, for the object's direction and
     // the current view rotation.
     static int2 pieceAnchor(const Object* object, const RectangularPart* piece);

@@ -91,8 +91,13 @@ void SubSpriteComponent::updateDepths(Object* object) {
 
 std::shared_ptr<std::vector<Sprite*>> SubSpriteComponent::getSprites(Object* object) {
     auto sprites = std::make_shared<std::vector<Sprite*>>();
+    appendSprites(object, *sprites);
+    return sprites;
+}
+
+void SubSpriteComponent::appendSprites(Object* object, std::vector<Sprite*>& list) {
     const int rd = object->getRotatedDirection();
-    if (rd < 0 || rd > 3) return sprites;
+    if (rd < 0 || rd > 3) return;
     const float2 shader = object->getShaderPair();
     const float2 origin = rotateScreenPoint(object->getScreenPosition()) - footprintScreenOffset(object->getSize());
     for (auto& entry : m_mSubSprites) {
@@ -104,7 +109,6 @@ std::shared_ptr<std::vector<Sprite*>> SubSpriteComponent::getSprites(Object* obj
         s->m_fShaderValue = shader.x;
         s->m_fState = shader.y;
         s->m_fDepth = s->m_fDepthOffset + object->getDepth();
-        sprites->push_back(s);
+        list.push_back(s);
     }
-    return sprites;
 }

@@ -29,6 +29,8 @@ public:
     void setVisible(const std::string& name, bool visible);
     void updateDepths(Object* object);
     std::shared_ptr<std::vector<Sprite*>> getSprites(Object* object);
+    // As getSprites, appended to the list.
+    void appendSprites(Object* object, std::vector<Sprite*>& list);
 
     const SubSprites& getSubSprites() const { return m_mSubSprites; }
     SubSpriteCatalog* getCatalog() const { return m_pCatalog; }

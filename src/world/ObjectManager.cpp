@@ -89,10 +89,6 @@ bool leavesRuin(int tileType) {
     }
 }
 
-void appendAll(std::vector<Sprite*>& list, const std::shared_ptr<std::vector<Sprite*>>& sprites) {
-    if (sprites) list.insert(list.end(), sprites->begin(), sprites->end());
-}
-
 // A save is the player's file: what cannot be trusted in it is left out, and said so.
 bool acceptSaved(bool ok, const std::string& message) {
     SOFT_CHECK(ok, message.c_str());
@@ -433,6 +429,7 @@ void ObjectManager::update(Camera* camera, float dayFraction) {
     // Last frame's draw list goes before the objects deleted since are freed.
     m_vSprites->clear();
     m_vDrawList.clear();
+    m_vDrawOwners.clear();
     releaseDeleted();
     processCollapses();
     m_pMigrants->update(this, dayFraction);
@@ -453,15 +450,27 @@ void ObjectManager::update(Camera* camera, float dayFraction) {
     const auto skipped = [this](const Object* object) {
         return isGone(object) || (!m_sQueued.empty() && m_sQueued.count(object));
     };
-    for (Object* object : pass)
-        if (!skipped(object)) object->frameUpdate();
+    // The objects lie scattered on the heap: each is fetched a few objects ahead of its turn.
+    constexpr size_t kAhead = 8;
+    for (size_t i = 0; i < pass.size(); ++i) {
+        if (i + kAhead < pass.size()) __builtin_prefetch(pass[i + kAhead]);
+        if (!skipped(pass[i])) pass[i]->frameUpdate();
+    }
 
     showFilterWalkerRanges();
 
     // Objects out of view run their animation clocks only; their parts are placed once in view.
-    for (Object* object : pass)
-        if (!skipped(object) && object->updateScreenPosition(dayFraction, float2(minX, minY), float2(maxX, maxY)))
+    for (size_t i = 0; i < pass.size(); ++i) {
+        if (i + 2 * kAhead < pass.size()) __builtin_prefetch(pass[i + 2 * kAhead]);
+        if (i + kAhead < pass.size()) pass[i + kAhead]->prefetchDrawingParts();
+        Object* object = pass[i];
+        if (!skipped(object) && object->updateScreenPosition(dayFraction, float2(minX, minY), float2(maxX, maxY))) {
+            const size_t first = m_vDrawList.size();
             collectSprites(object, m_vDrawList);
+            for (size_t k = first; k < m_vDrawList.size(); ++k)
+                m_vDrawOwners.emplace_back(object->getIndex(), int(k - first));
+        }
+    }
     endPass();
 
     sortDrawList();
@@ -475,23 +484,62 @@ void ObjectManager::update(Camera* camera, float dayFraction) {
     }
 }
 
+bool ObjectManager::drawsBefore(const DrawItem& a, const DrawItem& b) {
+    if (a.depth != b.depth) return a.depth < b.depth;
+    if (a.y != b.y) return a.y > b.y;
+    if (a.object != b.object) return a.object < b.object;
+    return a.rank < b.rank;
+}
+
 void ObjectManager::sortDrawList() {
-    bool unchanged = m_vDrawList.size() == m_vCollected.size();
-    for (size_t i = 0; unchanged && i < m_vDrawList.size(); ++i) {
-        const Sprite* sprite = m_vDrawList[i];
-        unchanged = sprite == m_vCollected[i] && sprite->m_fDepth == m_vCollectedKeys[i].x &&
-                    sprite->m_vPosition.y == m_vCollectedKeys[i].y;
+    m_vItems.resize(m_vDrawList.size());
+    for (size_t i = 0; i < m_vDrawList.size(); ++i) {
+        Sprite* sprite = m_vDrawList[i];
+        m_vItems[i] = {sprite->m_fDepth, sprite->m_vPosition.y, m_vDrawOwners[i].first, m_vDrawOwners[i].second,
+                       sprite};
     }
-    if (unchanged) return;
-    m_vCollected.assign(m_vDrawList.begin(), m_vDrawList.end());
-    m_vCollectedKeys.resize(m_vDrawList.size());
-    for (size_t i = 0; i < m_vDrawList.size(); ++i)
-        m_vCollectedKeys[i] = float2(m_vDrawList[i]->m_fDepth, m_vDrawList[i]->m_vPosition.y);
-    m_vSorted.assign(m_vDrawList.begin(), m_vDrawList.end());
-    std::sort(m_vSorted.begin(), m_vSorted.end(), [](const Sprite* a, const Sprite* b) {
-        if (a->m_fDepth != b->m_fDepth) return a->m_fDepth < b->m_fDepth;
-        return a->m_vPosition.y > b->m_vPosition.y;
-    });
+    // An item collected at the same place as last frame with the same keys keeps its place
+    // among the kept ones: the order is total, so they stay sorted and the rest merge in.
+    const auto same = [](const DrawItem& a, const DrawItem& b) {
+        return a.sprite == b.sprite && a.depth == b.depth && a.y == b.y && a.object == b.object && a.rank == b.rank;
+    };
+    m_vKept.assign(m_vCollected.size(), UINT32_MAX);
+    m_vFresh.clear();
+    for (size_t i = 0; i < m_vItems.size(); ++i) {
+        if (i < m_vCollected.size() && same(m_vItems[i], m_vCollected[i])) m_vKept[m_vSortedAt[i]] = uint32_t(i);
+        else m_vFresh.push_back(uint32_t(i));
+    }
+    const auto before = [this](uint32_t a, uint32_t b) { return drawsBefore(m_vItems[a], m_vItems[b]); };
+    if (m_vFresh.empty() && m_vItems.size() == m_vCollected.size()) {
+        m_vCollected.swap(m_vItems);
+        return; // last frame's order stands
+    }
+    m_vOrder.clear();
+    if (m_vFresh.size() * 2 > m_vItems.size()) {
+        m_vOrder.resize(m_vItems.size());
+        for (size_t i = 0; i < m_vOrder.size(); ++i) m_vOrder[i] = uint32_t(i);
+        std::sort(m_vOrder.begin(), m_vOrder.end(), before);
+    } else {
+        std::sort(m_vFresh.begin(), m_vFresh.end(), before);
+        std::erase(m_vKept, UINT32_MAX);
+        m_vOrder.resize(m_vKept.size() + m_vFresh.size());
+        std::merge(m_vKept.begin(), m_vKept.end(), m_vFresh.begin(), m_vFresh.end(), m_vOrder.begin(), before);
+    }
+    m_vSortedAt.resize(m_vItems.size());
+    m_vSorted.resize(m_vItems.size());
+    for (size_t k = 0; k < m_vOrder.size(); ++k) {
+        m_vSortedAt[m_vOrder[k]] = uint32_t(k);
+        m_vSorted[k] = m_vItems[m_vOrder[k]].sprite;
+    }
+    m_vCollected.swap(m_vItems);
+}
+
+std::vector<Sprite*> ObjectManager::sortDrawListAnew() const {
+    std::vector<DrawItem> items = m_vCollected;
+    std::sort(items.begin(), items.end(), drawsBefore);
+    std::vector<Sprite*> sprites;
+    for (const DrawItem& item : items) sprites.push_back(item.sprite);
+    return sprites;
 }
 
 void ObjectManager::collectSprites(Object* object, std::vector<Sprite*>& list) {
@@ -500,9 +548,9 @@ void ObjectManager::collectSprites(Object* object, std::vector<Sprite*>& list) {
     const float offset = flatDepthOffset(type);
     const auto full = [&] {
         object->updateDepth();
-        appendAll(list, object->getRectangularSprites(false, nullptr));
-        appendAll(list, object->getSubSprites());
-        appendAll(list, object->getPartialAnimationSprites());
+        object->appendRectangularSprites(false, nullptr, list);
+        object->appendSubSprites(list);
+        object->appendPartialAnimationSprites(list);
         list.push_back(object->getMainSprite());
     };
     if (!m_vFilterTypes.empty() && placed && object->getDescriptor() && object->getDescriptor()->affectedByFilter &&
@@ -513,9 +561,9 @@ void ObjectManager::collectSprites(Object* object, std::vector<Sprite*>& list) {
     if (m_iResourceFilter < 0) {
         if (!placed) {
             object->updateGhostSprites();
-            appendAll(list, object->getRectangularSprites(false, nullptr));
-            appendAll(list, object->getSubSprites());
-            appendAll(list, object->getPartialAnimationSprites());
+            object->appendRectangularSprites(false, nullptr, list);
+            object->appendSubSprites(list);
+            object->appendPartialAnimationSprites(list);
             list.push_back(object->getMainSprite());
         } else if (offset >= 0.f) {
             drawFlat(object, offset, list);
@@ -533,7 +581,7 @@ void ObjectManager::drawOverlay(Object* object, std::vector<Sprite*>& list) {
     Sprite* overlay = object->updateOverlaySprite(m_sActiveFilter);
     object->updateDepth();
     if (!overlay) return;
-    appendAll(list, object->getRectangularSprites(true, overlay));
+    object->appendRectangularSprites(true, overlay, list);
     list.push_back(overlay);
 }
 
@@ -544,16 +592,12 @@ void ObjectManager::drawFlat(Object* object, float offset, std::vector<Sprite*>&
     Sprite* main = object->getMainSprite();
     main->m_fDepth = base - offset;
     list.push_back(main);
-    const auto subSprites = object->getSubSprites();
-    for (Sprite* sprite : *subSprites) {
-        sprite->m_fDepth = base - 0.8f;
-        list.push_back(sprite);
-    }
-    const auto partSprites = object->getPartialAnimationSprites();
-    for (Sprite* sprite : *partSprites) {
-        sprite->m_fDepth = base - 0.7f;
-        list.push_back(sprite);
-    }
+    size_t first = list.size();
+    object->appendSubSprites(list);
+    for (size_t i = first; i < list.size(); ++i) list[i]->m_fDepth = base - 0.8f;
+    first = list.size();
+    object->appendPartialAnimationSprites(list);
+    for (size_t i = first; i < list.size(); ++i) list[i]->m_fDepth = base - 0.7f;
 }
 
 void ObjectManager::setMapFilter(const std::string& name) {

@@ -4,6 +4,7 @@
 #include "util/float2.h"
 #include "util/int2.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -139,6 +140,9 @@ public:
     // The placement preview of a walker-sending building: only its type shows its range.
     void showWalkerRangeOf(const std::string& typeName);
     std::shared_ptr<std::vector<Sprite*>> getSpriteList() const { return m_vSprites; }
+    // The last frame's collected sprites sorted from scratch in the draw list's order: what the
+    // list kept up frame by frame must equal.
+    std::vector<Sprite*> sortDrawListAnew() const;
     // The screen size the culling rectangle uses; the settings' resolution by default.
     void setScreenSize(int2 size) { m_iScreenSize = size; }
 
@@ -243,8 +247,10 @@ private:
     // Frees the objects deleted since the last frame update.
     void releaseDeleted();
     void collectSprites(Object* object, std::vector<Sprite*>& list);
-    // Sorts this frame's draw list into m_vSorted by depth, then larger y first; when the same
-    // sprites come with the same keys as last frame, last frame's order stands unsorted.
+    // Sorts this frame's draw list into m_vSorted by depth, then larger y first, then by object
+    // index and the order of the object's own sprites. Sprites collected at the same place with
+    // the same keys as last frame keep their order among themselves; only the others are sorted
+    // and merged in.
     void sortDrawList();
     void drawOverlay(Object* object, std::vector<Sprite*>& list);
     void drawFlat(Object* object, float offset, std::vector<Sprite*>& list);
@@ -295,10 +301,25 @@ private:
     Inventory* m_pGlobalInventory;
     std::vector<Object*> m_vPass;
     std::vector<Sprite*> m_vDrawList;
-    // Last frame's sprites in the order collected with their sort keys (depth, y), and sorted:
-    // the same sprites with the same keys sort to the same list, which is then kept.
-    std::vector<Sprite*> m_vCollected;
-    std::vector<float2> m_vCollectedKeys;
+    // A collected sprite with its sort keys, taken when the frame's sprites are all placed.
+    struct DrawItem {
+        float depth;
+        float y;
+        int object;
+        int rank;
+        Sprite* sprite;
+    };
+    static bool drawsBefore(const DrawItem& a, const DrawItem& b);
+    // Per sprite of m_vDrawList: the object's index and the sprite's place among its own.
+    std::vector<std::pair<int, int>> m_vDrawOwners;
+    // This frame's and last frame's items in the order collected, where each stands in the
+    // sorted list, and the sorted list itself.
+    std::vector<DrawItem> m_vItems;
+    std::vector<DrawItem> m_vCollected;
+    std::vector<uint32_t> m_vSortedAt;
+    std::vector<uint32_t> m_vKept;
+    std::vector<uint32_t> m_vFresh;
+    std::vector<uint32_t> m_vOrder;
     std::vector<Sprite*> m_vSorted;
     int m_iPassDepth = 0;
     std::unordered_set<const Object*> m_sGraveyard;

@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <unordered_set>
 
 namespace {
 constexpr int kPotato = 0;
@@ -132,7 +133,8 @@ TEST_F(SmallCity, ASavedCityReadIntoANewSceneSavesTheSameDocument) {
 
 // A seeded run keeps its recorded outcome: frames with the view moving between both ends of
 // the street, so objects leave and enter it, and the days they make, save the very document
-// recorded before the frame and day passes were made cheaper. A change of the rules or of the
+// recorded before the frame and day passes were made cheaper. Every frame's draw list, kept
+// in order from the last frame's, is the one a full sort gives. A change of the rules or of the
 // save form records it anew with GEARHAVEN_WRITE_RUN_RECORD=1.
 TEST_F(SmallCity, ASeededRunOfFramesAndDaysSavesTheRecordedDocument) {
     Scene& scene = city.scene();
@@ -140,11 +142,23 @@ TEST_F(SmallCity, ASeededRunOfFramesAndDaysSavesTheRecordedDocument) {
     const float2 ends[2] = {camera.centredOn(int2(2, 2)), camera.m_fCameraPosition};
     camera.m_fCameraZoom *= 0.5f;
     testing::internal::CaptureStdout();
+    ObjectManager& objects = *scene.getObjectManager();
+    int framesDrawingWalkers = 0, firstMisordered = -1;
     for (int frame = 0; frame < 400; ++frame) {
         camera.m_fCameraPosition = ends[(frame / 7) % 2];
         city.frame();
+        // The draw list kept up from frame to frame is the list sorted from scratch.
+        const std::vector<Sprite*>& drawn = *objects.getSpriteList();
+        if (firstMisordered < 0 && drawn != objects.sortDrawListAnew()) firstMisordered = frame;
+        std::unordered_set<const Sprite*> walkers;
+        for (const Object* object : objects.getRegistry())
+            if (object->getKind() == ObjectKind::KindUnit) walkers.insert(object->getMainSprite());
+        framesDrawingWalkers +=
+            std::any_of(drawn.begin(), drawn.end(), [&](const Sprite* s) { return walkers.count(s); });
     }
     testing::internal::GetCapturedStdout();
+    EXPECT_EQ(firstMisordered, -1);
+    EXPECT_GT(framesDrawingWalkers, 30);
     tinyxml2::XMLDocument document;
     city.save(document);
     tinyxml2::XMLPrinter text;
