@@ -231,6 +231,19 @@ int InhabitantManager::countAutomatons(ObjectManager* objects) const {
     return count;
 }
 
+const std::vector<std::pair<Object*, Employer*>>& InhabitantManager::employersOfType(ObjectManager& objects,
+                                                                                     const std::string& typeName) {
+    TypeEmployers& cached = m_mEmployers[typeName];
+    const auto list = objects.listOfType(typeName);
+    if (cached.objects != list) {
+        cached.objects = list;
+        cached.employers.clear();
+        for (Object* object : *list)
+            if (auto* employer = dynamic_cast<Employer*>(object)) cached.employers.emplace_back(object, employer);
+    }
+    return cached.employers;
+}
+
 bool InhabitantManager::countsIn(const std::string& typeName, const Employer& employer, const std::string& pool) {
     if (!isWonder(typeName)) return true;
     if (pool == "Workers") return employer.isWonderFinished();
@@ -248,9 +261,8 @@ void InhabitantManager::computeLabourDemand(ObjectManager* objects) {
             category.workersMax = 0;
             if (!objects) continue;
             for (const CategoryBuilding& building : category.buildings)
-                for (const auto& [index, object] : objects->objectsOfType(building.name)) {
-                    Employer* employer = employerOf(object);
-                    if (!employer) continue;
+                for (const auto& [object, employer] : employersOfType(*objects, building.name)) {
+                    if (object->getPlacementState() != PlacementState::Placed) continue;
                     const bool inSeason = building.name.find("Farm") == std::string::npos || employer->isInSeason();
                     if (inSeason && employer->isForcedActive() && employer->isMonthActive(month) &&
                         countsIn(building.name, *employer, poolName)) {
@@ -285,8 +297,9 @@ bool InhabitantManager::allocateWorkers(ObjectManager* objects, const std::strin
                 if (std::find(m_vFilterInactiveID.begin(), m_vFilterInactiveID.end(), building.name) !=
                     m_vFilterInactiveID.end())
                     continue;
-                for (const auto& [index, object] : objects->objectsOfType(building.name))
-                    if (Employer* employer = employerOf(object); employer && countsIn(building.name, *employer, pool))
+                for (const auto& [object, employer] : employersOfType(*objects, building.name))
+                    if (object->getPlacementState() == PlacementState::Placed &&
+                        countsIn(building.name, *employer, pool))
                         round.push_back({employer, &category});
             }
         }
@@ -414,8 +427,9 @@ void InhabitantManager::computeHappiness(ObjectManager* objects, MoneyManager* m
         m_fHappiness = 100.f;
         tooltip = std::string(kColour) + topText("HappinessStep") + "\n";
     } else {
-        const float food = (objects ? objects->getFoodVarietyRatio() : 0.f) * m_fMaxHappinessVarFood;
-        const float alcohol = (objects ? objects->getAlcoholVarietyRatio() : 0.f) * m_fMaxHappinessVarAlcohol;
+        const ObjectManager::HouseRatios ratios = objects ? objects->getHouseRatios() : ObjectManager::HouseRatios();
+        const float food = ratios.foodVariety * m_fMaxHappinessVarFood;
+        const float alcohol = ratios.alcoholVariety * m_fMaxHappinessVarAlcohol;
         float tax = 0.f, pay = 0.f;
         if (money) {
             // A list of fewer than two levels has no scale: its term is 0.
@@ -427,7 +441,7 @@ void InhabitantManager::computeHappiness(ObjectManager* objects, MoneyManager* m
             if (money->moneyMPayVariance.size() >= 2)
                 pay = float(money->payIndex) / float(money->moneyMPayVariance.size() - 1) * m_fMaxHappinessPay;
         }
-        const float houseLevel = (objects ? objects->getTopLevelHouseRatio() : 0.f) * m_fMaxHappinessLevelHouse;
+        const float houseLevel = ratios.topLevel * m_fMaxHappinessLevelHouse;
         const float unemployment =
             m_fModifHappinessUnemp * std::max(std::max(m_fPercentUnemployement, 0.f) - m_fStepHappinessUnemp, 0.f);
         const Employer* hangar = finishedWonder(objects, "Building_ZeppelinHangar");

@@ -4,7 +4,10 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 template <class T>
@@ -144,7 +147,16 @@ private:
     // Whether a placed working place of the type takes part in the pool (the wonder rule).
     static bool countsIn(const std::string& typeName, const Employer& employer, const std::string& pool);
     int workerPool() const;
+    // The working places among the type's objects in the type-table order, placed or not: the
+    // casts are made once for each list of the type's objects.
+    struct TypeEmployers {
+        std::shared_ptr<const std::vector<Object*>> objects;
+        std::vector<std::pair<Object*, Employer*>> employers;
+    };
+    const std::vector<std::pair<Object*, Employer*>>& employersOfType(ObjectManager& objects,
+                                                                      const std::string& typeName);
 
+    std::unordered_map<std::string, TypeEmployers> m_mEmployers;
     CategoryMap m_mAllCategoriesPrio;
     std::vector<Inhabitants> m_vInhabitants;
     std::vector<HappinessModifier> m_vHappinessModif;

@@ -129,6 +129,7 @@ ObjectManager::~ObjectManager() {
     m_umSlots.clear();
     m_umObjects.clear();
     m_mObjectsByType.clear();
+    m_mTypeLists.clear();
     m_lDeletionQueue.clear();
     m_sQueued.clear();
     m_vCollapseList.clear();
@@ -174,6 +175,7 @@ Object* ObjectManager::createObject(int index, const std::string& typeName, int2
     object->setIndex(index);
     object->setPosition(tile, false);
     m_mObjectsByType[typeName][index] = object;
+    m_mTypeLists.erase(typeName);
     object->setSize(g_viewRotation % 2 == 1 ? int2(size.y, size.x) : size);
     object->updateTileLists();
     return object;
@@ -211,6 +213,7 @@ void ObjectManager::deleteObject(Object* object, bool ghost, bool keepToolSelect
     m_umSlots[last->getIndex()] = slot->second;
     m_vRegistry.pop_back();
     m_umSlots.erase(object->getIndex());
+    m_mTypeLists.erase(type);
     m_mObjectsByType[type].erase(object->getIndex());
     // A deletion that bypasses the queue must not pull the object from under a running pass.
     if (m_sQueued.erase(object))
@@ -299,6 +302,16 @@ const ObjectManager::TypeTable& ObjectManager::objectsOfType(const std::string& 
     static const TypeTable kNone;
     const auto found = m_mObjectsByType.find(typeName);
     return found == m_mObjectsByType.end() ? kNone : found->second;
+}
+
+ObjectManager::TypeList ObjectManager::listOfType(const std::string& typeName) const {
+    TypeList& list = m_mTypeLists[typeName];
+    if (!list) {
+        auto objects = std::make_shared<std::vector<Object*>>();
+        for (const auto& entry : objectsOfType(typeName)) objects->push_back(entry.second);
+        list = std::move(objects);
+    }
+    return list;
 }
 
 Object* ObjectManager::getFirstObjectOfType(const std::string& typeName) const {
@@ -895,33 +908,37 @@ int ObjectManager::countInhabitantsAtLevel(int level, const std::string& typeNam
     return count;
 }
 
-float ObjectManager::getTopLevelHouseRatio() const {
-    int houses = 0, top = 0;
-    forPlacedHouses(*this, "Building_HousePoor", [&](class House& house) {
-        ++houses;
-        top = std::max(top, house.getLevel());
-    });
-    return houses == 0 ? 0.f : float(countHousesAtLevel(top, "Building_HousePoor")) / float(houses);
-}
+float ObjectManager::getTopLevelHouseRatio() const { return getHouseRatios().topLevel; }
 
-float ObjectManager::getFoodVarietyRatio() const {
-    int houses = 0, kinds = 0;
-    forPlacedHouses(*this, "Building_HousePoor", [&](class House& house) {
-        ++houses;
-        kinds += house.getFoodVar();
-    });
-    if (houses == 0 || foodResources.empty()) return 0.f;
-    return float(kinds) / float(houses) / float(foodResources.size());
-}
+float ObjectManager::getFoodVarietyRatio() const { return getHouseRatios().foodVariety; }
 
-float ObjectManager::getAlcoholVarietyRatio() const {
-    int houses = 0, kinds = 0;
-    forPlacedHouses(*this, "Building_HousePoor", [&](class House& house) {
+float ObjectManager::getAlcoholVarietyRatio() const { return getHouseRatios().alcoholVariety; }
+
+ObjectManager::HouseRatios ObjectManager::getHouseRatios() const {
+    // The top level is that of the highest house (0 at least): the houses at it are counted
+    // as the walk finds higher ones.
+    int houses = 0, top = 0, atTop = 0, foodKinds = 0, alcoholKinds = 0;
+    for (Object* object : *listOfType("Building_HousePoor")) {
+        const auto* poor = dynamic_cast<const HousePoor*>(object);
+        const auto* house = poor ? poor : dynamic_cast<const class House*>(object);
+        if (!house || house->getPlacementState() != PlacementState::Placed) continue;
         ++houses;
-        if (const auto* poor = dynamic_cast<const HousePoor*>(&house)) kinds += poor->getAlcoholVar();
-    });
-    if (houses == 0 || alcoholResources.empty()) return 0.f;
-    return float(kinds) / float(houses) / float(alcoholResources.size());
+        if (house->getLevel() > top) {
+            top = house->getLevel();
+            atTop = 1;
+        } else if (house->getLevel() == top) {
+            ++atTop;
+        }
+        foodKinds += house->getFoodVar();
+        if (poor) alcoholKinds += poor->getAlcoholVar();
+    }
+    HouseRatios ratios;
+    if (houses == 0) return ratios;
+    ratios.topLevel = float(atTop) / float(houses);
+    if (!foodResources.empty()) ratios.foodVariety = float(foodKinds) / float(houses) / float(foodResources.size());
+    if (!alcoholResources.empty())
+        ratios.alcoholVariety = float(alcoholKinds) / float(houses) / float(alcoholResources.size());
+    return ratios;
 }
 
 // Queries and whole-city services.

@@ -60,6 +60,8 @@ struct MapFilter {
 class ObjectManager : public ISerializable {
 public:
     using TypeTable = std::map<int, Object*>;
+    // A type's objects in a flat list, as its table held them when the list was asked for.
+    using TypeList = std::shared_ptr<const std::vector<Object*>>;
 
     ObjectManager(Map* map = nullptr, TransitionManager* transitions = nullptr, TimeManager* time = nullptr,
                   TotalAnimationManager* animations = nullptr, SubSpritesManager* subSprites = nullptr,
@@ -111,6 +113,10 @@ public:
     int countPlacedObjects(const std::string& typeName) const;
     // The type's objects in any state, by ascending index.
     const TypeTable& objectsOfType(const std::string& typeName) const;
+    // The same objects in the same order, in a flat list that is made once after each change
+    // of the type's table: the same list comes back until the table changes, and a holder's
+    // list stays valid whatever happens meanwhile.
+    TypeList listOfType(const std::string& typeName) const;
     void notifyLinkedRemoved(int index, const std::string& typeName);
     void replanUnitsThrough(int minLevel, int2 tile);
     void replanUnitsAroundBuilding(int index);
@@ -199,6 +205,13 @@ public:
     // types; 0 without a poor house or without such types.
     float getFoodVarietyRatio() const;
     float getAlcoholVarietyRatio() const;
+    // The three ratios above from one walk over the poor houses, for the day's happiness.
+    struct HouseRatios {
+        float topLevel = 0.f;
+        float foodVariety = 0.f;
+        float alcoholVariety = 0.f;
+    };
+    HouseRatios getHouseRatios() const;
 
     // Whether the first placed object of a wonder type has reached its last construction step.
     bool isFirstWonderFinished(const std::string&) const { return true; }
@@ -263,6 +276,7 @@ private:
 
     LuaManager* m_pLua;
     std::map<std::string, TypeTable> m_mObjectsByType;
+    mutable std::unordered_map<std::string, TypeList> m_mTypeLists;
     bool m_bIsGhost = true;
     bool m_bIsMaintenance = true;
     TransitionManager* m_pTransitions;

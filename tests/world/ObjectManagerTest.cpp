@@ -45,6 +45,24 @@ TEST(ObjectRegistry, IndicesAreNeverHandedOutTwiceSoStaleLinksFindNothing) {
     EXPECT_EQ(objects.objectsOfType("Building_Well").size(), 1u);
 }
 
+TEST(ObjectRegistry, ATypesFlatListIsKeptUntilItsTableChangesAndAListHeldOutlivesTheChange) {
+    LoadedWorld world(plainRows(12, 12), {1, 1});
+    ObjectManager& objects = world.objects();
+    Object* a = objects.createObject(-1, "Building_Well", {3, 3}, {1, 1});
+    Object* b = objects.createObject(-1, "Building_Well", {4, 3}, {1, 1});
+    const ObjectManager::TypeList held = objects.listOfType("Building_Well");
+    EXPECT_EQ(*held, (std::vector<Object*>{a, b}));
+    // Another type's change leaves the list as it is.
+    objects.createObject(-1, "Building_Road", {6, 3}, {1, 1});
+    EXPECT_EQ(objects.listOfType("Building_Well"), held);
+    objects.deleteObject(a, true, true, 0);
+    EXPECT_EQ(*objects.listOfType("Building_Well"), std::vector<Object*>{b});
+    EXPECT_EQ(held->size(), 2u);
+    Object* c = objects.createObject(-1, "Building_Well", {5, 3}, {1, 1});
+    EXPECT_EQ(*objects.listOfType("Building_Well"), (std::vector<Object*>{b, c}));
+    EXPECT_TRUE(objects.listOfType("Building_Nothing")->empty());
+}
+
 TEST(ObjectRegistry, ATakenIndexOrAnUnknownObjectIsReportedAndChangesNothing) {
     LoadedWorld world(plainRows(12, 12), {1, 1});
     ObjectManager& objects = world.objects();
