@@ -31,6 +31,7 @@ float2 anchorScreenPosition(int2 tile) { return {float((tile.x - tile.y) * 64), 
 Object::Object(const std::string& typeName, const std::vector<float2>& directionOffsets, int miniMapType)
     : m_sTypeName(typeName), m_vDirectionOffsets(directionOffsets), m_iMiniMapType(miniMapType) {
     m_vDirectionOffsets.resize(8);
+    std::copy(m_vDirectionOffsets.begin(), m_vDirectionOffsets.end(), m_aDirectionOffsets.begin());
     for (auto& list : m_vTileLists) list = std::make_shared<std::vector<Tile*>>();
     m_pImageMap = std::make_shared<ImageMap>();
     m_pSprite = new Sprite();
@@ -308,9 +309,13 @@ int2 Object::getRectangularAnchor() const {
     return m_iTile;
 }
 
+float2 Object::mainSpriteOrigin() const {
+    if (!m_pRectangular) return rotateScreenPoint(m_vScreenPosition) - footprintScreenOffset(m_iSize);
+    return tileToScreen(getRectangularAnchor()) - footprintScreenOffset(m_iFragmentSize);
+}
+
 void Object::placeMainSprite(float dt) {
-    if (!m_pRectangular) m_pSprite->m_vPosition = rotateScreenPoint(m_vScreenPosition) - footprintScreenOffset(m_iSize);
-    else m_pSprite->m_vPosition = tileToScreen(getRectangularAnchor()) - footprintScreenOffset(m_iFragmentSize);
+    m_pSprite->m_vPosition = mainSpriteOrigin();
     m_pSprite->m_fShaderValue = m_fShaderValue;
     m_pSprite->m_fState = m_fShaderState;
     updateAnimationFrame(dt);
@@ -318,8 +323,7 @@ void Object::placeMainSprite(float dt) {
 
 void Object::finishMainSprite() {
     const int d = getRotatedDirection();
-    if (d >= 0 && d < int(m_vDirectionOffsets.size()))
-        m_pSprite->m_vPosition = m_pSprite->m_vPosition + m_vDirectionOffsets[size_t(d)];
+    if (d >= 0 && d < 8) m_pSprite->m_vPosition = m_pSprite->m_vPosition + m_aDirectionOffsets[size_t(d)];
     writeImageToSprite(m_pSprite, m_image);
 }
 
@@ -331,14 +335,22 @@ void Object::updateScreenPosition(float dt) {
 }
 
 bool Object::updateScreenPosition(float dt, float2 viewMin, float2 viewMax) {
+    const int d = getRotatedDirection();
+    const auto meetsView = [&](float2 position) {
+        if (d >= 0 && d < 8) position = position + m_aDirectionOffsets[size_t(d)];
+        const float w = std::fabs(m_image.m_fW), h = std::fabs(m_image.m_fH);
+        return m_bVisible && !(position.x >= viewMax.x || position.x + w <= viewMin.x || position.y >= viewMax.y ||
+                               position.y + h <= viewMin.y);
+    };
+    // Without a whole-sprite animation the main sprite's place is known before it is written:
+    // out of view it is left as it is, and only the parts' clocks run.
+    if (!m_pAnimation && !meetsView(mainSpriteOrigin())) {
+        if (m_pPartialAnimation) m_pPartialAnimation->advanceClocks(dt, this);
+        return false;
+    }
     placeMainSprite(dt);
     // Where finishMainSprite will put the main sprite, to decide before the parts are placed.
-    float2 position = m_pSprite->m_vPosition;
-    const int d = getRotatedDirection();
-    if (d >= 0 && d < int(m_vDirectionOffsets.size())) position = position + m_vDirectionOffsets[size_t(d)];
-    const float w = std::fabs(m_image.m_fW), h = std::fabs(m_image.m_fH);
-    const bool inView = m_bVisible && !(position.x >= viewMax.x || position.x + w <= viewMin.x ||
-                                        position.y >= viewMax.y || position.y + h <= viewMin.y);
+    const bool inView = meetsView(m_pSprite->m_vPosition);
     if (m_pPartialAnimation) {
         if (inView) m_pPartialAnimation->updatePositions(dt, this);
         else m_pPartialAnimation->advanceClocks(dt, this);

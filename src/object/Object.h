@@ -151,12 +151,13 @@ public:
     // Asks the processor for the main sprite and the animated parts' component ahead of their
     // placing, the object itself being at hand.
     void prefetchDrawingParts() const {
-        __builtin_prefetch(m_pSprite);
         __builtin_prefetch(m_pPartialAnimation);
         __builtin_prefetch(m_pAnimation);
     }
     // The two halves of placing the main sprite, around the placing of the partial animations.
     void placeMainSprite(float dt);
+    // Where the main sprite goes before its direction's offset and its animation's.
+    float2 mainSpriteOrigin() const;
     void finishMainSprite();
     std::shared_ptr<std::vector<Sprite*>> getSubSprites();
     std::shared_ptr<std::vector<Sprite*>> getPartialAnimationSprites();
@@ -203,6 +204,8 @@ protected:
     float m_fShaderValue = 0.f;
     float m_fShaderState = 0.f;
     std::vector<float2> m_vDirectionOffsets;
+    // The same eight offsets inside the object, read every frame.
+    std::array<float2, 8> m_aDirectionOffsets{};
     AtlasInfo m_image;
     std::shared_ptr<ImageMap> m_pImageMap;
     std::map<int, int> m_mVariantCounts;
