@@ -3,6 +3,7 @@
 #include "util/Checks.h"
 #include "visual/Sprite.h"
 
+#include <array>
 #include <cmath>
 
 int g_viewRotation = 0;
@@ -62,13 +63,20 @@ float2 rotateScreenPoint(float2 p) {
         {3.1415927f, {1.f, 1.f}, {-1.f, -1.f}},
         {1.5707964f, {2.f, 0.5f}, {1.f, 0.f}},
     };
+    // Every object's screen point turns each frame: the cosines and sines are taken once.
+    static const std::array<float2, 4> cosSin = [] {
+        std::array<float2, 4> values;
+        for (size_t i = 0; i < 4; ++i) values[i] = {std::cos(turns[i].angle), std::sin(turns[i].angle)};
+        return values;
+    }();
     FATAL_CHECK(g_viewRotation >= 0 && g_viewRotation < 4, "false");
     const Turn& t = turns[g_viewRotation];
+    const float cosine = cosSin[size_t(g_viewRotation)].x, sine = cosSin[size_t(g_viewRotation)].y;
     const int2 c = rotateToView(getMapSize().half(), g_viewRotation);
     const float2 C{float((c.x - c.y) * 64), float(-(c.x + c.y) * 32)};
     const float dx = p.x - C.x, dy = p.y - C.y;
-    const float xr = (dx * std::cos(t.angle) - dy * std::sin(t.angle)) * t.scale.x;
-    const float yr = (dy * std::cos(t.angle) + dx * std::sin(t.angle)) * t.scale.y;
+    const float xr = (dx * cosine - dy * sine) * t.scale.x;
+    const float yr = (dy * cosine + dx * sine) * t.scale.y;
     return {xr + C.x - (t.offset.x - t.offset.y) * 64.f, yr + C.y + (t.offset.x + t.offset.y) * 32.f};
 }
 
