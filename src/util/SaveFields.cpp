@@ -1,6 +1,7 @@
 #include "util/SaveFields.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -9,16 +10,23 @@
 namespace savefields {
 
 std::string format(SaveFormat kind, double value) {
+    // The text of printf's "%d", "%u", "%.8g" and "%.17g" (which std::to_chars gives in the
+    // general form with a precision), without its format parsing and locale.
     char buffer[64];
+    std::to_chars_result written{buffer, std::errc()};
     switch (kind) {
-    case SaveFormat::Int: std::snprintf(buffer, sizeof buffer, "%d", int(value)); break;
-    case SaveFormat::Unsigned: std::snprintf(buffer, sizeof buffer, "%u", unsigned(value)); break;
-    case SaveFormat::Float: std::snprintf(buffer, sizeof buffer, "%.8g", double(float(value))); break;
-    case SaveFormat::Double: std::snprintf(buffer, sizeof buffer, "%.17g", value); break;
-    case SaveFormat::Flag: std::snprintf(buffer, sizeof buffer, "%d", value != 0.0 ? 1 : 0); break;
+    case SaveFormat::Int: written = std::to_chars(buffer, buffer + sizeof buffer, int(value)); break;
+    case SaveFormat::Unsigned: written = std::to_chars(buffer, buffer + sizeof buffer, unsigned(value)); break;
+    case SaveFormat::Float:
+        written = std::to_chars(buffer, buffer + sizeof buffer, double(float(value)), std::chars_format::general, 8);
+        break;
+    case SaveFormat::Double:
+        written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 17);
+        break;
+    case SaveFormat::Flag: written = std::to_chars(buffer, buffer + sizeof buffer, value != 0.0 ? 1 : 0); break;
     case SaveFormat::Text: return "";
     }
-    return buffer;
+    return std::string(buffer, written.ptr);
 }
 
 std::string range(SaveFormat kind, double min, double max) {

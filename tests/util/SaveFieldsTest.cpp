@@ -4,6 +4,12 @@
 #include <tinyxml2.h>
 
 #include <array>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -98,6 +104,38 @@ TEST(SaveFields, WriteEveryKindAsTinyxmlWritesItsType) {
     // The owner is written only while the record is open.
     record.open = false;
     EXPECT_EQ(saved(record).find("owner"), std::string::npos);
+}
+
+// Numbers are formatted without printf but to its very text: whole numbers at their limits,
+// and floats and doubles across their range, near powers of ten, ties and denormals.
+TEST(SaveFields, NumbersAreWrittenAsPrintfWritesThem) {
+    const auto printed = [](const char* pattern, auto value) {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, pattern, value);
+        return std::string(buffer);
+    };
+    using savefields::format;
+    for (const int v : {0, 1, -1, 7, -42, 1000000, INT32_MAX, INT32_MIN}) {
+        EXPECT_EQ(format(SaveFormat::Int, double(v)), printed("%d", v));
+        EXPECT_EQ(format(SaveFormat::Flag, double(v)), v != 0 ? "1" : "0");
+    }
+    for (const unsigned v : {0u, 1u, 4'000'000'000u, UINT32_MAX})
+        EXPECT_EQ(format(SaveFormat::Unsigned, double(v)), printed("%u", v));
+    std::vector<double> values = {0.0, -0.0, 0.1, 1e-5, 1e-4, 123456789.0, 1e16, 1e17, 0.5, 2.5, 1e300, 5e-324};
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 20000; ++i) {
+        const uint64_t bits = random();
+        double v;
+        std::memcpy(&v, &bits, sizeof v);
+        if (std::isfinite(v)) values.push_back(v);
+        values.push_back(std::ldexp(double(random() % 1000000) - 500000.0, int(random() % 80) - 40));
+    }
+    for (const double v : values) {
+        EXPECT_EQ(format(SaveFormat::Double, v), printed("%.17g", v)) << v;
+        if (std::isfinite(float(v))) {
+            EXPECT_EQ(format(SaveFormat::Float, v), printed("%.8g", double(float(v)))) << v;
+        }
+    }
 }
 
 TEST(SaveFields, LoadReadsBackWhatWasSaved) {
