@@ -6,6 +6,7 @@
 #include "visual/SubSprite.h"
 #include "visual/SubSpriteCatalog.h"
 
+#include <optional>
 #include <memory>
 
 namespace {
@@ -43,6 +44,8 @@ void SubSpriteComponent::setSubSprites(const SubSprites& subSprites, const std::
     for (auto& entry : m_mSubSprites)
         for (SubSprite* subSprite : entry.second) delete subSprite;
     m_mSubSprites = subSprites;
+    m_vRecords.clear();
+    for (const auto& entry : m_mSubSprites) m_vRecords.push_back(entry.second);
     if (!m_pCatalog) return;
     const std::string suffix = typeWord(typeName);
     for (auto& [name, records] : m_mSubSprites)
@@ -85,8 +88,8 @@ void SubSpriteComponent::setVisible(const std::string& name, bool visible) {
 void SubSpriteComponent::updateDepths(Object* object) {
     const int rd = object->getRotatedDirection();
     if (rd < 0 || rd > 3) return;
-    for (auto& entry : m_mSubSprites)
-        if (SubSprite* s = entry.second[size_t(rd)]) s->m_fDepth = s->m_fDepthOffset + object->getDepth();
+    for (const auto& records : m_vRecords)
+        if (SubSprite* s = records[size_t(rd)]) s->m_fDepth = s->m_fDepthOffset + object->getDepth();
 }
 
 std::shared_ptr<std::vector<Sprite*>> SubSpriteComponent::getSprites(Object* object) {
@@ -99,13 +102,15 @@ void SubSpriteComponent::appendSprites(Object* object, std::vector<Sprite*>& lis
     const int rd = object->getRotatedDirection();
     if (rd < 0 || rd > 3) return;
     const float2 shader = object->getShaderPair();
-    const float2 origin = rotateScreenPoint(object->getScreenPosition()) - footprintScreenOffset(object->getSize());
-    for (auto& entry : m_mSubSprites) {
-        SubSprite* s = entry.second[size_t(rd)];
+    // Worked out for the first sub-sprite shown: most objects show none.
+    std::optional<float2> origin;
+    for (const auto& records : m_vRecords) {
+        SubSprite* s = records[size_t(rd)];
         if (!s || !s->m_bVisible) continue;
         if (s->m_iLevel != -1 && s->m_iLevel != object->getLevel()) continue;
         if (s->m_iVariance != -1 && s->m_iVariance != object->getVariant()) continue;
-        s->m_vPosition = origin + s->m_vRelativePosition;
+        if (!origin) origin = rotateScreenPoint(object->getScreenPosition()) - footprintScreenOffset(object->getSize());
+        s->m_vPosition = *origin + s->m_vRelativePosition;
         s->m_fShaderValue = shader.x;
         s->m_fState = shader.y;
         s->m_fDepth = s->m_fDepthOffset + object->getDepth();

@@ -37,5 +37,7 @@ public:
 
 private:
     SubSprites m_mSubSprites;
+    // The records in the map's order, walked every frame without the map's nodes.
+    std::vector<std::array<SubSprite*, 4>> m_vRecords;
     SubSpriteCatalog* m_pCatalog;
 };

@@ -441,8 +441,7 @@ void ObjectManager::update(Camera* camera, float dayFraction) {
     m_pPathManager->getHighlighted().clear();
     // Last frame's draw list goes before the objects deleted since are freed.
     m_vSprites->clear();
-    m_vDrawList.clear();
-    m_vDrawOwners.clear();
+    m_vItems.clear();
     releaseDeleted();
     processCollapses();
     m_pMigrants->update(this, dayFraction);
@@ -478,10 +477,13 @@ void ObjectManager::update(Camera* camera, float dayFraction) {
         if (i + kAhead < pass.size()) pass[i + kAhead]->prefetchDrawingParts();
         Object* object = pass[i];
         if (!skipped(object) && object->updateScreenPosition(dayFraction, float2(minX, minY), float2(maxX, maxY))) {
-            const size_t first = m_vDrawList.size();
+            // The sort keys are taken while the object's sprites are at hand.
+            m_vDrawList.clear();
             collectSprites(object, m_vDrawList);
-            for (size_t k = first; k < m_vDrawList.size(); ++k)
-                m_vDrawOwners.emplace_back(object->getIndex(), int(k - first));
+            for (size_t k = 0; k < m_vDrawList.size(); ++k) {
+                Sprite* sprite = m_vDrawList[k];
+                m_vItems.push_back({sprite->m_fDepth, sprite->m_vPosition.y, object->getIndex(), int(k), sprite});
+            }
         }
     }
     endPass();
@@ -505,12 +507,6 @@ bool ObjectManager::drawsBefore(const DrawItem& a, const DrawItem& b) {
 }
 
 void ObjectManager::sortDrawList() {
-    m_vItems.resize(m_vDrawList.size());
-    for (size_t i = 0; i < m_vDrawList.size(); ++i) {
-        Sprite* sprite = m_vDrawList[i];
-        m_vItems[i] = {sprite->m_fDepth, sprite->m_vPosition.y, m_vDrawOwners[i].first, m_vDrawOwners[i].second,
-                       sprite};
-    }
     // An item collected at the same place as last frame with the same keys keeps its place
     // among the kept ones: the order is total, so they stay sorted and the rest merge in.
     const auto same = [](const DrawItem& a, const DrawItem& b) {

@@ -314,6 +314,7 @@ private:
 
     Inventory* m_pGlobalInventory;
     std::vector<Object*> m_vPass;
+    // One object's sprites as they are collected.
     std::vector<Sprite*> m_vDrawList;
     // A collected sprite with its sort keys, taken when the frame's sprites are all placed.
     struct DrawItem {
@@ -324,8 +325,6 @@ private:
         Sprite* sprite;
     };
     static bool drawsBefore(const DrawItem& a, const DrawItem& b);
-    // Per sprite of m_vDrawList: the object's index and the sprite's place among its own.
-    std::vector<std::pair<int, int>> m_vDrawOwners;
     // This frame's and last frame's items in the order collected, where each stands in the
     // sorted list, and the sorted list itself.
     std::vector<DrawItem> m_vItems;
