@@ -87,8 +87,8 @@ void Commerce::dailyUpdate() {
         if (m_pInventorySystem->wantsMore(i)) requestResource(i);
         const bool sendsAway = filter && size_t(i) < filter->m_vElements.size() &&
                                filter->m_vElements[size_t(i)].m_iType == FilterMode::Empty;
-        if (sendsAway && m_pInventorySystem->getStock().getQuantity(i) - m_pInventorySystem->getReserved().getQuantity(i) >
-                             0.f)
+        if (sendsAway &&
+            m_pInventorySystem->getStock().getQuantity(i) - m_pInventorySystem->getReserved().getQuantity(i) > 0.f)
             sendOutResource(i);
     }
     if (isDepartureDay()) sendCaravan();
@@ -132,11 +132,13 @@ void Commerce::onRemoved(int argument) {
 }
 
 BuildingWindowInfo Commerce::fillInfoPanel() {
-    const char* separator = "[colour='FFFFFFFF'][padding='l:0 t:5 r:0 b:5'][image = 'GuiButton/BuildingWindow_Separation']";
-    std::string text = "[vert-alignment='centre'][font='QRNVelmeRegular-14'][colour='FF887968'][padding='l:0 t:0 r:0 "
-                       "b:0']" +
-                       getText("globals", "employees") + " [font='QRNVelmeRegular-14']" + std::to_string(m_iWorkers) +
-                       "/" + std::to_string(getNbWorkers()) + "\n";
+    const char* separator =
+        "[colour='FFFFFFFF'][padding='l:0 t:5 r:0 b:5'][image = 'GuiButton/BuildingWindow_Separation']";
+    std::string text =
+        "[vert-alignment='centre'][font='QRNVelmeRegular-14'][colour='FF887968'][padding='l:0 t:0 r:0 "
+        "b:0']" +
+        getText("globals", "employees") + " [font='QRNVelmeRegular-14']" + std::to_string(m_iWorkers) + "/" +
+        std::to_string(getNbWorkers()) + "\n";
     text += std::string(separator) + "\n";
     text += "[vert-alignment='centre'][font='QRNVelmeRegular-12'][colour='FF887968'][padding='l:0 t:0 r:0 b:0']" +
             getText("description", m_sTypeName) + "\n" + separator + "\n";

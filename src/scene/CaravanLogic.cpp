@@ -12,8 +12,7 @@ CaravanLogic::CaravanLogic(int from, int dir, int daysLeft, float cost, const In
 CaravanLogic::~CaravanLogic() = default;
 
 CaravanLogic::CaravanLogic(const CaravanLogic& other)
-    : from(other.from), dir(other.dir), daysLeft(other.daysLeft), cost(other.cost),
-      m_pCargo(other.m_pCargo->clone()) {}
+    : from(other.from), dir(other.dir), daysLeft(other.daysLeft), cost(other.cost), m_pCargo(other.m_pCargo->clone()) {}
 
 CaravanLogic& CaravanLogic::operator=(const CaravanLogic& other) {
     if (this == &other) return *this;
@@ -37,8 +36,9 @@ float CaravanLogic::totalQuantity() const {
 const SaveFields<CaravanLogic>& CaravanLogic::saveFields() {
     using F = SaveFields<CaravanLogic>;
     static const F fields("caravan", "A caravan's journey and its goods.", [](F& f) {
-        f.number("from", &CaravanLogic::from, -1, F::kAny, "a city index, -1 for the player's city")
-            .number("dir", &CaravanLogic::dir, -1, F::kAny, "a city index, -1 for the player's city")
+        f.number("from", &CaravanLogic::from, -F::kAny, F::kAny,
+                 "a city index, -1 for the player's city; a caravan between cities the world does not have is left out")
+            .number("dir", &CaravanLogic::dir, -F::kAny, F::kAny, "a city index, -1 for the player's city")
             .number("daysLeft", &CaravanLogic::daysLeft, F::kAny * -1, F::kAny, "days still to travel")
             .number("cost", &CaravanLogic::cost, F::kAny * -1, F::kAny, "what the goods cost or earn")
             .part(

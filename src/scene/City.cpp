@@ -69,8 +69,8 @@ void City::planSeason(int seasonsLeft, std::array<Inventory*, 2> cargo, std::arr
         q = std::min(q, g_maxToSend);
         v[1] += q;
         cargo[size_t(order.dir)]->addSlot(resource, q, q);
-        totals[size_t(order.dir)] += m_modifier.getFactor(resource, order.dir) *
-                                     basePrices.get(resource, order.dir) * q / 100.f;
+        totals[size_t(order.dir)] +=
+            m_modifier.getFactor(resource, order.dir) * basePrices.get(resource, order.dir) * q / 100.f;
         if (history) history->addToResourceSeries(q, Historic_TradeDispatched, resource);
     }
 }

@@ -57,9 +57,10 @@ void loadRows(Price& price, tinyxml2::XMLElement* element) {
 const SaveFields<Price>& Price::saveFields() {
     using F = SaveFields<Price>;
     static const F fields("price", "A price table: one row per resource type, in resource order.", [](F& f) {
-        f.part("priceEl", "one per resource type: `import` and `export` (floats ≥ 0), the two columns; `type` (1) "
-                          "and `value` (the export column) as older saves held one column; rows beyond the "
-                          "resource list are ignored",
+        f.part("priceEl",
+               "one per resource type: `import` and `export` (floats ≥ 0), the two columns; `type` (1) "
+               "and `value` (the export column) as older saves held one column; rows beyond the "
+               "resource list are ignored",
                &saveRows, &loadRows);
     });
     return fields;

@@ -228,10 +228,13 @@ const SaveFields<World>& World::saveFields() {
                                       << caravan.dir << ", which the world does not have: it is left out." << std::endl;
                         }
                     })
+                // Read back too: prices the script changed during play stay as they were.
                 .part(
-                    "price", "the base prices (see `<price>`); written for reference, the script sets them anew",
+                    "price", "the base prices (see `<price>`)",
                     [](World& w, tinyxml2::XMLElement* e) { w.m_basePrices.save(*e->GetDocument(), e); },
-                    [](World&, tinyxml2::XMLElement*) {});
+                    [](World& w, tinyxml2::XMLElement* e) {
+                        w.m_basePrices.load(*e->GetDocument(), e->FirstChildElement("price"));
+                    });
         });
     return fields;
 }

@@ -69,8 +69,9 @@ int addCity(bool active, int zone, int distance, std::string name, LuaRef import
 
 void registerWorldApi(lua_State* L) {
     registerLuaFunction(L, "C_AddCity", &addCity);
-    registerLuaFunction(L, "C_SetWorldPriceGeneral",
-                        [](LuaRef prices) { world("C_SetWorldPriceGeneral").setBasePrices(priceFromLuaTable(prices)); });
+    registerLuaFunction(L, "C_SetWorldPriceGeneral", [](LuaRef prices) {
+        world("C_SetWorldPriceGeneral").setBasePrices(priceFromLuaTable(prices));
+    });
     registerLuaFunction(L, "C_SetWorldPrice", [](int resource, int column, float value) {
         world("C_SetWorldPrice").getBasePrices().set(resource, column, value);
     });
@@ -100,7 +101,8 @@ void registerWorldApi(lua_State* L) {
     });
     registerLuaFunction(L, "C_SetCityRes", [](int city, int resource, int dir, float quantity) {
         City* c = cityAt("C_SetCityRes", city);
-        if (!c || resource < 0 || size_t(resource) >= g_resourceNames.size() || (dir != TradeImport && dir != TradeExport))
+        if (!c || resource < 0 || size_t(resource) >= g_resourceNames.size() ||
+            (dir != TradeImport && dir != TradeExport))
             return;
         c->setResourceTrade(resource, dir, quantity);
     });

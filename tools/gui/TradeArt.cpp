@@ -40,12 +40,13 @@ Canvas cityDivider() {
 // A patron in a round frame: a top hat and a coat, the face tinted per patron.
 Canvas patron(int size, int k) {
     const Colour coats[6] = {Colour(0.25f, 0.2f, 0.35f), Colour(0.3f, 0.15f, 0.12f), Colour(0.15f, 0.3f, 0.22f),
-                             Colour(0.35f, 0.3f, 0.15f), Colour(0.2f, 0.22f, 0.3f), Colour(0.4f, 0.2f, 0.3f)};
+                             Colour(0.35f, 0.3f, 0.15f), Colour(0.2f, 0.22f, 0.3f),  Colour(0.4f, 0.2f, 0.3f)};
     const float s = float(size) / 64.f;
     Canvas c = medallion(size, Colour(0.55f, 0.45f, 0.35f));
     const Colour coat = coats[k % 6];
     c.fillEllipse({32.f * s, 60.f * s}, 22.f * s, 16.f * s, coat);
-    c.fillEllipse({32.f * s, 34.f * s}, 10.f * s, 12.f * s, Colour(0.93f, 0.78f, 0.64f).scaled(0.9f + 0.04f * float(k)));
+    c.fillEllipse({32.f * s, 34.f * s}, 10.f * s, 12.f * s,
+                  Colour(0.93f, 0.78f, 0.64f).scaled(0.9f + 0.04f * float(k)));
     c.fillRect(int(20.f * s), int(20.f * s), int(24.f * s), int(3.f * s), Colour(0.08f, 0.07f, 0.07f));
     c.fillRect(int(24.f * s), int(6.f * s), int(16.f * s), int(15.f * s), Colour(0.1f, 0.09f, 0.09f));
     if (k % 2 == 0) c.fillRect(int(26.f * s), int(40.f * s), int(12.f * s), int(3.f * s), Colour(0.35f, 0.25f, 0.18f));
@@ -82,9 +83,12 @@ Canvas regionMap(int region) {
     const int seed = 11 + region * 7;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const float n = smoothNoise(float(x), float(y), 90.f, seed) * 0.7f + smoothNoise(float(x), float(y), 25.f, seed + 1) * 0.3f;
+            const float n = smoothNoise(float(x), float(y), 90.f, seed) * 0.7f +
+                            smoothNoise(float(x), float(y), 25.f, seed + 1) * 0.3f;
             // The sea lies on a different side of each region.
-            const float side = region == 0 ? float(x) / float(w) : region == 1 ? float(y) / float(h) : 1.f - float(x) / float(w);
+            const float side = region == 0   ? float(x) / float(w)
+                               : region == 1 ? float(y) / float(h)
+                                             : 1.f - float(x) / float(w);
             const bool sea = n * 0.6f + side * 0.7f < 0.42f;
             Colour col = sea ? Colour(0.45f, 0.55f, 0.58f) : Colour(0.86f, 0.78f, 0.6f);
             if (!sea && n > 0.62f) col = Colour(0.7f, 0.66f, 0.48f); // hills

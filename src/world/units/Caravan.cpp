@@ -53,7 +53,8 @@ void Caravan::onAddedToMap(bool loading) {
         if (isArriving()) {
             if (Object* post = firstTradingPost()) {
                 const auto* descriptor = dynamic_cast<const GlobalCommerce*>(post->getDescriptor());
-                planPathTo(kFlightLevel, true, post->getPosition() - (descriptor ? descriptor->posArrived : int2(0, 0)));
+                planPathTo(kFlightLevel, true,
+                           post->getPosition() - (descriptor ? descriptor->posArrived : int2(0, 0)));
             }
         } else {
             if (m_sTypeName != "Unit_CaravanExport") {
@@ -61,9 +62,9 @@ void Caravan::onAddedToMap(bool loading) {
                 return;
             }
             setState("TakeOff", "RunningOnce");
-            const int2 border =
-                g_objectManager && g_objectManager->getZoneManager() ? g_objectManager->getZoneManager()->pickSpawnTiles()
-                                                                     : int2(-1, -1);
+            const int2 border = g_objectManager && g_objectManager->getZoneManager()
+                                    ? g_objectManager->getZoneManager()->pickSpawnTiles()
+                                    : int2(-1, -1);
             if (border.x >= 0) planPathTo(kFlightLevel, true, border);
         }
         if (!hasPath()) abandon();
