@@ -218,11 +218,13 @@ TEST_F(TradingCity, TheWorldsSaveKeepsCaravansOrdersPricesAndRoads) {
     EXPECT_EQ(back.getLeftOutOnLoad(), 0);
 
     // A hostile save: caravans between unknown cities and an order of an unknown resource.
-    tinyxml2::XMLElement* xWorld = saved.FirstChildElement("game")->FirstChildElement("scene")->FirstChildElement("world");
+    tinyxml2::XMLElement* xWorld =
+        saved.FirstChildElement("game")->FirstChildElement("scene")->FirstChildElement("world");
     tinyxml2::XMLElement* xCaravan = xWorld->FirstChildElement("caravan");
     xCaravan->SetAttribute("from", 57);
     xCaravan->NextSiblingElement("caravan")->SetAttribute("dir", -1);
-    xWorld->FirstChildElement("city")->NextSiblingElement("city")->FirstChildElement("res")->SetAttribute("resType", 999);
+    xWorld->FirstChildElement("city")->NextSiblingElement("city")->FirstChildElement("res")->SetAttribute("resType",
+                                                                                                          999);
     testing::internal::CaptureStderr();
     city.reload(saved);
     const std::string err = testing::internal::GetCapturedStderr();

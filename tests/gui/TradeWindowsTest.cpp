@@ -11,6 +11,8 @@
 #include "inventory/Inventory.h"
 #include "scene/MoneyManager.h"
 #include "scene/World.h"
+#include "world/units/Caravan.h"
+#include "inventory/InventorySystem.h"
 
 #include <lua.hpp>
 
@@ -40,9 +42,7 @@ protected:
         click(centre(w));
         draw();
     }
-    CEGUI::Window* row(const std::string& name) {
-        return commerce().findChild(std::string(Paths::List) + "/" + name);
-    }
+    CEGUI::Window* row(const std::string& name) { return commerce().findChild(std::string(Paths::List) + "/" + name); }
     std::string rowText(const std::string& name, const std::string& child) {
         CEGUI::Window* r = row(name);
         return r ? std::string(r->getChild(child)->getText().c_str()) : "<no row " + name + ">";
@@ -79,7 +79,7 @@ TEST_F(TradeWindows, TheTradingPostWindowStepsOrdersAndLosesWhatTheScriptBans) {
     EXPECT_TRUE(row(coalRow)->isVisible());
     EXPECT_TRUE(row(CommerceBuildingWindow::rowName(kLumenport, 11, 0))->isVisible());
     EXPECT_FALSE(row(CommerceBuildingWindow::rowName(kRustmoor, 19, 0))->isVisible()) << "Rustmoor's road is closed";
-    EXPECT_EQ(rowText(coalRow, "Text_ImportYear"), "[colour = 'FFAA9987']0[colour = 'FF38332E']/400");
+    EXPECT_EQ(rowText(coalRow, "Text_ImportYear"), "[colour = 'FFAA9987']0[colour = 'FF887968']/400");
     // The price shown is the one the city's caravans charge.
     const int price = int(world().getCityPrice(kCoalhaven, kCoal, 0));
     EXPECT_NE(rowText(coalRow, "Text_Price").find("]" + std::to_string(price) + " "), std::string::npos);
@@ -111,8 +111,9 @@ TEST_F(TradeWindows, TheTradingPostWindowStepsOrdersAndLosesWhatTheScriptBans) {
     EXPECT_EQ(row(coalRow), nullptr);
     EXPECT_TRUE(row(CommerceBuildingWindow::rowName(kCoalhaven, kBread, 0))->isVisible());
     // A city the script adds during play gets its header, its table and its rows.
-    runScript("local i = C_AddCity(true, 0, 10, 'Foggybridge', {}, {}, {}) C_SetCityRoadOpening(i, true)"
-              "C_SetCityRes(i, 6, 0, 100)");
+    runScript(
+        "local i = C_AddCity(true, 0, 10, 'Foggybridge', {}, {}, {}) C_SetCityRoadOpening(i, true)"
+        "C_SetCityRes(i, 6, 0, 100)");
     CEGUI::Window* header = row("CityName_Foggybridge");
     ASSERT_NE(header, nullptr);
     EXPECT_TRUE(header->isVisible());
@@ -181,6 +182,33 @@ TEST_F(TradeWindows, TheWorldMapOpensARoadForItsPriceAndShowsTheCaravans) {
     EXPECT_FALSE(map().isVisible());
     EXPECT_TRUE(gui->getWindow("BotBar")->isVisible());
     EXPECT_FALSE(scene()->getTimeManager()->isPaused());
+}
+
+// On the map, with their animations: an import caravan flies from the border to the trading
+// post, lands and unloads; an export caravan takes off at the post and hands its journey to
+// the world at the border.
+TEST_F(TradeWindows, CaravansFlyBetweenTheBorderAndTheTradingPost) {
+    const int2 at = placeTradingPost();
+    ASSERT_FALSE(HasFatalFailure());
+    Object* post = objects().getTile(at.x, at.y)->getObject();
+    Inventory goods;
+    goods.addSlot(kCoal, 100.f, 100.f);
+    ASSERT_TRUE(world().addCaravan(CaravanLogic(kCoalhaven, -1, 1, 160.f, goods)));
+    world().getCity(kLumenport)->setRiskAttack(0.f);
+    auto* leaving = dynamic_cast<Caravan*>(objects().createObject(-1, "Unit_CaravanExport", at, int2(1, 1)));
+    ASSERT_NE(leaving, nullptr);
+    leaving->setCargo(CaravanLogic(-1, kLumenport, 30, 90.f, goods));
+    leaving->onAddedToMap(false);
+    EXPECT_EQ(leaving->getState(), "TakeOff");
+    bool handedOn = false;
+    for (int day = 0; day < 60 && !handedOn; ++day) {
+        playDays(1);
+        for (const CaravanLogic& caravan : world().getCaravans()) handedOn |= caravan.dir == kLumenport;
+    }
+    EXPECT_TRUE(handedOn);
+    for (int day = 0; day < 60 && post->getInventorySystem()->getStock().getQuantity(kCoal) == 0.f; ++day) playDays(1);
+    EXPECT_EQ(post->getInventorySystem()->getStock().getQuantity(kCoal), 100.f);
+    EXPECT_TRUE(objects().objectsOfType("Unit_CaravanImport").empty());
 }
 
 // A save whose caravans name cities the world does not have loads without them, and the

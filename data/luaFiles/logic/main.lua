@@ -333,6 +333,9 @@ objConstants.Unit_GetterUtensil.inventory = { { RES.Utensils }, { 400 }, false }
 for _, typeName in ipairs({ "Unit_GetterFood", "Unit_GetterOther", "Unit_GetterUtensil" }) do
     objConstants[typeName].timeMax = 10
 end
+-- Caravans fly straight over the land, far faster than a walker.
+objConstants.Unit_CaravanImport.speed = 15
+objConstants.Unit_CaravanExport.speed = 15
 -- A follower walks over roads and open ground.
 objConstants.Unit_Follower.blocker = 3
 -- A family moves with its migrant.
@@ -826,8 +829,8 @@ texts.English = {
         DistributionEmpty = "Distribution: this overlay has nothing to show.",
     },
     commerce = {
-        import = "Import", export = "Export", importedPerYear = "Imported / year",
-        exportedPerYear = "Exported / year", buyOrder = "Yearly purchase", sellOrder = "Yearly sale",
+        import = "Import", export = "Export", importedPerYear = "Imported",
+        exportedPerYear = "Exported", buyOrder = "Yearly purchase", sellOrder = "Yearly sale",
         price = "Price", resources = "Goods", importUpTo = "Buy up to", exportUpTo = "Sell up to",
         noTradeRoad = "No open trade road: open one on the world map.",
         roadOpened = "Trade road open", roadClosed = "Open the trade road:",
@@ -1089,8 +1092,8 @@ texts.French = {
         DistributionEmpty = "Distribution : ce filtre n'a rien à montrer.",
     },
     commerce = {
-        import = "Importer", export = "Exporter", importedPerYear = "Importé / an",
-        exportedPerYear = "Exporté / an", buyOrder = "Achat annuel", sellOrder = "Vente annuelle",
+        import = "Importer", export = "Exporter", importedPerYear = "Importé",
+        exportedPerYear = "Exporté", buyOrder = "Achat annuel", sellOrder = "Vente annuelle",
         price = "Prix", resources = "Marchandises", importUpTo = "Acheter jusqu'à", exportUpTo = "Vendre jusqu'à",
         noTradeRoad = "Aucune route commerciale ouverte : ouvrez-en une sur la carte du monde.",
         roadOpened = "Route commerciale ouverte", roadClosed = "Ouvrir la route commerciale :",
@@ -1208,6 +1211,7 @@ for language, t in pairs({
             Building_Granary = "Keeps the city's food and hands it to the markets.",
             Building_Warehouse = "Keeps the city's goods and raw materials.",
             Building_Market = "Fetches food and goods from the stores; its seller brings them to the houses.",
+            Building_Commerce = "Trades with the foreign cities whose roads are open: it gathers the goods you sell and receives the caravans that bring what you buy.",
             Building_Windmill = "Grinds wheat into flour for the bakeries.",
             Building_Well = "Its water carrier brings water to the houses.",
             Building_Maintenance = "Its architect keeps the buildings from falling apart.",
@@ -1219,6 +1223,7 @@ for language, t in pairs({
             Building_Granary = "\"A full granary is a quiet city.\"",
             Building_Warehouse = "\"Everything has its shelf.\"",
             Building_Market = "\"Fresh this morning!\"",
+            Building_Commerce = "\"Coal from the coast, silk from the south: sign here.\"",
             Building_Windmill = "\"The wheel turns, the flour falls.\"",
             Building_Well = "\"Deep and cold.\"",
             Building_Maintenance = "\"A stitch in time.\"",
@@ -1250,6 +1255,7 @@ for language, t in pairs({
             Building_Granary = "Garde la nourriture de la ville et la remet aux marchés.",
             Building_Warehouse = "Garde les marchandises et les matières premières de la ville.",
             Building_Market = "Va chercher vivres et marchandises aux entrepôts ; son vendeur les porte aux maisons.",
+            Building_Commerce = "Commerce avec les villes étrangères dont la route est ouverte : il rassemble ce que vous vendez et reçoit les caravanes de ce que vous achetez.",
             Building_Windmill = "Moud le blé en farine pour les boulangeries.",
             Building_Well = "Son porteur d'eau apporte l'eau aux maisons.",
             Building_Maintenance = "Son architecte empêche les bâtiments de tomber en ruine.",
@@ -1261,6 +1267,7 @@ for language, t in pairs({
             Building_Granary = "« Grenier plein, ville tranquille. »",
             Building_Warehouse = "« Chaque chose a son étagère. »",
             Building_Market = "« Tout frais de ce matin ! »",
+            Building_Commerce = "« Du charbon de la côte, de la soie du sud : signez ici. »",
             Building_Windmill = "« La roue tourne, la farine tombe. »",
             Building_Well = "« Profond et froid. »",
             Building_Maintenance = "« Un point à temps en vaut cent. »",

@@ -314,7 +314,7 @@ void CommerceBuildingWindow::fillRow(CEGUI::Window* row, int resource, int city,
     const int price = w ? int(w->getCityPrice(city, resource, dir)) : 0;
     setText(row, "Text_Price",
             "[vert-alignment='centre'][colour = 'FFC58027'][font = 'QRNVelmeItalic-14']" + std::to_string(price) +
-                " [colour = 'FFFFFFFF'][image = 'GuiButton/moneyBuilding'][colour = 'FF38332E'] /100");
+                " [colour = 'FFFFFFFF'][image = 'GuiButton/moneyBuilding'][colour = 'FF887968'] /100");
     setText(row, "Text_BuyOrder/Text_Quantity", std::to_string(int(order.values[2])));
     if (subscribe)
         for (const char* button : {"Text_BuyOrder/Button_Minus", "Text_BuyOrder/Button_Plus"})
@@ -325,7 +325,7 @@ void CommerceBuildingWindow::fillRow(CEGUI::Window* row, int resource, int city,
             "[vert-alignment='centre']" + getText("commerce", dir == 0 ? "importUpTo" : "exportUpTo") +
                 "  [window = 'Button_Minus'] [window = 'Text_Quantity'] [window = 'Button_Plus']");
     setText(row, "Text_ImportYear",
-            "[colour = 'FFAA9987']" + std::to_string(int(order.values[3])) + "[colour = 'FF38332E']/" +
+            "[colour = 'FFAA9987']" + std::to_string(int(order.values[3])) + "[colour = 'FF887968']/" +
                 std::to_string(int(order.values[0])));
 }
 
