@@ -157,7 +157,9 @@ TEST_F(TradingCity, CaravansAreRobbedPerTheirCitysRisk) {
         EXPECT_EQ(out.find("A caravan was robbed...\n") != std::string::npos, c.robbed);
         EXPECT_EQ(stillOnItsWay, !c.robbed);
         EXPECT_EQ(out.find("A caravan arrived in your city") == std::string::npos, c.robbed);
-        if (c.robbed) EXPECT_EQ(city.scene().getMoneyManager()->money, treasury);
+        if (c.robbed) {
+            EXPECT_EQ(city.scene().getMoneyManager()->money, treasury);
+        }
         EXPECT_TRUE(world().getCaravans().empty());
     }
 }

@@ -1,5 +1,6 @@
 // The script's world functions on the sandbox's world: cities made and steered, prices read
 // from script tables, orders set, changed and banned.
+#include "ScriptTestSupport.h"
 #include "app/Game.h"
 #include "scene/Scene.h"
 #include "scene/World.h"
@@ -7,7 +8,6 @@
 #include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
-#include <lua.hpp>
 
 #include <string>
 
@@ -25,20 +25,9 @@ protected:
         L = harness.game().getLuaManager()->getState();
     }
     World& world() { return *harness.game().getScene()->getWorld(); }
-    std::string errorOf(const std::string& code) {
-        if (luaL_dostring(L, code.c_str()) == 0) return "";
-        std::string error = lua_tostring(L, -1);
-        lua_pop(L, 1);
-        return error;
-    }
+    std::string errorOf(const std::string& code) { return scriptErrorOf(L, code); }
     void run(const std::string& code) { ASSERT_EQ(errorOf(code), "") << code; }
-    double number(const std::string& expression) {
-        run("__result = " + expression);
-        lua_getglobal(L, "__result");
-        const double value = lua_tonumber(L, -1);
-        lua_pop(L, 1);
-        return value;
-    }
+    double number(const std::string& expression) { return scriptEval(L, expression).toDouble(); }
 
     GameHarness harness;
     lua_State* L = nullptr;
@@ -72,10 +61,7 @@ TEST_F(WorldApi, CitiesAreMadeAndSteeredByIndexAndUnknownIndicesChangeNothing) {
     EXPECT_EQ(city.getCostToOpen(), 900);
     EXPECT_EQ(number("C_IsCommercialRoad(4) and 1 or 0"), 1);
     EXPECT_EQ(number("C_IsCommercialRoad(99) and 1 or 0"), 0);
-    run("__name = C_GetCityName(4) .. '|' .. C_GetCityName(-1)");
-    lua_getglobal(L, "__name");
-    EXPECT_STREQ(lua_tostring(L, -1), "Foggybridge|");
-    lua_pop(L, 1);
+    EXPECT_EQ(scriptEval(L, "C_GetCityName(4) .. '|' .. C_GetCityName(-1)").toString(), "Foggybridge|");
 
     // The attitude indexes five ratios: kept within them at both ends.
     struct Attitude {

@@ -23,16 +23,8 @@ const char* const kHeaderPrefix = "CityName_";
 const char* const kTablePrefix = "ResourcesTable_";
 const char* const kNoSponsor = "  [colour = 'FFFFFFFF'][image = 'GuiButton2/commerce_portraitnone']";
 
-std::string resourceName(int resource) {
-    return resource >= 0 && size_t(resource) < g_resourceNames.size() ? g_resourceNames[size_t(resource)] : "";
-}
-
-CEGUI::Window* childOf(CEGUI::Window* parent, const std::string& path) {
-    return parent && parent->isChild(path) ? parent->getChild(path) : nullptr;
-}
-
 void setText(CEGUI::Window* parent, const std::string& path, const std::string& text) {
-    if (CEGUI::Window* w = childOf(parent, path)) w->setText(toGui(text));
+    if (CEGUI::Window* w = childAt(parent, path)) w->setText(toGui(text));
 }
 } // namespace
 
@@ -57,7 +49,7 @@ std::vector<std::string> CommerceBuildingWindow::requiredChildren() const {
 }
 
 std::string CommerceBuildingWindow::rowName(int city, int resource, int dir) {
-    return "Resources_" + std::to_string(city) + "_" + resourceName(resource) + (dir != 0 ? "_Export" : "_Import");
+    return "Resources_" + std::to_string(city) + "_" + resourceNameOf(resource) + (dir != 0 ? "_Export" : "_Import");
 }
 
 void CommerceBuildingWindow::init(const std::string& layout) {
@@ -102,19 +94,9 @@ void CommerceBuildingWindow::openForObject(float2 point, Object* object) {
 }
 
 void CommerceBuildingWindow::update() {
+    BuildingWindow::update();
+    // Still showing the trading post: its orders are shown anew.
     if (!m_pRoot || !m_pRoot->isVisible() || isFadeOutRunning()) return;
-    Object* object = g_objectManager ? g_objectManager->getObjectByIndex(m_iObjectIndex) : nullptr;
-    if (!object) {
-        fadeOutAndRelease();
-        return;
-    }
-    const BuildingWindowInfo panel = object->fillInfoPanel();
-    const std::vector<std::string> info = panel ? *panel : std::vector<std::string>();
-    if (infoEntry(info, 0) != m_sTypeName) {
-        fadeOutAndRelease();
-        return;
-    }
-    fillFromInfo(info);
     hideResourceRows();
     refreshCurrentTab();
 }
@@ -166,7 +148,7 @@ void CommerceBuildingWindow::hideResourceRows() {
 // The list's windows.
 
 CEGUI::Window* CommerceBuildingWindow::listChild(const std::string& name) const {
-    return childOf(findChild(ChildPaths::List), name);
+    return childAt(findChild(ChildPaths::List), name);
 }
 
 CEGUI::Window* CommerceBuildingWindow::ensureClone(const std::string& prototype, const std::string& name,
@@ -174,8 +156,8 @@ CEGUI::Window* CommerceBuildingWindow::ensureClone(const std::string& prototype,
     if (created) *created = false;
     CEGUI::Window* list = findChild(ChildPaths::List);
     if (!list) return nullptr;
-    if (CEGUI::Window* existing = childOf(list, name)) return existing;
-    CEGUI::Window* source = childOf(list, prototype);
+    if (CEGUI::Window* existing = childAt(list, name)) return existing;
+    CEGUI::Window* source = childAt(list, prototype);
     if (!source) return nullptr;
     CEGUI::Window* clone = source->clone(true);
     clone->setName(name);
@@ -302,8 +284,8 @@ void CommerceBuildingWindow::fillTab(int d) {
 
 void CommerceBuildingWindow::fillRow(CEGUI::Window* row, int resource, int city, const TradeOrder& order, int dir,
                                      bool subscribe) {
-    const std::string name = resourceName(resource);
-    if (CEGUI::Window* icon = childOf(row, "Image_Ressource")) {
+    const std::string name = resourceNameOf(resource);
+    if (CEGUI::Window* icon = childAt(row, "Image_Ressource")) {
         const std::string image = "GuiButton/BuildingWindow_" + name;
         if (isKnownImage(image)) icon->setProperty("Image", image);
         icon->setTooltipText(toGui("[colour ='FF887968']" + getText("ressources", name)));
@@ -318,7 +300,7 @@ void CommerceBuildingWindow::fillRow(CEGUI::Window* row, int resource, int city,
     setText(row, "Text_BuyOrder/Text_Quantity", std::to_string(int(order.values[2])));
     if (subscribe)
         for (const char* button : {"Text_BuyOrder/Button_Minus", "Text_BuyOrder/Button_Plus"})
-            if (CEGUI::Window* b = childOf(row, button))
+            if (CEGUI::Window* b = childAt(row, button))
                 b->subscribeEvent(CEGUI::Window::EventMouseButtonDown,
                                   CEGUI::Event::Subscriber(&CommerceBuildingWindow::onButtonClicked, this));
     setText(row, "Text_BuyOrder",

@@ -23,14 +23,6 @@ const char* const kPlainName = "FF5D4D3C";
 const char* const kSelectedName = "FF9F3C3E";
 const char* const kMarkerName = "Decoration_RubanCityName/Text_CityName";
 
-std::string resourceName(int resource) {
-    return resource >= 0 && size_t(resource) < g_resourceNames.size() ? g_resourceNames[size_t(resource)] : "";
-}
-
-CEGUI::Window* childOf(CEGUI::Window* parent, const std::string& path) {
-    return parent && parent->isChild(path) ? parent->getChild(path) : nullptr;
-}
-
 void setProperty(CEGUI::Window* w, const char* name, const std::string& value) {
     if (w && w->isPropertyPresent(name)) w->setProperty(name, toGui(value));
 }
@@ -93,13 +85,13 @@ CEGUI::Window* TradeWindowManager::markerOf(const std::string& cityName) const {
     const World* w = world();
     if (!w || w->getArea() == -1) return nullptr;
     CEGUI::Window* map = findChild(std::string(ChildPaths::Maps) + "/Map_" + std::to_string(w->getArea()));
-    return childOf(map, "City_" + cityName);
+    return childAt(map, "City_" + cityName);
 }
 
 void TradeWindowManager::highlight(CEGUI::Window* marker, bool on) {
     if (!marker) return;
-    setProperty(childOf(marker, kMarkerName), "DisabledTextColour", on ? kSelectedName : kPlainName);
-    if (CEGUI::Window* arrow = childOf(marker, "Decoration_Arrow")) arrow->setVisible(on);
+    setProperty(childAt(marker, kMarkerName), "DisabledTextColour", on ? kSelectedName : kPlainName);
+    if (CEGUI::Window* arrow = childAt(marker, "Decoration_Arrow")) arrow->setVisible(on);
     marker->setEnabled(!on);
 }
 
@@ -108,8 +100,8 @@ void TradeWindowManager::reset() {
     m_pHighlighted = nullptr;
     for (CEGUI::Window* marker : markers()) {
         marker->setEnabled(true);
-        if (CEGUI::Window* arrow = childOf(marker, "Decoration_Arrow")) arrow->hide();
-        setProperty(childOf(marker, kMarkerName), "DisabledTextColour", kPlainName);
+        if (CEGUI::Window* arrow = childAt(marker, "Decoration_Arrow")) arrow->hide();
+        setProperty(childAt(marker, kMarkerName), "DisabledTextColour", kPlainName);
     }
 }
 
@@ -138,7 +130,7 @@ CEGUI::Window* TradeWindowManager::addEntry(const std::string& list, const std::
                                             const std::string& name, std::string& listText,
                                             std::vector<CEGUI::Window*>& entries) {
     CEGUI::Window* container = findChild(list);
-    CEGUI::Window* source = childOf(container, prototype);
+    CEGUI::Window* source = childAt(container, prototype);
     if (!source) return nullptr;
     CEGUI::Window* clone = source->clone(true);
     clone->setName(name);
@@ -172,9 +164,9 @@ void TradeWindowManager::refresh() {
         for (const Slot* slot : caravan.cargo().getSlots())
             cargo += "[vert-alignment='bottom'][colour = 'FF887968']" + std::to_string(int(slot->m_fQty)) +
                      " [vert-alignment='centre'][colour = 'FFFFFFFF'][image = 'GuiButton/BuildingWindow_" +
-                     resourceName(slot->m_iType) + "']";
-        if (CEGUI::Window* res = childOf(entry, "Text_Res")) res->setText(toGui(cargo));
-        if (CEGUI::Window* name = childOf(entry, "Image_CityName/Text_CityName"))
+                     resourceNameOf(slot->m_iType) + "']";
+        if (CEGUI::Window* res = childAt(entry, "Text_Res")) res->setText(toGui(cargo));
+        if (CEGUI::Window* name = childAt(entry, "Image_CityName/Text_CityName"))
             name->setText(toGui(getText("world", w->getCityName(toPlayer ? caravan.from : caravan.dir))));
     }
     setChildText(exportText, ChildPaths::ExportList);
@@ -184,20 +176,20 @@ void TradeWindowManager::refresh() {
     if (maps)
         for (size_t i = 0; i < maps->getChildCount(); ++i)
             if (!maps->getChildAtIdx(i)->isAutoWindow()) maps->getChildAtIdx(i)->hide();
-    CEGUI::Window* shown = w && w->getArea() != -1 ? childOf(maps, "Map_" + std::to_string(w->getArea())) : nullptr;
+    CEGUI::Window* shown = w && w->getArea() != -1 ? childAt(maps, "Map_" + std::to_string(w->getArea())) : nullptr;
     if (shown) shown->show();
     const std::string own = w ? markerName(w->getActualCity()) : std::string();
     if (shown)
         for (const City& city : w->getCities()) {
             if (city.getZone() != w->getArea()) continue;
             // A city the map has no marker for is not shown.
-            CEGUI::Window* marker = childOf(shown, "City_" + city.getName());
+            CEGUI::Window* marker = childAt(shown, "City_" + city.getName());
             if (!marker) continue;
             const bool isOwn = markerName(city.getName()) == own;
             if (city.isActive() || isOwn) {
                 marker->show();
                 marker->setEnabled(!isOwn);
-                if (CEGUI::Window* label = childOf(marker, kMarkerName))
+                if (CEGUI::Window* label = childAt(marker, kMarkerName))
                     label->setText(toGui(getText("world", city.getName())));
             } else {
                 marker->hide();
@@ -243,13 +235,13 @@ void TradeWindowManager::showCity() {
                                    : addEntry(ChildPaths::SellList, "Prototype_RessourceSell",
                                               "SellWindow_" + std::to_string(m_iSellCount++), sellText, m_vSellWindows);
         if (!entry) continue;
-        const std::string name = resourceName(resource);
-        if (CEGUI::Window* icon = childOf(entry, "Decoration_RessourceBackground/Image_RessourceImage")) {
+        const std::string name = resourceNameOf(resource);
+        if (CEGUI::Window* icon = childAt(entry, "Decoration_RessourceBackground/Image_RessourceImage")) {
             const std::string image = "GuiButton/BuildingWindow_" + name;
             if (isKnownImage(image)) icon->setProperty("Image", image);
             icon->setTooltipText(toGui("[colour = 'FF887968']" + getText("ressources", name)));
         }
-        if (CEGUI::Window* price = childOf(entry, "Text_RessourcePrice"))
+        if (CEGUI::Window* price = childAt(entry, "Text_RessourcePrice"))
             price->setText(toGui(std::to_string(int(w->getCityPrice(m_iSelectedCity, resource, order.dir)))));
     }
     setChildText(buyText, ChildPaths::BuyList);
