@@ -9,6 +9,7 @@
 #include "gui/windows/CommerceBuildingWindow.h"
 #include "gui/windows/TradeWindowManager.h"
 #include "inventory/Inventory.h"
+#include "scene/InhabitantManager.h"
 #include "scene/MoneyManager.h"
 #include "scene/World.h"
 #include "world/units/Caravan.h"
@@ -182,6 +183,32 @@ TEST_F(TradeWindows, TheWorldMapOpensARoadForItsPriceAndShowsTheCaravans) {
     EXPECT_FALSE(map().isVisible());
     EXPECT_TRUE(gui->getWindow("BotBar")->isVisible());
     EXPECT_FALSE(scene()->getTimeManager()->isPaused());
+}
+
+// Rich inhabitants allow sponsors: the player gives one to the selected city with its portrait
+// and takes it back with the overlay; the trading post's list shows the sponsor by the city.
+TEST_F(TradeWindows, ASponsorIsGivenToACityAndTakenBack) {
+    InhabitantManager& people = *scene()->getInhabitantManager();
+    people.addInhabitants(40, "Building_HouseRich");
+    playDays(1);
+    ASSERT_TRUE(people.canAddSponsor());
+    clickOn(gui->getBotbarManager()->getTradeButton(), "trade button");
+    ASSERT_EQ(map().getSelectedCity(), kCoalhaven);
+    CEGUI::Window* portrait = map().findChild(MapPaths::Rich);
+    EXPECT_FALSE(portrait->isDisabled());
+    EXPECT_EQ(std::string(portrait->getProperty("NormalImage").c_str()), "portraitGUI/portrait_ajout");
+    clickOn(portrait, "sponsor");
+    EXPECT_TRUE(world().getCity(kCoalhaven)->hasSponsor());
+    EXPECT_EQ(people.getSponsors(), std::vector<int>{kCoalhaven});
+    EXPECT_EQ(std::string(portrait->getProperty("NormalImage").c_str()).rfind("portraitGUI/mecene_grand", 0), 0u);
+    // At the limit, another city's portrait cannot take one.
+    clickOn(map().findChild(std::string(MapPaths::Maps) + "/Map_0/City_Lumenport"), "Lumenport");
+    EXPECT_TRUE(portrait->isDisabled());
+    clickOn(map().findChild(std::string(MapPaths::Maps) + "/Map_0/City_Coalhaven"), "Coalhaven");
+    clickOn(map().findChild(MapPaths::RichOverlay), "take the sponsor back");
+    EXPECT_FALSE(world().getCity(kCoalhaven)->hasSponsor());
+    EXPECT_TRUE(people.getSponsors().empty());
+    EXPECT_FALSE(map().findChild(MapPaths::RichOverlay)->isVisible());
 }
 
 // On the map, with their animations: an import caravan flies from the border to the trading
