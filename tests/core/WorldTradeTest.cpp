@@ -16,10 +16,12 @@
 #include "support/core/HeadlessCity.h"
 #include "util/Date.h"
 #include "world/ObjectManager.h"
+#include "world/units/Caravan.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -188,6 +190,47 @@ TEST_F(TradingCity, ExportsLeaveOnTheirDaysAndArePaidForWhatTheyCarry) {
     EXPECT_EQ(post->getDaysBetween(), 6);
     EXPECT_EQ(departures, (std::vector<int>{36, 42, 48}));
     EXPECT_FLOAT_EQ(handedOnCost, 150.f);
+
+    // More plans than sending days: they leave one a day rather than never.
+    for (int i = 0; i < 40; ++i) post->addPlan(CaravanLogic(-1, kCoalhaven, 5, 300.f, plan));
+    runUntil(Date(2, 7, 1850));
+    EXPECT_EQ(post->getDaysBetween(), 1);
+}
+
+// Caravans that lose the trading post on their way lose nothing: an import is refunded, an
+// export goes on to its city from the border; the player is told of both.
+TEST_F(TradingCity, CaravansThatLoseTheirTradingPostAreRefundedOrGoOn) {
+    ObjectManager& objects = *city.scene().getObjectManager();
+    MoneyManager& money = *city.scene().getMoneyManager();
+    Inventory goods;
+    goods.addSlot(kCoal, 100.f, 100.f);
+    auto* leaving =
+        dynamic_cast<Caravan*>(objects.createObject(-1, "Unit_CaravanExport", post->getPosition(), int2(1, 1)));
+    ASSERT_NE(leaving, nullptr);
+    leaving->setCargo(CaravanLogic(-1, kLumenport, 30, 90.f, goods));
+    leaving->onAddedToMap(false);
+    ASSERT_TRUE(world().addCaravan(CaravanLogic(kCoalhaven, -1, 1, 160.f, goods)));
+    const int treasury = money.money;
+
+    objects.deleteObject(post, false, false, 0);
+    post = nullptr;
+    ASSERT_EQ(world().getCaravans().size(), 2u);
+    EXPECT_EQ(world().getCaravans()[1].dir, kLumenport);
+    testing::internal::CaptureStdout();
+    city.days(1, 100);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("A caravan arrived in your city"), std::string::npos);
+    EXPECT_EQ(money.money, treasury) << "charged at the border, refunded when it could not land";
+    const std::vector<std::string> notices = city.frontEnd().callsTo("addMessage");
+    const auto told = [&](const std::string& start) {
+        return std::any_of(notices.begin(), notices.end(),
+                           [&](const std::string& n) { return n.find(start) != std::string::npos; });
+    };
+    EXPECT_TRUE(told("A caravan lost its trading post"));
+    EXPECT_TRUE(told("could not unload at the trading post"));
+    // The walker that could not land goes at the end of the next frame.
+    city.frame();
+    EXPECT_TRUE(objects.objectsOfType("Unit_CaravanImport").empty());
 }
 
 // The world's save keeps the cities' roads, orders and both columns of their prices, and the
