@@ -318,14 +318,18 @@ void TradeWindowManager::toggleSponsor() {
     showCity();
 }
 
+void TradeWindowManager::returnToCity() {
+    m_pGUI->resumeGameTime();
+    m_pGUI->showOnly("TopBar");
+    m_pGUI->showWindow("BotBar");
+    m_pGUI->reshowBuildingWindow();
+}
+
 bool TradeWindowManager::onButtonClicked(const CEGUI::EventArgs& args) {
     CEGUI::Window* clicked = eventWindow(args);
     const std::string name = eventWindowName(args);
     if (name == "Button_BackCity") {
-        m_pGUI->resumeGameTime();
-        m_pGUI->showOnly("TopBar");
-        m_pGUI->showWindow("BotBar");
-        m_pGUI->reshowBuildingWindow();
+        returnToCity();
         return true;
     }
     if (name == "Button_CommerceRoad") openRoad();

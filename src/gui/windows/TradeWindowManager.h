@@ -23,6 +23,9 @@ public:
     // The selected city's panel.
     void showCity();
     bool onButtonClicked(const CEGUI::EventArgs& args);
+    // Back to the city view ("Button_BackCity"): the game runs again, the bottom bar and the
+    // building window open before the map come back.
+    void returnToCity();
     // A new or loaded scene: no city selected, every marker plain.
     void reset();
 
