@@ -185,6 +185,20 @@ TEST_F(TradeWindows, TheWorldMapOpensARoadForItsPriceAndShowsTheCaravans) {
     EXPECT_FALSE(scene()->getTimeManager()->isPaused());
 }
 
+// The map opens on the first active city of the region other than the player's own, the
+// last city of the list included; with none, the selection stays.
+TEST_F(TradeWindows, TheMapOpensOnTheFirstActiveForeignCityOfTheRegion) {
+    world().getCity(kCoalhaven)->setActive(false);
+    world().getCity(kLumenport)->setActive(false);
+    clickOn(gui->getBotbarManager()->getTradeButton(), "trade button");
+    EXPECT_EQ(map().getSelectedCity(), kRustmoor);
+    EXPECT_FALSE(map().findChild(std::string(MapPaths::Maps) + "/Map_0/City_Coalhaven")->isVisible());
+    clickOn(map().findChild(MapPaths::Back), "back");
+    world().getCity(kRustmoor)->setActive(false);
+    clickOn(gui->getBotbarManager()->getTradeButton(), "trade button");
+    EXPECT_EQ(map().getSelectedCity(), kRustmoor);
+}
+
 // Rich inhabitants allow sponsors: the player gives one to the selected city with its portrait
 // and takes it back with the overlay; the trading post's list shows the sponsor by the city.
 TEST_F(TradeWindows, ASponsorIsGivenToACityAndTakenBack) {

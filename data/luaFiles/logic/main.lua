@@ -563,7 +563,8 @@ local missions = {
             { kind = "population", value = 60, tuto = 7 },
         },
         disabledGui = { "Steam", "Building_Commerce" },
-        cities = {},
+        -- No trade yet: the world map shows the player's own town alone.
+        cities = { { name = "Brassford", active = false, zone = 0, distance = 0 } },
         emperor = { name = "Leopold", rep = 50 },
         migrantsPerSeason = 20,
     },
