@@ -174,14 +174,12 @@ void saveCities(World& world, tinyxml2::XMLElement* element) {
 }
 
 // The script has created the mission's cities at scene start: the saved ones take their
-// places by position, and any beyond them are ignored.
+// places by position. A city the script did not create (a scene started for a load, or a
+// city added during play) is made from the save, so that none is lost.
 void loadCities(World& world, tinyxml2::XMLElement* element) {
     size_t n = 0;
     for (tinyxml2::XMLElement* x = element->FirstChildElement("city"); x; x = x->NextSiblingElement("city"), ++n) {
-        if (n >= world.getCities().size()) {
-            std::cerr << "The save holds more foreign cities than the mission: the others are ignored." << std::endl;
-            return;
-        }
+        if (n >= world.getCities().size()) world.getCities().emplace_back();
         City& city = world.getCities()[n];
         city.load(*element->GetDocument(), x);
         city.setIndex(int(n));
@@ -200,7 +198,7 @@ const SaveFields<World>& World::saveFields() {
                 .text("actualCity", &World::m_sActualCity)
                 .part("city",
                       "one per foreign city, in list order (see `<city>`); read into the mission's cities "
-                      "by position",
+                      "by position, a city beyond them is added",
                       &saveCities, &loadCities)
                 .part(
                     "caravan",

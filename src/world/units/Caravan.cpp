@@ -121,7 +121,15 @@ void Caravan::deliver(Object* post) {
     City* city = world ? world->getCity(m_pCargo->from) : nullptr;
     for (const Slot* slot : m_pCargo->cargo().getSlots())
         if (TradeOrder* order = city ? city->findOrder(slot->m_iType) : nullptr) order->values[3] += slot->m_fQty;
-    if (InventorySystem* stock = post->getInventorySystem()) stock->getStock().unloadFrom(m_pCargo->cargo());
+    const float carried = m_pCargo->totalQuantity();
+    InventorySystem* stock = post->getInventorySystem();
+    const float left = stock ? stock->getStock().unloadFrom(m_pCargo->cargo()) : carried;
+    // What the full stock could not take is paid back.
+    if (left > 0.f && carried > 0.f) {
+        CaravanLogic unloaded = *m_pCargo;
+        unloaded.cost = m_pCargo->cost * left / carried;
+        World::refundImport(unloaded, g_moneyManager);
+    }
 }
 
 void Caravan::handToWorld() {
