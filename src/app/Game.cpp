@@ -23,6 +23,7 @@
 #include "events/Event_SendWindow.h"
 #include "gui/BotbarManager.h"
 #include "gui/GUIManager.h"
+#include "gui/windows/CommerceBuildingWindow.h"
 #include "gui/MessageManager.h"
 #include "gui/TopbarManager.h"
 #include "gui/menus/LoadInGameWindowManager.h"
@@ -344,6 +345,8 @@ void Game::launchScene(const Event_LaunchScene& launch) {
 
     m_pLuaManager->initScene(launch.m_iMissionIndex, !launch.m_bIsLoad);
     if (!launch.m_bIsLoad) m_pScene->initNewGame(m_pLuaManager);
+    // The trading post window lists the cities the script has just created.
+    if (m_pGUI->isStarted()) m_pGUI->getCommerceWindow()->buildCityRows();
     m_pScene->getInhabitantManager()->updateTopBar(m_pScene->getObjectManager());
 
     m_pGUI->setInGame(true);

@@ -7,6 +7,7 @@
 #include "scene/TimeManager.h"
 #include "gui/BotbarManager.h"
 #include "gui/GUIManager.h"
+#include "gui/windows/CommerceBuildingWindow.h"
 #include "scene/MiniMapManager.h"
 #include "gui/MessageManager.h"
 #include "gui/TopbarManager.h"
@@ -14,6 +15,7 @@
 #include "scene/InhabitantManager.h"
 #include "scene/Map.h"
 #include "scene/Scene.h"
+#include "scene/World.h"
 #include "world/ObjectManager.h"
 #include "script/LuaManager.h"
 #include "script/TextLookup.h"
@@ -234,6 +236,11 @@ bool SaveGame::apply(Game& game, tinyxml2::XMLDocument& doc, const std::string& 
             gui->reset();
             gui->load(doc, state);
             if (game.getScene()) game.getScene()->load(doc, state);
+            // The saved cities replace the mission's: their rows are made anew.
+            if (game.getScene() && gui->isStarted()) {
+                gui->getCommerceWindow()->destroyCityRows();
+                gui->getCommerceWindow()->buildCityRows();
+            }
             if (g_steamManager) g_steamManager->load(doc, state);
         } catch (const SaveError& error) {
             // The mission was already replaced: the half-read city goes, and the player is
@@ -260,6 +267,8 @@ bool SaveGame::apply(Game& game, tinyxml2::XMLDocument& doc, const std::string& 
         // What could not come back is said, never silently lost.
         if (const int leftOut = scene->getObjectManager()->getObjectsLeftOutOnLoad(); leftOut > 0)
             game.reportSaveProblem(getText("Menu", "LoadLeftOut") + " (" + std::to_string(leftOut) + ")");
+        if (const int leftOut = scene->getWorld()->getLeftOutOnLoad(); leftOut > 0)
+            game.reportSaveProblem(getText("Menu", "LoadTradeLeftOut") + " (" + std::to_string(leftOut) + ")");
         scene->getMiniMapManager()->updateTiles(scene->getMap()->getTiles());
         // The top bar shows the loaded city's people now, not the last city's until the next day.
         scene->getInhabitantManager()->updateTopBar(scene->getObjectManager());

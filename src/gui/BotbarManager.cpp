@@ -90,7 +90,6 @@ const char* const kFilterPanels[] = {ChildPaths::FilterBar, ChildPaths::Resource
 // Buttons whose window or overlay has nothing to show yet: they stay disabled whatever the
 // game asks, and their tooltip says why.
 const std::pair<const char*, std::vector<std::string>> kUnavailableButtons[] = {
-    {ChildPaths::Trade, {"Hud", "TradeNotAvailable"}},
     {ChildPaths::Adviser, {"Hud", "StatisticsNotAvailable"}},
     {ChildPaths::DistributionFilter, {"Hud", "DistributionEmpty"}},
 };
@@ -224,6 +223,7 @@ void BotbarManager::setTexts() {
             c.title);
     const std::string markup = "[vert-alignment='centre'][font='QRNVelmeRegular-12'][colour='FF887968']";
     for (const auto& [button, keys] : kFilterTooltips) setChildTooltip(markup + getText(keys), button);
+    setChildTooltip(markup + getText("Hud", "Trade"), ChildPaths::Trade);
     for (CEGUI::Window* child : childrenOf(findChild(ChildPaths::Resources))) {
         const std::string n = name(child);
         const size_t first = n.find('_'), last = n.rfind('_');

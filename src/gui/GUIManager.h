@@ -209,6 +209,7 @@ public:
     LoadingScreenWindow* getLoadingScreen() const { return m_pLoadingScreen; }
     CheatWindow* getCheatWindow() const { return m_pCheat; }
     TradeWindowManager* getTradeWindow() const { return m_pTrade; }
+    CommerceBuildingWindow* getCommerceWindow() const { return m_pCommerce; }
     WinWindowManager* getWinWindow() const { return m_pWinWindow; }
 
     // The three input flags the GUI writes on the buttons: any window open, a window other

@@ -89,6 +89,10 @@ void WindowManager::subscribePressSlots(CEGUI::Window* window, const std::functi
         m_vSubscribed.push_back(window);
 }
 
+CEGUI::Window* childAt(CEGUI::Window* parent, const std::string& path) {
+    return parent && !path.empty() && parent->isChild(path) ? parent->getChild(path) : nullptr;
+}
+
 bool isKnownImage(const std::string& image) {
     return image.empty() || CEGUI::ImageManager::getSingleton().isDefined(image);
 }

@@ -89,6 +89,9 @@ bool isKnownImage(const std::string& image);
 std::string eventWindowName(const CEGUI::EventArgs& args);
 CEGUI::Window* eventWindow(const CEGUI::EventArgs& args);
 
+// The child at the path below the parent, or null (a missing child would throw in CEGUI).
+CEGUI::Window* childAt(CEGUI::Window* parent, const std::string& path);
+
 // The name of the window at the end of a child path.
 constexpr std::string_view leafName(std::string_view path) { return path.substr(path.rfind('/') + 1); }
 

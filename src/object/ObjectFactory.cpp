@@ -1,6 +1,7 @@
 #include "object/ObjectFactory.h"
 
 #include "building/CollectorBuilding.h"
+#include "building/Commerce.h"
 #include "building/Farm.h"
 #include "building/Market.h"
 #include "building/ResProdBuilding.h"
@@ -15,6 +16,7 @@
 #include "object/Remains.h"
 #include "object/Road.h"
 #include "object/RoadBlock.h"
+#include "world/units/Caravan.h"
 #include "world/units/Carrier.h"
 #include "world/units/Collector.h"
 #include "world/units/Follower.h"
@@ -44,12 +46,14 @@ std::map<std::string, ObjectFactory::Creator>& table() {
         {"UnitProdRes", make<UnitProdRes>},
         {"Market", make<Market>},
         {"CollectorBuilding", make<CollectorBuilding>},
+        {"Commerce", make<Commerce>},
         {"Carrier", make<Carrier>},
         {"Collector", make<Collector>},
         {"Getter", make<Getter>},
         {"Randomer", make<Randomer>},
         {"Follower", make<Follower>},
         {"Migrant", make<Migrant>},
+        {"Caravan", make<Caravan>},
         {"House", make<House>},
         {"HousePoor", make<HousePoor>},
         {"HouseRich", make<HouseRich>},

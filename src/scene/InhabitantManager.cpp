@@ -1,4 +1,5 @@
 #include "scene/InhabitantManager.h"
+#include "scene/World.h"
 
 #include "scene/TimeManager.h"
 // The GUI's window kinds name a House too: the class is written "class House" here.
@@ -477,7 +478,7 @@ void InhabitantManager::computeHappiness(ObjectManager* objects, MoneyManager* m
                                    "GuiButton2/Happiness_" + std::to_string(m_iHappinessIcon));
 }
 
-void InhabitantManager::updateSponsorLimit(ObjectManager* objects, World*) {
+void InhabitantManager::updateSponsorLimit(ObjectManager* objects, World* world) {
     // Without a number of notables per sponsor there is none to give.
     m_iSponsorAuthorized =
         m_iNbRichPerSponsor > 0 ? m_vInhabitants[HouseKind_Rich].inhabitant / m_iNbRichPerSponsor : 0;
@@ -487,7 +488,7 @@ void InhabitantManager::updateSponsorLimit(ObjectManager* objects, World*) {
             if (auto* workshop = dynamic_cast<Employer*>(objects->getFirstObjectOfType("Building_InventorWorkshop")))
                 workshop->loseSponsor();
         }
-        // A city's sponsor flag is cleared here once the world's cities exist.
+        if (City* city = e >= 0 && world ? world->getCity(e) : nullptr) city->setSponsor(false);
         m_vSponsors.pop_back();
     }
 }

@@ -4,9 +4,11 @@
 #include "script/LuaFunction.h"
 #include "script/MissionApi.h"
 #include "script/ValueClasses.h"
+#include "script/WorldApi.h"
 #include "util/FileHelpers.h"
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -84,11 +86,6 @@ constexpr std::array<const char*, 64> kNames = {
     "C_GetCityName",
 };
 
-// Raises "<name> is not available yet" in the calling script.
-int pendingFunction(lua_State* L) {
-    return luaL_error(L, "%s is not available yet", lua_tostring(L, lua_upvalueindex(1)));
-}
-
 // The script is ours, but saves are shared between players and reach the script's Read:
 // nothing in the state may start programs or run code from files.
 void sandbox(lua_State* L) {
@@ -142,13 +139,16 @@ const std::array<const char*, 64>& scriptApiNames() { return kNames; }
 
 void registerScriptApi(lua_State* state) {
     sandbox(state);
-    for (const char* name : kNames) {
-        lua_pushstring(state, name);
-        lua_pushcclosure(state, &pendingFunction, 1);
-        lua_setglobal(state, name);
-    }
     registerStandaloneFunctions(state);
     registerMissionApi(state);
     registerCityApi(state);
+    registerWorldApi(state);
     registerValueClasses(state);
+    // Every function the script may call is the engine's own.
+    for (const char* name : kNames) {
+        lua_getglobal(state, name);
+        const bool registered = lua_isfunction(state, -1);
+        lua_pop(state, 1);
+        if (!registered) throw std::logic_error(std::string("the engine does not register ") + name);
+    }
 }

@@ -100,3 +100,7 @@ std::vector<std::string> luaTableToStringVector(const LuaRef& table, bool startI
 std::vector<float> luaTableToFloatVector(const LuaRef& table, bool startIndex) {
     return tableToVector<float>(table, startIndex, "number list");
 }
+
+std::string resourceNameOf(int type) {
+    return type >= 0 && size_t(type) < g_resourceNames.size() ? g_resourceNames[size_t(type)] : std::string();
+}

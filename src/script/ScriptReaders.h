@@ -41,3 +41,5 @@ std::vector<float> luaTableToFloatVector(const LuaRef& table, bool startIndex);
 // into this list. Filled once at start-up.
 extern std::vector<std::string> g_resourceNames;
 std::vector<std::string>& getResourceNames();
+// The name of a resource type, "" for a type outside the list.
+std::string resourceNameOf(int type);

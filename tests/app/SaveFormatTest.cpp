@@ -35,7 +35,11 @@
 #include "scene/MigrantManager.h"
 #include "scene/MoneyManager.h"
 #include "scene/Scene.h"
+#include "building/Commerce.h"
+#include "scene/CaravanLogic.h"
+#include "scene/City.h"
 #include "scene/World.h"
+#include "world/units/Caravan.h"
 #include "support/GameHarness.h"
 #include "util/Date.h"
 #include "util/SaveFields.h"
@@ -82,6 +86,19 @@ std::string withoutClockAndVersion(const std::string& text) {
     return printer.CStr();
 }
 
+// The document without the foreign cities and prices of its world: a save made before the
+// world traded has none, and the mission's script creates them when the save is loaded.
+std::string withoutTrade(const std::string& text) {
+    tinyxml2::XMLDocument document;
+    EXPECT_EQ(document.Parse(text.c_str()), tinyxml2::XML_SUCCESS);
+    tinyxml2::XMLElement* game = document.FirstChildElement("game");
+    tinyxml2::XMLElement* scene = game ? game->FirstChildElement("scene") : nullptr;
+    if (tinyxml2::XMLElement* world = scene ? scene->FirstChildElement("world") : nullptr) world->DeleteChildren();
+    tinyxml2::XMLPrinter printer;
+    document.Print(&printer);
+    return printer.CStr();
+}
+
 class OldSaves : public testing::Test {
 protected:
     void SetUp() override {
@@ -112,7 +129,8 @@ TEST_F(OldSaves, EveryFixtureLoadsAndSavesBackTheSameDocument) {
         const std::string again = readTextFile(savePath(std::string(name) + "-again"));
         EXPECT_NE(again.find("<header version=\"1\" "), std::string::npos);
         // Line by line, so that a difference shows where it is.
-        const std::string expected = withoutClockAndVersion(old), actual = withoutClockAndVersion(again);
+        const std::string expected = withoutClockAndVersion(old), actual = withoutTrade(withoutClockAndVersion(again));
+        EXPECT_NE(again.find("<priceEl "), std::string::npos) << "the world saves its prices";
         if (expected != actual) {
             size_t at = 0;
             while (at < expected.size() && at < actual.size() && expected[at] == actual[at]) ++at;
@@ -229,6 +247,12 @@ TEST(SaveFormatDescription, DocsHoldTheTablesOfEveryFieldList) {
         &Follower::saveFields(),
         &Migrant::saveFields(),
         &World::saveFields(),
+        &City::saveFields(),
+        &Modificator::saveFields(),
+        &Price::saveFields(),
+        &CaravanLogic::saveFields(),
+        &Commerce::saveFields(),
+        &Caravan::saveFields(),
         &EmperorManager::saveFields(),
         &Camera::saveFields(),
     };

@@ -99,9 +99,8 @@ bool overlaps(const CEGUI::Rectf& a, const CEGUI::Rectf& b) {
 // player, and the victory's quit leads back to the mission choice.
 TEST_F(HudPlay, UnbuiltWindowsKeepTheirButtonsDisabledAndNoScreenTrapsThePlayer) {
     start();
-    const std::string trade = "Container_BotBar/Decoration_Minimap/Button_Trade";
     const std::string adviser = kBar + "Button_Adviser";
-    for (const std::string& path : {trade, adviser}) {
+    for (const std::string& path : {adviser}) {
         SCOPED_TRACE(path);
         EXPECT_TRUE(child("BotBar", path)->isDisabled());
         EXPECT_NE(tooltip("BotBar", path).find("not available yet"), std::string::npos);

@@ -28,7 +28,7 @@ for _, name in ipairs({ 'C_SetObjectives', 'C_SetTextWindowFromInt', 'C_SetTextW
         'C_PopUp', 'C_ActiveGUI', 'C_PlaySound', 'C_SetTributInfos', 'C_NewEmperor',
         'C_SetEmperorRep', 'C_SetEmperorName', 'C_RequestMoney', 'C_RequestRes',
         'C_AddHappinessModif', 'C_SetMigrantPerSeason', 'C_SetCanLoan', 'C_DeleteRes',
-        'C_SetCityRoadOpening', 'C_SetCityCostToOpen', 'C_SetCityRiskAttack', 'C_SetCityAttitude',
+        'C_SetWorldPriceGeneral', 'C_SetCityRoadOpening', 'C_SetCityCostToOpen', 'C_SetCityRiskAttack', 'C_SetCityAttitude',
         'C_SetMigrantModificator', 'C_ActiveHappiness', 'C_ActiveMaintenance', 'C_ActiveGhost', 'C_SetInactiveIDs' }) do
     _G[name] = function(...) record(name, ...) end
 end

@@ -158,7 +158,7 @@ TEST(ValueClasses, DatesCompareInCalendarOrderThroughEveryOperator) {
     EXPECT_TRUE(s.eval("a > c").toBool());
 }
 
-TEST(ScriptApi, RegistersAllNamesInOrderAndPendingOnesNameThemselves) {
+TEST(ScriptApi, RegistersAllNamesInOrder) {
     ScriptState s;
     const auto& names = scriptApiNames();
     EXPECT_STREQ(names.front(), "C_GetTime");
@@ -171,9 +171,6 @@ TEST(ScriptApi, RegistersAllNamesInOrderAndPendingOnesNameThemselves) {
         EXPECT_TRUE(LuaRef::global(s.L(), name).isFunction()) << name;
     }
     EXPECT_EQ(unique.size(), 64u);
-    EXPECT_NE(s.errorOf("C_CommerceBanRes(1)").find("C_CommerceBanRes is not available yet"), std::string::npos);
-    EXPECT_NE(s.errorOf("C_AddCity(true, 0, 1, 'x', {}, {}, {})").find("C_AddCity is not available yet"),
-              std::string::npos);
 }
 
 TEST(ScriptApi, StandaloneFunctionsWork) {

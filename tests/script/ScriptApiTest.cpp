@@ -73,6 +73,9 @@ TEST(ScriptApi, SceneFunctionsRaiseAnErrorWithoutAMission) {
         "C_ResInGlobalInvent(0)",
         "C_GetHistoricDelay(0, 30, -1)",
         "C_GetProd(30, 0)",
+        "C_AddCity(true, 0, 1, 'x', {}, {}, {})",
+        "C_CommerceBanRes(1)",
+        "C_GetCityName(0)",
     };
     for (const char* call : calls) {
         const std::string name = std::string(call).substr(0, std::string(call).find('('));
@@ -86,8 +89,6 @@ TEST(ScriptApi, SceneFunctionsRaiseAnErrorWithoutAMission) {
         "C_SetTributInfos(1, {4}, {2.5})");
     EXPECT_NE(script.errorOf("C_SetTributInfos(1, {'x'}, {})"), "");
     EXPECT_NE(script.errorOf("C_PopUp('k', 5)"), "");
-    // The world's trade is not there yet: its functions say so.
-    EXPECT_NE(script.errorOf("C_GetCityName(0)").find("C_GetCityName is not available yet"), std::string::npos);
 }
 
 // A running mission whose script state the tests call into as the game's script does, with

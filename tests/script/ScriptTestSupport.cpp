@@ -18,23 +18,27 @@ void ScriptState::run(const std::string& code) {
     ASSERT_EQ(error, "") << code;
 }
 
-std::string ScriptState::errorOf(const std::string& code) {
-    if (luaL_loadstring(m_pState, code.c_str()) != 0 || lua_pcall(m_pState, 0, 0, 0) != 0) {
-        std::string error = lua_tostring(m_pState, -1);
-        lua_pop(m_pState, 1);
+std::string ScriptState::errorOf(const std::string& code) { return scriptErrorOf(m_pState, code); }
+
+LuaRef ScriptState::eval(const std::string& expression) { return scriptEval(m_pState, expression); }
+
+std::string scriptErrorOf(lua_State* L, const std::string& code) {
+    if (luaL_loadstring(L, code.c_str()) != 0 || lua_pcall(L, 0, 0, 0) != 0) {
+        std::string error = lua_tostring(L, -1);
+        lua_pop(L, 1);
         return error;
     }
     return "";
 }
 
-LuaRef ScriptState::eval(const std::string& expression) {
+LuaRef scriptEval(lua_State* L, const std::string& expression) {
     const std::string code = "return " + expression;
-    if (luaL_loadstring(m_pState, code.c_str()) != 0 || lua_pcall(m_pState, 0, 1, 0) != 0) {
-        ADD_FAILURE() << lua_tostring(m_pState, -1);
-        lua_pop(m_pState, 1);
-        return LuaRef(m_pState);
+    if (luaL_loadstring(L, code.c_str()) != 0 || lua_pcall(L, 0, 1, 0) != 0) {
+        ADD_FAILURE() << lua_tostring(L, -1);
+        lua_pop(L, 1);
+        return LuaRef(L);
     }
-    return LuaRef::pop(m_pState);
+    return LuaRef::pop(L);
 }
 
 const std::string& testHome() {

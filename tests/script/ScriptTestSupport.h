@@ -24,5 +24,10 @@ private:
     lua_State* m_pState;
 };
 
+// Snippets run in a state the test does not own, such as the running game's: the error text
+// of a chunk ("" on success), and the value of one expression.
+std::string scriptErrorOf(lua_State* L, const std::string& code);
+LuaRef scriptEval(lua_State* L, const std::string& expression);
+
 // The user folder of this test process, a fresh temporary folder (log.txt goes there).
 const std::string& testHome();

@@ -4,6 +4,7 @@
 #include "GuiPainter.h"
 #include "ImagesetWriter.h"
 #include "Portraits.h"
+#include "TradeArt.h"
 
 #include <cmath>
 #include <exception>
@@ -165,6 +166,7 @@ void paintGuiButton2(const std::string& dir) {
     set.add("sauvegarde_fondHover", framedPanel(96, 48, gui::kWood, gui::kBrassDark, 12));
     // The turning decorations of the main menu.
     set.add("MenuGear", medallion(128, gui::kBrassDark));
+    addTradeImages(set);
     if (!set.write(dir)) throw std::runtime_error("cannot write GuiButton2");
 }
 
@@ -187,6 +189,8 @@ int main(int argc, char** argv) {
         paintGuiButton((data / "imagesets").string());
         paintGuiButton2((data / "imagesets").string());
         paintPortraits((data / "imagesets").string());
+        paintSponsorPortraits((data / "imagesets").string());
+        paintWorldMap((data / "imagesets").string());
 
         const fs::path cegui(kCeguiData);
         copyInto(cegui / "schemes" / "TaharezLook.scheme", data / "schemes");

@@ -105,6 +105,14 @@ void paintObjectSubSprites(AtlasWriter& atlas) {
     atlas.add("Subsprite_Building_RoadBlock_North", barrier);
 }
 
+namespace {
+// A caravan also takes off and lands, with the frames of its flight.
+std::vector<std::string> walkerStates(const std::string& type) {
+    if (type == "Unit_CaravanImport" || type == "Unit_CaravanExport") return {"Walking", "TakeOff", "Landing"};
+    return {"Walking"};
+}
+} // namespace
+
 void writeObjectAnimationFiles(const AtlasWriter& atlas, const std::vector<std::string>& pages,
                                const std::string& xmlDir) {
     std::map<int, std::string> walkerAtlases, partAtlases;
@@ -119,9 +127,11 @@ void writeObjectAnimationFiles(const AtlasWriter& atlas, const std::vector<std::
             const int frame = std::stoi(rest.substr(last + 1)) + 1;
             for (const auto& [direction, image] : kScreenImageOfDirection)
                 if (image == screen)
-                    // The figure stands on the middle of its tile.
-                    walkerAtlases[p.page] += subTexture(type + "00_Walking_" + direction + "/" + frameName(frame), p,
-                                                        " frameX=\"-48\" frameY=\"20\"");
+                    for (const std::string& state : walkerStates(type))
+                        // The figure stands on the middle of its tile.
+                        walkerAtlases[p.page] +=
+                            subTexture(type + "00_" + state + "_" + direction + "/" + frameName(frame), p,
+                                       " frameX=\"-48\" frameY=\"20\"");
         }
         if (p.name.rfind("Fx_Set_", 0) == 0) {
             const int frame = std::stoi(p.name.substr(7)) + 1;
@@ -139,7 +149,8 @@ void writeObjectAnimationFiles(const AtlasWriter& atlas, const std::vector<std::
     }
     animations += "    </filenames>\n";
     for (const std::string& type : walkerTypeNames())
-        animations += "    <animation object=\"" + type + "00\" animationName=\"Walking\"/>\n";
+        for (const std::string& state : walkerStates(type))
+            animations += "    <animation object=\"" + type + "00\" animationName=\"" + state + "\"/>\n";
     animations += "</animations>\n";
     writeOrThrow(xmlDir + "/animations.xml", animations);
 

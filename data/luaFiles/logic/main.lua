@@ -15,22 +15,12 @@
 -- Helpers
 ---------------------------------------------------------------------------------------
 
-local reportedMissing = {}
-
--- Calls an engine function. One that the engine does not provide yet is skipped and
--- reported once, so a mission still runs while its engine side is missing; every other
--- error goes on to the engine.
+-- Calls an engine function. One the engine lacks is an error, which the engine logs with
+-- the script's place.
 local function engine(name, ...)
-    local ok, result = pcall(_G[name], ...)
-    if ok then return result end
-    if type(result) == "string" and string.find(result, name .. " is not available yet", 1, true) then
-        if not reportedMissing[name] then
-            reportedMissing[name] = true
-            print("Script: " .. name .. " is not available yet, skipped")
-        end
-        return nil
-    end
-    error(result, 0)
+    local f = _G[name]
+    if type(f) ~= "function" then error("the engine has no function " .. name, 2) end
+    return f(...)
 end
 
 local function number(value)
@@ -94,7 +84,7 @@ local constants = {
     -- Trade
     richRatioImport = 1.2, richRatioExport = 0.8,
     attitudeDefault = 2, attitudeRatio = { 0.6, 0.8, 1.0, 1.15, 1.3 },
-    minToSend = 100, maxToSend = 800, CommerceRoad = 1,
+    minToSend = 100, maxToSend = 800, CommerceRoad = 1500,
 
     -- Scores
     dailyBonus = -2, scoreTimeMin = 0, scoreTimeMax = 3000, scoreTimePerfect = 1500,
@@ -187,7 +177,11 @@ declare("Building_Taxman", "WorkingPlace", 2, 2, { cost = 300, construction = "n
 declare("Building_Granary", "Storage", 3, 3, { cost = 400, construction = "none", nbWorkers = 6 })
 declare("Building_Warehouse", "Storage", 3, 3, { cost = 400, construction = "none", nbWorkers = 6 })
 declare("Building_Market", "Market", 2, 2, { cost = 250, construction = "none", nbWorkers = 4 })
-declare("Building_Commerce", "Commerce", 3, 3, { cost = 900, nbLimit = 1, construction = "none", nbWorkers = 8 })
+declare("Building_Commerce", "Commerce", 3, 3, { cost = 900, nbLimit = 1, construction = "none", nbWorkers = 8,
+    receiver = { "Building_Warehouse", "Building_Granary" },
+    -- Caravans leave from, and land beside, the middle of the post, spread over the season's
+    -- second month.
+    daysBeforeSend = 30, daysForSending = 30, posDeparture = int2(1, 1), posArrived = int2(1, 1) })
 
 -- Food.
 declare("Building_FarmWheat", "Farm", 3, 3, { cost = 180, construction = "none", nbWorkers = 6,
@@ -270,7 +264,6 @@ objConstants.Building_Market.inventory = { { RES.Potato, RES.Pumpkin, RES.Bread,
     RES.Utensils }, { 400, 400, 400, 400, 400, 400, 400 }, false }
 objConstants.Building_Store.inventory = { { RES.Jewels, RES.ElegantOutfits, RES.Silk, RES.Beer, RES.Absinthe,
     RES.Utensils }, { 400, 400, 400, 400, 400, 400 }, false }
-objConstants.Building_Commerce.inventory = { 6, 200, false }
 for _, producer in ipairs({ "Building_FarmWheat", "Building_FarmBarley", "Building_FarmPotatoe",
         "Building_FarmPumpkin", "Building_Bakery", "Building_FishingHut", "Building_MineIron",
         "Building_MineCopper", "Building_MineGold", "Building_Brewery", "Building_Distillery",
@@ -340,6 +333,9 @@ objConstants.Unit_GetterUtensil.inventory = { { RES.Utensils }, { 400 }, false }
 for _, typeName in ipairs({ "Unit_GetterFood", "Unit_GetterOther", "Unit_GetterUtensil" }) do
     objConstants[typeName].timeMax = 10
 end
+-- Caravans fly straight over the land, far faster than a walker.
+objConstants.Unit_CaravanImport.speed = 15
+objConstants.Unit_CaravanExport.speed = 15
 -- A follower walks over roads and open ground.
 objConstants.Unit_Follower.blocker = 3
 -- A family moves with its migrant.
@@ -567,7 +563,8 @@ local missions = {
             { kind = "population", value = 60, tuto = 7 },
         },
         disabledGui = { "Steam", "Building_Commerce" },
-        cities = {},
+        -- No trade yet: the world map shows the player's own town alone.
+        cities = { { name = "Brassford", active = false, zone = 0, distance = 0 } },
         emperor = { name = "Leopold", rep = 50 },
         migrantsPerSeason = 20,
     },
@@ -594,10 +591,13 @@ local missions = {
             { date = Date(1, 1, 1854), emperor = { rep = 40, key = "newEmperor", gifts = { 500, 1500, 4000 }, name = "Ottokar" } },
         },
         cities = {
-            { name = "Coalhaven", active = true, zone = 0, distance = 40, open = true,
-              imports = { { RES.Iron, 300 } }, exports = { { RES.Coal, 400 } } },
-            { name = "Saint-Rouille", active = true, zone = 1, distance = 70, open = false, costToOpen = 1500,
-              risk = 10, imports = { { RES.Beer, 200 } }, exports = { { RES.Silk, 150 } } },
+            { name = "Ironvale", active = false, zone = 1, distance = 0 },
+            { name = "Coalhaven", active = true, zone = 1, distance = 40, open = true,
+              imports = { { RES.Coal, 400 }, { RES.Wood, 400 } }, exports = { { RES.Iron, 300 } } },
+            { name = "Rustmoor", active = true, zone = 1, distance = 70, risk = 10, attitude = 3,
+              imports = { { RES.Beer, 200 } }, exports = { { RES.Silk, 150 }, { RES.Iron, 200 } } },
+            { name = "Copperby", active = true, zone = 1, distance = 55, risk = 5,
+              imports = { { RES.Copper, 300 }, { RES.Tools, 200 } }, exports = { { RES.Bread, 300 } } },
         },
         emperor = { name = "Leopold", rep = 50 },
         migrantsPerSeason = 40,
@@ -623,10 +623,13 @@ local missions = {
             { date = Date(1, 6, 1856), window = "EventWindow", key = "steamArrives" },
         },
         cities = {
-            { name = "Coalhaven", active = true, zone = 0, distance = 50, open = true,
-              imports = { { RES.Absinthe, 200 } }, exports = { { RES.Coal, 500 }, { RES.Copper, 200 } } },
-            { name = "Port Lumen", active = true, zone = 2, distance = 90, open = false, costToOpen = 2500,
-              risk = 20, imports = { { RES.ElegantOutfits, 100 } }, exports = { { RES.Silk, 300 }, { RES.Fish, 400 } } },
+            { name = "Verdigris", active = false, zone = 2, distance = 0 },
+            { name = "Lumenport", active = true, zone = 2, distance = 50, open = true,
+              imports = { { RES.Coal, 500 }, { RES.Copper, 200 } }, exports = { { RES.Absinthe, 200 } } },
+            { name = "Greenwick", active = true, zone = 2, distance = 90, risk = 20, attitude = 1,
+              imports = { { RES.ElegantOutfits, 100 } }, exports = { { RES.Silk, 300 }, { RES.Fish, 400 } } },
+            { name = "Copperby", active = true, zone = 2, distance = 60, risk = 5,
+              imports = { { RES.Copper, 300 } }, exports = { { RES.Beer, 200 } } },
         },
         emperor = { name = "Ottokar", rep = 40 },
         migrantsPerSeason = 60,
@@ -638,10 +641,13 @@ local missions = {
         missionStartInfos = {}, missionEndInfos = {},
         objectives = {},
         cities = {
+            { name = "Gearhaven", active = false, zone = 0, distance = 0 },
             { name = "Coalhaven", active = true, zone = 0, distance = 40, open = true,
-              imports = { { RES.Bread, 300 } }, exports = { { RES.Coal, 400 } } },
-            { name = "Port Lumen", active = true, zone = 2, distance = 90, open = true,
+              imports = { { RES.Bread, 300 }, { RES.Coal, 400 } }, exports = { { RES.Iron, 300 } } },
+            { name = "Lumenport", active = true, zone = 0, distance = 90, open = true, risk = 5,
               imports = { { RES.Beer, 200 } }, exports = { { RES.Silk, 300 } } },
+            { name = "Rustmoor", active = true, zone = 0, distance = 60, risk = 15, attitude = 3,
+              imports = { { RES.Tools, 200 }, { RES.Wood, 400 } }, exports = { { RES.Fish, 400 } } },
         },
         emperor = { name = "Leopold", rep = 60 },
         migrantsPerSeason = 60,
@@ -677,6 +683,8 @@ texts.English = {
         LoadFailed = "This save cannot be read: it is damaged or not a save of this game.",
         LoadTooNew = "This save cannot be read: it was made by a newer version of the game.",
         LoadLeftOut = "Damaged buildings or walkers of this save were left out",
+        LoadTradeLeftOut = "Caravans or trade orders of this save naming unknown cities or goods were left out",
+        Sells = "Sells", Buy = "Buys", Import = "Imports", Export = "Exports", Caravan = "Caravans on their way",
         ProfileFailed = "The profile could not be written.",
         CreditsNotYet = "The credits are not available yet.",
     },
@@ -817,9 +825,35 @@ texts.English = {
         Rebellion = "The people rise in rebellion!",
     },
     Hud = {
-        TradeNotAvailable = "The world trade map is not available yet.",
+        Trade = "World map: foreign cities, trade roads and caravans",
         StatisticsNotAvailable = "The city statistics are not available yet.",
         DistributionEmpty = "Distribution: this overlay has nothing to show.",
+    },
+    commerce = {
+        import = "Import", export = "Export", importedPerYear = "Imported",
+        exportedPerYear = "Exported", buyOrder = "Yearly purchase", sellOrder = "Yearly sale",
+        price = "Price", resources = "Goods", importUpTo = "Buy up to", exportUpTo = "Sell up to",
+        noTradeRoad = "No open trade road: open one on the world map.",
+        roadOpened = "Trade road open", roadClosed = "Open the trade road:",
+        notEnoughMoney = "Not enough money to open the trade road",
+        caravanRefunded = "A caravan could not unload at the trading post: its goods went back and its cost is refunded.",
+        caravanSentOn = "A caravan lost its trading post: it went on to its city with its goods.",
+    },
+    world = {
+        Brassford = "Brassford", Ironvale = "Ironvale", Verdigris = "Verdigris", Gearhaven = "Gearhaven",
+        Coalhaven = "Coalhaven", Rustmoor = "Rustmoor", Copperby = "Copperby", Lumenport = "Lumenport",
+        Greenwick = "Greenwick",
+        description = {
+            Brassford = "Your young town on the river.",
+            Ironvale = "Your town of forges in the iron valley.",
+            Verdigris = "Your town among the green hills.",
+            Gearhaven = "Your city, free to grow as you will.",
+            Coalhaven = "A smoky port on the coal coast. It sells fuel and timber and buys iron.",
+            Rustmoor = "A city of old foundries on the moor, fond of beer and fine silk. Its roads are unsafe.",
+            Copperby = "A mining town that digs copper and bakes for its miners.",
+            Lumenport = "A bright harbour of glassworks and silk mills; it buys strong drink.",
+            Greenwick = "A rich town of tailors far across the hills, where brigands roam the roads.",
+        },
     },
     commonEvents = {
         loan = "The emperor lends you money to cover your debts. He will not do it twice.",
@@ -913,6 +947,8 @@ texts.French = {
         LoadFailed = "Cette sauvegarde est illisible : elle est abîmée ou ne vient pas de ce jeu.",
         LoadTooNew = "Cette sauvegarde est illisible : elle vient d'une version plus récente du jeu.",
         LoadLeftOut = "Des bâtiments ou des passants abîmés de cette sauvegarde ont été laissés de côté",
+        LoadTradeLeftOut = "Des caravanes ou des commandes de cette sauvegarde nommant des villes ou des marchandises inconnues ont été laissées de côté",
+        Sells = "Vend", Buy = "Achète", Import = "Importations", Export = "Exportations", Caravan = "Caravanes en route",
         ProfileFailed = "Le profil n'a pas pu être écrit.",
         CreditsNotYet = "Les crédits ne sont pas encore disponibles.",
     },
@@ -1052,9 +1088,35 @@ texts.French = {
         Rebellion = "Le peuple se révolte !",
     },
     Hud = {
-        TradeNotAvailable = "La carte du commerce mondial n'est pas encore disponible.",
+        Trade = "Carte du monde : villes étrangères, routes commerciales et caravanes",
         StatisticsNotAvailable = "Les statistiques de la ville ne sont pas encore disponibles.",
         DistributionEmpty = "Distribution : ce filtre n'a rien à montrer.",
+    },
+    commerce = {
+        import = "Importer", export = "Exporter", importedPerYear = "Importé",
+        exportedPerYear = "Exporté", buyOrder = "Achat annuel", sellOrder = "Vente annuelle",
+        price = "Prix", resources = "Marchandises", importUpTo = "Acheter jusqu'à", exportUpTo = "Vendre jusqu'à",
+        noTradeRoad = "Aucune route commerciale ouverte : ouvrez-en une sur la carte du monde.",
+        roadOpened = "Route commerciale ouverte", roadClosed = "Ouvrir la route commerciale :",
+        notEnoughMoney = "Pas assez d'argent pour ouvrir la route commerciale",
+        caravanRefunded = "Une caravane n'a pas pu décharger au comptoir : ses marchandises sont reparties et son prix est remboursé.",
+        caravanSentOn = "Une caravane a perdu son comptoir : elle a poursuivi vers sa ville avec ses marchandises.",
+    },
+    world = {
+        Brassford = "Brassford", Ironvale = "Ironvale", Verdigris = "Verdigris", Gearhaven = "Gearhaven",
+        Coalhaven = "Coalhaven", Rustmoor = "Rustmoor", Copperby = "Copperby", Lumenport = "Lumenport",
+        Greenwick = "Greenwick",
+        description = {
+            Brassford = "Votre jeune ville au bord du fleuve.",
+            Ironvale = "Votre ville de forges dans la vallée du fer.",
+            Verdigris = "Votre ville parmi les collines vertes.",
+            Gearhaven = "Votre cité, libre de grandir à votre guise.",
+            Coalhaven = "Un port enfumé de la côte du charbon. Il vend du combustible et du bois et achète du fer.",
+            Rustmoor = "Une cité de vieilles fonderies sur la lande, friande de bière et de soie fine. Ses routes sont peu sûres.",
+            Copperby = "Une ville minière qui extrait le cuivre et cuit le pain de ses mineurs.",
+            Lumenport = "Un port lumineux de verreries et de filatures de soie ; il achète des alcools forts.",
+            Greenwick = "Une riche ville de tailleurs au-delà des collines, où rôdent les brigands.",
+        },
     },
     commonEvents = {
         loan = "L'empereur vous prête de quoi couvrir vos dettes. Il ne le fera pas deux fois.",
@@ -1150,6 +1212,7 @@ for language, t in pairs({
             Building_Granary = "Keeps the city's food and hands it to the markets.",
             Building_Warehouse = "Keeps the city's goods and raw materials.",
             Building_Market = "Fetches food and goods from the stores; its seller brings them to the houses.",
+            Building_Commerce = "Trades with the foreign cities whose roads are open: it gathers the goods you sell and receives the caravans that bring what you buy.",
             Building_Windmill = "Grinds wheat into flour for the bakeries.",
             Building_Well = "Its water carrier brings water to the houses.",
             Building_Maintenance = "Its architect keeps the buildings from falling apart.",
@@ -1161,6 +1224,7 @@ for language, t in pairs({
             Building_Granary = "\"A full granary is a quiet city.\"",
             Building_Warehouse = "\"Everything has its shelf.\"",
             Building_Market = "\"Fresh this morning!\"",
+            Building_Commerce = "\"Coal from the coast, silk from the south: sign here.\"",
             Building_Windmill = "\"The wheel turns, the flour falls.\"",
             Building_Well = "\"Deep and cold.\"",
             Building_Maintenance = "\"A stitch in time.\"",
@@ -1192,6 +1256,7 @@ for language, t in pairs({
             Building_Granary = "Garde la nourriture de la ville et la remet aux marchés.",
             Building_Warehouse = "Garde les marchandises et les matières premières de la ville.",
             Building_Market = "Va chercher vivres et marchandises aux entrepôts ; son vendeur les porte aux maisons.",
+            Building_Commerce = "Commerce avec les villes étrangères dont la route est ouverte : il rassemble ce que vous vendez et reçoit les caravanes de ce que vous achetez.",
             Building_Windmill = "Moud le blé en farine pour les boulangeries.",
             Building_Well = "Son porteur d'eau apporte l'eau aux maisons.",
             Building_Maintenance = "Son architecte empêche les bâtiments de tomber en ruine.",
@@ -1203,6 +1268,7 @@ for language, t in pairs({
             Building_Granary = "« Grenier plein, ville tranquille. »",
             Building_Warehouse = "« Chaque chose a son étagère. »",
             Building_Market = "« Tout frais de ce matin ! »",
+            Building_Commerce = "« Du charbon de la côte, de la soie du sud : signez ici. »",
             Building_Windmill = "« La roue tourne, la farine tombe. »",
             Building_Well = "« Profond et froid. »",
             Building_Maintenance = "« Un point à temps en vaut cent. »",
@@ -1542,18 +1608,45 @@ local function runEvents(mission, today)
     end
 end
 
+-- The world's price of 100 units of each resource when bought from abroad (import) and sold
+-- abroad (export); each city's attitude and its own factors raise or lower them.
+local worldPrices = {
+    [RES.Potato] = 60, [RES.Wheat] = 60, [RES.Barley] = 70, [RES.Pumpkin] = 70, [RES.Jewels] = 900,
+    [RES.Wood] = 80, [RES.Stone] = 90, [RES.Iron] = 200, [RES.Utensils] = 300, [RES.Copper] = 250,
+    [RES.Gold] = 800, [RES.Beer] = 250, [RES.Absinthe] = 400, [RES.Bread] = 150, [RES.Fish] = 120,
+    [RES.Silk] = 600, [RES.ElegantOutfits] = 700, [RES.Coal] = 100, [RES.Steam] = 50, [RES.Tools] = 350,
+    [RES.Flour] = 110,
+}
+
+local function priceTable(prices)
+    local t = {}
+    for res = 0, #resName do
+        local base = prices[res] or 100
+        t[#t + 1] = { res, { base * 1.2, base * 0.8 } }
+    end
+    return t
+end
+
+-- An order list {{resource, yearly limit}, ...} as an inventory of the engine: {{resources}, {sizes}, false}.
+local function orderInventory(orders)
+    local types, sizes = {}, {}
+    for _, entry in ipairs(orders or {}) do
+        types[#types + 1] = entry[1]
+        sizes[#sizes + 1] = entry[2]
+    end
+    return { types, sizes, false }
+end
+
+-- The foreign cities of the mission's world map, the player's own among them.
 local function setUpWorld(mission)
+    engine("C_SetWorldPriceGeneral", priceTable(worldPrices))
     for _, c in ipairs(mission.cities or {}) do
-        local imports, exports = {}, {}
-        for _, entry in ipairs(c.imports or {}) do imports[#imports + 1] = { entry[1], entry[2] } end
-        for _, entry in ipairs(c.exports or {}) do exports[#exports + 1] = { entry[1], entry[2] } end
-        local index = engine("C_AddCity", c.active, c.zone, c.distance, c.name, imports, exports, {})
-        if type(index) == "number" then
-            engine("C_SetCityRoadOpening", index, c.open and true or false)
-            engine("C_SetCityCostToOpen", index, c.costToOpen or 0)
-            engine("C_SetCityRiskAttack", index, c.risk or 0)
-            engine("C_SetCityAttitude", index, constants.attitudeDefault)
-        end
+        local index = engine("C_AddCity", c.active, c.zone, c.distance, c.name, orderInventory(c.imports),
+            orderInventory(c.exports), c.prices or {})
+        engine("C_SetCityRoadOpening", index, c.open and true or false)
+        engine("C_SetCityCostToOpen", index, constants.CommerceRoad)
+        engine("C_SetCityRiskAttack", index, c.risk or 0)
+        engine("C_SetCityAttitude", index, c.attitude or constants.attitudeDefault)
     end
 end
 

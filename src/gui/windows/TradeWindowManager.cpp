@@ -1,3 +1,351 @@
 #include "gui/windows/TradeWindowManager.h"
 
+#include "app/Game.h"
+#include "gui/GUIManager.h"
+#include "inventory/Inventory.h"
+#include "inventory/Slot.h"
+#include "scene/City.h"
+#include "scene/InhabitantManager.h"
+#include "scene/MoneyManager.h"
+#include "scene/Scene.h"
+#include "scene/World.h"
+#include "script/LuaManager.h"
+#include "script/ScriptReaders.h"
+#include "script/TextLookup.h"
+
+#include <CEGUI/CEGUI.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+const char* const kPlainName = "FF5D4D3C";
+const char* const kSelectedName = "FF9F3C3E";
+const char* const kMarkerName = "Decoration_RubanCityName/Text_CityName";
+
+void setProperty(CEGUI::Window* w, const char* name, const std::string& value) {
+    if (w && w->isPropertyPresent(name)) w->setProperty(name, toGui(value));
+}
+
+// The player's own city may be written with blanks where the map's names have "_".
+std::string markerName(std::string name) {
+    std::replace(name.begin(), name.end(), ' ', '_');
+    return name;
+}
+
+Scene* runningScene() { return g_game ? g_game->getScene() : nullptr; }
+} // namespace
+
 TradeWindowManager::TradeWindowManager(GUIManager* gui) : WindowManager(gui) {}
+
+World* TradeWindowManager::world() {
+    Scene* scene = runningScene();
+    return scene ? scene->getWorld() : nullptr;
+}
+
+std::vector<std::string> TradeWindowManager::requiredChildren() const {
+    std::vector<std::string> paths = declaredPaths(ChildPaths::all);
+    for (const char* list : {ChildPaths::ImportList, ChildPaths::ExportList})
+        paths.push_back(std::string(list) + "/Prototype_Caravane");
+    paths.push_back(std::string(ChildPaths::BuyList) + "/Prototype_RessourceBuy");
+    paths.push_back(std::string(ChildPaths::SellList) + "/Prototype_RessourceSell");
+    return paths;
+}
+
+void TradeWindowManager::init(const std::string& layout) {
+    WindowManager::init(layout);
+    for (const char* button : {ChildPaths::Back, ChildPaths::Road, ChildPaths::RichOverlay, ChildPaths::Rich})
+        subscribePress(button, &TradeWindowManager::onButtonClicked);
+    for (CEGUI::Window* marker : markers()) subscribePress(marker, &TradeWindowManager::onButtonClicked);
+    m_pRoot->show();
+}
+
+void TradeWindowManager::setTexts() {
+    setChildText(getText("Menu", "Sells"), ChildPaths::Sells);
+    setChildText(getText("Menu", "Buy"), ChildPaths::Buy);
+    setChildText(getText("Menu", "Import"), ChildPaths::ImportLabel);
+    setChildText(getText("Menu", "Export"), ChildPaths::ExportLabel);
+    setChildText(getText("Menu", "Caravan"), ChildPaths::CaravanLabel);
+    setChildText(getText("Menu", "Return"), ChildPaths::Back);
+}
+
+std::vector<CEGUI::Window*> TradeWindowManager::markers() const {
+    std::vector<CEGUI::Window*> list;
+    CEGUI::Window* maps = findChild(ChildPaths::Maps);
+    if (!maps) return list;
+    for (size_t i = 0; i < maps->getChildCount(); ++i) {
+        CEGUI::Window* map = maps->getChildAtIdx(i);
+        for (size_t j = 0; j < map->getChildCount(); ++j)
+            if (!map->getChildAtIdx(j)->isAutoWindow()) list.push_back(map->getChildAtIdx(j));
+    }
+    return list;
+}
+
+CEGUI::Window* TradeWindowManager::markerOf(const std::string& cityName) const {
+    const World* w = world();
+    if (!w || w->getArea() == -1) return nullptr;
+    CEGUI::Window* map = findChild(std::string(ChildPaths::Maps) + "/Map_" + std::to_string(w->getArea()));
+    return childAt(map, "City_" + cityName);
+}
+
+void TradeWindowManager::highlight(CEGUI::Window* marker, bool on) {
+    if (!marker) return;
+    setProperty(childAt(marker, kMarkerName), "DisabledTextColour", on ? kSelectedName : kPlainName);
+    if (CEGUI::Window* arrow = childAt(marker, "Decoration_Arrow")) arrow->setVisible(on);
+    marker->setEnabled(!on);
+}
+
+void TradeWindowManager::reset() {
+    m_iSelectedCity = 0;
+    m_pHighlighted = nullptr;
+    for (CEGUI::Window* marker : markers()) {
+        marker->setEnabled(true);
+        if (CEGUI::Window* arrow = childAt(marker, "Decoration_Arrow")) arrow->hide();
+        setProperty(childAt(marker, kMarkerName), "DisabledTextColour", kPlainName);
+    }
+}
+
+void TradeWindowManager::selectDefaultCity() {
+    const World* w = world();
+    if (!w) return;
+    const std::string own = markerName(w->getActualCity());
+    const std::vector<City>& cities = w->getCities();
+    // Every city of the list is a candidate, the last one too.
+    for (size_t i = 0; i < cities.size(); ++i) {
+        const City& city = cities[i];
+        if (city.getZone() == w->getArea() && markerName(city.getName()) != own && city.isActive()) {
+            m_iSelectedCity = int(i);
+            return;
+        }
+    }
+}
+
+void TradeWindowManager::destroyAll(std::vector<CEGUI::Window*>& windows) {
+    auto& manager = CEGUI::WindowManager::getSingleton();
+    for (CEGUI::Window* w : windows) manager.destroyWindow(w);
+    windows.clear();
+}
+
+CEGUI::Window* TradeWindowManager::addEntry(const std::string& list, const std::string& prototype,
+                                            const std::string& name, std::string& listText,
+                                            std::vector<CEGUI::Window*>& entries) {
+    CEGUI::Window* container = findChild(list);
+    CEGUI::Window* source = childAt(container, prototype);
+    if (!source) return nullptr;
+    CEGUI::Window* clone = source->clone(true);
+    clone->setName(name);
+    clone->show();
+    container->addChild(clone);
+    listText += "[window = '" + name + "']";
+    entries.push_back(clone);
+    return clone;
+}
+
+void TradeWindowManager::refresh() {
+    for (const char* list : {ChildPaths::ExportList, ChildPaths::ImportList})
+        if (auto* bar = dynamic_cast<CEGUI::Scrollbar*>(findChild(std::string(list) + "/__auto_vscrollbar__")))
+            bar->setScrollPosition(0.f);
+    destroyAll(m_vImportWindows);
+    destroyAll(m_vExportWindows);
+    m_iImportCount = m_iExportCount = 0;
+    const World* w = world();
+    std::string importText, exportText;
+    const std::vector<CaravanLogic> caravans = w ? w->getCaravans() : std::vector<CaravanLogic>();
+    for (const CaravanLogic& caravan : caravans) {
+        const bool toPlayer = caravan.dir == -1;
+        CEGUI::Window* entry =
+            toPlayer ? addEntry(ChildPaths::ImportList, "Prototype_Caravane",
+                                "ImportWindow_" + std::to_string(m_iImportCount++), importText, m_vImportWindows)
+                     : addEntry(ChildPaths::ExportList, "Prototype_Caravane",
+                                "ExportWindow_" + std::to_string(m_iExportCount++), exportText, m_vExportWindows);
+        if (!entry) continue;
+        (toPlayer ? importText : exportText) += "\n";
+        std::string cargo;
+        for (const Slot* slot : caravan.cargo().getSlots())
+            cargo += "[vert-alignment='bottom'][colour = 'FF887968']" + std::to_string(int(slot->m_fQty)) +
+                     " [vert-alignment='centre'][colour = 'FFFFFFFF'][image = 'GuiButton/BuildingWindow_" +
+                     resourceNameOf(slot->m_iType) + "']";
+        if (CEGUI::Window* res = childAt(entry, "Text_Res")) res->setText(toGui(cargo));
+        if (CEGUI::Window* name = childAt(entry, "Image_CityName/Text_CityName"))
+            name->setText(toGui(getText("world", w->getCityName(toPlayer ? caravan.from : caravan.dir))));
+    }
+    setChildText(exportText, ChildPaths::ExportList);
+    setChildText(importText, ChildPaths::ImportList);
+
+    CEGUI::Window* maps = findChild(ChildPaths::Maps);
+    if (maps)
+        for (size_t i = 0; i < maps->getChildCount(); ++i)
+            if (!maps->getChildAtIdx(i)->isAutoWindow()) maps->getChildAtIdx(i)->hide();
+    CEGUI::Window* shown = w && w->getArea() != -1 ? childAt(maps, "Map_" + std::to_string(w->getArea())) : nullptr;
+    if (shown) shown->show();
+    const std::string own = w ? markerName(w->getActualCity()) : std::string();
+    if (shown)
+        for (const City& city : w->getCities()) {
+            if (city.getZone() != w->getArea()) continue;
+            // A city the map has no marker for is not shown.
+            CEGUI::Window* marker = childAt(shown, "City_" + city.getName());
+            if (!marker) continue;
+            const bool isOwn = markerName(city.getName()) == own;
+            if (city.isActive() || isOwn) {
+                marker->show();
+                marker->setEnabled(!isOwn);
+                if (CEGUI::Window* label = childAt(marker, kMarkerName))
+                    label->setText(toGui(getText("world", city.getName())));
+            } else {
+                marker->hide();
+                marker->setEnabled(true);
+            }
+        }
+    if (m_pHighlighted) highlight(m_pHighlighted, false);
+    const City* selected = w ? w->getCity(m_iSelectedCity) : nullptr;
+    m_pHighlighted = selected ? markerOf(selected->getName()) : nullptr;
+    highlight(m_pHighlighted, true);
+}
+
+void TradeWindowManager::showCity() {
+    m_iSellCount = m_iBuyCount = 0;
+    destroyAll(m_vSellWindows);
+    destroyAll(m_vBuyWindows);
+    const World* w = world();
+    const City* selected = w ? w->getCity(m_iSelectedCity) : nullptr;
+    if (!m_pHighlighted || !selected) {
+        for (const char* path :
+             {ChildPaths::CityName, ChildPaths::Description, ChildPaths::BuyList, ChildPaths::SellList})
+            setChildText("", path);
+        for (const char* path : {ChildPaths::Road, ChildPaths::Rich}) setChildVisible(false, path);
+        return;
+    }
+    const City city = *selected;
+    setChildText(getText("world", city.getName()), ChildPaths::CityName);
+    std::string description;
+    if (LuaManager* lua = m_pGUI->getLuaManager()) {
+        const LuaRef table = lua->getTradTable(std::string("world"), std::string("description"));
+        if (table.isTable() && table[city.getName()].isString()) description = table[city.getName()].toString();
+    }
+    setChildText(description, ChildPaths::Description);
+    std::string buyText, sellText;
+    for (const auto& [resource, order] : city.getOrders()) {
+        // The city buys what the player exports and sells what the player imports, each at the
+        // price of that direction.
+        const bool buys = order.dir == 1;
+        if (!buys && order.dir != 0) continue;
+        CEGUI::Window* entry = buys
+                                   ? addEntry(ChildPaths::BuyList, "Prototype_RessourceBuy",
+                                              "BuyWindow_" + std::to_string(m_iBuyCount++), buyText, m_vBuyWindows)
+                                   : addEntry(ChildPaths::SellList, "Prototype_RessourceSell",
+                                              "SellWindow_" + std::to_string(m_iSellCount++), sellText, m_vSellWindows);
+        if (!entry) continue;
+        const std::string name = resourceNameOf(resource);
+        if (CEGUI::Window* icon = childAt(entry, "Decoration_RessourceBackground/Image_RessourceImage")) {
+            const std::string image = "GuiButton/BuildingWindow_" + name;
+            if (isKnownImage(image)) icon->setProperty("Image", image);
+            icon->setTooltipText(toGui("[colour = 'FF887968']" + getText("ressources", name)));
+        }
+        if (CEGUI::Window* price = childAt(entry, "Text_RessourcePrice"))
+            price->setText(toGui(std::to_string(int(w->getCityPrice(m_iSelectedCity, resource, order.dir)))));
+    }
+    setChildText(buyText, ChildPaths::BuyList);
+    setChildText(sellText, ChildPaths::SellList);
+    setChildVisible(true, ChildPaths::Road);
+    setChildVisible(true, ChildPaths::Rich);
+    showRoadButton(city);
+    showSponsor(city);
+}
+
+void TradeWindowManager::showRoadButton(const City& city) {
+    const World* w = world();
+    const int cost = w ? w->getCommerceRoadCost() : 0;
+    const int money = g_moneyManager ? g_moneyManager->money : 0;
+    if (city.isRoadOpen()) {
+        setChildEnabled(false, ChildPaths::Road);
+        setChildText(getText("commerce", "roadOpened"), ChildPaths::Road);
+    } else if (money >= cost) {
+        setChildEnabled(true, ChildPaths::Road);
+        setChildText("[colour = 'FF887968']" + getText("commerce", "roadClosed") + " " + std::to_string(cost) +
+                         " [colour = 'FFFFFFFF'][image = 'GuiButton/moneyBuilding']",
+                     ChildPaths::Road);
+    } else {
+        setChildEnabled(false, ChildPaths::Road);
+        setChildText(getText("commerce", "notEnoughMoney"), ChildPaths::Road);
+    }
+}
+
+void TradeWindowManager::showSponsor(const City& city) {
+    CEGUI::Window* button = findChild(ChildPaths::Rich);
+    CEGUI::Window* overlay = findChild(ChildPaths::RichOverlay);
+    if (!button || !overlay) return;
+    Scene* scene = runningScene();
+    if (city.hasSponsor()) {
+        const std::string portrait = "portraitGUI/mecene_grand" + std::to_string(std::rand() % 6);
+        setProperty(button, "DisabledImage", "");
+        for (const char* state : {"HoverImage", "NormalImage", "PushedImage"}) setProperty(button, state, portrait);
+        button->setEnabled(true);
+        setProperty(overlay, "HoverImage", "portraitGUI/mecene_delet_hover");
+        setProperty(overlay, "NormalImage", "");
+        setProperty(overlay, "PushedImage", "portraitGUI/mecene_delet_hover");
+        overlay->show();
+        return;
+    }
+    setProperty(button, "DisabledImage", "portraitGUI/no_mecene");
+    setProperty(button, "HoverImage", "portraitGUI/portrait_ajout_hover");
+    setProperty(button, "NormalImage", "portraitGUI/portrait_ajout");
+    setProperty(button, "PushedImage", "portraitGUI/portrait_ajout_hover");
+    for (const char* state : {"HoverImage", "NormalImage", "PushedImage"}) setProperty(overlay, state, "");
+    overlay->hide();
+    button->setEnabled(scene && scene->getInhabitantManager()->canAddSponsor());
+}
+
+void TradeWindowManager::openRoad() {
+    World* w = world();
+    // The treasury is looked at again: the game may have run since the panel was filled.
+    if (w && g_moneyManager) w->openRoad(m_iSelectedCity, *g_moneyManager);
+    showCity();
+}
+
+void TradeWindowManager::toggleSponsor() {
+    World* w = world();
+    Scene* scene = runningScene();
+    City* city = w ? w->getCity(m_iSelectedCity) : nullptr;
+    if (!city || !scene) return;
+    InhabitantManager& people = *scene->getInhabitantManager();
+    if (city->hasSponsor()) {
+        people.releaseSponsors(m_iSelectedCity, -1);
+        city->setSponsor(false);
+    } else if (people.canAddSponsor()) {
+        people.addSponsor(m_iSelectedCity);
+        city->setSponsor(true);
+    }
+    showCity();
+}
+
+void TradeWindowManager::returnToCity() {
+    m_pGUI->resumeGameTime();
+    m_pGUI->showOnly("TopBar");
+    m_pGUI->showWindow("BotBar");
+    m_pGUI->reshowBuildingWindow();
+}
+
+bool TradeWindowManager::onButtonClicked(const CEGUI::EventArgs& args) {
+    CEGUI::Window* clicked = eventWindow(args);
+    const std::string name = eventWindowName(args);
+    if (name == "Button_BackCity") {
+        returnToCity();
+        return true;
+    }
+    if (name == "Button_CommerceRoad") openRoad();
+    else if (name == "Button_Rich" || name == "ImageButton") toggleSponsor();
+    const size_t cut = name.find('_');
+    if (cut != std::string::npos && name.substr(0, cut) == "City" && clicked) {
+        if (m_pHighlighted) highlight(m_pHighlighted, false);
+        m_pHighlighted = clicked;
+        highlight(m_pHighlighted, true);
+        const std::string cityName = name.substr(cut + 1);
+        if (const World* w = world()) {
+            const std::vector<City>& cities = w->getCities();
+            for (size_t i = 0; i < cities.size(); ++i)
+                if (cities[i].getName() == cityName) m_iSelectedCity = int(i);
+        }
+        showCity();
+    }
+    return false;
+}

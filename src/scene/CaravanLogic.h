@@ -1,0 +1,43 @@
+#pragma once
+#include "util/ISerializable.h"
+
+#include <memory>
+
+template <class T>
+class SaveFields;
+
+class Inventory;
+
+// A caravan's journey: where it comes from and goes to (city indices, -1 for the player's
+// city), the days still to travel, what its goods cost or earn, and the goods themselves.
+// Copies are deep: each copy owns its goods.
+class CaravanLogic : public ISerializable {
+public:
+    CaravanLogic();
+    CaravanLogic(int from, int dir, int daysLeft, float cost, const Inventory& cargo);
+    ~CaravanLogic() override;
+    CaravanLogic(const CaravanLogic& other);
+    CaravanLogic& operator=(const CaravanLogic& other);
+    CaravanLogic(CaravanLogic&&) noexcept;
+    CaravanLogic& operator=(CaravanLogic&&) noexcept;
+
+    // Writes the attributes "from", "dir", "daysLeft", "cost" and the child "inventory" into the
+    // element it is given.
+    bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    // Reads them back from that element.
+    bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    static const SaveFields<CaravanLogic>& saveFields();
+
+    // The quantity of goods over every slot.
+    float totalQuantity() const;
+    Inventory& cargo() { return *m_pCargo; }
+    const Inventory& cargo() const { return *m_pCargo; }
+
+    int from = -1;
+    int dir = -1;
+    int daysLeft = 0;
+    float cost = 0.f;
+
+private:
+    std::unique_ptr<Inventory> m_pCargo;
+};

@@ -1,0 +1,279 @@
+// The trading post window and the world map, played with the mouse in the sandbox, whose world
+// has open roads to Coalhaven and Lumenport and a closed one to Rustmoor.
+// The script's headers come before CEGUI's, which defines a macro of one of their names.
+#include "script/LuaManager.h"
+
+#include "PlayerTestSupport.h"
+
+#include "gui/BotbarManager.h"
+#include "gui/windows/CommerceBuildingWindow.h"
+#include "gui/windows/TradeWindowManager.h"
+#include "inventory/Inventory.h"
+#include "scene/InhabitantManager.h"
+#include "scene/MoneyManager.h"
+#include "scene/World.h"
+#include "world/units/Caravan.h"
+#include "inventory/InventorySystem.h"
+
+#include <lua.hpp>
+
+#include <filesystem>
+
+namespace {
+constexpr int kCoal = 17, kBread = 13;
+constexpr int kCoalhaven = 1, kLumenport = 2, kRustmoor = 3;
+using Paths = CommerceBuildingWindow::ChildPaths;
+using MapPaths = TradeWindowManager::ChildPaths;
+
+class TradeWindows : public PlayerGame {
+protected:
+    void SetUp() override {
+        PlayerGame::SetUp();
+        harness->game().launchMission(4, true);
+        harness->frames(3);
+        ASSERT_NE(scene(), nullptr);
+    }
+    World& world() { return *scene()->getWorld(); }
+    CommerceBuildingWindow& commerce() { return *gui->getCommerceWindow(); }
+    TradeWindowManager& map() { return *gui->getTradeWindow(); }
+    int& money() { return scene()->getMoneyManager()->money; }
+    void clickOn(CEGUI::Window* w, const std::string& what) {
+        ASSERT_NE(w, nullptr) << what;
+        ASSERT_TRUE(w->isEffectiveVisible()) << what;
+        click(centre(w));
+        draw();
+    }
+    CEGUI::Window* row(const std::string& name) { return commerce().findChild(std::string(Paths::List) + "/" + name); }
+    std::string rowText(const std::string& name, const std::string& child) {
+        CEGUI::Window* r = row(name);
+        return r ? std::string(r->getChild(child)->getText().c_str()) : "<no row " + name + ">";
+    }
+    void runScript(const std::string& code) {
+        lua_State* L = harness->game().getLuaManager()->getState();
+        ASSERT_EQ(luaL_dostring(L, code.c_str()), 0) << lua_tostring(L, -1);
+    }
+    // A trading post placed from the bottom bar on open ground near the middle of the view.
+    int2 placeTradingPost() {
+        const int2 area = findOpenArea({3, 3}, tileAtScreenCentre());
+        EXPECT_NE(area, int2(-1, -1));
+        chooseOnBar(std::vector<std::string>{"CategoryStockage"}, "Building_Commerce");
+        const int2 at = area + int2(2, 2);
+        clickTile(at);
+        leaveTool(area + int2(1, 5));
+        const Object* post = objects().getTile(at.x, at.y)->getObject();
+        EXPECT_TRUE(post && post->getTypeName() == "Building_Commerce");
+        return at;
+    }
+};
+
+// The player opens the trading post, raises and lowers a yearly order with the plus and minus
+// buttons within the city's limit, switches tabs, and sees a good the script bans leave the list.
+TEST_F(TradeWindows, TheTradingPostWindowStepsOrdersAndLosesWhatTheScriptBans) {
+    const int2 post = placeTradingPost();
+    ASSERT_FALSE(HasFatalFailure());
+    clickTile(post);
+    draw();
+    ASSERT_TRUE(commerce().isVisible());
+    EXPECT_EQ(commerce().getCurrentTab(), "Import");
+    const std::string coalRow = CommerceBuildingWindow::rowName(kCoalhaven, kCoal, 0);
+    ASSERT_NE(row(coalRow), nullptr);
+    EXPECT_TRUE(row(coalRow)->isVisible());
+    EXPECT_TRUE(row(CommerceBuildingWindow::rowName(kLumenport, 11, 0))->isVisible());
+    EXPECT_FALSE(row(CommerceBuildingWindow::rowName(kRustmoor, 19, 0))->isVisible()) << "Rustmoor's road is closed";
+    EXPECT_EQ(rowText(coalRow, "Text_ImportYear"), "[colour = 'FFAA9987']0[colour = 'FF887968']/400");
+    // The price shown is the one the city's caravans charge.
+    const int price = int(world().getCityPrice(kCoalhaven, kCoal, 0));
+    EXPECT_NE(rowText(coalRow, "Text_Price").find("]" + std::to_string(price) + " "), std::string::npos);
+
+    TradeOrder& coal = *world().getCity(kCoalhaven)->findOrder(kCoal);
+    CEGUI::Window* plus = row(coalRow)->getChild("Text_BuyOrder/Button_Plus");
+    CEGUI::Window* minus = row(coalRow)->getChild("Text_BuyOrder/Button_Minus");
+    struct Step {
+        CEGUI::Window* button;
+        float order;
+    };
+    // Steps of 100 within the limit of 400; below 0 and above 400 the order stays put.
+    for (const Step& step : {Step{minus, 0.f}, Step{plus, 100.f}, Step{plus, 200.f}, Step{plus, 300.f},
+                             Step{plus, 400.f}, Step{plus, 400.f}, Step{minus, 300.f}}) {
+        clickOn(step.button, "step");
+        EXPECT_EQ(coal.values[2], step.order);
+        EXPECT_EQ(rowText(coalRow, "Text_BuyOrder/Text_Quantity"), std::to_string(int(step.order)));
+    }
+
+    clickOn(commerce().findChild(Paths::Export), "Export tab");
+    EXPECT_EQ(commerce().getCurrentTab(), "Export");
+    EXPECT_FALSE(row(coalRow)->isVisible());
+    EXPECT_TRUE(row(CommerceBuildingWindow::rowName(kCoalhaven, 7, 1))->isVisible());
+
+    // The script bans coal from every city while the window is open.
+    runScript("C_CommerceBanRes(17)");
+    EXPECT_EQ(world().getCity(kCoalhaven)->findOrder(kCoal), nullptr);
+    clickOn(commerce().findChild(Paths::Import), "Import tab");
+    EXPECT_EQ(row(coalRow), nullptr);
+    EXPECT_TRUE(row(CommerceBuildingWindow::rowName(kCoalhaven, kBread, 0))->isVisible());
+    // A city the script adds during play gets its header, its table and its rows.
+    runScript(
+        "local i = C_AddCity(true, 0, 10, 'Foggybridge', {}, {}, {}) C_SetCityRoadOpening(i, true)"
+        "C_SetCityRes(i, 6, 0, 100)");
+    CEGUI::Window* header = row("CityName_Foggybridge");
+    ASSERT_NE(header, nullptr);
+    EXPECT_TRUE(header->isVisible());
+    EXPECT_TRUE(row("ResourcesTable_Foggybridge")->isVisible());
+    EXPECT_TRUE(row(CommerceBuildingWindow::rowName(4, 6, 0))->isVisible());
+    harness->shot("trading-post-window");
+
+    clickOn(commerce().findChild(Paths::Close), "close");
+    harness->frames(40);
+    EXPECT_FALSE(commerce().isVisible());
+}
+
+// From the bottom bar the player opens the world map, which pauses the game and lists the
+// caravans under way; a closed road opens for its price, and without the money it stays shut,
+// even when the treasury falls after the panel was shown.
+TEST_F(TradeWindows, TheWorldMapOpensARoadForItsPriceAndShowsTheCaravans) {
+    Inventory goods;
+    goods.addSlot(kCoal, 100.f, 100.f);
+    ASSERT_TRUE(world().addCaravan(CaravanLogic(kCoalhaven, -1, 20, 160.f, goods)));
+    world().getCity(kLumenport)->setRoadOpen(false);
+
+    clickOn(gui->getBotbarManager()->getTradeButton(), "trade button");
+    ASSERT_TRUE(map().isVisible());
+    EXPECT_TRUE(scene()->getTimeManager()->isPaused());
+    EXPECT_FALSE(gui->getWindow("BotBar")->isVisible());
+    EXPECT_EQ(map().getSelectedCity(), kCoalhaven);
+    EXPECT_EQ(shownText("TradeWindow", MapPaths::CityName), "Coalhaven");
+    CEGUI::Window* caravan = map().findChild(std::string(MapPaths::ImportList) + "/ImportWindow_0");
+    ASSERT_NE(caravan, nullptr);
+    EXPECT_EQ(std::string(caravan->getChild("Image_CityName/Text_CityName")->getText().c_str()), "Coalhaven");
+    EXPECT_NE(std::string(caravan->getChild("Text_Res")->getText().c_str()).find("100 "), std::string::npos);
+    EXPECT_TRUE(map().findChild(MapPaths::Road)->isDisabled()) << "Coalhaven's road is open";
+    const std::string markers = std::string(MapPaths::Maps) + "/Map_0/";
+    EXPECT_TRUE(map().findChild(markers + "City_Gearhaven")->isDisabled()) << "the player's own city";
+
+    // Rustmoor: 1500 of the 20000 in the treasury.
+    money() = 20000;
+    clickOn(map().findChild(markers + "City_Rustmoor"), "Rustmoor");
+    EXPECT_EQ(map().getSelectedCity(), kRustmoor);
+    CEGUI::Window* road = map().findChild(MapPaths::Road);
+    EXPECT_FALSE(road->isDisabled());
+    EXPECT_NE(shownText("TradeWindow", MapPaths::Road).find("1500"), std::string::npos);
+    clickOn(road, "open Rustmoor");
+    EXPECT_TRUE(world().getCity(kRustmoor)->isRoadOpen());
+    EXPECT_EQ(money(), 18500);
+    EXPECT_TRUE(road->isDisabled());
+    EXPECT_EQ(shownText("TradeWindow", MapPaths::Road), "Trade road open");
+
+    // Lumenport with too little money: the button says so and stays shut.
+    money() = 1499;
+    clickOn(map().findChild(markers + "City_Lumenport"), "Lumenport");
+    EXPECT_TRUE(road->isDisabled());
+    EXPECT_EQ(shownText("TradeWindow", MapPaths::Road), "Not enough money to open the trade road");
+    // Enough when the panel was filled, too little at the click.
+    money() = 1500;
+    clickOn(map().findChild(markers + "City_Rustmoor"), "Rustmoor");
+    clickOn(map().findChild(markers + "City_Lumenport"), "Lumenport");
+    ASSERT_FALSE(road->isDisabled());
+    money() = 1000;
+    clickOn(road, "open Lumenport");
+    EXPECT_FALSE(world().getCity(kLumenport)->isRoadOpen());
+    EXPECT_EQ(money(), 1000);
+    harness->shot("world-map");
+
+    clickOn(map().findChild(MapPaths::Back), "back");
+    EXPECT_FALSE(map().isVisible());
+    EXPECT_TRUE(gui->getWindow("BotBar")->isVisible());
+    EXPECT_FALSE(scene()->getTimeManager()->isPaused());
+}
+
+// The map opens on the first active city of the region other than the player's own, the
+// last city of the list included; with none, the selection stays.
+TEST_F(TradeWindows, TheMapOpensOnTheFirstActiveForeignCityOfTheRegion) {
+    world().getCity(kCoalhaven)->setActive(false);
+    world().getCity(kLumenport)->setActive(false);
+    clickOn(gui->getBotbarManager()->getTradeButton(), "trade button");
+    EXPECT_EQ(map().getSelectedCity(), kRustmoor);
+    EXPECT_FALSE(map().findChild(std::string(MapPaths::Maps) + "/Map_0/City_Coalhaven")->isVisible());
+    clickOn(map().findChild(MapPaths::Back), "back");
+    world().getCity(kRustmoor)->setActive(false);
+    clickOn(gui->getBotbarManager()->getTradeButton(), "trade button");
+    EXPECT_EQ(map().getSelectedCity(), kRustmoor);
+}
+
+// Rich inhabitants allow sponsors: the player gives one to the selected city with its portrait
+// and takes it back with the overlay; the trading post's list shows the sponsor by the city.
+TEST_F(TradeWindows, ASponsorIsGivenToACityAndTakenBack) {
+    InhabitantManager& people = *scene()->getInhabitantManager();
+    people.addInhabitants(40, "Building_HouseRich");
+    playDays(1);
+    ASSERT_TRUE(people.canAddSponsor());
+    clickOn(gui->getBotbarManager()->getTradeButton(), "trade button");
+    ASSERT_EQ(map().getSelectedCity(), kCoalhaven);
+    CEGUI::Window* portrait = map().findChild(MapPaths::Rich);
+    EXPECT_FALSE(portrait->isDisabled());
+    EXPECT_EQ(std::string(portrait->getProperty("NormalImage").c_str()), "portraitGUI/portrait_ajout");
+    clickOn(portrait, "sponsor");
+    EXPECT_TRUE(world().getCity(kCoalhaven)->hasSponsor());
+    EXPECT_EQ(people.getSponsors(), std::vector<int>{kCoalhaven});
+    EXPECT_EQ(std::string(portrait->getProperty("NormalImage").c_str()).rfind("portraitGUI/mecene_grand", 0), 0u);
+    // At the limit, another city's portrait cannot take one.
+    clickOn(map().findChild(std::string(MapPaths::Maps) + "/Map_0/City_Lumenport"), "Lumenport");
+    EXPECT_TRUE(portrait->isDisabled());
+    clickOn(map().findChild(std::string(MapPaths::Maps) + "/Map_0/City_Coalhaven"), "Coalhaven");
+    clickOn(map().findChild(MapPaths::RichOverlay), "take the sponsor back");
+    EXPECT_FALSE(world().getCity(kCoalhaven)->hasSponsor());
+    EXPECT_TRUE(people.getSponsors().empty());
+    EXPECT_FALSE(map().findChild(MapPaths::RichOverlay)->isVisible());
+}
+
+// On the map, with their animations: an import caravan flies from the border to the trading
+// post, lands and unloads; an export caravan takes off at the post and hands its journey to
+// the world at the border.
+TEST_F(TradeWindows, CaravansFlyBetweenTheBorderAndTheTradingPost) {
+    const int2 at = placeTradingPost();
+    ASSERT_FALSE(HasFatalFailure());
+    Object* post = objects().getTile(at.x, at.y)->getObject();
+    Inventory goods;
+    goods.addSlot(kCoal, 100.f, 100.f);
+    ASSERT_TRUE(world().addCaravan(CaravanLogic(kCoalhaven, -1, 1, 160.f, goods)));
+    world().getCity(kLumenport)->setRiskAttack(0.f);
+    auto* leaving = dynamic_cast<Caravan*>(objects().createObject(-1, "Unit_CaravanExport", at, int2(1, 1)));
+    ASSERT_NE(leaving, nullptr);
+    leaving->setCargo(CaravanLogic(-1, kLumenport, 30, 90.f, goods));
+    leaving->onAddedToMap(false);
+    EXPECT_EQ(leaving->getState(), "TakeOff");
+    bool handedOn = false;
+    for (int day = 0; day < 60 && !handedOn; ++day) {
+        playDays(1);
+        for (const CaravanLogic& caravan : world().getCaravans()) handedOn |= caravan.dir == kLumenport;
+    }
+    EXPECT_TRUE(handedOn);
+    for (int day = 0; day < 60 && post->getInventorySystem()->getStock().getQuantity(kCoal) == 0.f; ++day) playDays(1);
+    EXPECT_EQ(post->getInventorySystem()->getStock().getQuantity(kCoal), 100.f);
+    EXPECT_TRUE(objects().objectsOfType("Unit_CaravanImport").empty());
+}
+
+// A save whose caravans name cities the world does not have loads without them, and the
+// player is told.
+TEST_F(TradeWindows, ASaveWithCaravansOfUnknownCitiesLoadsWithAMessage) {
+    Inventory goods;
+    goods.addSlot(kBread, 100.f, 100.f);
+    ASSERT_TRUE(world().addCaravan(CaravanLogic(kCoalhaven, -1, 20, 160.f, goods)));
+    ASSERT_TRUE(world().addCaravan(CaravanLogic(-1, kLumenport, 20, 90.f, goods)));
+    ASSERT_TRUE(harness->game().save("trade"));
+    const std::string path = GameHarness::home() + "/Save/trade.xml";
+    std::string text = readTextFile(path);
+    for (const char* from : {"<caravan from=\"1\"", "dir=\"2\" daysLeft"}) {
+        const size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, std::string(from).size(),
+                     std::string(from) == "dir=\"2\" daysLeft" ? "dir=\"40\" daysLeft" : "<caravan from=\"-7\"");
+    }
+    writeTextFile(path, text);
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(harness->game().load("trade", true)) << harness->game().getSaveMessage();
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(world().getCaravans().empty());
+    EXPECT_NE(harness->game().getSaveMessage().find("Caravans or trade orders of this save"), std::string::npos)
+        << harness->game().getSaveMessage();
+}
+} // namespace
