@@ -210,6 +210,7 @@ public:
     CheatWindow* getCheatWindow() const { return m_pCheat; }
     TradeWindowManager* getTradeWindow() const { return m_pTrade; }
     WinWindowManager* getWinWindow() const { return m_pWinWindow; }
+    RequestWindowManager* getRequestWindow() const { return m_pRequest; }
 
     // The three input flags the GUI writes on the buttons: any window open, a window other
     // than the trade window open, the in-game menu open.
