@@ -385,3 +385,174 @@ TEST_F(CityWindows, AWalkersSayingFollowsTheTaxes) {
         EXPECT_EQ(w->getUnits()[0].quote, quote);
     }
 }
+
+namespace {
+// The first campaign mission, whose script holds an event, a new emperor and two requests.
+class CampaignPanels : public CityWindows {
+protected:
+    int mission() const override { return 2; }
+    RequestWindowManager& panels() { return *gui->getRequestWindow(); }
+    CEGUI::Window* panel(const std::string& path) { return panels().findChild(path); }
+    TimeManager& calendar() { return *scene()->getTimeManager(); }
+    CEGUI::Window* messages() { return gui->getTopbarManager()->findChild(TopbarManager::ChildPaths::Messages); }
+};
+} // namespace
+
+TEST_F(CampaignPanels, ARequestPausesTheGameIsReopenedByTheMessagesButtonAndPaidOnce) {
+    Object* warehouse = place("Building_Warehouse", 3);
+    Inventory& iron = warehouse->getInventorySystem()->getStock();
+    iron.add(500.f, 7);
+    const int speed = calendar().getCurrentSpeedIndex();
+    ASSERT_GT(speed, 0);
+    runScript("S.requests[2] = 'running' C_RequestRes(7, 400, 150, 2, 2, 0, 'ironForFleet')");
+    settle();
+    EXPECT_TRUE(calendar().isPaused());
+    ASSERT_TRUE(panel("Decoration_RequestWindow")->isEffectiveVisible());
+    EXPECT_EQ(text(panel("Decoration_RequestWindow/Decoration_RubanTitle/Text_Title")), "Iron for the fleet");
+    const std::string notice = text(panel("Decoration_RequestWindow/Text_Window"));
+    EXPECT_TRUE(contains(notice, "400 units of iron")) << notice;
+    EXPECT_TRUE(contains(notice, "150 days")) << notice;
+    EXPECT_FALSE(panel("Decoration_RequestWindow/Button_Request_Pay")->isDisabled());
+    EXPECT_TRUE(gui->isModalWindowOpen());
+
+    // Wait: the game goes on; the messages button brings the request back.
+    clickOn(panel("Decoration_RequestWindow/Button_Request_Wait"));
+    EXPECT_FALSE(panels().isOpen());
+    EXPECT_EQ(calendar().getCurrentSpeedIndex(), speed);
+    EXPECT_FALSE(gui->isModalWindowOpen());
+    ASSERT_FALSE(messages()->isDisabled());
+    clickOn(messages());
+    settle();
+    ASSERT_TRUE(panel("Decoration_RequestWindow")->isEffectiveVisible());
+    EXPECT_TRUE(calendar().isPaused());
+    EXPECT_TRUE(contains(text(panel("Decoration_RequestWindow/Text_Window")), "still awaits the 400"));
+
+    // Paid: the iron leaves the warehouse once, and there is nothing more to reopen or pay.
+    clickOn(panel("Decoration_RequestWindow/Button_Request_Pay"));
+    EXPECT_FLOAT_EQ(iron.getQuantity(7), 100.f);
+    EXPECT_FALSE(panels().isOpen());
+    EXPECT_EQ(calendar().getCurrentSpeedIndex(), speed);
+    EXPECT_TRUE(messages()->isDisabled());
+    clickOn(messages());
+    EXPECT_FALSE(panels().isOpen());
+    scene()->getEmperorManager()->fulfilRequest(gui->getLuaManager());
+    EXPECT_FLOAT_EQ(iron.getQuantity(7), 100.f);
+}
+
+TEST_F(CampaignPanels, AnEventAndANewEmperorWaitEachForItsOwnAnswerAndGiftsCostMoneyForFavour) {
+    // The player has paused the game; the answers give back the speed it had before.
+    const int speed = calendar().getCurrentSpeedIndex();
+    clickOn(gui->getTopbarManager()->findChild(TopbarManager::ChildPaths::Pause));
+    ASSERT_TRUE(calendar().isPaused());
+    MoneyManager& money = *scene()->getMoneyManager();
+    EmperorManager& emperor = *scene()->getEmperorManager();
+    money.money = 1500;
+    runScript(
+        "C_SetTextWindowFromString('EventWindow', 2, 'harvestFestival') "
+        "C_NewEmperor(40, 2, 'newEmperor', {300, 1000, 2500, 6000}, 'Ottokar')");
+    settle();
+    EXPECT_EQ(text(panel("Decoration_FrameWindow/Decoration_RubanTitle/Text_Title")), "Harvest festival");
+    EXPECT_TRUE(contains(text(panel("Decoration_FrameWindow/Text_Window")), "happier for the next five days"));
+    EXPECT_EQ(text(panel("Decoration_EmperorWindow/Decoration_RubanTitle/Text_Title")), "A new emperor");
+    const std::string gift = text(panel("Decoration_EmperorWindow/Button_Request_1"));
+    EXPECT_TRUE(contains(gift, "A silver clock")) << gift;
+    EXPECT_TRUE(contains(gift, "1000")) << gift;
+
+    // The emperor's panel lies on top: a gift closes it; the event still waits, the game paused.
+    clickOn(panel("Decoration_EmperorWindow/Button_Request_1"));
+    EXPECT_EQ(money.money, 500);
+    EXPECT_EQ(emperor.iRep, 50);
+    EXPECT_FALSE(panel("Decoration_EmperorWindow")->isVisible());
+    EXPECT_TRUE(panel("Decoration_FrameWindow")->isEffectiveVisible());
+    EXPECT_TRUE(calendar().isPaused());
+    EXPECT_TRUE(gui->isModalWindowOpen());
+    clickOn(panel("Decoration_FrameWindow/Button_Ok"));
+    EXPECT_FALSE(panels().isOpen());
+    EXPECT_FALSE(gui->isModalWindowOpen());
+    EXPECT_EQ(calendar().getCurrentSpeedIndex(), speed);
+
+    // A gift dearer than the treasury leaves a debt for the day's money rule.
+    runScript("C_NewEmperor(40, 2, 'newEmperor', {300, 1000, 2500, 6000}, 'Ottokar')");
+    settle();
+    clickOn(panel("Decoration_EmperorWindow/Button_Request_3"));
+    EXPECT_EQ(money.money, -5500);
+    EXPECT_EQ(emperor.iRep, 75);
+}
+
+// The storage, market, house and service windows stop at the next day when their building
+// gave way to an object of another kind under the same index, and their controls change
+// nothing meanwhile.
+TEST_F(CityWindows, AWindowWhoseBuildingGaveWayToAnotherKindClosesAtTheNextDay) {
+    struct Case {
+        const char* type;
+        int size;
+        BuildingWindowKind kind;
+    };
+    for (const Case& c : {Case{"Building_Granary", 3, Warehouse}, Case{"Building_Market", 2, Store},
+                          Case{"Building_HousePoor", 2, House}, Case{"Building_Well", 1, UnitProd}}) {
+        SCOPED_TRACE(c.type);
+        Object* building = place(c.type, c.size);
+        open(building);
+        ASSERT_EQ(gui->getBuildingWindowKind(), c.kind);
+        const int index = building->getIndex();
+        const int2 tile = building->getPosition();
+        objects().deleteObject(building, false, false, 0);
+        Object* road = objects().createObject(index, "Building_Road", tile, {1, 1});
+        road->onAddedToMap(false);
+        if (auto* w = dynamic_cast<OrderTableWindow*>(window(c.kind))) {
+            choose(w->orderBox("All"), 1);
+            if (CEGUI::Window* plus = w->rowWidget("Potato", "Button_Plus")) clickOn(plus);
+        }
+        EXPECT_EQ(road->getInventorySystem(), nullptr);
+        runDays(1);
+        EXPECT_EQ(gui->getBuildingWindowKind(), NoBuildingWindow);
+        settle();
+        EXPECT_FALSE(window(c.kind)->isVisible());
+    }
+}
+
+// Lists that are short or of another kind, and panel strings that lack fields: the windows
+// show what they hold and never read past them.
+TEST_F(GuiGame, TheWindowsReadOnlyWhatTheirListsAndStringsHold) {
+    using List = std::vector<std::string>;
+    struct Case {
+        BuildingWindowKind kind;
+        List list;
+        bool shows;
+    };
+    const Case cases[] = {
+        {House, {"Building_HousePoor", "House"}, true},
+        {House, {"Building_Road", "Road", "Road", "4"}, false},
+        // A plain workplace carries the town hall's tag and nothing more.
+        {Townhall, {"Building_ArtistWorkshop", "Townhall"}, false},
+        {Townhall,
+         {"Building_Townhall", "Townhall", "Building_Townhall", "Townhall", "Hall", "x", "text", "hint"},
+         true},
+        {Road, {"Building_Road", "Road"}, false},
+        {Road,
+         {"Building_RoadBlock", "Road", "Road", "3", "[window = 'Window_Roadblock']", "", "true", "false", "1"},
+         true},
+        {Warehouse, {"Building_Granary", "Warehouse"}, false},
+        {Warehouse, {"Building_Granary", "Warehouse", "Granary", "3", "text", "Potato", "Nothing_1", "true"}, true},
+        {Store, {"Building_Market", "Store", "Market", "1", "text"}, false},
+        {Store, {"Building_Market", "Store", "Market", "1", "text", "true", "Potato", "Bread_x"}, true},
+        {UnitProd, {"Building_Well", "UnitProd", "Well"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list[0] + " with " + std::to_string(c.list.size()) + " entries");
+        EXPECT_EQ(gui->getBuildingWindow(c.kind)->fillFromInfo(c.list), c.shows);
+    }
+
+    RequestWindowManager& panels = *gui->getRequestWindow();
+    // Two prices only: two gifts offered; a press on another buys nothing.
+    panels.showEmperorWindow(2, "newEmperor_300_1000");
+    EXPECT_TRUE(panels.isChildVisible("Decoration_EmperorWindow/Button_Request_1"));
+    EXPECT_FALSE(panels.isChildVisible("Decoration_EmperorWindow/Button_Request_2"));
+    EXPECT_EQ(panels.getGiftCosts(), (std::vector<int>{300, 1000}));
+    // A request string without its flag cannot be paid.
+    panels.showRequestFirst(2, "roadTax");
+    EXPECT_TRUE(panels.findChild("Decoration_RequestWindow/Button_Request_Pay")->isDisabled());
+    panels.showRequestRecall(2, "roadTax_120_1500_true");
+    EXPECT_FALSE(panels.findChild("Decoration_RequestWindow/Button_Request_Pay")->isDisabled());
+    EXPECT_TRUE(contains(fromGui(panels.findChild("Decoration_RequestWindow/Text_Window")->getText()), "1500 coins"));
+}
