@@ -1308,7 +1308,8 @@ for language, t in pairs({
     English = {
         Menu = { Pay = "Pay", Wait = "Wait" },
         commonEvents = { loanTitle = "The emperor's loan", loanEffect = "Spend with care: a second debt ends the mission." },
-        filter = { [0] = "Accept", "Refuse", "Empty out", "Get up to", "Keep up to" },
+        -- The orders of a storage or market row: short, for a narrow box.
+        filter = { [0] = "Accept", "Refuse", "Empty", "Get", "Keep" },
         warehouse = { all = "All" },
         BotBar = { Tile = "Walkers" },
         description = { Building_RoadBlock = "Walkers on an errand pass; the ones who wander turn back here.",
@@ -1401,7 +1402,7 @@ for language, t in pairs({
     French = {
         Menu = { Pay = "Payer", Wait = "Attendre" },
         commonEvents = { loanTitle = "Le prêt de l'empereur", loanEffect = "Dépensez avec prudence : une seconde dette met fin à la mission." },
-        filter = { [0] = "Accepter", "Refuser", "Vider", "Obtenir jusqu'à", "Garder jusqu'à" },
+        filter = { [0] = "Prendre", "Refuser", "Vider", "Obtenir", "Garder" },
         warehouse = { all = "Tout" },
         BotBar = { Tile = "Passants" },
         description = { Building_RoadBlock = "Les porteurs en course passent ; les marcheurs qui flânent font demi-tour ici.",
