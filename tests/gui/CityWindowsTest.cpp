@@ -2,9 +2,11 @@
 // and the roads, and the script's event, emperor and request panels, on a running mission
 // with the real buildings, driven by mouse events pushed through SDL the way a player clicks.
 #include "GuiTestSupport.h"
+#include "MapPixels.h"
 #include "support/FreeLand.h"
 
 #include "gui/TopbarManager.h"
+#include "gui/menus/MenuInGameManager.h"
 #include "gui/windows/BuildingWindow.h"
 #include "gui/windows/OrderTableWindow.h"
 #include "gui/windows/RequestWindowManager.h"
@@ -70,22 +72,8 @@ protected:
         camera.m_fCameraPosition = camera.centredOn(object->getPosition());
         harness.frames(2);
     }
-    float2 pixelOf(const Object* object) {
-        const Camera& c = *scene()->getCamera();
-        const float2 p = tileToScreen(object->getPosition()) + float2(64.f, 32.f);
-        const float w = float(c.getScreenSize().x), h = float(c.getScreenSize().y), z = c.m_fCameraZoom;
-        const float2 device((w + h) / (w * z) * p.x + c.m_fCameraPosition.x / z,
-                            (w + h) / (h * z) * p.y + c.m_fCameraPosition.y / z);
-        return float2((device.x + 1.f) / 2.f * w, (1.f - device.y) / 2.f * h);
-    }
-    void clickAt(float2 at, std::uint8_t button = SDL_BUTTON_LEFT) {
-        harness.pushMouseMotion(int(at.x), int(at.y));
-        harness.frame();
-        harness.pushMouseButton(int(at.x), int(at.y), button, true);
-        harness.frame();
-        harness.pushMouseButton(int(at.x), int(at.y), button, false);
-        harness.frame();
-    }
+    float2 pixelOf(const Object* object) { return pixelOfObject(*scene()->getCamera(), *object); }
+    void clickAt(float2 at, std::uint8_t button = SDL_BUTTON_LEFT) { clickAtPixel(harness, at, button); }
     void clickOn(const CEGUI::Window* w) {
         ASSERT_NE(w, nullptr);
         const CEGUI::Rectf r = w->getUnclippedOuterRect().get();
@@ -555,4 +543,22 @@ TEST_F(GuiGame, TheWindowsReadOnlyWhatTheirListsAndStringsHold) {
     panels.showRequestRecall(2, "roadTax_120_1500_true");
     EXPECT_FALSE(panels.findChild("Decoration_RequestWindow/Button_Request_Pay")->isDisabled());
     EXPECT_TRUE(contains(fromGui(panels.findChild("Decoration_RequestWindow/Text_Window")->getText()), "1500 coins"));
+}
+
+TEST_F(CampaignPanels, APanelWaitingUnderTheInGameMenuComesBackWhenTheMenuCloses) {
+    runScript("C_SetTextWindowFromString('EventWindow', 2, 'steamArrives')");
+    settle();
+    ASSERT_TRUE(panels().isOpen());
+    clickOn(gui->getTopbarManager()->findChild(TopbarManager::ChildPaths::Option));
+    WindowManager* menu = gui->getMenuInGame();
+    ASSERT_TRUE(menu->isVisible());
+    EXPECT_FALSE(panel("Decoration_FrameWindow")->isEffectiveVisible());
+    clickOn(menu->findChild(MenuInGameManager::ChildPaths::Return));
+    settle();
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_TRUE(panel("Decoration_FrameWindow")->isEffectiveVisible());
+    EXPECT_TRUE(gui->isModalWindowOpen());
+    clickOn(panel("Decoration_FrameWindow/Button_Ok"));
+    EXPECT_FALSE(panels().isOpen());
+    EXPECT_FALSE(gui->isModalWindowOpen());
 }

@@ -3,6 +3,7 @@
 // filled from a running city - closes again by a button or Escape. With $GEARHAVEN_SHOT_DIR
 // set, every window opened is shot as <window>-<language>-<resolution>.png.
 #include "GuiTestSupport.h"
+#include "MapPixels.h"
 #include "LayoutCheck.h"
 #include "support/FreeLand.h"
 
@@ -135,14 +136,7 @@ protected:
     }
 
     // What a player does: the pointer goes there, the button goes down and up through SDL.
-    void clickAt(float2 at, std::uint8_t button = SDL_BUTTON_LEFT) {
-        harness->pushMouseMotion(int(at.x), int(at.y));
-        harness->frame();
-        harness->pushMouseButton(int(at.x), int(at.y), button, true);
-        harness->frame();
-        harness->pushMouseButton(int(at.x), int(at.y), button, false);
-        harness->frame();
-    }
+    void clickAt(float2 at, std::uint8_t button = SDL_BUTTON_LEFT) { clickAtPixel(*harness, at, button); }
     void clickOn(const CEGUI::Window* w) {
         const CEGUI::Rectf r = w->getUnclippedOuterRect().get();
         clickAt(float2((r.left() + r.right()) / 2.f, (r.top() + r.bottom()) / 2.f));
@@ -232,14 +226,7 @@ protected:
         camera.m_fCameraPosition = camera.centredOn(object->getPosition());
     }
     // The window pixel at the middle of an object's front tile.
-    float2 pixelOf(const Object* object) {
-        const Camera& c = *scene()->getCamera();
-        const float2 p = tileToScreen(object->getPosition()) + float2(64.f, 32.f);
-        const float w = float(c.getScreenSize().x), h = float(c.getScreenSize().y), z = c.m_fCameraZoom;
-        const float2 device((w + h) / (w * z) * p.x + c.m_fCameraPosition.x / z,
-                            (w + h) / (h * z) * p.y + c.m_fCameraPosition.y / z);
-        return float2((device.x + 1.f) / 2.f * w, (1.f - device.y) / 2.f * h);
-    }
+    float2 pixelOf(const Object* object) { return pixelOfObject(*scene()->getCamera(), *object); }
 
     // Opens the building's window by clicking it on the map, checks and shoots it, and closes it.
     void openBuilding(const std::string& type, int size, BuildingWindowKind kind, const std::string& shotName) {
