@@ -11,11 +11,13 @@
 #include "gui/TopbarManager.h"
 #include "gui/windows/BuildingWindow.h"
 #include "gui/windows/RequestWindowManager.h"
+#include "gui/windows/RoadWindowManager.h"
 #include "object/Object.h"
 #include "scene/Map.h"
 #include "scene/Scene.h"
 #include "scene/Tile.h"
-#include "world/units/Unit.h"
+#include "world/units/Follower.h"
+#include "world/units/Randomer.h"
 #include "util/Coordinates.h"
 #include "visual/Camera.h"
 #include "world/ObjectManager.h"
@@ -347,18 +349,25 @@ TEST_P(LayoutCheckInCity, BuildingWindowsFitAndClose) {
     openBuilding("Building_Granary", 3, Warehouse, "warehouse");
     openBuilding("Building_Market", 2, Store, "store");
 
-    // A roadblock with two walkers beside it.
+    // A roadblock on a street, with a well's water carrier and his apprentice on it.
     Object* block = place("Building_RoadBlock", 1);
-    for (const char* walker : {"Unit_Carrier", "Unit_RandomerWell"}) {
-        Object* unit = scene()->getObjectManager()->createObject(-1, walker, block->getPosition(), int2(1, 1));
-        ASSERT_NE(unit, nullptr) << walker;
-        static_cast<Unit*>(unit)->addToTileList();
-    }
+    ObjectManager& objects = *scene()->getObjectManager();
+    const int2 at = block->getPosition();
+    for (int dx : {-1, 1})
+        objects.createObject(-1, "Building_Road", int2(at.x + dx, at.y), int2(1, 1))->onAddedToMap(false);
+    auto* carrier = dynamic_cast<Randomer*>(objects.createObject(-1, "Unit_RandomerWell", at, int2(1, 1)));
+    auto* apprentice = dynamic_cast<Follower*>(objects.createObject(-1, "Unit_Follower", at, int2(1, 1)));
+    ASSERT_TRUE(carrier && apprentice);
+    carrier->setHome(place("Building_Well", 1)->getIndex());
+    apprentice->setLeader(carrier->getIndex());
+    carrier->addToTileList();
+    apprentice->addToTileList();
     lookAt(block);
     harness->frames(2);
     clickAt(pixelOf(block));
     ASSERT_EQ(gui->getBuildingWindowKind(), Road);
     BuildingWindow* road = gui->getBuildingWindow(Road);
+    EXPECT_EQ(static_cast<RoadWindowManager*>(road)->getUnits().size(), 2u);
     inspect(road->getRoot(), "road");
     close(road->getRoot(), [&] { return !road->isVisible() && gui->getBuildingWindowKind() == NoBuildingWindow; });
 
