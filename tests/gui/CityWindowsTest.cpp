@@ -454,6 +454,14 @@ TEST_F(CampaignPanels, AnEventAndANewEmperorWaitEachForItsOwnAnswerAndGiftsCostM
     EXPECT_TRUE(panel("Decoration_FrameWindow")->isEffectiveVisible());
     EXPECT_TRUE(calendar().isPaused());
     EXPECT_TRUE(gui->isModalWindowOpen());
+    // An event told while another is read waits for its turn.
+    runScript("C_SetTextWindowFromString('RequestWindowSucess', 2, 'roadTax_120_1500')");
+    settle();
+    EXPECT_EQ(text(panel("Decoration_FrameWindow/Decoration_RubanTitle/Text_Title")), "Harvest festival");
+    clickOn(panel("Decoration_FrameWindow/Button_Ok"));
+    EXPECT_EQ(text(panel("Decoration_FrameWindow/Decoration_RubanTitle/Text_Title")), "The road tax");
+    EXPECT_TRUE(contains(text(panel("Decoration_FrameWindow/Text_Window")), "The emperor is pleased."));
+    EXPECT_TRUE(calendar().isPaused());
     clickOn(panel("Decoration_FrameWindow/Button_Ok"));
     EXPECT_FALSE(panels().isOpen());
     EXPECT_FALSE(gui->isModalWindowOpen());

@@ -383,8 +383,8 @@ TEST_P(LayoutCheckInCity, BuildingWindowsFitAndClose) {
     const WindowManager* panels = gui->getRequestWindow();
     inspect(panels->getRoot(), "script-panels");
     // The player answers the panel on top; each answer closes its own panel and the next one
-    // waits on screen.
-    for (const char* answer : {"Button_Ok", "Button_Request_Wait", "Button_Request_0"}) {
+    // waits on screen (the three events in turn).
+    for (const char* answer : {"Button_Request_Wait", "Button_Request_0", "Button_Ok", "Button_Ok", "Button_Ok"}) {
         const CEGUI::Window* button = findVisibleNamed(panels->getRoot(), answer);
         ASSERT_NE(button, nullptr) << answer;
         clickOn(button);

@@ -73,11 +73,20 @@ void RequestWindowManager::showPanel(const char* panel) {
 }
 
 void RequestWindowManager::showEventWindow(int mission, const std::string& key) {
+    showEvent({missionText(mission, key, "title"), kFont + missionText(mission, key, "description") + kSeparation +
+                                                       kFont + missionText(mission, key, "effect")});
+}
+
+void RequestWindowManager::showEvent(const EventText& event) {
+    // An event that comes while another is read waits for its turn rather than replacing it.
+    if (isChildVisible(ChildPaths::Event)) {
+        m_vWaitingEvents.push_back(event);
+        m_pRoot->show();
+        return;
+    }
     showPanel(ChildPaths::Event);
-    setChildText(missionText(mission, key, "title"), ChildPaths::EventTitle);
-    setChildText(
-        kFont + missionText(mission, key, "description") + kSeparation + kFont + missionText(mission, key, "effect"),
-        ChildPaths::EventText);
+    setChildText(event.title, ChildPaths::EventTitle);
+    setChildText(event.text, ChildPaths::EventText);
 }
 
 void RequestWindowManager::showEmperorWindow(int mission, const std::string& text) {
@@ -117,15 +126,22 @@ void RequestWindowManager::showRequest(int mission, const std::string& text, con
 
 void RequestWindowManager::showRequestEnd(int mission, const std::string& text, const char* part) {
     const PanelString parsed = PanelString::parse(text);
-    showPanel(ChildPaths::Event);
-    setChildText(missionText(mission, parsed.key, "title"), ChildPaths::EventTitle);
-    setChildText(kFont + missionText(mission, parsed.key, part) + kSeparation, ChildPaths::EventText);
+    showEvent(
+        {missionText(mission, parsed.key, "title"), kFont + missionText(mission, parsed.key, part) + kSeparation});
 }
 
 bool RequestWindowManager::onButtonClicked(const CEGUI::EventArgs& args) {
     const std::string name = eventWindowName(args);
     if (name == leafName(ChildPaths::Ok)) {
-        closePanel(ChildPaths::Event);
+        if (m_vWaitingEvents.empty()) {
+            closePanel(ChildPaths::Event);
+        } else {
+            // The next event takes the panel; the game stays paused.
+            const EventText next = m_vWaitingEvents.front();
+            m_vWaitingEvents.erase(m_vWaitingEvents.begin());
+            setChildVisible(false, ChildPaths::Event);
+            showEvent(next);
+        }
     } else if (name == leafName(ChildPaths::Pay) || name == leafName(ChildPaths::Wait)) {
         closePanel(ChildPaths::Request);
         if (name == leafName(ChildPaths::Pay)) payRequest();
@@ -185,6 +201,7 @@ bool RequestWindowManager::hasPending() const {
 }
 
 void RequestWindowManager::reset() {
+    m_vWaitingEvents.clear();
     if (!m_pRoot) return;
     for (const char* panel : kPanels) setChildVisible(false, panel);
     m_pRoot->hide();

@@ -79,8 +79,14 @@ private:
     void showRequestEnd(int mission, const std::string& text, const char* part);
     void buyGift(int gift);
     void payRequest();
+    struct EventText {
+        std::string title, text;
+    };
+    void showEvent(const EventText& event);
 
     std::vector<int> m_vGiftCosts;
+    // Events told while another was on screen, oldest first.
+    std::vector<EventText> m_vWaitingEvents;
 };
 
 // The script's panel strings: the key before the first "_", then the fields after it, in
