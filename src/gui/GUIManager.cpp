@@ -640,6 +640,8 @@ void GUIManager::onTileClicked(const Event_SendTileOnClick& answer) {
                     kind = k.kind;
                     break;
                 }
+        // A plain workplace writes the town hall's tag and nothing more: it has no window.
+        if (kind == Townhall && !TownhallWindowManager::isTownhallList(info)) kind = NoBuildingWindow;
         if (kind == NoBuildingWindow) {
             closeTracked();
             return;
@@ -888,6 +890,11 @@ void GUIManager::update() {
         w->clearFadingOut();
     }
     m_pStatManager->getPolitic()->updatePayButton();
+    // A panel of the script still waiting for its answer comes back once the screen shown
+    // over it (the in-game menu, the statistics) has closed.
+    if (m_pRequest->hasPending() && !m_pRequest->isVisible() && g_game && g_game->getScene() && !m_bInGameMenuOpen &&
+        !m_pStatManager->isAnyVisible() && !m_pTrade->isVisible())
+        m_pRequest->setVisible(true);
 }
 
 void GUIManager::reset() {
@@ -914,6 +921,7 @@ void GUIManager::reset() {
     politic->getTributeQuantities().clear();
     politic->refreshTributes();
     m_pTrade->reset();
+    m_pRequest->reset();
     m_pTopbar->getMessageManager()->clear();
 }
 

@@ -211,6 +211,7 @@ public:
     TradeWindowManager* getTradeWindow() const { return m_pTrade; }
     CommerceBuildingWindow* getCommerceWindow() const { return m_pCommerce; }
     WinWindowManager* getWinWindow() const { return m_pWinWindow; }
+    RequestWindowManager* getRequestWindow() const { return m_pRequest; }
 
     // The three input flags the GUI writes on the buttons: any window open, a window other
     // than the trade window open, the in-game menu open.

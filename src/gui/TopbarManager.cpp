@@ -13,6 +13,7 @@
 #include "gui/WinWindowManager.h"
 #include "gui/stats/StatManager.h"
 #include "gui/stats/StatPolitic.h"
+#include "scene/EmperorManager.h"
 #include "scene/Scene.h"
 #include "script/LuaManager.h"
 #include "script/TextLookup.h"
@@ -38,15 +39,10 @@ const char* const kButtons[] = {
 } // namespace
 
 const TopbarManager::Press TopbarManager::kPresses[] = {
-    {ChildPaths::Option, &TopbarManager::openMenuFromBar},
-    {ChildPaths::QuitWin, &TopbarManager::quitWon},
-    {ChildPaths::QuitDefeat, &TopbarManager::quitLost},
-    {ChildPaths::Continue, &TopbarManager::continueAfterVictory},
-    {ChildPaths::Restart, &TopbarManager::restartMission},
-    {ChildPaths::SendResources, &TopbarManager::payTribute},
-    // Reopening the emperor's request needs the emperor's state, which the scene keeps: the
-    // press is the bar's but does nothing yet.
-    {ChildPaths::Messages, nullptr},
+    {ChildPaths::Option, &TopbarManager::openMenuFromBar}, {ChildPaths::QuitWin, &TopbarManager::quitWon},
+    {ChildPaths::QuitDefeat, &TopbarManager::quitLost},    {ChildPaths::Continue, &TopbarManager::continueAfterVictory},
+    {ChildPaths::Restart, &TopbarManager::restartMission}, {ChildPaths::SendResources, &TopbarManager::payTribute},
+    {ChildPaths::Messages, &TopbarManager::reopenRequest},
 };
 
 TopbarManager::TopbarManager(GUIManager* gui)
@@ -117,6 +113,17 @@ void TopbarManager::reset() {
     m_vTributeQuantities.clear();
     refreshTributeButton();
     m_bObjectivesShown = false;
+    // A new city has no request to reopen; a load restores the button's state after this.
+    setChildEnabled(false, ChildPaths::Messages);
+}
+
+void TopbarManager::reopenRequest() {
+    Scene* scene = g_game ? g_game->getScene() : nullptr;
+    LuaManager* lua = m_pGUI->getLuaManager();
+    if (!scene || !lua) return;
+    const EmperorManager& emperor = *scene->getEmperorManager();
+    // The script shows the request again through its request panel.
+    if (emperor.state != Request_None && emperor.index >= 0) lua->request(emperor.index, emperor.state);
 }
 
 void TopbarManager::setObjectives(const std::string& text) {

@@ -100,6 +100,8 @@ private:
     void continueAfterVictory();
     void restartMission();
     void payTribute();
+    // The messages button: the running request of the emperor, shown again.
+    void reopenRequest();
 
     void subscribeButtons() override;
     void setTexts() override;

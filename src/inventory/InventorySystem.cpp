@@ -101,6 +101,10 @@ bool InventorySystem::isStockFull() const {
                        [](const Slot* s) { return s->m_fQty >= s->m_fSize; });
 }
 
+void InventorySystem::ensureFilter(float maxSize) {
+    if (!m_pFilter) m_pFilter = std::make_shared<Filter>(maxSize);
+}
+
 void InventorySystem::setFilterElement(int index, float qty, int mode) {
     if (!m_pFilter || index < 0 || size_t(index) >= m_pFilter->m_vElements.size()) return;
     m_pFilter->m_vElements[size_t(index)].m_fQty = std::min(qty, m_pFilter->m_fMaxSize);
@@ -166,7 +170,7 @@ const SaveFields<InventorySystem>& InventorySystem::saveFields() {
                  [](InventorySystem& s, XMLElement* e) { s.m_pStock->save(*e->GetDocument(), e); },
                  [](InventorySystem& s, XMLElement* e) { s.m_pStock->load(*e->GetDocument(), e); })
                 .part(
-                    "filters", "see `<filters>`; only for a store",
+                    "filters", "see `<filters>`; only for a storage, or a market the player gave orders",
                     [](InventorySystem& s, XMLElement* e) {
                         if (s.m_pFilter) s.m_pFilter->save(*e->GetDocument(), e);
                     },

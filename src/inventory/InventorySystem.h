@@ -41,6 +41,8 @@ public:
 
     // Orders.
     void setFilterElement(int index, float qty, int mode);
+    // Gives the system orders (every resource accepted up to maxSize) when it has none yet.
+    void ensureFilter(float maxSize);
     void assignSlotPerResource();
 
     // Transfers; each moves only what the source held and this stock can take, so goods

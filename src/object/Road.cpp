@@ -185,8 +185,9 @@ BuildingWindowInfo Road::fillInfoPanel() {
     }
     const bool roadBlock = m_sTypeName == "Building_RoadBlock";
     std::string windows;
-    if (roadBlock) windows += "[window = 'Window_Roadblock']";
-    if (steam) windows += "[window = 'Window_Pipeline']";
+    // One panel a line.
+    if (roadBlock) windows += "[window = 'Window_Roadblock']\n";
+    if (steam) windows += "[window = 'Window_Pipeline']\n";
     auto info = std::make_shared<std::vector<std::string>>();
     info->push_back(m_sTypeName);
     info->push_back("Road");

@@ -2,6 +2,7 @@
 // running mission with clicks pushed through SDL the way a player clicks, and on lists
 // that are short or malformed.
 #include "GuiTestSupport.h"
+#include "MapPixels.h"
 #include "support/FreeLand.h"
 
 #include "scene/TimeManager.h"
@@ -126,22 +127,8 @@ protected:
     }
 
     // The window pixel at the middle of an object's front tile.
-    float2 pixelOf(const Object* object) {
-        const Camera& c = *harness.game().getScene()->getCamera();
-        const float2 p = tileToScreen(object->getPosition()) + float2(64.f, 32.f);
-        const float w = float(c.getScreenSize().x), h = float(c.getScreenSize().y), z = c.m_fCameraZoom;
-        const float2 device((w + h) / (w * z) * p.x + c.m_fCameraPosition.x / z,
-                            (w + h) / (h * z) * p.y + c.m_fCameraPosition.y / z);
-        return float2((device.x + 1.f) / 2.f * w, (1.f - device.y) / 2.f * h);
-    }
-    void clickAt(float2 at, std::uint8_t button = SDL_BUTTON_LEFT) {
-        harness.pushMouseMotion(int(at.x), int(at.y));
-        harness.frame();
-        harness.pushMouseButton(int(at.x), int(at.y), button, true);
-        harness.frame();
-        harness.pushMouseButton(int(at.x), int(at.y), button, false);
-        harness.frame();
-    }
+    float2 pixelOf(const Object* object) { return pixelOfObject(*harness.game().getScene()->getCamera(), *object); }
+    void clickAt(float2 at, std::uint8_t button = SDL_BUTTON_LEFT) { clickAtPixel(harness, at, button); }
     void clickOn(const Object* object) { clickAt(pixelOf(object)); }
     void clickOn(BuildingWindow* w, const std::string& path) {
         const CEGUI::Rectf r = child(w, path)->getUnclippedOuterRect().get();

@@ -3,26 +3,35 @@
 // filled from a running city - closes again by a button or Escape. With $GEARHAVEN_SHOT_DIR
 // set, every window opened is shot as <window>-<language>-<resolution>.png.
 #include "GuiTestSupport.h"
+#include "MapPixels.h"
 #include "LayoutCheck.h"
 #include "support/FreeLand.h"
 
 #include "app/Settings.h"
 #include "gui/TopbarManager.h"
 #include "gui/windows/BuildingWindow.h"
+#include "gui/windows/RequestWindowManager.h"
+#include "gui/windows/RoadWindowManager.h"
 #include "object/Object.h"
 #include "scene/Map.h"
 #include "scene/Scene.h"
 #include "scene/Tile.h"
+#include "world/units/Follower.h"
+#include "world/units/Randomer.h"
 #include "util/Coordinates.h"
 #include "visual/Camera.h"
 #include "world/ObjectManager.h"
 
 #include <CEGUI/CEGUI.h>
+#include <lua.hpp>
 
 #include <filesystem>
 #include <iostream>
 #include <set>
 #include <vector>
+
+// The game's script (the CEGUI and script headers do not mix: both name an exception class).
+extern lua_State* g_luaState;
 
 namespace {
 // Faults known in layouts that are mended elsewhere: reported, not failed. A row matches a
@@ -129,14 +138,7 @@ protected:
     }
 
     // What a player does: the pointer goes there, the button goes down and up through SDL.
-    void clickAt(float2 at, std::uint8_t button = SDL_BUTTON_LEFT) {
-        harness->pushMouseMotion(int(at.x), int(at.y));
-        harness->frame();
-        harness->pushMouseButton(int(at.x), int(at.y), button, true);
-        harness->frame();
-        harness->pushMouseButton(int(at.x), int(at.y), button, false);
-        harness->frame();
-    }
+    void clickAt(float2 at, std::uint8_t button = SDL_BUTTON_LEFT) { clickAtPixel(*harness, at, button); }
     void clickOn(const CEGUI::Window* w) {
         const CEGUI::Rectf r = w->getUnclippedOuterRect().get();
         clickAt(float2((r.left() + r.right()) / 2.f, (r.top() + r.bottom()) / 2.f));
@@ -220,20 +222,19 @@ protected:
         object->onAddedToMap(false);
         return object;
     }
-    // The window pixel at the middle of an object's front tile.
-    float2 pixelOf(const Object* object) {
-        const Camera& c = *scene()->getCamera();
-        const float2 p = tileToScreen(object->getPosition()) + float2(64.f, 32.f);
-        const float w = float(c.getScreenSize().x), h = float(c.getScreenSize().y), z = c.m_fCameraZoom;
-        const float2 device((w + h) / (w * z) * p.x + c.m_fCameraPosition.x / z,
-                            (w + h) / (h * z) * p.y + c.m_fCameraPosition.y / z);
-        return float2((device.x + 1.f) / 2.f * w, (1.f - device.y) / 2.f * h);
+    // The view centred on the object, so that it lies clear of the bars.
+    void lookAt(const Object* object) {
+        Camera& camera = *scene()->getCamera();
+        camera.m_fCameraPosition = camera.centredOn(object->getPosition());
     }
+    // The window pixel at the middle of an object's front tile.
+    float2 pixelOf(const Object* object) { return pixelOfObject(*scene()->getCamera(), *object); }
 
     // Opens the building's window by clicking it on the map, checks and shoots it, and closes it.
     void openBuilding(const std::string& type, int size, BuildingWindowKind kind, const std::string& shotName) {
         SCOPED_TRACE(type);
         Object* building = place(type, size);
+        lookAt(building);
         harness->frames(2);
         clickAt(pixelOf(building));
         ASSERT_EQ(gui->getBuildingWindowKind(), kind);
@@ -336,11 +337,71 @@ TEST_P(LayoutCheckInCity, InGameMenuWindowsFitAndClose) {
     if (menu->isEffectiveVisible()) close(menu);
 }
 
-// The building windows, each opened by clicking its building on the map.
+// The building windows, each opened by clicking its building on the map, and the script's
+// panels; none shows a text the script lacks.
 TEST_P(LayoutCheckInCity, BuildingWindowsFitAndClose) {
     openBuilding("Building_FarmWheat", 3, Production, "production-farm");
     openBuilding("Building_Bakery", 2, Production, "production-bakery");
     openBuilding("Building_Bush1x1", 1, NatureDecoration, "nature-decoration");
+    openBuilding("Building_HousePoor", 2, House, "house");
+    openBuilding("Building_Townhall", 3, Townhall, "townhall");
+    openBuilding("Building_Well", 1, UnitProd, "unit-production");
+    openBuilding("Building_Granary", 3, Warehouse, "warehouse");
+    openBuilding("Building_Market", 2, Store, "store");
+
+    // A roadblock on a street, with a well's water carrier and his apprentice on it.
+    Object* block = place("Building_RoadBlock", 1);
+    ObjectManager& objects = *scene()->getObjectManager();
+    const int2 at = block->getPosition();
+    for (int dx : {-1, 1})
+        objects.createObject(-1, "Building_Road", int2(at.x + dx, at.y), int2(1, 1))->onAddedToMap(false);
+    auto* carrier = dynamic_cast<Randomer*>(objects.createObject(-1, "Unit_RandomerWell", at, int2(1, 1)));
+    auto* apprentice = dynamic_cast<Follower*>(objects.createObject(-1, "Unit_Follower", at, int2(1, 1)));
+    ASSERT_TRUE(carrier && apprentice);
+    carrier->setHome(place("Building_Well", 1)->getIndex());
+    apprentice->setLeader(carrier->getIndex());
+    carrier->addToTileList();
+    apprentice->addToTileList();
+    lookAt(block);
+    harness->frames(2);
+    clickAt(pixelOf(block));
+    ASSERT_EQ(gui->getBuildingWindowKind(), Road);
+    BuildingWindow* road = gui->getBuildingWindow(Road);
+    EXPECT_EQ(static_cast<RoadWindowManager*>(road)->getUnits().size(), 2u);
+    inspect(road->getRoot(), "road");
+    close(road->getRoot(), [&] { return !road->isVisible() && gui->getBuildingWindowKind() == NoBuildingWindow; });
+
+    // The event, emperor and request panels of the second mission, all at once.
+    ASSERT_EQ(luaL_dostring(g_luaState,
+                            "C_SetTextWindowFromString('EventWindow', 2, 'harvestFestival')\n"
+                            "C_NewEmperor(40, 2, 'newEmperor', {300, 1000, 2500, 6000}, 'Ottokar')\n"
+                            "C_SetTextWindowFromString('RequestWindowFailed', 2, 'roadTax_120_1500')\n"
+                            "C_RequestMoney(1500, 120, 2, 1, 0, 'roadTax')\n"
+                            "C_SetTextWindowFromString('EventWindow', 1, 'loan')"),
+              0)
+        << lua_tostring(g_luaState, -1);
+    const WindowManager* panels = gui->getRequestWindow();
+    inspect(panels->getRoot(), "script-panels");
+    // The player answers the panel on top; each answer closes its own panel and the next one
+    // waits on screen (the three events in turn).
+    for (const char* answer : {"Button_Request_Wait", "Button_Request_0", "Button_Ok", "Button_Ok", "Button_Ok"}) {
+        const CEGUI::Window* button = findVisibleNamed(panels->getRoot(), answer);
+        ASSERT_NE(button, nullptr) << answer;
+        clickOn(button);
+        settle();
+        if (panels->getRoot()->isEffectiveVisible()) checkShown();
+    }
+    EXPECT_FALSE(panels->getRoot()->isEffectiveVisible());
+
+    // The script's record of the texts it was asked for and lacks.
+    lua_getglobal(g_luaState, "MissingTexts");
+    ASSERT_TRUE(lua_istable(g_luaState, -1));
+    for (int i = 1; i <= int(lua_objlen(g_luaState, -1)); ++i) {
+        lua_rawgeti(g_luaState, -1, i);
+        ADD_FAILURE() << "no text for " << lua_tostring(g_luaState, -1);
+        lua_pop(g_luaState, 1);
+    }
+    lua_pop(g_luaState, 1);
 }
 
 namespace {

@@ -315,6 +315,9 @@ TEST_F(GameScript, CampaignRequestsFollowTheEmperorAndTheEndDateDefeats) {
     EXPECT_TRUE(called("C_RequestMoney,2250,120,2,1,0,roadTax"));
     m_lua->request(1, 1);
     EXPECT_TRUE(called("C_RequestMoney,2250,120,2,1,1,roadTax"));
+    // The messages button reopens the running request as a reminder.
+    m_lua->request(1, 0);
+    EXPECT_TRUE(called("C_RequestMoney,2250,120,2,1,1,roadTax"));
     m_lua->request(1, 5);
     EXPECT_TRUE(called("C_RequestMoney,2250,120,2,1,5,roadTax"));
     m_lua->dailyUpdate(Date(1, 9, 1852));
@@ -522,4 +525,72 @@ TEST(TextNumbers, FixedNotationWithSixDecimals) {
     EXPECT_EQ(doubleToString(-1.25), "-1.250000");
     EXPECT_EQ(floatToString(1.0e7f), "10000000.000000");
     EXPECT_EQ(floatToString(0.1f), "0.100000");
+}
+
+// Every walker the road window introduces and every panel the missions open has its texts
+// and portrait in both languages: the script's record of missing texts stays empty.
+TEST_F(GameScript, WalkersAndMissionPanelsHaveTheirTextsInEveryLanguage) {
+    const char* const walkers[] = {"Unit_Carrier",
+                                   "Unit_GetterFood",
+                                   "Unit_GetterOther",
+                                   "Unit_GetterUtensil",
+                                   "Unit_RandomerMarket",
+                                   "Unit_RandomerEmporium",
+                                   "Unit_MigrantPoor",
+                                   "Unit_MigrantRich",
+                                   "Unit_EmigrantPoor",
+                                   "Unit_EmigrantRich",
+                                   "Unit_CaravanImport",
+                                   "Unit_CaravanExport",
+                                   "Unit_Rebel",
+                                   "Unit_RandomerWell",
+                                   "Unit_RandomerWash",
+                                   "Unit_RandomerTheater",
+                                   "Unit_RandomerHerbalist",
+                                   "Unit_RandomerKiosk",
+                                   "Unit_RandomerMaintenance",
+                                   "Unit_RandomerExorcist",
+                                   "Unit_RandomerCafe",
+                                   "Unit_RandomerPublicBath",
+                                   "Unit_RandomerTaxman",
+                                   "Unit_Follower",
+                                   "Unit_Poacher"};
+    struct Panel {
+        int mission;
+        const char* key;
+        std::vector<std::string> parts;
+    };
+    const std::vector<std::string> event = {"title", "description", "effect"};
+    const std::vector<std::string> request = {"title", "firstTime", "recall", "finish", "success"};
+    const Panel panels[] = {{2, "harvestFestival", event},
+                            {2, "newEmperor", {"title", "description", "1", "2", "3", "4"}},
+                            {2, "roadTax", request},
+                            {2, "ironForFleet", request},
+                            {3, "steamArrives", event},
+                            {3, "absintheForCourt", request},
+                            {3, "observatoryFunds", request},
+                            {1, "loan", event},
+                            {4, "loan", event}};
+    for (const char* language : {"English", "French"}) {
+        SCOPED_TRACE(language);
+        m_lua->initGame(language);
+        for (const char* type : walkers) {
+            getText({"unit", "unitName", type});
+            getText({"unit", "unitDescription", type});
+            for (int look = 0; look < 4; ++look) {
+                const LuaRef sayings = m_lua->getTradTable("unit", "unitQuote", type)[look];
+                ASSERT_TRUE(sayings.isTable()) << type;
+                EXPECT_EQ(sayings.length(), 2) << type;
+                EXPECT_TRUE(m_lua->getConstants("persoGUI", type, look).isString()) << type;
+            }
+        }
+        for (const Panel& p : panels)
+            for (const std::string& part : p.parts) getText({"missions", std::to_string(p.mission), p.key, part});
+        for (const char* key : {"Pay", "Wait", "OK"}) getText("Menu", key);
+        for (int order = 0; order < 5; ++order) getTextWithIndex("filter", order);
+        const std::vector<std::string> missing =
+            luaTableToStringVector(LuaRef::global(m_state.L(), "MissingTexts"), true);
+        EXPECT_TRUE(missing.empty()) << missing.front();
+    }
+    EXPECT_EQ(getConstantIntList(*m_lua, "giftValues", true)->size(), 4u);
 }

@@ -161,12 +161,12 @@ protected:
         lua_pop(L, 1);
         return value;
     }
-    // The key the request window was opened with.
-    std::string requestWindowKey() {
+    // What the request panel offers: "" when it is closed, else whether the player can pay.
+    std::string requestPanel() {
         CEGUI::Window* root = CEGUI::System::getSingleton().getDefaultGUIContext().getRootWindow();
         CEGUI::Window* window = root ? root->getChildRecursive("RequestWindow") : nullptr;
-        if (!window || !window->isVisible()) return "";
-        return window->getChild("Decoration_Request/Text_Title")->getText().c_str();
+        if (!window || !window->isVisible() || !window->getChild("Decoration_RequestWindow")->isVisible()) return "";
+        return window->getChild("Decoration_RequestWindow/Button_Request_Pay")->isDisabled() ? "wait" : "pay";
     }
     bool truth(const std::string& expression) {
         run("__result = " + expression);
@@ -233,7 +233,7 @@ TEST_F(ScriptApiInMission, MoneyRequestStartsOnlyWithEnoughReputationAndPaymentI
     emperor->iRep = 1;
     run("C_RequestMoney(500, 60, 1, 2, 0, 'req')");
     EXPECT_EQ(emperor->state, Request_None);
-    EXPECT_EQ(requestWindowKey(), "");
+    EXPECT_EQ(requestPanel(), "");
 
     emperor->iRep = 2;
     money->money = 700;
@@ -241,10 +241,10 @@ TEST_F(ScriptApiInMission, MoneyRequestStartsOnlyWithEnoughReputationAndPaymentI
     EXPECT_EQ(emperor->state, Request_Running);
     EXPECT_EQ(emperor->timer, 60);
     EXPECT_EQ(emperor->index, 2);
-    EXPECT_EQ(requestWindowKey(), "req_60_500_true");
+    EXPECT_EQ(requestPanel(), "pay");
     money->money = 100;
     run("C_RequestMoney(500, 60, 1, 2, 1, 'req')");
-    EXPECT_EQ(requestWindowKey(), "req_60_500_false");
+    EXPECT_EQ(requestPanel(), "wait");
     run("C_RequestMoney(500, 60, 1, 2, 1, 'req') C_RequestMoney(500, 60, 1, 2, 3, 'req')");
 
     HistoricManager* history = scene->getHistoricManager();
@@ -289,7 +289,7 @@ TEST_F(ScriptApiInMission, StockRequestsAndStockFunctionsGoThroughTheStorages) {
     run("C_AddRes(4, 10)");
     EXPECT_FLOAT_EQ(stockOf(warehouse, kJewels), 10.f);
     run("C_RequestRes(4, 2.5, 30, 1, 1, 0, 'res')");
-    EXPECT_EQ(requestWindowKey(), "res_30_2.500000_true");
+    EXPECT_EQ(requestPanel(), "pay");
     EXPECT_EQ(emperor->state, Request_Running);
     EXPECT_EQ(emperor->timer, 30);
     run("C_RequestRes(4, 2.5, 30, 1, 1, 5, 'res')");

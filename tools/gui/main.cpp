@@ -62,6 +62,31 @@ Canvas separation() {
     return c;
 }
 
+// The -/+ buttons of a warehouse's maximum stock: a brass stud with its sign.
+Canvas stepButton(bool plus) {
+    Canvas c = medallion(16, gui::kBrass);
+    c.fillRect(4, 7, 8, 2, gui::kIvory);
+    if (plus) c.fillRect(7, 4, 2, 8, gui::kIvory);
+    return c;
+}
+
+// The highlight under the chosen line of a drop list.
+Canvas selectionBrush() {
+    Canvas c(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) c.set(x, y, gui::kBrassLight.withAlpha(0.55f));
+    return c;
+}
+
+// The small brass ornaments on each side of a walker's name.
+Canvas flourish(bool right) {
+    Canvas c(24, 12);
+    const float tip = right ? 22.f : 2.f, base = right ? 6.f : 18.f;
+    c.fillPolygon({{base, 6.f}, {tip, 2.f}, {tip, 10.f}}, gui::kBrass);
+    c.fillEllipse({base, 6.f}, 3.f, 3.f, gui::kBrassLight);
+    return c;
+}
+
 // The building windows' progress bar: a dark groove and a brass fill stretched over it.
 Canvas progressTrack() { return framedPanel(64, 18, Colour(0.12f, 0.09f, 0.07f, 0.95f), gui::kBrassDark, 6); }
 
@@ -135,6 +160,14 @@ void paintGuiButton(const std::string& dir) {
     set.add("moneyBuilding", coin());
     set.add("Separation", separation());
     set.add("BuildingWindow_Separation", separation());
+    set.add("house_separation_gold", separation());
+    set.add("BuildingWindow_Minus", stepButton(false));
+    set.add("BuildingWindow_Plus", stepButton(true));
+    set.add("BuildingWindow_Background2", selectionBrush());
+    set.add("decoration1", flourish(false));
+    set.add("decoration2", flourish(true));
+    set.add("house_ghost_left", icon("Filter_ghost"));
+    set.add("house_ghost_right", icon("Filter_ghost"));
     set.add("ProgressTrack", progressTrack());
     set.add("ProgressFill", progressFill());
     for (bool lit : {false, true}) {

@@ -31,11 +31,42 @@ Look lookOf(const std::string& who) {
                 Colour(0.55f, 0.12f, 0.12f),
                 true,
                 true};
+    // The walkers the road window introduces.
+    struct Walker {
+        const char* name;
+        Colour backdrop, coat, hat;
+        bool topHat, moustache;
+    };
+    static const Walker walkers[] = {
+        {"Porter", Colour(0.40f, 0.34f, 0.24f), Colour(0.42f, 0.30f, 0.18f), Colour(0.30f, 0.22f, 0.15f), false, true},
+        {"Seller", Colour(0.30f, 0.40f, 0.28f), Colour(0.55f, 0.20f, 0.16f), Colour(0.25f, 0.22f, 0.20f), false, false},
+        {"Settler", Colour(0.38f, 0.36f, 0.30f), Colour(0.36f, 0.33f, 0.28f), Colour(0.45f, 0.36f, 0.22f), false, true},
+        {"Caravaneer", Colour(0.52f, 0.40f, 0.24f), Colour(0.60f, 0.45f, 0.25f), Colour(0.70f, 0.60f, 0.40f), false,
+         true},
+        {"Rebel", Colour(0.45f, 0.16f, 0.14f), Colour(0.20f, 0.18f, 0.18f), Colour(0.55f, 0.10f, 0.10f), false, false},
+        {"Servant", Colour(0.26f, 0.34f, 0.42f), Colour(0.20f, 0.28f, 0.45f), Colour(0.18f, 0.22f, 0.32f), false,
+         false},
+        {"Collector", Colour(0.30f, 0.28f, 0.22f), Colour(0.12f, 0.12f, 0.14f), Colour(0.08f, 0.08f, 0.10f), true,
+         false},
+    };
+    for (const Walker& w : walkers)
+        if (who == w.name)
+            return {w.backdrop,
+                    w.coat,
+                    Colour(0.90f, 0.88f, 0.80f),
+                    Colour(0.90f, 0.72f, 0.56f),
+                    Colour(0.35f, 0.24f, 0.14f),
+                    w.hat,
+                    Colour(0.78f, 0.58f, 0.26f),
+                    w.topHat,
+                    w.moustache};
     throw std::runtime_error("no portrait of " + who);
 }
 } // namespace
 
-std::vector<std::string> portraitNames() { return {"Engineer", "Governor"}; }
+std::vector<std::string> portraitNames() {
+    return {"Engineer", "Governor", "Porter", "Seller", "Settler", "Caravaneer", "Rebel", "Servant", "Collector"};
+}
 
 Canvas portrait(const std::string& who, int size) {
     const Look look = lookOf(who);

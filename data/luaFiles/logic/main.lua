@@ -70,7 +70,8 @@ local constants = {
     food = { RES.Potato, RES.Pumpkin, RES.Bread, RES.Fish },
     alcohol = { RES.Beer, RES.Absinthe },
     destructable = { "Building_Remains", "Building_Tree1x1", "Building_Bush1x1", "Building_AquaticPlant1x1" },
-    giftValues = { 500, 1500, 4000 },
+    -- The emperor's favour won by each of the four gifts of a new emperor.
+    giftValues = { 5, 10, 20, 35 },
 
     -- Objects and buildings
     carrierSlotSize = 100, carrierHalfSlotSize = 50, minWorkerToBeActive = 50,
@@ -145,6 +146,10 @@ local constants = {
 
     -- Emperor
     repGainRequest = 10, repLostRequest = 15, repLostLoan = 20,
+
+    -- The road window: a walker complains of the lack of work from this unemployment (percent),
+    -- else of the taxes above this tax level.
+    stepQuoteUnemp = 10, stepQuoteTax = 1,
 }
 
 ---------------------------------------------------------------------------------------
@@ -588,7 +593,7 @@ local missions = {
         },
         events = {
             { date = Date(1, 9, 1852), window = "EventWindow", key = "harvestFestival", happiness = { 60, 5 } },
-            { date = Date(1, 1, 1854), emperor = { rep = 40, key = "newEmperor", gifts = { 500, 1500, 4000 }, name = "Ottokar" } },
+            { date = Date(1, 1, 1854), emperor = { rep = 40, key = "newEmperor", gifts = { 300, 1000, 2500, 6000 }, name = "Ottokar" } },
         },
         cities = {
             { name = "Ironvale", active = false, zone = 1, distance = 0 },
@@ -900,10 +905,30 @@ texts.English = {
             objectives = { "Reach 600 inhabitants", "Run two iron mines", "Pay the road tax" },
             startDiscussion = { "The fleet needs iron, governor.", "Then Ironvale shall give it." },
             endDiscussion = { "The forges roar day and night.", "The empire thanks you." },
-            harvestFestival = "The harvest festival cheers the city up.",
-            newEmperor = "A new emperor takes the throne. Offer him a gift to win his favour.",
-            roadTax = "The emperor asks for money to repair the imperial roads.",
-            ironForFleet = "The emperor asks for iron for his fleet.",
+            harvestFestival = {
+                title = "Harvest festival",
+                description = "The granaries are full and the streets fill with music: Ironvale celebrates its harvest.",
+                effect = "The people are happier for the next five days.",
+            },
+            newEmperor = {
+                title = "A new emperor",
+                description = "Emperor Ottokar takes the throne. Offer him a gift to win his favour: the dearer the gift, the warmer his regard.",
+                "A basket of fruit", "A silver clock", "A golden carriage", "A steam yacht",
+            },
+            roadTax = {
+                title = "The road tax",
+                firstTime = "The emperor asks for {number} coins to repair the imperial roads. You have {delay} days to send them.",
+                recall = "The emperor still awaits the {number} coins for the imperial roads.",
+                finish = "The road tax was not paid. The emperor thinks less of your city.",
+                success = "The imperial roads are repaired with your coins. The emperor is pleased.",
+            },
+            ironForFleet = {
+                title = "Iron for the fleet",
+                firstTime = "The emperor asks for {number} units of iron for his fleet. You have {delay} days to send them.",
+                recall = "The admiralty still awaits the {number} units of iron.",
+                finish = "The fleet sailed without your iron. The emperor thinks less of your city.",
+                success = "The fleet sails with Ironvale's iron. The emperor is pleased.",
+            },
         },
         {
             name = "The green fairy", description = "Make Verdigris the most refined city of the empire.",
@@ -911,9 +936,25 @@ texts.English = {
             objectives = { "Reach 1500 inhabitants", "Ten mansions at level 2", "Hold 20000 coins", "Fund the observatory" },
             startDiscussion = { "The court wants refinement.", "Absinthe, silk and science." },
             endDiscussion = { "Verdigris shines like no other city." },
-            steamArrives = "Engineers bring the first steam extractors to Verdigris.",
-            absintheForCourt = "The court is thirsty: the emperor asks for absinthe.",
-            observatoryFunds = "The emperor asks for money for the royal observatory.",
+            steamArrives = {
+                title = "The age of steam",
+                description = "Engineers bring the first steam extractors to Verdigris.",
+                effect = "Extractors and pipelines can now be built from the Steam menu.",
+            },
+            absintheForCourt = {
+                title = "A thirsty court",
+                firstTime = "The court is thirsty: the emperor asks for {number} bottles of absinthe within {delay} days.",
+                recall = "The court still awaits its {number} bottles of absinthe.",
+                finish = "The court stayed thirsty. The emperor thinks less of your city.",
+                success = "The court drinks to Verdigris. The emperor is pleased.",
+            },
+            observatoryFunds = {
+                title = "The royal observatory",
+                firstTime = "The emperor asks for {number} coins for the royal observatory. You have {delay} days to send them.",
+                recall = "The royal observatory still awaits your {number} coins.",
+                finish = "The observatory was not funded. The emperor thinks less of your city.",
+                success = "The royal observatory opens its dome thanks to you. The emperor is pleased.",
+            },
         },
         {
             name = "Free city", description = "A large land without rules. Build the city you dream of.",
@@ -1163,10 +1204,30 @@ texts.French = {
             objectives = { "Atteindre 600 habitants", "Faire tourner deux mines de fer", "Payer la taxe routière" },
             startDiscussion = { "La flotte a besoin de fer, gouverneur.", "Alors Ironvale le lui donnera." },
             endDiscussion = { "Les forges grondent jour et nuit.", "L'empire vous remercie." },
-            harvestFestival = "La fête des moissons réjouit la ville.",
-            newEmperor = "Un nouvel empereur monte sur le trône. Offrez-lui un présent pour gagner sa faveur.",
-            roadTax = "L'empereur demande de l'argent pour réparer les routes impériales.",
-            ironForFleet = "L'empereur demande du fer pour sa flotte.",
+            harvestFestival = {
+                title = "La fête des moissons",
+                description = "Les greniers sont pleins et la musique emplit les rues : Ironvale fête sa moisson.",
+                effect = "Les habitants sont plus heureux pendant cinq jours.",
+            },
+            newEmperor = {
+                title = "Un nouvel empereur",
+                description = "L'empereur Ottokar monte sur le trône. Offrez-lui un présent pour gagner sa faveur : plus le présent est cher, plus il vous estimera.",
+                "Une corbeille de fruits", "Une pendule d'argent", "Un carrosse doré", "Un yacht à vapeur",
+            },
+            roadTax = {
+                title = "La taxe routière",
+                firstTime = "L'empereur demande {number} pièces pour réparer les routes impériales. Vous avez {delay} jours pour les envoyer.",
+                recall = "L'empereur attend toujours les {number} pièces pour les routes impériales.",
+                finish = "La taxe routière n'a pas été payée. L'empereur estime moins votre ville.",
+                success = "Vos pièces ont réparé les routes impériales. L'empereur est satisfait.",
+            },
+            ironForFleet = {
+                title = "Du fer pour la flotte",
+                firstTime = "L'empereur demande {number} unités de fer pour sa flotte. Vous avez {delay} jours pour les envoyer.",
+                recall = "L'amirauté attend toujours les {number} unités de fer.",
+                finish = "La flotte a pris la mer sans votre fer. L'empereur estime moins votre ville.",
+                success = "La flotte navigue avec le fer d'Ironvale. L'empereur est satisfait.",
+            },
         },
         {
             name = "La fée verte", description = "Faites de Verdigris la ville la plus raffinée de l'empire.",
@@ -1174,9 +1235,25 @@ texts.French = {
             objectives = { "Atteindre 1500 habitants", "Dix demeures au niveau 2", "Posséder 20000 pièces", "Financer l'observatoire" },
             startDiscussion = { "La cour veut du raffinement.", "De l'absinthe, de la soie et de la science." },
             endDiscussion = { "Verdigris brille comme nulle autre ville." },
-            steamArrives = "Des ingénieurs apportent les premiers extracteurs de vapeur à Verdigris.",
-            absintheForCourt = "La cour a soif : l'empereur demande de l'absinthe.",
-            observatoryFunds = "L'empereur demande de l'argent pour l'observatoire royal.",
+            steamArrives = {
+                title = "L'âge de la vapeur",
+                description = "Des ingénieurs apportent les premiers extracteurs de vapeur à Verdigris.",
+                effect = "Extracteurs et conduites se construisent désormais depuis le menu Vapeur.",
+            },
+            absintheForCourt = {
+                title = "Une cour assoiffée",
+                firstTime = "La cour a soif : l'empereur demande {number} bouteilles d'absinthe d'ici {delay} jours.",
+                recall = "La cour attend toujours ses {number} bouteilles d'absinthe.",
+                finish = "La cour est restée sur sa soif. L'empereur estime moins votre ville.",
+                success = "La cour boit à la santé de Verdigris. L'empereur est satisfait.",
+            },
+            observatoryFunds = {
+                title = "L'observatoire royal",
+                firstTime = "L'empereur demande {number} pièces pour l'observatoire royal. Vous avez {delay} jours pour les envoyer.",
+                recall = "L'observatoire royal attend toujours vos {number} pièces.",
+                finish = "L'observatoire n'a pas été financé. L'empereur estime moins votre ville.",
+                success = "L'observatoire royal ouvre sa coupole grâce à vous. L'empereur est satisfait.",
+            },
         },
         {
             name = "Ville libre", description = "Une grande terre sans règles. Bâtissez la ville de vos rêves.",
@@ -1185,6 +1262,18 @@ texts.French = {
         },
     },
 }
+
+-- Adds the texts of from that into lacks.
+local function mergeTexts(into, from)
+    for key, value in pairs(from) do
+        if type(value) == "table" then
+            into[key] = into[key] or {}
+            mergeTexts(into[key], value)
+        elseif into[key] == nil then
+            into[key] = value
+        end
+    end
+end
 
 -- The workplace pages.
 for language, t in pairs({
@@ -1276,17 +1365,254 @@ for language, t in pairs({
         },
     },
 }) do
-    local function merge(into, from)
-        for key, value in pairs(from) do
-            if type(value) == "table" then
-                into[key] = into[key] or {}
-                merge(into[key], value)
-            elseif into[key] == nil then
-                into[key] = value
-            end
-        end
+    mergeTexts(texts[language], t)
+end
+
+-- The walkers as the road window introduces them, the orders of the storages and the answers
+-- to the emperor.
+for language, t in pairs({
+    English = {
+        Menu = { Pay = "Pay", Wait = "Wait" },
+        commonEvents = { loanTitle = "The emperor's loan", loanEffect = "Spend with care: a second debt ends the mission." },
+        -- The orders of a storage or market row: short, for a narrow box.
+        filter = { [0] = "Accept", "Refuse", "Empty", "Get", "Keep" },
+        warehouse = { all = "All" },
+        BotBar = { Tile = "Walkers" },
+        description = { Building_RoadBlock = "Walkers on an errand pass; the ones who wander turn back here.",
+            Building_Pipeline = "This road also carries a steam pipeline to the machines." },
+        unit = {
+            unitName = {
+                Unit_Carrier = "Carrier",
+                Unit_GetterFood = "Food fetcher",
+                Unit_GetterOther = "Goods fetcher",
+                Unit_GetterUtensil = "Utensil fetcher",
+                Unit_RandomerMarket = "Market seller",
+                Unit_RandomerEmporium = "Emporium seller",
+                Unit_MigrantPoor = "Settler",
+                Unit_MigrantRich = "Notable",
+                Unit_EmigrantPoor = "Departing worker",
+                Unit_EmigrantRich = "Departing notable",
+                Unit_CaravanImport = "Importing caravan",
+                Unit_CaravanExport = "Exporting caravan",
+                Unit_Rebel = "Rebel",
+                Unit_RandomerWell = "Water carrier",
+                Unit_RandomerWash = "Washerwoman",
+                Unit_RandomerTheater = "Actor",
+                Unit_RandomerHerbalist = "Herbalist",
+                Unit_RandomerKiosk = "Newsboy",
+                Unit_RandomerMaintenance = "Architect",
+                Unit_RandomerExorcist = "Exorcist",
+                Unit_RandomerCafe = "Waiter",
+                Unit_RandomerPublicBath = "Bath attendant",
+                Unit_RandomerTaxman = "Tax collector",
+                Unit_Follower = "Apprentice",
+                Unit_Poacher = "Poacher",
+            },
+            unitDescription = {
+                Unit_Carrier = "Carries goods from the workplaces to the storages.",
+                Unit_GetterFood = "Fetches food from the granaries for the markets.",
+                Unit_GetterOther = "Fetches beer, absinthe and fine goods for the markets.",
+                Unit_GetterUtensil = "Fetches utensils from the warehouses for the markets.",
+                Unit_RandomerMarket = "Brings the market's food and goods to the houses.",
+                Unit_RandomerEmporium = "Brings the emporium's fine goods to the mansions.",
+                Unit_MigrantPoor = "A worker looking for a house in the city.",
+                Unit_MigrantRich = "A notable coming to live in a mansion.",
+                Unit_EmigrantPoor = "A worker leaving the city for good.",
+                Unit_EmigrantRich = "A notable leaving the city for good.",
+                Unit_CaravanImport = "Brings the goods bought from a foreign city.",
+                Unit_CaravanExport = "Takes the city's goods to a foreign city.",
+                Unit_Rebel = "An angry citizen who wants the governor gone.",
+                Unit_RandomerWell = "Brings fresh water from the well to the houses.",
+                Unit_RandomerWash = "Takes the laundry of the houses to the wash house.",
+                Unit_RandomerTheater = "Brings the theatre's plays to the houses.",
+                Unit_RandomerHerbalist = "Brings remedies to the houses.",
+                Unit_RandomerKiosk = "Brings the news of the day to the houses.",
+                Unit_RandomerMaintenance = "Repairs every building he walks by.",
+                Unit_RandomerExorcist = "Drives the ghosts out of the houses.",
+                Unit_RandomerCafe = "Brings coffee to the houses.",
+                Unit_RandomerPublicBath = "Brings the comfort of the public bath to the houses.",
+                Unit_RandomerTaxman = "Collects the taxes of the houses.",
+                Unit_Follower = "Follows his master through the streets.",
+                Unit_Poacher = "Gathers fish among the water plants.",
+            },
+            -- One saying when all is well, one when work is short, one when the taxes are high.
+            unitQuote = {
+                Unit_Carrier = { [0] = "A load a trip, and no trip wasted.", "No work, no wages, and my cart stands idle.", "Half my wages go to the tax office." },
+                Unit_GetterFood = { [0] = "Potatoes, bread and fish, fresh from the granary.", "Full granaries and empty pockets: half the street has no work.", "Food is dear when the taxes are high." },
+                Unit_GetterOther = { [0] = "Careful with the absinthe, it is for the notables.", "Who buys beer when there is no work?", "The tax man drinks more than I carry." },
+                Unit_GetterUtensil = { [0] = "Pots, pans and ladles for every kitchen.", "Nobody needs a new pot without wages.", "Even a ladle pays its tax now." },
+                Unit_RandomerMarket = { [0] = "Fresh this morning, madam!", "My customers have no work and no coins.", "With these taxes they count every crumb." },
+                Unit_RandomerEmporium = { [0] = "Silk, jewels and the finest outfits.", "Even the notables fear for their workers.", "The notables complain of the taxes." },
+                Unit_MigrantPoor = { [0] = "I heard there is work in this city.", "They say there is no work here. I hope they are wrong.", "I hope the taxes are lower than back home." },
+                Unit_MigrantRich = { [0] = "I expect a house worthy of my rank.", "So many idle hands in the streets!", "These taxes would ruin a duke." },
+                Unit_EmigrantPoor = { [0] = "This city has nothing left for me.", "No work here: I try my luck elsewhere.", "I cannot pay these taxes any more." },
+                Unit_EmigrantRich = { [0] = "This city is not refined enough for me.", "A city without work is a city without future.", "I take my fortune where it is not taxed." },
+                Unit_CaravanImport = { [0] = "Goods from afar, as ordered.", "Your city buys, but does it work?", "Customs, tolls and taxes: the road is dear." },
+                Unit_CaravanExport = { [0] = "Our goods will fetch a good price.", "Sell abroad what your people cannot buy.", "The price must pay for your taxes too." },
+                Unit_Rebel = { [0] = "Down with the governor!", "Work for everyone, or nothing for anyone!", "Your taxes feed the emperor, not us!" },
+                Unit_RandomerWell = { [0] = "Fresh water, deep and cold!", "Water is free, at least.", "Do not tell the collector about the water." },
+                Unit_RandomerWash = { [0] = "Clean sheets for clean streets.", "Without work nobody gets dirty.", "I wash everything, except the taxes away." },
+                Unit_RandomerTheater = { [0] = "All the city is a stage!", "Tonight's play: the tragedy of the idle.", "Tonight's play: the tax collector's comedy." },
+                Unit_RandomerHerbalist = { [0] = "A herb for every ill.", "No remedy against idleness, alas.", "No herb cures the tax fever." },
+                Unit_RandomerKiosk = { [0] = "Extra, extra! Read all about it!", "Extra! Idle hands fill the streets!", "Extra! Taxes rise again!" },
+                Unit_RandomerMaintenance = { [0] = "A stitch in time saves nine.", "Many hands, but none to build.", "Even repairs are taxed now." },
+                Unit_RandomerExorcist = { [0] = "Begone, spirits!", "Idle souls attract the ghosts.", "Ghosts pay no taxes, lucky them." },
+                Unit_RandomerCafe = { [0] = "Black, strong and hot.", "They drink on credit, for lack of work.", "A coffee costs more with these taxes." },
+                Unit_RandomerPublicBath = { [0] = "Steam for body and soul.", "The baths are full of idle men.", "Even the steam seems taxed." },
+                Unit_RandomerTaxman = { [0] = "Every coin counted.", "No work, no taxes: my bag is light.", "My bag grows heavier, and so do the looks." },
+                Unit_Follower = { [0] = "Wait for me, master!", "Will there be work for me later?", "Master says the taxes are too high." },
+                Unit_Poacher = { [0] = "Nobody saw anything.", "When there is no work, there is the river.", "The river pays no taxes." },
+            },
+        },
+    },
+    French = {
+        Menu = { Pay = "Payer", Wait = "Attendre" },
+        commonEvents = { loanTitle = "Le prêt de l'empereur", loanEffect = "Dépensez avec prudence : une seconde dette met fin à la mission." },
+        filter = { [0] = "Prendre", "Refuser", "Vider", "Obtenir", "Garder" },
+        warehouse = { all = "Tout" },
+        BotBar = { Tile = "Passants" },
+        description = { Building_RoadBlock = "Les porteurs en course passent ; les marcheurs qui flânent font demi-tour ici.",
+            Building_Pipeline = "Cette route porte aussi une conduite de vapeur vers les machines." },
+        unit = {
+            unitName = {
+                Unit_Carrier = "Porteur",
+                Unit_GetterFood = "Pourvoyeur de vivres",
+                Unit_GetterOther = "Pourvoyeur de marchandises",
+                Unit_GetterUtensil = "Pourvoyeur d'ustensiles",
+                Unit_RandomerMarket = "Vendeur du marché",
+                Unit_RandomerEmporium = "Vendeur du grand magasin",
+                Unit_MigrantPoor = "Colon",
+                Unit_MigrantRich = "Notable",
+                Unit_EmigrantPoor = "Ouvrier sur le départ",
+                Unit_EmigrantRich = "Notable sur le départ",
+                Unit_CaravanImport = "Caravane d'importation",
+                Unit_CaravanExport = "Caravane d'exportation",
+                Unit_Rebel = "Rebelle",
+                Unit_RandomerWell = "Porteur d'eau",
+                Unit_RandomerWash = "Lavandière",
+                Unit_RandomerTheater = "Comédien",
+                Unit_RandomerHerbalist = "Herboriste",
+                Unit_RandomerKiosk = "Crieur de journaux",
+                Unit_RandomerMaintenance = "Architecte",
+                Unit_RandomerExorcist = "Exorciste",
+                Unit_RandomerCafe = "Garçon de café",
+                Unit_RandomerPublicBath = "Garçon de bains",
+                Unit_RandomerTaxman = "Percepteur",
+                Unit_Follower = "Apprenti",
+                Unit_Poacher = "Braconnier",
+            },
+            unitDescription = {
+                Unit_Carrier = "Porte les marchandises des ateliers aux entrepôts.",
+                Unit_GetterFood = "Va chercher les vivres aux greniers pour les marchés.",
+                Unit_GetterOther = "Va chercher bière, absinthe et articles fins pour les marchés.",
+                Unit_GetterUtensil = "Va chercher les ustensiles aux entrepôts pour les marchés.",
+                Unit_RandomerMarket = "Porte les vivres et les marchandises du marché aux maisons.",
+                Unit_RandomerEmporium = "Porte les articles fins du grand magasin aux demeures.",
+                Unit_MigrantPoor = "Un ouvrier qui cherche une maison en ville.",
+                Unit_MigrantRich = "Un notable qui vient vivre dans une demeure.",
+                Unit_EmigrantPoor = "Un ouvrier qui quitte la ville pour de bon.",
+                Unit_EmigrantRich = "Un notable qui quitte la ville pour de bon.",
+                Unit_CaravanImport = "Apporte les marchandises achetées à une ville étrangère.",
+                Unit_CaravanExport = "Emporte les marchandises de la ville vers une ville étrangère.",
+                Unit_Rebel = "Un citoyen en colère qui veut chasser le gouverneur.",
+                Unit_RandomerWell = "Apporte l'eau fraîche du puits aux maisons.",
+                Unit_RandomerWash = "Porte le linge des maisons au lavoir.",
+                Unit_RandomerTheater = "Porte les pièces du théâtre aux maisons.",
+                Unit_RandomerHerbalist = "Porte les remèdes aux maisons.",
+                Unit_RandomerKiosk = "Porte les nouvelles du jour aux maisons.",
+                Unit_RandomerMaintenance = "Répare chaque bâtiment qu'il longe.",
+                Unit_RandomerExorcist = "Chasse les fantômes des maisons.",
+                Unit_RandomerCafe = "Porte le café aux maisons.",
+                Unit_RandomerPublicBath = "Porte le confort des bains publics aux maisons.",
+                Unit_RandomerTaxman = "Perçoit l'impôt des maisons.",
+                Unit_Follower = "Suit son maître dans les rues.",
+                Unit_Poacher = "Ramasse le poisson parmi les plantes d'eau.",
+            },
+            -- One saying when all is well, one when work is short, one when the taxes are high.
+            unitQuote = {
+                Unit_Carrier = { [0] = "Une charge par voyage, et pas un voyage perdu.", "Pas de travail, pas de salaire, et ma charrette reste au repos.", "La moitié de ma paie part à la perception." },
+                Unit_GetterFood = { [0] = "Pommes de terre, pain et poisson, tout frais du grenier.", "Greniers pleins et poches vides : la moitié de la rue est sans travail.", "Les vivres sont chers quand les impôts sont lourds." },
+                Unit_GetterOther = { [0] = "Doucement avec l'absinthe, elle est pour les notables.", "Qui achète de la bière quand il n'y a pas de travail ?", "Le percepteur boit plus que je ne porte." },
+                Unit_GetterUtensil = { [0] = "Des marmites, des poêles et des louches pour chaque cuisine.", "Personne n'achète de marmite sans salaire.", "Même une louche paie son impôt." },
+                Unit_RandomerMarket = { [0] = "Tout frais de ce matin, madame !", "Mes clients n'ont ni travail ni sous.", "Avec ces impôts, ils comptent chaque miette." },
+                Unit_RandomerEmporium = { [0] = "Soie, bijoux et tenues de premier choix.", "Même les notables s'inquiètent pour leurs ouvriers.", "Les notables se plaignent des impôts." },
+                Unit_MigrantPoor = { [0] = "On m'a dit qu'il y avait du travail ici.", "On dit qu'il n'y a pas de travail ici. J'espère qu'on se trompe.", "J'espère que les impôts sont plus bas qu'au pays." },
+                Unit_MigrantRich = { [0] = "J'attends une maison digne de mon rang.", "Que de bras inoccupés dans les rues !", "Ces impôts ruineraient un duc." },
+                Unit_EmigrantPoor = { [0] = "Cette ville n'a plus rien pour moi.", "Pas de travail ici : je tente ma chance ailleurs.", "Je ne peux plus payer ces impôts." },
+                Unit_EmigrantRich = { [0] = "Cette ville manque de raffinement.", "Une ville sans travail est une ville sans avenir.", "J'emporte ma fortune là où on ne la taxe pas." },
+                Unit_CaravanImport = { [0] = "Des marchandises de loin, comme commandé.", "Votre ville achète, mais travaille-t-elle ?", "Douanes, péages et impôts : la route coûte cher." },
+                Unit_CaravanExport = { [0] = "Nos marchandises se vendront bien.", "Vendez au loin ce que vos gens ne peuvent acheter.", "Le prix doit aussi payer vos impôts." },
+                Unit_Rebel = { [0] = "À bas le gouverneur !", "Du travail pour tous, ou rien pour personne !", "Vos impôts nourrissent l'empereur, pas nous !" },
+                Unit_RandomerWell = { [0] = "De l'eau fraîche, profonde et froide !", "L'eau est gratuite, au moins.", "Ne parlez pas de l'eau au percepteur." },
+                Unit_RandomerWash = { [0] = "Draps propres pour rues propres.", "Sans travail, personne ne se salit.", "Je lave tout, sauf les impôts." },
+                Unit_RandomerTheater = { [0] = "Toute la ville est une scène !", "Ce soir : la tragédie des désœuvrés.", "Ce soir : la comédie du percepteur." },
+                Unit_RandomerHerbalist = { [0] = "Une herbe pour chaque mal.", "Pas de remède contre l'oisiveté, hélas.", "Aucune herbe ne guérit la fièvre des impôts." },
+                Unit_RandomerKiosk = { [0] = "Demandez le journal !", "Édition spéciale : les rues pleines de chômeurs !", "Édition spéciale : les impôts montent encore !" },
+                Unit_RandomerMaintenance = { [0] = "Un point à temps en vaut cent.", "Tant de bras, et aucun pour bâtir.", "Même les réparations sont taxées." },
+                Unit_RandomerExorcist = { [0] = "Arrière, esprits !", "Les âmes oisives attirent les fantômes.", "Les fantômes ne paient pas d'impôts, les veinards." },
+                Unit_RandomerCafe = { [0] = "Noir, fort et chaud.", "Ils boivent à crédit, faute de travail.", "Un café coûte plus cher avec ces impôts." },
+                Unit_RandomerPublicBath = { [0] = "De la vapeur pour le corps et l'âme.", "Les bains sont pleins de désœuvrés.", "Même la vapeur semble taxée." },
+                Unit_RandomerTaxman = { [0] = "Chaque pièce comptée.", "Pas de travail, pas d'impôts : ma sacoche est légère.", "Ma sacoche s'alourdit, et les regards aussi." },
+                Unit_Follower = { [0] = "Attendez-moi, maître !", "Y aura-t-il du travail pour moi plus tard ?", "Le maître dit que les impôts sont trop lourds." },
+                Unit_Poacher = { [0] = "Personne n'a rien vu.", "Quand il n'y a pas de travail, il y a la rivière.", "La rivière ne paie pas d'impôts." },
+            },
+        },
+    },
+}) do
+    mergeTexts(texts[language], t)
+end
+
+-- A unit's sayings are the same for each of its looks.
+for _, t in pairs(texts) do
+    local quotes = t.unit and t.unit.unitQuote or {}
+    for typeName, sayings in pairs(quotes) do
+        local looks = {}
+        for look = 0, 7 do looks[look] = sayings end
+        quotes[typeName] = looks
     end
-    merge(texts[language], t)
+end
+
+-- The emperor's loan, told in every mission.
+for _, t in pairs(texts) do
+    for _, mission in ipairs(t.missions or {}) do
+        mission.loan = mission.loan or { title = t.commonEvents.loanTitle, description = t.commonEvents.loan,
+            effect = t.commonEvents.loanEffect }
+    end
+end
+
+-- The road window's portrait of each walker (an image of the "Portraits" set, or "None").
+local unitPortraits = {
+    Unit_Carrier = "Portraits/Porter",
+    Unit_GetterFood = "Portraits/Porter",
+    Unit_GetterOther = "Portraits/Porter",
+    Unit_GetterUtensil = "Portraits/Porter",
+    Unit_RandomerMarket = "Portraits/Seller",
+    Unit_RandomerEmporium = "Portraits/Seller",
+    Unit_MigrantPoor = "Portraits/Settler",
+    Unit_MigrantRich = "Portraits/Governor",
+    Unit_EmigrantPoor = "Portraits/Settler",
+    Unit_EmigrantRich = "Portraits/Governor",
+    Unit_CaravanImport = "Portraits/Caravaneer",
+    Unit_CaravanExport = "Portraits/Caravaneer",
+    Unit_Rebel = "Portraits/Rebel",
+    Unit_RandomerWell = "Portraits/Servant",
+    Unit_RandomerWash = "Portraits/Servant",
+    Unit_RandomerTheater = "Portraits/Servant",
+    Unit_RandomerHerbalist = "Portraits/Servant",
+    Unit_RandomerKiosk = "Portraits/Servant",
+    Unit_RandomerMaintenance = "Portraits/Engineer",
+    Unit_RandomerExorcist = "Portraits/Servant",
+    Unit_RandomerCafe = "Portraits/Servant",
+    Unit_RandomerPublicBath = "Portraits/Servant",
+    Unit_RandomerTaxman = "Portraits/Collector",
+    Unit_Follower = "None",
+    Unit_Poacher = "Portraits/Settler",
+}
+constants.persoGUI = {}
+for typeName, image in pairs(unitPortraits) do
+    local looks = {}
+    for look = 0, 7 do looks[look] = image end
+    constants.persoGUI[typeName] = looks
 end
 
 -- Languages without their own texts read the English ones.
@@ -1837,7 +2163,10 @@ end
 -- States from the emperor: 1 thirty days left, 2 failed, 3 succeeded, 5 paid by the player.
 function Request(index, state)
     if S.requests[index] == nil then return end
-    if state == 1 then
+    if state == 0 then
+        -- The player reopens the running request (the top bar's messages button).
+        requestCall(index, 1)
+    elseif state == 1 then
         S.requests[index] = "reminded"
         requestCall(index, 1)
     elseif state == 2 then
@@ -1864,12 +2193,25 @@ function ValidateCondition(index)
     return true
 end
 
+-- Every key path asked for that the texts lack, once each, in the order asked: the tests
+-- that open every window read it, so that no window shows a raw key.
+MissingTexts = {}
+local missingSeen = {}
+
+local function recordMissing(keys)
+    local path = joinedKeys(keys)
+    if missingSeen[path] then return path end
+    missingSeen[path] = true
+    MissingTexts[#MissingTexts + 1] = path
+    return path
+end
+
 -- keys: a list of keys; names and values: optional parallel lists of parameters. A text
 -- the script lacks is answered by its joined key path, so it shows instead of failing.
 function GetTrad(keys, names, values)
     if type(keys) ~= "table" then keys = { keys } end
     local value = translate(keys)
-    if type(value) ~= "string" and type(value) ~= "number" then return joinedKeys(keys) end
+    if type(value) ~= "string" and type(value) ~= "number" then return recordMissing(keys) end
     value = tostring(value)
     if type(names) == "table" and type(values) == "table" then value = substitute(value, names, values) end
     return value
@@ -1878,6 +2220,7 @@ end
 -- A group of texts (a table); an empty table when the group does not exist.
 function GetTradTable(...)
     local value = translate({ ... })
+    if value == nil then recordMissing({ ... }) end
     if type(value) ~= "table" then return {} end
     return copyTable(value)
 end

@@ -158,11 +158,7 @@ void BuildingWindow::update() {
     // Another type under the index, or a list this window cannot read: the shown building
     // is gone.
     const bool otherType = refreshComparesType() && infoEntry(info, 0) != m_sTypeName;
-    if (otherType || infoEntry(info, 1) != kindTag()) {
-        fadeOutAndRelease();
-        return;
-    }
-    fillFromInfo(info);
+    if (otherType || infoEntry(info, 1) != kindTag() || !fillFromInfo(info)) fadeOutAndRelease();
 }
 
 bool BuildingWindow::isHit(const CEGUI::Vector2f& point) const {

@@ -40,7 +40,7 @@ public:
     bool isHit(const CEGUI::Vector2f& point) const override;
 
     // The player's on/off switch: passes the toggle's state to the shown workplace.
-    bool onDisableToggled(const CEGUI::EventArgs& args);
+    virtual bool onDisableToggled(const CEGUI::EventArgs& args);
     // The close button of the frame: the same as a right click on the map.
     bool onCloseClicked(const CEGUI::EventArgs& args);
 
