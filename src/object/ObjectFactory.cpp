@@ -1,8 +1,12 @@
 #include "object/ObjectFactory.h"
 
+#include "building/AutomatonFactory.h"
+#include "building/Capacitor.h"
 #include "building/CollectorBuilding.h"
 #include "building/Farm.h"
+#include "building/InventorWorkshop.h"
 #include "building/Market.h"
+#include "building/Monument.h"
 #include "building/ResProdBuilding.h"
 #include "building/Storage.h"
 #include "building/UnitProdBuilding.h"
@@ -44,6 +48,10 @@ std::map<std::string, ObjectFactory::Creator>& table() {
         {"UnitProdRes", make<UnitProdRes>},
         {"Market", make<Market>},
         {"CollectorBuilding", make<CollectorBuilding>},
+        {"AutomatonFactory", make<AutomatonFactory>},
+        {"Capacitor", make<Capacitor>},
+        {"Monument", make<Monument>},
+        {"InventorWorkshop", make<InventorWorkshop>},
         {"Carrier", make<Carrier>},
         {"Collector", make<Collector>},
         {"Getter", make<Getter>},

@@ -4,7 +4,10 @@
 #include "app/Game.h"
 #include "app/SaveGame.h"
 #include "scene/TimeManager.h"
+#include "building/Capacitor.h"
 #include "building/CollectorBuilding.h"
+#include "building/InventorWorkshop.h"
+#include "building/Monument.h"
 #include "gui/BotbarManager.h"
 #include "gui/GUIManager.h"
 #include "gui/RebellionWindowManager.h"
@@ -110,9 +113,16 @@ TEST_F(OldSaves, EveryFixtureLoadsAndSavesBackTheSameDocument) {
         ASSERT_TRUE(harness.game().load(name, true)) << harness.game().getSaveMessage();
         ASSERT_TRUE(harness.game().save(std::string(name) + "-again"));
         const std::string again = readTextFile(savePath(std::string(name) + "-again"));
-        EXPECT_NE(again.find("<header version=\"1\" "), std::string::npos);
-        // Line by line, so that a difference shows where it is.
-        const std::string expected = withoutClockAndVersion(old), actual = withoutClockAndVersion(again);
+        EXPECT_NE(again.find("<header version=\"" + std::to_string(SaveGame::kFormatVersion) + "\" "),
+                  std::string::npos);
+        // The old document as the upgrade steps bring it to the current version, then line by
+        // line, so that a difference shows where it is.
+        tinyxml2::XMLDocument upgraded;
+        ASSERT_EQ(upgraded.Parse(old.c_str()), tinyxml2::XML_SUCCESS);
+        SaveGame::upgradeSave(upgraded, 0);
+        tinyxml2::XMLPrinter printer;
+        upgraded.Print(&printer);
+        const std::string expected = withoutClockAndVersion(printer.CStr()), actual = withoutClockAndVersion(again);
         if (expected != actual) {
             size_t at = 0;
             while (at < expected.size() && at < actual.size() && expected[at] == actual[at]) ++at;
@@ -126,7 +136,8 @@ TEST_F(OldSaves, EveryFixtureLoadsAndSavesBackTheSameDocument) {
 
 TEST_F(OldSaves, ASaveOfALaterFormatIsRefusedUnlistedAndLeftAsItWas) {
     std::string later = fixture("every-kind");
-    later.replace(later.find("<header ") + 8, 0, "version=\"2\" ");
+    const std::string laterVersion = std::to_string(SaveGame::kFormatVersion + 1);
+    later.replace(later.find("<header ") + 8, 0, "version=\"" + laterVersion + "\" ");
     plant("later", later);
     plant("tutorial", fixture("tutorial-street"));
     // Listed: the save this game can read; the later one is not offered.
@@ -139,7 +150,7 @@ TEST_F(OldSaves, ASaveOfALaterFormatIsRefusedUnlistedAndLeftAsItWas) {
     const size_t objects = running->getObjectManager()->getObjectCount();
     testing::internal::CaptureStderr();
     EXPECT_FALSE(harness.game().load("later", true));
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("format version 2"), std::string::npos);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("format version " + laterVersion), std::string::npos);
     EXPECT_NE(harness.game().getSaveMessage().find("newer version"), std::string::npos);
     EXPECT_EQ(harness.game().getScene(), running);
     EXPECT_EQ(running->getObjectManager()->getObjectCount(), objects);
@@ -220,6 +231,9 @@ TEST(SaveFormatDescription, DocsHoldTheTablesOfEveryFieldList) {
         &CollectorBuilding::saveFields(),
         &Farm::saveFields(),
         &Market::saveFields(),
+        &Capacitor::saveFields(),
+        &Monument::saveFields(),
+        &InventorWorkshop::saveFields(),
         &Unit::saveFields(),
         &Carrier::saveFields(),
         &Collector::saveFields(),

@@ -1,3 +1,23 @@
 #include "gui/windows/MonumentWindowManager.h"
 
+#include <CEGUI/CEGUI.h>
+
 MonumentWindowManager::MonumentWindowManager(GUIManager* gui) : BuildingWindow(gui) {}
+
+std::vector<std::string> MonumentWindowManager::requiredChildren() const {
+    std::vector<std::string> paths = BuildingWindow::requiredChildren();
+    for (const std::string& p : declaredPaths(ChildPaths::all)) paths.push_back(p);
+    return paths;
+}
+
+bool MonumentWindowManager::fillFromInfo(const std::vector<std::string>& info) {
+    if (!fillCommon(info)) return false;
+    if (auto* bar = dynamic_cast<CEGUI::ProgressBar*>(findChild(ChildPaths::Progress))) {
+        bar->setProgress(parseInfoFloat(infoEntry(info, 6), 0.f));
+        bar->setVisible(infoEntry(info, 8) == "true");
+    }
+    setToggle(info, 7);
+    // Entries past the end of a short list read empty: their icons hide.
+    for (int i = 0; i < kNeededIcons; ++i) setResourceIcon(ChildPaths::Needed[i], info, size_t(9 + i));
+    return true;
+}
