@@ -33,7 +33,8 @@ GlobalObject* AutomatonFactory::loadDescriptor(GlobalObject* into) {
 int AutomatonFactory::getCapacitorConnections() const {
     // The first placed capacitor only: a capacitor ghost under the mouse never unpowers the
     // factories, and a factory joined to a later capacitor stays unpowered.
-    const auto* capacitor = dynamic_cast<const Capacitor*>(g_placementServices.getFirstObjectOfType("Building_Capacitor"));
+    const auto* capacitor =
+        dynamic_cast<const Capacitor*>(g_placementServices.getFirstObjectOfType("Building_Capacitor"));
     NetworkGrids* grids = g_placementServices.getNetworkGrids();
     if (!capacitor || !grids ||
         !grids->arePipeConnected(const_cast<AutomatonFactory*>(this), const_cast<Capacitor*>(capacitor)))

@@ -175,9 +175,10 @@ void InventorWorkshop::onRemoved(int argument) {
 BuildingWindowInfo InventorWorkshop::fillInfoPanel() {
     const GlobalWorkingPlace* descriptor = getWorkplaceDescriptor();
     const bool automata = descriptor && descriptor->useAutomaton;
-    std::string body = std::string(WorkplaceMarkup::heading) + getText("globals", automata ? "automaton" : "employees") +
-                       " " + WorkplaceMarkup::numberFont + std::to_string(m_iWorkers) + "/" +
-                       std::to_string(getNbWorkers()) + "\n" + PanelMarkup::separator;
+    std::string body = std::string(WorkplaceMarkup::heading) +
+                       getText("globals", automata ? "automaton" : "employees") + " " + WorkplaceMarkup::numberFont +
+                       std::to_string(m_iWorkers) + "/" + std::to_string(getNbWorkers()) + "\n" +
+                       PanelMarkup::separator;
     body += "[colour='FF887968'][font='QRNVelmeRegular-14'][padding='l:0 t:5 r:0 b:5']MECENES\n";
     if (m_iSponsorNeeded == 0)
         body += "[colour='FF887968'][font='QRNVelmeRegular-12'][padding='l:0 t:0 r:0 b:0']" +
@@ -193,8 +194,7 @@ BuildingWindowInfo InventorWorkshop::fillInfoPanel() {
         body += style + getTextWithParams({"Inventor", "MeceneWorking"}, {"resourceSpecial", "buildingID"},
                                           {getText({"Stat", "Monument", "Res" + resourceName(m_iResType)}),
                                            getText("Inventor", wonder->getTypeName())});
-    else if (m_iSponsorNeeded == 0)
-        body += style + getText("Inventor", "MeceneNotWorking");
+    else if (m_iSponsorNeeded == 0) body += style + getText("Inventor", "MeceneNotWorking");
     body += "[colour='FFFFFFFF'][padding='l:0 t:5 r:0 b:5'][window='Decoration_ProgressBar']";
 
     auto info = std::make_shared<std::vector<std::string>>();

@@ -48,7 +48,7 @@ private:
     void chooseTarget();
     void keepTarget();
     void showWork(bool on);
-    Monument* targetWonder() const;
+    class Monument* targetWonder() const;
 
     int m_iTarget = -1;
     int m_iSponsor = 0;

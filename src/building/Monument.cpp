@@ -169,8 +169,8 @@ void Monument::prepareLevel(int level) {
     if (!d || level < 0 || level >= d->levelCount) return;
     m_iWorkersMax = d->levelWorkers[size_t(level)];
     m_iStepMax = d->stepsOf(level);
-    for (Inventory* inventory : {&m_pInventorySystem->getStock(), &m_pInventorySystem->getIncoming(),
-                                 &m_pInventorySystem->getReserved()})
+    for (Inventory* inventory :
+         {&m_pInventorySystem->getStock(), &m_pInventorySystem->getIncoming(), &m_pInventorySystem->getReserved()})
         for (Slot* slot : inventory->getSlots()) {
             slot->m_fSize = 0.f;
             slot->m_fQty = 0.f;
@@ -178,10 +178,9 @@ void Monument::prepareLevel(int level) {
     for (const auto& [type, qty] : d->levelNeeds[size_t(level)]) {
         // The per-step need in whole hundreds: 1000 over 4 steps is 200 a step.
         const float perStep = std::max(0.f, std::floor(qty / float(m_iStepMax) / 100.f) * 100.f);
-        for (Inventory* inventory : {&m_pInventorySystem->getStock(), &m_pInventorySystem->getIncoming(),
-                                     &m_pInventorySystem->getReserved()})
-            if (Slot* slot = inventory->getSlot(size_t(std::max(0, type))); slot && type >= 0)
-                slot->m_fSize = perStep;
+        for (Inventory* inventory :
+             {&m_pInventorySystem->getStock(), &m_pInventorySystem->getIncoming(), &m_pInventorySystem->getReserved()})
+            if (Slot* slot = inventory->getSlot(size_t(std::max(0, type))); slot && type >= 0) slot->m_fSize = perStep;
     }
 }
 
@@ -354,7 +353,8 @@ std::string Monument::constructionBody(bool delivered, std::vector<std::string>&
     for (const auto& [type, qty] : d->levelNeeds[size_t(m_iLevel)]) {
         if (type < 0) continue;
         body += "[colour='FFFFFFFF'][padding='l:2 t:0 r:2 b:0'][window = 'Image_ResNeed" + std::to_string(n) + "']" +
-                " " + "[vert-alignment='centre'][font='QRNVelmeItalic-14'][colour='FF887968'][padding='l:2 t:0 r:2 b:0']" +
+                " " +
+                "[vert-alignment='centre'][font='QRNVelmeItalic-14'][colour='FF887968'][padding='l:2 t:0 r:2 b:0']" +
                 std::to_string(int(m_pInventorySystem->getStock().getQuantity(type))) + "/ " +
                 std::to_string(int(qty / float(m_iStepMax))) + "\n";
         if (n < int(names.size())) names[size_t(n)] = resourceName(type);

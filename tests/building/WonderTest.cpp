@@ -1,5 +1,6 @@
 #include "WorkplaceTown.h"
 
+#include "building/Capacitor.h"
 #include "building/GlobalMonument.h"
 #include "building/InventorWorkshop.h"
 #include "building/Monument.h"
@@ -35,9 +36,7 @@ struct WonderSite : WorkplaceTown {
     static void deliverStep(Monument* wonder) {
         for (Slot* slot : wonder->getInventorySystem()->getStock().getSlots()) slot->m_fQty = slot->m_fSize;
     }
-    static float need(Monument* wonder, int type) {
-        return wonder->getInventorySystem()->getStock().getCapacity(type);
-    }
+    static float need(Monument* wonder, int type) { return wonder->getInventorySystem()->getStock().getCapacity(type); }
     // Ticks until the bar stops moving; the ticks run.
     static int tickUntilStill(Monument* wonder) {
         for (int ticks = 0; ticks < 200; ++ticks) {
@@ -120,7 +119,8 @@ TEST(Wonder, RisesStepByStepAndLevelByLevelAsItsGoodsArrive) {
     store.add(100.f, kLens);
     wonder->dailyUpdate();
     std::vector<int> fetched;
-    for (Object* carrier : site.walkers("Unit_Carrier")) fetched.push_back(dynamic_cast<Carrier*>(carrier)->getResType());
+    for (Object* carrier : site.walkers("Unit_Carrier"))
+        fetched.push_back(dynamic_cast<Carrier*>(carrier)->getResType());
     EXPECT_EQ(fetched, std::vector<int>{kIron});
 }
 
@@ -161,7 +161,8 @@ TEST(Wonder, ATypeWithoutLevelsOrWithAStepLessLevelIsRefused) {
     };
     const Case cases[] = {
         // levelCount is the shortest of levelWorkers, levelNeeds and levelAllure; levelStep may be longer.
-        {"levelStep = { [0] = 4, 1, 1, 1 }, levelWorkers = { [0] = 5, 6, 7 }, levelNeeds = { [0] = { { 7, 1000 } }, {} }, "
+        {"levelStep = { [0] = 4, 1, 1, 1 }, levelWorkers = { [0] = 5, 6, 7 }, levelNeeds = { [0] = { { 7, 1000 } }, {} "
+         "}, "
          "levelAllure = { [0] = { [0] = 1 }, { [0] = 2 }, { [0] = 3 } }",
          "", 2},
         {"levelStep = { [0] = 2, 0 }, levelWorkers = { [0] = 5, 6 }, levelNeeds = { [0] = {}, {} }, "
@@ -194,4 +195,127 @@ TEST(Wonder, ATypeWithoutLevelsOrWithAStepLessLevelIsRefused) {
         delete wonder;
         delete d;
     }
+}
+
+TEST(InventorWorkshop, ServesTheFirstUnfinishedWonderWithItsSponsorsAndMakesItsResource) {
+    WonderSite site;
+    InventorWorkshop* workshop = site.workshop;
+    WorkplaceTown::staff(workshop);
+    workshop->dailyUpdate();
+    // The observatory comes first in the workshop's receiver types.
+    EXPECT_EQ(workshop->getTarget(), site.observatory->getIndex());
+    EXPECT_EQ(workshop->getResType(), kLens);
+    EXPECT_EQ(workshop->getDaysToProd(), 10);
+    EXPECT_EQ(workshop->getSponsorNeeded(), 2);
+    EXPECT_FALSE(workshop->canProduce());
+    EXPECT_NE(workshop->fillInfoPanel()->at(4).find("needs more sponsors"), std::string::npos);
+
+    // Sponsors up to the need, while the city has some.
+    for (int i = 0; i < 3; ++i) workshop->addSponsor();
+    EXPECT_EQ(workshop->getSponsor(), 2);
+    EXPECT_EQ(site.city.getSponsors(), (std::vector<int>{-1, -1}));
+    EXPECT_NE(workshop->fillInfoPanel()->at(4).find("makes astronomical lenses for the observatory"),
+              std::string::npos);
+    // Ten days of full staff make a lot of lenses (productionSize 200) for the wonder's
+    // second level; the next lot waits until carriers took this one.
+    for (int day = 0; day < 11; ++day) workshop->productionTick();
+    Inventory& stock = workshop->getInventorySystem()->getStock();
+    EXPECT_FLOAT_EQ(stock.getQuantity(kLens), 200.f);
+    EXPECT_FALSE(workshop->canProduce());
+    for (int day = 0; day < 20; ++day) workshop->productionTick();
+    EXPECT_FLOAT_EQ(stock.getQuantity(kLens), 200.f);
+
+    // The wonder finished: the next day the workshop gives its sponsors back, loses what it
+    // made and turns to the next unfinished wonder the day after.
+    site.observatory->setLevel(2);
+    workshop->dailyUpdate();
+    EXPECT_EQ(workshop->getTarget(), -1);
+    EXPECT_EQ(workshop->getSponsor(), 0);
+    EXPECT_TRUE(site.city.getSponsors().empty());
+    EXPECT_FLOAT_EQ(stock.getQuantity(kLens), 0.f);
+    workshop->dailyUpdate();
+    EXPECT_EQ(workshop->getTarget(), site.greenhouse->getIndex());
+    EXPECT_EQ(workshop->getResType(), 22);
+
+    // A demolished wonder releases the workshop that served it.
+    workshop->addSponsor();
+    site.objects().deleteObject(site.greenhouse, false, false, 1);
+    EXPECT_EQ(workshop->getTarget(), -1);
+    EXPECT_TRUE(site.city.getSponsors().empty());
+}
+
+TEST(InventorWorkshop, EachWorkshopKeepsItsProductAndItsOwnSponsors) {
+    WonderSite site;
+    InventorWorkshop* first = site.workshop;
+    auto* second = site.placeAs<InventorWorkshop>("Building_InventorWorkshop", {26, 6});
+    ASSERT_NE(second, nullptr);
+    first->dailyUpdate(); // the observatory
+    site.observatory->setLevel(2);
+    second->dailyUpdate(); // the greenhouse, while the observatory stands finished
+    site.observatory->setLevel(0);
+    EXPECT_EQ(first->getResType(), kLens);
+    EXPECT_EQ(second->getResType(), 22);
+
+    first->addSponsor();
+    first->addSponsor();
+    second->addSponsor();
+    EXPECT_EQ(site.city.getSponsors().size(), 3u);
+    // Demolishing the second gives back its own sponsor only.
+    site.objects().deleteObject(second, false, false, 1);
+    EXPECT_EQ(first->getSponsor(), 2);
+    EXPECT_EQ(site.city.getSponsors().size(), 2u);
+    // The city losing its notables takes the sponsors back from the workshop.
+    site.city.removeInhabitants(120, "Building_HouseRich");
+    site.city.updateSponsorLimit(&site.objects(), nullptr);
+    EXPECT_EQ(first->getSponsor(), 0);
+    EXPECT_TRUE(site.city.getSponsors().empty());
+}
+
+TEST(Wonder, TheSteamAndWonderBuildingsComeBackFromASaveAsTheyWere) {
+    WonderSite site;
+    auto* capacitor = site.placeAs<Capacitor>("Building_Capacitor", {7, 13});
+    Object* factory = site.place("Building_AutomatonFactory", {12, 13});
+    ASSERT_TRUE(capacitor && factory);
+    capacitor->setConnections(3);
+    site.observatory->setLevel(1);
+    site.observatory->nextStep();
+    site.observatory->getInventorySystem()->getStock().add(100.f, kIron);
+    site.observatory->setProgress(37.5f);
+    site.workshop->dailyUpdate();
+    site.workshop->addSponsor();
+    const std::string saved = savedObjects(site.objects());
+    EXPECT_NE(saved.find("connections=\"3\""), std::string::npos);
+    EXPECT_NE(saved.find("level=\"1\" step=\"1\" stepMax=\"4\" workersMax=\"15\""), std::string::npos);
+    EXPECT_NE(saved.find("target=\"" + std::to_string(site.observatory->getIndex()) +
+                         "\" resType=\"21\" daysToProd=\"10\" sponsor=\"1\" sponsorNeeded=\"2\""),
+              std::string::npos);
+
+    tinyxml2::XMLDocument document;
+    ASSERT_EQ(document.Parse(("<scene>" + saved + "</scene>").c_str()), tinyxml2::XML_SUCCESS);
+    WonderSite other;
+    other.objects().load(document, document.FirstChildElement("scene"));
+    EXPECT_EQ(savedObjects(other.objects()), saved);
+    auto* wonder = dynamic_cast<Monument*>(other.objects().getObjectByIndex(site.observatory->getIndex()));
+    ASSERT_NE(wonder, nullptr);
+    EXPECT_EQ(wonder->getNbWorkers(), 15);
+    EXPECT_FLOAT_EQ(wonder->getInventorySystem()->getStock().getQuantity(kIron), 100.f);
+
+    // A wonder saved before wonders kept their levels (as a plain building) starts afresh.
+    tinyxml2::XMLElement* obj =
+        document.FirstChildElement("scene")->FirstChildElement("objManager")->FirstChildElement("objects");
+    obj = obj ? obj->FirstChildElement("obj") : nullptr;
+    while (obj && std::string(obj->Attribute("ID") ? obj->Attribute("ID") : "") != "Building_Observatory")
+        obj = obj->NextSiblingElement();
+    ASSERT_NE(obj, nullptr);
+    for (const char* name :
+         {"level", "step", "stepMax", "workersMax", "carrierDispo", "progressBar", "active", "forcedActive", "workers"})
+        obj->DeleteAttribute(name);
+    obj->DeleteChild(obj->FirstChildElement("monthsActif"));
+    WonderSite older;
+    older.objects().load(document, document.FirstChildElement("scene"));
+    wonder = dynamic_cast<Monument*>(older.objects().getObjectByIndex(site.observatory->getIndex()));
+    ASSERT_NE(wonder, nullptr);
+    EXPECT_EQ(wonder->getLevel(), 0);
+    EXPECT_EQ(wonder->getNbWorkers(), 10);
+    EXPECT_TRUE(wonder->isForcedActive());
 }
