@@ -5,6 +5,8 @@
 #include "building/InventorWorkshop.h"
 #include "building/Monument.h"
 #include "inventory/Slot.h"
+#include "object/SubSpriteComponent.h"
+#include "visual/SubSprite.h"
 #include "scene/InhabitantManager.h"
 #include "support/ScopedGlobal.h"
 #include "world/ConstructionTool.h"
@@ -55,6 +57,17 @@ struct WonderSite : WorkplaceTown {
     InventorWorkshop* workshop = nullptr;
 };
 
+// Which of the wonder's three scaffolding stages show.
+std::vector<bool> scaffolds(Object* wonder) {
+    std::vector<bool> shown;
+    for (const char* name : {"Scaffold1", "Scaffold2", "Scaffold3"}) {
+        const auto& all = wonder->getSubSpriteComponent()->getSubSprites();
+        const auto found = all.find(name);
+        shown.push_back(found != all.end() && found->second[0] && found->second[0]->m_bVisible);
+    }
+    return shown;
+}
+
 std::string savedObjects(ObjectManager& objects) {
     tinyxml2::XMLDocument document;
     tinyxml2::XMLElement* root = document.NewElement("scene");
@@ -87,6 +100,7 @@ TEST(Wonder, RisesStepByStepAndLevelByLevelAsItsGoodsArrive) {
     WonderSite::deliverStep(wonder);
     EXPECT_EQ(WonderSite::tickUntilStill(wonder), 16);
     EXPECT_EQ(wonder->getStep(), 1);
+    EXPECT_EQ(scaffolds(wonder), (std::vector<bool>{true, true, false})); // the step's scaffolding
     EXPECT_GE(wonder->getProgress(), 50.f);
     EXPECT_FLOAT_EQ(wonder->getInventorySystem()->getStock().getQuantity(kIron), 0.f);
     EXPECT_EQ(WonderSite::tickUntilStill(wonder), 0);
@@ -145,6 +159,7 @@ TEST(Wonder, AGhostLeavesThePlacedWondersStaffAndTheLastLevelCompletesIt) {
         EXPECT_EQ(wonder->getNbWorkers(), wonder == site.observatory ? 8 : 6);
     }
     EXPECT_TRUE(site.objects().isFirstWonderFinished("Building_RoyalGreenHouse"));
+    EXPECT_EQ(scaffolds(site.observatory), (std::vector<bool>{false, false, false}));
     EXPECT_FLOAT_EQ(site.greenhouse->getEffectValue(), 1.5f);
     // Beyond the last level nothing changes.
     site.observatory->setLevel(3);

@@ -70,8 +70,8 @@ protected:
         draw();
     }
     CEGUI::Window* slot(int i) {
-        return window(InventorWorkshop)->findChild(std::string("InventorBuildingWindow/Button_Mecene_") +
-                                                   std::to_string(i));
+        return window(InventorWorkshop)
+            ->findChild(std::string("InventorBuildingWindow/Button_Mecene_") + std::to_string(i));
     }
     bool wonderButtonEnabled(const std::string& type) {
         return !gui->getWindow("BotBar")->getRoot()->getChildRecursive(type)->isDisabled();
@@ -147,8 +147,8 @@ TEST_F(SteamWonders, ThePipelineChargesTheCapacitorAndTheFactorysAutomataRaiseTh
     BuildingWindow* shown = window(Monument);
     EXPECT_EQ(fromGui(shown->findChild("MonumentWindowBuildingWindow/Decoration_Pannel/Text_Name")->getText()),
               "Royal greenhouse");
-    const std::string body = std::regex_replace(
-        fromGui(shown->findChild("MonumentWindowBuildingWindow")->getText()), std::regex("\\[[^\\]]*\\]"), "");
+    const std::string body = std::regex_replace(fromGui(shown->findChild("MonumentWindowBuildingWindow")->getText()),
+                                                std::regex("\\[[^\\]]*\\]"), "");
     EXPECT_NE(body.find("Construction step   2/6"), std::string::npos) << body;
     EXPECT_NE(body.find("Materials of this step"), std::string::npos) << body;
     CEGUI::Window* orchid = shown->findChild("MonumentWindowBuildingWindow/Image_ResNeed1");
@@ -231,4 +231,47 @@ TEST_F(SteamWonders, SponsorsAreGrantedAndReleasedByClicksAndTheWholeSiteComesBa
     const std::string again = savedCity("wonders-again");
     EXPECT_NE(before.find("sponsorNeeded=\"2\""), std::string::npos);
     EXPECT_TRUE(again == before) << firstDifference(again, before);
+}
+
+// The wonder and workshop windows read only lists of their own kind, show nothing of what a
+// short list lacks, and draw sponsor slots only for a workshop under the list's index.
+TEST_F(GuiGame, TheWonderAndWorkshopWindowsReadOnlyTheirOwnListsAndObjects) {
+    enterMission();
+    BuildingWindow* wonder = gui->getBuildingWindow(Monument);
+    auto icon = [&](int i) {
+        return wonder->findChild("MonumentWindowBuildingWindow/Image_ResNeed" + std::to_string(i))->isVisible();
+    };
+    EXPECT_FALSE(wonder->fillFromInfo(
+        {"Building_Bakery", "Production", "Bakery", "7", "Body", "Footer", "0.5", "true", "true", "Wheat"}));
+    struct Case {
+        std::vector<std::string> info;
+        std::vector<bool> icons;
+        bool bar;
+    } cases[] = {
+        {{"Building_Observatory", "Monument", "Observatory", "9", "Body", "", "0.25", "true", "true", "Iron", "Copper",
+          "", ""},
+         {true, true, false, false},
+         true},
+        // A list cut short: what it lacks shows as nothing.
+        {{"Building_Observatory", "Monument", "Observatory", "9", "Body"}, {false, false, false, false}, false},
+        {{"Building_Observatory", "Monument", "Observatory", "9", "Body", "", "x", "true", "true", "Unobtainium",
+          "Lens"},
+         {false, true, false, false},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.info.size());
+        ASSERT_TRUE(wonder->fillFromInfo(c.info));
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(icon(i), c.icons[size_t(i)]) << i;
+        EXPECT_EQ(wonder->findChild("MonumentWindowBuildingWindow/Decoration_ProgressBar")->isVisible(), c.bar);
+        EXPECT_EQ(fromGui(wonder->findChild("MonumentWindowBuildingWindow/Decoration_RightClick")->getText()), "");
+    }
+
+    // No workshop under the index: the slots stay as they were, hidden.
+    BuildingWindow* workshop = gui->getBuildingWindow(InventorWorkshop);
+    EXPECT_FALSE(workshop->fillFromInfo({"Building_Observatory", "Monument", "Observatory", "9"}));
+    EXPECT_TRUE(workshop->fillFromInfo(
+        {"Building_InventorWorkshop", "InventorWorkshop", "Workshop", "9", "Body", "", "0.5", "2", "true"}));
+    for (int i = 0; i < 10; ++i)
+        EXPECT_FALSE(workshop->findChild("InventorBuildingWindow/Button_Mecene_" + std::to_string(i))->isVisible());
 }

@@ -243,6 +243,27 @@ void paintWonder(IsoPainter& p, const BuildingType& t, int level, const Colour& 
             for (const float y : {0.3f, H - 0.3f}) p.box(x - 0.04f, y - 0.04f, x + 0.04f, y + 0.04f, 10.f, 90.f, crate);
 }
 
+// The scaffolding a wonder's building steps put up, one stage per image: poles with a low
+// walkway, then a higher walkway, then a crane over the back corner.
+void paintScaffold(IsoPainter& p, const BuildingType& t, int stage) {
+    const float W = float(t.fw), H = float(t.fh);
+    const Colour wood(0.55f, 0.4f, 0.22f), plank(0.68f, 0.52f, 0.3f), iron(0.3f, 0.28f, 0.27f);
+    const float z = stage == 1 ? 32.f : 72.f;
+    if (stage <= 2) {
+        for (float x = 0.15f; x <= W - 0.1f; x += (W - 0.3f) / 2.f)
+            p.box(x - 0.04f, H - 0.19f, x + 0.04f, H - 0.11f, 0, z + 14.f, wood);
+        for (float y = 0.15f; y <= H - 0.1f; y += (H - 0.3f) / 2.f)
+            p.box(W - 0.19f, y - 0.04f, W - 0.11f, y + 0.04f, 0, z + 14.f, wood);
+        p.box(0.15f, H - 0.3f, W - 0.1f, H - 0.1f, z, z + 3.f, plank);
+        p.box(W - 0.3f, 0.15f, W - 0.1f, H - 0.1f, z, z + 3.f, plank);
+        return;
+    }
+    p.box(0.3f, 0.3f, 0.5f, 0.5f, 0, 180.f, iron);
+    p.box(0.3f, 0.35f, W * 0.75f, 0.45f, 176.f, 182.f, iron);
+    p.box(W * 0.7f, 0.38f, W * 0.72f, 0.42f, 120.f, 176.f, Colour(0.2f, 0.2f, 0.2f));
+    p.box(W * 0.66f, 0.32f, W * 0.76f, 0.48f, 112.f, 120.f, Colour(0.5f, 0.45f, 0.4f));
+}
+
 void paintBuilding(IsoPainter& p, const BuildingType& t, int level, int variant) {
     const float W = float(t.fw), H = float(t.fh), lv = float(level);
     // Variants differ in hue so neighbours of one type are told apart.
@@ -394,6 +415,16 @@ void paintBuildings(AtlasWriter& atlas) {
                           p.canvas().croppedTop());
             }
         atlas.add(std::string(t.name) + "_-1_0_North", footprint(t.fw, t.fh).croppedTop());
+        // A wonder's scaffolding, the sub-sprites its steps switch on: drawn on the building's
+        // own canvas so that it stands where the building does.
+        if (t.style == Style::Wonder)
+            for (int stage = 1; stage <= 3; ++stage) {
+                IsoPainter p(t.fw, t.fh, height);
+                paintScaffold(p, t, stage);
+                const std::string word = std::string(t.name).substr(std::string("Building_").size());
+                atlas.add("Subsprite_Building_Scaffold" + std::to_string(stage) + "_" + word + "_North",
+                          p.canvas().croppedTop());
+            }
     }
     // Roads link to roads (R). Pipelines link to pipes (P) and, where a pipe goes on under a
     // road, to the road (R); a pipe whose only links lead under roads shows as unconnected,
