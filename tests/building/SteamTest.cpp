@@ -79,13 +79,15 @@ TEST(SteamNetwork, JoinedExtractorsChargeTheCapacitorWhichFeedsAndPowersTheFacto
     EXPECT_EQ(carrier->getResType(), kSteam);
     ASSERT_TRUE(site.runUntil([&] { return site.steamIn(site.factory) >= 100.f; }));
 
-    // A day of work: full staff and daysToProd 1 make maxAutomaton (20), and use the steam.
+    // A day of work: full staff and daysToProd 1 make maxAutomaton (20) with a day's steam (50).
     site.factory->dailyUpdate();
     EXPECT_EQ(site.factory->getAutomatonCount(), 20);
-    EXPECT_FLOAT_EQ(site.steamIn(site.factory), 0.f);
+    EXPECT_FLOAT_EQ(site.steamIn(site.factory), 50.f);
     // The day's automata are the city's automaton pool.
     EXPECT_EQ(InhabitantManager(nullptr).countAutomatons(&site.objects()), 20);
-    // The next day without steam makes none.
+    // A second day on the rest of the load, then a day without steam makes none.
+    site.factory->dailyUpdate();
+    EXPECT_EQ(site.factory->getAutomatonCount(), 20);
     site.factory->dailyUpdate();
     EXPECT_EQ(site.factory->getAutomatonCount(), 0);
 
@@ -117,7 +119,7 @@ TEST(SteamNetwork, TheFactoryMakesAutomataByItsStaffAndKeepsPartialDeliveries) {
     for (const Case& c : {Case{10, 1, 20}, Case{5, 1, 10}, Case{10, 4, 5}}) {
         site.factory->getProdDescriptor()->daysToProd = c.daysToProd;
         WorkplaceTown::staff(site.factory, c.workers);
-        steam.add(100.f, kSteam);
+        steam.add(50.f, kSteam);
         site.factory->dailyUpdate();
         EXPECT_EQ(site.factory->getAutomatonCount(), c.automata) << c.workers << " " << c.daysToProd;
         EXPECT_NEAR(site.factory->getProgress(), 0.001f, 1e-4f);
@@ -125,11 +127,11 @@ TEST(SteamNetwork, TheFactoryMakesAutomataByItsStaffAndKeepsPartialDeliveries) {
     site.factory->getProdDescriptor()->daysToProd = 1;
     WorkplaceTown::staff(site.factory);
     // Half a day's steam waits for the rest instead of being thrown away.
-    steam.add(50.f, kSteam);
+    steam.add(25.f, kSteam);
     site.factory->dailyUpdate();
     EXPECT_EQ(site.factory->getAutomatonCount(), 0);
-    EXPECT_FLOAT_EQ(steam.getQuantity(kSteam), 50.f);
-    steam.add(50.f, kSteam);
+    EXPECT_FLOAT_EQ(steam.getQuantity(kSteam), 25.f);
+    steam.add(25.f, kSteam);
     site.factory->dailyUpdate();
     EXPECT_EQ(site.factory->getAutomatonCount(), 20);
     EXPECT_FLOAT_EQ(steam.getQuantity(kSteam), 0.f);

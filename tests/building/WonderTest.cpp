@@ -98,7 +98,7 @@ TEST(Wonder, RisesStepByStepAndLevelByLevelAsItsGoodsArrive) {
     // The first step's goods: the bar runs to the step's threshold (100 div 2), then the step
     // ends on a tick where the bar stays, and the next step's goods are awaited.
     WonderSite::deliverStep(wonder);
-    EXPECT_EQ(WonderSite::tickUntilStill(wonder), 16);
+    EXPECT_EQ(WonderSite::tickUntilStill(wonder), 10);
     EXPECT_EQ(wonder->getStep(), 1);
     EXPECT_EQ(scaffolds(wonder), (std::vector<bool>{true, true, false})); // the step's scaffolding
     EXPECT_GE(wonder->getProgress(), 50.f);

@@ -31,6 +31,8 @@ protected:
         PlayerGame::SetUp();
         ASSERT_NE(harness->launchMission(kSandbox), nullptr);
         harness->frames(3);
+        // The days pass at the game's fastest speed.
+        for (int i = 0; i < 3; ++i) clickAndDraw("TopBar", "Decoration_TopBar/Button_Speed_Up");
         a = findOpenArea({24, 14}, tileAtScreenCentre());
         ASSERT_NE(a, int2(-1, -1));
         // Money, people to work the buildings and notables to sponsor the inventor (three sponsors).
@@ -122,7 +124,7 @@ TEST_F(SteamWonders, ThePipelineChargesTheCapacitorAndTheFactorysAutomataRaiseTh
     // carrier, and the factory's automata work on the wonder beside the city's workers;
     // carriers bring the iron and copper, and the automata raise the first level step by step.
     int automata = 0, staffed = 0, stepsSeen = 0;
-    for (int day = 0; day < 120 && greenhouse->getLevel() == 0; ++day) {
+    for (int day = 0; day < 150 && greenhouse->getLevel() == 0; ++day) {
         playDays(1);
         automata = std::max(automata, factory->getAutomatonCount());
         if (greenhouse->getWorkers() == greenhouse->getNbWorkers()) ++staffed;
@@ -136,7 +138,11 @@ TEST_F(SteamWonders, ThePipelineChargesTheCapacitorAndTheFactorysAutomataRaiseTh
     EXPECT_EQ(automata, 20);
     EXPECT_GT(staffed, 20);
     EXPECT_EQ(stepsSeen, 1);
-    ASSERT_EQ(greenhouse->getLevel(), 1);
+    const Inventory& site = greenhouse->getInventorySystem()->getStock();
+    ASSERT_EQ(greenhouse->getLevel(), 1) << "step " << greenhouse->getStep() << ", bar " << greenhouse->getProgress()
+                                         << ", iron " << site.getQuantity(kIron) << ", copper "
+                                         << site.getQuantity(kCopper) << ", city iron " << objects().getCityStock(kIron)
+                                         << ", city copper " << objects().getCityStock(kCopper);
     EXPECT_EQ(greenhouse->getLevelAndVariant().x, 1);
     EXPECT_EQ(greenhouse->getNbWorkers(), 12);
     harness->shot("wonder-level-1");

@@ -393,11 +393,12 @@ workplace("Building_Distillery", { daysToProd = 20, productionSize = 100, resNee
 -- The steam network. Extractors joined to the first capacitor by pipeline charge it: each
 -- cycle it makes productionSize of steam per joined extractor and its carriers take the steam
 -- to the automaton factories, which it powers through the pipeline. A factory with power and
--- its day's steam makes maxAutomaton automata a day at full staff.
+-- its day's steam makes maxAutomaton automata a day at full staff; a capacitor's carrier brings
+-- more than a factory burns, so that a factory near it never stands idle.
 workplace("Building_Extractor", { daysToProd = 1, productionSize = 0, inventory = { 1, 100, false } })
 workplace("Building_Capacitor", { resType = RES.Steam, daysToProd = 2, productionSize = 100,
     receiver = { "Building_AutomatonFactory" }, inventory = { 1, 800, false } })
-workplace("Building_AutomatonFactory", { daysToProd = 1, maxAutomaton = 20, resNeeded = { { RES.Steam, 100 } },
+workplace("Building_AutomatonFactory", { daysToProd = 1, maxAutomaton = 20, resNeeded = { { RES.Steam, 50 } },
     inventory = { { RES.Steam }, { 300 }, false } })
 
 -- Wonders: per level from 0, what the level needs in all, its steps, its automata (its
@@ -410,7 +411,7 @@ workplace("Building_AutomatonFactory", { daysToProd = 1, maxAutomaton = 20, resN
 local function wonder(typeName, values)
     local d = objConstants[typeName]
     for key, value in pairs(values) do d[key] = value end
-    d.daysToProd = d.daysToProd or 30
+    d.daysToProd = d.daysToProd or 20
     d.useAutomaton = true
     -- The scaffolding stands from the first step of the first level and comes down with the
     -- last level; each step of a level puts up one more stage of it.

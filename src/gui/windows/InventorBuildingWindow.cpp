@@ -53,8 +53,7 @@ class InventorWorkshop* InventorBuildingWindow::shownWorkshop() const {
 
 bool InventorBuildingWindow::fillFromInfo(const std::vector<std::string>& info) {
     if (!fillCommon(info)) return false;
-    if (auto* bar = dynamic_cast<CEGUI::ProgressBar*>(findChild(ChildPaths::Progress)))
-        bar->setProgress(parseInfoFloat(infoEntry(info, 6), 0.f));
+    setProgressBar(ChildPaths::Progress, info, 6);
     setToggle(info, 8);
     // The slots follow the workshop itself; another kind of object under the index has none.
     if (const class InventorWorkshop* workshop = shownWorkshop()) drawSlots(*workshop);

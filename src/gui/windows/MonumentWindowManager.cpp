@@ -1,7 +1,5 @@
 #include "gui/windows/MonumentWindowManager.h"
 
-#include <CEGUI/CEGUI.h>
-
 MonumentWindowManager::MonumentWindowManager(GUIManager* gui) : BuildingWindow(gui) {}
 
 std::vector<std::string> MonumentWindowManager::requiredChildren() const {
@@ -12,10 +10,7 @@ std::vector<std::string> MonumentWindowManager::requiredChildren() const {
 
 bool MonumentWindowManager::fillFromInfo(const std::vector<std::string>& info) {
     if (!fillCommon(info)) return false;
-    if (auto* bar = dynamic_cast<CEGUI::ProgressBar*>(findChild(ChildPaths::Progress))) {
-        bar->setProgress(parseInfoFloat(infoEntry(info, 6), 0.f));
-        bar->setVisible(infoEntry(info, 8) == "true");
-    }
+    setProgressBar(ChildPaths::Progress, info, 6, 8);
     setToggle(info, 7);
     // Entries past the end of a short list read empty: their icons hide.
     for (int i = 0; i < kNeededIcons; ++i) setResourceIcon(ChildPaths::Needed[i], info, size_t(9 + i));
