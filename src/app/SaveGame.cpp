@@ -289,8 +289,90 @@ namespace {
 // Version 1 is version 0 with its version written in the header.
 void upgradeTo1(tinyxml2::XMLDocument& document) { setInt(document.FirstChildElement("header"), "version", 1); }
 
+// Version 2 has four more resources, the wonders' unique resources, at the end of the list:
+// every per-resource list gains their entries as a new building would have them (a store's
+// orders accept them up to the orders' size, a market needs none of them).
+void addUniqueResourceEntries(tinyxml2::XMLElement* element) {
+    constexpr int kResourcesOfVersion1 = 21, kResourcesOfVersion2 = 25;
+    for (tinyxml2::XMLElement* child = element->FirstChildElement(); child; child = child->NextSiblingElement())
+        addUniqueResourceEntries(child);
+    const std::string name = element->Name();
+    const char* item = name == "filters"        ? "filterEl"
+                       : name == "allResNeed"   ? "needRes"
+                       : name == "historicSpec" ? "historic"
+                                                : nullptr;
+    if (!item) return;
+    int count = 0;
+    for (const tinyxml2::XMLElement* x = element->FirstChildElement(item); x; x = x->NextSiblingElement(item)) ++count;
+    // Only the lists of one entry per resource (other history tables have their own length).
+    if (count != kResourcesOfVersion1) return;
+    // A history table's new rows have as many samples as its first row, all 0.
+    int samples = 0;
+    if (const tinyxml2::XMLElement* first = element->FirstChildElement(item))
+        for (const tinyxml2::XMLElement* v = first->FirstChildElement("value"); v; v = v->NextSiblingElement("value"))
+            ++samples;
+    const char* maxSize = element->Attribute("maxSize");
+    for (; count < kResourcesOfVersion2; ++count) {
+        tinyxml2::XMLElement* entry = element->GetDocument()->NewElement(item);
+        if (name == "filters") {
+            entry->SetAttribute("type", 0);
+            entry->SetAttribute("qty", maxSize ? maxSize : "0");
+        } else if (name == "allResNeed") {
+            entry->SetAttribute("resType", count);
+            entry->SetAttribute("needed", 0);
+        } else {
+            entry->SetAttribute("index", count);
+            for (int i = 0; i < samples; ++i) {
+                tinyxml2::XMLElement* value = entry->InsertNewChildElement("value");
+                value->SetAttribute("index", i);
+                value->SetAttribute("value", 0);
+            }
+        }
+        element->InsertEndChild(entry);
+    }
+}
+tinyxml2::XMLElement* findElement(tinyxml2::XMLElement* element, const char* name) {
+    if (std::string(element->Name()) == name) return element;
+    for (tinyxml2::XMLElement* child = element->FirstChildElement(); child; child = child->NextSiblingElement())
+        if (tinyxml2::XMLElement* found = findElement(child, name)) return found;
+    return nullptr;
+}
+tinyxml2::XMLElement* namedChild(tinyxml2::XMLElement* parent, const char* item, const char* name) {
+    for (tinyxml2::XMLElement* x = parent ? parent->FirstChildElement(item) : nullptr; x;
+         x = x->NextSiblingElement(item))
+        if (const char* n = x->Attribute("name"); n && std::string(n) == name) return x;
+    return nullptr;
+}
+// In version 2 the steam network's buildings are worked by hands, among the industry, and
+// the automata keep the wonders alone.
+void moveSteamToWorkers(tinyxml2::XMLElement* game) {
+    tinyxml2::XMLElement* all = findElement(game, "allCategoriesPrio");
+    tinyxml2::XMLElement* automata = namedChild(all, "bigCategory", "Automatons");
+    tinyxml2::XMLElement* steam = namedChild(automata, "category", "Steam");
+    if (!steam) return;
+    if (tinyxml2::XMLElement* industry = namedChild(namedChild(all, "bigCategory", "Workers"), "category", "Industry"))
+        for (const tinyxml2::XMLElement* b = steam->FirstChildElement("building"); b;
+             b = b->NextSiblingElement("building")) {
+            tinyxml2::XMLElement* moved = industry->GetDocument()->NewElement("building");
+            moved->SetAttribute("name", b->Attribute("name"));
+            moved->SetAttribute("priority", 2);
+            industry->InsertEndChild(moved);
+        }
+    automata->DeleteChild(steam);
+    if (tinyxml2::XMLElement* wonders = namedChild(automata, "category", "Wonders"))
+        wonders->SetAttribute("priority", 0);
+}
+
+void upgradeTo2(tinyxml2::XMLDocument& document) {
+    if (tinyxml2::XMLElement* game = document.FirstChildElement("game")) {
+        addUniqueResourceEntries(game);
+        moveSteamToWorkers(game);
+    }
+    setInt(document.FirstChildElement("header"), "version", 2);
+}
+
 // kUpgrades[v] turns a document of version v into one of version v + 1.
-constexpr std::array<void (*)(tinyxml2::XMLDocument&), SaveGame::kFormatVersion> kUpgrades = {upgradeTo1};
+constexpr std::array<void (*)(tinyxml2::XMLDocument&), SaveGame::kFormatVersion> kUpgrades = {upgradeTo1, upgradeTo2};
 } // namespace
 
 void SaveGame::upgradeSave(tinyxml2::XMLDocument& document, int fromVersion) {

@@ -49,13 +49,14 @@ GlobalObject* ResProdBuilding::loadDescriptor(GlobalObject* into) {
             descriptor->resNeeded->emplace_back(pair[1].toInt(), pair[2].toFloat());
         }
     // A product outside the resource list would be written nowhere: such a type produces nothing.
-    const bool validProduct = descriptor->resType >= 0 && descriptor->resType < int(g_resourceNames.size());
+    const bool validProduct =
+        choosesProductAtRunTime() || (descriptor->resType >= 0 && descriptor->resType < int(g_resourceNames.size()));
     SOFT_CHECK(descriptor->productionSize == 0.f || validProduct,
                ("BUG WITH resType of " + m_sTypeName + ": no such resource, the building produces nothing").c_str());
     if (!validProduct) descriptor->productionSize = 0.f;
     // A farm's cycle is its season, which its own reader computes.
     const bool farm = dynamic_cast<GlobalFarm*>(into) != nullptr;
-    SOFT_CHECK(farm || descriptor->productionSize == 0.f || descriptor->daysToProd >= 1,
+    SOFT_CHECK(farm || choosesProductAtRunTime() || descriptor->productionSize == 0.f || descriptor->daysToProd >= 1,
                ("BUG WITH daysToProd of " + m_sTypeName + ": a producing type needs at least one day").c_str());
     return into;
 }

@@ -26,6 +26,9 @@ public:
     static float wholeHundreds(float progress, float progressMax, float size);
 
 protected:
+    // A type whose product is chosen while it plays (the inventor's workshop) declares no
+    // product of its own.
+    virtual bool choosesProductAtRunTime() const { return false; }
     // The inputs the stock cannot give for a cycle: warning lines, each with a separator.
     std::string missingInputLines() const;
     // Stock of the type over the capacity for it, as the pages write it.

@@ -1,9 +1,13 @@
 #include "object/ObjectFactory.h"
 
+#include "building/AutomatonFactory.h"
+#include "building/Capacitor.h"
 #include "building/CollectorBuilding.h"
 #include "building/Commerce.h"
 #include "building/Farm.h"
+#include "building/InventorWorkshop.h"
 #include "building/Market.h"
+#include "building/Monument.h"
 #include "building/ResProdBuilding.h"
 #include "building/Storage.h"
 #include "building/UnitProdBuilding.h"
@@ -47,6 +51,10 @@ std::map<std::string, ObjectFactory::Creator>& table() {
         {"Market", make<Market>},
         {"CollectorBuilding", make<CollectorBuilding>},
         {"Commerce", make<Commerce>},
+        {"AutomatonFactory", make<AutomatonFactory>},
+        {"Capacitor", make<Capacitor>},
+        {"Monument", make<Monument>},
+        {"InventorWorkshop", make<InventorWorkshop>},
         {"Carrier", make<Carrier>},
         {"Collector", make<Collector>},
         {"Getter", make<Getter>},

@@ -131,8 +131,16 @@ void ObjectLoader::loadObjectElement(XMLElement* xObj, LuaManager& lua) {
         delete previous->getDescriptor();
         delete previous;
     }
+    GlobalObject* descriptor = prototype->loadDescriptor(nullptr);
+    // A class that finds its type's values unusable answers no descriptor (and has said why):
+    // the type is left out, so nothing of it can be built or loaded.
+    if (!descriptor) {
+        m_mPrototypes.erase(sID);
+        delete prototype;
+        return;
+    }
     m_mPrototypes[sID] = prototype;
-    prototype->setDescriptor(prototype->loadDescriptor(nullptr));
+    prototype->setDescriptor(descriptor);
     prototype->setImageMap(std::make_shared<ImageMap>());
 
     if (animated) {

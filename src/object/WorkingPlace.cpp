@@ -144,7 +144,7 @@ void WorkingPlace::productionTick() {
     if (!descriptor || descriptor->daysToProd < 1) return;
     if (m_fProgress >= 100.f && onProductionDone()) m_fProgress = 0.001f;
     if (m_fProgress < 100.f) {
-        const int nbWorkers = descriptor->nbWorkers;
+        const int nbWorkers = getNbWorkers();
         const float share = nbWorkers < 1 ? 1.f : float(m_iWorkers) / float(nbWorkers);
         m_fProgress += 100.f / float(descriptor->daysToProd) * share;
     }
@@ -347,6 +347,10 @@ bool WorkingPlace::save(XMLDocument& document, XMLElement* element) {
 
 bool WorkingPlace::load(XMLDocument& document, XMLElement* element) {
     Building::load(document, element);
+    // A type whose class was built after the save was written was saved as a plain building:
+    // it keeps a new workplace's values.
+    if (!element->Attribute("workers") && !element->Attribute("progressBar") && !element->Attribute("carrierDispo"))
+        return true;
     saveFields().load(*this, element);
     if (m_pPartialAnimation) m_pPartialAnimation->setActive(m_bActive && isActiveThisMonth());
     return true;

@@ -3,6 +3,7 @@
 #include "events/EventBus.h"
 #include "events/Event_MapLoading.h"
 #include "inventory/Inventory.h"
+#include "building/Monument.h"
 #include "building/UnitProdBuilding.h"
 #include "inventory/InventorySystem.h"
 #include "inventory/Slot.h"
@@ -958,6 +959,18 @@ std::vector<Object*> storagesOf(const ObjectManager& manager, int type) {
 
 int manhattan(int2 a, int2 b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y); }
 } // namespace
+
+bool ObjectManager::isFirstWonderFinished(const std::string& typeName) const {
+    const auto* wonder = dynamic_cast<const Monument*>(getFirstObjectOfType(typeName));
+    return wonder && wonder->isWonderFinished();
+}
+
+void ObjectManager::completeWonders() {
+    for (const char* type :
+         {"Building_WorldExpo", "Building_Observatory", "Building_ZeppelinHangar", "Building_RoyalGreenHouse"})
+        if (auto* wonder = dynamic_cast<Monument*>(getFirstObjectOfType(type)); wonder && !wonder->isWonderFinished())
+            wonder->setLevel(wonder->getLastLevel());
+}
 
 float ObjectManager::getCityStock(int type) const {
     return m_pGlobalInventory ? m_pGlobalInventory->getQuantity(type) : 0.f;

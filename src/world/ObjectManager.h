@@ -213,8 +213,11 @@ public:
     };
     HouseRatios getHouseRatios() const;
 
-    // Whether the first placed object of a wonder type has reached its last construction step.
-    bool isFirstWonderFinished(const std::string&) const { return true; }
+    // Whether the first placed object of a wonder type stands at its last level; false when
+    // none is placed.
+    bool isFirstWonderFinished(const std::string& typeName) const;
+    // Raises the first placed wonder of each wonder type to its last level.
+    void completeWonders();
     // The quantity of a resource over the slots of the city inventory.
     float getCityStock(int type) const;
 

@@ -4,7 +4,10 @@
 #include "app/Game.h"
 #include "app/SaveGame.h"
 #include "scene/TimeManager.h"
+#include "building/Capacitor.h"
 #include "building/CollectorBuilding.h"
+#include "building/InventorWorkshop.h"
+#include "building/Monument.h"
 #include "gui/BotbarManager.h"
 #include "gui/GUIManager.h"
 #include "gui/RebellionWindowManager.h"
@@ -127,9 +130,17 @@ TEST_F(OldSaves, EveryFixtureLoadsAndSavesBackTheSameDocument) {
         ASSERT_TRUE(harness.game().load(name, true)) << harness.game().getSaveMessage();
         ASSERT_TRUE(harness.game().save(std::string(name) + "-again"));
         const std::string again = readTextFile(savePath(std::string(name) + "-again"));
-        EXPECT_NE(again.find("<header version=\"1\" "), std::string::npos);
-        // Line by line, so that a difference shows where it is.
-        const std::string expected = withoutClockAndVersion(old), actual = withoutTrade(withoutClockAndVersion(again));
+        EXPECT_NE(again.find("<header version=\"" + std::to_string(SaveGame::kFormatVersion) + "\" "),
+                  std::string::npos);
+        // The old document as the upgrade steps bring it to the current version, then line by
+        // line, so that a difference shows where it is.
+        tinyxml2::XMLDocument upgraded;
+        ASSERT_EQ(upgraded.Parse(old.c_str()), tinyxml2::XML_SUCCESS);
+        SaveGame::upgradeSave(upgraded, 0);
+        tinyxml2::XMLPrinter printer;
+        upgraded.Print(&printer);
+        const std::string expected = withoutTrade(withoutClockAndVersion(printer.CStr())),
+                          actual = withoutTrade(withoutClockAndVersion(again));
         EXPECT_NE(again.find("<priceEl "), std::string::npos) << "the world saves its prices";
         if (expected != actual) {
             size_t at = 0;
@@ -144,7 +155,8 @@ TEST_F(OldSaves, EveryFixtureLoadsAndSavesBackTheSameDocument) {
 
 TEST_F(OldSaves, ASaveOfALaterFormatIsRefusedUnlistedAndLeftAsItWas) {
     std::string later = fixture("every-kind");
-    later.replace(later.find("<header ") + 8, 0, "version=\"2\" ");
+    const std::string laterVersion = std::to_string(SaveGame::kFormatVersion + 1);
+    later.replace(later.find("<header ") + 8, 0, "version=\"" + laterVersion + "\" ");
     plant("later", later);
     plant("tutorial", fixture("tutorial-street"));
     // Listed: the save this game can read; the later one is not offered.
@@ -157,7 +169,7 @@ TEST_F(OldSaves, ASaveOfALaterFormatIsRefusedUnlistedAndLeftAsItWas) {
     const size_t objects = running->getObjectManager()->getObjectCount();
     testing::internal::CaptureStderr();
     EXPECT_FALSE(harness.game().load("later", true));
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("format version 2"), std::string::npos);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("format version " + laterVersion), std::string::npos);
     EXPECT_NE(harness.game().getSaveMessage().find("newer version"), std::string::npos);
     EXPECT_EQ(harness.game().getScene(), running);
     EXPECT_EQ(running->getObjectManager()->getObjectCount(), objects);
@@ -238,6 +250,9 @@ TEST(SaveFormatDescription, DocsHoldTheTablesOfEveryFieldList) {
         &CollectorBuilding::saveFields(),
         &Farm::saveFields(),
         &Market::saveFields(),
+        &Capacitor::saveFields(),
+        &Monument::saveFields(),
+        &InventorWorkshop::saveFields(),
         &Unit::saveFields(),
         &Carrier::saveFields(),
         &Collector::saveFields(),

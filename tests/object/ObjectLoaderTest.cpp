@@ -40,6 +40,8 @@ LoadedObjects* ObjectLoaderTest::s_objects = nullptr;
 TEST_F(ObjectLoaderTest, EveryTypeOfTheFilesBecomesOnePrototype) {
     EXPECT_EQ(s_objects->loader().getPrototypes().size(), 9u);
     EXPECT_EQ(s_objects->prototype("Building_Missing"), nullptr);
+    // A type its class finds unusable is left out (a wonder without levels).
+    EXPECT_EQ(s_objects->prototype("Building_Wonderless"), nullptr);
     // Creators whose classes are not built yet fall back to Building.
     EXPECT_TRUE(dynamic_cast<Building*>(s_objects->prototype("Building_Odd")));
     EXPECT_TRUE(dynamic_cast<Carrier*>(s_objects->prototype("Unit_Walker")));

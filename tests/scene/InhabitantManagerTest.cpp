@@ -88,7 +88,7 @@ TEST_F(Labour, SwitchedOffOutOfSeasonAndInactiveTypesOfferOrGetNoJob) {
     EXPECT_EQ(granary->workers, 6);
 }
 
-TEST_F(Labour, AutomataStaffSteamAndUnfinishedWondersWorkersOnlyFinishedOnes) {
+TEST_F(Labour, AutomataStaffUnfinishedWondersAndWorkersTheSteamNetworkAndFinishedOnes) {
     TestWorkplace* factory = build("Building_AutomatonFactory", {4, 4});
     TestWorkplace* extractor = build("Building_Extractor", {8, 4});
     TestWorkplace* expo = build("Building_WorldExpo", {16, 8});
@@ -100,11 +100,11 @@ TEST_F(Labour, AutomataStaffSteamAndUnfinishedWondersWorkersOnlyFinishedOnes) {
     hangar->finished = true;
     people(100);
     day();
-    EXPECT_EQ(extractor->workers, 4);
-    EXPECT_EQ(expo->workers, 1);
-    EXPECT_EQ(world.inhabitants().getWorkersLeft("Automatons"), 0);
+    EXPECT_EQ(extractor->workers, 4); // from the workers: the network runs before there are automata
+    EXPECT_EQ(expo->workers, 3);
+    EXPECT_EQ(world.inhabitants().getWorkersLeft("Automatons"), 2);
     EXPECT_EQ(hangar->workers, 3); // from the workers
-    EXPECT_EQ(world.inhabitants().getLabourDemand("Automatons"), 7);
+    EXPECT_EQ(world.inhabitants().getLabourDemand("Automatons"), 3);
     EXPECT_NE(world.inhabitants().getPopulationTooltip().find("Automatons : 5"), std::string::npos);
 }
 

@@ -134,14 +134,14 @@ TEST_F(GameScript, TextGroupsComeAsTables) {
 
 TEST_F(GameScript, ResNameIsTheZeroBasedResourceList) {
     const auto names = getConstantStringVector(*m_lua, "resName", false);
-    ASSERT_EQ(names->size(), 21u);
+    ASSERT_EQ(names->size(), 25u);
     const std::pair<std::size_t, const char*> fixed[] = {{0, "Potato"},    {4, "Jewels"}, {8, "Utensils"},
                                                          {12, "Absinthe"}, {14, "Fish"},  {16, "ElegantOutfits"}};
     for (const auto& [index, name] : fixed) EXPECT_EQ((*names)[index], name);
     for (const char* name : {"Silk", "Beer", "Steam"})
         EXPECT_NE(std::find(names->begin(), names->end(), name), names->end()) << name;
     for (const std::string& name : *names) EXPECT_EQ(name.find('_'), std::string::npos) << name;
-    EXPECT_EQ(getConstantStringVector(*m_lua, "resName", true)->size(), 20u);
+    EXPECT_EQ(getConstantStringVector(*m_lua, "resName", true)->size(), 24u);
     EXPECT_EQ(getConstantStringVector(*m_lua, "resLocation", false)->size(), names->size());
     // Every resource has its name in both languages.
     for (const std::string& name : *names) EXPECT_NE(getText("ressources", name), "ressources." + name);

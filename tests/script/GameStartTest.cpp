@@ -10,7 +10,7 @@
 TEST(GameStart, RunsTheScriptAndReadsTheResourceNames) {
     GameHarness harness;
     harness.init();
-    ASSERT_EQ(getResourceNames().size(), 21u);
+    ASSERT_EQ(getResourceNames().size(), 25u);
     EXPECT_EQ(getResourceNames()[0], "Potato");
     EXPECT_EQ(getResourceNames()[16], "ElegantOutfits");
     EXPECT_EQ(g_luaManager, harness.game().getLuaManager());

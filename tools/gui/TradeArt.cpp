@@ -144,7 +144,6 @@ void addTradeImages(ImagesetWriter& set) {
     set.add("commerce_plus", stepButton(true));
     set.add("separation_intervilles", cityDivider());
     set.add("commerce_portraitnone", emptyFrame(24, false, false));
-    for (int k = 0; k < 6; ++k) set.add("mecene" + std::to_string(k), patron(24, k));
 }
 
 void paintSponsorPortraits(const std::string& dir) {

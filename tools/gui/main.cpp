@@ -20,7 +20,8 @@ const char* const kDejaVu = "/usr/share/fonts/truetype/dejavu";
 // The script's resource names, in its order; one icon each.
 const char* const kResources[] = {"Potato", "Wheat",    "Barley",         "Pumpkin", "Jewels", "Wood",     "Stone",
                                   "Iron",   "Utensils", "Copper",         "Gold",    "Beer",   "Absinthe", "Bread",
-                                  "Fish",   "Silk",     "ElegantOutfits", "Coal",    "Steam",  "Tools",    "Flour"};
+                                  "Fish",   "Silk",     "ElegantOutfits", "Coal",    "Steam",  "Tools",    "Flour",
+                                  "Lens",   "Orchid",   "Clockwork",      "Gasbag"};
 
 void copyInto(const fs::path& from, const fs::path& dir) {
     if (!fs::exists(from)) throw std::runtime_error("missing system file " + from.string());
@@ -190,6 +191,22 @@ void paintGuiButton(const std::string& dir) {
     if (!set.write(dir)) throw std::runtime_error("cannot write GuiButton");
 }
 
+// A round slot of 48 pixels with a plus (add) or a cross (give back) in the mark's colour.
+Canvas sponsorSlot(const Colour& rim, const Colour& mark, bool plus) {
+    Canvas c = medallion(48, gui::kWood);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 48; ++x) {
+            const float d = std::hypot(float(x) - 23.5f, float(y) - 23.5f);
+            if (d > 20.f && d <= 24.f) c.set(x, y, rim);
+            const float u = float(x) - 23.5f, v = float(y) - 23.5f;
+            const bool stroke =
+                plus ? (std::fabs(u) < 3.f && std::fabs(v) < 12.f) || (std::fabs(v) < 3.f && std::fabs(u) < 12.f)
+                     : (std::fabs(u - v) < 4.f || std::fabs(u + v) < 4.f) && d < 14.f;
+            if (stroke) c.set(x, y, mark);
+        }
+    return c;
+}
+
 void paintGuiButton2(const std::string& dir) {
     ImagesetWriter set("GuiButton2", 512);
     int index = 0;
@@ -200,6 +217,14 @@ void paintGuiButton2(const std::string& dir) {
     // The turning decorations of the main menu.
     set.add("MenuGear", medallion(128, gui::kBrassDark));
     addTradeImages(set);
+    // The sponsor slots of the inventor's workshop: a portrait per sponsor, the add button in
+    // its three states and the hover image of a filled slot, which gives the sponsor back.
+    for (int k = 0; k < 6; ++k) set.add("mecene" + std::to_string(k), portrait("Sponsor" + std::to_string(k), 48));
+    set.add("monument_portrait_add", sponsorSlot(gui::kBrass, Colour(0.95f, 0.9f, 0.75f), true));
+    set.add("monument_portrait_add_hover", sponsorSlot(gui::kBrassLight, Colour(1.f, 1.f, 0.9f), true));
+    set.add("monument_portrait_add_disabled",
+            sponsorSlot(Colour(0.45f, 0.43f, 0.4f), Colour(0.6f, 0.58f, 0.55f), true));
+    set.add("commerce_portrait_retirer", sponsorSlot(gui::kBrassLight, Colour(0.85f, 0.25f, 0.2f), false));
     if (!set.write(dir)) throw std::runtime_error("cannot write GuiButton2");
 }
 

@@ -123,7 +123,8 @@ enum class Style {
     Bush,
     Plant,
     Rock,
-    Invisible
+    Invisible,
+    Wonder
 };
 
 struct BuildingType {
@@ -170,10 +171,11 @@ const BuildingType kBuildings[] = {
     {"Building_Extractor", 2, 2, Style::Workshop, 1, Colour(0.5f, 0.45f, 0.42f), Colour(0.72f, 0.45f, 0.22f)},
     {"Building_PublicBath", 3, 3, Style::Manor, 1, Colour(0.8f, 0.85f, 0.9f), Colour(0.35f, 0.5f, 0.65f)},
     {"Building_InventorWorkshop", 3, 3, Style::Workshop, 1, Colour(0.65f, 0.55f, 0.45f), Colour(0.6f, 0.35f, 0.5f)},
-    {"Building_WorldExpo", 5, 5, Style::Townhall, 1, Colour(0.9f, 0.88f, 0.8f), Colour(0.7f, 0.55f, 0.2f)},
-    {"Building_Observatory", 4, 4, Style::Townhall, 1, Colour(0.75f, 0.75f, 0.8f), Colour(0.3f, 0.3f, 0.55f)},
-    {"Building_ZeppelinHangar", 5, 5, Style::Warehouse, 1, Colour(0.6f, 0.55f, 0.5f), Colour(0.5f, 0.5f, 0.55f)},
-    {"Building_RoyalGreenHouse", 4, 4, Style::Manor, 1, Colour(0.75f, 0.9f, 0.8f), Colour(0.4f, 0.7f, 0.5f)},
+    // Wonders: the foundations (level 0), the rising structure (1) and the finished wonder (2).
+    {"Building_WorldExpo", 5, 5, Style::Wonder, 3, Colour(0.9f, 0.88f, 0.8f), Colour(0.7f, 0.55f, 0.2f)},
+    {"Building_Observatory", 4, 4, Style::Wonder, 3, Colour(0.75f, 0.75f, 0.8f), Colour(0.3f, 0.3f, 0.55f)},
+    {"Building_ZeppelinHangar", 5, 5, Style::Wonder, 3, Colour(0.6f, 0.55f, 0.5f), Colour(0.5f, 0.5f, 0.55f)},
+    {"Building_RoyalGreenHouse", 4, 4, Style::Wonder, 3, Colour(0.75f, 0.9f, 0.8f), Colour(0.4f, 0.7f, 0.5f)},
     {"Building_Well", 1, 1, Style::Well, 1, Colour(0.6f, 0.6f, 0.62f), Colour(0.5f, 0.32f, 0.2f)},
     {"Building_Wash", 2, 2, Style::Workshop, 1, Colour(0.75f, 0.8f, 0.85f), Colour(0.3f, 0.45f, 0.6f)},
     {"Building_Theater", 3, 3, Style::Manor, 1, Colour(0.85f, 0.7f, 0.6f), Colour(0.6f, 0.15f, 0.2f)},
@@ -198,6 +200,69 @@ const BuildingType kBuildings[] = {
     {"Building_Iron2x2", 2, 2, Style::Rock, 1, Colour(0.55f, 0.5f, 0.45f), Colour(0.3f, 0.3f, 0.35f)},
 };
 constexpr int kVariants = 2;
+
+// A wonder by its level: a stone platform with stacked materials, then the half-built body
+// of the wonder without its roof, then the finished wonder, each its own shape.
+void paintWonder(IsoPainter& p, const BuildingType& t, int level, const Colour& wall, const Colour& roof) {
+    const float W = float(t.fw), H = float(t.fh);
+    const std::string name = t.name;
+    const Colour stone(0.62f, 0.6f, 0.56f), crate(0.6f, 0.45f, 0.25f);
+    p.box(0.1f, 0.1f, W - 0.1f, H - 0.1f, 0, 10.f, stone);
+    if (level == 0) {
+        for (int i = 0; i < 3; ++i)
+            p.box(0.4f + 0.5f * float(i), H - 1.1f, 0.8f + 0.5f * float(i), H - 0.6f, 10.f, 22.f + 4.f * float(i),
+                  crate);
+        p.box(W - 1.2f, 0.4f, W - 0.5f, 1.1f, 10.f, 18.f, Colour(0.45f, 0.45f, 0.5f));
+        return;
+    }
+    const bool finished = level >= 2;
+    if (name == "Building_Observatory") {
+        p.cylinder(W / 2, H / 2, 1.2f, 10.f, finished ? 110.f : 60.f, wall, finished ? 40.f : 0.f, roof);
+        if (finished) p.box(W / 2 - 0.1f, 0.2f, W / 2 + 0.1f, H / 2, 120.f, 130.f, Colour(0.7f, 0.55f, 0.25f));
+    } else if (name == "Building_RoyalGreenHouse") {
+        const Colour glass(0.6f, 0.85f, 0.9f, 0.85f);
+        p.box(0.4f, 0.4f, W - 0.4f, H - 0.4f, 10.f, finished ? 60.f : 35.f, finished ? glass : wall, 2);
+        if (finished) p.gableRoof(0.35f, 0.35f, W - 0.35f, H - 0.35f, 60.f, 36.f, glass.scaled(1.05f), glass, true);
+    } else if (name == "Building_ZeppelinHangar") {
+        p.box(0.3f, 0.6f, W - 0.3f, H - 1.2f, 10.f, finished ? 70.f : 40.f, wall, 1);
+        if (finished) {
+            p.gableRoof(0.25f, 0.55f, W - 0.25f, H - 1.15f, 70.f, 40.f, roof, wall, true);
+            p.box(W - 0.7f, H - 0.8f, W - 0.5f, H - 0.6f, 10.f, 150.f, Colour(0.35f, 0.3f, 0.28f));
+            p.canvas().fillEllipse(p.at(W - 1.6f, H - 0.7f, 150.f), 40.f, 13.f, Colour(0.78f, 0.72f, 0.6f));
+        }
+    } else {
+        p.box(0.3f, 0.3f, W - 0.3f, H - 0.3f, 10.f, finished ? 56.f : 34.f, wall, 2, Colour(0.25f, 0.3f, 0.4f));
+        if (finished) {
+            p.pyramidRoof(0.25f, 0.25f, W - 0.25f, H - 0.25f, 56.f, 30.f, roof);
+            p.cylinder(W / 2, H / 2, 0.7f, 56.f, 140.f, wall, 30.f, roof.scaled(1.1f));
+        }
+    }
+    // The building site: scaffolding poles at the corners of the structure.
+    if (!finished)
+        for (const float x : {0.3f, W - 0.3f})
+            for (const float y : {0.3f, H - 0.3f}) p.box(x - 0.04f, y - 0.04f, x + 0.04f, y + 0.04f, 10.f, 90.f, crate);
+}
+
+// The scaffolding a wonder's building steps put up, one stage per image: poles with a low
+// walkway, then a higher walkway, then a crane over the back corner.
+void paintScaffold(IsoPainter& p, const BuildingType& t, int stage) {
+    const float W = float(t.fw), H = float(t.fh);
+    const Colour wood(0.55f, 0.4f, 0.22f), plank(0.68f, 0.52f, 0.3f), iron(0.3f, 0.28f, 0.27f);
+    const float z = stage == 1 ? 32.f : 72.f;
+    if (stage <= 2) {
+        for (float x = 0.15f; x <= W - 0.1f; x += (W - 0.3f) / 2.f)
+            p.box(x - 0.04f, H - 0.19f, x + 0.04f, H - 0.11f, 0, z + 14.f, wood);
+        for (float y = 0.15f; y <= H - 0.1f; y += (H - 0.3f) / 2.f)
+            p.box(W - 0.19f, y - 0.04f, W - 0.11f, y + 0.04f, 0, z + 14.f, wood);
+        p.box(0.15f, H - 0.3f, W - 0.1f, H - 0.1f, z, z + 3.f, plank);
+        p.box(W - 0.3f, 0.15f, W - 0.1f, H - 0.1f, z, z + 3.f, plank);
+        return;
+    }
+    p.box(0.3f, 0.3f, 0.5f, 0.5f, 0, 180.f, iron);
+    p.box(0.3f, 0.35f, W * 0.75f, 0.45f, 176.f, 182.f, iron);
+    p.box(W * 0.7f, 0.38f, W * 0.72f, 0.42f, 120.f, 176.f, Colour(0.2f, 0.2f, 0.2f));
+    p.box(W * 0.66f, 0.32f, W * 0.76f, 0.48f, 112.f, 120.f, Colour(0.5f, 0.45f, 0.4f));
+}
 
 void paintBuilding(IsoPainter& p, const BuildingType& t, int level, int variant) {
     const float W = float(t.fw), H = float(t.fh), lv = float(level);
@@ -293,6 +358,7 @@ void paintBuilding(IsoPainter& p, const BuildingType& t, int level, int variant)
             p.canvas().fillEllipse(p.at(0.3f + 0.2f * float(i) * W, H - 0.2f, 8.f + 4.f * float(i)), 4.f, 3.f, roof);
         break;
     case Style::Invisible: break;
+    case Style::Wonder: paintWonder(p, t, level, wall, roof); break;
     case Style::Workshop:
         p.box(0.2f, 0.2f, W - 0.2f, H - 0.2f, 0, 32.f, wall, 1);
         p.gableRoof(0.15f, 0.15f, W - 0.15f, H - 0.15f, 32.f, 22.f, roof, wall, variant == 1);
@@ -338,7 +404,9 @@ void paintNetworkPiece(Canvas& canvas, const std::string& code, bool pipe, int l
 
 void paintBuildings(AtlasWriter& atlas) {
     for (const BuildingType& t : kBuildings) {
-        const int height = t.style == Style::Townhall ? 200 : t.style == Style::Invisible ? 8 : 140;
+        const int height = t.style == Style::Townhall || t.style == Style::Wonder ? 200
+                           : t.style == Style::Invisible                          ? 8
+                                                                                  : 140;
         for (int level = 0; level < t.levels; ++level)
             for (int variant = 0; variant < kVariants; ++variant) {
                 IsoPainter p(t.fw, t.fh, height);
@@ -347,6 +415,16 @@ void paintBuildings(AtlasWriter& atlas) {
                           p.canvas().croppedTop());
             }
         atlas.add(std::string(t.name) + "_-1_0_North", footprint(t.fw, t.fh).croppedTop());
+        // A wonder's scaffolding, the sub-sprites its steps switch on: drawn on the building's
+        // own canvas so that it stands where the building does.
+        if (t.style == Style::Wonder)
+            for (int stage = 1; stage <= 3; ++stage) {
+                IsoPainter p(t.fw, t.fh, height);
+                paintScaffold(p, t, stage);
+                const std::string word = std::string(t.name).substr(std::string("Building_").size());
+                atlas.add("Subsprite_Building_Scaffold" + std::to_string(stage) + "_" + word + "_North",
+                          p.canvas().croppedTop());
+            }
     }
     // Roads link to roads (R). Pipelines link to pipes (P) and, where a pipe goes on under a
     // road, to the road (R); a pipe whose only links lead under roads shows as unconnected,

@@ -14,7 +14,8 @@ constexpr int kEffectFrames = 8;
 // The script's resource names, in their order.
 const char* const kResources[] = {"Potato", "Wheat",    "Barley",         "Pumpkin", "Jewels", "Wood",     "Stone",
                                   "Iron",   "Utensils", "Copper",         "Gold",    "Beer",   "Absinthe", "Bread",
-                                  "Fish",   "Silk",     "ElegantOutfits", "Coal",    "Steam",  "Tools",    "Flour"};
+                                  "Fish",   "Silk",     "ElegantOutfits", "Coal",    "Steam",  "Tools",    "Flour",
+                                  "Lens",   "Orchid",   "Clockwork",      "Gasbag"};
 
 // The walker images are named by screen direction (North up, clockwise); the game names
 // directions on the map grid, whose North runs up and to the right on screen.

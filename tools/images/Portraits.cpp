@@ -60,6 +60,21 @@ Look lookOf(const std::string& who) {
                     Colour(0.78f, 0.58f, 0.26f),
                     w.topHat,
                     w.moustache};
+    // The six sponsors of the inventor's workshop: notables in dark coats, each with his own
+    // backdrop, hair and band; every other one wears a top hat and a moustache.
+    if (who.rfind("Sponsor", 0) == 0 && who.size() == 8 && who[7] >= '0' && who[7] <= '5') {
+        const int k = who[7] - '0';
+        const float t = float(k) / 5.f;
+        return {Colour(0.30f + 0.25f * t, 0.22f + 0.1f * float(k % 3), 0.30f - 0.1f * t),
+                Colour(0.16f + 0.04f * float(k % 2), 0.14f, 0.16f + 0.05f * float(k % 3)),
+                Colour(0.95f, 0.93f, 0.88f),
+                Colour(0.92f - 0.05f * float(k % 3), 0.75f - 0.04f * float(k % 2), 0.60f),
+                Colour(0.25f + 0.12f * float(k), 0.18f + 0.1f * float(k % 3), 0.10f + 0.05f * float(k)),
+                Colour(0.10f, 0.10f, 0.12f),
+                Colour(0.5f + 0.08f * float(k), 0.15f + 0.1f * float(k % 2), 0.12f + 0.12f * float(k % 3)),
+                k % 2 == 0,
+                k % 2 == 0};
+    }
     throw std::runtime_error("no portrait of " + who);
 }
 } // namespace

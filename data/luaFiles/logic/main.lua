@@ -51,6 +51,8 @@ local RES = {
     Potato = 0, Wheat = 1, Barley = 2, Pumpkin = 3, Jewels = 4, Wood = 5, Stone = 6,
     Iron = 7, Utensils = 8, Copper = 9, Gold = 10, Beer = 11, Absinthe = 12, Bread = 13,
     Fish = 14, Silk = 15, ElegantOutfits = 16, Coal = 17, Steam = 18, Tools = 19, Flour = 20,
+    -- The wonders' unique resources, made by the inventor's workshop.
+    Lens = 21, Orchid = 22, Clockwork = 23, Gasbag = 24,
 }
 
 local resName = {}
@@ -118,16 +120,18 @@ local constants = {
             { "Industry", { { "Building_MineIron", 1 }, { "Building_MineCopper", 1 },
                             { "Building_MineGold", 1 }, { "Building_Brewery", 2 },
                             { "Building_Distillery", 2 }, { "Building_AutomatonFactory", 2 },
+                            { "Building_Extractor", 2 }, { "Building_Capacitor", 2 },
                             { "Building_ArtistWorkshop", 3 }, { "Building_InventorWorkshop", 3 } }, 3 },
             -- The tax office before the town hall: taxes need a placed town hall, not a staffed one.
             { "Administration", { { "Building_Taxman", 1 }, { "Building_Townhall", 2 } }, 4 },
             { "Wonders", { { "Building_WorldExpo", 1 }, { "Building_Observatory", 1 },
                            { "Building_ZeppelinHangar", 1 }, { "Building_RoyalGreenHouse", 1 } }, 5 },
         } },
+        -- The steam network is worked by hands (automata come out of it); automata raise the
+        -- wonders, and a finished wonder takes workers.
         { "Automatons", {
-            { "Steam", { { "Building_Extractor", 1 }, { "Building_Capacitor", 2 } }, 0 },
             { "Wonders", { { "Building_WorldExpo", 1 }, { "Building_Observatory", 1 },
-                           { "Building_ZeppelinHangar", 1 }, { "Building_RoyalGreenHouse", 1 } }, 1 },
+                           { "Building_ZeppelinHangar", 1 }, { "Building_RoyalGreenHouse", 1 } }, 0 },
         } },
     },
 
@@ -213,7 +217,8 @@ declare("Building_AutomatonFactory", "AutomatonFactory", 4, 4, { cost = 1200, co
 declare("Building_Capacitor", "Capacitor", 5, 5, { cost = 600, construction = "none", nbWorkers = 2 })
 declare("Building_Extractor", "ResProdBuilding", 2, 2, { cost = 650, construction = "none", nbWorkers = 4, resType = RES.Steam })
 declare("Building_PublicBath", "UnitProdBuilding", 3, 3, { cost = 700, construction = "none", nbWorkers = 6 })
-declare("Building_InventorWorkshop", "InventorWorkshop", 3, 3, { cost = 1500, nbLimit = 1, construction = "none", nbWorkers = 6 })
+-- One inventor's workshop per wonder at most.
+declare("Building_InventorWorkshop", "InventorWorkshop", 3, 3, { cost = 1500, nbLimit = 4, construction = "none", nbWorkers = 6 })
 
 -- Wonders.
 declare("Building_WorldExpo", "Monument", 5, 5, { cost = 4000, nbLimit = 1, construction = "none" })
@@ -386,6 +391,78 @@ workplace("Building_Brewery", { daysToProd = 15, productionSize = 200, resNeeded
     receiver = toWarehouse, inventory = { 3, 200, false } })
 workplace("Building_Distillery", { daysToProd = 20, productionSize = 100, resNeeded = { { RES.Pumpkin, 100 } },
     receiver = toWarehouse, inventory = { 3, 200, false } })
+-- The steam network. Extractors joined to the first capacitor by pipeline charge it: each
+-- cycle it makes productionSize of steam per joined extractor and its carriers take the steam
+-- to the automaton factories, which it powers through the pipeline. A factory with power and
+-- its day's steam makes maxAutomaton automata a day at full staff; a capacitor's carrier brings
+-- more than a factory burns, so that a factory near it never stands idle.
+workplace("Building_Extractor", { daysToProd = 1, productionSize = 0, inventory = { 1, 100, false } })
+workplace("Building_Capacitor", { resType = RES.Steam, daysToProd = 2, productionSize = 100,
+    receiver = { "Building_AutomatonFactory" }, inventory = { 1, 800, false } })
+workplace("Building_AutomatonFactory", { daysToProd = 1, maxAutomaton = 20, resNeeded = { { RES.Steam, 50 } },
+    inventory = { { RES.Steam }, { 300 }, false } })
+
+-- Wonders: per level from 0, what the level needs in all, its steps, its automata (its
+-- workers once finished, at the last level), and its allure (own tiles, then each ring). The
+-- last level is the finished wonder. stepAnim and stepSubSprite switch the scaffolding of
+-- each step; uniqueRes is { resource, days to make one lot, sponsors needed } for the
+-- inventor's workshop. effectValue is what the finished wonder gives: the harvest factor
+-- of the greenhouse, the seasonal income of the observatory, the happiness of the hangar
+-- and the migrant factor of the exhibition.
+local function wonder(typeName, values)
+    local d = objConstants[typeName]
+    for key, value in pairs(values) do d[key] = value end
+    d.daysToProd = d.daysToProd or 20
+    d.useAutomaton = true
+    -- The scaffolding stands from the first step of the first level and comes down with the
+    -- last level; each step of a level puts up one more stage of it.
+    d.stepSubSprite, d.stepAnim = {}, {}
+    for level = 0, #d.levelStep do
+        local steps, anims = {}, {}
+        for step = 0, d.levelStep[level] - 1 do
+            local finished = level == #d.levelStep
+            steps[step] = {
+                { "Scaffold1", not finished },
+                { "Scaffold2", not finished and (level > 0 or step > 0) },
+                { "Scaffold3", not finished and level > 0 and step > 0 },
+            }
+            anims[step] = {}
+        end
+        d.stepSubSprite[level], d.stepAnim[level] = steps, anims
+    end
+end
+wonder("Building_Observatory", {
+    levelNeeds = { [0] = { { RES.Iron, 400 }, { RES.Copper, 200 } },
+        { { RES.Iron, 800 }, { RES.Gold, 400 }, { RES.Lens, 400 } }, {} },
+    levelStep = { [0] = 2, 4, 1 }, levelWorkers = { [0] = 10, 15, 8 },
+    levelAllure = { [0] = { [0] = 2, 1 }, { [0] = 4, 3, 1 }, { [0] = 10, 8, 6, 4, 2 } },
+    effectValue = 600, scoreBonus = 2000, uniqueRes = { RES.Lens, 10, 2 },
+})
+wonder("Building_RoyalGreenHouse", {
+    levelNeeds = { [0] = { { RES.Iron, 400 }, { RES.Copper, 200 } },
+        { { RES.Copper, 600 }, { RES.Orchid, 600 } }, {} },
+    levelStep = { [0] = 2, 3, 1 }, levelWorkers = { [0] = 8, 12, 6 },
+    levelAllure = { [0] = { [0] = 2, 1 }, { [0] = 4, 3, 1 }, { [0] = 8, 6, 4, 2 } },
+    effectValue = 1.5, scoreBonus = 1500, uniqueRes = { RES.Orchid, 10, 2 },
+})
+wonder("Building_WorldExpo", {
+    levelNeeds = { [0] = { { RES.Iron, 600 }, { RES.Copper, 300 } },
+        { { RES.Gold, 400 }, { RES.Iron, 800 }, { RES.Clockwork, 800 } }, {} },
+    levelStep = { [0] = 3, 4, 1 }, levelWorkers = { [0] = 12, 18, 10 },
+    levelAllure = { [0] = { [0] = 2, 1 }, { [0] = 5, 3, 1 }, { [0] = 12, 9, 6, 3 } },
+    effectValue = 1.5, scoreBonus = 2500, uniqueRes = { RES.Clockwork, 12, 3 },
+})
+wonder("Building_ZeppelinHangar", {
+    levelNeeds = { [0] = { { RES.Iron, 600 }, { RES.Copper, 300 } },
+        { { RES.Iron, 800 }, { RES.Silk, 400 }, { RES.Gasbag, 800 } }, {} },
+    levelStep = { [0] = 3, 4, 1 }, levelWorkers = { [0] = 12, 16, 10 },
+    levelAllure = { [0] = { [0] = 2, 1 }, { [0] = 4, 3, 1 }, { [0] = 10, 8, 5, 2 } },
+    effectValue = 10, scoreBonus = 2500, uniqueRes = { RES.Gasbag, 12, 3 },
+})
+-- The inventor's workshop serves the first unfinished wonder of these types.
+workplace("Building_InventorWorkshop", { productionSize = 200, inventory = { 1, 400, false },
+    receiver = { "Building_Observatory", "Building_RoyalGreenHouse", "Building_WorldExpo", "Building_ZeppelinHangar" } })
+
 -- Stores hand their goods on to the other stores of their kind.
 objConstants.Building_Granary.receiver = toGranary
 objConstants.Building_Warehouse.receiver = toWarehouse
@@ -567,7 +644,7 @@ local missions = {
             { kind = "building", typeName = "Building_Taxman", value = 1, tuto = 6 },
             { kind = "population", value = 60, tuto = 7 },
         },
-        disabledGui = { "Steam", "Building_Commerce" },
+        disabledGui = { "Steam", "Monument", "Building_Commerce" },
         -- No trade yet: the world map shows the player's own town alone.
         cities = { { name = "Brassford", active = false, zone = 0, distance = 0 } },
         emperor = { name = "Leopold", rep = 50 },
@@ -576,7 +653,9 @@ local missions = {
     {
         type = "campaign", name = "ironValley", map = "campaign_1.tmx", size = "96x96",
         startDate = Date(1, 1, 1852), endDate = Date(1, 1, 1856),
-        money = 6000, area = 1, actualCity = "Ironvale",
+        money = 6000, area = 1, actualCity = "Ironvale", monument = "Building_RoyalGreenHouse",
+        -- The one wonder this mission offers.
+        disabledGui = { "Building_Observatory", "Building_WorldExpo", "Building_ZeppelinHangar" },
         missionStartInfos = {
             { type = "right", image = "Portraits/Governor" },
             { type = "left", image = "Portraits/Engineer" },
@@ -612,6 +691,7 @@ local missions = {
         type = "campaign", name = "greenFairy", map = "campaign_2.tmx", size = "128x128",
         startDate = Date(1, 1, 1856), endDate = Date(1, 1, 1861),
         money = 7000, area = 2, actualCity = "Verdigris", monument = "Building_Observatory",
+        disabledGui = { "Building_RoyalGreenHouse", "Building_WorldExpo", "Building_ZeppelinHangar" },
         missionStartInfos = { { type = "left", image = "Portraits/Engineer" }, { type = "standard" } },
         missionEndInfos = { { type = "left", image = "Portraits/Engineer" } },
         objectives = {
@@ -1613,6 +1693,106 @@ for typeName, image in pairs(unitPortraits) do
     local looks = {}
     for look = 0, 7 do looks[look] = image end
     constants.persoGUI[typeName] = looks
+end
+
+-- The wonders, their unique resources and the inventor's workshop. Each group is added to
+-- the language's texts, key by key.
+for language, groups in pairs({
+    English = {
+        ressources = { Lens = "Astronomical lens", Orchid = "Royal orchid", Clockwork = "Clockwork marvel",
+            Gasbag = "Gasbag" },
+        resourcesMissing = { [21] = "Lens missing", [22] = "Orchid missing", [23] = "Clockwork missing",
+            [24] = "Gasbag missing" },
+        merveilles = { construction = "Under construction", automatonOnSite = "Automatons needed on the site: {nbAutomaton}",
+            automatonActual = "Automatons at work: {nbAutomaton}", step = "Construction step",
+            automatonWorking = "Every material is here: the automatons are building.",
+            neededResources = "Materials of this step" },
+        monument = { effect = "Effect",
+            Building_Observatory = { [1] = "Astronomers from the whole empire pay to look at the sky." },
+            Building_RoyalGreenHouse = { [1] = "Its gardeners teach the farmers: every harvest is richer." },
+            Building_WorldExpo = { [1] = "The whole world comes to see the city: more migrants arrive." },
+            Building_ZeppelinHangar = { [1] = "Zeppelin rides over the roofs delight the people." } },
+        monumentEffect = {
+            Building_Observatory = { [1] = "Income of {number} coins each season" },
+            Building_RoyalGreenHouse = { [1] = "Harvests multiplied by {number}" },
+            Building_WorldExpo = { [1] = "Migrants multiplied by {number}" },
+            Building_ZeppelinHangar = { [1] = "Happiness +{number}" } },
+        Inventor = { NoMecene = "No wonder to invent for: build a wonder first.",
+            NotEnoughMecene = "The inventor needs more sponsors before he can work.",
+            MeceneWorking = "The inventor makes {resourceSpecial} for the {buildingID}.",
+            MeceneNotWorking = "The inventor waits for a wonder to serve.",
+            Building_Observatory = "observatory", Building_RoyalGreenHouse = "royal greenhouse",
+            Building_WorldExpo = "world exhibition", Building_ZeppelinHangar = "zeppelin hangar" },
+        Stat = { Monument = { ResLens = "astronomical lenses", ResOrchid = "royal orchids",
+            ResClockwork = "clockwork marvels", ResGasbag = "gasbags" } },
+        description = {
+            Building_Observatory = "A great telescope under a brass dome, raised by automatons.",
+            Building_RoyalGreenHouse = "A palace of glass where the rarest plants of the empire grow.",
+            Building_WorldExpo = "The halls where the city shows its marvels to the world.",
+            Building_ZeppelinHangar = "The hangar and mooring mast of the city's zeppelins.",
+            Building_InventorWorkshop = "Backed by rich sponsors, the inventor makes what only a wonder needs.",
+        },
+        quote = {
+            Building_Observatory = "\"The stars keep the best hours.\"",
+            Building_RoyalGreenHouse = "\"Summer all year round, under glass.\"",
+            Building_WorldExpo = "\"The future, on show.\"",
+            Building_ZeppelinHangar = "\"Lighter than air, prouder than kings.\"",
+            Building_InventorWorkshop = "\"Give me a patron and I will move the world.\"",
+        },
+    },
+    French = {
+        ressources = { Lens = "Lentille astronomique", Orchid = "Orchidée royale", Clockwork = "Merveille d'horlogerie",
+            Gasbag = "Ballonnet" },
+        resourcesMissing = { [21] = "Manque de lentilles", [22] = "Manque d'orchidées",
+            [23] = "Manque de merveilles d'horlogerie", [24] = "Manque de ballonnets" },
+        merveilles = { construction = "En construction", automatonOnSite = "Automates nécessaires sur le chantier : {nbAutomaton}",
+            automatonActual = "Automates au travail : {nbAutomaton}", step = "Étape de construction",
+            automatonWorking = "Tous les matériaux sont là : les automates construisent.",
+            neededResources = "Matériaux de cette étape" },
+        monument = { effect = "Effet",
+            Building_Observatory = { [1] = "Les astronomes de tout l'empire paient pour observer le ciel." },
+            Building_RoyalGreenHouse = { [1] = "Ses jardiniers instruisent les fermiers : chaque récolte est plus riche." },
+            Building_WorldExpo = { [1] = "Le monde entier vient voir la ville : davantage de migrants arrivent." },
+            Building_ZeppelinHangar = { [1] = "Les promenades en zeppelin au-dessus des toits ravissent le peuple." } },
+        monumentEffect = {
+            Building_Observatory = { [1] = "Revenu de {number} pièces par saison" },
+            Building_RoyalGreenHouse = { [1] = "Récoltes multipliées par {number}" },
+            Building_WorldExpo = { [1] = "Migrants multipliés par {number}" },
+            Building_ZeppelinHangar = { [1] = "Bonheur +{number}" } },
+        Inventor = { NoMecene = "Aucune merveille pour laquelle inventer : bâtissez d'abord une merveille.",
+            NotEnoughMecene = "L'inventeur a besoin de plus de mécènes pour travailler.",
+            MeceneWorking = "L'inventeur fabrique {resourceSpecial} pour : {buildingID}.",
+            MeceneNotWorking = "L'inventeur attend une merveille à servir.",
+            Building_Observatory = "l'observatoire", Building_RoyalGreenHouse = "la serre royale",
+            Building_WorldExpo = "l'exposition universelle", Building_ZeppelinHangar = "le hangar à zeppelins" },
+        Stat = { Monument = { ResLens = "des lentilles astronomiques", ResOrchid = "des orchidées royales",
+            ResClockwork = "des merveilles d'horlogerie", ResGasbag = "des ballonnets" } },
+        description = {
+            Building_Observatory = "Un grand télescope sous un dôme de laiton, élevé par des automates.",
+            Building_RoyalGreenHouse = "Un palais de verre où poussent les plantes les plus rares de l'empire.",
+            Building_WorldExpo = "Les halls où la ville montre ses merveilles au monde.",
+            Building_ZeppelinHangar = "Le hangar et le mât d'amarrage des zeppelins de la ville.",
+            Building_InventorWorkshop = "Soutenu par de riches mécènes, l'inventeur fabrique ce dont seule une merveille a besoin.",
+        },
+        quote = {
+            Building_Observatory = "« Les étoiles gardent les plus belles heures. »",
+            Building_RoyalGreenHouse = "« L'été toute l'année, sous verre. »",
+            Building_WorldExpo = "« L'avenir, en vitrine. »",
+            Building_ZeppelinHangar = "« Plus léger que l'air, plus fier que les rois. »",
+            Building_InventorWorkshop = "« Donnez-moi un mécène et je soulèverai le monde. »",
+        },
+    },
+}) do
+    for group, entries in pairs(groups) do
+        texts[language][group] = texts[language][group] or {}
+        for key, value in pairs(entries) do
+            if type(value) == "table" and type(texts[language][group][key]) == "table" then
+                for k, v in pairs(value) do texts[language][group][key][k] = v end
+            else
+                texts[language][group][key] = value
+            end
+        end
+    end
 end
 
 -- Languages without their own texts read the English ones.

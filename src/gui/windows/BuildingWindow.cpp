@@ -132,6 +132,15 @@ void BuildingWindow::setResourceIcon(const std::string& path, const std::vector<
     icon->setProperty("Image", image);
 }
 
+void BuildingWindow::setProgressBar(const std::string& path, const std::vector<std::string>& info, size_t entry,
+                                    size_t shownEntry) {
+    auto* bar = dynamic_cast<CEGUI::ProgressBar*>(findChild(path));
+    if (!bar) return;
+    // CEGUI clamps the value to 0..1; a list without a figure shows no progress.
+    bar->setProgress(parseInfoFloat(infoEntry(info, entry), 0.f));
+    if (shownEntry != size_t(-1)) bar->setVisible(infoEntry(info, shownEntry) == "true");
+}
+
 void BuildingWindow::setToggle(const std::vector<std::string>& info, size_t entry) {
     auto* toggle = dynamic_cast<CEGUI::ToggleButton*>(findChild(togglePath()));
     if (!toggle) return;

@@ -82,6 +82,10 @@ protected:
     // The icon at the path shows the resource named by the entry, with its name as tooltip;
     // an empty or missing entry hides it and clears the tooltip.
     void setResourceIcon(const std::string& path, const std::vector<std::string>& info, size_t entry);
+    // The progress bar at the path takes the entry's figure (0 when it is no number) and, when
+    // shownEntry is given, shows only while that entry is "true".
+    void setProgressBar(const std::string& path, const std::vector<std::string>& info, size_t entry,
+                        size_t shownEntry = size_t(-1));
     // The toggle selected for "true", deselected for "false"; hidden when the list has no
     // switch entry, so that a short list never shows a building as switched off.
     void setToggle(const std::vector<std::string>& info, size_t entry);

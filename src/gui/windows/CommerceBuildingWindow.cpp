@@ -21,6 +21,9 @@ const char* const kImportTab = "Import";
 const char* const kExportTab = "Export";
 const char* const kHeaderPrefix = "CityName_";
 const char* const kTablePrefix = "ResourcesTable_";
+// The sponsors' portraits are drawn at the size of a text line, then images go back to their own size.
+const char* const kLineImage = "[image-size='w:24 h:24']";
+const char* const kOwnSize = "[image-size='w:0 h:0']";
 const char* const kNoSponsor = "  [colour = 'FFFFFFFF'][image = 'GuiButton2/commerce_portraitnone']";
 
 void setText(CEGUI::Window* parent, const std::string& path, const std::string& text) {
@@ -173,9 +176,9 @@ CEGUI::Window* CommerceBuildingWindow::ensureHeader(const City& city) {
     CEGUI::Window* header = ensureClone("Prototype_CityName", kHeaderPrefix + city.getName(), &created);
     if (header && created) {
         const std::string portrait =
-            city.hasSponsor()
-                ? "  [colour='FFFFFFFF'][image = 'GuiButton2/mecene" + std::to_string(std::rand() % 6) + "']"
-                : std::string("  [colour='FFFFFFFF'][image = 'GuiButton2/commerce_portraitnone']");
+            city.hasSponsor() ? "  [colour='FFFFFFFF']" + std::string(kLineImage) + "[image = 'GuiButton2/mecene" +
+                                    std::to_string(std::rand() % 6) + "']" + kOwnSize
+                              : std::string("  [colour='FFFFFFFF'][image = 'GuiButton2/commerce_portraitnone']");
         header->setText(toGui("[colour = 'FFAA9987']" + getText("world", city.getName()) + portrait));
     }
     return header;
@@ -234,8 +237,8 @@ void CommerceBuildingWindow::removeResourceRow(int resource, int city, int dir, 
 
 std::string CommerceBuildingWindow::sponsorPortrait(bool exportTab) {
     const std::string k = std::to_string(std::rand() % 6);
-    return exportTab ? "  [image = 'GuiButton2/mecene" + k + "']"
-                     : "  [colour = 'FFFFFFFF'][image = 'GuiButton2/mecene" + k + "']";
+    const std::string image = std::string(kLineImage) + "[image = 'GuiButton2/mecene" + k + "']" + kOwnSize;
+    return exportTab ? "  " + image : "  [colour = 'FFFFFFFF']" + image;
 }
 
 void CommerceBuildingWindow::fillTab(int d) {

@@ -1,3 +1,107 @@
 #include "gui/windows/InventorBuildingWindow.h"
 
+#include "building/InventorWorkshop.h"
+#include "scene/InhabitantManager.h"
+#include "world/ObjectManager.h"
+
+#include <CEGUI/CEGUI.h>
+
+#include <cstdlib>
+
+namespace {
+void setImages(CEGUI::Window* button, const std::string& disabled, const std::string& hover,
+               const std::string& normal) {
+    button->setProperty("DisabledImage", disabled);
+    button->setProperty("HoverImage", hover);
+    button->setProperty("NormalImage", normal);
+    button->setProperty("PushedImage", hover);
+}
+} // namespace
+
 InventorBuildingWindow::InventorBuildingWindow(GUIManager* gui) : BuildingWindow(gui) {}
+
+std::vector<std::string> InventorBuildingWindow::requiredChildren() const {
+    std::vector<std::string> paths = BuildingWindow::requiredChildren();
+    for (const std::string& p : declaredPaths(ChildPaths::all)) paths.push_back(p);
+    return paths;
+}
+
+void InventorBuildingWindow::init(const std::string& layout) {
+    BuildingWindow::init(layout);
+    CEGUI::Window* area = findChild(ChildPaths::Area);
+    CEGUI::Window* prototype = findChild(ChildPaths::Prototype);
+    if (!area || !prototype) return;
+    for (int i = 0; i < kSlotCount; ++i) {
+        CEGUI::Window* button = prototype->clone(true);
+        button->setName(slotName(i));
+        area->addChild(button);
+        button->hide();
+        subscribePress(button, &InventorBuildingWindow::onButtonClicked);
+        m_vSponsorButtons.push_back(button);
+        m_vSlotStates.push_back(Undrawn);
+    }
+}
+
+int InventorBuildingWindow::getSlotState(int slot) const {
+    return slot >= 0 && slot < int(m_vSlotStates.size()) ? m_vSlotStates[size_t(slot)] : Undrawn;
+}
+
+class InventorWorkshop* InventorBuildingWindow::shownWorkshop() const {
+    return g_objectManager ? dynamic_cast<class InventorWorkshop*>(g_objectManager->getObjectByIndex(m_iObjectIndex))
+                           : nullptr;
+}
+
+bool InventorBuildingWindow::fillFromInfo(const std::vector<std::string>& info) {
+    if (!fillCommon(info)) return false;
+    setProgressBar(ChildPaths::Progress, info, 6);
+    setToggle(info, 8);
+    // The slots follow the workshop itself; another kind of object under the index has none.
+    if (const class InventorWorkshop* workshop = shownWorkshop()) drawSlots(*workshop);
+    return true;
+}
+
+void InventorBuildingWindow::drawSlots(const class InventorWorkshop& workshop) {
+    const int current = workshop.getSponsor();
+    const int needed = workshop.getSponsorNeeded();
+    for (int i = 0; i < int(m_vSponsorButtons.size()); ++i) {
+        CEGUI::Window* button = m_vSponsorButtons[size_t(i)];
+        int& state = m_vSlotStates[size_t(i)];
+        if (i >= needed) {
+            button->hide();
+            continue;
+        }
+        button->show();
+        if (i >= current) {
+            state = Empty;
+            setImages(button, "GuiButton2/monument_portrait_add_disabled", "GuiButton2/monument_portrait_add_hover",
+                      "GuiButton2/monument_portrait_add");
+            button->setEnabled(false);
+        } else if (state != Filled) {
+            // A sponsor keeps the portrait drawn when the slot was filled.
+            state = Filled;
+            setImages(button, "", "GuiButton2/commerce_portrait_retirer",
+                      "GuiButton2/mecene" + std::to_string(std::rand() % 6));
+            button->setEnabled(true);
+        }
+    }
+    if (current < int(m_vSponsorButtons.size())) {
+        m_vSlotStates[size_t(current)] = Add;
+        const InhabitantManager* city = g_inhabitantManager;
+        m_vSponsorButtons[size_t(current)]->setEnabled(city && city->canAddSponsor());
+    }
+}
+
+bool InventorBuildingWindow::onButtonClicked(const CEGUI::EventArgs& args) {
+    const std::string name = eventWindowName(args);
+    const size_t cut = name.rfind('_');
+    if (cut == std::string::npos || name.substr(0, cut) != "Button_Mecene") return false;
+    const int slot = parseInfoInt(name.substr(cut + 1), -1);
+    class InventorWorkshop* workshop = shownWorkshop();
+    if (slot < 0 || !workshop) return false;
+    if (getSlotState(slot) == Add) workshop->addSponsor();
+    else if (getSlotState(slot) == Filled) workshop->removeSponsor();
+    else return false;
+    const BuildingWindowInfo info = workshop->fillInfoPanel();
+    if (info) fillFromInfo(*info);
+    return true;
+}
