@@ -13,8 +13,10 @@
 #include "visual/SubSprite.h"
 #include "visual/TotalAnimation.h"
 
+#include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace {
 class ShippedTypes : public ::testing::Test {
@@ -174,8 +176,38 @@ TEST_F(ShippedTypes, PartialAnimationsAndSubSpritesHaveTheirImages) {
     for (const auto& [type, prototype] : s_objects->loader().getPrototypes()) {
         if (!prototype->getPartialAnimationComponent()) continue;
         const auto& parts = prototype->getPartialAnimationComponent()->getParts();
-        ASSERT_TRUE(parts.count("FxSet")) << type;
-        EXPECT_EQ(parts.at("FxSet")->m_pFrames->m_iFrameCount, 8) << type;
+        // Every building set down raises its dust; ruins and road pieces are laid, not built.
+        if (type != "Building_Remains" && type != "Building_Road" && type != "Building_RoadBlock") {
+            ASSERT_TRUE(parts.count("FxSet")) << type;
+            EXPECT_EQ(parts.at("FxSet")->m_pFrames->m_iFrameCount, 8) << type;
+        }
+        for (const auto& [name, part] : parts) EXPECT_GT(part->m_pFrames->m_iFrameCount, 0) << type << " " << name;
+    }
+    // The effects the game asks for by name on its events.
+    const std::map<std::string, std::vector<std::string>> effects = {
+        {"Building_HousePoor",
+         {"FxUpgrade02", "FxUpgrade36", "FxUpgrade710", "FxDowngrade02", "FxDowngrade36", "FxDowngrade710",
+          "Ghost00LittleHouse"}},
+        {"Building_HouseRich", {"FxUpgrade02", "FxUpgrade36", "FxDowngrade02", "FxDowngrade36", "Ghost00LittleHouse"}},
+        {"Building_Remains", {"Fx0"}},
+        {"Building_Road", {"SteamFx"}},
+        {"Building_RoadBlock", {"SteamFx"}},
+        {"Building_FarmWheat", {"Farmer1", "Farmer2", "Farmer3"}},
+    };
+    for (const auto& [type, names] : effects) {
+        ComponentPartialAnimation* component = s_objects->prototype(type)->getPartialAnimationComponent();
+        ASSERT_TRUE(component) << type;
+        for (const std::string& name : names) EXPECT_TRUE(component->getParts().count(name)) << type << " " << name;
+    }
+    // A storage's slots and a farm's field columns have their places.
+    for (const auto& [type, names] :
+         std::map<std::string, std::vector<std::string>>{{"Building_Granary", {"Stock1", "Stock8"}},
+                                                         {"Building_Warehouse", {"Stock1", "Stock8"}},
+                                                         {"Building_FarmPumpkin", {"Part1", "Part3"}}}) {
+        SubSpriteComponent* component = s_objects->prototype(type)->getSubSpriteComponent();
+        ASSERT_TRUE(component) << type;
+        for (const std::string& name : names)
+            EXPECT_TRUE(component->getSubSprites().count(name)) << type << " " << name;
     }
     Object* carrier = s_objects->prototype("Unit_Carrier");
     ASSERT_TRUE(carrier->getSubSpriteComponent());

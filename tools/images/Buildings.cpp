@@ -144,7 +144,7 @@ const BuildingType kBuildings[] = {
     {"Building_Road", 1, 1, Style::Flat, 1, Colour(0.58f, 0.48f, 0.34f), Colour(0.5f, 0.4f, 0.3f)},
     {"Building_RoadBlock", 1, 1, Style::Flat, 1, Colour(0.58f, 0.48f, 0.34f), Colour(0.75f, 0.2f, 0.15f)},
     {"Building_BridgeStart", 1, 1, Style::Flat, 1, Colour(0.5f, 0.36f, 0.22f), Colour(0.4f, 0.3f, 0.2f)},
-    {"Building_BridgeTransi", 1, 1, Style::Flat, 1, Colour(0.5f, 0.36f, 0.22f), Colour(0.4f, 0.3f, 0.2f)},
+    {"Building_BridgeTransi", 1, 1, Style::Flat, 1, Colour(0.38f, 0.26f, 0.15f), Colour(0.4f, 0.3f, 0.2f)},
     {"Building_Pipeline", 1, 1, Style::Flat, 1, Colour(0.72f, 0.45f, 0.22f), Colour(0.5f, 0.3f, 0.15f)},
     {"Building_Remains", 1, 1, Style::Rubble, 1, Colour(0.5f, 0.46f, 0.4f), Colour(0.4f, 0.3f, 0.2f)},
     {"Building_Townhall", 3, 3, Style::Townhall, 1, Colour(0.88f, 0.84f, 0.76f), Colour(0.25f, 0.45f, 0.4f)},
@@ -213,6 +213,8 @@ void paintWonder(IsoPainter& p, const BuildingType& t, int level, const Colour& 
             p.box(0.4f + 0.5f * float(i), H - 1.1f, 0.8f + 0.5f * float(i), H - 0.6f, 10.f, 22.f + 4.f * float(i),
                   crate);
         p.box(W - 1.2f, 0.4f, W - 0.5f, 1.1f, 10.f, 18.f, Colour(0.45f, 0.45f, 0.5f));
+        // The ground plan marked out in the wonder's own colour tells the sites apart.
+        p.box(W / 4, H / 4, W * 3 / 4, H * 3 / 4, 10.f, 13.f, roof);
         return;
     }
     const bool finished = level >= 2;
@@ -316,7 +318,10 @@ void paintBuilding(IsoPainter& p, const BuildingType& t, int level, int variant)
         p.canvas().fillEllipse(p.at(W / 2 + 0.4f, H / 2, 110.f), 7.f, 7.f, Colour(0.95f, 0.9f, 0.7f)); // clock
         break;
     case Style::Farm:
-        p.field(0.1f, 0.1f, W - 0.1f, 1.9f, Colour(0.45f, 0.33f, 0.2f), t.roof);
+        // Bare soil: the crop on it is the farm's sub-sprites, which follow the season. A
+        // stack of last harvest by the house tells the farms apart.
+        p.field(0.1f, 0.1f, W - 0.1f, 1.9f, Colour(0.45f, 0.33f, 0.2f), Colour(0.36f, 0.26f, 0.16f));
+        p.cylinder(2.1f, 2.8f, 0.3f, 0, 22.f, t.roof, 10.f, t.roof.scaled(1.1f));
         p.box(0.3f, 2.1f, 1.6f, H - 0.2f, 0, 30.f, wall, 1);
         p.gableRoof(0.25f, 2.05f, 1.65f, H - 0.15f, 30.f, 22.f, Colour(0.65f, 0.25f, 0.2f), wall, true);
         p.tree(2.6f, 2.5f, 30.f, Colour(0.3f, 0.5f, 0.22f));
@@ -356,6 +361,13 @@ void paintBuilding(IsoPainter& p, const BuildingType& t, int level, int variant)
               wall.scaled(1.1f));
         for (int i = 0; i < 3; ++i)
             p.canvas().fillEllipse(p.at(0.3f + 0.2f * float(i) * W, H - 0.2f, 8.f + 4.f * float(i)), 4.f, 3.f, roof);
+        // An ore deposit shows its metal in broad veins over the top, so that the player
+        // tells copper, gold and iron apart at a glance.
+        if (std::string(t.name).find("x") != std::string::npos)
+            for (int i = 0; i < 6; ++i)
+                p.canvas().fillEllipse(
+                    p.at(0.3f + 0.1f * float(i) * W, 0.35f + 0.08f * float(i % 3) * H, 24.f + 12.f * float(level)),
+                    10.f * W, 6.f * W, roof);
         break;
     case Style::Invisible: break;
     case Style::Wonder: paintWonder(p, t, level, wall, roof); break;

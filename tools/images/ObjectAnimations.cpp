@@ -1,21 +1,19 @@
 // The animation data drawn over the object atlas: the walkers' whole-sprite animations, the
-// building placement effect ("FxSet") and the sub-sprites, with the animation files that
-// describe them ("animations.xml", "partialanimations.xml" and their SubTexture atlases).
+// effects played over objects (a building set down, a house rising or falling a level, a
+// haunting ghost, a smoking ruin, steam in a road's pipe) and the sub-sprites, with the
+// animation files that describe them ("animations.xml", "partialanimations.xml" and their
+// SubTexture atlases).
 #include "Painters.h"
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <stdexcept>
 
 namespace {
 constexpr int kEffectFrames = 8;
-
-// The script's resource names, in their order.
-const char* const kResources[] = {"Potato", "Wheat",    "Barley",         "Pumpkin", "Jewels", "Wood",     "Stone",
-                                  "Iron",   "Utensils", "Copper",         "Gold",    "Beer",   "Absinthe", "Bread",
-                                  "Fish",   "Silk",     "ElegantOutfits", "Coal",    "Steam",  "Tools",    "Flour",
-                                  "Lens",   "Orchid",   "Clockwork",      "Gasbag"};
+constexpr int kHouseFxSize = 160;
 
 // The walker images are named by screen direction (North up, clockwise); the game names
 // directions on the map grid, whose North runs up and to the right on screen.
@@ -37,10 +35,140 @@ Canvas dustFrame(int frame) {
     return c;
 }
 
-Colour resourceColour(int index) {
-    const float h = float(index) * 0.618f;
-    return Colour(0.45f + 0.4f * std::fabs(std::sin(h * 3.1f)), 0.4f + 0.4f * std::fabs(std::sin(h * 5.3f)),
-                  0.3f + 0.4f * std::fabs(std::sin(h * 7.7f)));
+// A house rising a level: golden sparks climbing around it, more of them and brighter the
+// higher the level reached (tier 0, 1 or 2).
+Canvas upgradeFrame(int tier, int frame, int frames) {
+    Canvas c(kHouseFxSize, kHouseFxSize);
+    const float t = float(frame) / float(frames - 1);
+    const int sparks = 10 + 6 * tier;
+    const Colour gold = tier == 2   ? Colour(1.f, 0.95f, 0.55f)
+                        : tier == 1 ? Colour(1.f, 0.82f, 0.3f)
+                                    : Colour(0.95f, 0.7f, 0.2f);
+    for (int i = 0; i < sparks; ++i) {
+        const float phase = float(i) / float(sparks);
+        const float x = 16.f + 128.f * hashNoise(i, tier, 3);
+        const float rise = std::fmod(t + phase, 1.f);
+        const float y = 150.f - 130.f * rise;
+        const float r = 5.f + 2.f * float(tier) + 3.f * (1.f - rise);
+        c.fillEllipse({x, y}, r, r * 1.4f, gold.withAlpha(0.95f - 0.5f * rise));
+        c.fillEllipse({x, y}, r * 0.45f, r * 0.6f, Colour(1.f, 1.f, 0.9f));
+    }
+    return c;
+}
+
+// A house falling a level: grey-brown rubble dust slumping down and spreading, heavier the
+// larger the house was.
+Canvas downgradeFrame(int tier, int frame, int frames) {
+    Canvas c(kHouseFxSize, kHouseFxSize);
+    const float t = float(frame) / float(frames - 1);
+    const int puffs = 8 + 4 * tier;
+    for (int i = 0; i < puffs; ++i) {
+        const float angle = float(i) / float(puffs) * 6.283f;
+        const float spread = 20.f + 50.f * t;
+        const Point centre{80.f + std::cos(angle) * spread, 40.f + 90.f * t + std::sin(angle) * spread * 0.4f};
+        const float r = 12.f + 4.f * float(tier) + 10.f * t;
+        c.fillEllipse(centre, r, r * 0.7f, Colour(0.42f, 0.38f, 0.34f, 0.9f - 0.45f * t));
+    }
+    return c;
+}
+
+// The ghost that floats over a haunted house: a pale sheet bobbing and swaying, looping.
+Canvas ghostFrame(int frame, int frames) {
+    Canvas c(64, 96);
+    const float a = float(frame) / float(frames) * 6.283f;
+    const float bob = 6.f * std::sin(a), sway = 4.f * std::sin(a * 0.5f);
+    const Colour sheet(0.86f, 0.9f, 1.f, 0.85f);
+    c.fillEllipse({32.f + sway, 30.f + bob}, 20.f, 22.f, sheet);
+    c.fillRect(int(12.f + sway), int(30.f + bob), 40, 38, sheet);
+    for (int k = 0; k < 4; ++k) // the ragged hem
+        c.fillEllipse({17.f + sway + 10.f * float(k), 68.f + bob + 3.f * std::sin(a + float(k))}, 6.f, 8.f, sheet);
+    c.fillEllipse({25.f + sway, 28.f + bob}, 4.f, 6.f, Colour(0.1f, 0.1f, 0.2f));
+    c.fillEllipse({39.f + sway, 28.f + bob}, 4.f, 6.f, Colour(0.1f, 0.1f, 0.2f));
+    c.fillEllipse({32.f + sway, 44.f + bob}, 5.f, 4.f, Colour(0.1f, 0.1f, 0.2f));
+    return c;
+}
+
+// Smoke rising from a fresh ruin: dark puffs that climb, grow and thin out.
+Canvas smokeFrame(int frame, int frames) {
+    Canvas c(128, 160);
+    const float t = float(frame) / float(frames - 1);
+    for (int i = 0; i < 7; ++i) {
+        const float rise = std::fmod(t * 1.5f + float(i) / 7.f, 1.f);
+        const Point centre{64.f + 18.f * std::sin(float(i) * 2.1f + rise * 3.f), 140.f - 120.f * rise};
+        const float r = 10.f + 22.f * rise;
+        c.fillEllipse(centre, r, r * 0.85f, Colour(0.22f, 0.2f, 0.2f, (0.85f - 0.6f * rise) * (1.f - 0.5f * t)));
+    }
+    return c;
+}
+
+// Steam escaping along a road where a pipe runs under it: white wisps, looping.
+Canvas steamFrame(int frame, int frames) {
+    Canvas c(128, 96);
+    const float t = float(frame) / float(frames);
+    for (int i = 0; i < 5; ++i) {
+        const float rise = std::fmod(t + float(i) / 5.f, 1.f);
+        const Point centre{40.f + 12.f * float(i) + 8.f * std::sin(rise * 6.283f), 84.f - 60.f * rise};
+        const float r = 8.f + 12.f * rise;
+        c.fillEllipse(centre, r, r * 0.8f, Colour(0.95f, 0.96f, 1.f, 0.9f - 0.6f * rise));
+    }
+    return c;
+}
+
+struct OverlayEffect {
+    const char* image; // atlas name "Fx_<image>_<frame>"
+    int frames;
+    std::function<Canvas(int)> paint;
+};
+
+const std::vector<OverlayEffect>& overlayEffects() {
+    static const std::vector<OverlayEffect> effects = [] {
+        std::vector<OverlayEffect> list;
+        constexpr int kLevelFrames = 14;
+        static const char* const up[] = {"Up0", "Up1", "Up2"};
+        static const char* const down[] = {"Down0", "Down1", "Down2"};
+        for (int tier = 0; tier < 3; ++tier) {
+            list.push_back({up[tier], kLevelFrames, [tier](int f) { return upgradeFrame(tier, f, kLevelFrames); }});
+            list.push_back({down[tier], kLevelFrames, [tier](int f) { return downgradeFrame(tier, f, kLevelFrames); }});
+        }
+        list.push_back({"Ghost", 16, [](int f) { return ghostFrame(f, 16); }});
+        list.push_back({"Smoke", 24, [](int f) { return smokeFrame(f, 24); }});
+        list.push_back({"Steam", 12, [](int f) { return steamFrame(f, 12); }});
+        return list;
+    }();
+    return effects;
+}
+
+// Where each effect plays: the object type, the part's name (the one the game asks for), the
+// effect's image, its place over the object's sprite (pixels right and up from the sprite's
+// bottom-left corner, which centres it on the footprint) and whether it loops.
+struct EffectUse {
+    std::string object, part, image;
+    int x, y;
+    bool loops;
+};
+
+std::vector<EffectUse> effectUses() {
+    std::vector<EffectUse> uses;
+    // A house is 64 * (w + h) pixels wide.
+    for (const auto& [house, width] :
+         {std::pair<std::string, int>{"Building_HousePoor", 256}, {"Building_HouseRich", 384}}) {
+        const int x = (width - kHouseFxSize) / 2;
+        const char* const tiers[] = {"02", "36", "710"};
+        for (int tier = 0; tier < 3; ++tier) {
+            uses.push_back({house, std::string("FxUpgrade") + tiers[tier], "Up" + std::to_string(tier), x, 16, false});
+            uses.push_back(
+                {house, std::string("FxDowngrade") + tiers[tier], "Down" + std::to_string(tier), x, 16, false});
+        }
+        uses.push_back({house, "Ghost00LittleHouse", "Ghost", (width - 64) / 2, 80, true});
+    }
+    uses.push_back({"Building_Remains", "Fx0", "Smoke", 0, 8, false});
+    for (const char* road : {"Building_Road", "Building_RoadBlock"})
+        uses.push_back({road, "SteamFx", "Steam", 0, 0, true});
+    // A farmer on each of a farm's three field columns, on the middle of the column.
+    for (const std::string& farm : farmTypeNames())
+        for (int i = 0; i < 3; ++i)
+            uses.push_back({farm, "Farmer" + std::to_string(i + 1), "Farmer", 148 + 64 * i, 142 - 32 * i, true});
+    return uses;
 }
 
 std::string frameName(int frame) {
@@ -59,8 +187,23 @@ void writeOrThrow(const std::string& path, const std::string& text) {
 }
 } // namespace
 
+// The script's resource names, in their order.
+const char* const kResources[kResourceCount] = {
+    "Potato", "Wheat", "Barley", "Pumpkin",  "Jewels", "Wood",      "Stone", "Iron",           "Utensils",
+    "Copper", "Gold",  "Beer",   "Absinthe", "Bread",  "Fish",      "Silk",  "ElegantOutfits", "Coal",
+    "Steam",  "Tools", "Flour",  "Lens",     "Orchid", "Clockwork", "Gasbag"};
+
+Colour resourceColour(int index) {
+    const float h = float(index) * 0.618f;
+    return Colour(0.45f + 0.4f * std::fabs(std::sin(h * 3.1f)), 0.4f + 0.4f * std::fabs(std::sin(h * 5.3f)),
+                  0.3f + 0.4f * std::fabs(std::sin(h * 7.7f)));
+}
+
 void paintEffects(AtlasWriter& atlas) {
     for (int f = 0; f < kEffectFrames; ++f) atlas.add("Fx_Set_" + std::to_string(f), dustFrame(f));
+    for (const OverlayEffect& effect : overlayEffects())
+        for (int f = 0; f < effect.frames; ++f)
+            atlas.add(std::string("Fx_") + effect.image + "_" + std::to_string(f), effect.paint(f));
 }
 
 void paintObjectSubSprites(AtlasWriter& atlas) {
@@ -117,6 +260,7 @@ std::vector<std::string> walkerStates(const std::string& type) {
 void writeObjectAnimationFiles(const AtlasWriter& atlas, const std::vector<std::string>& pages,
                                const std::string& xmlDir) {
     std::map<int, std::string> walkerAtlases, partAtlases;
+    const std::vector<EffectUse> uses = effectUses();
     for (const AtlasWriter::Placement& p : atlas.placements()) {
         // Walker frames: "Unit_<Type>_Walk_<ScreenDir>_<frame>".
         const size_t walk = p.name.find("_Walk_");
@@ -138,6 +282,13 @@ void writeObjectAnimationFiles(const AtlasWriter& atlas, const std::vector<std::
             const int frame = std::stoi(p.name.substr(7)) + 1;
             for (const std::string& type : effectBuildingTypes())
                 partAtlases[p.page] += subTexture(type + "_FxSet/" + frameName(frame), p, "");
+        } else if (p.name.rfind("Fx_", 0) == 0) {
+            const size_t last = p.name.rfind('_');
+            const std::string image = p.name.substr(3, last - 3);
+            const int frame = std::stoi(p.name.substr(last + 1)) + 1;
+            for (const EffectUse& use : uses)
+                if (use.image == image)
+                    partAtlases[p.page] += subTexture(use.object + "_" + use.part + "/" + frameName(frame), p, "");
         }
     }
 
@@ -168,6 +319,23 @@ void writeObjectAnimationFiles(const AtlasWriter& atlas, const std::vector<std::
         parts += "    <partialanimation object=\"" + type +
                  "\" name=\"FxSet\" depth=\"0.5\" stateInitial=\"Invisible\" stateAfter=\"Invisible\" "
                  "disabled=\"Invisible\" AffectedByActive=\"true\"/>\n";
+    // The effects the game starts on its events; a looping one (the ghost, the steam) runs
+    // until the game hides it, the others play once and vanish.
+    for (const EffectUse& use : uses) {
+        const std::string x = std::to_string(use.x), y = std::to_string(use.y);
+        std::string positions;
+        for (const char* d : {"North", "East", "South", "West"})
+            positions +=
+                std::string(" relativePosition") + d + "X=\"" + x + "\" relativePosition" + d + "Y=\"" + y + "\"";
+        // A farmer works only while the farm does. The other effects belong to objects that
+        // never work (houses, ruins, roads): their parts play in the disabled state, which is
+        // therefore the effect's own running state.
+        const bool worker = use.image == "Farmer";
+        const char* running = use.loops ? "RunningLoop" : "RunningOnce";
+        parts += "    <partialanimation object=\"" + use.object + "\" name=\"" + use.part + "\"" + positions +
+                 " depth=\"0.5\" stateInitial=\"Invisible\" stateAfter=\"Invisible\" disabled=\"" +
+                 (worker ? "Invisible" : running) + "\" AffectedByActive=\"" + (worker ? "false" : "true") + "\"/>\n";
+    }
     parts += "</partialanimations>\n";
     writeOrThrow(xmlDir + "/partialanimations.xml", parts);
 }

@@ -15,6 +15,7 @@ void paintBuildings(AtlasWriter& atlas);
 void paintWalkers(AtlasWriter& atlas);
 void paintEffects(AtlasWriter& atlas);
 void paintObjectSubSprites(AtlasWriter& atlas);
+void paintStockAndCrops(AtlasWriter& atlas);
 // After the atlas is written: the walker animations, the partial animations and their
 // SubTexture atlases over the same pages.
 void writeObjectAnimationFiles(const AtlasWriter& atlas, const std::vector<std::string>& pages,
@@ -22,6 +23,16 @@ void writeObjectAnimationFiles(const AtlasWriter& atlas, const std::vector<std::
 // The walker types drawn, and the building types that play the placement effect.
 std::vector<std::string> walkerTypeNames();
 std::vector<std::string> effectBuildingTypes();
+std::vector<std::string> farmTypeNames();
+
+// The script's resource names in their order, and the colour each is drawn in.
+constexpr int kResourceCount = 25;
+extern const char* const kResources[kResourceCount];
+Colour resourceColour(int index);
+
+// A storage slot's pile of goods, and the frames of a farmer at work ("Fx_Farmer_<frame>").
+constexpr int kStockPileWidth = 48, kStockPileHeight = 40;
+constexpr int kFarmerFrames = 10;
 
 // Cell coordinates of a pixel centre inside a 128x64 diamond: u runs from the top vertex to
 // the right one, v from the top vertex to the left one; both in 0..1 inside the diamond.

@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
         paintWalkers(objects);
         paintEffects(objects);
         paintObjectSubSprites(objects);
+        paintStockAndCrops(objects);
         const auto pages = objects.write(imageDir, atlasDir);
         writeObjectAnimationFiles(objects, pages, xmlDir);
 

@@ -1,0 +1,106 @@
+// The generated object art tells things apart: every building type's picture and every level
+// of a house differ from each other by a clear share of their pixels, as drawn at the default
+// zoom (one atlas pixel to one screen pixel).
+#include <FreeImage.h>
+#include <gtest/gtest.h>
+#include <tinyxml2.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+const std::filesystem::path kGen = std::filesystem::path(GEARHAVEN_RUN_DIR).parent_path() / "gen" / "Resources";
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> rgba; // rows from the top
+    std::uint32_t at(int x, int y) const { return rgba[size_t(y * width + x)]; }
+};
+
+using Page = std::unique_ptr<FIBITMAP, decltype(&FreeImage_Unload)>;
+
+// Every "Building_<type>_<level>_0_North" picture of the object atlas, by type and level.
+std::map<std::string, Picture> buildingPictures() {
+    std::map<std::string, Picture> pictures;
+    const std::regex name("Building_([A-Za-z0-9]+)_([0-9]+)_0_North");
+    for (const auto& entry : std::filesystem::directory_iterator(kGen / "XML" / "atlas")) {
+        const std::string file = entry.path().filename().string();
+        if (file.rfind("objects_", 0) != 0) continue;
+        tinyxml2::XMLDocument atlas;
+        if (atlas.LoadFile(entry.path().c_str()) != tinyxml2::XML_SUCCESS) continue;
+        const tinyxml2::XMLElement* root = atlas.FirstChildElement("TextureAtlas");
+        const std::string image = (kGen / "Image" / root->Attribute("imagePath")).string();
+        Page page(FreeImage_ConvertTo32Bits(FreeImage_Load(FIF_PNG, image.c_str())), &FreeImage_Unload);
+        if (!page) continue;
+        const int pageHeight = int(FreeImage_GetHeight(page.get()));
+        for (const tinyxml2::XMLElement* s = root->FirstChildElement("sprite"); s; s = s->NextSiblingElement("sprite")) {
+            std::smatch m;
+            const std::string n = s->Attribute("n");
+            if (!std::regex_match(n, m, name) || m[1] == "Invisible1x1") continue;
+            Picture p;
+            p.width = s->IntAttribute("w");
+            p.height = s->IntAttribute("h");
+            const int x0 = s->IntAttribute("x"), y0 = s->IntAttribute("y");
+            for (int y = 0; y < p.height; ++y) {
+                // FreeImage keeps the bottom row first.
+                const BYTE* row = FreeImage_GetScanLine(page.get(), pageHeight - 1 - (y0 + y));
+                for (int x = 0; x < p.width; ++x) {
+                    const BYTE* px = row + (x0 + x) * 4;
+                    p.rgba.push_back(std::uint32_t(px[FI_RGBA_RED]) << 24 | std::uint32_t(px[FI_RGBA_GREEN]) << 16 |
+                                     std::uint32_t(px[FI_RGBA_BLUE]) << 8 | px[FI_RGBA_ALPHA]);
+                }
+            }
+            pictures[m[1].str() + " level " + m[2].str()] = std::move(p);
+        }
+    }
+    return pictures;
+}
+
+// The share of the two pictures' joint area (both standing on the same bottom middle point)
+// where they look different: a pixel only one of them covers, or colours apart.
+double differingShare(const Picture& a, const Picture& b) {
+    const int width = std::max(a.width, b.width), height = std::max(a.height, b.height);
+    auto sample = [&](const Picture& p, int x, int y) -> std::uint32_t {
+        const int px = x - (width - p.width) / 2, py = y - (height - p.height);
+        return px < 0 || py < 0 || px >= p.width || py >= p.height ? 0u : p.at(px, py);
+    };
+    long covered = 0, differing = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t pa = sample(a, x, y), pb = sample(b, x, y);
+            const bool inA = (pa & 0xFF) > 64, inB = (pb & 0xFF) > 64;
+            if (!inA && !inB) continue;
+            ++covered;
+            if (inA != inB) ++differing;
+            else
+                for (int shift : {8, 16, 24})
+                    if (std::abs(int(pa >> shift & 0xFF) - int(pb >> shift & 0xFF)) > 24) {
+                        ++differing;
+                        break;
+                    }
+        }
+    return covered ? double(differing) / double(covered) : 0.0;
+}
+} // namespace
+
+TEST(ObjectArt, EveryBuildingTypeAndEveryHouseLevelLooksDifferent) {
+    const std::map<std::string, Picture> pictures = buildingPictures();
+    ASSERT_GT(pictures.size(), 40u);
+    for (const char* house : {"HousePoor level 10", "HouseRich level 5"}) EXPECT_TRUE(pictures.count(house)) << house;
+    for (auto a = pictures.begin(); a != pictures.end(); ++a)
+        for (auto b = std::next(a); b != pictures.end(); ++b) {
+            // The levels of a type other than a house (a wonder's stages) are its own business.
+            const std::string typeA = a->first.substr(0, a->first.find(' '));
+            const std::string typeB = b->first.substr(0, b->first.find(' '));
+            const bool house = typeA.rfind("House", 0) == 0;
+            if (typeA == typeB && !house) continue;
+            EXPECT_GT(differingShare(a->second, b->second), 0.05) << a->first << " and " << b->first;
+        }
+}
