@@ -238,8 +238,8 @@ TEST_F(CityEffects, AFieldsCropFollowsItsGrowth) {
     EXPECT_LT(differing(shown[0], shown[5]), 20);
 }
 
-// Two years of a small city at the default zoom: a street of houses with a well, a wheat farm
-// and a granary. The farm's field follows the seasons on screen, sown in spring, ripe by late
+// Two years of a small city at the default zoom: a street of houses with a well, a wheat farm,
+// a granary and upkeep. The farm's field follows the seasons on screen, sown in spring, ripe by late
 // summer and bare in winter. With GEARHAVEN_SHOT_DIR set, a picture of each season is kept.
 TEST_F(CityEffects, TwoYearsOfACityShowTheFieldsFollowingTheSeasons) {
     const int street = 3;
@@ -251,6 +251,8 @@ TEST_F(CityEffects, TwoYearsOfACityShowTheFieldsFollowingTheSeasons) {
     ASSERT_NE(farm, nullptr);
     ASSERT_NE(placeBuilding({"CategoryStockage"}, "Building_Granary", at(7, 2)), nullptr);
     ASSERT_NE(placeBuilding({"CategoryService"}, "Building_Well", at(9, 2)), nullptr);
+    // Upkeep, without which the buildings fall to ruins within the two years.
+    ASSERT_NE(placeBuilding({"CategoryAdministration"}, "Building_Maintenance", at(11, 2)), nullptr);
     scene()->getInhabitantManager()->addInhabitants(60, "Building_HousePoor");
     bringIntoView(at(6, street));
     // The days pass at the game's fastest speed.
@@ -262,6 +264,8 @@ TEST_F(CityEffects, TwoYearsOfACityShowTheFieldsFollowingTheSeasons) {
     for (int month = 1; month <= 24; ++month) {
         playDays(30);
         draw();
+        const int2 f = farm->getPosition();
+        ASSERT_EQ(objects().getTile(f.x, f.y)->getObject(), farm) << "the farm fell in month " << month;
         const std::string stage = farm->getParts()[0].getStage();
         stages.insert(stage);
         if (stage == "-1" && bare.empty()) bare = snapshot(field);

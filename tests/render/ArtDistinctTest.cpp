@@ -40,7 +40,8 @@ std::map<std::string, Picture> buildingPictures() {
         Page page(FreeImage_ConvertTo32Bits(FreeImage_Load(FIF_PNG, image.c_str())), &FreeImage_Unload);
         if (!page) continue;
         const int pageHeight = int(FreeImage_GetHeight(page.get()));
-        for (const tinyxml2::XMLElement* s = root->FirstChildElement("sprite"); s; s = s->NextSiblingElement("sprite")) {
+        for (const tinyxml2::XMLElement* s = root->FirstChildElement("sprite"); s;
+             s = s->NextSiblingElement("sprite")) {
             std::smatch m;
             const std::string n = s->Attribute("n");
             if (!std::regex_match(n, m, name) || m[1] == "Invisible1x1") continue;
