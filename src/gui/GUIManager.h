@@ -208,6 +208,7 @@ public:
     RebellionWindowManager* getRebellionWindow() const { return m_pRebellion; }
     LoadingScreenWindow* getLoadingScreen() const { return m_pLoadingScreen; }
     CheatWindow* getCheatWindow() const { return m_pCheat; }
+    MissionSelectionWindowManager* getMissionSelection() const { return m_pMissionSelection; }
     TradeWindowManager* getTradeWindow() const { return m_pTrade; }
     CommerceBuildingWindow* getCommerceWindow() const { return m_pCommerce; }
     WinWindowManager* getWinWindow() const { return m_pWinWindow; }

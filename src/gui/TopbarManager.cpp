@@ -199,8 +199,9 @@ void TopbarManager::quitMission(bool won) {
     g_eventBus.dispatch(std::make_shared<Event_SetInitalizeMouseManager>(false));
     gui.m_bInGameMenuOpen = false;
     if (gui.getRebellionWindow()) gui.getRebellionWindow()->setVisible(false);
-    // The victory window is not built yet: both ends lead back to the mission selection.
-    gui.showOnly("MissionSelection");
+    // A victory ends in its own window, a defeat back at the mission selection.
+    if (won) gui.openEventWindow(gui.getMissionIndex(), "", "WinWindow");
+    else gui.showOnly("MissionSelection");
 }
 
 void TopbarManager::continueAfterVictory() {

@@ -13,3 +13,7 @@ public:
 };
 
 extern SteamManager* g_steamManager;
+
+// Adds one to the player's integer statistic and stores the statistics; nothing when the
+// platform is not running or has no such statistic.
+void countStoreStatistic(const char* name);

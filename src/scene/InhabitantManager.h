@@ -121,6 +121,7 @@ public:
     int getSponsorAuthorized() const { return m_iSponsorAuthorized; }
     float getHappiness() const { return m_fHappiness; }
     void setHappinessActivated(bool on) { m_bHappinessActivated = on; }
+    bool isHappinessActivated() const { return m_bHappinessActivated; }
     void addHappinessModifier(float days, float value) { m_vHappinessModif.push_back({days, value}); }
     const std::vector<HappinessModifier>& getHappinessModifiers() const { return m_vHappinessModif; }
     bool isRebellion() const { return m_bRebellion; }

@@ -11,6 +11,7 @@
 #include "gui/BotbarManager.h"
 #include "gui/GUIManager.h"
 #include "gui/RebellionWindowManager.h"
+#include "gui/WinWindowManager.h"
 #include "gui/TopbarManager.h"
 #include "building/Farm.h"
 #include "building/Market.h"
@@ -221,6 +222,7 @@ TEST(SaveFormatDescription, DocsHoldTheTablesOfEveryFieldList) {
         &GUIManager::saveFields(),
         &BotbarManager::saveFields(),
         &TopbarManager::saveFields(),
+        &WinWindowManager::saveFields(),
         &RebellionWindowManager::saveFields(),
         &Scene::saveFields(),
         &TimeManager::saveFields(),

@@ -158,7 +158,7 @@ TEST_F(GuiGame, QuittingFromTheTopBarDefersTheSceneDeletion) {
     EXPECT_TRUE(gui->isGameTimePaused());
 
     clickWindow("TopBar", "Decoration_WinWindow/Button_QuitWin");
-    EXPECT_TRUE(gui->getWindow("MissionSelection")->isVisible());
+    EXPECT_TRUE(gui->getWindow("WinWindow")->isVisible());
     EXPECT_FALSE(gui->getWindow("TopBar")->isVisible());
     // The click's frame ran on to its end, where the game loop took the request.
     EXPECT_FALSE(gui->takeSceneDeletionRequest());

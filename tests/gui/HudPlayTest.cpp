@@ -9,6 +9,7 @@
 #include "gui/GUIManager.h"
 #include "gui/MessageManager.h"
 #include "gui/TopbarManager.h"
+#include "gui/WinWindowManager.h"
 #include "gui/WindowManager.h"
 #include "scene/MoneyManager.h"
 #include "scene/Scene.h"
@@ -114,16 +115,19 @@ TEST_F(HudPlay, UnbuiltWindowsKeepTheirButtonsDisabledAndNoScreenTrapsThePlayer)
     gui->getBotbarManager()->setButtonActive(true, adviser);
     EXPECT_TRUE(child("BotBar", adviser)->isDisabled());
 
-    // Victory, then quit: the mission selection, the scene gone, the score in the profile.
+    // Victory, then quit: the victory window, the scene gone, the score in the profile; its
+    // button leads on to the mission selection.
     gui->openEventWindow(1, "", "WinWindow");
     harness.frame();
     clickOn(child("TopBar", "Decoration_WinWindow/Button_QuitWin"));
-    EXPECT_TRUE(gui->getWindow("MissionSelection")->isVisible());
-    EXPECT_FALSE(gui->getWindow("WinWindow")->isVisible());
+    EXPECT_TRUE(gui->getWindow("WinWindow")->isVisible());
     EXPECT_EQ(scene(), nullptr);
     EXPECT_GT(harness.game().getBestScore(0), 0.f);
     EXPECT_TRUE(std::filesystem::exists(GameHarness::home() + "/Profil/profil.xml"));
     harness.shot("hud-quit-after-victory");
+    clickOn(child("WinWindow", WinWindowManager::ChildPaths::Quit));
+    EXPECT_TRUE(gui->getWindow("MissionSelection")->isVisible());
+    EXPECT_FALSE(gui->getWindow("WinWindow")->isVisible());
 }
 
 // Pressing a button of the top bar once must not bury the bar's other buttons for good.

@@ -5,6 +5,7 @@
 #include "PlayerTestSupport.h"
 
 #include "gui/TopbarManager.h"
+#include "gui/WinWindowManager.h"
 #include "scene/MoneyManager.h"
 
 namespace {
@@ -155,11 +156,14 @@ TEST_F(NewPlayer, PlaysTheTutorialFromTheMainMenuToTheVictoryAndBack) {
     EXPECT_GE(population(), 60);
     harness->shot("new-player-victory");
 
-    // Out of the won mission to the mission selection, where the next mission is open, and
+    // Out of the won mission through the victory window to the mission selection, where the next mission is open, and
     // back to the main menu.
     clickAndDraw("TopBar", "Decoration_WinWindow/Button_QuitWin");
     draw();
     EXPECT_EQ(scene(), nullptr);
+    ASSERT_TRUE(gui->getWindow("WinWindow")->isVisible());
+    harness->shot("new-player-victory-window");
+    clickAndDraw("WinWindow", WinWindowManager::ChildPaths::Quit);
     ASSERT_TRUE(gui->getWindow("MissionSelection")->isVisible());
     clickAndDraw("MissionSelection", kSel + "Button_ReturnToMainMenu");
     EXPECT_TRUE(gui->getWindow("MainMenu")->isVisible());

@@ -1,6 +1,7 @@
 #include "gui/menus/MissionInformationsWindow.h"
 
 #include "app/Game.h"
+#include "gui/Discussion.h"
 #include "gui/GUIManager.h"
 #include "script/LuaManager.h"
 #include "script/TextLookup.h"
@@ -10,9 +11,6 @@
 
 namespace {
 using ChildPaths = MissionInformationsWindow::ChildPaths;
-using BubblePaths = MissionInformationsWindow::BubblePaths;
-const char* const kPadded = "[padding='l:0 t:1 r:0 b:1']";
-const char* const kUnpadded = "[padding='l:0 t:0 r:0 b:0']";
 
 std::string asText(const LuaRef& value, const char* context) {
     return value.isString() || value.isNumber() ? value.toString(context) : std::string();
@@ -33,12 +31,7 @@ void MissionInformationsWindow::init(const std::string& layout) {
 
 std::vector<std::string> MissionInformationsWindow::requiredChildren() const {
     std::vector<std::string> paths = declaredPaths(ChildPaths::all, kPrefix);
-    const std::string discussion = path(ChildPaths::Discussion) + "/";
-    for (const auto& [bubble, text] : {std::pair{BubblePaths::LeftPrototype, BubblePaths::LeftText},
-                                       std::pair{BubblePaths::RightPrototype, BubblePaths::RightText}}) {
-        paths.push_back(discussion + bubble + "/" + text);
-        paths.push_back(discussion + bubble + "/" + BubblePaths::Portrait);
-    }
+    for (const std::string& p : DiscussionPaths::required(path(ChildPaths::Discussion))) paths.push_back(p);
     return paths;
 }
 
@@ -54,10 +47,7 @@ void MissionInformationsWindow::setTexts() {
     setChildText(getText("Menu", "Play"), path(ChildPaths::Play));
 }
 
-void MissionInformationsWindow::destroyClones() {
-    for (CEGUI::Window* w : m_vDiscussion) CEGUI::WindowManager::getSingleton().destroyWindow(w);
-    m_vDiscussion.clear();
-}
+void MissionInformationsWindow::destroyClones() { destroyDiscussion(m_vDiscussion); }
 
 bool MissionInformationsWindow::onButtonClicked(const CEGUI::EventArgs& args) {
     const std::string name = eventWindowName(args);
@@ -85,35 +75,8 @@ void MissionInformationsWindow::refresh(int missionIndex, const std::string& map
     const bool sandbox = asText(lua->getMissionInfos(n, "type"), "type") == "sandbox";
     setChildVisible(!sandbox, path(ChildPaths::Timer));
 
-    std::string markup;
-    int bubbles = 0;
-    CEGUI::Window* discussion = findChild(path(ChildPaths::Discussion));
-    const LuaRef infos = lua->getMissionInfos(n, "missionStartInfos");
-    for (int k = 1; discussion && infos.isTable() && k <= infos.length(); ++k) {
-        const std::string kind = asText(lua->getMissionInfos(n, "missionStartInfos", k, "type"), "type");
-        const std::string text = getText({"missions", number, "startDiscussion", std::to_string(k)});
-        if (kind == "left" || kind == "right") {
-            const bool left = kind == "left";
-            const std::string name =
-                (left ? "Container_DiscussionLeft_" : "Container_DiscussionRight_") + std::to_string(bubbles);
-            CEGUI::Window* bubble =
-                discussion->getChild(left ? BubblePaths::LeftPrototype : BubblePaths::RightPrototype)->clone(true);
-            bubble->setName(name);
-            discussion->addChild(bubble);
-            bubble->getChild(left ? BubblePaths::LeftText : BubblePaths::RightText)
-                ->setText(toGui(left ? text : kPadded + text + kUnpadded));
-            // A portrait the image sets do not hold is left out rather than thrown on.
-            const std::string image = asText(lua->getMissionInfos(n, "missionStartInfos", k, "image"), "image");
-            if (isKnownImage(image)) bubble->getChild(BubblePaths::Portrait)->setProperty("Image", image);
-            bubble->setVisible(true);
-            markup += "[window = '" + name + "']\n\n";
-            m_vDiscussion.push_back(bubble);
-            ++bubbles;
-        } else if (kind == "standard") {
-            markup += std::string(kPadded) + text + "\n\n" + kUnpadded;
-        }
-    }
-    if (discussion) discussion->setText(toGui(markup));
+    fillDiscussion(findChild(path(ChildPaths::Discussion)), *lua, n, "missionStartInfos", "startDiscussion",
+                   m_vDiscussion);
 
     const LuaRef objectives = lua->getTradTable(std::string("missions"), n, std::string("objectives"));
     if (objectives.isTable()) {

@@ -38,15 +38,6 @@ public:
                                               ObjectivesTitle, Objectives,    TipsTitle, Tips,
                                               Timer,           TimeIndicator, Dates};
     };
-    // Below the discussion: the two bubbles each message is cloned from, and below a bubble
-    // (the left one's text, the right one's text) and the speaker's portrait.
-    struct BubblePaths {
-        static constexpr const char* LeftPrototype = "Prototype_ContainerLeft";
-        static constexpr const char* RightPrototype = "Prototype_ContainerRight";
-        static constexpr const char* LeftText = "Decoration_LeftBubble/Text_Bubble";
-        static constexpr const char* RightText = "Decoration_RightBubble/Text_Bubble";
-        static constexpr const char* Portrait = "Image_Character";
-    };
     static constexpr const char* kPrefix = "Background_Image/Background_Mission/";
 
 protected:

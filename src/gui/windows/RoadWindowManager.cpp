@@ -4,7 +4,6 @@
 #include "gui/GUIManager.h"
 #include "object/ComponentAnimation.h"
 #include "object/Object.h"
-#include "platform/SteamApi.h"
 #include "platform/SteamManager.h"
 #include "scene/InhabitantManager.h"
 #include "scene/Map.h"
@@ -48,13 +47,6 @@ std::string quoteOf(const std::string& type, int look) {
     return quote.isString() ? quote.toString() : "";
 }
 
-void countWalkerClick() {
-    ISteamUserStats* stats = g_steamManager ? SteamUserStats() : nullptr;
-    std::int32_t clicks = 0;
-    if (!stats || !stats->GetStat("STAT_WALKERCLIC", &clicks)) return;
-    stats->SetStat("STAT_WALKERCLIC", clicks + 1);
-    stats->StoreStats();
-}
 } // namespace
 
 RoadWindowManager::RoadWindowManager(GUIManager* gui) : BuildingWindow(gui) {}
@@ -102,7 +94,7 @@ bool RoadWindowManager::fillFromInfo(const std::vector<std::string>& info) {
             : walkersNear(parseInfoInt(tile.substr(0, comma), -1), parseInfoInt(tile.substr(comma + 1), -1));
     setChildVisible(walkers.size() != 1, ChildPaths::Left);
     setChildVisible(walkers.size() != 1, ChildPaths::Right);
-    if (!walkers.empty()) countWalkerClick();
+    if (!walkers.empty()) countStoreStatistic("STAT_WALKERCLIC");
     for (Object* unit : walkers) {
         RoadUnitInfo record;
         if (describe(unit, record)) m_vUnits.push_back(record);
