@@ -23,6 +23,8 @@
 #include "events/Event_SendWindow.h"
 #include "gui/BotbarManager.h"
 #include "gui/GUIManager.h"
+#include "gui/stats/StatManager.h"
+#include "world/ObjectManager.h"
 #include "gui/windows/CommerceBuildingWindow.h"
 #include "gui/MessageManager.h"
 #include "gui/TopbarManager.h"
@@ -105,6 +107,7 @@ Game::~Game() {
     // the context, the window and SDL itself.
     delete m_pScene;
     m_pScene = nullptr;
+    if (m_pGUI) m_pGUI->getStatManager()->setObjectManager(nullptr);
     if (m_pGUI) m_pGUI->releaseGraphics();
     if (g_textureManager && g_textureNumbers == &g_textureManager->getNumbers()) g_textureNumbers = nullptr;
     delete g_textureManager;
@@ -342,12 +345,14 @@ void Game::launchScene(const Event_LaunchScene& launch) {
     m_pGUI->setMapName(launch.m_sMapName);
     m_pGUI->setIsLoad(launch.m_bIsLoad);
     m_pGUI->reset();
+    m_pGUI->getStatManager()->setObjectManager(m_pScene->getObjectManager());
 
     m_pLuaManager->initScene(launch.m_iMissionIndex, !launch.m_bIsLoad);
     if (!launch.m_bIsLoad) m_pScene->initNewGame(m_pLuaManager);
     // The trading post window lists the cities the script has just created.
     if (m_pGUI->isStarted()) m_pGUI->getCommerceWindow()->buildCityRows();
     m_pScene->getInhabitantManager()->updateTopBar(m_pScene->getObjectManager());
+    m_pScene->getObjectManager()->updateAdviser();
 
     m_pGUI->setInGame(true);
     m_pGUI->getBotbarManager()->refreshBuildingTooltips();

@@ -90,7 +90,6 @@ const char* const kFilterPanels[] = {ChildPaths::FilterBar, ChildPaths::Resource
 // Buttons whose window or overlay has nothing to show yet: they stay disabled whatever the
 // game asks, and their tooltip says why.
 const std::pair<const char*, std::vector<std::string>> kUnavailableButtons[] = {
-    {ChildPaths::Adviser, {"Hud", "StatisticsNotAvailable"}},
     {ChildPaths::DistributionFilter, {"Hud", "DistributionEmpty"}},
 };
 

@@ -95,12 +95,6 @@ bool acceptSaved(bool ok, const std::string& message) {
     SOFT_CHECK(ok, message.c_str());
     return ok;
 }
-
-// A town hall gives advice while it is switched on and works this month.
-bool givesAdvice(const Object* townhall) {
-    const auto* workplace = dynamic_cast<const WorkingPlace*>(townhall);
-    return workplace && workplace->isActive() && workplace->isActiveThisMonth();
-}
 } // namespace
 
 ObjectManager::ObjectManager(Map* map, TransitionManager* transitions, TimeManager* time,
@@ -668,10 +662,15 @@ void ObjectManager::dailyUpdate() {
     if (m_vCollapseList.empty())
         m_iDaysWithoutCollapse = m_iDaysWithoutCollapse == UINT_MAX ? 0 : m_iDaysWithoutCollapse + 1;
     else m_iDaysWithoutCollapse = 0;
-    // The adviser button follows the first placed town hall, every day.
-    const Object* townhall = getFirstObjectOfType("Building_Townhall");
-    if (m_pGUI)
-        m_pGUI->setButtonActive(townhall && givesAdvice(townhall), "Container_BotBar/Decoration_Botbar/Button_Adviser");
+    updateAdviser();
+}
+
+void ObjectManager::updateAdviser() {
+    // The adviser sits in the first town hall: the statistics open while it is switched on
+    // and works this month.
+    const auto* townhall = dynamic_cast<const WorkingPlace*>(getFirstObjectOfType("Building_Townhall"));
+    const bool advises = townhall && townhall->isActive() && townhall->isActiveThisMonth();
+    if (m_pGUI) m_pGUI->setButtonActive(advises, "Container_BotBar/Decoration_Botbar/Button_Adviser");
 }
 
 void ObjectManager::init() {

@@ -157,6 +157,8 @@ public:
 
     // Daily pass and scene start.
     void dailyUpdate();
+    // The bottom bar's adviser button, from the first town hall; daily and at scene start.
+    void updateAdviser();
     void init();
 
     // Whether a placed object takes part in the terrain transitions around buildings.

@@ -11,6 +11,7 @@
 #include "gui/TopbarManager.h"
 #include "gui/WinWindowManager.h"
 #include "gui/WindowManager.h"
+#include "gui/stats/StatManager.h"
 #include "scene/MoneyManager.h"
 #include "scene/Scene.h"
 #include "script/LuaManager.h"
@@ -96,24 +97,17 @@ bool overlaps(const CEGUI::Rectf& a, const CEGUI::Rectf& b) {
 }
 } // namespace
 
-// Windows that are not built yet keep their buttons disabled and say so; nothing traps the
-// player, and the victory's quit leads back to the mission choice.
-TEST_F(HudPlay, UnbuiltWindowsKeepTheirButtonsDisabledAndNoScreenTrapsThePlayer) {
+// A disabled bar button opens nothing and traps no one (the adviser waits for a working town
+// hall), and the victory's quit leads back to the mission choice.
+TEST_F(HudPlay, ADisabledButtonOpensNothingAndTheVictorysQuitLeadsBackToTheMissionChoice) {
     start();
     const std::string adviser = kBar + "Button_Adviser";
-    for (const std::string& path : {adviser}) {
-        SCOPED_TRACE(path);
-        EXPECT_TRUE(child("BotBar", path)->isDisabled());
-        EXPECT_NE(tooltip("BotBar", path).find("not available yet"), std::string::npos);
-        clickOn(child("BotBar", path));
-        EXPECT_TRUE(gui->getWindow("TopBar")->isVisible());
-        EXPECT_TRUE(gui->getWindow("BotBar")->isVisible());
-        EXPECT_FALSE(gui->getWindow("TradeWindow")->isVisible());
-        EXPECT_FALSE(gui->isModalWindowOpen());
-    }
-    // A town hall asks for the adviser every day: it stays off until its window exists.
-    gui->getBotbarManager()->setButtonActive(true, adviser);
     EXPECT_TRUE(child("BotBar", adviser)->isDisabled());
+    clickOn(child("BotBar", adviser));
+    EXPECT_TRUE(gui->getWindow("TopBar")->isVisible());
+    EXPECT_TRUE(gui->getWindow("BotBar")->isVisible());
+    EXPECT_FALSE(gui->getStatManager()->isAnyVisible());
+    EXPECT_FALSE(gui->isModalWindowOpen());
 
     // Victory, then quit: the victory window, the scene gone, the score in the profile; its
     // button leads on to the mission selection.

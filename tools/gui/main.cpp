@@ -154,6 +154,22 @@ Canvas icon(const std::string& name) {
     return c;
 }
 
+// A chart bar: brass with a lighter left edge, stretched to the bar's size.
+Canvas chartBar() {
+    Canvas c(8, 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 8; ++x) c.set(x, y, Colour::mix(gui::kBrassLight, gui::kBrassDark, float(x) / 7.f));
+    return c;
+}
+
+// The dimmed backdrop behind the statistics screen.
+Canvas statBackdrop() {
+    Canvas c(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) c.set(x, y, Colour(0.08f, 0.06f, 0.05f, 0.85f));
+    return c;
+}
+
 void paintGuiButton(const std::string& dir) {
     ImagesetWriter set("GuiButton", 1024);
     set.add("cursor", cursor(false));
@@ -171,6 +187,8 @@ void paintGuiButton(const std::string& dir) {
     set.add("house_ghost_right", icon("Filter_ghost"));
     set.add("ProgressTrack", progressTrack());
     set.add("ProgressFill", progressFill());
+    set.add("Stat_Bar", chartBar());
+    set.add("Stat_Background", statBackdrop());
     for (bool lit : {false, true}) {
         set.add(std::string("SwitchOff") + (lit ? "Hover" : ""), lever(false, lit));
         set.add(std::string("SwitchOn") + (lit ? "Hover" : ""), lever(true, lit));

@@ -74,6 +74,8 @@ local constants = {
     destructable = { "Building_Remains", "Building_Tree1x1", "Building_Bush1x1", "Building_AquaticPlant1x1" },
     -- The emperor's favour won by each of the four gifts of a new emperor.
     giftValues = { 5, 10, 20, 35 },
+    -- Food eaten by one inhabitant in a month, for the months of food the city has in stock.
+    FoodConsoPoor = 0.5, FoodConsoRich = 0.8,
 
     -- Objects and buildings
     carrierSlotSize = 100, carrierHalfSlotSize = 50, minWorkerToBeActive = 50,
@@ -911,7 +913,6 @@ texts.English = {
     },
     Hud = {
         Trade = "World map: foreign cities, trade roads and caravans",
-        StatisticsNotAvailable = "The city statistics are not available yet.",
         DistributionEmpty = "Distribution: this overlay has nothing to show.",
     },
     commerce = {
@@ -1210,7 +1211,6 @@ texts.French = {
     },
     Hud = {
         Trade = "Carte du monde : villes étrangères, routes commerciales et caravanes",
-        StatisticsNotAvailable = "Les statistiques de la ville ne sont pas encore disponibles.",
         DistributionEmpty = "Distribution : ce filtre n'a rien à montrer.",
     },
     commerce = {
@@ -1793,6 +1793,46 @@ for language, groups in pairs({
             end
         end
     end
+end
+
+-- The statistics screen: the tab captions and the city tab.
+for language, groups in pairs({
+    English = {
+        Stat = {
+            CityStat = { Name = "City", RichRepartition = "Rich by house level",
+                WorkersRepartition = "Workers by house level", PopulationEvolution = "Population over five years",
+                FiveYear = "Five years ago", Actual = "Now",
+                InhabitantCity = "The city has {nbInhabitants} inhabitants",
+                With = "{nbWorker} workers", And = "{nbRich} rich",
+                InhabitantPlace = "There is room for {nbInhabitant} more inhabitants",
+                InhabitantCame = "{nbInhabitant} newcomers last season",
+                CityStore = "Food in stock for {nbMonth} months" },
+            Money = { Name = "Money" }, Politic = { Name = "Politics" }, Resources = { Name = "Resources" },
+            Services = { Name = "Services" }, Steam = { Name = "Steam" }, Workers = { Name = "Workers" },
+            NotAvailable = "This part of the statistics is not available yet.",
+        },
+        Building_HousePoor = { level = { ["1"] = "Level 1", ["10"] = "Level 10" } },
+        Building_HouseRich = { level = { ["1"] = "Level 1", ["5"] = "Level 5" } },
+    },
+    French = {
+        Stat = {
+            CityStat = { Name = "Ville", RichRepartition = "Riches par niveau",
+                WorkersRepartition = "Ouvriers par niveau", PopulationEvolution = "Population sur cinq ans",
+                FiveYear = "Il y a cinq ans", Actual = "Aujourd'hui",
+                InhabitantCity = "La ville compte {nbInhabitants} habitants",
+                With = "{nbWorker} ouvriers", And = "{nbRich} riches",
+                InhabitantPlace = "Il reste de la place pour {nbInhabitant} habitants",
+                InhabitantCame = "{nbInhabitant} nouveaux venus la saison dernière",
+                CityStore = "Nourriture en réserve pour {nbMonth} mois" },
+            Money = { Name = "Finances" }, Politic = { Name = "Politique" }, Resources = { Name = "Ressources" },
+            Services = { Name = "Services" }, Steam = { Name = "Vapeur" }, Workers = { Name = "Ouvriers" },
+            NotAvailable = "Cette partie des statistiques n'est pas encore disponible.",
+        },
+        Building_HousePoor = { level = { ["1"] = "Niveau 1", ["10"] = "Niveau 10" } },
+        Building_HouseRich = { level = { ["1"] = "Niveau 1", ["5"] = "Niveau 5" } },
+    },
+}) do
+    mergeTexts(texts[language], groups)
 end
 
 -- Languages without their own texts read the English ones.

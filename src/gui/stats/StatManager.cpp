@@ -8,45 +8,72 @@
 #include "gui/stats/StatServices.h"
 #include "gui/stats/StatSteam.h"
 #include "gui/stats/StatWorkers.h"
+#include "script/TextLookup.h"
 
-StatManager::StatManager(GUIManager* gui) : m_pGUI(gui), m_pPolitic(new StatPolitic(gui)) {
-    m_vTabs = {{"CityStat", new StatCityStat(gui)},   {"Money", new StatMoney(gui)},
-               {"Monument", new StatMonument(gui)},   {"Politic", m_pPolitic},
-               {"Resources", new StatResources(gui)}, {"Services", new StatServices(gui)},
-               {"Steam", new StatSteam(gui)},         {"Workers", new StatWorkers(gui)}};
+#include <iterator>
+
+StatManager::StatManager(GUIManager* gui) {
+    m_pPolitic = new StatPolitic(gui, this);
+    m_vTabs = {new StatCityStat(gui, this, kPopulationBars),
+               new StatMoney(gui, this),
+               m_pPolitic,
+               new StatResources(gui, this),
+               new StatServices(gui, this),
+               new StatSteam(gui, this),
+               new StatWorkers(gui, this),
+               new StatMonument(gui, this)};
 }
 
 StatManager::~StatManager() {
-    for (auto& [name, tab] : m_vTabs) delete tab;
+    for (StatTab* tab : m_vTabs) delete tab;
 }
 
 void StatManager::init() {
-    for (auto& [name, tab] : m_vTabs) {
-        tab->init("Stat" + name + ".layout");
-        tab->setVisible(false);
+    for (size_t i = 0; i < m_vTabs.size(); ++i) m_vTabs[i]->init(kTabs[i].layout);
+    const std::string notAvailable = getText("Stat", "NotAvailable");
+    for (size_t i = 0; i < m_vTabs.size(); ++i) {
+        if (m_vTabs[i]->isBuilt()) continue;
+        const std::string button = std::string(StatTab::kPanel) + kTabs[i].button;
+        for (StatTab* tab : m_vTabs) {
+            tab->setChildEnabled(false, button);
+            tab->setChildTooltip(notAvailable, button);
+        }
     }
 }
 
 void StatManager::show(const std::string& name) {
-    for (auto& [tabName, tab] : m_vTabs) tab->setVisible(tabName == name);
+    for (size_t i = 0; i < m_vTabs.size(); ++i) {
+        if (name != kTabs[i].name || !m_vTabs[i]->isBuilt()) continue;
+        m_vTabs[i]->setVisible(true);
+        m_vTabs[i]->refresh();
+    }
 }
 
 void StatManager::hideAll() {
-    for (auto& [name, tab] : m_vTabs) tab->setVisible(false);
+    for (StatTab* tab : m_vTabs) tab->setVisible(false);
+}
+
+void StatManager::showTab(const std::string& name) {
+    hideAll();
+    show(name);
 }
 
 bool StatManager::isAnyVisible() const {
-    for (const auto& [name, tab] : m_vTabs)
+    for (const StatTab* tab : m_vTabs)
         if (tab->isVisible()) return true;
     return false;
 }
 
 bool StatManager::isHit(const CEGUI::Vector2f& point) const {
-    for (const auto& [name, tab] : m_vTabs)
+    for (const StatTab* tab : m_vTabs)
         if (tab->isHit(point)) return true;
     return false;
 }
 
 void StatManager::setTribute(int index, const std::vector<int>& resources, const std::vector<float>& quantities) {
     m_pPolitic->setTribute(index, resources, quantities);
+}
+
+void StatManager::setObjectManager(ObjectManager* objects) {
+    for (StatTab* tab : m_vTabs) tab->setObjectManager(objects);
 }

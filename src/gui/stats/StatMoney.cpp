@@ -1,3 +1,5 @@
 #include "gui/stats/StatMoney.h"
 
-StatMoney::StatMoney(GUIManager* gui) : WindowManager(gui) {}
+#include "util/Checks.h"
+
+void StatMoney::refresh() { FATAL_CHECK(false, "the money statistics tab is not built"); }

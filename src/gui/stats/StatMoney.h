@@ -1,8 +1,11 @@
 #pragma once
-#include "gui/WindowManager.h"
+#include "gui/stats/StatTab.h"
 
-// Statistics tab: money. Its layout is loaded; what it shows comes with its own work.
-class StatMoney : public WindowManager {
+// Statistics tab: money. Its content is not built yet: its navigation button stays disabled and
+// the tab is never shown.
+class StatMoney : public StatTab {
 public:
-    explicit StatMoney(GUIManager* gui);
+    using StatTab::StatTab;
+    void refresh() override;
+    bool isBuilt() const override { return false; }
 };

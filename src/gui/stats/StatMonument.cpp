@@ -1,3 +1,5 @@
 #include "gui/stats/StatMonument.h"
 
-StatMonument::StatMonument(GUIManager* gui) : WindowManager(gui) {}
+#include "util/Checks.h"
+
+void StatMonument::refresh() { FATAL_CHECK(false, "the wonders statistics tab is not built"); }

@@ -1,8 +1,11 @@
 #pragma once
-#include "gui/WindowManager.h"
+#include "gui/stats/StatTab.h"
 
-// Statistics tab: wonders. Its layout is loaded; what it shows comes with its own work.
-class StatMonument : public WindowManager {
+// Statistics tab: wonders. Its content is not built yet: its navigation button stays disabled and
+// the tab is never shown.
+class StatMonument : public StatTab {
 public:
-    explicit StatMonument(GUIManager* gui);
+    using StatTab::StatTab;
+    void refresh() override;
+    bool isBuilt() const override { return false; }
 };

@@ -1,6 +1,8 @@
 #include "gui/stats/StatPolitic.h"
 
-StatPolitic::StatPolitic(GUIManager* gui) : WindowManager(gui) {}
+#include "util/Checks.h"
+
+void StatPolitic::refresh() { FATAL_CHECK(false, "the politics statistics tab is not built"); }
 
 void StatPolitic::setTribute(int index, const std::vector<int>& resources, const std::vector<float>& quantities) {
     m_iTributeIndex = index;

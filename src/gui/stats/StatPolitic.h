@@ -1,15 +1,17 @@
 #pragma once
-#include "gui/WindowManager.h"
+#include "gui/stats/StatTab.h"
 #include "util/ISerializable.h"
 
 #include <string>
 #include <vector>
 
-// Statistics tab: the emperor, requests and tributes. Its layout is loaded; its contents come
-// with their own work. It keeps the tribute lists the GUI hands it.
-class StatPolitic : public WindowManager, public ISerializable {
+// Statistics tab: the emperor, requests and tributes. Its content is not built yet (its
+// navigation button stays disabled); it keeps the tribute lists the GUI hands it.
+class StatPolitic : public StatTab, public ISerializable {
 public:
-    explicit StatPolitic(GUIManager* gui);
+    using StatTab::StatTab;
+    void refresh() override;
+    bool isBuilt() const override { return false; }
 
     void updatePayButton() {}
     void showResourceRequest(int, const std::string&) {}

@@ -1,3 +1,5 @@
 #include "gui/stats/StatResources.h"
 
-StatResources::StatResources(GUIManager* gui) : WindowManager(gui) {}
+#include "util/Checks.h"
+
+void StatResources::refresh() { FATAL_CHECK(false, "the resources statistics tab is not built"); }

@@ -1,9 +1,11 @@
 #pragma once
-#include "gui/WindowManager.h"
+#include "gui/stats/StatTab.h"
 
-// Statistics tab: resources. Its layout is loaded; what it shows comes with its own work.
-class StatResources : public WindowManager {
+// Statistics tab: resources. Its content is not built yet: its navigation button stays disabled and
+// the tab is never shown.
+class StatResources : public StatTab {
 public:
-    explicit StatResources(GUIManager* gui);
-    void refresh() {}
+    using StatTab::StatTab;
+    void refresh() override;
+    bool isBuilt() const override { return false; }
 };

@@ -1,3 +1,5 @@
 #include "gui/stats/StatServices.h"
 
-StatServices::StatServices(GUIManager* gui) : WindowManager(gui) {}
+#include "util/Checks.h"
+
+void StatServices::refresh() { FATAL_CHECK(false, "the services statistics tab is not built"); }

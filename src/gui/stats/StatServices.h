@@ -1,8 +1,11 @@
 #pragma once
-#include "gui/WindowManager.h"
+#include "gui/stats/StatTab.h"
 
-// Statistics tab: services. Its layout is loaded; what it shows comes with its own work.
-class StatServices : public WindowManager {
+// Statistics tab: services. Its content is not built yet: its navigation button stays disabled and
+// the tab is never shown.
+class StatServices : public StatTab {
 public:
-    explicit StatServices(GUIManager* gui);
+    using StatTab::StatTab;
+    void refresh() override;
+    bool isBuilt() const override { return false; }
 };

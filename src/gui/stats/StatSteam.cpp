@@ -1,3 +1,5 @@
 #include "gui/stats/StatSteam.h"
 
-StatSteam::StatSteam(GUIManager* gui) : WindowManager(gui) {}
+#include "util/Checks.h"
+
+void StatSteam::refresh() { FATAL_CHECK(false, "the steam statistics tab is not built"); }

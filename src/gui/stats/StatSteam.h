@@ -1,8 +1,11 @@
 #pragma once
-#include "gui/WindowManager.h"
+#include "gui/stats/StatTab.h"
 
-// Statistics tab: steam. Its layout is loaded; what it shows comes with its own work.
-class StatSteam : public WindowManager {
+// Statistics tab: steam. Its content is not built yet: its navigation button stays disabled and
+// the tab is never shown.
+class StatSteam : public StatTab {
 public:
-    explicit StatSteam(GUIManager* gui);
+    using StatTab::StatTab;
+    void refresh() override;
+    bool isBuilt() const override { return false; }
 };

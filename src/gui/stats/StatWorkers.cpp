@@ -1,3 +1,5 @@
 #include "gui/stats/StatWorkers.h"
 
-StatWorkers::StatWorkers(GUIManager* gui) : WindowManager(gui) {}
+#include "util/Checks.h"
+
+void StatWorkers::refresh() { FATAL_CHECK(false, "the workers statistics tab is not built"); }

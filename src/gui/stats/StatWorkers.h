@@ -1,8 +1,11 @@
 #pragma once
-#include "gui/WindowManager.h"
+#include "gui/stats/StatTab.h"
 
-// Statistics tab: workers. Its layout is loaded; what it shows comes with its own work.
-class StatWorkers : public WindowManager {
+// Statistics tab: workers. Its content is not built yet: its navigation button stays disabled and
+// the tab is never shown.
+class StatWorkers : public StatTab {
 public:
-    explicit StatWorkers(GUIManager* gui);
+    using StatTab::StatTab;
+    void refresh() override;
+    bool isBuilt() const override { return false; }
 };
