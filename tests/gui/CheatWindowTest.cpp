@@ -57,11 +57,10 @@ TEST_F(CheatBar, EachCodeAppliesItsEffectAndClosesTheBarWithTheDaysRunningAgain)
         const char* storage;
         int resource;
     };
-    for (const StockCase& c : {StockCase{"SeeYouSoon", "Building_Granary", 14},
-                               StockCase{"SnowOrSleets", "Building_Warehouse", 20},
-                               StockCase{"AvecTroisCerisesEtUnGateaux", "Building_Warehouse", 21}}) {
-        Object* store =
-            objects().createObject(-1, c.storage, freeSquareNearTheMiddle(*scene()->getMap(), 3), {3, 3});
+    for (const StockCase& c :
+         {StockCase{"SeeYouSoon", "Building_Granary", 14}, StockCase{"SnowOrSleets", "Building_Warehouse", 20},
+          StockCase{"AvecTroisCerisesEtUnGateaux", "Building_Warehouse", 21}}) {
+        Object* store = objects().createObject(-1, c.storage, freeSquareNearTheMiddle(*scene()->getMap(), 3), {3, 3});
         ASSERT_NE(store, nullptr) << c.storage;
         store->onAddedToMap(false);
         EXPECT_EQ(store->getInventorySystem()->getStock().getQuantity(c.resource), 0.f) << c.code;

@@ -93,10 +93,17 @@ protected:
 };
 
 TEST(StatisticsAxis, TheAxisTopsEachChartAboveItsLargestValue) {
-    const std::pair<int, int> cases[] = {{0, 10},        {10, 10},         {11, 20},
-                                         {50, 60},       {100, 110},       {101, 200},
-                                         {1000, 1100},   {1001, 2000},     {99'999, 100'000},
-                                         {1'000'000'000, 1'100'000'000}, {2'000'000'000, 1'000'000'000}};
+    const std::pair<int, int> cases[] = {{0, 10},
+                                         {10, 10},
+                                         {11, 20},
+                                         {50, 60},
+                                         {100, 110},
+                                         {101, 200},
+                                         {1000, 1100},
+                                         {1001, 2000},
+                                         {99'999, 100'000},
+                                         {1'000'000'000, 1'100'000'000},
+                                         {2'000'000'000, 1'000'000'000}};
     for (const auto& [largest, axis] : cases) EXPECT_EQ(StatCityStat::axisMaximum(largest), axis) << largest;
 }
 
@@ -132,8 +139,8 @@ TEST_F(Statistics, TheAdviserOpensTheScreenWhichSwitchesTabsAndReturnsToTheRunni
     // The own tab's button shows it again; the unbuilt tabs' buttons are off and say why.
     clickOn(child("CityStat", "Button_CityStat"));
     EXPECT_EQ(visibleTabs(), std::vector<std::string>{"CityStat"});
-    for (const char* button : {"Button_Money", "Button_Politic", "Button_Resources", "Button_Services",
-                               "Button_Steam", "Button_Workers", "Button_Monument"}) {
+    for (const char* button : {"Button_Money", "Button_Politic", "Button_Resources", "Button_Services", "Button_Steam",
+                               "Button_Workers", "Button_Monument"}) {
         SCOPED_TRACE(button);
         EXPECT_TRUE(child("CityStat", button)->isDisabled());
         EXPECT_NE(fromGui(child("CityStat", button)->getTooltipText()).find("not available"), std::string::npos);
