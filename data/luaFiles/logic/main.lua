@@ -1783,16 +1783,7 @@ for language, groups in pairs({
         },
     },
 }) do
-    for group, entries in pairs(groups) do
-        texts[language][group] = texts[language][group] or {}
-        for key, value in pairs(entries) do
-            if type(value) == "table" and type(texts[language][group][key]) == "table" then
-                for k, v in pairs(value) do texts[language][group][key][k] = v end
-            else
-                texts[language][group][key] = value
-            end
-        end
-    end
+    mergeTexts(texts[language], groups)
 end
 
 -- The statistics screen: the tab captions and the city tab.
