@@ -189,6 +189,8 @@ void paintGuiButton(const std::string& dir) {
     set.add("ProgressFill", progressFill());
     set.add("Stat_Bar", chartBar());
     set.add("Stat_Background", statBackdrop());
+    // The rule above and below each section of the services statistics.
+    set.add("separation_stat", separation());
     for (bool lit : {false, true}) {
         set.add(std::string("SwitchOff") + (lit ? "Hover" : ""), lever(false, lit));
         set.add(std::string("SwitchOn") + (lit ? "Hover" : ""), lever(true, lit));

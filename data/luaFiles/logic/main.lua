@@ -1826,6 +1826,81 @@ for language, groups in pairs({
     mergeTexts(texts[language], groups)
 end
 
+-- The statistics screen: the resources, services, steam and workers tabs. A service's grade
+-- holds from its threshold, a share of the houses that need the service and have it.
+constants["1Percentage"], constants["2Percentage"] = 0.25, 0.5
+constants["3Percentage"], constants["4Percentage"] = 0.75, 1.0
+for language, groups in pairs({
+    English = {
+        Stat = {
+            Resources = { Resources = "Resource", QtyStocked = "In stock", ProductionYear = "Made this year",
+                ProductionLastYear = "Made last year", GoToRegionMap = "World map", GoToCommerce = "Trading post",
+                Storage = "{id@BotBar}: {nbBuilding}, holding {nbStorage}",
+                Importation = "Bought", Exportation = "Sold",
+                CommerceRoad = "Open trade roads: {nbRoad}",
+                ResourceImported = "Goods bought this year: {resImported}",
+                ResourceExported = "Goods sold this year: {resExported}",
+                Balance = "Trade balance this year", BalanceNeg = "In deficit", BalancePos = "In surplus",
+                BalanceNeutral = "Even" },
+            Services = { Workers = "Workers' houses", Rich = "Rich houses", Admin = "Administration",
+                BasePhrase = "{nbBuilding} buildings, {inhabitants} houses served.",
+                ExorcistPhrase = "{nbBuilding} buildings, {nbHouse} houses protected from ghosts.",
+                MaintenancePhrase = "{nbBuilding} buildings, {nbBuildingCollapse} buildings at risk of collapse, {collapseDay} days without a collapse.",
+                Ridiculous = "[colour='FF9F3C3E']Ridiculous", Few = "[colour='FFD56C32']Poor",
+                Medium = "[colour='FFD56C32']Fair", VeryGood = "[colour='FF859748']Very good",
+                Perfect = "[colour='FF859748']Perfect" },
+            Steam = { CapacitorIsNotPresent = "The city has no capacitor.",
+                CapacitorWorks = "The capacitor is working.", CapacitorNotWorks = "The capacitor is not working.",
+                Extractors = "{nbExtractor} steam extractors; the capacitor yields {steamProduction} steam a cycle.",
+                CityHave = "Buildings that burn steam:",
+                Consumption = "{id@BotBar}: {nbBuilding}, burning {nbSteam} steam a month" },
+            Workers = { Priority = "Priority", Sector = "Sector", ActualLabor = "Staff", NeededLabor = "Needed",
+                Workers = "{nbWorkers} workers live in the city",
+                Labor = "{nbWorkers} of them employed, for {nbLabor} jobs",
+                Unemployement = "Unemployment: {nbUnemployement} %",
+                NoLabor = "No one out of work; {nbWorkers} hands missing",
+                Automaton = "{nbAutomaton} automatons, for {nbLabor} automaton jobs",
+                Food = "Food", Distribution = "Distribution", Services = "Services", Industry = "Industry",
+                Administration = "Administration", Wonders = "Wonders" },
+        },
+    },
+    French = {
+        Stat = {
+            Resources = { Resources = "Ressource", QtyStocked = "En stock", ProductionYear = "Produit cette année",
+                ProductionLastYear = "Produit l'an dernier", GoToRegionMap = "Carte du monde",
+                GoToCommerce = "Comptoir", Storage = "{id@BotBar} : {nbBuilding}, contenant {nbStorage}",
+                Importation = "Achats", Exportation = "Ventes",
+                CommerceRoad = "Routes commerciales ouvertes : {nbRoad}",
+                ResourceImported = "Marchandises achetées cette année : {resImported}",
+                ResourceExported = "Marchandises vendues cette année : {resExported}",
+                Balance = "Balance commerciale de l'année", BalanceNeg = "Déficitaire", BalancePos = "Excédentaire",
+                BalanceNeutral = "À l'équilibre" },
+            Services = { Workers = "Maisons ouvrières", Rich = "Maisons riches", Admin = "Administration",
+                BasePhrase = "{nbBuilding} bâtiments, {inhabitants} maisons desservies.",
+                ExorcistPhrase = "{nbBuilding} bâtiments, {nbHouse} maisons protégées des fantômes.",
+                MaintenancePhrase = "{nbBuilding} bâtiments, {nbBuildingCollapse} bâtiments menacés d'effondrement, {collapseDay} jours sans effondrement.",
+                Ridiculous = "[colour='FF9F3C3E']Dérisoire", Few = "[colour='FFD56C32']Faible",
+                Medium = "[colour='FFD56C32']Moyen", VeryGood = "[colour='FF859748']Très bon",
+                Perfect = "[colour='FF859748']Parfait" },
+            Steam = { CapacitorIsNotPresent = "La ville n'a pas de condensateur.",
+                CapacitorWorks = "Le condensateur fonctionne.", CapacitorNotWorks = "Le condensateur ne fonctionne pas.",
+                Extractors = "{nbExtractor} extracteurs de vapeur ; le condensateur fournit {steamProduction} de vapeur par cycle.",
+                CityHave = "Bâtiments qui consomment de la vapeur :",
+                Consumption = "{id@BotBar} : {nbBuilding}, consommant {nbSteam} de vapeur par mois" },
+            Workers = { Priority = "Priorité", Sector = "Secteur", ActualLabor = "Effectif", NeededLabor = "Besoin",
+                Workers = "{nbWorkers} ouvriers vivent en ville",
+                Labor = "dont {nbWorkers} employés, pour {nbLabor} postes",
+                Unemployement = "Chômage : {nbUnemployement} %",
+                NoLabor = "Personne sans travail ; il manque {nbWorkers} bras",
+                Automaton = "{nbAutomaton} automates, pour {nbLabor} postes d'automates",
+                Food = "Alimentation", Distribution = "Distribution", Services = "Services", Industry = "Industrie",
+                Administration = "Administration", Wonders = "Merveilles" },
+        },
+    },
+}) do
+    mergeTexts(texts[language], groups)
+end
+
 -- Languages without their own texts read the English ones.
 local language = "English"
 
@@ -1860,6 +1935,13 @@ end
 local function substitute(text, names, values)
     local params = {}
     for i = 1, #names do params[tostring(names[i])] = tostring(values[i] or "") end
+    -- "{name@Group}" shows the parameter's value through that group of texts (a type name
+    -- as its building's name), the value itself when the group has no text for it.
+    text = string.gsub(text, "{(%w+)@(%w+)}", function(name, group)
+        if params[name] == nil then return nil end
+        local shown = translate({ group, params[name] })
+        return type(shown) == "string" and shown or params[name]
+    end)
     return (string.gsub(text, "{(%w+)}", function(name) return params[name] end))
 end
 

@@ -1,5 +1,183 @@
 #include "gui/stats/StatWorkers.h"
 
-#include "util/Checks.h"
+#include "gui/GUIManager.h"
+#include "gui/stats/StatText.h"
+#include "scene/InhabitantManager.h"
+#include "scene/MoneyManager.h"
+#include "script/ScriptReaders.h"
+#include "script/TextLookup.h"
+#include "world/ObjectManager.h"
 
-void StatWorkers::refresh() { FATAL_CHECK(false, "the workers statistics tab is not built"); }
+#include <CEGUI/CEGUI.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+
+namespace {
+constexpr const char* kPools[] = {"Workers", "Automatons"};
+
+std::string oneDecimal(float value) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.1f", double(value));
+    return text;
+}
+
+// The sector's priority as the rows show and order it: whole, 0 first.
+int priorityOf(const InhabitantManager::CategoryMap& categories, const std::string& pool, const std::string& category) {
+    const auto found = categories.find(pool);
+    if (found == categories.end()) return 0;
+    const auto sector = found->second.find(category);
+    return sector == found->second.end() ? 0 : int(sector->second.priority);
+}
+} // namespace
+
+StatWorkers::~StatWorkers() { destroyRows(); }
+
+void StatWorkers::setTexts() {
+    StatTab::setTexts();
+    const std::pair<const char*, const char*> headers[] = {{Paths::PriorityHeader, "Priority"},
+                                                           {Paths::SectorHeader, "Sector"},
+                                                           {Paths::ActualHeader, "ActualLabor"},
+                                                           {Paths::NeededHeader, "NeededLabor"}};
+    for (const auto& [path, key] : headers) setChildText(getText({"Stat", "Workers", key}), kPanel + std::string(path));
+}
+
+void StatWorkers::refresh() {
+    destroyRows();
+    if (!m_pObjectManager) return;
+    showLabourFigures();
+    showSalary();
+    buildPriorityRows();
+}
+
+void StatWorkers::showLabourFigures() {
+    using statText::figure;
+    const InhabitantManager& inhabitants = *m_pObjectManager->getInhabitantManager();
+    const float ratio = getConstantFloat(*m_pGUI->getLuaManager(), "habitantMPercentWorker") / 100.f;
+    const int workers = int(std::floor(float(inhabitants.getInhabitants("Building_HousePoor")) * ratio));
+    const int employed = inhabitants.getEmployedWorkers();
+    const int demand = inhabitants.getLabourDemand("Workers");
+    const float unemployment = inhabitants.getUnemployment();
+
+    const auto line = [](const char* key, const std::vector<std::string>& names,
+                         const std::vector<std::string>& values) {
+        return "- " + getTextWithParams({"Stat", "Workers", key}, names, values) + "\n";
+    };
+    std::string text = "[colour='FF887968'][padding='l:0 t:5 r:0 b:5']";
+    text += line("Workers", {"nbWorkers"}, {figure(workers)});
+    text += line("Labor", {"nbWorkers", "nbLabor"}, {figure(employed), figure(demand)});
+    if (unemployment != 0.f) text += line("Unemployement", {"nbUnemployement"}, {figure(oneDecimal(unemployment))});
+    else text += line("NoLabor", {"nbWorkers"}, {figure(demand - employed)});
+    text += line(
+        "Automaton", {"nbAutomaton", "nbLabor"},
+        {figure(inhabitants.countAutomatons(m_pObjectManager)), figure(inhabitants.getLabourDemand("Automatons"))});
+    setChildText(text, kPanel + std::string(Paths::Numbers));
+}
+
+void StatWorkers::showSalary() {
+    float wage = 0.f;
+    int level = -1;
+    // An empty list of pay levels has no wage to show.
+    if (g_moneyManager && g_moneyManager->payIndex >= 0 &&
+        g_moneyManager->payIndex < int(g_moneyManager->moneyMPayVariance.size())) {
+        level = g_moneyManager->payIndex;
+        wage = float(g_moneyManager->moneyMPay) * g_moneyManager->moneyMPayVariance[size_t(level)];
+    }
+    std::string text = "[colour='FF887968'][vert-alignment='bottom']" + getText({"Stat", "Workers", "SalarySeason"}) +
+                       " : " + "[colour='FFFFFFFF'][vert-alignment='top'][window = 'Button_Minus']  " +
+                       "[colour = 'FFC58027'][vert-alignment='bottom']" + oneDecimal(wage) +
+                       " [colour='FFFFFFFF'][image = 'GuiButton/moneyBuilding']" +
+                       "  [colour='FFFFFFFF'][vert-alignment='top'][window = 'Button_Plus']\n\n";
+    static const std::pair<const char*, const char*> kLevels[] = {{"[colour='FF9F3C3E']", "SalaryLow"},
+                                                                  {"[colour='FFD56C32']", "SalaryMiddle"},
+                                                                  {"[colour='FF859748']", "SalaryHigh"}};
+    if (level >= 0 && level < int(std::size(kLevels)))
+        text += std::string(kLevels[level].first) + getText({"Stat", "Workers", kLevels[level].second});
+    setChildText(text, kPanel + std::string(Paths::Salary));
+}
+
+bool StatWorkers::onOwnButton(const std::string& name) {
+    const int step = name == leafName(Paths::Plus) ? 1 : name == leafName(Paths::Minus) ? -1 : 0;
+    if (step == 0 || !g_moneyManager) return false;
+    g_moneyManager->payIndex = std::max(g_moneyManager->payIndex + step, 0);
+    g_moneyManager->clampPayIndex();
+    refresh();
+    return true;
+}
+
+void StatWorkers::buildPriorityRows() {
+    const InhabitantManager& inhabitants = *m_pObjectManager->getInhabitantManager();
+    const InhabitantManager::CategoryMap categories = inhabitants.getAllCategoriesPrio();
+    CEGUI::Window* text = findChild(kPanel + std::string(Paths::Priority));
+    CEGUI::Window* prototype = findChild(kPanel + std::string(Paths::Prototype));
+    std::string markup;
+    for (const char* pool : kPools) {
+        if (pool != kPools[0]) markup += statText::windowTag(std::string(leafName(Paths::Separator)));
+        const auto found = categories.find(pool);
+        if (found == categories.end()) continue;
+        // Equal priorities keep the sectors' name order.
+        std::multimap<int, std::string> byPriority;
+        for (const auto& [category, record] : found->second) {
+            CEGUI::Window* row = prototype->clone(true);
+            row->setName(toGui(statText::freeChildName(text, "Container_" + category + "_" + pool)));
+            row->setVisible(true);
+            text->addChild(row);
+            m_vPriorityRows.push_back({row, pool, category});
+            childAt(row, RowPaths::Number)->setText(toGui(std::to_string(int(record.priority) + 1)));
+            childAt(row, RowPaths::Category)->setText(toGui(getText({"Stat", "Workers", category})));
+            childAt(row, RowPaths::Actual)->setText(toGui(std::to_string(record.workers)));
+            childAt(row, RowPaths::Required)->setText(toGui(std::to_string(record.workersMax)));
+            for (const char* button : {RowPaths::Minus, RowPaths::Plus})
+                subscribePress(childAt(row, button), &StatWorkers::onPriorityButton);
+            byPriority.emplace(int(record.priority), statText::windowTag(fromGui(row->getName())));
+        }
+        for (const auto& [priority, window] : byPriority) markup += window;
+    }
+    text->setText(toGui(markup));
+}
+
+bool StatWorkers::onPriorityButton(const CEGUI::EventArgs& args) {
+    const CEGUI::Window* button = eventWindow(args);
+    if (!button) return true;
+    const std::string name = fromGui(button->getName());
+    if (name == RowPaths::Plus) changePriority(button, 1);
+    if (name == RowPaths::Minus) changePriority(button, -1);
+    return true;
+}
+
+void StatWorkers::changePriority(const CEGUI::Window* button, int delta) {
+    if (!m_pObjectManager || !button) return;
+    const auto row = std::find_if(m_vPriorityRows.begin(), m_vPriorityRows.end(),
+                                  [&](const PriorityRow& r) { return r.window == button->getParent(); });
+    if (row == m_vPriorityRows.end()) return;
+    m_pObjectManager->getInhabitantManager()->changeCategoryPriority(row->pool, row->category, delta);
+    refreshPriorityRows();
+}
+
+void StatWorkers::refreshPriorityRows() {
+    if (!m_pObjectManager) return;
+    const InhabitantManager& inhabitants = *m_pObjectManager->getInhabitantManager();
+    for (const PriorityRow& row : m_vPriorityRows) {
+        const int priority = priorityOf(inhabitants.getAllCategoriesPrio(), row.pool, row.category);
+        childAt(row.window, RowPaths::Number)->setText(toGui(std::to_string(priority + 1)));
+        childAt(row.window, RowPaths::Actual)
+            ->setText(toGui(std::to_string(inhabitants.getCategoryWorkers(row.pool, row.category))));
+        childAt(row.window, RowPaths::Required)
+            ->setText(toGui(std::to_string(inhabitants.getCategoryWorkersMax(row.pool, row.category))));
+    }
+}
+
+void StatWorkers::destroyRows() {
+    for (const PriorityRow& row : m_vPriorityRows) {
+        for (const char* button : {RowPaths::Minus, RowPaths::Plus}) {
+            CEGUI::Window* w = childAt(row.window, button);
+            if (!w) continue;
+            w->removeAllEvents();
+            m_vSubscribed.erase(std::remove(m_vSubscribed.begin(), m_vSubscribed.end(), w), m_vSubscribed.end());
+        }
+        CEGUI::WindowManager::getSingleton().destroyWindow(row.window);
+    }
+    m_vPriorityRows.clear();
+}
