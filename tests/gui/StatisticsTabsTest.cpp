@@ -34,12 +34,15 @@
 #include "world/ObjectManager.h"
 
 #include <CEGUI/CEGUI.h>
+#include <lua.hpp>
 
 #include <algorithm>
+#include <functional>
 
 // The script's resource names (its header cannot follow CEGUI's, which takes one of its names
 // for a macro).
 extern std::vector<std::string> g_resourceNames;
+extern lua_State* g_luaState;
 
 namespace {
 const std::string kAdviser = "Container_BotBar/Decoration_Botbar/Button_Adviser";
@@ -100,6 +103,8 @@ protected:
         ASSERT_TRUE(stats().isAnyVisible());
         press(stats().getTabs().front()->findChild(kPanel + button));
         ASSERT_TRUE(shown.isVisible()) << button;
+        harness->frame();
+        harness->shot("statistics-" + std::string(button));
     }
     std::string text(StatTab& t, const std::string& path) {
         const CEGUI::Window* w = t.findChild(kPanel + path);
@@ -134,12 +139,12 @@ TEST(StatisticsSteamNeed, TheNeedIsPerMonthOfProductionOrPerCycle) {
         bool perMonth;
         int expected;
     } cases[] = {
-        {{{steam, 10.f}}, 20, true, 15},              // 10 a cycle of 20 days
-        {{{steam, 4.f}}, 20, false, 4},               // the bath: per cycle, whatever its days
-        {{{steam, 10.f}}, 0, true, 0},                // no cycle: nothing burnt, no division by zero
-        {{{2, 30.f}}, 10, true, 0},                   // no steam among the needs
+        {{{steam, 10.f}}, 20, true, 15},                // 10 a cycle of 20 days
+        {{{steam, 4.f}}, 20, false, 4},                 // the bath: per cycle, whatever its days
+        {{{steam, 10.f}}, 0, true, 0},                  // no cycle: nothing burnt, no division by zero
+        {{{2, 30.f}}, 10, true, 0},                     // no steam among the needs
         {{{steam, 10.f}, {steam, 20.f}}, 30, true, 20}, // the last steam entry counts
-        {{{steam, 2.5f}}, 7, true, 10},               // truncated: 10.7
+        {{{steam, 2.5f}}, 7, true, 10},                 // truncated: 10.7
     };
     for (const Case& c : cases) {
         GlobalResProdBuilding descriptor;
@@ -240,17 +245,19 @@ TEST_F(StatisticsTabs, TheServicesTabCountsTheBuildingsAndTheHousesTheyServe) {
     const auto theatre = objects().getHouseGaugeCoverage("Building_HousePoor", Need_Theater);
     EXPECT_HAS(shown, "- Theatre : " + phrase + figure(0) + " buildings, " +
                           figure(std::to_string(theatre.first) + "/" + std::to_string(theatre.second)));
-    EXPECT_HAS(shown, figure(1) + " buildings, " + figure("0/" + std::to_string(objects().getHouseGaugeCoverage(
-                                                                     "Building_HousePoor", Need_Ghost).second)));
+    EXPECT_HAS(
+        shown,
+        figure(1) + " buildings, " +
+            figure("0/" + std::to_string(objects().getHouseGaugeCoverage("Building_HousePoor", Need_Ghost).second)));
     const auto [maintained, atRiskFree] = objects().getMaintenanceCoverage();
     EXPECT_HAS(shown, figure(0) + " buildings, " + figure(maintained - atRiskFree) +
                           " buildings at risk of collapse, " + figure(int(objects().getDaysWithoutCollapse())));
 
     // The services in their names' order, whatever the language calls them.
     size_t last = 0;
-    for (const char* line : {"- Herbalist : ", "- Kiosk : ", "- Theatre : ", "- Wash house : ", "- Well : ",
-                             "Rich houses", "- Café : ", "- Public bath : ", "Administration", "- Exorcist : ",
-                             "- Architect : "}) {
+    for (const char* line :
+         {"- Herbalist : ", "- Kiosk : ", "- Theatre : ", "- Wash house : ", "- Well : ", "Rich houses",
+          "- Café : ", "- Public bath : ", "Administration", "- Exorcist : ", "- Architect : "}) {
         const size_t at = shown.find(line);
         ASSERT_NE(at, std::string::npos) << line;
         EXPECT_GT(at, last) << line;
@@ -339,7 +346,8 @@ TEST_F(StatisticsTabs, TheWorkersTabChangesThePayAndTheSectorsPriorities) {
     press(workers.findChild(kPanel + "Button_Workers"));
     const auto wage = [&](int level) {
         char shown[32];
-        std::snprintf(shown, sizeof shown, "%.1f", double(float(money.moneyMPay) * money.moneyMPayVariance[size_t(level)]));
+        std::snprintf(shown, sizeof shown, "%.1f",
+                      double(float(money.moneyMPay) * money.moneyMPayVariance[size_t(level)]));
         return std::string(shown);
     };
     press(workers.findChild(kPanel + StatWorkers::Paths::Plus));
@@ -428,7 +436,8 @@ TEST_F(StatisticsTabs, TheResourcesTabShowsStorageTradeAndProduction) {
     std::vector<std::string> rows;
     for (const CEGUI::Window* w : resources.getResourceRows()) rows.push_back(fromGui(w->getName()));
     for (int r = 0; r < int(g_resourceNames.size()); ++r) {
-        const bool listed = std::find(rows.begin(), rows.end(), "Container_" + g_resourceNames[size_t(r)]) != rows.end();
+        const bool listed =
+            std::find(rows.begin(), rows.end(), "Container_" + g_resourceNames[size_t(r)]) != rows.end();
         const bool held = int(city.getQuantity(r)) != 0 || int(history.sumYearToDate(Historic_Produced, r)) != 0 ||
                           int(history.sumLastYear(Historic_Produced, r)) != 0;
         EXPECT_EQ(listed, held) << g_resourceNames[size_t(r)];
@@ -478,5 +487,36 @@ TEST_F(StatisticsTabs, TheResourcesTabShowsStorageTradeAndProduction) {
     EXPECT_TRUE(gui->getWindow("BotBar")->isVisible());
     EXPECT_TRUE(calendar.isPaused());
     (void)speed;
+}
+
+// A sector whose name holds "_" and "/": its row keeps a name that stays one window, and its
+// buttons still reach that sector and no other.
+TEST_F(StatisticsTabs, ASectorWithAnyNameIsReachedFromItsRow) {
+    const auto run = [](const std::string& code) {
+        ASSERT_EQ(luaL_dostring(g_luaState, code.c_str()), 0) << lua_tostring(g_luaState, -1);
+    };
+    run(R"(table.insert(GetConstants("categoriesPrio")[1][2], { "Steam_Works/North", {}, 6 }))");
+    struct Restore {
+        std::function<void()> undo;
+        ~Restore() { undo(); }
+    } restore{[&] { run(R"(table.remove(GetConstants("categoriesPrio")[1][2]))"); }};
+    startMission(1);
+    StatWorkers& workers = tab<StatWorkers>();
+    const InhabitantManager::CategoryMap before = inhabitants().getAllCategoriesPrio();
+    ASSERT_EQ(before.at("Workers").at("Steam_Works/North").priority, 6.f);
+
+    openTab(workers, "Button_Workers");
+    const auto row = std::find_if(workers.getPriorityRows().begin(), workers.getPriorityRows().end(),
+                                  [](const StatWorkers::PriorityRow& r) { return r.category == "Steam_Works/North"; });
+    ASSERT_NE(row, workers.getPriorityRows().end());
+    EXPECT_EQ(fromGui(row->window->getName()), "Container_Steam_Works_North_Workers");
+    EXPECT_HAS(text(workers, StatWorkers::Paths::Priority), "[window = 'Container_Steam_Works_North_Workers']");
+    press(row->window->getChild("Button_CategoryMinus"));
+    EXPECT_EQ(fromGui(row->window->getChild("Test_NumberPriority")->getText()), "6");
+    InhabitantManager::CategoryMap expected = before;
+    expected["Workers"]["Steam_Works/North"].priority = 5.f;
+    for (const auto& [pool, sectors] : expected)
+        for (const auto& [sector, record] : sectors)
+            EXPECT_EQ(inhabitants().getAllCategoriesPrio().at(pool).at(sector).priority, record.priority) << sector;
 }
 } // namespace

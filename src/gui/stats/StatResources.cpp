@@ -38,6 +38,14 @@ struct StorageCensus {
 
 StatResources::~StatResources() { destroyRows(); }
 
+std::vector<std::string> StatResources::ownChildren() const {
+    std::vector<std::string> paths = declaredPaths(Paths::all);
+    for (const char* child :
+         {RowPaths::Image, RowPaths::Name, RowPaths::Stocked, RowPaths::ThisYear, RowPaths::LastYear})
+        paths.push_back(std::string(Paths::RowPrototype) + "/" + child);
+    return paths;
+}
+
 void StatResources::setTexts() {
     StatTab::setTexts();
     const std::pair<const char*, const char*> labels[] = {{Paths::ResourceHeader, "Resources"},
@@ -158,6 +166,8 @@ void StatResources::showResourceTable() {
         CEGUI::Window* image = childAt(row, RowPaths::Image);
         if (isKnownImage(resourceImage(r))) image->setProperty("Image", toGui(resourceImage(r)));
         image->setTooltipText(toGui(resourceTooltip(r)));
+        // The name beside the image, so that the table reads without hovering.
+        childAt(row, RowPaths::Name)->setText(toGui(getText("ressources", resourceNameOf(r))));
         childAt(row, RowPaths::Stocked)->setText(toGui(std::to_string(stocked)));
         childAt(row, RowPaths::ThisYear)->setText(toGui(std::to_string(thisYear)));
         childAt(row, RowPaths::LastYear)->setText(toGui(std::to_string(lastYear)));

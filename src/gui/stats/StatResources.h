@@ -41,6 +41,7 @@ public:
     // The children of a resource's row.
     struct RowPaths {
         static constexpr const char* Image = "Image_Ressource";
+        static constexpr const char* Name = "Text_ResourceName";
         static constexpr const char* Stocked = "Text_QtyStocked";
         static constexpr const char* ThisYear = "Text_ProductionThisYear";
         static constexpr const char* LastYear = "Text_ProductionLastYear";
@@ -49,7 +50,7 @@ public:
 protected:
     void setTexts() override;
     std::vector<std::string> ownButtons() const override { return {Paths::Region, Paths::CommerceButton}; }
-    std::vector<std::string> ownChildren() const override { return declaredPaths(Paths::all); }
+    std::vector<std::string> ownChildren() const override;
     bool onOwnButton(const std::string& name) override;
 
 private:

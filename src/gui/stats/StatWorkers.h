@@ -63,7 +63,7 @@ public:
 protected:
     void setTexts() override;
     std::vector<std::string> ownButtons() const override { return {Paths::Minus, Paths::Plus}; }
-    std::vector<std::string> ownChildren() const override { return declaredPaths(Paths::all); }
+    std::vector<std::string> ownChildren() const override;
     bool onOwnButton(const std::string& name) override;
 
 private:
