@@ -360,6 +360,14 @@ TEST_F(StatisticsTabs, TheWorkersTabChangesThePayAndTheSectorsPriorities) {
     EXPECT_HAS(salary, "[colour = 'FFC58027'][vert-alignment='bottom']" + wage(0) + " ");
     EXPECT_HAS(salary, "[colour='FF9F3C3E']Low wages");
     EXPECT_EQ(workers.getPriorityRows().size(), sectors) << "a pay change rebuilds the rows, none doubled";
+    // A script without pay levels: nothing to choose and no wage to show.
+    const std::vector<float> variance = money.moneyMPayVariance;
+    money.moneyMPayVariance.clear();
+    press(workers.findChild(kPanel + StatWorkers::Paths::Plus));
+    EXPECT_EQ(money.payIndex, 0);
+    EXPECT_HAS(text(workers, StatWorkers::Paths::Salary), "'FFC58027'][vert-alignment='bottom']0.0 ");
+    EXPECT_EQ(text(workers, StatWorkers::Paths::Salary).find("wages"), std::string::npos);
+    money.moneyMPayVariance = variance;
 
     // Back on the map, the next day's hiring serves the mine first.
     returnToMap(workers, speed);
@@ -414,7 +422,6 @@ TEST_F(StatisticsTabs, TheResourcesTabShowsStorageTradeAndProduction) {
     cities[2].getOrders()[wood] = TradeOrder{TradeImport, {}};
     cities[3].setRoadOpen(true);
     cities[3].getOrders()[iron] = TradeOrder{TradeExport, {}};
-    const float speed = calendar.getSpeed();
 
     openTab(resources, "Button_Resources");
     const std::string storage = text(resources, StatResources::Paths::Stock);
@@ -476,7 +483,12 @@ TEST_F(StatisticsTabs, TheResourcesTabShowsStorageTradeAndProduction) {
     clickWindow("TradeWindow", "Background_Trade/Button_BackCity");
     EXPECT_FALSE(calendar.isPaused());
 
-    // With a trading post, its button leads to its window, the game still paused.
+    // One still being placed has no window to open; a placed one leads to its window, the
+    // game still paused.
+    place("Building_Commerce", 3, PlacementState::Ghost);
+    openTab(resources, "Button_Resources");
+    EXPECT_TRUE(commerceButton->isDisabled());
+    press(resources.findChild(kPanel + "Button_Return"));
     Object* post = place("Building_Commerce", 3);
     openTab(resources, "Button_Resources");
     ASSERT_FALSE(commerceButton->isDisabled());
@@ -486,7 +498,6 @@ TEST_F(StatisticsTabs, TheResourcesTabShowsStorageTradeAndProduction) {
     EXPECT_EQ(gui->getOpenObjectIndex(), post->getIndex());
     EXPECT_TRUE(gui->getWindow("BotBar")->isVisible());
     EXPECT_TRUE(calendar.isPaused());
-    (void)speed;
 }
 
 // A sector whose name holds "_" and "/": its row keeps a name that stays one window, and its
