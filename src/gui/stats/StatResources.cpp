@@ -39,11 +39,9 @@ struct StorageCensus {
 StatResources::~StatResources() { destroyRows(); }
 
 std::vector<std::string> StatResources::ownChildren() const {
-    std::vector<std::string> paths = declaredPaths(Paths::all);
-    for (const char* child :
-         {RowPaths::Image, RowPaths::Name, RowPaths::Stocked, RowPaths::ThisYear, RowPaths::LastYear})
-        paths.push_back(std::string(Paths::RowPrototype) + "/" + child);
-    return paths;
+    return statText::withChildren(
+        declaredPaths(Paths::all), Paths::RowPrototype,
+        {RowPaths::Image, RowPaths::Name, RowPaths::Stocked, RowPaths::ThisYear, RowPaths::LastYear});
 }
 
 void StatResources::setTexts() {

@@ -20,5 +20,11 @@ std::string freeChildName(const CEGUI::Window* parent, const std::string& base) 
     return name;
 }
 
+std::vector<std::string> withChildren(std::vector<std::string> paths, const std::string& prototype,
+                                      std::initializer_list<const char*> children) {
+    for (const char* child : children) paths.push_back(prototype + "/" + child);
+    return paths;
+}
+
 std::string windowTag(const std::string& name) { return "[window = '" + name + "']"; }
 } // namespace statText

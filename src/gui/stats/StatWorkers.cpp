@@ -36,11 +36,9 @@ int priorityOf(const InhabitantManager::CategoryMap& categories, const std::stri
 StatWorkers::~StatWorkers() { destroyRows(); }
 
 std::vector<std::string> StatWorkers::ownChildren() const {
-    std::vector<std::string> paths = declaredPaths(Paths::all);
-    for (const char* child :
-         {RowPaths::Number, RowPaths::Category, RowPaths::Actual, RowPaths::Required, RowPaths::Minus, RowPaths::Plus})
-        paths.push_back(std::string(Paths::Prototype) + "/" + child);
-    return paths;
+    return statText::withChildren(
+        declaredPaths(Paths::all), Paths::Prototype,
+        {RowPaths::Number, RowPaths::Category, RowPaths::Actual, RowPaths::Required, RowPaths::Minus, RowPaths::Plus});
 }
 
 void StatWorkers::setTexts() {
