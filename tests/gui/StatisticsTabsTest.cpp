@@ -63,7 +63,7 @@ protected:
         harness->moveTo(400, 400);
         startMission(1);
     }
-    // The mission with a town hall: the adviser is in.
+    // The mission, with a town hall for the adviser.
     void startMission(int mission) {
         harness->game().launchMission(mission, true);
         ASSERT_NE(scene(), nullptr);
