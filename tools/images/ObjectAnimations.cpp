@@ -182,6 +182,15 @@ std::string subTexture(const std::string& name, const AtlasWriter::Placement& p,
            "\" width=\"" + std::to_string(p.width) + "\" height=\"" + std::to_string(p.height) + "\"" + trim + "/>\n";
 }
 
+// The same place over the object in every view: the object's picture is the same from every side.
+std::string relativePositions(int x, int y) {
+    std::string positions;
+    for (const char* d : {"North", "East", "South", "West"})
+        positions += std::string(" relativePosition") + d + "X=\"" + std::to_string(x) + "\" relativePosition" + d +
+                     "Y=\"" + std::to_string(y) + "\"";
+    return positions;
+}
+
 void writeOrThrow(const std::string& path, const std::string& text) {
     if (!writeText(path, text)) throw std::runtime_error("cannot write " + path);
 }
@@ -280,8 +289,8 @@ void writeObjectAnimationFiles(const AtlasWriter& atlas, const std::vector<std::
         }
         if (p.name.rfind("Fx_Set_", 0) == 0) {
             const int frame = std::stoi(p.name.substr(7)) + 1;
-            for (const std::string& type : effectBuildingTypes())
-                partAtlases[p.page] += subTexture(type + "_FxSet/" + frameName(frame), p, "");
+            for (const EffectBuilding& type : effectBuildingTypes())
+                partAtlases[p.page] += subTexture(type.name + "_FxSet/" + frameName(frame), p, "");
         } else if (p.name.rfind("Fx_", 0) == 0) {
             const size_t last = p.name.rfind('_');
             const std::string image = p.name.substr(3, last - 3);
@@ -314,19 +323,20 @@ void writeObjectAnimationFiles(const AtlasWriter& atlas, const std::vector<std::
         parts += "        <filename value=\"" + file + "\"/>\n";
     }
     parts += "    </filenames>\n";
-    // The dust of a building being set down: played once when the building is placed.
-    for (const std::string& type : effectBuildingTypes())
-        parts += "    <partialanimation object=\"" + type +
-                 "\" name=\"FxSet\" depth=\"0.5\" stateInitial=\"Invisible\" stateAfter=\"Invisible\" "
+    // The dust of a building being set down: played once when the building is placed, its
+    // cloud (centred 64 pixels right of and 24 up from its frame's corner) on the middle of the
+    // footprint, which lies 32 (w + h) right of and 16 (w + h) up from the sprite's corner.
+    for (const EffectBuilding& type : effectBuildingTypes()) {
+        const int across = type.fw + type.fh;
+        parts += "    <partialanimation object=\"" + type.name + "\" name=\"FxSet\"" +
+                 relativePositions(32 * across - 64, 16 * across - 24) +
+                 " depth=\"0.5\" stateInitial=\"Invisible\" stateAfter=\"Invisible\" "
                  "disabled=\"Invisible\" AffectedByActive=\"true\"/>\n";
+    }
     // The effects the game starts on its events; a looping one (the ghost, the steam) runs
     // until the game hides it, the others play once and vanish.
     for (const EffectUse& use : uses) {
-        const std::string x = std::to_string(use.x), y = std::to_string(use.y);
-        std::string positions;
-        for (const char* d : {"North", "East", "South", "West"})
-            positions +=
-                std::string(" relativePosition") + d + "X=\"" + x + "\" relativePosition" + d + "Y=\"" + y + "\"";
+        const std::string positions = relativePositions(use.x, use.y);
         // A farmer works only while the farm does. The other effects belong to objects that
         // never work (houses, ruins, roads): their parts play in the disabled state, which is
         // therefore the effect's own running state.
