@@ -202,10 +202,40 @@ const char* const kResources[kResourceCount] = {
     "Copper", "Gold",  "Beer",   "Absinthe", "Bread",  "Fish",      "Silk",  "ElegantOutfits", "Coal",
     "Steam",  "Tools", "Flour",  "Lens",     "Orchid", "Clockwork", "Gasbag"};
 
+// A storage's piles and a carrier's load are drawn in the colour of their resource, each set
+// apart from every other by at least a fifth of the range in one channel, so the player tells
+// the goods apart at a glance: the crops in their own colours, the metals as their metal, the
+// finished goods in colours of their own.
 Colour resourceColour(int index) {
-    const float h = float(index) * 0.618f;
-    return Colour(0.45f + 0.4f * std::fabs(std::sin(h * 3.1f)), 0.4f + 0.4f * std::fabs(std::sin(h * 5.3f)),
-                  0.3f + 0.4f * std::fabs(std::sin(h * 7.7f)));
+    static const Colour colours[kResourceCount] = {
+        Colour(0.75f, 0.60f, 0.35f), // Potato
+        Colour(0.95f, 0.85f, 0.30f), // Wheat
+        Colour(0.80f, 0.75f, 0.55f), // Barley
+        Colour(1.00f, 0.50f, 0.05f), // Pumpkin
+        Colour(0.15f, 0.85f, 0.80f), // Jewels
+        Colour(0.45f, 0.25f, 0.05f), // Wood
+        Colour(0.55f, 0.55f, 0.60f), // Stone
+        Colour(0.30f, 0.35f, 0.50f), // Iron
+        Colour(0.75f, 0.80f, 1.00f), // Utensils
+        Colour(0.80f, 0.35f, 0.30f), // Copper
+        Colour(1.00f, 0.75f, 0.00f), // Gold
+        Colour(0.70f, 0.45f, 0.00f), // Beer
+        Colour(0.45f, 0.90f, 0.25f), // Absinthe
+        Colour(1.00f, 0.62f, 0.38f), // Bread
+        Colour(0.35f, 0.60f, 0.90f), // Fish
+        Colour(1.00f, 0.55f, 0.75f), // Silk
+        Colour(0.55f, 0.15f, 0.55f), // ElegantOutfits
+        Colour(0.10f, 0.10f, 0.10f), // Coal
+        Colour(1.00f, 1.00f, 1.00f), // Steam
+        Colour(0.35f, 0.10f, 0.35f), // Tools
+        Colour(1.00f, 1.00f, 0.78f), // Flour
+        Colour(0.55f, 0.95f, 1.00f), // Lens
+        Colour(0.80f, 0.35f, 1.00f), // Orchid
+        Colour(0.55f, 0.65f, 0.10f), // Clockwork
+        Colour(0.90f, 0.10f, 0.10f), // Gasbag
+    };
+    if (index < 0 || index >= kResourceCount) throw std::out_of_range("no resource " + std::to_string(index));
+    return colours[index];
 }
 
 void paintEffects(AtlasWriter& atlas) {
