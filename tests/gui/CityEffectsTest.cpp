@@ -170,6 +170,20 @@ TEST_F(CityEffects, AnEffectSitsOnItsHouseInEveryView) {
     }
 }
 
+// A building set down raises a cloud of dust over its middle, which settles: a new granary,
+// which has no staff yet and so does not work, is left without it.
+TEST_F(CityEffects, ABuildingSetDownRaisesDustThatSettles) {
+    Object* granary = placeBuilding({"CategoryStockage"}, "Building_Granary", at(5, 5));
+    ASSERT_NE(granary, nullptr);
+    ASSERT_NE(part(granary, "FxSet"), nullptr);
+    waitSeconds(2.f);
+    EXPECT_EQ(part(granary, "FxSet")->m_iCurrentState, AnimationState::Invisible);
+    // Where the cloud last stood: over the middle of the granary's picture.
+    const Sprite& dust = part(granary, "FxSet")->m_sprite;
+    const Sprite& picture = *granary->getMainSprite();
+    EXPECT_NEAR(dust.m_vPosition.x + dust.m_vSize.x / 2.f, picture.m_vPosition.x + picture.m_vSize.x / 2.f, 2.f);
+}
+
 // A haunted house shows its ghost until an exorcist's visit ends the haunting.
 TEST_F(CityEffects, AHauntedHouseShowsItsGhost) {
     class House* house = placeHouse(at(4, 4));

@@ -353,7 +353,8 @@ void writeObjectAnimationFiles(const AtlasWriter& atlas, const std::vector<std::
         parts += "        <filename value=\"" + file + "\"/>\n";
     }
     parts += "    </filenames>\n";
-    // The dust of a building being set down: played once when the building is placed, its
+    // The dust of a building being set down: played once when the building is placed, whether
+    // or not the building works yet (a part of a building at rest plays its disabled state), its
     // cloud (centred 64 pixels right of and 24 up from its frame's corner) on the middle of the
     // footprint, which lies 32 (w + h) right of and 16 (w + h) up from the sprite's corner.
     for (const EffectBuilding& type : effectBuildingTypes()) {
@@ -361,7 +362,7 @@ void writeObjectAnimationFiles(const AtlasWriter& atlas, const std::vector<std::
         parts += "    <partialanimation object=\"" + type.name + "\" name=\"FxSet\"" +
                  relativePositions(32 * across - 64, 16 * across - 24) +
                  " depth=\"0.5\" stateInitial=\"Invisible\" stateAfter=\"Invisible\" "
-                 "disabled=\"Invisible\" AffectedByActive=\"true\"/>\n";
+                 "disabled=\"RunningOnce\" AffectedByActive=\"true\"/>\n";
     }
     // The effects the game starts on its events; a looping one (the ghost, the steam) runs
     // until the game hides it, the others play once and vanish.
