@@ -304,6 +304,10 @@ void Object::updateImage() {
 int2 Object::getRectangularAnchor() const {
     if (m_sTypeName == "Building_Townhall" && m_iDirection >= 0 && m_iDirection < 4)
         return m_iTile - m_vFragmentOffsets[size_t(m_iDirection)][size_t(g_viewRotation)];
+    // Only a type with a blocker rule has its tile moved by the fragment while it follows the
+    // cursor (followTile); any other stands on its own tile whichever way it was built.
+    const GlobalBuilding* building = dynamic_cast<const GlobalBuilding*>(m_pDescriptor);
+    if (!building || building->blockerKind == 0) return m_iTile;
     if (m_iDirection == 2) return m_iTile - int2(m_iFragmentSize.x, 0);
     if (m_iDirection == 3) return m_iTile - int2(0, m_iFragmentSize.y);
     return m_iTile;
@@ -445,8 +449,10 @@ void Object::appendPartialAnimationSprites(std::vector<Sprite*>& list) {
     if (m_pPartialAnimation) m_pPartialAnimation->appendSprites(this, list);
 }
 
-void Object::appendRectangularSprites(bool useOverlay, Sprite* overlay, std::vector<Sprite*>& list) {
+bool Object::appendRectangularSprites(bool useOverlay, Sprite* overlay, std::vector<Sprite*>& list) {
+    const size_t before = list.size();
     if (m_pRectangular) m_pRectangular->appendSprites(this, useOverlay, overlay, list);
+    return list.size() > before;
 }
 
 // Tile lists and zones.

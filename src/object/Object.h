@@ -165,7 +165,8 @@ public:
     // The three above, appended to a draw list without a list of their own.
     void appendSubSprites(std::vector<Sprite*>& list);
     void appendPartialAnimationSprites(std::vector<Sprite*>& list);
-    void appendRectangularSprites(bool useOverlay, Sprite* overlay, std::vector<Sprite*>& list);
+    // True when it listed a piece: the pieces then are the object's picture.
+    bool appendRectangularSprites(bool useOverlay, Sprite* overlay, std::vector<Sprite*>& list);
     // The anchor of a rectangular object's image.
     int2 getRectangularAnchor() const;
 

@@ -27,19 +27,24 @@ void RectangularComponent::setPieces(const Pieces& pieces) {
     m_mPieces = pieces;
 }
 
-int2 RectangularComponent::pieceAnchor(const Object* object, const RectangularPart* piece) {
+RectangularComponent::Placement RectangularComponent::placePiece(const Object* object, const RectangularPart* piece) {
     const int d = object->getDirection();
     const int2 tile = object->getPosition(), fragment = object->getFragmentSize(), s = piece->m_iSize;
     if (object->getTypeName() != "Building_Townhall") {
-        switch (d) {
-        case 0: return tile - int2(s.x, 0);
-        case 1: return tile - int2(0, s.y);
-        case 2: return tile - int2(fragment.x - s.x, 0);
-        case 3: return tile - int2(0, fragment.y - s.y);
-        default: return int2(0, 0);
+        if (d < 0 || d > 3) return {int2(0, 0), s};
+        // The piece's rectangle is given in the building's unturned layout, from the footprint's
+        // lowest corner. It turns with the building a quarter at a time, the way the view turns
+        // the map, so each piece keeps its place on the building whichever way it was built.
+        int2 footprint = object->getSize(), p = piece->m_iRelativePosition, q = s;
+        if (d % 2 == 1) std::swap(footprint.x, footprint.y);
+        for (int k = 0; k < d; ++k) {
+            p = int2(footprint.y - p.y - q.y, p.x);
+            std::swap(q.x, q.y);
+            std::swap(footprint.x, footprint.y);
         }
+        return {tile - object->getSize() + p + q, q};
     }
-    if (d < 0 || d > 3) return int2(0, 0);
+    if (d < 0 || d > 3) return {int2(0, 0), s};
     const int r = g_viewRotation;
     const int2 o = object->getFragmentOffsets()[size_t(d)][size_t(r)];
     const int2 b((o.x == 0 && (d == 0 || d == 2)) ? fragment.x : 0, (o.y == 0 && (d == 1 || d == 3)) ? fragment.y : 0);
@@ -47,7 +52,7 @@ int2 RectangularComponent::pieceAnchor(const Object* object, const RectangularPa
     if (((d == 0 || d == 2) && (r == 1 || r == 2)) || ((d == 1 || d == 3) && (r == 2 || r == 3)))
         t.y = s.x - fragment.x - t.y;
     if (d == 1 || d == 3) std::swap(t.x, t.y);
-    return tile - b + t;
+    return {tile - b + t, s};
 }
 
 void RectangularComponent::updateDepths(Object* object) {
@@ -56,10 +61,10 @@ void RectangularComponent::updateDepths(Object* object) {
     for (auto& entry : m_mPieces)
         for (RectangularPart* piece : entry.second) {
             if (!piece) continue;
-            const int2 a = pieceAnchor(object, piece);
+            const auto [a, size] = placePiece(object, piece);
             const float depth = ghost ? 100000000.f
-                                      : float(v.x) * (float(a.x) - float(piece->m_iSize.x) * 0.5f) +
-                                            float(v.y) * (float(a.y) - float(piece->m_iSize.y) * 0.5f);
+                                      : float(v.x) * (float(a.x) - float(size.x) * 0.5f) +
+                                            float(v.y) * (float(a.y) - float(size.y) * 0.5f);
             piece->m_fPieceDepth = depth;
             piece->m_fDepth = depth;
         }
@@ -78,8 +83,10 @@ void RectangularComponent::appendSprites(Object* object, bool useOverlay, Sprite
     const int level = useOverlay ? -1 : object->getLevel();
     for (auto& entry : m_mPieces) {
         RectangularPart* p = entry.second[size_t(rd)];
-        if (!p || p->m_iLevel != level) continue;
-        p->m_vPosition = tileToScreen(pieceAnchor(object, p)) - footprintScreenOffset(p->m_iSize) + p->m_vOffset;
+        // A piece without an image for this view (hidden behind the rest of the building) draws nothing.
+        if (!p || p->m_iLevel != level || p->m_vSize.x == 0.f) continue;
+        const auto [anchor, size] = placePiece(object, p);
+        p->m_vPosition = tileToScreen(anchor) - footprintScreenOffset(size) + p->m_vOffset;
         if (useOverlay && overlay) {
             p->m_fShaderValue = overlay->m_fShaderValue;
             p->m_fState = overlay->m_fState;

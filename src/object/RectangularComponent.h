@@ -33,8 +33,12 @@ public:
     // As getSprites, appended to the list.
     void appendSprites(Object* object, bool useOverlay, Sprite* overlay, std::vector<Sprite*>& list);
     // Where a piece of the given direction's list stands, for the object's direction and
-    // the current view rotation.
-    static int2 pieceAnchor(const Object* object, const RectangularPart* piece);
+    // the current view rotation: the tile of its footprint's highest corner and its size.
+    struct Placement {
+        int2 anchor;
+        int2 size;
+    };
+    static Placement placePiece(const Object* object, const RectangularPart* piece);
 
 private:
     Pieces m_mPieces;

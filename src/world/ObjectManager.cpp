@@ -550,12 +550,17 @@ void ObjectManager::collectSprites(Object* object, std::vector<Sprite*>& list) {
     const std::string& type = object->getTypeName();
     const bool placed = object->getPlacementState() == PlacementState::Placed;
     const float offset = flatDepthOffset(type);
-    const auto full = [&] {
-        object->updateDepth();
-        object->appendRectangularSprites(false, nullptr, list);
+    // A large building cut into pieces is drawn by its pieces alone: its main image is the
+    // whole picture, which would hide the walkers between them.
+    const auto pieces = [&] {
+        const bool cut = object->appendRectangularSprites(false, nullptr, list);
         object->appendSubSprites(list);
         object->appendPartialAnimationSprites(list);
-        list.push_back(object->getMainSprite());
+        if (!cut) list.push_back(object->getMainSprite());
+    };
+    const auto full = [&] {
+        object->updateDepth();
+        pieces();
     };
     if (!m_vFilterTypes.empty() && placed && object->getDescriptor() && object->getDescriptor()->affectedByFilter &&
         std::find(m_vFilterTypes.begin(), m_vFilterTypes.end(), type) == m_vFilterTypes.end()) {
@@ -565,10 +570,7 @@ void ObjectManager::collectSprites(Object* object, std::vector<Sprite*>& list) {
     if (m_iResourceFilter < 0) {
         if (!placed) {
             object->updateGhostSprites();
-            object->appendRectangularSprites(false, nullptr, list);
-            object->appendSubSprites(list);
-            object->appendPartialAnimationSprites(list);
-            list.push_back(object->getMainSprite());
+            pieces();
         } else if (offset >= 0.f) {
             drawFlat(object, offset, list);
         } else {

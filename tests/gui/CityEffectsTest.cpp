@@ -11,11 +11,13 @@
 #include "object/House.h"
 #include "scene/InhabitantManager.h"
 #include "scene/MoneyManager.h"
+#include "util/Coordinates.h"
 #include "visual/PartialAnimation.h"
 #include "visual/TotalAnimation.h"
 
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <set>
 #include <vector>
 
@@ -86,6 +88,22 @@ protected:
         return found == parts->getParts().end() ? nullptr : found->second;
     }
 
+    // The window pixel over the middle of the object's footprint, as the view is turned now.
+    float2 footprintMiddle(const Object& o) {
+        const int2 size = o.getSize(), tile = o.getPosition();
+        float2 sum(0.f, 0.f);
+        for (int y = tile.y - size.y + 1; y <= tile.y; ++y)
+            for (int x = tile.x - size.x + 1; x <= tile.x; ++x) sum = sum + tileToScreen(int2(x, y));
+        const float n = float(size.x * size.y);
+        const float2 world(sum.x / n + 64.f, sum.y / n + 32.f);
+        const Camera& camera = *scene()->getCamera();
+        const int2 screen = harness->game().getSettings()->getResolution();
+        const float w = float(screen.x), h = float(screen.y);
+        const float nx = (world.x * (w + h) / w + camera.m_fCameraPosition.x) / camera.m_fCameraZoom;
+        const float ny = (world.y * (w + h) / h + camera.m_fCameraPosition.y) / camera.m_fCameraZoom;
+        return float2((nx + 1.f) * w / 2.f, (1.f - ny) * h / 2.f);
+    }
+
     int2 a{-1, -1};
 };
 } // namespace
@@ -113,6 +131,57 @@ TEST_F(CityEffects, AHouseRisingOrFallingALevelShowsItsEffectOverTheHouse) {
         const auto after = snapshot(area);
         EXPECT_GT(differing(during, after), 400);
     }
+}
+
+// An effect plays on its object however the view is turned (with the top bar's button): in
+// each of the four views the sparks of a house rising a level stand over the house, centred
+// on it.
+TEST_F(CityEffects, AnEffectSitsOnItsHouseInEveryView) {
+    class House* house = placeHouse(at(4, 4));
+    ASSERT_NE(house, nullptr);
+    for (int view = 0; view < 4; ++view) {
+        SCOPED_TRACE("view " + std::to_string(view));
+        if (view > 0) clickAndDraw("TopBar", "Button_Rotate_Left");
+        ASSERT_EQ(g_viewRotation, view);
+        bringIntoView(house->getPosition());
+        const float2 middle = footprintMiddle(*house);
+        const int2 screen = harness->game().getSettings()->getResolution();
+        const Area area{std::max(0, int(middle.x) - 200), std::max(0, int(middle.y) - 260),
+                        std::min(screen.x, int(middle.x) + 200), std::min(screen.y, int(middle.y) + 80)};
+        house->levelUp();
+        harness->frames(4);
+        const auto during = snapshot(area);
+        waitSeconds(1.5f);
+        const auto after = snapshot(area);
+        // Where the picture changed: the effect alone, the house being at its new level in both.
+        long count = 0;
+        double sumX = 0., sumY = 0.;
+        const int width = area.x1 - area.x0;
+        for (size_t i = 0; i < during.size(); ++i)
+            if (differing({during[i]}, {after[i]}) > 0) {
+                ++count;
+                sumX += double(area.x0 + int(i) % width);
+                sumY += double(area.y0 + int(i) / width);
+            }
+        ASSERT_GT(count, 400);
+        EXPECT_NEAR(sumX / double(count), middle.x, 24.);
+        EXPECT_LT(sumY / double(count), middle.y);
+        EXPECT_GT(sumY / double(count), middle.y - 160.);
+    }
+}
+
+// A building set down raises a cloud of dust over its middle, which settles: a new granary,
+// which has no staff yet and so does not work, is left without it.
+TEST_F(CityEffects, ABuildingSetDownRaisesDustThatSettles) {
+    Object* granary = placeBuilding({"CategoryStockage"}, "Building_Granary", at(5, 5));
+    ASSERT_NE(granary, nullptr);
+    ASSERT_NE(part(granary, "FxSet"), nullptr);
+    waitSeconds(2.f);
+    EXPECT_EQ(part(granary, "FxSet")->m_iCurrentState, AnimationState::Invisible);
+    // Where the cloud last stood: over the middle of the granary's picture.
+    const Sprite& dust = part(granary, "FxSet")->m_sprite;
+    const Sprite& picture = *granary->getMainSprite();
+    EXPECT_NEAR(dust.m_vPosition.x + dust.m_vSize.x / 2.f, picture.m_vPosition.x + picture.m_vSize.x / 2.f, 2.f);
 }
 
 // A haunted house shows its ghost until an exorcist's visit ends the haunting.

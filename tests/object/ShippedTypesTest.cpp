@@ -9,13 +9,16 @@
 #include "object/GlobalRoad.h"
 #include "object/Object.h"
 #include "object/SubSpriteComponent.h"
+#include "util/Coordinates.h"
 #include "visual/PartialAnimation.h"
 #include "visual/SubSprite.h"
 #include "visual/TotalAnimation.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -229,4 +232,57 @@ TEST_F(ShippedTypes, ClonesOfEveryTypeShareTheirDescriptor) {
         EXPECT_EQ(b->getDescriptor(), prototype->getDescriptor());
         EXPECT_EQ(a->getTypeName(), type);
     }
+}
+
+// The largest buildings are drawn in pieces, so that walkers sort between them. Whichever way
+// a building was built and however the view is turned, the pieces it lists lay the columns of
+// its whole picture side by side, each showing its own stretch of the picture where that
+// stretch belongs, and the pieces nearer the front corner sort later.
+TEST_F(ShippedTypes, LargeBuildingsAreDrawnInPiecesThatMakeUpTheirWholePicture) {
+    const int2 savedMap = g_mapSize;
+    const int savedRotation = g_viewRotation;
+    g_mapSize = int2(40, 40);
+    for (const char* type : {"Building_AutomatonFactory", "Building_Capacitor", "Building_WorldExpo",
+                             "Building_Observatory", "Building_ZeppelinHangar", "Building_RoyalGreenHouse"}) {
+        std::unique_ptr<Object> building(s_objects->prototype(type)->clone());
+        ASSERT_TRUE(building && building->getRectangularComponent()) << type;
+        const int n = building->getSize().x;
+        building->setPosition(int2(20, 20), false);
+        for (const auto& [level, variants] : building->getVariantCounts()) {
+            if (level < 0) continue;
+            for (int d = 0; d < 4; ++d)
+                for (int r = 0; r < 4; ++r) {
+                    SCOPED_TRACE(std::string(type) + " level " + std::to_string(level) + " direction " +
+                                 std::to_string(d) + " view " + std::to_string(r));
+                    g_viewRotation = r;
+                    building->setDirection(d);
+                    building->setLevelAndVariant(int2(level, 0));
+                    building->updateImage();
+                    building->updateScreenPosition(0.f);
+                    building->updateDepth();
+                    std::vector<Sprite*> pieces;
+                    ASSERT_TRUE(building->appendRectangularSprites(false, nullptr, pieces));
+                    ASSERT_EQ(pieces.size(), size_t(2 * n - 1));
+                    std::sort(pieces.begin(), pieces.end(),
+                              [](const Sprite* a, const Sprite* b) { return a->m_vPosition.x < b->m_vPosition.x; });
+                    const Sprite& whole = *building->getMainSprite();
+                    float x = whole.m_vPosition.x;
+                    for (size_t i = 0; i < pieces.size(); ++i) {
+                        const Sprite& p = *pieces[i];
+                        EXPECT_FLOAT_EQ(p.m_vPosition.x, x);
+                        EXPECT_FLOAT_EQ(p.m_vPosition.y, whole.m_vPosition.y);
+                        EXPECT_FLOAT_EQ(p.m_vCell.x - whole.m_vCell.x, p.m_vPosition.x - whole.m_vPosition.x);
+                        EXPECT_FLOAT_EQ(p.m_vCell.y, whole.m_vCell.y);
+                        EXPECT_FLOAT_EQ(p.m_vSize.y, whole.m_vSize.y);
+                        x += p.m_vSize.x;
+                        // Depth rises from either side towards the front corner, the middle piece.
+                        if (i > 0 && i < size_t(n)) EXPECT_GT(p.m_fDepth, pieces[i - 1]->m_fDepth);
+                        if (i >= size_t(n)) EXPECT_LT(p.m_fDepth, pieces[i - 1]->m_fDepth);
+                    }
+                    EXPECT_FLOAT_EQ(x, whole.m_vPosition.x + whole.m_vSize.x);
+                }
+        }
+    }
+    g_mapSize = savedMap;
+    g_viewRotation = savedRotation;
 }

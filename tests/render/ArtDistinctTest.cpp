@@ -1,6 +1,6 @@
-// The generated object art tells things apart: every building type's picture and every level
-// of a house differ from each other by a clear share of their pixels, as drawn at the default
-// zoom (one atlas pixel to one screen pixel).
+// The generated object art tells things apart: every building type's picture, every level of a
+// house and every resource's stock pile differ from each other by a clear share of their
+// pixels, as drawn at the default zoom (one atlas pixel to one screen pixel).
 #include <FreeImage.h>
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
@@ -26,10 +26,10 @@ struct Picture {
 
 using Page = std::unique_ptr<FIBITMAP, decltype(&FreeImage_Unload)>;
 
-// Every "Building_<type>_<level>_0_North" picture of the object atlas, by type and level.
-std::map<std::string, Picture> buildingPictures() {
+// The pictures of the object atlas whose names match, by the name's two bracketed parts
+// ("<first> <second>"); a first part given in skip is left out.
+std::map<std::string, Picture> atlasPictures(const std::regex& name, const std::string& skip = "") {
     std::map<std::string, Picture> pictures;
-    const std::regex name("Building_([A-Za-z0-9]+)_([0-9]+)_0_North");
     for (const auto& entry : std::filesystem::directory_iterator(kGen / "XML" / "atlas")) {
         const std::string file = entry.path().filename().string();
         if (file.rfind("objects_", 0) != 0) continue;
@@ -44,7 +44,7 @@ std::map<std::string, Picture> buildingPictures() {
              s = s->NextSiblingElement("sprite")) {
             std::smatch m;
             const std::string n = s->Attribute("n");
-            if (!std::regex_match(n, m, name) || m[1] == "Invisible1x1") continue;
+            if (!std::regex_match(n, m, name) || m[1] == skip) continue;
             Picture p;
             p.width = s->IntAttribute("w");
             p.height = s->IntAttribute("h");
@@ -58,7 +58,7 @@ std::map<std::string, Picture> buildingPictures() {
                                      std::uint32_t(px[FI_RGBA_BLUE]) << 8 | px[FI_RGBA_ALPHA]);
                 }
             }
-            pictures[m[1].str() + " level " + m[2].str()] = std::move(p);
+            pictures[m[1].str() + " " + m[2].str()] = std::move(p);
         }
     }
     return pictures;
@@ -92,9 +92,11 @@ double differingShare(const Picture& a, const Picture& b) {
 } // namespace
 
 TEST(ObjectArt, EveryBuildingTypeAndEveryHouseLevelLooksDifferent) {
-    const std::map<std::string, Picture> pictures = buildingPictures();
+    // Every "Building_<type>_<level>_0_North" picture, by type and level.
+    const std::map<std::string, Picture> pictures =
+        atlasPictures(std::regex("Building_([A-Za-z0-9]+)_([0-9]+)_0_North"), "Invisible1x1");
     ASSERT_GT(pictures.size(), 40u);
-    for (const char* house : {"HousePoor level 10", "HouseRich level 5"}) EXPECT_TRUE(pictures.count(house)) << house;
+    for (const char* house : {"HousePoor 10", "HouseRich 5"}) EXPECT_TRUE(pictures.count(house)) << house;
     for (auto a = pictures.begin(); a != pictures.end(); ++a)
         for (auto b = std::next(a); b != pictures.end(); ++b) {
             // The levels of a type other than a house (a wonder's stages) are its own business.
@@ -103,5 +105,21 @@ TEST(ObjectArt, EveryBuildingTypeAndEveryHouseLevelLooksDifferent) {
             const bool house = typeA.rfind("House", 0) == 0;
             if (typeA == typeB && !house) continue;
             EXPECT_GT(differingShare(a->second, b->second), 0.05) << a->first << " and " << b->first;
+        }
+}
+
+// A storage shows what it holds: in each storage and at each fill stage, the pile of every
+// resource differs from every other's over most of its pixels. The piles share their shape, so
+// this is their colour.
+TEST(ObjectArt, EveryResourcesStockPileLooksDifferent) {
+    for (const char* storage : {"Granary", "Warehouse"})
+        for (const char* stage : {"Half", "Full"}) {
+            SCOPED_TRACE(std::string(storage) + " " + stage);
+            const std::map<std::string, Picture> piles = atlasPictures(
+                std::regex(std::string("Subsprite_Ressource_([A-Za-z]+)_(") + storage + ")_" + stage + "_North"));
+            ASSERT_EQ(piles.size(), 25u);
+            for (auto a = piles.begin(); a != piles.end(); ++a)
+                for (auto b = std::next(a); b != piles.end(); ++b)
+                    EXPECT_GT(differingShare(a->second, b->second), 0.5) << a->first << " and " << b->first;
         }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <stdexcept>
 
 bool writeText(const std::string& path, const std::string& text) {
@@ -13,6 +14,10 @@ bool writeText(const std::string& path, const std::string& text) {
 
 void AtlasWriter::add(const std::string& name, const Canvas& image) {
     m_vEntries.push_back({name, std::make_shared<Canvas>(image)});
+}
+
+void AtlasWriter::addRegion(const std::string& name, const std::string& of, int x, int y, int width, int height) {
+    m_vRegions.push_back({name, of, x, y, width, height});
 }
 
 std::vector<std::string> AtlasWriter::write(const std::string& imageDir, const std::string& xmlDir) {
@@ -42,6 +47,15 @@ std::vector<std::string> AtlasWriter::write(const std::string& imageDir, const s
         x += w + pad;
         shelf = std::max(shelf, h + pad);
     }
+    std::map<std::string, const Entry*> byName;
+    for (const Entry& e : m_vEntries) byName[e.name] = &e;
+    for (const Region& r : m_vRegions) {
+        const auto source = byName.find(r.of);
+        if (source == byName.end()) throw std::runtime_error("a region of no image: " + r.name);
+        const Canvas& image = *source->second->image;
+        if (r.x < 0 || r.y < 0 || r.x + r.width > image.width() || r.y + r.height > image.height())
+            throw std::runtime_error("a region beyond its image: " + r.name);
+    }
     std::vector<std::string> names;
     const int pages = m_vEntries.empty() ? 0 : page + 1;
     for (int p = 0; p < pages; ++p) {
@@ -54,6 +68,14 @@ std::vector<std::string> AtlasWriter::write(const std::string& imageDir, const s
             char line[512];
             std::snprintf(line, sizeof line, "    <sprite n=\"%s\" x=\"%d\" y=\"%d\" w=\"%d\" h=\"%d\"/>\n",
                           e.name.c_str(), e.x, e.y, e.image->width(), e.image->height());
+            xml += line;
+        }
+        for (const Region& r : m_vRegions) {
+            const Entry* source = byName.at(r.of);
+            if (source->page != p) continue;
+            char line[512];
+            std::snprintf(line, sizeof line, "    <sprite n=\"%s\" x=\"%d\" y=\"%d\" w=\"%d\" h=\"%d\"/>\n",
+                          r.name.c_str(), source->x + r.x, source->y + r.y, r.width, r.height);
             xml += line;
         }
         xml += "</TextureAtlas>\n";

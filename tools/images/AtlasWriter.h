@@ -14,6 +14,9 @@ public:
     AtlasWriter(std::string prefix, int pageSize) : m_sPrefix(std::move(prefix)), m_iPageSize(pageSize) {}
 
     void add(const std::string& name, const Canvas& image);
+    // A second sprite over part of an image already added (x, y from its top-left corner):
+    // it costs no room in the pages.
+    void addRegion(const std::string& name, const std::string& of, int x, int y, int width, int height);
     // Packs and writes the pages; returns the page image names in order.
     std::vector<std::string> write(const std::string& imageDir, const std::string& xmlDir);
 
@@ -32,7 +35,12 @@ private:
     };
     std::string m_sPrefix;
     int m_iPageSize;
+    struct Region {
+        std::string name, of;
+        int x, y, width, height;
+    };
     std::vector<Entry> m_vEntries;
+    std::vector<Region> m_vRegions;
 };
 
 // Writes a text file; false on failure.

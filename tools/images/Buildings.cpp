@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -200,6 +201,9 @@ const BuildingType kBuildings[] = {
     {"Building_Iron2x2", 2, 2, Style::Rock, 1, Colour(0.55f, 0.5f, 0.45f), Colour(0.3f, 0.3f, 0.35f)},
 };
 constexpr int kVariants = 2;
+// Buildings of this footprint and above (the wonders, the automaton factory and the
+// capacitor) are drawn in pieces.
+constexpr int kCutSize = 4;
 
 // A wonder by its level: a stone platform with stacked materials, then the half-built body
 // of the wonder without its roof, then the finished wonder, each its own shape.
@@ -412,9 +416,58 @@ void paintNetworkPiece(Canvas& canvas, const std::string& code, bool pipe, int l
             canvas.set(px, top + py, c);
         }
 }
+
+// A picture of a large building, cut into one piece per tile of its footprint's edge, so that
+// walkers sort between the pieces. Seen from any side, the tiles along the two front edges
+// each own the picture's columns straight above their front edge: the left edge's tiles the
+// left half, 64 pixels each, the right edge's the right half, the front corner two columns.
+// A piece stands for one map tile; the tile is at the front in some views only and has a
+// picture (a region of the whole one) for those. The building looks the same from every side,
+// so view e shows the picture's columns with the footprint turned e quarters.
+void cutIntoPieces(AtlasWriter& atlas, const BuildingType& t, int level, const std::string& picture, int height,
+                   std::string& rectangulars) {
+    const int n = t.fw;
+    const std::string word = std::string(t.name).substr(std::string("Building_").size());
+    static const char* const kViews[4] = {"North", "East", "South", "West"};
+    static const char* const kOffsets[4] = {"north", "east", "south", "west"};
+    struct Piece {
+        std::string offsets[4];
+    };
+    std::map<std::pair<int, int>, Piece> pieces;
+    for (int view = 0; view < 4; ++view)
+        for (int c = 0; c < 2 * n - 1; ++c) {
+            // The front tile in the turned footprint (u, v), its columns and its screen offset.
+            const bool left = c < n - 1, corner = c == n - 1;
+            const int u = left || corner ? c : n - 1, v = left || corner ? n - 1 : 2 * n - 2 - c;
+            const int column = left || corner ? c : c + 1, width = corner ? 128 : 64;
+            const int drop = 32 * (n - 1 - (left ? u : v));
+            // Back to the unturned footprint: one inverse quarter turn per view step.
+            int x = u, y = v;
+            for (int k = 0; k < view; ++k) {
+                const int px = y, py = n - 1 - x;
+                x = px;
+                y = py;
+            }
+            const std::string part = "L" + std::to_string(level) + "X" + std::to_string(x) + "Y" + std::to_string(y);
+            atlas.addRegion("Rectangular_" + word + "_" + kViews[view] + "_" + part, picture, 64 * column, 0, width,
+                            height);
+            pieces[{x, y}].offsets[view] = std::string(kOffsets[view]) + "X=\"" + (left || corner ? "0" : "64") +
+                                           "\" " + kOffsets[view] + "Y=\"" + std::to_string(-drop) + "\"";
+        }
+    for (const auto& [tile, piece] : pieces) {
+        rectangulars += "    <rectangular objectName=\"" + std::string(t.name) + "\" part=\"L" + std::to_string(level) +
+                        "X" + std::to_string(tile.first) + "Y" + std::to_string(tile.second) +
+                        "\" sizeLogicX=\"1\" sizeLogicY=\"1\" relativePosLogicX=\"" + std::to_string(tile.first) +
+                        "\" relativePosLogicY=\"" + std::to_string(tile.second) + "\" level=\"" +
+                        std::to_string(level) + "\">\n        <offsets";
+        for (const std::string& offset : piece.offsets)
+            if (!offset.empty()) rectangulars += " " + offset;
+        rectangulars += "/>\n    </rectangular>\n";
+    }
+}
 } // namespace
 
-void paintBuildings(AtlasWriter& atlas) {
+void paintBuildings(AtlasWriter& atlas, std::string& rectangulars) {
     for (const BuildingType& t : kBuildings) {
         const int height = t.style == Style::Townhall || t.style == Style::Wonder ? 200
                            : t.style == Style::Invisible                          ? 8
@@ -423,8 +476,13 @@ void paintBuildings(AtlasWriter& atlas) {
             for (int variant = 0; variant < kVariants; ++variant) {
                 IsoPainter p(t.fw, t.fh, height);
                 paintBuilding(p, t, level, variant);
-                atlas.add(std::string(t.name) + "_" + std::to_string(level) + "_" + std::to_string(variant) + "_North",
-                          p.canvas().croppedTop());
+                const std::string name =
+                    std::string(t.name) + "_" + std::to_string(level) + "_" + std::to_string(variant) + "_North";
+                const Canvas picture = p.canvas().croppedTop();
+                atlas.add(name, picture);
+                // The pieces show no variant.
+                if (t.fw >= kCutSize && variant == 0)
+                    cutIntoPieces(atlas, t, level, name, picture.height(), rectangulars);
             }
         atlas.add(std::string(t.name) + "_-1_0_North", footprint(t.fw, t.fh).croppedTop());
         // A wonder's scaffolding, the sub-sprites its steps switch on: drawn on the building's
@@ -460,11 +518,11 @@ void paintBuildings(AtlasWriter& atlas) {
     }
 }
 
-std::vector<std::string> effectBuildingTypes() {
-    std::vector<std::string> names;
+std::vector<EffectBuilding> effectBuildingTypes() {
+    std::vector<EffectBuilding> types;
     for (const BuildingType& t : kBuildings)
         if (t.style != Style::Flat && t.style != Style::Rubble && t.style != Style::Tree && t.style != Style::Bush &&
             t.style != Style::Plant && t.style != Style::Rock && t.style != Style::Invisible)
-            names.push_back(t.name);
-    return names;
+            types.push_back({t.name, t.fw, t.fh});
+    return types;
 }

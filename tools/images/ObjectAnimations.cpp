@@ -182,6 +182,15 @@ std::string subTexture(const std::string& name, const AtlasWriter::Placement& p,
            "\" width=\"" + std::to_string(p.width) + "\" height=\"" + std::to_string(p.height) + "\"" + trim + "/>\n";
 }
 
+// The same place over the object in every view: the object's picture is the same from every side.
+std::string relativePositions(int x, int y) {
+    std::string positions;
+    for (const char* d : {"North", "East", "South", "West"})
+        positions += std::string(" relativePosition") + d + "X=\"" + std::to_string(x) + "\" relativePosition" + d +
+                     "Y=\"" + std::to_string(y) + "\"";
+    return positions;
+}
+
 void writeOrThrow(const std::string& path, const std::string& text) {
     if (!writeText(path, text)) throw std::runtime_error("cannot write " + path);
 }
@@ -193,10 +202,40 @@ const char* const kResources[kResourceCount] = {
     "Copper", "Gold",  "Beer",   "Absinthe", "Bread",  "Fish",      "Silk",  "ElegantOutfits", "Coal",
     "Steam",  "Tools", "Flour",  "Lens",     "Orchid", "Clockwork", "Gasbag"};
 
+// A storage's piles and a carrier's load are drawn in the colour of their resource, each set
+// apart from every other by at least a fifth of the range in one channel, so the player tells
+// the goods apart at a glance: the crops in their own colours, the metals as their metal, the
+// finished goods in colours of their own.
 Colour resourceColour(int index) {
-    const float h = float(index) * 0.618f;
-    return Colour(0.45f + 0.4f * std::fabs(std::sin(h * 3.1f)), 0.4f + 0.4f * std::fabs(std::sin(h * 5.3f)),
-                  0.3f + 0.4f * std::fabs(std::sin(h * 7.7f)));
+    static const Colour colours[kResourceCount] = {
+        Colour(0.75f, 0.60f, 0.35f), // Potato
+        Colour(0.95f, 0.85f, 0.30f), // Wheat
+        Colour(0.80f, 0.75f, 0.55f), // Barley
+        Colour(1.00f, 0.50f, 0.05f), // Pumpkin
+        Colour(0.15f, 0.85f, 0.80f), // Jewels
+        Colour(0.45f, 0.25f, 0.05f), // Wood
+        Colour(0.55f, 0.55f, 0.60f), // Stone
+        Colour(0.30f, 0.35f, 0.50f), // Iron
+        Colour(0.75f, 0.80f, 1.00f), // Utensils
+        Colour(0.80f, 0.35f, 0.30f), // Copper
+        Colour(1.00f, 0.75f, 0.00f), // Gold
+        Colour(0.70f, 0.45f, 0.00f), // Beer
+        Colour(0.45f, 0.90f, 0.25f), // Absinthe
+        Colour(1.00f, 0.62f, 0.38f), // Bread
+        Colour(0.35f, 0.60f, 0.90f), // Fish
+        Colour(1.00f, 0.55f, 0.75f), // Silk
+        Colour(0.55f, 0.15f, 0.55f), // ElegantOutfits
+        Colour(0.10f, 0.10f, 0.10f), // Coal
+        Colour(1.00f, 1.00f, 1.00f), // Steam
+        Colour(0.35f, 0.10f, 0.35f), // Tools
+        Colour(1.00f, 1.00f, 0.78f), // Flour
+        Colour(0.55f, 0.95f, 1.00f), // Lens
+        Colour(0.80f, 0.35f, 1.00f), // Orchid
+        Colour(0.55f, 0.65f, 0.10f), // Clockwork
+        Colour(0.90f, 0.10f, 0.10f), // Gasbag
+    };
+    if (index < 0 || index >= kResourceCount) throw std::out_of_range("no resource " + std::to_string(index));
+    return colours[index];
 }
 
 void paintEffects(AtlasWriter& atlas) {
@@ -280,8 +319,8 @@ void writeObjectAnimationFiles(const AtlasWriter& atlas, const std::vector<std::
         }
         if (p.name.rfind("Fx_Set_", 0) == 0) {
             const int frame = std::stoi(p.name.substr(7)) + 1;
-            for (const std::string& type : effectBuildingTypes())
-                partAtlases[p.page] += subTexture(type + "_FxSet/" + frameName(frame), p, "");
+            for (const EffectBuilding& type : effectBuildingTypes())
+                partAtlases[p.page] += subTexture(type.name + "_FxSet/" + frameName(frame), p, "");
         } else if (p.name.rfind("Fx_", 0) == 0) {
             const size_t last = p.name.rfind('_');
             const std::string image = p.name.substr(3, last - 3);
@@ -314,19 +353,21 @@ void writeObjectAnimationFiles(const AtlasWriter& atlas, const std::vector<std::
         parts += "        <filename value=\"" + file + "\"/>\n";
     }
     parts += "    </filenames>\n";
-    // The dust of a building being set down: played once when the building is placed.
-    for (const std::string& type : effectBuildingTypes())
-        parts += "    <partialanimation object=\"" + type +
-                 "\" name=\"FxSet\" depth=\"0.5\" stateInitial=\"Invisible\" stateAfter=\"Invisible\" "
-                 "disabled=\"Invisible\" AffectedByActive=\"true\"/>\n";
+    // The dust of a building being set down: played once when the building is placed, whether
+    // or not the building works yet (a part of a building at rest plays its disabled state), its
+    // cloud (centred 64 pixels right of and 24 up from its frame's corner) on the middle of the
+    // footprint, which lies 32 (w + h) right of and 16 (w + h) up from the sprite's corner.
+    for (const EffectBuilding& type : effectBuildingTypes()) {
+        const int across = type.fw + type.fh;
+        parts += "    <partialanimation object=\"" + type.name + "\" name=\"FxSet\"" +
+                 relativePositions(32 * across - 64, 16 * across - 24) +
+                 " depth=\"0.5\" stateInitial=\"Invisible\" stateAfter=\"Invisible\" "
+                 "disabled=\"RunningOnce\" AffectedByActive=\"true\"/>\n";
+    }
     // The effects the game starts on its events; a looping one (the ghost, the steam) runs
     // until the game hides it, the others play once and vanish.
     for (const EffectUse& use : uses) {
-        const std::string x = std::to_string(use.x), y = std::to_string(use.y);
-        std::string positions;
-        for (const char* d : {"North", "East", "South", "West"})
-            positions +=
-                std::string(" relativePosition") + d + "X=\"" + x + "\" relativePosition" + d + "Y=\"" + y + "\"";
+        const std::string positions = relativePositions(use.x, use.y);
         // A farmer works only while the farm does. The other effects belong to objects that
         // never work (houses, ruins, roads): their parts play in the disabled state, which is
         // therefore the effect's own running state.

@@ -11,7 +11,8 @@ void paintTerrain(const std::string& imageDir);
 void paintTransitions(const std::string& imageDir, const std::string& xmlDir);
 void paintFixedImages(const std::string& imageDir);
 // The object sprites go into the shared object atlas.
-void paintBuildings(AtlasWriter& atlas);
+// Also gives the rectangular pieces of the largest buildings ("rectangular" elements).
+void paintBuildings(AtlasWriter& atlas, std::string& rectangulars);
 void paintWalkers(AtlasWriter& atlas);
 void paintEffects(AtlasWriter& atlas);
 void paintObjectSubSprites(AtlasWriter& atlas);
@@ -22,7 +23,11 @@ void writeObjectAnimationFiles(const AtlasWriter& atlas, const std::vector<std::
                                const std::string& xmlDir);
 // The walker types drawn, and the building types that play the placement effect.
 std::vector<std::string> walkerTypeNames();
-std::vector<std::string> effectBuildingTypes();
+struct EffectBuilding {
+    std::string name;
+    int fw, fh; // footprint in tiles
+};
+std::vector<EffectBuilding> effectBuildingTypes();
 std::vector<std::string> farmTypeNames();
 
 // The script's resource names in their order, and the colour each is drawn in.

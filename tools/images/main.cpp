@@ -39,7 +39,8 @@ int main(int argc, char** argv) {
         paintFixedImages(imageDir);
 
         AtlasWriter objects("objects", kObjectAtlasSize);
-        paintBuildings(objects);
+        std::string rectangulars;
+        paintBuildings(objects, rectangulars);
         paintWalkers(objects);
         paintEffects(objects);
         paintObjectSubSprites(objects);
@@ -58,7 +59,9 @@ int main(int argc, char** argv) {
         }
         list += "</textures>\n";
         data += "</texturesData>\n";
-        if (!writeText(imageDir + "/objecttextures.xml", list) || !writeText(xmlDir + "/texturesData.xml", data)) {
+        if (!writeText(imageDir + "/objecttextures.xml", list) || !writeText(xmlDir + "/texturesData.xml", data) ||
+            !writeText(xmlDir + "/rectangulars.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<rectangulars>\n" +
+                                                         rectangulars + "</rectangulars>\n")) {
             std::cerr << "image_generator: cannot write the texture lists" << std::endl;
             return 1;
         }
