@@ -214,18 +214,9 @@ void TopbarManager::continueAfterVictory() {
 void TopbarManager::restartMission() { m_pGUI->requestRestart(m_pGUI->getMissionIndex()); }
 
 void TopbarManager::payTribute() {
-    // Paid once: the script records the payment and takes nothing; the goods leave here.
-    // A press with no tribute shown, or one the city cannot pay, pays nothing.
-    if (m_vTributeQuantities.empty() || !g_objectManager || !isTributeAffordable()) return;
-    if (LuaManager* lua = m_pGUI->getLuaManager()) lua->validateCondition(m_iTributeIndex);
-    for (size_t i = 0; i < m_vTributeResources.size() && i < m_vTributeQuantities.size(); ++i)
-        g_objectManager->removeResource(m_vTributeResources[i], m_vTributeQuantities[i]);
-    clearTribute();
-    if (StatManager* stats = m_pGUI->getStatManager()) {
-        stats->getPolitic()->getTributeResources().clear();
-        stats->getPolitic()->getTributeQuantities().clear();
-        stats->getPolitic()->refreshTributes();
-    }
+    // The politics tab holds the same demand and pays it: once, the goods leaving only after
+    // the script accepted the payment; it then clears this bar's tribute too.
+    if (StatManager* stats = m_pGUI->getStatManager()) stats->getPolitic()->payTribute();
     refreshTributeButton();
 }
 

@@ -139,8 +139,7 @@ TEST_F(Statistics, TheAdviserOpensTheScreenWhichSwitchesTabsAndReturnsToTheRunni
     // The own tab's button shows it again; the unbuilt tabs' buttons are off and say why.
     clickOn(child("CityStat", "Button_CityStat"));
     EXPECT_EQ(visibleTabs(), std::vector<std::string>{"CityStat"});
-    for (const char* button : {"Button_Money", "Button_Politic", "Button_Resources", "Button_Services", "Button_Steam",
-                               "Button_Workers", "Button_Monument"}) {
+    for (const char* button : {"Button_Resources", "Button_Services", "Button_Steam", "Button_Workers"}) {
         SCOPED_TRACE(button);
         EXPECT_TRUE(child("CityStat", button)->isDisabled());
         EXPECT_NE(fromGui(child("CityStat", button)->getTooltipText()).find("not available"), std::string::npos);

@@ -152,6 +152,8 @@ local constants = {
 
     -- Emperor
     repGainRequest = 10, repLostRequest = 15, repLostLoan = 20,
+    -- The emperor's mood on the politics tab: hate up to the first step, love above the second.
+    repStepHate = 30, repStepHappy = 70,
 
     -- The road window: a walker complains of the lack of work from this unemployment (percent),
     -- else of the taxes above this tax level.
@@ -1821,6 +1823,62 @@ for language, groups in pairs({
         },
         Building_HousePoor = { level = { ["1"] = "Niveau 1", ["10"] = "Niveau 10" } },
         Building_HouseRich = { level = { ["1"] = "Niveau 1", ["5"] = "Niveau 5" } },
+    },
+}) do
+    mergeTexts(texts[language], groups)
+end
+
+-- The statistics screen: the money, politics and wonders tabs.
+for language, groups in pairs({
+    English = {
+        Stat = {
+            Income = "Income",
+            Money = { Tax = "Taxes", Exportation = "Exports", Other = "Other", TotalIncome = "Total income",
+                Expense = "Expenses", Construction = "Construction", Salary = "Wages", Importation = "Imports",
+                Gifts = "Gifts to the emperor", Request = "Emperor's requests", TotalExpense = "Total expenses",
+                Balance = "Balance", TotalTreasury = "Treasury", ThisYear = "This year", LastYear = "Last year",
+                TaxRate = "Tax rate: {level}", ["0"] = "low", ["1"] = "normal", ["2"] = "high",
+                Perceptor = "{nbPercepteur} tax offices; their collectors reach {coverage} houses",
+                TaxInhabitants = "{nbInhabitant} houses paid their taxes last season" },
+            Politic = { EmperorText = "Emperor {nameEmperor}", EmperorHate = "is angry with the city.",
+                EmperorLike = "thinks well of the city.", EmperorLove = "is delighted with the city.",
+                CommerceRoad = "Trade partners", Request = "The emperor is waiting for:",
+                NoRequest = "The emperor asks for nothing at present.", SendRequest = "{nbRequest}",
+                NoTribute = "No tribute is due.", TributeToPay = "Tribute due:", TributeOf = "Tribute of",
+                CommercialRepresent = "Patrons of the partner cities",
+                Representative = "{nbRich} rich inhabitants: {nbRepresentative} of them may act as patrons." },
+            Monument = { NotBuilt = "Not built", Finished = "Finished",
+                InConstruction = "Under construction: {percentageFinish}%",
+                NoInventor = "The city has no inventor's workshop.",
+                InventorBuilt = "The city has an inventor's workshop.",
+                InventorState = "With {nbMecene} sponsors, the inventor makes {resourceSpecial}.",
+                ArtistWorkshop = "Artist's workshops in the city: {nbWorkshop}" },
+        },
+    },
+    French = {
+        Stat = {
+            Income = "Recettes",
+            Money = { Tax = "Impôts", Exportation = "Exportations", Other = "Autres", TotalIncome = "Total des recettes",
+                Expense = "Dépenses", Construction = "Construction", Salary = "Salaires", Importation = "Importations",
+                Gifts = "Cadeaux à l'empereur", Request = "Demandes de l'empereur", TotalExpense = "Total des dépenses",
+                Balance = "Solde", TotalTreasury = "Trésorerie", ThisYear = "Cette année", LastYear = "L'an dernier",
+                TaxRate = "Taux d'imposition : {level}", ["0"] = "bas", ["1"] = "normal", ["2"] = "élevé",
+                Perceptor = "{nbPercepteur} perceptions ; leurs percepteurs atteignent {coverage} maisons",
+                TaxInhabitants = "{nbInhabitant} maisons ont payé l'impôt la saison dernière" },
+            Politic = { EmperorText = "L'empereur {nameEmperor}", EmperorHate = "est en colère contre la ville.",
+                EmperorLike = "pense du bien de la ville.", EmperorLove = "est ravi de la ville.",
+                CommerceRoad = "Partenaires commerciaux", Request = "L'empereur attend :",
+                NoRequest = "L'empereur ne demande rien pour l'instant.", SendRequest = "{nbRequest}",
+                NoTribute = "Aucun tribut n'est dû.", TributeToPay = "Tribut dû :", TributeOf = "Tribut de",
+                CommercialRepresent = "Mécènes des villes partenaires",
+                Representative = "{nbRich} habitants riches : {nbRepresentative} d'entre eux peuvent être mécènes." },
+            Monument = { NotBuilt = "Pas construit", Finished = "Achevé",
+                InConstruction = "En construction : {percentageFinish} %",
+                NoInventor = "La ville n'a pas d'atelier d'inventeur.",
+                InventorBuilt = "La ville a un atelier d'inventeur.",
+                InventorState = "Avec {nbMecene} mécènes, l'inventeur fabrique {resourceSpecial}.",
+                ArtistWorkshop = "Ateliers d'artiste dans la ville : {nbWorkshop}" },
+        },
     },
 }) do
     mergeTexts(texts[language], groups)
