@@ -22,6 +22,7 @@
 #include "scene/EmperorManager.h"
 #include "scene/HistoricManager.h"
 #include "scene/InhabitantManager.h"
+#include "scene/Modificator.h"
 #include "scene/MoneyManager.h"
 #include "scene/Scene.h"
 #include "scene/TimeManager.h"
@@ -390,6 +391,91 @@ TEST_F(StatisticsAffairs, TheTributeRowNeedsEveryEntryCovered) {
         EXPECT_TRUE(contains(childText("Politic", Politic::Tribute), c.shown))
             << childText("Politic", Politic::Tribute);
     }
+}
+
+// Patrons through the tab's buttons: the inventor's workshop takes sponsors slot by slot, a
+// partner city takes one patron, and the city's authorised number caps them all. A city's name
+// may hold any character.
+TEST_F(StatisticsAffairs, ThePatronButtonsGiveAndTakeBackSponsors) {
+    InhabitantManager& people = *objects().getInhabitantManager();
+    World& world = *objects().getWorld();
+    people.addInhabitants(120, "Building_HouseRich");
+    people.updateSponsorLimit(&objects(), &world);
+    ASSERT_EQ(people.getSponsorAuthorized(), 3);
+    world.getCities()[2].setRoadOpen(true); // Rustmoor
+    world.getCities().emplace_back(true, world.getArea(), 30, "Port_Royal/Sud", Modificator());
+    world.getCities().back().setRoadOpen(true);
+    const int odd = int(world.getCities().size()) - 1;
+    // The world exhibition needs three sponsors for its clockwork marvels.
+    ASSERT_NE(build("Building_WorldExpo"), nullptr);
+    auto* workshop = dynamic_cast<class InventorWorkshop*>(build("Building_InventorWorkshop"));
+    ASSERT_NE(workshop, nullptr);
+    workshop->dailyUpdate();
+    ASSERT_EQ(workshop->getSponsorNeeded(), 3);
+
+    show("Politic");
+    EXPECT_EQ(childText("Politic", Politic::Representatives),
+              "[colour='FF887968'][colour='FFB2AA97']120[colour='FF887968'] rich inhabitants: "
+              "[colour='FFB2AA97']3[colour='FF887968'] of them may act as patrons.");
+    const auto slot = [&](int i) { return politic().getMeceneButton(i); };
+    const auto image = [](const CEGUI::Window* w) { return fromGui(w->getProperty("NormalImage")); };
+    for (int i = 3; i <= StatPolitic::kMeceneLast; ++i) EXPECT_FALSE(slot(i)->isVisible()) << i;
+    EXPECT_EQ(politic().getMeceneState(0), StatPolitic::Mecene_Next);
+    EXPECT_EQ(politic().getMeceneState(2), StatPolitic::Mecene_Closed);
+    EXPECT_TRUE(slot(2)->isDisabled());
+
+    clickOn(slot(0));
+    clickOn(slot(1));
+    EXPECT_EQ(workshop->getSponsor(), 2);
+    EXPECT_EQ(people.getSponsors(), (std::vector<int>{-1, -1}));
+    EXPECT_EQ(image(slot(0)), "GuiButton2/mecene0");
+    EXPECT_EQ(image(slot(1)), "GuiButton2/mecene1");
+    EXPECT_EQ(politic().getMeceneState(2), StatPolitic::Mecene_Next);
+    EXPECT_FALSE(slot(2)->isDisabled());
+    harness.shot("statistics-politics-patrons");
+
+    // The three partners, the odd name among them; its patron takes the last place.
+    const std::string cities = childText("Politic", Politic::Cities);
+    for (const int city : {1, 2, odd}) {
+        ASSERT_NE(politic().getCityButton(city), nullptr) << city;
+        EXPECT_TRUE(
+            contains(cities, "[window = '" + std::string(politic().getCityButton(city)->getName().c_str()) + "']"))
+            << cities;
+    }
+    clickOn(politic().getCityButton(odd));
+    EXPECT_TRUE(world.getCities()[size_t(odd)].hasSponsor());
+    EXPECT_EQ(people.getSponsors(), (std::vector<int>{-1, -1, odd}));
+    const std::string portrait = image(politic().getCityButton(odd));
+    EXPECT_EQ(portrait.rfind("GuiButton2/mecene", 0), 0u) << portrait;
+    EXPECT_TRUE(politic().getCityButton(1)->isDisabled()) << "every place is taken";
+    // Shown again: the portrait stays and the inventor's free slot is off too.
+    clickOn(child("Politic", "Button_Politic"));
+    EXPECT_EQ(image(politic().getCityButton(odd)), portrait);
+    EXPECT_TRUE(slot(2)->isDisabled());
+    clickOn(slot(2));
+    EXPECT_EQ(workshop->getSponsor(), 2);
+
+    // Giving back: the first filled slot keeps its face and the last one frees; the city's
+    // patron goes home.
+    clickOn(slot(0));
+    EXPECT_EQ(workshop->getSponsor(), 1);
+    EXPECT_EQ(image(slot(0)), "GuiButton2/mecene0");
+    EXPECT_EQ(politic().getMeceneState(1), StatPolitic::Mecene_Next);
+    clickOn(politic().getCityButton(odd));
+    EXPECT_FALSE(world.getCities()[size_t(odd)].hasSponsor());
+    EXPECT_EQ(people.getSponsors(), (std::vector<int>{-1}));
+    EXPECT_FALSE(politic().getCityButton(1)->isDisabled());
+
+    // With all three sponsors the inventor works, and the wonders tab says what he makes.
+    clickOn(slot(1));
+    clickOn(slot(2));
+    ASSERT_EQ(workshop->getSponsor(), 3);
+    ASSERT_TRUE(workshop->canProduce());
+    show("Monument");
+    EXPECT_TRUE(contains(childText("Monument", std::string(StatMonument::kTexts) + "Text_Inventor"),
+                         "    With [colour='FFB2AA97']3[colour='FF887968'] sponsors, the inventor makes clockwork "
+                         "marvels.\n"))
+        << childText("Monument", std::string(StatMonument::kTexts) + "Text_Inventor");
 }
 
 // The amount of a request is the leading number of its third field from the end, whatever the

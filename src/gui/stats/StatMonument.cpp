@@ -71,10 +71,11 @@ std::string StatMonument::workshopsText() const {
         text += getText({"Stat", "Monument", "InventorBuilt"}) + "\n";
         const int resource = inventor->getResType();
         if (inventor->canProduce() && resource >= 0 && resource < int(g_resourceNames.size()))
-            text +=
-                "    " + getTextWithParams({"Stat", "Monument", "InventorState"}, {"nbMecene", "resourceSpecial"},
-                                           {figure(inventor->getSponsor()),
-                                            getText({"Stat", "Monument", "Res" + g_resourceNames[size_t(resource)]})});
+            text += "    " +
+                    getTextWithParams({"Stat", "Monument", "InventorState"}, {"nbMecene", "resourceSpecial"},
+                                      {figure(inventor->getSponsor()),
+                                       getText({"Stat", "Monument", "Res" + g_resourceNames[size_t(resource)]})}) +
+                    "\n"; // its own line, before the artists'
     }
     const int artists = int(m_pObjectManager->objectsOfType("Building_ArtistWorkshop").size());
     text += "[colour='FF887968']" +
