@@ -478,6 +478,62 @@ TEST_F(StatisticsAffairs, ThePatronButtonsGiveAndTakeBackSponsors) {
         << childText("Monument", std::string(StatMonument::kTexts) + "Text_Inventor");
 }
 
+// The running request and the demanded tribute survive a save and a load; a save whose
+// request lacks its running flag does not bring the request back, and a save made before the
+// tab kept its own state takes the tribute the top bar kept.
+TEST_F(StatisticsAffairs, ThePoliticsStateSurvivesASaveAndALoad) {
+    constexpr int kBread = 13, kBeer = 11;
+    gui->showResourceRequest(kIron, "ironForFleet_150_400.000000_false");
+    gui->setTributeInfos(2, {kBread, kBeer}, {300.f, 12.7f});
+    const std::string request = childText("Politic", Politic::RequestText);
+    const std::string row = childText("Politic", Politic::Tribute);
+    ASSERT_TRUE(contains(row, "300[colour = 'FFFFFFFF'][image = 'GuiButton/BuildingWindow_Bread']")) << row;
+    ASSERT_TRUE(harness.game().save("politics")) << harness.game().getSaveMessage();
+    const std::string path = GameHarness::home() + "/Save/politics.xml";
+    const std::string saved = readTextFile(path);
+    const size_t open = saved.find("<statPoliticManager>"), close = saved.find("</statPoliticManager>");
+    ASSERT_TRUE(open != std::string::npos && close != std::string::npos);
+    const std::string element = saved.substr(open, close - open);
+    for (const char* part : {"<resource res=\"13\" resQty=\"300\"/>", "<resource res=\"11\" resQty=\"12.7\"/>",
+                             "<element res=\"7\" value=\"400\" requestActive=\"1\" tributeIndex=\"2\"/>"})
+        EXPECT_TRUE(contains(element, part)) << element;
+
+    const auto loadBack = [&](const std::string& text) {
+        harness.game().launchMission(1, true);
+        harness.frames(2);
+        ASSERT_FALSE(politic().isRequestRunning());
+        ASSERT_TRUE(politic().getTributeResources().empty());
+        writeTextFile(path, text);
+        ASSERT_TRUE(harness.game().load("politics", true)) << harness.game().getSaveMessage();
+        harness.frames(2);
+    };
+    loadBack(saved);
+    EXPECT_TRUE(politic().isRequestRunning());
+    EXPECT_EQ(politic().getRequestResource(), kIron);
+    EXPECT_EQ(politic().getRequestValue(), 400);
+    EXPECT_EQ(childText("Politic", Politic::RequestText), request);
+    EXPECT_EQ(childText("Politic", Politic::IsRequest), "The emperor is waiting for:");
+    EXPECT_EQ(politic().getTributeIndex(), 2);
+    EXPECT_EQ(politic().getTributeQuantities(), (std::vector<float>{300.f, 12.7f}));
+    EXPECT_EQ(childText("Politic", Politic::Tribute), row);
+    EXPECT_TRUE(child("Politic", Politic::Tribute)->isVisible());
+
+    std::string flagless = saved;
+    const std::string flag = " requestActive=\"1\"";
+    flagless.erase(flagless.find(flag), flag.size());
+    loadBack(flagless);
+    EXPECT_FALSE(politic().isRequestRunning());
+    EXPECT_EQ(childText("Politic", Politic::IsRequest), "The emperor asks for nothing at present.");
+
+    std::string older = saved;
+    older.erase(open, close + std::string("</statPoliticManager>").size() - open);
+    loadBack(older);
+    EXPECT_FALSE(politic().isRequestRunning());
+    EXPECT_EQ(politic().getTributeIndex(), 2);
+    EXPECT_EQ(politic().getTributeResources(), (std::vector<int>{kBread, kBeer}));
+    EXPECT_EQ(childText("Politic", Politic::Tribute), row);
+}
+
 // The amount of a request is the leading number of its third field from the end, whatever the
 // key holds.
 TEST(StatisticsRequestText, TheAmountIsReadFromItsOwnField) {
