@@ -187,10 +187,10 @@ TEST_F(StatisticsAffairs, TheMoneyTabShowsTheYearsFinancesAndMovesTheTaxLevel) {
     const auto taxText = [&] { return childText("Money", StatMoney::Paths::Tax); };
     const auto [covered, counted] = objects().getHouseGaugeCoverage("Building_HousePoor", 6);
     const auto [richCovered, richCounted] = objects().getHouseGaugeCoverage("Building_HouseRich", 6);
-    EXPECT_TRUE(contains(taxText(), "1 tax offices; their collectors reach " + std::to_string(covered + richCovered) +
+    EXPECT_TRUE(contains(taxText(), "Tax offices: 1; their collectors reach " + std::to_string(covered + richCovered) +
                                         "/" + std::to_string(counted + richCounted) + " houses"))
         << taxText();
-    EXPECT_TRUE(contains(taxText(), "3 houses paid their taxes last season")) << taxText();
+    EXPECT_TRUE(contains(taxText(), "Houses that paid their taxes last season: 3")) << taxText();
 
     // The buttons walk the levels and stop at both ends; each level shows its own colour.
     MoneyManager& money = *scene()->getMoneyManager();
@@ -415,8 +415,8 @@ TEST_F(StatisticsAffairs, ThePatronButtonsGiveAndTakeBackSponsors) {
 
     show("Politic");
     EXPECT_EQ(childText("Politic", Politic::Representatives),
-              "[colour='FF887968'][colour='FFB2AA97']120[colour='FF887968'] rich inhabitants: "
-              "[colour='FFB2AA97']3[colour='FF887968'] of them may act as patrons.");
+              "[colour='FF887968']Rich inhabitants: [colour='FFB2AA97']120[colour='FF887968']; patrons they may "
+              "give: [colour='FFB2AA97']3[colour='FF887968']");
     const auto slot = [&](int i) { return politic().getMeceneButton(i); };
     const auto image = [](const CEGUI::Window* w) { return fromGui(w->getProperty("NormalImage")); };
     for (int i = 3; i <= StatPolitic::kMeceneLast; ++i) EXPECT_FALSE(slot(i)->isVisible()) << i;
@@ -473,7 +473,7 @@ TEST_F(StatisticsAffairs, ThePatronButtonsGiveAndTakeBackSponsors) {
     ASSERT_TRUE(workshop->canProduce());
     show("Monument");
     EXPECT_TRUE(contains(childText("Monument", std::string(StatMonument::kTexts) + "Text_Inventor"),
-                         "    With [colour='FFB2AA97']3[colour='FF887968'] sponsors, the inventor makes clockwork "
+                         "    Sponsors: [colour='FFB2AA97']3[colour='FF887968']; the inventor makes clockwork "
                          "marvels.\n"))
         << childText("Monument", std::string(StatMonument::kTexts) + "Text_Inventor");
 }
