@@ -4,6 +4,7 @@
 // patrons changed from the tabs with their effect on the city.
 #include "GuiTestSupport.h"
 
+#include "app/SaveGame.h"
 #include "building/GlobalMonument.h"
 #include "building/InventorWorkshop.h"
 #include "building/Monument.h"
@@ -268,6 +269,12 @@ TEST_F(StatisticsAffairs, TheWondersTabShowsEachWondersStateAndTheWorkshops) {
     observatory->setLevel(1);
     observatory->nextStep();
     greenhouse->setLevel(greenhouse->getLastLevel());
+    // A descriptor whose steps sum to nothing has no progress to divide: 0 percent.
+    std::vector<int32_t>& steps = expo->getMonumentDescriptor()->levelStep;
+    const std::vector<int32_t> kept = steps;
+    steps.assign(steps.size(), 0);
+    EXPECT_EQ(StatMonument::percentDone(*expo), 0);
+    steps = kept;
     place("Building_InventorWorkshop");
     place("Building_ArtistWorkshop");
     place("Building_ArtistWorkshop");
@@ -525,8 +532,12 @@ TEST_F(StatisticsAffairs, ThePoliticsStateSurvivesASaveAndALoad) {
     EXPECT_FALSE(politic().isRequestRunning());
     EXPECT_EQ(childText("Politic", Politic::IsRequest), "The emperor asks for nothing at present.");
 
+    // The same save as the format was before the tab kept its state.
     std::string older = saved;
     older.erase(open, close + std::string("</statPoliticManager>").size() - open);
+    const std::string version = "<header version=\"" + std::to_string(SaveGame::kFormatVersion) + "\"";
+    ASSERT_EQ(older.find(version), 0u);
+    older.replace(0, version.size(), "<header version=\"2\"");
     loadBack(older);
     EXPECT_FALSE(politic().isRequestRunning());
     EXPECT_EQ(politic().getTributeIndex(), 2);

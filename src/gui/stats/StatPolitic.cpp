@@ -215,8 +215,8 @@ void StatPolitic::sendRequest() {
 
 void StatPolitic::setTribute(int index, const std::vector<int>& resources, const std::vector<float>& quantities) {
     m_iTributeIndex = index;
-    m_vTributeRes = resources;
-    m_vTributeQty = quantities;
+    setTributeResources(resources);
+    setTributeQuantities(quantities);
     refreshTributes();
 }
 
@@ -476,6 +476,27 @@ void StatPolitic::pressCity(int city) {
 
 // --- Save --------------------------------------------------------------------------------
 
+void StatPolitic::saveTributeList(tinyxml2::XMLElement* element, const std::vector<int>& resources,
+                                  const std::vector<float>& quantities) {
+    for (size_t i = 0; i < std::min(resources.size(), quantities.size()); ++i) {
+        tinyxml2::XMLElement* resource = element->GetDocument()->NewElement("resource");
+        resource->SetAttribute("res", resources[i]);
+        resource->SetAttribute("resQty", savefields::format(SaveFormat::Float, quantities[i]).c_str());
+        element->InsertEndChild(resource);
+    }
+}
+
+void StatPolitic::loadTributeList(tinyxml2::XMLElement* element, std::vector<int>& resources,
+                                  std::vector<float>& quantities) {
+    constexpr double kAny = SaveFields<StatPolitic>::kAny;
+    for (tinyxml2::XMLElement* r = element->FirstChildElement("resource"); r; r = r->NextSiblingElement("resource")) {
+        resources.push_back(r->Attribute("res") ? int(savefields::readNumber(r, "res", SaveFormat::Int, -1, kAny))
+                                                : -1);
+        quantities.push_back(
+            r->Attribute("resQty") ? float(savefields::readNumber(r, "resQty", SaveFormat::Float, 0, kAny)) : 0.f);
+    }
+}
+
 const SaveFields<StatPolitic>& StatPolitic::saveFields() {
     using F = SaveFields<StatPolitic>;
     static const F fields(
@@ -483,25 +504,10 @@ const SaveFields<StatPolitic>& StatPolitic::saveFields() {
             f.part(
                  "resource", "one `<resource res=\"int\" resQty=\"float\">` per resource of the tribute, in order",
                  [](StatPolitic& tab, tinyxml2::XMLElement* e) {
-                     for (size_t i = 0; i < std::min(tab.m_vTributeRes.size(), tab.m_vTributeQty.size()); ++i) {
-                         tinyxml2::XMLElement* resource = e->GetDocument()->NewElement("resource");
-                         resource->SetAttribute("res", tab.m_vTributeRes[i]);
-                         resource->SetAttribute("resQty",
-                                                savefields::format(SaveFormat::Float, tab.m_vTributeQty[i]).c_str());
-                         e->InsertEndChild(resource);
-                     }
+                     saveTributeList(e, tab.m_vTributeRes, tab.m_vTributeQty);
                  },
                  [](StatPolitic& tab, tinyxml2::XMLElement* e) {
-                     for (tinyxml2::XMLElement* r = e->FirstChildElement("resource"); r;
-                          r = r->NextSiblingElement("resource")) {
-                         tab.m_vTributeRes.push_back(
-                             r->Attribute("res") ? int(savefields::readNumber(r, "res", SaveFormat::Int, -1, F::kAny))
-                                                 : -1);
-                         tab.m_vTributeQty.push_back(
-                             r->Attribute("resQty")
-                                 ? float(savefields::readNumber(r, "resQty", SaveFormat::Float, 0, F::kAny))
-                                 : 0.f);
-                     }
+                     loadTributeList(e, tab.m_vTributeRes, tab.m_vTributeQty);
                  })
                 .optionalChild(
                     "element",
@@ -536,17 +542,11 @@ bool StatPolitic::save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* pa
 }
 
 bool StatPolitic::load(tinyxml2::XMLDocument&, tinyxml2::XMLElement* parent) {
+    // Older saves gain the element as they are upgraded; without it the tab stays as it is.
     tinyxml2::XMLElement* root = parent ? parent->FirstChildElement("statPoliticManager") : nullptr;
-    if (root) {
-        saveFields().load(*this, root);
-        restoreRequest();
-    } else {
-        // A save made before the tab kept its own state: the top bar holds the same demand.
-        const TopbarManager& topbar = *m_pGUI->getTopbarManager();
-        m_iTributeIndex = topbar.getTributeIndex();
-        m_vTributeRes = topbar.getTributeResources();
-        m_vTributeQty = topbar.getTributeQuantities();
-    }
+    if (!root) return true;
+    saveFields().load(*this, root);
+    restoreRequest();
     refreshTributes();
     return true;
 }

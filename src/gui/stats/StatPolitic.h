@@ -37,8 +37,10 @@ public:
     // The amount of a request text: the leading whole number of its third field from the end.
     static int requestAmount(const std::string& text);
 
-    // The script's demand: replaces the lists and rebuilds the tribute row.
+    // The script's demand: the index, both lists replaced, and the tribute row rebuilt.
     void setTribute(int index, const std::vector<int>& resources, const std::vector<float>& quantities);
+    void setTributeResources(const std::vector<int>& resources) { m_vTributeRes = resources; }
+    void setTributeQuantities(const std::vector<float>& quantities) { m_vTributeQty = quantities; }
     std::vector<int>& getTributeResources() { return m_vTributeRes; }
     std::vector<float>& getTributeQuantities() { return m_vTributeQty; }
     int getTributeIndex() const { return m_iTributeIndex; }
@@ -68,6 +70,12 @@ public:
     bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) override;
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) override;
     static const SaveFields<StatPolitic>& saveFields();
+    // A demanded tribute as saved, one `resource` element per entry, here and on the top bar;
+    // loading appends to the lists, an absent type reading -1 and an absent quantity 0.
+    static void saveTributeList(tinyxml2::XMLElement* element, const std::vector<int>& resources,
+                                const std::vector<float>& quantities);
+    static void loadTributeList(tinyxml2::XMLElement* element, std::vector<int>& resources,
+                                std::vector<float>& quantities);
 
     struct Paths {
         static constexpr const char* Emperor = "Decoration_TextRequest/Container_Left/Text_Emperor";
