@@ -370,6 +370,8 @@ void Game::deleteScene() {
     if (!m_pScene) return;
     delete m_pScene;
     m_pScene = nullptr;
+    // The statistics tabs read the city through its objects, which are gone.
+    if (m_pGUI) m_pGUI->getStatManager()->setObjectManager(nullptr);
     // The build mode, its ghost, the construction tool and the camera belonged to the scene.
     m_pButtons->onSceneDeleted();
     g_eventBus.dispatch(std::make_shared<Event_SendCamera>(nullptr));

@@ -371,8 +371,33 @@ void upgradeTo2(tinyxml2::XMLDocument& document) {
     setInt(document.FirstChildElement("header"), "version", 2);
 }
 
+// In version 3 the politics tab keeps the request and the tribute itself: an older save's
+// tab takes the tribute the top bar kept, and no request runs.
+void upgradeTo3(tinyxml2::XMLDocument& document) {
+    tinyxml2::XMLElement* game = document.FirstChildElement("game");
+    tinyxml2::XMLElement* gui = game ? game->FirstChildElement("guiManager") : nullptr;
+    if (gui && !gui->FirstChildElement("statPoliticManager")) {
+        tinyxml2::XMLElement* politic = document.NewElement("statPoliticManager");
+        tinyxml2::XMLElement* topbar = gui->FirstChildElement("topBarManager");
+        for (const tinyxml2::XMLElement* r = topbar ? topbar->FirstChildElement("resource") : nullptr; r;
+             r = r->NextSiblingElement("resource"))
+            politic->InsertEndChild(r->DeepClone(&document));
+        tinyxml2::XMLElement* request = politic->InsertNewChildElement("element");
+        request->SetAttribute("res", -1);
+        request->SetAttribute("value", 0);
+        request->SetAttribute("requestActive", 0);
+        const tinyxml2::XMLElement* tribute = topbar ? topbar->FirstChildElement("element") : nullptr;
+        const char* index = tribute ? tribute->Attribute("tributeIndex") : nullptr;
+        request->SetAttribute("tributeIndex", index ? index : "-1");
+        if (topbar) gui->InsertAfterChild(topbar, politic);
+        else gui->InsertEndChild(politic);
+    }
+    setInt(document.FirstChildElement("header"), "version", 3);
+}
+
 // kUpgrades[v] turns a document of version v into one of version v + 1.
-constexpr std::array<void (*)(tinyxml2::XMLDocument&), SaveGame::kFormatVersion> kUpgrades = {upgradeTo1, upgradeTo2};
+constexpr std::array<void (*)(tinyxml2::XMLDocument&), SaveGame::kFormatVersion> kUpgrades = {upgradeTo1, upgradeTo2,
+                                                                                              upgradeTo3};
 } // namespace
 
 void SaveGame::upgradeSave(tinyxml2::XMLDocument& document, int fromVersion) {

@@ -214,18 +214,9 @@ void TopbarManager::continueAfterVictory() {
 void TopbarManager::restartMission() { m_pGUI->requestRestart(m_pGUI->getMissionIndex()); }
 
 void TopbarManager::payTribute() {
-    // Paid once: the script records the payment and takes nothing; the goods leave here.
-    // A press with no tribute shown, or one the city cannot pay, pays nothing.
-    if (m_vTributeQuantities.empty() || !g_objectManager || !isTributeAffordable()) return;
-    if (LuaManager* lua = m_pGUI->getLuaManager()) lua->validateCondition(m_iTributeIndex);
-    for (size_t i = 0; i < m_vTributeResources.size() && i < m_vTributeQuantities.size(); ++i)
-        g_objectManager->removeResource(m_vTributeResources[i], m_vTributeQuantities[i]);
-    clearTribute();
-    if (StatManager* stats = m_pGUI->getStatManager()) {
-        stats->getPolitic()->getTributeResources().clear();
-        stats->getPolitic()->getTributeQuantities().clear();
-        stats->getPolitic()->refreshTributes();
-    }
+    // The politics tab holds the same demand and pays it: once, the goods leaving only after
+    // the script accepted the payment; it then clears this bar's tribute too.
+    if (StatManager* stats = m_pGUI->getStatManager()) stats->getPolitic()->payTribute();
     refreshTributeButton();
 }
 
@@ -269,21 +260,10 @@ const SaveFields<TopbarManager>& TopbarManager::saveFields() {
             .part(
                 "resource", "one `<resource res=\"int\" resQty=\"float\">` per resource of the tribute, in order",
                 [](TopbarManager& bar, tinyxml2::XMLElement* e) {
-                    for (size_t i = 0; i < bar.m_vTributeResources.size() && i < bar.m_vTributeQuantities.size(); ++i) {
-                        tinyxml2::XMLElement* resource = e->GetDocument()->NewElement("resource");
-                        resource->SetAttribute("res", bar.m_vTributeResources[i]);
-                        resource->SetAttribute("resQty", formatFloat(bar.m_vTributeQuantities[i]).c_str());
-                        e->InsertEndChild(resource);
-                    }
+                    StatPolitic::saveTributeList(e, bar.m_vTributeResources, bar.m_vTributeQuantities);
                 },
                 [](TopbarManager& bar, tinyxml2::XMLElement* e) {
-                    for (tinyxml2::XMLElement* r = e->FirstChildElement("resource"); r;
-                         r = r->NextSiblingElement("resource")) {
-                        bar.m_vTributeResources.push_back(
-                            int(savefields::readNumber(r, "res", SaveFormat::Int, -1, F::kAny)));
-                        bar.m_vTributeQuantities.push_back(
-                            float(savefields::readNumber(r, "resQty", SaveFormat::Float, 0, F::kAny)));
-                    }
+                    StatPolitic::loadTributeList(e, bar.m_vTributeResources, bar.m_vTributeQuantities);
                 })
             .child("tributButtonState",
                    [](F& c) {

@@ -233,6 +233,28 @@ public:
         return *this;
     }
 
+    // The last attribute may be missing from a save (absent says what that means): its value
+    // then stays as it was.
+    SaveFields& optional(const std::string& absent) {
+        Row& row = m_vRows.back();
+        Step& last = m_vSteps.back();
+        last.load = [name = row.name, load = last.load](T& o, tinyxml2::XMLElement* e) {
+            if (e->Attribute(name.c_str())) load(o, e);
+        };
+        row.note += (row.note.empty() ? "" : "; ") + absent;
+        return *this;
+    }
+    // As child, for an element a save may lack: its fields then stay as they were.
+    SaveFields& optionalChild(const char* name, const std::function<void(SaveFields&)>& fill,
+                              const std::string& absent) {
+        child(name, fill, absent);
+        Step& last = m_vSteps.back();
+        last.load = [name, load = last.load](T& o, tinyxml2::XMLElement* e) {
+            if (e->FirstChildElement(name)) load(o, e);
+        };
+        return *this;
+    }
+
     void save(T& object, tinyxml2::XMLElement* element) const {
         for (const Step& step : m_vSteps) step.save(object, element);
     }

@@ -13,6 +13,7 @@
 #include "gui/RebellionWindowManager.h"
 #include "gui/WinWindowManager.h"
 #include "gui/TopbarManager.h"
+#include "gui/stats/StatPolitic.h"
 #include "building/Farm.h"
 #include "building/Market.h"
 #include "building/UnitProdBuilding.h"
@@ -222,6 +223,7 @@ TEST(SaveFormatDescription, DocsHoldTheTablesOfEveryFieldList) {
         &GUIManager::saveFields(),
         &BotbarManager::saveFields(),
         &TopbarManager::saveFields(),
+        &StatPolitic::saveFields(),
         &WinWindowManager::saveFields(),
         &RebellionWindowManager::saveFields(),
         &Scene::saveFields(),

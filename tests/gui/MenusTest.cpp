@@ -1,6 +1,7 @@
 #include "GuiTestSupport.h"
 
 #include "app/ButtonStateManager.h"
+#include "app/SaveGame.h"
 #include "app/Settings.h"
 #include "events/Event_Screenshot.h"
 #include "gui/menus/LoadMenuWindowManager.h"
@@ -344,7 +345,10 @@ TEST_F(Menus, SaveWindowWritesTheSaveAndItsThumbnailAndRefusesBadNames) {
     EXPECT_FALSE(window("SaveInGame", "TutorialWindow/Container_NewSave")->isVisible());
     const std::string save = readTextFile(GameHarness::home() + "/Save/my city.xml");
     ASSERT_FALSE(save.empty());
-    EXPECT_EQ(save.rfind("<header version=\"2\" index=\"4\" name=\"sandbox\" map=\"sandbox.tmx\" time=", 0), 0u);
+    EXPECT_EQ(save.rfind("<header version=\"" + std::to_string(SaveGame::kFormatVersion) +
+                             "\" index=\"4\" name=\"sandbox\" map=\"sandbox.tmx\" time=",
+                         0),
+              0u);
     const std::string firstLine = save.substr(0, save.find('\n'));
     EXPECT_NE(firstLine.find("difficulty=\"1\""), std::string::npos);
     EXPECT_NE(save.find("<game"), std::string::npos);

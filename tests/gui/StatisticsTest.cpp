@@ -136,14 +136,16 @@ TEST_F(Statistics, TheAdviserOpensTheScreenWhichSwitchesTabsAndReturnsToTheRunni
     lookAtAndClick(townhall);
     EXPECT_EQ(gui->getBuildingWindowKind(), NoBuildingWindow);
 
-    // The own tab's button shows it again; the unbuilt tabs' buttons are off and say why.
+    // The own tab's button shows it again; every other tab's button leads to that tab, whose own
+    // navigation bar leads back.
     clickOn(child("CityStat", "Button_CityStat"));
     EXPECT_EQ(visibleTabs(), std::vector<std::string>{"CityStat"});
-    for (const char* button : {"Button_Money", "Button_Politic", "Button_Monument"}) {
-        SCOPED_TRACE(button);
-        EXPECT_TRUE(child("CityStat", button)->isDisabled());
-        EXPECT_NE(fromGui(child("CityStat", button)->getTooltipText()).find("not available"), std::string::npos);
-        clickOn(child("CityStat", button));
+    for (const auto& info : StatManager::kTabs) {
+        SCOPED_TRACE(info.name);
+        EXPECT_FALSE(child("CityStat", info.button)->isDisabled());
+        clickOn(child("CityStat", info.button));
+        EXPECT_EQ(visibleTabs(), std::vector<std::string>{info.name});
+        clickOn(child(info.name, "Button_CityStat"));
         EXPECT_EQ(visibleTabs(), std::vector<std::string>{"CityStat"});
     }
     stats().showTab("NoSuchTab");

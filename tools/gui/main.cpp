@@ -239,11 +239,14 @@ void paintGuiButton2(const std::string& dir) {
     addTradeImages(set);
     // The sponsor slots of the inventor's workshop: a portrait per sponsor, the add button in
     // its three states and the hover image of a filled slot, which gives the sponsor back.
-    for (int k = 0; k < 6; ++k) set.add("mecene" + std::to_string(k), portrait("Sponsor" + std::to_string(k), 48));
+    // Eleven portraits, one per sponsor slot of the politics tab's inventor line; the slots past
+    // the sixth wear the faces of the first ones again.
+    for (int k = 0; k < 11; ++k) set.add("mecene" + std::to_string(k), portrait("Sponsor" + std::to_string(k % 6), 48));
     set.add("monument_portrait_add", sponsorSlot(gui::kBrass, Colour(0.95f, 0.9f, 0.75f), true));
     set.add("monument_portrait_add_hover", sponsorSlot(gui::kBrassLight, Colour(1.f, 1.f, 0.9f), true));
     set.add("monument_portrait_add_disabled",
             sponsorSlot(Colour(0.45f, 0.43f, 0.4f), Colour(0.6f, 0.58f, 0.55f), true));
+    set.add("monument_portrait_suppr_hover", sponsorSlot(gui::kBrassLight, Colour(0.85f, 0.25f, 0.2f), false));
     set.add("commerce_portrait_retirer", sponsorSlot(gui::kBrassLight, Colour(0.85f, 0.25f, 0.2f), false));
     if (!set.write(dir)) throw std::runtime_error("cannot write GuiButton2");
 }

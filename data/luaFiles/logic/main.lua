@@ -152,6 +152,8 @@ local constants = {
 
     -- Emperor
     repGainRequest = 10, repLostRequest = 15, repLostLoan = 20,
+    -- The emperor's mood on the politics tab: hate up to the first step, love above the second.
+    repStepHate = 30, repStepHappy = 70,
 
     -- The road window: a walker complains of the lack of work from this unemployment (percent),
     -- else of the taxes above this tax level.
@@ -1800,7 +1802,6 @@ for language, groups in pairs({
                 CityStore = "Food in stock for {nbMonth} months" },
             Money = { Name = "Money" }, Politic = { Name = "Politics" }, Resources = { Name = "Resources" },
             Services = { Name = "Services" }, Steam = { Name = "Steam" }, Workers = { Name = "Workers" },
-            NotAvailable = "This part of the statistics is not available yet.",
         },
         Building_HousePoor = { level = { ["1"] = "Level 1", ["10"] = "Level 10" } },
         Building_HouseRich = { level = { ["1"] = "Level 1", ["5"] = "Level 5" } },
@@ -1817,7 +1818,6 @@ for language, groups in pairs({
                 CityStore = "Nourriture en réserve pour {nbMonth} mois" },
             Money = { Name = "Finances" }, Politic = { Name = "Politique" }, Resources = { Name = "Ressources" },
             Services = { Name = "Services" }, Steam = { Name = "Vapeur" }, Workers = { Name = "Ouvriers" },
-            NotAvailable = "Cette partie des statistiques n'est pas encore disponible.",
         },
         Building_HousePoor = { level = { ["1"] = "Niveau 1", ["10"] = "Niveau 10" } },
         Building_HouseRich = { level = { ["1"] = "Niveau 1", ["5"] = "Niveau 5" } },
@@ -1826,7 +1826,7 @@ for language, groups in pairs({
     mergeTexts(texts[language], groups)
 end
 
--- The statistics screen: the resources, services, steam and workers tabs. A service's grade
+-- The statistics screen's tabs. A service's grade
 -- holds from its threshold, a share of the houses that need the service and have it.
 constants["1Percentage"], constants["2Percentage"] = 0.25, 0.5
 constants["3Percentage"], constants["4Percentage"] = 0.75, 1.0
@@ -1862,6 +1862,27 @@ for language, groups in pairs({
                 Automaton = "{nbAutomaton} automatons, for {nbLabor} automaton jobs",
                 Food = "Food", Distribution = "Distribution", Services = "Services", Industry = "Industry",
                 Administration = "Administration", Wonders = "Wonders" },
+            Income = "Income",
+            Money = { Tax = "Taxes", Exportation = "Exports", Other = "Other", TotalIncome = "Total income",
+                Expense = "Expenses", Construction = "Construction", Salary = "Wages", Importation = "Imports",
+                Gifts = "Gifts to the emperor", Request = "Emperor's requests", TotalExpense = "Total expenses",
+                Balance = "Balance", TotalTreasury = "Treasury", ThisYear = "This year", LastYear = "Last year",
+                TaxRate = "Tax rate: {level}", ["0"] = "low", ["1"] = "normal", ["2"] = "high",
+                Perceptor = "Tax offices: {nbPercepteur}; their collectors reach {coverage} houses",
+                TaxInhabitants = "Houses that paid their taxes last season: {nbInhabitant}" },
+            Politic = { EmperorText = "Emperor {nameEmperor}", EmperorHate = "is angry with the city.",
+                EmperorLike = "thinks well of the city.", EmperorLove = "is delighted with the city.",
+                CommerceRoad = "Trade partners", Request = "The emperor is waiting for:",
+                NoRequest = "The emperor asks for nothing at present.", SendRequest = "{nbRequest}",
+                NoTribute = "No tribute is due.", TributeToPay = "Tribute due:", TributeOf = "Tribute of",
+                CommercialRepresent = "Patrons of the partner cities",
+                Representative = "Rich inhabitants: {nbRich}; patrons they may give: {nbRepresentative}" },
+            Monument = { Name = "Wonders", NotBuilt = "Not built", Finished = "Finished",
+                InConstruction = "Under construction: {percentageFinish}%",
+                NoInventor = "The city has no inventor's workshop.",
+                InventorBuilt = "The city has an inventor's workshop.",
+                InventorState = "Sponsors: {nbMecene}; the inventor makes {resourceSpecial}.",
+                ArtistWorkshop = "Artist's workshops in the city: {nbWorkshop}" },
         },
     },
     French = {
@@ -1895,6 +1916,27 @@ for language, groups in pairs({
                 Automaton = "{nbAutomaton} automates, pour {nbLabor} postes d'automates",
                 Food = "Alimentation", Distribution = "Distribution", Services = "Services", Industry = "Industrie",
                 Administration = "Administration", Wonders = "Merveilles" },
+            Income = "Recettes",
+            Money = { Tax = "Impôts", Exportation = "Exportations", Other = "Autres", TotalIncome = "Total des recettes",
+                Expense = "Dépenses", Construction = "Construction", Salary = "Salaires", Importation = "Importations",
+                Gifts = "Cadeaux à l'empereur", Request = "Demandes de l'empereur", TotalExpense = "Total des dépenses",
+                Balance = "Solde", TotalTreasury = "Trésorerie", ThisYear = "Cette année", LastYear = "L'an dernier",
+                TaxRate = "Taux d'imposition : {level}", ["0"] = "bas", ["1"] = "normal", ["2"] = "élevé",
+                Perceptor = "Perceptions : {nbPercepteur} ; leurs percepteurs atteignent {coverage} maisons",
+                TaxInhabitants = "Maisons qui ont payé l'impôt la saison dernière : {nbInhabitant}" },
+            Politic = { EmperorText = "L'empereur {nameEmperor}", EmperorHate = "est en colère contre la ville.",
+                EmperorLike = "pense du bien de la ville.", EmperorLove = "est ravi de la ville.",
+                CommerceRoad = "Partenaires commerciaux", Request = "L'empereur attend :",
+                NoRequest = "L'empereur ne demande rien pour l'instant.", SendRequest = "{nbRequest}",
+                NoTribute = "Aucun tribut n'est dû.", TributeToPay = "Tribut dû :", TributeOf = "Tribut de",
+                CommercialRepresent = "Mécènes des villes partenaires",
+                Representative = "Habitants riches : {nbRich} ; mécènes possibles : {nbRepresentative}" },
+            Monument = { Name = "Merveilles", NotBuilt = "Pas construit", Finished = "Achevé",
+                InConstruction = "En construction : {percentageFinish} %",
+                NoInventor = "La ville n'a pas d'atelier d'inventeur.",
+                InventorBuilt = "La ville a un atelier d'inventeur.",
+                InventorState = "Mécènes : {nbMecene} ; l'inventeur fabrique {resourceSpecial}.",
+                ArtistWorkshop = "Ateliers d'artiste dans la ville : {nbWorkshop}" },
         },
     },
 }) do

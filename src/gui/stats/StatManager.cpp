@@ -8,7 +8,6 @@
 #include "gui/stats/StatServices.h"
 #include "gui/stats/StatSteam.h"
 #include "gui/stats/StatWorkers.h"
-#include "script/TextLookup.h"
 
 #include <iterator>
 
@@ -30,20 +29,11 @@ StatManager::~StatManager() {
 
 void StatManager::init() {
     for (size_t i = 0; i < m_vTabs.size(); ++i) m_vTabs[i]->init(kTabs[i].layout);
-    const std::string notAvailable = getText("Stat", "NotAvailable");
-    for (size_t i = 0; i < m_vTabs.size(); ++i) {
-        if (m_vTabs[i]->isBuilt()) continue;
-        const std::string button = std::string(StatTab::kPanel) + kTabs[i].button;
-        for (StatTab* tab : m_vTabs) {
-            tab->setChildEnabled(false, button);
-            tab->setChildTooltip(notAvailable, button);
-        }
-    }
 }
 
 void StatManager::show(const std::string& name) {
     for (size_t i = 0; i < m_vTabs.size(); ++i) {
-        if (name != kTabs[i].name || !m_vTabs[i]->isBuilt()) continue;
+        if (name != kTabs[i].name) continue;
         m_vTabs[i]->setVisible(true);
         m_vTabs[i]->refresh();
     }

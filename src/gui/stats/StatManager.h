@@ -36,8 +36,7 @@ public:
     StatManager(const StatManager&) = delete;
     StatManager& operator=(const StatManager&) = delete;
 
-    // Loads the eight layouts; the tabs start hidden. The navigation buttons of tabs whose
-    // content is not built stay disabled and say so.
+    // Loads the eight layouts; the tabs start hidden.
     void init();
     // Shows the tab of that name and refreshes it; other tabs stay as they are.
     void show(const std::string& name);

@@ -1,11 +1,62 @@
 #pragma once
 #include "gui/stats/StatTab.h"
 
-// Statistics tab: money. Its content is not built yet: its navigation button stays disabled and
-// the tab is never shown.
+#include <string>
+#include <vector>
+
+class HistoricManager;
+
+// Statistics tab: money. Income and expenses by kind for this year and last year, the balance
+// and the treasury, and the tax level with its minus and plus buttons, the tax collectors and
+// the houses that paid.
 class StatMoney : public StatTab {
 public:
     using StatTab::StatTab;
+
     void refresh() override;
-    bool isBuilt() const override { return false; }
+
+    // One row of the table: its label, its value window in each column and the history series
+    // it sums (-1 for a row that is always 0).
+    struct Row {
+        const char* label;
+        const char* key;
+        const char* value;
+        int series;
+    };
+    // The figure of a row: a float sum truncated toward zero.
+    static std::string figure(float sum) { return std::to_string(static_cast<long long>(sum)); }
+    // This year's sum of a series: the seasons of the year that ended before today's.
+    static float thisYear(const HistoricManager& history, int series);
+    // Last year's sum of a series: its four seasons.
+    static float lastYear(const HistoricManager& history, int series);
+    // Last year's treasury: the sample taken after the pay of its last season.
+    static float lastYearTreasury(const HistoricManager& history);
+
+    struct Paths {
+        static constexpr const char* Table = "Decoration_Text/Container_Table/";
+        static constexpr const char* IncomeLabels = "Decoration_Text/Container_Table/Decoration_Revenu/";
+        static constexpr const char* IncomeThisYear = "Decoration_Text/Container_Table/Container_RevenuThisYear/";
+        static constexpr const char* IncomeLastYear = "Decoration_Text/Container_Table/Container_RevenuLastYear/";
+        static constexpr const char* ExpenseLabels = "Decoration_Text/Container_Table/Decoration_Depense/";
+        static constexpr const char* ExpenseThisYear = "Decoration_Text/Container_Table/Container_DepenseThisYear/";
+        static constexpr const char* ExpenseLastYear = "Decoration_Text/Container_Table/Container_DepenseLastYear/";
+        static constexpr const char* ThisYearCaption =
+            "Decoration_Text/Container_Table/Background_LastYear/Text_ThisYear";
+        static constexpr const char* LastYearCaption =
+            "Decoration_Text/Container_Table/Background_ThisYear/Text_ThisYear";
+        static constexpr const char* Tax = "Decoration_Text/Text_Tax";
+        static constexpr const char* Minus = "Decoration_Text/Text_Tax/Button_Minus";
+        static constexpr const char* Plus = "Decoration_Text/Text_Tax/Button_Plus";
+    };
+
+protected:
+    void setTexts() override;
+    bool onOwnButton(const std::string& name) override;
+    std::vector<std::string> ownButtons() const override { return {Paths::Minus, Paths::Plus}; }
+    std::vector<std::string> ownChildren() const override;
+
+private:
+    // Both columns of the table from the history, the second from last year's.
+    void fillColumn(const HistoricManager& history, bool current);
+    std::string taxText(const HistoricManager& history) const;
 };

@@ -34,11 +34,9 @@ void StatTab::subscribeButtons() {
 }
 
 void StatTab::setTexts() {
-    for (const StatManager::TabInfo& tab : StatManager::kTabs) {
-        const std::string path = std::string(kPanel) + tab.button;
-        // The wonders' caption comes from the layout.
-        if (std::string(tab.name) != "Monument") setChildText(getText({"Stat", tab.name, "Name"}), path);
-    }
+    // Every caption from the texts, the wonders' too, so that each shows in the player's language.
+    for (const StatManager::TabInfo& tab : StatManager::kTabs)
+        setChildText(getText({"Stat", tab.name, "Name"}), std::string(kPanel) + tab.button);
     setChildText(getText("Menu", "Return"), std::string(kPanel) + "Button_Return");
 }
 

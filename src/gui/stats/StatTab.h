@@ -21,8 +21,6 @@ public:
 
     // Fills the tab from the running scene.
     virtual void refresh() = 0;
-    // A tab whose content is not built keeps its navigation button disabled everywhere.
-    virtual bool isBuilt() const { return true; }
     void setObjectManager(ObjectManager* objects) { m_pObjectManager = objects; }
 
     // The panel below the root that holds the navigation bar and the tab's content.
