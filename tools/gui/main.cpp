@@ -5,6 +5,7 @@
 #include "ImagesetWriter.h"
 #include "Portraits.h"
 #include "TradeArt.h"
+#include "TutorialArt.h"
 
 #include <cmath>
 #include <exception>
@@ -267,6 +268,7 @@ int main(int argc, char** argv) {
         paintPortraits((data / "imagesets").string());
         paintSponsorPortraits((data / "imagesets").string());
         paintWorldMap((data / "imagesets").string());
+        paintTutorialPictures((data / "imagesets").string());
 
         const fs::path cegui(kCeguiData);
         copyInto(cegui / "schemes" / "TaharezLook.scheme", data / "schemes");
