@@ -1,6 +1,6 @@
 // Writes the GUI data that is not hand-made into <gen dir>/datafiles/: the "GuiButton",
-// "GuiButton2" and "Portraits" image sets drawn here, and the CEGUI skins and fonts the game takes from the
-// system's CEGUI data and DejaVu fonts.
+// "GuiButton2", "Portraits" and "Tutorial" image sets drawn here, and the CEGUI skins and fonts the game
+// takes from the system's CEGUI data and DejaVu fonts.
 #include "GuiPainter.h"
 #include "ImagesetWriter.h"
 #include "Portraits.h"
