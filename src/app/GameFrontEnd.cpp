@@ -9,6 +9,7 @@
 #include "gui/BotbarManager.h"
 #include "gui/GUIManager.h"
 #include "gui/MessageManager.h"
+#include "gui/MinimapTexture.h"
 #include "gui/TopbarManager.h"
 #include "gui/TutorialWindowManager.h"
 
@@ -54,6 +55,15 @@ void GameFrontEnd::setDirection(int rotation) {
 
 void GameFrontEnd::refreshBuildingWindows() {
     if (g_guiManager) g_guiManager->refreshBuildingWindows();
+}
+
+void GameFrontEnd::showMiniMap(const std::vector<std::uint32_t>& texels, int2 size) {
+    if (MinimapTexture* picture = g_guiManager ? g_guiManager->getMinimapTexture() : nullptr)
+        picture->show(texels, size);
+}
+
+void GameFrontEnd::releaseMiniMap() {
+    if (MinimapTexture* picture = g_guiManager ? g_guiManager->getMinimapTexture() : nullptr) picture->release();
 }
 
 void GameFrontEnd::setButtonActive(bool active, const std::string& button) {

@@ -16,6 +16,8 @@ public:
     void setDirection(int rotation) override;
     void refreshBuildingWindows() override;
     void setButtonActive(bool active, const std::string& button) override;
+    void showMiniMap(const std::vector<std::uint32_t>& texels, int2 size) override;
+    void releaseMiniMap() override;
     void openEventWindow(int mission, const std::string& key, const std::string& window) override;
     void showMoneyRequest(int amount, const std::string& key) override;
     void showResourceRequest(int resource, const std::string& key) override;

@@ -7,6 +7,7 @@
 #include "scene/TimeManager.h"
 #include "gui/BotbarManager.h"
 #include "gui/GUIManager.h"
+#include "gui/TutorialWindowManager.h"
 #include "gui/windows/CommerceBuildingWindow.h"
 #include "scene/MiniMapManager.h"
 #include "gui/MessageManager.h"
@@ -230,6 +231,12 @@ bool SaveGame::apply(Game& game, tinyxml2::XMLDocument& doc, const std::string& 
         game.writeProfile();
     }
     game.restartMission(index, true);
+    // The mission's fresh start opens its first tutorial page; a saved city goes on from
+    // where it was saved.
+    if (fromSave && gui->isStarted()) {
+        gui->getTutorialWindow()->close();
+        gui->resumeTime();
+    }
     const std::string mapName = gui->getMapName();
     if (state) {
         try {

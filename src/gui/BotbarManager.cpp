@@ -20,6 +20,7 @@
 #include <CEGUI/CEGUI.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 struct Category {
@@ -492,7 +493,9 @@ bool BotbarManager::onMinimapClicked(const CEGUI::EventArgs&) {
     const CEGUI::Vector2f local = CEGUI::CoordConverter::screenToWindow(*image, cursor);
     const int2 offset = minimap->getImageOffset(), origin = minimap->getWidgetPosition();
     const int qx = int(local.d_x) - offset.x + origin.x, qy = int(local.d_y) - offset.y + origin.y;
-    const int b = (qy - qx) / 2 + minimap->getImageSize() / 4;
+    // Rounded down, not toward zero: every pixel of a tile gives that tile, left of the
+    // diamond's middle too.
+    const int b = int(std::floor(float(qy - qx) / 2.f)) + minimap->getImageSize() / 4;
     const int a = qy - b;
     const float w = float(camera->getScreenSize().x), h = float(camera->getScreenSize().y);
     camera->m_fCameraPosition = float2(-((w + h) * float((a - b) * 64)) / w, -((w + h) * float(-(a + b) * 32)) / h);

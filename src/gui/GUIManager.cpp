@@ -19,6 +19,7 @@
 #include "gui/CheatWindow.h"
 #include "gui/LoadingScreenWindow.h"
 #include "gui/MessageManager.h"
+#include "gui/MinimapTexture.h"
 #include "gui/RebellionWindowManager.h"
 #include "gui/TopbarManager.h"
 #include "gui/TutorialWindowManager.h"
@@ -130,6 +131,7 @@ GUIManager::GUIManager(ButtonStateManager* buttons, Settings* settings) : m_pBut
     m_pCheat = new CheatWindow(this);
     m_pStatManager = new StatManager(this);
     m_pCredits = new CreditWindowManager(this);
+    m_pMinimapTexture = new MinimapTexture(this);
     m_subscriptions.add(g_eventBus.subscribe<Event_MouseClick>(this, &GUIManager::onMouseClick));
     m_subscriptions.add(g_eventBus.subscribe<Event_SendTileOnClick>(this, &GUIManager::onTileClicked));
 }
@@ -137,7 +139,10 @@ GUIManager::GUIManager(ButtonStateManager* buttons, Settings* settings) : m_pBut
 GUIManager::~GUIManager() { releaseGraphics(); }
 
 void GUIManager::releaseGraphics() {
-    // The managers remove their subscriptions and windows, which needs CEGUI alive.
+    // The minimap's picture leaves the bar first; then the managers remove their
+    // subscriptions and windows. Both need CEGUI alive.
+    delete m_pMinimapTexture;
+    m_pMinimapTexture = nullptr;
     WindowManager* managers[] = {
         m_pTopbar,     m_pBotbar,        m_pWarehouse,  m_pOptionMenu,       m_pMainMenu, m_pHouse,
         m_pProduction, m_pStore,         m_pUnitProd,   m_pNatureDecoration, m_pTutorial, m_pRoad,

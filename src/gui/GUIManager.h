@@ -36,6 +36,7 @@ class LoadingScreenWindow;
 class LuaManager;
 class MainMenuManager;
 class MenuInGameManager;
+class MinimapTexture;
 class MissionInformationsWindow;
 class MissionSelectionWindowManager;
 class MonumentWindowManager;
@@ -213,6 +214,7 @@ public:
     CommerceBuildingWindow* getCommerceWindow() const { return m_pCommerce; }
     WinWindowManager* getWinWindow() const { return m_pWinWindow; }
     RequestWindowManager* getRequestWindow() const { return m_pRequest; }
+    MinimapTexture* getMinimapTexture() const { return m_pMinimapTexture; }
 
     // The three input flags the GUI writes on the buttons: any window open, a window other
     // than the trade window open, the in-game menu open.
@@ -258,6 +260,7 @@ private:
     CEGUI::OpenGL3Renderer* m_pRenderer = nullptr;
     ButtonStateManager* m_pButtons;
     LuaManager* m_pLuaManager = nullptr;
+    MinimapTexture* m_pMinimapTexture = nullptr;
     Settings* m_pSettings;
 
     bool m_bIsGameWon = false;

@@ -1,6 +1,7 @@
 #pragma once
 #include "util/int2.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +32,10 @@ public:
     virtual void refreshBuildingWindows() = 0;
     // A bottom-bar button, by its child path or building type.
     virtual void setButtonActive(bool active, const std::string& button) = 0;
+    // The minimap's picture (colour words, red in the lowest byte, row by row) shown on the
+    // bottom bar; released when its scene goes.
+    virtual void showMiniMap(const std::vector<std::uint32_t>& texels, int2 size) = 0;
+    virtual void releaseMiniMap() = 0;
 
     // Windows and notices of the mission.
     virtual void openEventWindow(int mission, const std::string& key, const std::string& window) = 0;

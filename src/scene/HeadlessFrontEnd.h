@@ -20,6 +20,17 @@ public:
     void setDirection(int rotation) override;
     void refreshBuildingWindows() override;
     void setButtonActive(bool active, const std::string& button) override;
+    // The minimap's picture is kept, not written down: it changes with every view move.
+    void showMiniMap(const std::vector<std::uint32_t>& texels, int2 size) override {
+        m_vMiniMap = texels;
+        m_iMiniMapSize = size;
+    }
+    void releaseMiniMap() override {
+        m_vMiniMap.clear();
+        m_iMiniMapSize = int2(0, 0);
+    }
+    const std::vector<std::uint32_t>& getMiniMap() const { return m_vMiniMap; }
+    int2 getMiniMapSize() const { return m_iMiniMapSize; }
     void openEventWindow(int mission, const std::string& key, const std::string& window) override;
     void showMoneyRequest(int amount, const std::string& key) override;
     void showResourceRequest(int resource, const std::string& key) override;
@@ -50,6 +61,8 @@ private:
     void record(std::string line) { m_vCalls.push_back(std::move(line)); }
 
     std::vector<std::string> m_vCalls;
+    std::vector<std::uint32_t> m_vMiniMap;
+    int2 m_iMiniMapSize{0, 0};
     Scene* m_pScene = nullptr;
     std::optional<int2> m_cursorTile;
     int m_iBuildingRotation = 0;

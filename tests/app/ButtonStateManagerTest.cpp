@@ -39,6 +39,8 @@ protected:
         harness.frame();
         harness.game().launchMission(1, true);
         ASSERT_NE(scene(), nullptr);
+        // The tutorial's first pages are read before the keys are tried.
+        harness.frame();
         calendar().loadCalendarFile("timemanager.xml");
         buttons().setWindowOpen(false);
         buttons().setNonTradeWindowOpen(false);

@@ -158,10 +158,10 @@ TEST_F(GuiGame, LayoutCheckNamesMissingChildren) {
         Needy(GUIManager* gui, CEGUI::Window* root) : WindowManager(gui) { m_pRoot = root; }
         ~Needy() override { m_pRoot = nullptr; } // the window stays the tutorial's
         std::vector<std::string> requiredChildren() const override {
-            return {"Decoration_Tuto", "Decoration_Tuto/Nope"};
+            return {"Decoration_TextTuto", "Decoration_TextTuto/Nope"};
         }
     } needy(gui, gui->getWindow("TutoWindow")->getRoot());
-    EXPECT_EQ(needy.missingChildren(), std::vector<std::string>{"Decoration_Tuto/Nope"});
+    EXPECT_EQ(needy.missingChildren(), std::vector<std::string>{"Decoration_TextTuto/Nope"});
 }
 
 // The start-up check walks the paths each window declares: a layout that lost one of them is

@@ -77,6 +77,10 @@ TEST_F(NewPlayer, PlaysTheTutorialFromTheMainMenuToTheVictoryAndBack) {
     EXPECT_EQ(population(), 0);
     EXPECT_NE(date().find("1850"), std::string::npos) << date();
     harness->shot("new-player-start");
+    // The player reads the first pages, then builds with the calendar stopped, so that no page
+    // of the next step opens in the middle of a placement and puts the tool aside.
+    harness->pressKey(SDL_SCANCODE_SPACE);
+    ASSERT_TRUE(scene()->getTimeManager()->isPaused());
 
     // A street: six houses below it, what the tutorial asks for next above it. A building's
     // footprint reaches up and left from the tile under the cursor.
@@ -120,6 +124,8 @@ TEST_F(NewPlayer, PlaysTheTutorialFromTheMainMenuToTheVictoryAndBack) {
     }
     harness->shot("new-player-town");
 
+    harness->pressKey(SDL_SCANCODE_SPACE);
+    ASSERT_FALSE(scene()->getTimeManager()->isPaused());
     // The fastest speed, from the top bar, and two months of the town.
     for (int i = 0; i < 3; ++i) clickAndDraw("TopBar", kTop + "Button_Speed_Up");
     playDays(60);

@@ -64,7 +64,12 @@ protected:
     bool inView(int2 t) {
         const int2 p = pixelOf(t);
         const int2 screen = harness->game().getSettings()->getResolution();
-        // Clear of both bars and of the screen edges, where the camera would start to scroll.
+        // Clear of both bars, of the minimap rising above the bottom one, and of the screen
+        // edges, where the camera would start to scroll.
+        if (const CEGUI::Window* minimap = window("BotBar", "Container_BotBar/Decoration_Minimap")) {
+            const CEGUI::Rectf r = minimap->getUnclippedOuterRect().get();
+            if (p.x > r.left() - 20 && p.y > r.top() - 20) return false;
+        }
         return p.x > 40 && p.x < screen.x - 40 && p.y > 80 && p.y < screen.y - 130;
     }
     void moveTo(int2 t) {

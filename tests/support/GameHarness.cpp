@@ -3,9 +3,13 @@
 #include "app/Game.h"
 #include "app/Program.h"
 #include "app/Ticks.h"
+#include "gui/GUIManager.h"
 #include "gui/NullLogger.h"
+#include "gui/TutorialWindowManager.h"
 #include "render/RenderHelpers.h"
 #include "util/Paths.h"
+
+#include <CEGUI/CEGUI.h>
 
 #include <cctype>
 #include <cstdio>
@@ -104,6 +108,26 @@ Scene* GameHarness::launchMission(int missionIndex) {
 void GameHarness::frame() {
     m_iTicks += m_iFrameTime;
     m_pGame->frame();
+    if (m_bTurnTutorialPages && !m_bTurningPage) turnTutorialPage();
+}
+
+void GameHarness::turnTutorialPage() {
+    GUIManager* gui = m_pGame->getGUIManager();
+    TutorialWindowManager* tutorial = gui ? gui->getTutorialWindow() : nullptr;
+    const CEGUI::Window* next = tutorial ? tutorial->findChild(TutorialWindowManager::ChildPaths::Next) : nullptr;
+    if (!next || !tutorial->isVisible()) return;
+    // The reader goes back to where the pointer was, so that a test's map tile under it stays.
+    const CEGUI::Vector2f pointer = CEGUI::System::getSingleton().getDefaultGUIContext().getMouseCursor().getPosition();
+    m_bTurningPage = true;
+    for (int page = 0; tutorial->isVisible() && page < kMaxTutorialPages; ++page) {
+        const int turned = tutorial->getCurrentPage();
+        const CEGUI::Rectf r = next->getUnclippedOuterRect().get();
+        click(int((r.left() + r.right()) / 2.f), int((r.top() + r.bottom()) / 2.f));
+        // A window over the pages takes the click: the test closes that one first.
+        if (tutorial->isVisible() && tutorial->getCurrentPage() == turned) break;
+    }
+    moveTo(int(pointer.d_x), int(pointer.d_y));
+    m_bTurningPage = false;
 }
 
 void GameHarness::frames(int count) {

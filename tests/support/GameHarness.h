@@ -56,9 +56,18 @@ public:
     static std::string home();
     std::uint32_t now() const { return m_iTicks; }
     void setFrameTime(std::uint32_t ms) { m_iFrameTime = ms; }
+    // The tutorial mission opens its pages at each step and pauses the calendar until they
+    // are read. By default the harness reads them at once, pressing Next with the mouse after
+    // every frame in which they show, so that tests about other things can play that mission.
+    void setTurnTutorialPages(bool on) { m_bTurnTutorialPages = on; }
 
 private:
+    static constexpr int kMaxTutorialPages = 50;
+    void turnTutorialPage();
+
     Game* m_pGame = nullptr;
+    bool m_bTurnTutorialPages = true;
+    bool m_bTurningPage = false;
     std::uint32_t m_iTicks = 1000;
     std::uint32_t m_iFrameTime = 16;
 };

@@ -1,10 +1,11 @@
 // Writes the GUI data that is not hand-made into <gen dir>/datafiles/: the "GuiButton",
-// "GuiButton2" and "Portraits" image sets drawn here, and the CEGUI skins and fonts the game takes from the
-// system's CEGUI data and DejaVu fonts.
+// "GuiButton2", "Portraits" and "Tutorial" image sets drawn here, and the CEGUI skins and fonts the game
+// takes from the system's CEGUI data and DejaVu fonts.
 #include "GuiPainter.h"
 #include "ImagesetWriter.h"
 #include "Portraits.h"
 #include "TradeArt.h"
+#include "TutorialArt.h"
 
 #include <cmath>
 #include <exception>
@@ -272,6 +273,7 @@ int main(int argc, char** argv) {
         paintPortraits((data / "imagesets").string());
         paintSponsorPortraits((data / "imagesets").string());
         paintWorldMap((data / "imagesets").string());
+        paintTutorialPictures((data / "imagesets").string());
 
         const fs::path cegui(kCeguiData);
         copyInto(cegui / "schemes" / "TaharezLook.scheme", data / "schemes");

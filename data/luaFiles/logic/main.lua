@@ -626,13 +626,16 @@ local missions = {
         },
         -- Each part tells what to build next; an objective met opens the part after it.
         tutoStructure = {
-            { { { type = "title", text = 1 }, { type = "text", text = 1 }, { type = "portrait", image = "Portraits/Engineer" } },
+            { { { type = "title", text = 1 }, { type = "text", text = 1 }, { type = "image", image = "Tutorial/Roads" },
+                { type = "portrait", image = "Portraits/Engineer" } },
               { { type = "title", text = 2 }, { type = "text", text = 2 }, { type = "image", image = "Tutorial/Houses" } } },
-            { { { type = "title", text = 3 }, { type = "text", text = 3 }, { type = "image", image = "Tutorial/Storage" } } },
-            { { { type = "title", text = 4 }, { type = "text", text = 4 }, { type = "image", image = "Tutorial/Houses" } } },
-            { { { type = "title", text = 5 }, { type = "text", text = 5 }, { type = "portrait", image = "Portraits/Engineer" } } },
-            { { { type = "title", text = 6 }, { type = "text", text = 6 }, { type = "portrait", image = "Portraits/Governor" } } },
-            { { { type = "title", text = 7 }, { type = "text", text = 7 }, { type = "portrait", image = "Portraits/Engineer" } } },
+            { { { type = "title", text = 3 }, { type = "text", text = 3 }, { type = "image", image = "Tutorial/Food" } } },
+            { { { type = "title", text = 4 }, { type = "text", text = 4 }, { type = "image", image = "Tutorial/Growth" } } },
+            { { { type = "title", text = 5 }, { type = "text", text = 5 }, { type = "image", image = "Tutorial/Maintenance" } } },
+            { { { type = "title", text = 6 }, { type = "text", text = 6 }, { type = "image", image = "Tutorial/Taxes" },
+                { type = "portrait", image = "Portraits/Governor" } } },
+            { { { type = "title", text = 7 }, { type = "text", text = 7 }, { type = "image", image = "Tutorial/WellDone" },
+                { type = "portrait", image = "Portraits/Engineer" } } },
         },
         firstTuto = 1,
         -- Six houses fed by the market hold 72 people (12 each at level 1), so 60 is
@@ -646,7 +649,7 @@ local missions = {
             { kind = "building", typeName = "Building_Maintenance", value = 1, tuto = 5 },
             { kind = "building", typeName = "Building_Townhall", value = 1 },
             { kind = "building", typeName = "Building_Taxman", value = 1, tuto = 6 },
-            { kind = "population", value = 60, tuto = 7 },
+            { kind = "population", value = 60 },
         },
         disabledGui = { "Steam", "Monument", "Building_Commerce" },
         -- No trade yet: the world map shows the player's own town alone.

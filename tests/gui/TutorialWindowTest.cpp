@@ -1,0 +1,172 @@
+// The tutorial mission's pages: the script opens each part at its step, Next turns the pages
+// with the mouse, and the last page closes the window and lets the calendar run again.
+// The script host before CEGUI, whose macro of the same name would hide its exception.
+#include "script/LuaManager.h"
+
+#include "PlayerTestSupport.h"
+#include "support/FreeLand.h"
+
+#include "gui/TutorialWindowManager.h"
+
+#include <algorithm>
+
+namespace {
+constexpr int kTutorial = 1;
+using Paths = TutorialWindowManager::ChildPaths;
+
+class TutorialPages : public PlayerGame {
+protected:
+    void SetUp() override {
+        PlayerGame::SetUp();
+        harness->setTurnTutorialPages(false);
+        ASSERT_NE(harness->launchMission(kTutorial), nullptr);
+        harness->frames(3);
+    }
+    TutorialWindowManager& tutorial() { return *gui->getTutorialWindow(); }
+    std::string shown(const char* path) { return fromGui(tutorial().findChild(path)->getText()); }
+    std::string image(const char* path) { return fromGui(tutorial().findChild(path)->getProperty("Image")); }
+    void next() {
+        click(centre(tutorial().findChild(Paths::Next)));
+        draw();
+    }
+    void readAll() {
+        for (int i = 0; i < 10 && tutorial().isVisible(); ++i) next();
+        ASSERT_FALSE(tutorial().isVisible());
+    }
+    // A release always reaches the map (it ends a drag); a press there would start one.
+    static long pressesOnTheMap(const EventRecorder& events) {
+        return std::count(events.gameplay.begin(), events.gameplay.end(), "Down_Left");
+    }
+    TimeManager& calendar() { return *scene()->getTimeManager(); }
+    bool windowOpen() { return harness->game().getButtonStateManager()->isWindowOpen(); }
+};
+
+TEST_F(TutorialPages, NextTurnsThePagesAndTheLastClosesTheWindowAndResumesTheCalendar) {
+    ASSERT_TRUE(tutorial().isVisible());
+    EXPECT_TRUE(gui->m_bTutorialRunning);
+    EXPECT_TRUE(calendar().isPaused());
+    EXPECT_TRUE(windowOpen());
+    EXPECT_EQ(tutorial().getPageCount(), 2);
+    EXPECT_EQ(shown(Paths::Title), "Roads");
+    EXPECT_NE(shown(Paths::Text).find("road tool"), std::string::npos);
+    EXPECT_EQ(image(Paths::Image), "Tutorial/Roads");
+    EXPECT_EQ(image(Paths::Portrait), "Portraits/Engineer");
+    EXPECT_EQ(shown(Paths::Next), "Next");
+
+    // A click on the pages does not reach the map.
+    EventRecorder events;
+    click(centre(tutorial().findChild(Paths::Text)));
+    EXPECT_EQ(events.tileQuestions, 0);
+    EXPECT_EQ(pressesOnTheMap(events), 0);
+
+    next();
+    EXPECT_TRUE(tutorial().isVisible());
+    EXPECT_EQ(tutorial().getCurrentPage(), 2);
+    EXPECT_EQ(shown(Paths::Title), "Houses");
+    EXPECT_EQ(image(Paths::Image), "Tutorial/Houses");
+    // What the page does not set stays from the page before.
+    EXPECT_EQ(image(Paths::Portrait), "Portraits/Engineer");
+    EXPECT_EQ(events.tileQuestions, 0);
+    EXPECT_EQ(pressesOnTheMap(events), 0);
+
+    const long long day = dayNumberOf(calendar().getDate());
+    next();
+    EXPECT_FALSE(tutorial().isVisible());
+    EXPECT_FALSE(gui->m_bTutorialRunning);
+    EXPECT_FALSE(calendar().isPaused());
+    EXPECT_FALSE(windowOpen());
+    playDays(1);
+    EXPECT_GT(dayNumberOf(calendar().getDate()), day);
+}
+
+TEST_F(TutorialPages, TheScriptOpensTheNextPartWhenItsStepIsReached) {
+    readAll();
+    // Six worker's houses meet the first objective, which opens the part about food.
+    for (int i = 0; i < 6; ++i) {
+        Object* house =
+            objects().createObject(-1, "Building_HousePoor", freeSquareNearTheMiddle(*scene()->getMap(), 2), {2, 2});
+        ASSERT_NE(house, nullptr);
+        house->onAddedToMap(false);
+    }
+    playDays(2);
+    ASSERT_TRUE(tutorial().isVisible());
+    EXPECT_EQ(tutorial().getPageCount(), 1);
+    EXPECT_EQ(shown(Paths::Title), "Food");
+    EXPECT_TRUE(calendar().isPaused());
+    // A part of one page: Next closes it at once.
+    next();
+    EXPECT_FALSE(tutorial().isVisible());
+    EXPECT_FALSE(calendar().isPaused());
+}
+
+TEST_F(TutorialPages, ThePagesPutTheBuildingToolAside) {
+    readAll();
+    chooseOnBar("CategoryHouse", "Building_HousePoor");
+    gui->openWindowWithInts(kTutorial, 2, "TutoWindow");
+    draw();
+    ASSERT_TRUE(tutorial().isVisible());
+    EXPECT_EQ(harness->game().getButtonStateManager()->getPreview(), nullptr);
+    EXPECT_FALSE(gui->m_bBuildToolChosen);
+    EXPECT_EQ(gui->getCurrentCategory(), "None");
+}
+
+// The player's own pause is remembered by the calendar: closing the pages resumes it at the
+// speed the player had chosen.
+TEST_F(TutorialPages, ACalendarThePlayerPausedRunsAgainAtItsSpeedWhenThePagesClose) {
+    readAll();
+    const int speed = calendar().getCurrentSpeedIndex();
+    calendar().pause();
+    gui->openWindowWithInts(kTutorial, 5, "TutoWindow");
+    draw();
+    ASSERT_TRUE(tutorial().isVisible());
+    readAll();
+    EXPECT_FALSE(calendar().isPaused());
+    EXPECT_EQ(calendar().getCurrentSpeedIndex(), speed);
+}
+
+// A load starts the mission afresh before the saved city replaces it: the first page that
+// start opens does not stay over the loaded city.
+TEST_F(TutorialPages, AQuickLoadGoesOnWithoutTheFirstPage) {
+    readAll();
+    harness->pressKey(SDL_SCANCODE_F5);
+    harness->pressKey(SDL_SCANCODE_F9);
+    draw();
+    ASSERT_NE(scene(), nullptr);
+    EXPECT_FALSE(tutorial().isVisible());
+    EXPECT_FALSE(gui->m_bTutorialRunning);
+    EXPECT_FALSE(calendar().isPaused());
+    EXPECT_FALSE(windowOpen());
+}
+
+TEST_F(TutorialPages, PartsTheScriptDoesNotGiveAsPagesDoNotOpenAndNilItemsAreSkipped) {
+    readAll();
+    for (int part : {99, 0}) {
+        gui->openWindowWithInts(kTutorial, part, "TutoWindow");
+        draw();
+        EXPECT_FALSE(tutorial().isVisible()) << part;
+        EXPECT_FALSE(gui->m_bTutorialRunning) << part;
+        EXPECT_FALSE(calendar().isPaused()) << part;
+        EXPECT_FALSE(windowOpen()) << part;
+    }
+
+    // A page whose items lack their type, text number or image: only the good one shows.
+    LuaManager& lua = *gui->getLuaManager();
+    LuaRef parts = lua.getMissionInfos(kTutorial, "tutoStructure");
+    const int extra = parts.length() + 1;
+    LuaRef page = LuaRef::newTable(lua.getState());
+    const char* items[] = {"{}", "{type = 7}", "{type = 'text'}", "{type = 'image'}", "{type = 'title', text = 6}"};
+    for (const char* item : items) {
+        ASSERT_EQ(luaL_dostring(lua.getState(), (std::string("return ") + item).c_str()), 0);
+        page.append(LuaRef::pop(lua.getState()));
+    }
+    LuaRef pages = LuaRef::newTable(lua.getState());
+    pages.append(page);
+    parts.set(extra, pages);
+    gui->openWindowWithInts(kTutorial, extra, "TutoWindow");
+    draw();
+    EXPECT_TRUE(tutorial().isVisible());
+    EXPECT_EQ(shown(Paths::Title), "Taxes");
+    readAll();
+    parts.set(extra, LuaRef(lua.getState()));
+}
+} // namespace
