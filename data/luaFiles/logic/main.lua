@@ -600,6 +600,20 @@ filters = {
 for index = 0, #resName do filters[#filters + 1] = { resName[index], { 0, {} } } end
 
 ---------------------------------------------------------------------------------------
+-- Rebel targets (rebelTarget)
+---------------------------------------------------------------------------------------
+
+-- Where a rebellion marches, first choice first: the seat of the governor, the tax office,
+-- then the wealth of the city. The rebel heads for the first of these types the city holds
+-- and wrecks what stands in its way; wrecking one of these calms the city for a while. The
+-- engine reads the list as a mission starts, so it holds for every mission and the sandbox:
+-- each of them can build all of these types.
+rebelTarget = {
+    "Building_Townhall", "Building_Taxman", "Building_HouseRich", "Building_Warehouse", "Building_Granary",
+    "Building_Market",
+}
+
+---------------------------------------------------------------------------------------
 -- Missions (GetMissionInfos)
 ---------------------------------------------------------------------------------------
 
