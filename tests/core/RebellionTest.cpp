@@ -174,8 +174,8 @@ TEST_F(RebelTown, ARebellionSavedOnItsWayGoesOnAfterLoadingAndASaveWithoutItsReb
 
     tinyxml2::XMLDocument saved;
     city.save(saved);
-    tinyxml2::XMLElement* people = saved.FirstChildElement("game")->FirstChildElement("scene")->FirstChildElement(
-        "inhabitantManager");
+    tinyxml2::XMLElement* people =
+        saved.FirstChildElement("game")->FirstChildElement("scene")->FirstChildElement("inhabitantManager");
     ASSERT_NE(people, nullptr);
     EXPECT_EQ(people->IntAttribute("rebellion"), 1);
     EXPECT_EQ(people->IntAttribute("rebel", -2), index);

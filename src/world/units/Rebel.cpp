@@ -47,8 +47,7 @@ void Rebel::onAddedToMap(bool loading) {
     if (loading) return;
     spawnFollowers(m_iTile);
     // The path the object manager planned for this rebel.
-    if (PathManager* paths = g_objectManager ? g_objectManager->getPathManager() : nullptr)
-        paths->giveLastPathTo(this);
+    if (PathManager* paths = g_objectManager ? g_objectManager->getPathManager() : nullptr) paths->giveLastPathTo(this);
 }
 
 void Rebel::frameUpdate() {
