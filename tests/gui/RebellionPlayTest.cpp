@@ -100,7 +100,8 @@ TEST_F(RebellionPlay, MiseryRaisesARebelThePlayerSeesWreckingItsWayToTheTownHall
     EXPECT_TRUE(gui->isRebellion());
     const CEGUI::Window* text = gui->getRebellionWindow()->findChild("Decoration_TextRebellion/Text_Tuto");
     ASSERT_NE(text, nullptr);
-    EXPECT_NE(std::string(text->getText().c_str()).find("The city is in rebellion!"), std::string::npos);
+    EXPECT_NE(std::string(text->getText().c_str()).find("Rebellion! Nothing can be built until it ends."),
+              std::string::npos);
 
     // The pop-up says so; a click on it brings the rebel into view.
     MessageManager& messages = *gui->getTopbarManager()->getMessageManager();
@@ -129,6 +130,10 @@ TEST_F(RebellionPlay, MiseryRaisesARebelThePlayerSeesWreckingItsWayToTheTownHall
     }
     EXPECT_TRUE(seen) << "the rebel was never seen";
     harness->shot("rebellion-rebel");
+    // While it lasts nothing can be built, as the notice says.
+    clickWindow("BotBar", kBar + "Building_Road");
+    draw();
+    EXPECT_EQ(harness->game().getButtonStateManager()->getPreview(), nullptr);
     // On at longer frames to the end of its march.
     harness->setFrameTime(100);
     for (int frame = 0; frame < 1000 && rebel(); ++frame) draw();
