@@ -8,33 +8,23 @@
 #include "gui/RebellionWindowManager.h"
 #include "gui/TopbarManager.h"
 #include "scene/InhabitantManager.h"
-#include "scene/MoneyManager.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
 
 namespace {
-constexpr int kSandbox = 4;
-
 class RebellionPlay : public PlayerGame {
 protected:
     void SetUp() override {
         PlayerGame::SetUp();
-        ASSERT_NE(harness->launchMission(kSandbox), nullptr);
-        harness->frames(3);
-        scene()->getMoneyManager()->money += 20000;
-        a = findOpenArea({17, 8}, tileAtScreenCentre());
+        a = startSandbox({17, 8});
         ASSERT_NE(a, int2(-1, -1));
     }
     int2 at(int x, int y) const { return a + int2(x, y); }
 
     Object* placeBuilding(const std::vector<std::string>& categories, const std::string& type, int2 t) {
-        chooseOnBar(categories, type);
-        clickTile(t);
-        leaveTool(at(6, 7));
-        Object* o = objects().getTile(t.x, t.y)->getObject();
-        return o && o->getTypeName() == type ? o : nullptr;
+        return placeFromBar(categories, type, t, at(6, 7));
     }
     Object* rebel() {
         const auto& rebels = objects().objectsOfType("Unit_Rebel");
@@ -56,16 +46,6 @@ protected:
             const int r = int(c >> 16 & 0xFF), g = int(c >> 8 & 0xFF), b = int(c & 0xFF);
             if (r > 120 && r > 2 * g && r > 2 * b) ++count;
         }
-        return count;
-    }
-    static int differing(const std::vector<std::uint32_t>& x, const std::vector<std::uint32_t>& y) {
-        int count = 0;
-        for (size_t i = 0; i < x.size() && i < y.size(); ++i)
-            for (int shift : {0, 8, 16})
-                if (std::abs(int(x[i] >> shift & 0xFF) - int(y[i] >> shift & 0xFF)) > 24) {
-                    ++count;
-                    break;
-                }
         return count;
     }
 
