@@ -7,6 +7,7 @@
 #include "gui/MessageManager.h"
 #include "gui/RebellionWindowManager.h"
 #include "gui/TopbarManager.h"
+#include "gui/menus/MenuInGameManager.h"
 #include "scene/InhabitantManager.h"
 
 #include <cstdint>
@@ -114,6 +115,28 @@ TEST_F(RebellionPlay, MiseryRaisesARebelThePlayerSeesWreckingItsWayToTheTownHall
     clickWindow("BotBar", kBar + "Building_Road");
     draw();
     EXPECT_EQ(harness->game().getButtonStateManager()->getPreview(), nullptr);
+
+    // The in-game menu opens over the notice: drawn in front of it, its last button, which the
+    // notice's panel overlaps, takes the pointer there; the menu closes on the notice again.
+    click(centre(gui->getTopbarManager()->findChild(TopbarManager::ChildPaths::Option)));
+    draw();
+    WindowManager* menu = gui->getMenuInGame();
+    ASSERT_TRUE(menu->isVisible());
+    EXPECT_TRUE(gui->getRebellionWindow()->isVisible());
+    EXPECT_TRUE(menu->getRoot()->isInFront(*gui->getRebellionWindow()->getRoot()));
+    const CEGUI::Window* quit = menu->findChild(MenuInGameManager::ChildPaths::Quit);
+    const CEGUI::Rectf under = quit->getUnclippedOuterRect().get();
+    const CEGUI::Rectf panel =
+        gui->getRebellionWindow()->findChild("Decoration_TextRebellion")->getUnclippedOuterRect().get();
+    ASSERT_GT(under.bottom(), panel.top() + 2.f);
+    const CEGUI::Vector2f shared((under.left() + under.right()) / 2.f, (under.bottom() + panel.top()) / 2.f);
+    EXPECT_EQ(CEGUI::System::getSingleton().getDefaultGUIContext().getRootWindow()->getTargetChildAtPosition(shared),
+              quit);
+    harness->shot("rebellion-menu");
+    click(centre(menu->findChild(MenuInGameManager::ChildPaths::Return)));
+    draw();
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_TRUE(gui->getRebellionWindow()->isVisible());
     // On at longer frames to the end of its march.
     harness->setFrameTime(100);
     for (int frame = 0; frame < 1000 && rebel(); ++frame) draw();
