@@ -7,6 +7,10 @@
 
 void RebellionWindowManager::init(const std::string& layout) {
     WindowManager::init(layout);
+    // The notice stays up under every menu and window the player opens: they draw over it,
+    // and the clicks it would catch reach them or the city beneath.
+    m_pRoot->setAlwaysOnTop(false);
+    m_pRoot->moveToBack();
     m_pRoot->hide();
 }
 

@@ -27,6 +27,7 @@
 #include "world/units/Getter.h"
 #include "world/units/Migrant.h"
 #include "world/units/Randomer.h"
+#include "world/units/Rebel.h"
 
 #include <map>
 
@@ -62,6 +63,7 @@ std::map<std::string, ObjectFactory::Creator>& table() {
         {"Follower", make<Follower>},
         {"Migrant", make<Migrant>},
         {"Caravan", make<Caravan>},
+        {"Rebel", make<Rebel>},
         {"House", make<House>},
         {"HousePoor", make<HousePoor>},
         {"HouseRich", make<HouseRich>},

@@ -88,8 +88,9 @@ bool Inhabitants::load(XMLDocument&, XMLElement* element) {
 }
 
 InhabitantManager::InhabitantManager(LuaManager* lua)
-    : m_vInhabitants(2),
-      m_rebelSpawner([](ObjectManager* objects) { return objects ? objects->spawnRebel() : int2(-1, -1); }) {
+    : m_vInhabitants(2), m_rebelSpawner([](ObjectManager* objects, int& rebel) {
+          return objects ? objects->spawnRebel(&rebel) : int2(-1, -1);
+      }) {
     if (!lua) return;
     m_fWorkerRatio = getConstantFloat(*lua, "habitantMPercentWorker") / 100.f;
     m_iMinInhabHappiness = getConstantInt(*lua, "minInhabHappiness");
@@ -505,12 +506,21 @@ void InhabitantManager::checkRebellion(ObjectManager* objects) {
     if (m_bRebellion || m_fHappiness > m_fHappinessRebellion ||
         float(m_vInhabitants[HouseKind_Poor].inhabitant) < m_fInhabMinRebellion)
         return;
-    const int2 start = m_rebelSpawner ? m_rebelSpawner(objects) : int2(-1, -1);
+    int rebel = -1;
+    const int2 start = m_rebelSpawner ? m_rebelSpawner(objects, rebel) : int2(-1, -1);
     if (start == int2(-1, -1)) return;
     m_bRebellion = true;
+    m_iRebel = rebel;
     if (g_frontEnd) g_frontEnd->setRebellion(true);
     if (g_luaManager) g_luaManager->popUp("Rebellion", start);
     // The rebellion achievements are counted here once the store statistics exist.
+}
+
+bool InhabitantManager::endRebellion(int rebel) {
+    if (!m_bRebellion || rebel != m_iRebel) return false;
+    m_bRebellion = false;
+    m_iRebel = -1;
+    return true;
 }
 
 // Save form.
@@ -537,8 +547,11 @@ const SaveFields<InhabitantManager>& InhabitantManager::saveFields() {
                 "rebellion", [](InhabitantManager& m) { return m.m_bRebellion; },
                 [](InhabitantManager& m, bool rebellion) {
                     m.m_bRebellion = rebellion;
+                    m.m_iRebel = -1;
                     if (g_frontEnd) g_frontEnd->setRebellion(rebellion);
                 })
+            .number("rebel", &InhabitantManager::m_iRebel, -1, F::kAny, "the rebel leading it, an object index")
+            .onlyIf([](const InhabitantManager& m) { return m.m_bRebellion; }, "in rebellion")
             .number("sponsorAuthorized", &InhabitantManager::m_iSponsorAuthorized, 0, F::kAny)
             .number("percentUnemployement", &InhabitantManager::m_fPercentUnemployement)
             .part(
@@ -639,5 +652,15 @@ bool InhabitantManager::load(XMLDocument&, XMLElement* parent) {
     XMLElement* element = parent->FirstChildElement("inhabitantManager");
     if (!element) return false;
     saveFields().load(*this, element);
+    // A rebellion lasts while its rebel walks: one whose rebel the city does not hold (a save
+    // from before rebels walked, or an edited one) would never end, and no other could start.
+    if (m_bRebellion && g_objectManager) {
+        const Object* rebel = g_objectManager->getObjectByIndex(m_iRebel);
+        if (!rebel || rebel->getTypeName() != "Unit_Rebel") {
+            m_bRebellion = false;
+            m_iRebel = -1;
+            if (g_frontEnd) g_frontEnd->setRebellion(false);
+        }
+    }
     return true;
 }

@@ -125,15 +125,19 @@ public:
     void addHappinessModifier(float days, float value) { m_vHappinessModif.push_back({days, value}); }
     const std::vector<HappinessModifier>& getHappinessModifiers() const { return m_vHappinessModif; }
     bool isRebellion() const { return m_bRebellion; }
-    // The rebel has gone: the rebellion is over.
-    void endRebellion() { m_bRebellion = false; }
+    // The rebel leading the running rebellion, an object index; -1 when none.
+    int getRebel() const { return m_iRebel; }
+    // A rebel has gone: the rebellion ends when it was the one leading it. Answers whether
+    // it ended.
+    bool endRebellion(int rebel);
     // The last texts given to the top bar, for those who show them elsewhere.
     const std::string& getHappinessTooltip() const { return m_sHappinessTooltip; }
     const std::string& getPopulationTooltip() const { return m_sPopulationTooltip; }
     int getHappinessIcon() const { return m_iHappinessIcon; }
-    // Who raises the rebel; by default the object manager. Answers its start tile, or
-    // (-1, -1) when none could be raised.
-    void setRebelSpawner(std::function<int2(ObjectManager*)> spawner) { m_rebelSpawner = std::move(spawner); }
+    // Who raises the rebel; by default the object manager. Answers its start tile and sets
+    // the rebel's object index, or answers (-1, -1) when none could be raised.
+    using RebelSpawner = std::function<int2(ObjectManager*, int& rebel)>;
+    void setRebelSpawner(RebelSpawner spawner) { m_rebelSpawner = std::move(spawner); }
 
     // Element "inhabitantManager" under the parent.
     bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) override;
@@ -184,11 +188,12 @@ private:
     float m_fInhabMinRebellion = 0.f;
     bool m_bHappinessActivated = true;
     bool m_bRebellion = false;
+    int m_iRebel = -1;
 
     std::string m_sHappinessTooltip;
     std::string m_sPopulationTooltip;
     int m_iHappinessIcon = -1;
-    std::function<int2(ObjectManager*)> m_rebelSpawner;
+    RebelSpawner m_rebelSpawner;
 };
 
 // The running scene's population, null without a scene.

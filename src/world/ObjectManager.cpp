@@ -1121,7 +1121,7 @@ void ObjectManager::fillResourceStorages(int type) {
     }
 }
 
-int2 ObjectManager::spawnRebel() {
+int2 ObjectManager::spawnRebel(int* rebelIndex) {
     const int2 none(-1, -1);
     std::vector<Object*> houses;
     for (const auto& [index, object] : objectsOfType("Building_HousePoor")) houses.push_back(object);
@@ -1152,6 +1152,7 @@ int2 ObjectManager::spawnRebel() {
         Object* rebel = createObject(-1, "Unit_Rebel", start, int2(1, 1));
         if (!rebel) return none;
         rebel->onAddedToMap(false);
+        if (rebelIndex) *rebelIndex = rebel->getIndex();
         return start;
     }
     return none;

@@ -243,8 +243,9 @@ public:
     float addResource(int type, float quantity);
     // Fills every storage of the resource's kind with it.
     void fillResourceStorages(int type);
-    // A rebel starts from a random poor house toward a rebel target; (-1, -1) when none could.
-    int2 spawnRebel();
+    // A rebel starts from a random poor house toward a rebel target; answers its start tile and
+    // sets rebelIndex to its object index, or answers (-1, -1) when none could.
+    int2 spawnRebel(int* rebelIndex = nullptr);
     // Objects whose type name holds the text, at a Manhattan distance below the radius from
     // the centre's tile, touching a zone (strict: also in line); in registry order.
     std::vector<Object*> findObjectsNear(Object* centre, const std::string& text, int radius, bool strict) const;

@@ -22,16 +22,12 @@
 #include <vector>
 
 namespace {
-constexpr int kSandbox = 4;
 
 class CityEffects : public PlayerGame {
 protected:
     void SetUp() override {
         PlayerGame::SetUp();
-        ASSERT_NE(harness->launchMission(kSandbox), nullptr);
-        harness->frames(3);
-        scene()->getMoneyManager()->money += 20000;
-        a = findOpenArea({12, 8}, tileAtScreenCentre());
+        a = startSandbox({12, 8});
         ASSERT_NE(a, int2(-1, -1));
     }
     int2 at(int x, int y) const { return a + int2(x, y); }
@@ -53,16 +49,6 @@ protected:
             for (int x = r.x0; x < r.x1; ++x) pixels.push_back(harness->readPixel(x, y));
         return pixels;
     }
-    static int differing(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
-        int count = 0;
-        for (size_t i = 0; i < a.size() && i < b.size(); ++i)
-            for (int shift : {0, 8, 16})
-                if (std::abs(int(a[i] >> shift & 0xFF) - int(b[i] >> shift & 0xFF)) > 24) {
-                    ++count;
-                    break;
-                }
-        return count;
-    }
     // Frames at the game's own pace (16 ms), long enough for a played-once effect to end.
     void waitSeconds(float seconds) { harness->frames(int(seconds * 1000.f / 16.f)); }
 
@@ -75,11 +61,7 @@ protected:
         return o ? dynamic_cast<class House*>(o) : nullptr;
     }
     Object* placeBuilding(const std::vector<std::string>& categories, const std::string& type, int2 t) {
-        chooseOnBar(categories, type);
-        clickTile(t);
-        leaveTool(at(11, 7));
-        Object* o = objects().getTile(t.x, t.y)->getObject();
-        return o && o->getTypeName() == type ? o : nullptr;
+        return placeFromBar(categories, type, t, at(11, 7));
     }
     PartialAnimation* part(Object* o, const std::string& name) {
         ComponentPartialAnimation* parts = o->getPartialAnimationComponent();

@@ -9,6 +9,7 @@
 #include "app/Settings.h"
 #include "object/Object.h"
 #include "scene/Map.h"
+#include "scene/MoneyManager.h"
 #include "scene/Scene.h"
 #include "scene/Tile.h"
 #include "scene/TimeManager.h"
@@ -18,6 +19,8 @@
 #include "world/ZoneManager.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <regex>
 #include <string>
 #include <vector>
@@ -140,6 +143,35 @@ protected:
                     if (open) return {x, y};
                 }
         return {-1, -1};
+    }
+    // A new game of the sandbox with money to spare; open ground of that size near the middle
+    // of the screen, or (-1, -1).
+    int2 startSandbox(int2 openSize) {
+        constexpr int kSandbox = 4;
+        if (!harness->launchMission(kSandbox)) return {-1, -1};
+        harness->frames(3);
+        scene()->getMoneyManager()->money += 20000;
+        return findOpenArea(openSize, tileAtScreenCentre());
+    }
+    // A building chosen on the bottom bar and placed with a click on the tile, the tool then
+    // left with a right click on another; the building, or null when none of the type stands there.
+    Object* placeFromBar(const std::vector<std::string>& categories, const std::string& type, int2 t, int2 leaveOn) {
+        chooseOnBar(categories, type);
+        clickTile(t);
+        leaveTool(leaveOn);
+        Object* o = objects().getTile(t.x, t.y)->getObject();
+        return o && o->getTypeName() == type ? o : nullptr;
+    }
+    // The pixels of two pictures of one place that differ by more than a shade in a channel.
+    static int differing(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+        int count = 0;
+        for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+            for (int shift : {0, 8, 16})
+                if (std::abs(int(a[i] >> shift & 0xFF) - int(b[i] >> shift & 0xFF)) > 24) {
+                    ++count;
+                    break;
+                }
+        return count;
     }
     int2 tileAtScreenCentre() {
         const int2 screen = harness->game().getSettings()->getResolution();

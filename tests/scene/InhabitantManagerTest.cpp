@@ -163,8 +163,9 @@ TEST_F(Labour, ARebellionBreaksOutOnceBelowTheThresholdInAPopulousCity) {
     InhabitantManager& office = world.inhabitants();
     int raised = 0;
     int2 start(5, 5);
-    office.setRebelSpawner([&](ObjectManager*) {
+    office.setRebelSpawner([&](ObjectManager*, int& rebel) {
         ++raised;
+        rebel = 42;
         return start;
     });
     people(299);
@@ -184,8 +185,12 @@ TEST_F(Labour, ARebellionBreaksOutOnceBelowTheThresholdInAPopulousCity) {
     office.checkRebellion(&world.objects());
     EXPECT_EQ(raised, 2);
     world.runScript("assert(S.rebellions == 1)");
-    office.endRebellion();
+    // Only the rebel leading it ends the rebellion.
+    EXPECT_FALSE(office.endRebellion(7));
+    EXPECT_TRUE(office.isRebellion());
+    EXPECT_TRUE(office.endRebellion(42));
     EXPECT_FALSE(office.isRebellion());
+    EXPECT_EQ(office.getRebel(), -1);
 }
 
 TEST_F(Labour, SponsorsFollowTheNotablesLastGivenFirstWithdrawn) {

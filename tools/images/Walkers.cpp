@@ -7,7 +7,7 @@ namespace {
 struct WalkerType {
     const char* name;
     Colour coat, hat;
-    int load; // 0 nothing, 1 crate, 2 basket, 3 bundle
+    int load; // 0 nothing, 1 crate, 2 basket, 3 bundle, 4 raised torch
 };
 
 // The walking units drawn so far; one line per type.
@@ -24,7 +24,7 @@ const WalkerType kWalkers[] = {
     {"Unit_EmigrantRich", Colour(0.28f, 0.26f, 0.35f), Colour(0.12f, 0.1f, 0.1f), 3},
     {"Unit_CaravanImport", Colour(0.7f, 0.6f, 0.35f), Colour(0.5f, 0.2f, 0.15f), 3},
     {"Unit_CaravanExport", Colour(0.6f, 0.5f, 0.3f), Colour(0.2f, 0.3f, 0.5f), 3},
-    {"Unit_Rebel", Colour(0.7f, 0.18f, 0.15f), Colour(0.15f, 0.12f, 0.1f), 0},
+    {"Unit_Rebel", Colour(0.7f, 0.18f, 0.15f), Colour(0.15f, 0.12f, 0.1f), 4},
     {"Unit_RandomerWell", Colour(0.2f, 0.45f, 0.75f), Colour(0.85f, 0.85f, 0.9f), 2},
     {"Unit_RandomerWash", Colour(0.35f, 0.65f, 0.8f), Colour(0.9f, 0.9f, 0.95f), 3},
     {"Unit_RandomerTheater", Colour(0.75f, 0.2f, 0.45f), Colour(0.95f, 0.8f, 0.2f), 0},
@@ -80,6 +80,17 @@ Canvas walker(const WalkerType& t, int direction, int frame) {
     case 1: c.fillRect(int(16.f - dx * 8.f) - 5, int(17.f - bob), 10, 9, Colour(0.7f, 0.52f, 0.28f)); break;
     case 2: c.fillEllipse(Point{16.f + dx * 8.f, 28.f - bob}, 5.f, 3.5f, Colour(0.8f, 0.65f, 0.3f)); break;
     case 3: c.fillEllipse(Point{16.f - dx * 6.f, 16.f - bob}, 6.f, 5.f, Colour(0.75f, 0.72f, 0.65f)); break;
+    case 4: {
+        // A torch held high in the right hand, its flame flickering with the step.
+        const Point hand{22.f + dx * 2.f, 16.f - bob};
+        for (int w = 0; w <= 1; ++w)
+            c.line(Point{hand.x + float(w), hand.y + 6.f}, Point{hand.x + float(w), hand.y - 4.f},
+                   Colour(0.35f, 0.22f, 0.1f));
+        const float flicker = 1.f + 0.25f * std::fabs(phase);
+        c.fillEllipse(Point{hand.x + 0.5f, hand.y - 6.f}, 2.6f, 3.6f * flicker, Colour(0.95f, 0.45f, 0.1f, 0.9f));
+        c.fillEllipse(Point{hand.x + 0.5f, hand.y - 5.f}, 1.3f, 2.f * flicker, Colour(1.f, 0.9f, 0.4f));
+        break;
+    }
     default: break;
     }
     return c;

@@ -602,6 +602,20 @@ filters = {
 for index = 0, #resName do filters[#filters + 1] = { resName[index], { 0, {} } } end
 
 ---------------------------------------------------------------------------------------
+-- Rebel targets (rebelTarget)
+---------------------------------------------------------------------------------------
+
+-- Where a rebellion marches, first choice first: the seat of the governor, the tax office,
+-- then the wealth of the city. The rebel heads for the first of these types the city holds
+-- and wrecks what stands in its way; wrecking one of these calms the city for a while. The
+-- engine reads the list as a mission starts, so it holds for every mission and the sandbox:
+-- each of them can build all of these types.
+rebelTarget = {
+    "Building_Townhall", "Building_Taxman", "Building_HouseRich", "Building_Warehouse", "Building_Granary",
+    "Building_Market",
+}
+
+---------------------------------------------------------------------------------------
 -- Missions (GetMissionInfos)
 ---------------------------------------------------------------------------------------
 
@@ -763,7 +777,7 @@ texts.English = {
         Raw = "Raw materials", Production = "Production",
         OK = "OK", Quit = "Quit", Restart = "Restart", Continue = "Keep playing", Victory = "Victory",
         Score = "Score", PayTribute = "Pay the tribute", objectivesTop = "Objectives",
-        Rebellion = "The city is in rebellion!",
+        Rebellion = "Rebellion! Nothing can be built until it ends.",
         Load = "Load", Options = "Options", Credit = "Credits", Save = "Save", Loading = "Load a game",
         Saving = "Save the game", NewSave = "New save", Overwrite = "Overwrite", Delete = "Delete",
         LoadThatSave = "Load this save?", DeleteDefinitely = "This save will be lost. Go on?", Yes = "Yes", No = "No",
@@ -1061,7 +1075,7 @@ texts.French = {
         Raw = "Matières premières", Production = "Production",
         OK = "OK", Quit = "Quitter", Restart = "Recommencer", Continue = "Continuer", Victory = "Victoire",
         Score = "Score", PayTribute = "Payer le tribut", objectivesTop = "Objectifs",
-        Rebellion = "La ville est en rébellion !",
+        Rebellion = "Rébellion ! Rien ne se construit avant sa fin.",
         Load = "Charger", Options = "Options", Credit = "Crédits", Save = "Sauvegarder", Loading = "Charger une partie",
         Saving = "Sauvegarder la partie", NewSave = "Nouvelle sauvegarde", Overwrite = "Écraser", Delete = "Supprimer",
         LoadThatSave = "Charger cette sauvegarde ?", DeleteDefinitely = "Cette sauvegarde sera perdue. Continuer ?",
