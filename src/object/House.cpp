@@ -589,8 +589,8 @@ void House::playPart(const char* name) {
     const auto found = parts.find(name);
     if (found == parts.end() || !found->second) return;
     found->second->m_iCurrentState = AnimationState::RunningOnce;
-    found->second->m_iCurrentFrame = 0;
-    found->second->m_fTimer = 0.f;
+    found->second->clock().frame = 0;
+    found->second->clock().timer = 0.f;
 }
 
 // Panel.

@@ -140,10 +140,11 @@ public:
     bool faceTowards(int2 tile);
     void updateImage();
     void updateScreenPosition(float dt);
-    // As above, but the partial animations are placed only when the main sprite meets the view
-    // (min and max corners); out of it only their clocks run, and the next frame in view places
-    // them from scratch. Returns whether the object is visible and meets the view.
-    bool updateScreenPosition(float dt, float2 viewMin, float2 viewMax);
+    // As above for a frame whose part clocks have already run (the object manager runs them
+    // all from one flat array): the partial animations are placed only when the main sprite
+    // meets the view (min and max corners), and the next frame in view places them from
+    // scratch. Returns whether the object is visible and meets the view.
+    bool placeInView(float dt, float2 viewMin, float2 viewMax);
     Sprite* updateOverlaySprite(std::string filterKey);
     void updateDepth();
     void updateGhostSprites();
