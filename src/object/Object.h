@@ -195,34 +195,37 @@ protected:
     void cloneInto(Object* into);
     void writeImageToSprite(Sprite* sprite, const AtlasInfo& image) const;
 
+    // What every frame's passes over all objects read, together at the front of the object so
+    // that culling one out of view touches a few cache lines rather than most of the object.
     float m_fDepth = 0.f;
-    std::string m_sTypeName;
-    bool m_bVisible = true;
-    FragmentOffsets m_vFragmentOffsets{};
     int m_iPlacementState = PlacementState::Placed;
+    bool m_bVisible = true;
+    int m_iDirection = 0;
     int2 m_iTile{0, 0};
     int2 m_iSize{1, 1};
+    float2 m_vScreenPosition;
+    ComponentAnimation* m_pAnimation = nullptr;
+    ComponentPartialAnimation* m_pPartialAnimation = nullptr;
+    RectangularComponent* m_pRectangular = nullptr;
+    Sprite* m_pSprite = nullptr;
+    AtlasInfo m_image;
+    // The eight offsets of m_vDirectionOffsets, held inside the object.
+    std::array<float2, 8> m_aDirectionOffsets{};
+
+    std::string m_sTypeName;
+    FragmentOffsets m_vFragmentOffsets{};
     float m_fShaderValue = 0.f;
     float m_fShaderState = 0.f;
     std::vector<float2> m_vDirectionOffsets;
-    // The same eight offsets inside the object, read every frame.
-    std::array<float2, 8> m_aDirectionOffsets{};
-    AtlasInfo m_image;
     std::shared_ptr<ImageMap> m_pImageMap;
     std::map<int, int> m_mVariantCounts;
     std::shared_ptr<Path> m_pPath;
-    float2 m_vScreenPosition;
     int m_iIndex = 0;
     std::array<TileList, 4> m_vTileLists;
     std::array<std::vector<int2>, 4> m_vTileCoords;
-    Sprite* m_pSprite = nullptr;
     Sprite* m_pOverlaySprite = nullptr;
     int m_iKind = ObjectKind::KindOther;
-    int m_iDirection = 0;
-    ComponentAnimation* m_pAnimation = nullptr;
-    ComponentPartialAnimation* m_pPartialAnimation = nullptr;
     SubSpriteComponent* m_pSubSprites = nullptr;
-    RectangularComponent* m_pRectangular = nullptr;
     int2 m_iFragmentSize{0, 0};
     int2 m_iLevelAndVar{0, 0};
     std::string m_sState;
