@@ -39,6 +39,8 @@ void ComponentPartialAnimation::listParts() {
 }
 
 void ComponentPartialAnimation::setActive(bool active) {
+    // Working places set it every day: the clocks' copies need writing only on a change.
+    if (active == m_bActive) return;
     m_bActive = active;
     for (PartialAnimation* part : m_vParts) part->clock().ownerActive = active;
 }
