@@ -31,6 +31,8 @@ void ComponentPartialAnimation::insert(const std::string& name, PartialAnimation
 }
 
 void ComponentPartialAnimation::listParts() {
+    static unsigned long long stamps = 0;
+    m_iPartsStamp = ++stamps;
     m_vParts.clear();
     for (const auto& entry : m_mParts) {
         m_vParts.push_back(entry.second);

@@ -47,6 +47,9 @@ public:
     void insert(const std::string& name, PartialAnimation* part);
     void setParts(const Parts& parts);
     const Parts& getParts() const { return m_mParts; }
+    // Differs for every set of parts any component has held: a part found by name stays
+    // valid while the stamp is the same.
+    unsigned long long getPartsStamp() const { return m_iPartsStamp; }
     bool isActive() const { return m_bActive; }
     void setActive(bool active);
 
@@ -71,4 +74,5 @@ private:
     std::vector<PartialAnimation*> m_vParts;
     bool m_bActive = false;
     bool m_bClocksMoved = false;
+    unsigned long long m_iPartsStamp = 0;
 };

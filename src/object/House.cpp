@@ -573,10 +573,15 @@ void House::hauntedFall() {
 
 void House::showGhost() {
     if (!m_pPartialAnimation) return;
-    const auto& parts = m_pPartialAnimation->getParts();
-    const auto found = parts.find("Ghost00LittleHouse");
-    if (found == parts.end() || !found->second) return;
-    PartialAnimation* part = found->second;
+    // Every house asks every day: the part is looked up by its name once per set of parts.
+    if (m_iGhostPartStamp != m_pPartialAnimation->getPartsStamp()) {
+        const auto& parts = m_pPartialAnimation->getParts();
+        const auto found = parts.find("Ghost00LittleHouse");
+        m_pGhostPart = found == parts.end() ? nullptr : found->second;
+        m_iGhostPartStamp = m_pPartialAnimation->getPartsStamp();
+    }
+    PartialAnimation* part = m_pGhostPart;
+    if (!part) return;
     const bool running =
         part->m_iCurrentState == AnimationState::RunningOnce || part->m_iCurrentState == AnimationState::RunningLoop;
     if (m_bHaunted && !running) part->m_iCurrentState = AnimationState::RunningLoop;

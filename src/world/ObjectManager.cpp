@@ -129,6 +129,7 @@ ObjectManager::~ObjectManager() {
     m_lDeletionQueue.clear();
     m_sQueued.clear();
     m_vCollapseList.clear();
+    m_sCollapsing.clear();
     delete m_pTool;
     m_pTool = nullptr;
     delete m_pMigrants;
@@ -197,8 +198,9 @@ void ObjectManager::deleteObject(Object* object, bool ghost, bool keepToolSelect
         setMapFilter(m_sActiveFilter);
     }
     if (!keepToolSelection && m_pTool) m_pTool->forgetObject(object);
-    const auto collapsing = std::find(m_vCollapseList.begin(), m_vCollapseList.end(), object);
-    if (collapsing != m_vCollapseList.end()) m_vCollapseList.erase(collapsing);
+    // Collapses are processed from the back of the list: the search starts there.
+    if (m_sCollapsing.erase(object))
+        m_vCollapseList.erase(std::next(std::find(m_vCollapseList.rbegin(), m_vCollapseList.rend(), object)).base());
     const std::string& type = object->getTypeName();
     if (isRoadLikePiece(type) || type == "Building_Pipeline") {
         m_pNetworks->removeNode(object);
@@ -251,8 +253,7 @@ void ObjectManager::deleteAllObjects() {
 }
 
 void ObjectManager::addToCollapseList(Building* building) {
-    if (building && std::find(m_vCollapseList.begin(), m_vCollapseList.end(), building) == m_vCollapseList.end())
-        m_vCollapseList.push_back(building);
+    if (building && m_sCollapsing.insert(building).second) m_vCollapseList.push_back(building);
 }
 
 void ObjectManager::noteCollapseRisk(Building* building) {

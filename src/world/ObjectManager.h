@@ -319,6 +319,8 @@ private:
     std::vector<std::string> m_vWalkerRangeTypes;
     int m_iBiggestIndice = 0;
     std::vector<Building*> m_vCollapseList;
+    // The same buildings, to tell at once whether one is on the list.
+    std::unordered_set<const Object*> m_sCollapsing;
     std::vector<int2> m_vCollapseWarnings;
     int2 m_lastOutZone{-1, -1};
     int m_iResourceFilter = -1;
