@@ -10,6 +10,7 @@
 #include "object/RectangularComponent.h"
 #include "object/SubSpriteComponent.h"
 #include "scene/FrontEnd.h"
+#include "scene/Tile.h"
 #include "script/LuaManager.h"
 #include "util/Checks.h"
 #include "util/Coordinates.h"
@@ -446,6 +447,7 @@ void Object::appendRectangularSprites(bool useOverlay, Sprite* overlay, std::vec
 // Tile lists and zones.
 
 void Object::updateTileLists() {
+    ++g_groundChanges;
     m_vTileCoords[0] = ZoneManager::rectTileCoords(m_iTile, m_iSize);
     m_vTileCoords[1] = ZoneManager::ringTileCoords(m_iTile, m_iSize, false, false);
     m_vTileCoords[2] = ZoneManager::ringTileCoords(m_iTile, m_iSize, true, false);

@@ -5,6 +5,7 @@
 #include "visual/AtlasInfo.h"
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -178,6 +179,15 @@ public:
     TileList getBorderTiles(bool withCorners, bool cornerFirst) const;
     // The cached border ring itself, for those who only read it; nullptr as getBorderTiles.
     const std::vector<Tile*>* borderTiles(bool withCorners, bool cornerFirst) const;
+    // The last answer of the zone manager's first road tile beside the object, with the
+    // question and the count of ground changes it was given at.
+    struct GroundMemo {
+        std::uint64_t changes = 0;
+        const void* asker = nullptr;
+        int question = -1;
+        Tile* answer = nullptr;
+    };
+    GroundMemo& groundMemo() const { return m_groundMemo; }
     bool touchesZone() const;
     bool touchesZoneInLine() const;
     // Moves a ghost to the tile under the mouse.
@@ -232,4 +242,5 @@ protected:
     int m_iMiniMapType = 0;
     InventorySystem* m_pInventorySystem = nullptr;
     GlobalObject* m_pDescriptor = nullptr;
+    mutable GroundMemo m_groundMemo;
 };
