@@ -314,8 +314,8 @@ void Building::onAddedToMap(bool loading) {
             const auto found = parts.find("FxSet");
             if (found != parts.end() && found->second) {
                 found->second->m_iCurrentState = AnimationState::RunningOnce;
-                found->second->m_iCurrentFrame = 0;
-                found->second->m_fTimer = 0.f;
+                found->second->clock().frame = 0;
+                found->second->clock().timer = 0.f;
             }
         }
     }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <stdexcept>
 
 using namespace tinyxml2;
 
@@ -20,6 +21,7 @@ ComponentPartialAnimation::~ComponentPartialAnimation() {
 }
 
 void ComponentPartialAnimation::insert(const std::string& name, PartialAnimation* part) {
+    if (m_bClocksMoved) throw std::logic_error("the parts of an object on the map do not change");
     auto [it, inserted] = m_mParts.emplace(name, part);
     if (!inserted) {
         delete it->second;
@@ -29,11 +31,37 @@ void ComponentPartialAnimation::insert(const std::string& name, PartialAnimation
 }
 
 void ComponentPartialAnimation::listParts() {
+    static unsigned long long stamps = 0;
+    m_iPartsStamp = ++stamps;
     m_vParts.clear();
-    for (const auto& entry : m_mParts) m_vParts.push_back(entry.second);
+    for (const auto& entry : m_mParts) {
+        m_vParts.push_back(entry.second);
+        entry.second->clock().ownerActive = m_bActive;
+    }
+}
+
+void ComponentPartialAnimation::setActive(bool active) {
+    // Working places set it every day: the clocks' copies need writing only on a change.
+    if (active == m_bActive) return;
+    m_bActive = active;
+    for (PartialAnimation* part : m_vParts) part->clock().ownerActive = active;
+}
+
+void ComponentPartialAnimation::moveClocksTo(PartClock* records) {
+    for (size_t i = 0; i < m_vParts.size(); ++i) {
+        records[i] = m_vParts[i]->clock();
+        m_vParts[i]->useClock(&records[i]);
+    }
+    m_bClocksMoved = true;
+}
+
+void ComponentPartialAnimation::takeClocksBack() {
+    for (PartialAnimation* part : m_vParts) part->useOwnClock();
+    m_bClocksMoved = false;
 }
 
 void ComponentPartialAnimation::setParts(const Parts& parts) {
+    if (m_bClocksMoved) throw std::logic_error("the parts of an object on the map do not change");
     for (auto& entry : m_mParts) delete entry.second;
     m_mParts = parts;
     listParts();
@@ -46,7 +74,9 @@ bool ComponentPartialAnimation::save(XMLDocument& document, XMLElement* element)
 }
 
 bool ComponentPartialAnimation::load(XMLDocument&, XMLElement* element) {
-    element->QueryBoolAttribute("componentActivate", &m_bActive);
+    bool active = m_bActive;
+    element->QueryBoolAttribute("componentActivate", &active);
+    setActive(active);
     return true;
 }
 
@@ -55,8 +85,8 @@ void ComponentPartialAnimation::setPartState(const std::string& name, int state)
     if (found == m_mParts.end()) return;
     found->second->m_iCurrentState = state;
     if (state == AnimationState::RunningOnce) {
-        found->second->m_iCurrentFrame = 0;
-        found->second->m_fTimer = 0.f;
+        found->second->clock().frame = 0;
+        found->second->clock().timer = 0.f;
     }
 }
 
@@ -64,7 +94,7 @@ void ComponentPartialAnimation::placePart(PartialAnimation* part, Object* object
     if (!mainDirection(d) || !part->m_pFrames) return;
     const auto& frames = part->m_pFrames->m_vFrames;
     if (frames.empty()) return;
-    const AnimationFrame& frame = *frames[size_t(std::clamp(part->m_iCurrentFrame, 0, int(frames.size()) - 1))];
+    const AnimationFrame& frame = *frames[size_t(std::clamp(part->clock().frame, 0, int(frames.size()) - 1))];
     Sprite& sprite = part->m_sprite;
     const float width = float(frame.size.x), height = float(frame.size.y);
     sprite.m_vCell = float3(float(frame.cell.x), float(frame.cell.y), float(frame.cell.z));
@@ -86,66 +116,80 @@ void ComponentPartialAnimation::placePart(PartialAnimation* part, Object* object
     }
 }
 
-void ComponentPartialAnimation::advance(PartialAnimation* part, float dt, bool once) {
-    const float frameTime = part->m_pFrames ? part->m_pFrames->m_fFrameTime : 0.04f;
-    const int frameCount = part->m_pFrames ? part->m_pFrames->m_iFrameCount : 0;
-    part->m_fTimer += dt;
-    if (part->m_fTimer <= frameTime && part->m_fTimer * 1000.f <= float(part->m_iPauseLength)) return;
-    if (part->m_bPaused) {
-        if (part->m_fTimer * 1000.f > float(part->m_iPauseLength)) {
-            part->m_bPaused = false;
-            part->m_fTimer = 0.f;
-            part->m_iCurrentFrame = 0;
+void ComponentPartialAnimation::advance(PartClock& clock, float dt, bool once) {
+    const float frameTime = clock.frames ? clock.frames->m_fFrameTime : 0.04f;
+    const int frameCount = clock.frames ? clock.frames->m_iFrameCount : 0;
+    clock.timer += dt;
+    if (clock.timer <= frameTime && clock.timer * 1000.f <= float(clock.pauseLength)) return;
+    if (clock.paused) {
+        if (clock.timer * 1000.f > float(clock.pauseLength)) {
+            clock.paused = false;
+            clock.timer = 0.f;
+            clock.frame = 0;
         }
         return;
     }
     if (frameTime <= 0.f) return;
-    const int n = int(part->m_fTimer / frameTime);
-    part->m_fTimer -= float(n) * frameTime;
-    part->m_iCurrentFrame += n;
-    if (part->m_iCurrentFrame < frameCount) return;
+    const int n = int(clock.timer / frameTime);
+    clock.timer -= float(n) * frameTime;
+    clock.frame += n;
+    if (clock.frame < frameCount) return;
+    // The end of a play: rare enough to reach the part itself.
+    PartialAnimation* part = clock.part;
     if (once) {
         part->m_iCurrentState = AnimationState::Invisible;
-        part->m_iCurrentFrame = 0;
+        clock.frame = 0;
     } else if (part->m_bCanPause) {
-        part->m_bPaused = true;
-        part->m_fTimer = 0.f;
-        part->m_iCurrentFrame = 0;
-        part->m_iPauseLength = part->m_iPauseMin + std::rand() % (part->m_iPauseMax - part->m_iPauseMin + 1);
+        clock.paused = true;
+        clock.timer = 0.f;
+        clock.frame = 0;
+        clock.pauseLength = part->m_iPauseMin + std::rand() % (part->m_iPauseMax - part->m_iPauseMin + 1);
     } else {
-        part->m_iCurrentFrame = frameCount > 0 ? part->m_iCurrentFrame % frameCount : 0;
+        clock.frame = frameCount > 0 ? clock.frame % frameCount : 0;
     }
 }
 
-void ComponentPartialAnimation::updatePositions(float dt, Object* object) { step(dt, object, true); }
+int ComponentPartialAnimation::playingState(const PartClock& clock, int d) {
+    int state;
+    if (!clock.ownerActive) {
+        if (!clock.affectedByActive) return -1;
+        state = clock.disabledState;
+    } else {
+        state = clock.part->m_iCurrentState;
+    }
+    if (!(clock.enabledDirections >> d & 1u)) return -1;
+    switch (state) {
+    case AnimationState::FirstFrame:
+    case AnimationState::RunningLoop:
+    case AnimationState::RunningOnce: return state;
+    default: return -1;
+    }
+}
 
-void ComponentPartialAnimation::advanceClocks(float dt, Object* object) { step(dt, object, false); }
+void ComponentPartialAnimation::tick(PartClock& clock, int d, float dt) {
+    switch (playingState(clock, d)) {
+    case AnimationState::FirstFrame: clock.frame = 0; break;
+    case AnimationState::RunningLoop: advance(clock, dt, false); break;
+    case AnimationState::RunningOnce: advance(clock, dt, true); break;
+    default: break;
+    }
+}
 
-void ComponentPartialAnimation::step(float dt, Object* object, bool place) {
+void ComponentPartialAnimation::updatePositions(float dt, Object* object) { step(dt, object, true, true); }
+
+void ComponentPartialAnimation::advanceClocks(float dt, Object* object) { step(dt, object, true, false); }
+
+void ComponentPartialAnimation::placeParts(Object* object) { step(0.f, object, false, true); }
+
+void ComponentPartialAnimation::step(float dt, Object* object, bool advance, bool place) {
     const int d = object->getRotatedDirection();
     if (!mainDirection(d)) return;
     for (PartialAnimation* part : m_vParts) {
-        int state = part->m_iCurrentState;
-        if (!m_bActive) {
-            if (!part->m_bAffectedByActive) continue;
-            state = part->m_iDisabledState;
-        }
-        if (!part->m_vDirectionEnabled[size_t(d)]) continue;
-        switch (state) {
-        case AnimationState::FirstFrame:
-            part->m_iCurrentFrame = 0;
-            if (place) placePart(part, object, d, true);
-            break;
-        case AnimationState::RunningLoop:
-            advance(part, dt, false);
-            if (place) placePart(part, object, d, true);
-            break;
-        case AnimationState::RunningOnce:
-            advance(part, dt, true);
-            if (place) placePart(part, object, d, true);
-            break;
-        default: break;
-        }
+        PartClock& clock = part->clock();
+        // The state is taken before the clock runs: a play that ends this frame is still placed.
+        if (playingState(clock, d) < 0) continue;
+        if (advance) tick(clock, d, dt);
+        if (place) placePart(part, object, d, true);
     }
 }
 
@@ -185,8 +229,8 @@ ComponentPartialAnimation::Parts ComponentPartialAnimation::copyFrom(Object* tar
     const int d = target->getRotatedDirection();
     for (auto& [name, copy] : copies) {
         const int frames = copy->m_pFrames ? copy->m_pFrames->m_iFrameCount : 0;
-        copy->m_fTimer = 0.f;
-        copy->m_iCurrentFrame = !isEffect(name) && frames > 20 ? start : 0;
+        copy->clock().timer = 0.f;
+        copy->clock().frame = !isEffect(name) && frames > 20 ? start : 0;
         placePart(copy, target, d, false);
     }
     return copies;

@@ -9,6 +9,7 @@
 class Object;
 class PartialAnimation;
 class Sprite;
+struct PartClock;
 
 // Plays the named animated parts drawn over an object (smoke, machinery, the placement and
 // collapse effects). Owns its copies of the partial-animation records.
@@ -30,6 +31,11 @@ public:
     void updatePositions(float dt, Object* object);
     // Runs the clocks only, drawing the same random pauses: for an object out of view.
     void advanceClocks(float dt, Object* object);
+    // Places the parts on the object's main sprite, their clocks having run this frame.
+    void placeParts(Object* object);
+    // One clock's share of a frame seen in main direction d, as advanceClocks runs it: the
+    // flat array of a city's clocks runs the very same steps.
+    static void tick(PartClock& clock, int d, float dt);
     void update(Object* object);
     std::shared_ptr<std::vector<Sprite*>> getSprites(Object* object);
     // As getSprites, appended to the list.
@@ -37,18 +43,29 @@ public:
     // Copies for a clone: long animations start at one random frame, effects at frame 0.
     Parts copyFrom(Object* target) const;
 
-    // Takes over the part.
+    // Takes over the part. The parts change only while the clocks are the component's own.
     void insert(const std::string& name, PartialAnimation* part);
     void setParts(const Parts& parts);
     const Parts& getParts() const { return m_mParts; }
+    // Differs for every set of parts any component has held: a part found by name stays
+    // valid while the stamp is the same.
+    unsigned long long getPartsStamp() const { return m_iPartsStamp; }
     bool isActive() const { return m_bActive; }
-    void setActive(bool active) { m_bActive = active; }
+    void setActive(bool active);
+
+    // The clocks move into records of a flat array, one per part in the parts' order, and
+    // back; between the two the parts' clocks live there.
+    size_t clockCount() const { return m_vParts.size(); }
+    void moveClocksTo(PartClock* records);
+    void takeClocksBack();
 
 private:
-    void step(float dt, Object* object, bool place);
+    void step(float dt, Object* object, bool advance, bool place);
     static void placePart(PartialAnimation* part, Object* object, int d, bool copyShader);
     // Advances a running part by dt; RunningOnce parts end Invisible.
-    static void advance(PartialAnimation* part, float dt, bool once);
+    static void advance(PartClock& clock, float dt, bool once);
+    // The state the part plays in main direction d this frame; -1 when it stands still.
+    static int playingState(const PartClock& clock, int d);
 
     void listParts();
 
@@ -56,4 +73,6 @@ private:
     // The parts in the map's order, walked every frame without the map's nodes.
     std::vector<PartialAnimation*> m_vParts;
     bool m_bActive = false;
+    bool m_bClocksMoved = false;
+    unsigned long long m_iPartsStamp = 0;
 };

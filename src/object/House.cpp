@@ -573,10 +573,15 @@ void House::hauntedFall() {
 
 void House::showGhost() {
     if (!m_pPartialAnimation) return;
-    const auto& parts = m_pPartialAnimation->getParts();
-    const auto found = parts.find("Ghost00LittleHouse");
-    if (found == parts.end() || !found->second) return;
-    PartialAnimation* part = found->second;
+    // Every house asks every day: the part is looked up by its name once per set of parts.
+    if (m_iGhostPartStamp != m_pPartialAnimation->getPartsStamp()) {
+        const auto& parts = m_pPartialAnimation->getParts();
+        const auto found = parts.find("Ghost00LittleHouse");
+        m_pGhostPart = found == parts.end() ? nullptr : found->second;
+        m_iGhostPartStamp = m_pPartialAnimation->getPartsStamp();
+    }
+    PartialAnimation* part = m_pGhostPart;
+    if (!part) return;
     const bool running =
         part->m_iCurrentState == AnimationState::RunningOnce || part->m_iCurrentState == AnimationState::RunningLoop;
     if (m_bHaunted && !running) part->m_iCurrentState = AnimationState::RunningLoop;
@@ -589,8 +594,8 @@ void House::playPart(const char* name) {
     const auto found = parts.find(name);
     if (found == parts.end() || !found->second) return;
     found->second->m_iCurrentState = AnimationState::RunningOnce;
-    found->second->m_iCurrentFrame = 0;
-    found->second->m_fTimer = 0.f;
+    found->second->clock().frame = 0;
+    found->second->clock().timer = 0.f;
 }
 
 // Panel.

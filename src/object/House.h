@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+class PartialAnimation;
+
 template <class T>
 class SaveFields;
 
@@ -113,6 +115,9 @@ protected:
     float m_fFoodDec = 0.f;
     float m_fTimerChangeLevel = 0.f;
     float m_fHauntedTimer = 0.f;
+    // The ghost part, and the stamp of the parts it was found among.
+    PartialAnimation* m_pGhostPart = nullptr;
+    unsigned long long m_iGhostPartStamp = 0;
 };
 
 // A value of a per-level table, 0 past its end.

@@ -10,6 +10,7 @@
 #include "object/RectangularComponent.h"
 #include "object/SubSpriteComponent.h"
 #include "scene/FrontEnd.h"
+#include "scene/Tile.h"
 #include "script/LuaManager.h"
 #include "util/Checks.h"
 #include "util/Coordinates.h"
@@ -338,7 +339,7 @@ void Object::updateScreenPosition(float dt) {
     finishMainSprite();
 }
 
-bool Object::updateScreenPosition(float dt, float2 viewMin, float2 viewMax) {
+bool Object::placeInView(float dt, float2 viewMin, float2 viewMax) {
     const int d = getRotatedDirection();
     const auto meetsView = [&](float2 position) {
         if (d >= 0 && d < 8) position = position + m_aDirectionOffsets[size_t(d)];
@@ -347,18 +348,12 @@ bool Object::updateScreenPosition(float dt, float2 viewMin, float2 viewMax) {
                                position.y + h <= viewMin.y);
     };
     // Without a whole-sprite animation the main sprite's place is known before it is written:
-    // out of view it is left as it is, and only the parts' clocks run.
-    if (!m_pAnimation && !meetsView(mainSpriteOrigin())) {
-        if (m_pPartialAnimation) m_pPartialAnimation->advanceClocks(dt, this);
-        return false;
-    }
+    // out of view it is left as it is.
+    if (!m_pAnimation && !meetsView(mainSpriteOrigin())) return false;
     placeMainSprite(dt);
     // Where finishMainSprite will put the main sprite, to decide before the parts are placed.
     const bool inView = meetsView(m_pSprite->m_vPosition);
-    if (m_pPartialAnimation) {
-        if (inView) m_pPartialAnimation->updatePositions(dt, this);
-        else m_pPartialAnimation->advanceClocks(dt, this);
-    }
+    if (m_pPartialAnimation && inView) m_pPartialAnimation->placeParts(this);
     finishMainSprite();
     return inView;
 }
@@ -458,6 +453,7 @@ bool Object::appendRectangularSprites(bool useOverlay, Sprite* overlay, std::vec
 // Tile lists and zones.
 
 void Object::updateTileLists() {
+    ++g_groundChanges;
     m_vTileCoords[0] = ZoneManager::rectTileCoords(m_iTile, m_iSize);
     m_vTileCoords[1] = ZoneManager::ringTileCoords(m_iTile, m_iSize, false, false);
     m_vTileCoords[2] = ZoneManager::ringTileCoords(m_iTile, m_iSize, true, false);

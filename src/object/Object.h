@@ -5,6 +5,7 @@
 #include "visual/AtlasInfo.h"
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -140,10 +141,11 @@ public:
     bool faceTowards(int2 tile);
     void updateImage();
     void updateScreenPosition(float dt);
-    // As above, but the partial animations are placed only when the main sprite meets the view
-    // (min and max corners); out of it only their clocks run, and the next frame in view places
-    // them from scratch. Returns whether the object is visible and meets the view.
-    bool updateScreenPosition(float dt, float2 viewMin, float2 viewMax);
+    // As above for a frame whose part clocks have already run (the object manager runs them
+    // all from one flat array): the partial animations are placed only when the main sprite
+    // meets the view (min and max corners), and the next frame in view places them from
+    // scratch. Returns whether the object is visible and meets the view.
+    bool placeInView(float dt, float2 viewMin, float2 viewMax);
     Sprite* updateOverlaySprite(std::string filterKey);
     void updateDepth();
     void updateGhostSprites();
@@ -178,6 +180,15 @@ public:
     TileList getBorderTiles(bool withCorners, bool cornerFirst) const;
     // The cached border ring itself, for those who only read it; nullptr as getBorderTiles.
     const std::vector<Tile*>* borderTiles(bool withCorners, bool cornerFirst) const;
+    // The last answer of the zone manager's first road tile beside the object, with the
+    // question and the count of ground changes it was given at.
+    struct GroundMemo {
+        std::uint64_t changes = 0;
+        const void* asker = nullptr;
+        int question = -1;
+        Tile* answer = nullptr;
+    };
+    GroundMemo& groundMemo() const { return m_groundMemo; }
     bool touchesZone() const;
     bool touchesZoneInLine() const;
     // Moves a ghost to the tile under the mouse.
@@ -195,38 +206,42 @@ protected:
     void cloneInto(Object* into);
     void writeImageToSprite(Sprite* sprite, const AtlasInfo& image) const;
 
+    // What every frame's passes over all objects read, together at the front of the object so
+    // that culling one out of view touches a few cache lines rather than most of the object.
     float m_fDepth = 0.f;
-    std::string m_sTypeName;
-    bool m_bVisible = true;
-    FragmentOffsets m_vFragmentOffsets{};
     int m_iPlacementState = PlacementState::Placed;
+    bool m_bVisible = true;
+    int m_iDirection = 0;
     int2 m_iTile{0, 0};
     int2 m_iSize{1, 1};
+    float2 m_vScreenPosition;
+    ComponentAnimation* m_pAnimation = nullptr;
+    ComponentPartialAnimation* m_pPartialAnimation = nullptr;
+    RectangularComponent* m_pRectangular = nullptr;
+    Sprite* m_pSprite = nullptr;
+    AtlasInfo m_image;
+    // The eight offsets of m_vDirectionOffsets, held inside the object.
+    std::array<float2, 8> m_aDirectionOffsets{};
+
+    std::string m_sTypeName;
+    FragmentOffsets m_vFragmentOffsets{};
     float m_fShaderValue = 0.f;
     float m_fShaderState = 0.f;
     std::vector<float2> m_vDirectionOffsets;
-    // The same eight offsets inside the object, read every frame.
-    std::array<float2, 8> m_aDirectionOffsets{};
-    AtlasInfo m_image;
     std::shared_ptr<ImageMap> m_pImageMap;
     std::map<int, int> m_mVariantCounts;
     std::shared_ptr<Path> m_pPath;
-    float2 m_vScreenPosition;
     int m_iIndex = 0;
     std::array<TileList, 4> m_vTileLists;
     std::array<std::vector<int2>, 4> m_vTileCoords;
-    Sprite* m_pSprite = nullptr;
     Sprite* m_pOverlaySprite = nullptr;
     int m_iKind = ObjectKind::KindOther;
-    int m_iDirection = 0;
-    ComponentAnimation* m_pAnimation = nullptr;
-    ComponentPartialAnimation* m_pPartialAnimation = nullptr;
     SubSpriteComponent* m_pSubSprites = nullptr;
-    RectangularComponent* m_pRectangular = nullptr;
     int2 m_iFragmentSize{0, 0};
     int2 m_iLevelAndVar{0, 0};
     std::string m_sState;
     int m_iMiniMapType = 0;
     InventorySystem* m_pInventorySystem = nullptr;
     GlobalObject* m_pDescriptor = nullptr;
+    mutable GroundMemo m_groundMemo;
 };

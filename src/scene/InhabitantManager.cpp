@@ -262,18 +262,22 @@ void InhabitantManager::computeLabourDemand(ObjectManager* objects) {
             category.workers = 0;
             category.workersMax = 0;
             if (!objects) continue;
-            for (const CategoryBuilding& building : category.buildings)
+            for (const CategoryBuilding& building : category.buildings) {
+                // What the type's name tells holds for all its buildings: read once per type.
+                const bool farm = building.name.find("Farm") != std::string::npos;
+                const bool wonder = isWonder(building.name);
                 for (const auto& [object, employer] : employersOfType(*objects, building.name)) {
                     if (object->getPlacementState() != PlacementState::Placed) continue;
-                    const bool inSeason = building.name.find("Farm") == std::string::npos || employer->isInSeason();
+                    const bool inSeason = !farm || employer->isInSeason();
                     if (inSeason && employer->isForcedActive() && employer->isMonthActive(month) &&
-                        countsIn(building.name, *employer, poolName)) {
+                        (!wonder || countsIn(building.name, *employer, poolName))) {
                         category.workersMax += employer->getNbWorkers();
                         demand += employer->getNbWorkers();
                     }
                     employer->setWorkers(0);
                     employer->setActive(false);
                 }
+            }
         }
     }
 }
@@ -299,9 +303,10 @@ bool InhabitantManager::allocateWorkers(ObjectManager* objects, const std::strin
                 if (std::find(m_vFilterInactiveID.begin(), m_vFilterInactiveID.end(), building.name) !=
                     m_vFilterInactiveID.end())
                     continue;
+                const bool wonder = isWonder(building.name);
                 for (const auto& [object, employer] : employersOfType(*objects, building.name))
                     if (object->getPlacementState() == PlacementState::Placed &&
-                        countsIn(building.name, *employer, pool))
+                        (!wonder || countsIn(building.name, *employer, pool)))
                         round.push_back({employer, &category});
             }
         }

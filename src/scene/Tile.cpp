@@ -16,6 +16,7 @@ Tile::Tile()
 Tile* Tile::clone() const {
     Tile* tile = new Tile();
     tile->m_eBlocker = m_eBlocker;
+    ++g_groundChanges;
     tile->m_terrainKey = m_terrainKey;
     tile->m_iTileType = m_iTileType;
     tile->m_vImages = m_vImages;
@@ -24,6 +25,7 @@ Tile* Tile::clone() const {
 
 void Tile::setBlocker(BlockerType blocker) {
     m_eBlocker = blocker;
+    ++g_groundChanges;
     if (m_pBlockerGrid) m_pBlockerGrid->update(*this);
 }
 

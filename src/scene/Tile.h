@@ -11,6 +11,10 @@ class AtlasInfo;
 class BlockerGrid;
 class Object;
 
+// Counts the changes of the ground that walkers and roads are read from: a tile's blocker
+// code, the zones, an object's tile lists. What was read of them holds while it stays the same.
+inline std::uint64_t g_groundChanges = 1;
+
 // What may stand on a tile. The map file gives the terrain's code; placing an object writes
 // the object type's code, so other values (such as 1) occur at run time.
 enum BlockerType : std::int32_t {

@@ -63,21 +63,34 @@ float2 rotateScreenPoint(float2 p) {
         {3.1415927f, {1.f, 1.f}, {-1.f, -1.f}},
         {1.5707964f, {2.f, 0.5f}, {1.f, 0.f}},
     };
-    // Every object's screen point turns each frame: the cosines and sines are taken once.
-    static const std::array<float2, 4> cosSin = [] {
-        std::array<float2, 4> values;
-        for (size_t i = 0; i < 4; ++i) values[i] = {std::cos(turns[i].angle), std::sin(turns[i].angle)};
-        return values;
-    }();
-    FATAL_CHECK(g_viewRotation >= 0 && g_viewRotation < 4, "false");
-    const Turn& t = turns[g_viewRotation];
-    const float cosine = cosSin[size_t(g_viewRotation)].x, sine = cosSin[size_t(g_viewRotation)].y;
-    const int2 c = rotateToView(getMapSize().half(), g_viewRotation);
-    const float2 C{float((c.x - c.y) * 64), float(-(c.x + c.y) * 32)};
+    // Every object's screen point turns each frame: the turn of the view is worked out once
+    // for a rotation and map size, with the very operations that would give it per point.
+    struct ViewTurn {
+        int rotation = -1;
+        int2 map{-1, -1};
+        float cosine = 1.f, sine = 0.f;
+        float2 scale, centre;
+        float shiftX = 0.f, shiftY = 0.f;
+    };
+    static ViewTurn view;
+    if (view.rotation != g_viewRotation || view.map != g_mapSize) {
+        FATAL_CHECK(g_viewRotation >= 0 && g_viewRotation < 4, "false");
+        const Turn& t = turns[g_viewRotation];
+        view.cosine = std::cos(t.angle);
+        view.sine = std::sin(t.angle);
+        view.scale = t.scale;
+        const int2 c = rotateToView(getMapSize().half(), g_viewRotation);
+        view.centre = float2{float((c.x - c.y) * 64), float(-(c.x + c.y) * 32)};
+        view.shiftX = (t.offset.x - t.offset.y) * 64.f;
+        view.shiftY = (t.offset.x + t.offset.y) * 32.f;
+        view.rotation = g_viewRotation;
+        view.map = g_mapSize;
+    }
+    const float2 C = view.centre;
     const float dx = p.x - C.x, dy = p.y - C.y;
-    const float xr = (dx * cosine - dy * sine) * t.scale.x;
-    const float yr = (dy * cosine + dx * sine) * t.scale.y;
-    return {xr + C.x - (t.offset.x - t.offset.y) * 64.f, yr + C.y + (t.offset.x + t.offset.y) * 32.f};
+    const float xr = (dx * view.cosine - dy * view.sine) * view.scale.x;
+    const float yr = (dy * view.cosine + dx * view.sine) * view.scale.y;
+    return {xr + C.x - view.shiftX, yr + C.y + view.shiftY};
 }
 
 int2 rotatedFootprintOrigin(int2 size, int rotation) {

@@ -12,7 +12,20 @@ PartialAnimation::PartialAnimation(const Sprite& sprite, TotalAnimation* frames,
       m_bCanPause(canPause), m_iPauseMin(pauseMin),
       // A pause range that ends before it starts is read as the single shortest pause.
       m_iPauseMax(pauseMax < pauseMin ? pauseMin : pauseMax), m_vSymmetries(symmetries), m_iLevel(level),
-      m_iVariance(variance), m_bAffectedByActive(affectedByActive) {}
+      m_iVariance(variance), m_bAffectedByActive(affectedByActive) {
+    m_ownClock.part = this;
+    m_ownClock.frames = frames;
+    m_ownClock.affectedByActive = affectedByActive;
+    m_ownClock.disabledState = int8_t(disabledState);
+    for (size_t d = 0; d < 4; ++d)
+        if (directionEnabled[d]) m_ownClock.enabledDirections |= uint8_t(1u << d);
+}
+
+void PartialAnimation::useOwnClock() {
+    if (m_pClock == &m_ownClock) return;
+    m_ownClock = *m_pClock;
+    m_pClock = &m_ownClock;
+}
 
 PartialAnimation* PartialAnimation::clone() const {
     return new PartialAnimation(m_sprite, m_pFrames, m_vRelativePositions, m_vDirectionEnabled, m_iInitialState,

@@ -121,6 +121,7 @@ ObjectManager::~ObjectManager() {
     releaseDeleted();
     for (Object* object : m_vRegistry) delete object;
     m_vRegistry.clear();
+    m_vSlotClocks.clear();
     m_umSlots.clear();
     m_umObjects.clear();
     m_mObjectsByType.clear();
@@ -128,6 +129,7 @@ ObjectManager::~ObjectManager() {
     m_lDeletionQueue.clear();
     m_sQueued.clear();
     m_vCollapseList.clear();
+    m_sCollapsing.clear();
     delete m_pTool;
     m_pTool = nullptr;
     delete m_pMigrants;
@@ -166,6 +168,8 @@ Object* ObjectManager::createObject(int index, const std::string& typeName, int2
     m_umObjects[index] = object;
     m_umSlots[index] = m_vRegistry.size();
     m_vRegistry.push_back(object);
+    ComponentPartialAnimation* parts = object->getPartialAnimationComponent();
+    m_vSlotClocks.push_back(parts ? m_clocks.attach(*parts) : PartClocks::Span{});
     object->setDirectionRaw(g_viewRotation);
     object->setIndex(index);
     object->setPosition(tile, false);
@@ -194,8 +198,9 @@ void ObjectManager::deleteObject(Object* object, bool ghost, bool keepToolSelect
         setMapFilter(m_sActiveFilter);
     }
     if (!keepToolSelection && m_pTool) m_pTool->forgetObject(object);
-    const auto collapsing = std::find(m_vCollapseList.begin(), m_vCollapseList.end(), object);
-    if (collapsing != m_vCollapseList.end()) m_vCollapseList.erase(collapsing);
+    // Collapses are processed from the back of the list: the search starts there.
+    if (m_sCollapsing.erase(object))
+        m_vCollapseList.erase(std::next(std::find(m_vCollapseList.rbegin(), m_vCollapseList.rend(), object)).base());
     const std::string& type = object->getTypeName();
     if (isRoadLikePiece(type) || type == "Building_Pipeline") {
         m_pNetworks->removeNode(object);
@@ -203,10 +208,15 @@ void ObjectManager::deleteObject(Object* object, bool ghost, bool keepToolSelect
     }
     m_umObjects.erase(found);
     const auto slot = m_umSlots.find(object->getIndex());
+    // The object may still be read until it is freed: its clocks go back to its parts.
+    if (ComponentPartialAnimation* parts = object->getPartialAnimationComponent())
+        m_clocks.detach(*parts, m_vSlotClocks[slot->second]);
     Object* last = m_vRegistry.back();
     m_vRegistry[slot->second] = last;
+    m_vSlotClocks[slot->second] = m_vSlotClocks.back();
     m_umSlots[last->getIndex()] = slot->second;
     m_vRegistry.pop_back();
+    m_vSlotClocks.pop_back();
     m_umSlots.erase(object->getIndex());
     m_mTypeLists.erase(type);
     m_mObjectsByType[type].erase(object->getIndex());
@@ -243,8 +253,7 @@ void ObjectManager::deleteAllObjects() {
 }
 
 void ObjectManager::addToCollapseList(Building* building) {
-    if (building && std::find(m_vCollapseList.begin(), m_vCollapseList.end(), building) == m_vCollapseList.end())
-        m_vCollapseList.push_back(building);
+    if (building && m_sCollapsing.insert(building).second) m_vCollapseList.push_back(building);
 }
 
 void ObjectManager::noteCollapseRisk(Building* building) {
@@ -274,8 +283,8 @@ void ObjectManager::processCollapses() {
                 if (effect == parts->getParts().end()) effect = parts->getParts().find("Fx0");
                 if (effect != parts->getParts().end()) {
                     effect->second->m_iCurrentState = 2; // RunningOnce
-                    effect->second->m_iCurrentFrame = 0;
-                    effect->second->m_fTimer = 0.f;
+                    effect->second->clock().frame = 0;
+                    effect->second->clock().timer = 0.f;
                 }
             }
             if (joinsTransitions(ruin)) ruins.push_back(ruin);
@@ -453,6 +462,7 @@ void ObjectManager::update(Camera* camera, float dayFraction) {
     const float minY = (-2.2f * z - c.y) * H / (W + H), maxY = (2.2f * z - c.y) * H / (W + H);
 
     const std::vector<Object*>& pass = snapshot();
+    m_vPassClocks = m_vSlotClocks;
     // Most frames queue no deletion: the set is then not searched object by object.
     const auto skipped = [this](const Object* object) {
         return isGone(object) || (!m_sQueued.empty() && m_sQueued.count(object));
@@ -466,12 +476,15 @@ void ObjectManager::update(Camera* camera, float dayFraction) {
 
     showFilterWalkerRanges();
 
-    // Objects out of view run their animation clocks only; their parts are placed once in view.
+    // Every object's part clocks run, in the registry's order as the random pauses are drawn,
+    // from the flat array; the parts themselves are placed only in view.
     for (size_t i = 0; i < pass.size(); ++i) {
         if (i + 2 * kAhead < pass.size()) __builtin_prefetch(pass[i + 2 * kAhead]);
         if (i + kAhead < pass.size()) pass[i + kAhead]->prefetchDrawingParts();
         Object* object = pass[i];
-        if (!skipped(object) && object->updateScreenPosition(dayFraction, float2(minX, minY), float2(maxX, maxY))) {
+        if (skipped(object)) continue;
+        m_clocks.advance(m_vPassClocks[i], object->getRotatedDirection(), dayFraction);
+        if (object->placeInView(dayFraction, float2(minX, minY), float2(maxX, maxY))) {
             // The sort keys are taken while the object's sprites are at hand.
             m_vDrawList.clear();
             collectSprites(object, m_vDrawList);

@@ -1,5 +1,6 @@
 #pragma once
 #include "events/EventBus.h"
+#include "object/PartClocks.h"
 #include "util/ISerializable.h"
 #include "util/float2.h"
 #include "util/int2.h"
@@ -123,6 +124,8 @@ public:
     // The terrain transitions of newly placed objects: their footprints and the ring around.
     void updateTransitionsAt(const std::vector<Object*>& objects);
     size_t getObjectCount() const { return m_umObjects.size(); }
+    // The part clocks in the flat array: those of the registered objects.
+    size_t getPartClockCount() const { return m_clocks.size(); }
     // Every registered object, in the order the passes walk them.
     const std::vector<Object*>& getRegistry() const { return m_vRegistry; }
     int getBiggestIndex() const { return m_iBiggestIndice; }
@@ -289,6 +292,11 @@ private:
     std::unordered_map<int, Object*> m_umObjects;
     // The registered objects packed for the passes, and where each index sits among them.
     std::vector<Object*> m_vRegistry;
+    // The clocks of the registered objects' animated parts, and where each object's lie, in
+    // the registry's order; the frame's draw pass takes a copy with its snapshot.
+    PartClocks m_clocks;
+    std::vector<PartClocks::Span> m_vSlotClocks;
+    std::vector<PartClocks::Span> m_vPassClocks;
     std::unordered_map<int, size_t> m_umSlots;
     ObjectLoader* m_pLoader;
     PathManager* m_pPathManager;
@@ -312,6 +320,8 @@ private:
     std::vector<std::string> m_vWalkerRangeTypes;
     int m_iBiggestIndice = 0;
     std::vector<Building*> m_vCollapseList;
+    // The same buildings, to tell at once whether one is on the list.
+    std::unordered_set<const Object*> m_sCollapsing;
     std::vector<int2> m_vCollapseWarnings;
     int2 m_lastOutZone{-1, -1};
     int m_iResourceFilter = -1;

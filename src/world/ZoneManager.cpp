@@ -85,6 +85,7 @@ int2 ZoneManager::mapSize() const {
 
 void ZoneManager::loadSettings(LuaManager* lua) {
     const int2 size = mapSize();
+    ++g_groundChanges;
     m_vZones.assign(size_t(std::max(0, size.x * size.y)), -1);
     m_vTerrainBlockers.assign(m_vZones.size(), Blocker_Free);
     for (int y = 0; y < size.y; ++y)
@@ -98,6 +99,7 @@ void ZoneManager::loadSettings(LuaManager* lua) {
 }
 
 void ZoneManager::updateZones() {
+    ++g_groundChanges;
     const int2 size = mapSize();
     m_vZones.assign(size_t(std::max(0, size.x * size.y)), -1);
     const Map* map = m_pOwner ? m_pOwner->getMap() : nullptr;
@@ -145,6 +147,7 @@ void ZoneManager::setFootprintBlocker(Object* object, int code) {
         tile->setObject(object);
         const size_t index = size_t(t.x + t.y * width);
         if (code == Blocker_Full && index < m_vZones.size()) m_vZones[index] = -1;
+        ++g_groundChanges;
     }
 }
 
@@ -257,11 +260,22 @@ TileList ZoneManager::getAdjacentRoadTiles(const Object* building, int maxBlocke
 }
 
 Tile* ZoneManager::firstAdjacentRoadTile(const Object* building, int maxBlocker, bool corners, bool cornerFirst) const {
-    const std::vector<Tile*>* border = building ? building->borderTiles(corners, cornerFirst) : nullptr;
-    if (!border) return nullptr;
-    for (Tile* tile : *border)
-        if (tile && int(tile->getBlocker()) <= maxBlocker && isInZone(tile->getPosition())) return tile;
-    return nullptr;
+    if (!building) return nullptr;
+    // Houses and workplaces ask many times a day, the hiring once per round: the answer
+    // stands until the ground changes.
+    Object::GroundMemo& memo = building->groundMemo();
+    const int question = maxBlocker * 4 + (corners ? 2 : 0) + (cornerFirst ? 1 : 0);
+    if (memo.changes == g_groundChanges && memo.asker == this && memo.question == question) return memo.answer;
+    const std::vector<Tile*>* border = building->borderTiles(corners, cornerFirst);
+    Tile* answer = nullptr;
+    if (border)
+        for (Tile* tile : *border)
+            if (tile && int(tile->getBlocker()) <= maxBlocker && isInZone(tile->getPosition())) {
+                answer = tile;
+                break;
+            }
+    memo = {g_groundChanges, this, question, answer};
+    return answer;
 }
 
 void ZoneManager::applyInfluence(const Object* building, bool add,

@@ -173,17 +173,17 @@ TEST(ComponentPartialAnimation, LoopsRestOnFrameZeroForARandomPause) {
     PartialAnimation* water = component.getParts().at("Water");
     std::set<int> pauses;
     for (int loop = 0; loop < 30; ++loop) {
-        for (int i = 0; i < 5 && !water->m_bPaused; ++i) component.updatePositions(0.041f, building.get());
-        ASSERT_TRUE(water->m_bPaused);
-        EXPECT_EQ(water->m_iCurrentFrame, 0);
-        EXPECT_GE(water->m_iPauseLength, 500);
-        EXPECT_LE(water->m_iPauseLength, 1500);
-        pauses.insert(water->m_iPauseLength);
+        for (int i = 0; i < 5 && !water->clock().paused; ++i) component.updatePositions(0.041f, building.get());
+        ASSERT_TRUE(water->clock().paused);
+        EXPECT_EQ(water->clock().frame, 0);
+        EXPECT_GE(water->clock().pauseLength, 500);
+        EXPECT_LE(water->clock().pauseLength, 1500);
+        pauses.insert(water->clock().pauseLength);
         float rested = 0.f;
-        while (water->m_bPaused) {
+        while (water->clock().paused) {
             component.updatePositions(0.05f, building.get());
             rested += 0.05f;
-            EXPECT_EQ(water->m_iCurrentFrame, 0);
+            EXPECT_EQ(water->clock().frame, 0);
         }
         EXPECT_GE(rested * 1000.f, float(*pauses.rbegin() > 0 ? 500 : 0));
     }
@@ -228,10 +228,10 @@ TEST(ComponentPartialAnimation, ClonesStartLongAnimationsOutOfStep) {
     for (int i = 0; i < 40; ++i) {
         ComponentPartialAnimation copy;
         copy.setParts(component.copyFrom(building.get()));
-        EXPECT_EQ(copy.getParts().at("A")->m_iCurrentFrame, copy.getParts().at("B")->m_iCurrentFrame);
-        EXPECT_LT(copy.getParts().at("A")->m_iCurrentFrame, 30);
-        EXPECT_EQ(copy.getParts().at("FxSet")->m_iCurrentFrame, 0);
-        starts.insert(copy.getParts().at("A")->m_iCurrentFrame);
+        EXPECT_EQ(copy.getParts().at("A")->clock().frame, copy.getParts().at("B")->clock().frame);
+        EXPECT_LT(copy.getParts().at("A")->clock().frame, 30);
+        EXPECT_EQ(copy.getParts().at("FxSet")->clock().frame, 0);
+        starts.insert(copy.getParts().at("A")->clock().frame);
     }
     EXPECT_GT(starts.size(), 1u);
 }

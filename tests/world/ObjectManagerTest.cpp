@@ -6,6 +6,7 @@
 #include "visual/Sprite.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace {
@@ -245,6 +246,81 @@ TEST(DrawPass, AnObjectScrolledIntoViewIsDrawnWhereAFullPlacementPutsIt) {
         EXPECT_EQ(drawn[i].m_vSize, placed[i].m_vSize);
         EXPECT_EQ(drawn[i].m_fDepth, placed[i].m_fDepth);
     }
+}
+
+// The clocks of every object's parts run from one flat array; they must run exactly as each
+// object's own component would run them, object after object in the registry's order (the
+// random pauses are drawn in that order), in view or not, and after deletions have moved
+// objects about in the registry.
+TEST(DrawPass, PartClocksRunAsEachObjectsOwnInRegistryOrder) {
+    LoadedWorld world(plainRows(60, 60), {1, 1});
+    ObjectManager& objects = world.objects();
+    // Every well gets a looping part that rests for a random while between its plays.
+    ComponentPartialAnimation* prototypeParts =
+        objects.getLoader().getPrototype("Building_Well")->getPartialAnimationComponent();
+    ASSERT_TRUE(prototypeParts);
+    TotalAnimation* frames = prototypeParts->getParts().at("FxSet")->m_pFrames;
+    ASSERT_TRUE(frames && frames->m_iFrameCount > 1);
+    prototypeParts->insert(
+        "Water", new PartialAnimation(Sprite(), frames, {}, {true, true, true, true}, AnimationState::RunningLoop, 0,
+                                      AnimationState::RunningLoop, false, {1, 1, 1, 1}, true, 50, 400, {0, 0, 0, 0}, -1,
+                                      -1, true));
+    std::vector<Object*> wells;
+    for (const int2 tile : {int2(6, 6), int2(50, 50), int2(9, 7), int2(52, 44), int2(7, 10), int2(45, 52)})
+        wells.push_back(world.place("Building_Well", tile));
+    for (Object* well : wells) ASSERT_TRUE(well);
+    // Half of them work, so their parts play their own states rather than the disabled one.
+    wells[0]->getPartialAnimationComponent()->setActive(true);
+    wells[3]->getPartialAnimationComponent()->setActive(true);
+    lookAt(world, {8, 8}, 300.f);
+
+    // Each well's twin: a component of its own with the same parts and clocks.
+    std::map<Object*, std::unique_ptr<ComponentPartialAnimation>> twins;
+    for (Object* well : wells) {
+        const ComponentPartialAnimation* own = well->getPartialAnimationComponent();
+        auto twin = std::make_unique<ComponentPartialAnimation>();
+        for (const auto& [name, part] : own->getParts()) {
+            PartialAnimation* copy = part->clone();
+            copy->m_iCurrentState = part->m_iCurrentState;
+            twin->insert(name, copy);
+            copy->clock() = part->clock();
+            copy->clock().part = copy;
+        }
+        twin->setActive(own->isActive());
+        twins[well] = std::move(twin);
+    }
+    const auto expectSame = [&](int frame) {
+        for (const auto& [well, twin] : twins)
+            for (const auto& [name, part] : well->getPartialAnimationComponent()->getParts()) {
+                const PartialAnimation* expected = twin->getParts().at(name);
+                SCOPED_TRACE("frame " + std::to_string(frame) + ", well " + std::to_string(well->getIndex()) + ", " +
+                             name);
+                ASSERT_EQ(part->m_iCurrentState, expected->m_iCurrentState);
+                ASSERT_EQ(part->clock().frame, expected->clock().frame);
+                ASSERT_EQ(part->clock().timer, expected->clock().timer);
+                ASSERT_EQ(part->clock().paused, expected->clock().paused);
+                ASSERT_EQ(part->clock().pauseLength, expected->clock().pauseLength);
+            }
+    };
+    int pauses = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        if (frame == 40) {
+            // A well near the start of the registry and one in view go: others move into their slots.
+            for (Object* gone : {wells[0], wells[2]}) {
+                twins.erase(gone);
+                objects.deleteObject(gone, false, false, 0);
+            }
+        }
+        std::srand(unsigned(frame) + 1);
+        objects.update(&world.camera(), 0.05f);
+        std::srand(unsigned(frame) + 1);
+        for (Object* object : objects.getRegistry())
+            if (const auto twin = twins.find(object); twin != twins.end()) twin->second->advanceClocks(0.05f, object);
+        expectSame(frame);
+        for (const auto& [well, twin] : twins) pauses += twin->getParts().at("Water")->clock().paused ? 1 : 0;
+    }
+    EXPECT_GT(pauses, 0);
+    EXPECT_EQ(objects.getPartClockCount(), 4 * prototypeParts->clockCount());
 }
 
 TEST(DrawPass, FiltersAreReadByShapeAndAnUnknownOneKeepsTheColouring) {

@@ -160,3 +160,51 @@ TEST(Zones, AClickInTheMapIsAnsweredWithTheObjectOnItsTile) {
     EXPECT_EQ(clicks.answers[0].m_vWindowPixel.x, 7.f);
     EXPECT_EQ(clicks.answers[1].m_pObject, nullptr);
 }
+
+// The first road beside a building is remembered between questions; every change of the
+// ground it was read from makes the next question read it again.
+TEST(Zones, TheRoadBesideABuildingFollowsEveryChangeOfTheGround) {
+    LoadedWorld world(plainRows(10, 8), {9, 7});
+    ZoneManager& zones = world.zones();
+    Object* well = world.standAnywhere("Building_Well", {4, 4});
+    ASSERT_NE(well, nullptr);
+    const auto roadBeside = [&] {
+        const Tile* tile = zones.firstAdjacentRoadTile(well, 1, false, false);
+        return tile ? tile->getPosition() : int2(-1, -1);
+    };
+    EXPECT_EQ(roadBeside(), int2(-1, -1));
+    Object* road = world.standAnywhere("Building_Road", {5, 4});
+    ASSERT_NE(road, nullptr);
+    EXPECT_EQ(roadBeside(), int2(5, 4));
+    // A question of another shape is answered for itself, and the first again after it.
+    EXPECT_EQ(zones.firstAdjacentRoadTile(well, -1, true, false), nullptr);
+    EXPECT_EQ(roadBeside(), int2(5, 4));
+
+    // The road's tile closed to walkers: out of every zone, so no longer an entry.
+    world.tile(5, 3).setBlocker(Blocker_Full);
+    world.tile(6, 4).setBlocker(Blocker_Full);
+    world.tile(5, 5).setBlocker(Blocker_Full);
+    world.tile(6, 3).setBlocker(Blocker_Full);
+    world.tile(6, 5).setBlocker(Blocker_Full);
+    world.tile(4, 3).setBlocker(Blocker_Full);
+    world.tile(4, 5).setBlocker(Blocker_Full);
+    world.tile(3, 4).setBlocker(Blocker_Full);
+    world.tile(3, 3).setBlocker(Blocker_Full);
+    world.tile(3, 5).setBlocker(Blocker_Full);
+    EXPECT_EQ(roadBeside(), int2(5, 4)); // the zones are as they were until they are filled again
+    zones.updateZones();
+    EXPECT_EQ(roadBeside(), int2(-1, -1));
+
+    // The road removed and laid on the other side of the building, whose ring is read anew.
+    world.objects().deleteObject(road, false, false, 0);
+    for (const int2 t : {int2(5, 3), int2(6, 4), int2(5, 5), int2(6, 3), int2(6, 5), int2(4, 3), int2(4, 5), int2(3, 4),
+                         int2(3, 3), int2(3, 5)})
+        world.tile(t.x, t.y).setBlocker(Blocker_Free);
+    zones.updateZones();
+    EXPECT_EQ(roadBeside(), int2(-1, -1));
+    ASSERT_NE(world.standAnywhere("Building_Road", {3, 4}), nullptr);
+    EXPECT_EQ(roadBeside(), int2(3, 4));
+    well->setPosition({1, 1}, false);
+    well->updateTileLists();
+    EXPECT_EQ(roadBeside(), int2(-1, -1));
+}
