@@ -209,7 +209,7 @@ void Game::init() {
     g_guiManager = m_pGUI;
     g_frontEnd = &gameFrontEnd();
 
-    if (SteamAPI_Init()) g_steamManager = new SteamManager();
+    startStoreStatistics();
 
     GameLoader::load(*m_pLoaderFileName);
 
@@ -283,11 +283,7 @@ void Game::frame() {
     render();
 }
 
-void Game::shutdown() {
-    SteamAPI_Shutdown();
-    delete g_steamManager;
-    g_steamManager = nullptr;
-}
+void Game::shutdown() { stopStoreStatistics(); }
 
 void Game::run() {
     init();
@@ -420,6 +416,7 @@ void Game::takePendingGrabs(bool afterGui) {
         m_bScreenshotPending = false;
         if (!SaveGame::writeBmp(readFrameRegionBgr(0, 0, width, height), width, height, Paths::resolve("screen.bmp")))
             std::cerr << "The screenshot could not be written." << std::endl;
+        else if (m_pScene && g_steamManager) g_steamManager->onScreenshot();
     }
 }
 
@@ -428,6 +425,7 @@ void Game::finishMission() {
     if (row < 0) return;
     recordScore(unsigned(row));
     writeProfile();
+    if (g_steamManager) g_steamManager->onMissionWon(m_vBestScores, row + 1);
 }
 
 void Game::recordScore(unsigned row) {
