@@ -88,7 +88,7 @@ Game::Game(std::string loaderFileName)
     m_pFpsManager = new FpsManager();
     m_pMusicManager = new MusicManager();
     m_pSoundManager = new SoundManager();
-    m_pVideoPlayer = new VideoPlayer(m_pWindow);
+    m_pVideoPlayer = new VideoPlayer(m_pWindow, [this] { render(); });
 
     m_subscriptions.add(g_eventBus.subscribe<Event_Quit>(this, &Game::onQuit));
     m_subscriptions.add(g_eventBus.subscribe<Event_LaunchScene>(this, &Game::launchScene));
@@ -226,9 +226,11 @@ void Game::init() {
 
     m_pGUI->showOnly("");
 
-    m_pVideoPlayer->play("CINEMATIQUE_INTRODUCTION.mp4");
+    if (!m_sIntroFilm.empty()) m_pVideoPlayer->play(m_sIntroFilm);
     delete m_pVideoPlayer;
     m_pVideoPlayer = nullptr;
+    // The window was closed during the film: the game ends without loading further.
+    if (m_bQuit) return;
 
     m_pGUI->showOnly("GameLaunch");
     m_pButtons->setLuaManager(m_pLuaManager);

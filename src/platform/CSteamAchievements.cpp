@@ -23,9 +23,7 @@ bool CSteamAchievements::requestStats() {
     return SteamUserStats()->RequestCurrentStats();
 }
 
-bool CSteamAchievements::setAchievement(int index) {
-    return m_bInitialized && setAchievementNow(index);
-}
+bool CSteamAchievements::setAchievement(int index) { return m_bInitialized && setAchievementNow(index); }
 
 bool CSteamAchievements::setAchievementNow(int index) {
     if (index < 0 || index >= m_iNumAchievements || !m_pAchievements[index].m_pchAchievementID) return false;

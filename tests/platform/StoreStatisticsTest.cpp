@@ -187,7 +187,7 @@ TEST_F(PlayerStatistics, RebellionsRequestsAndWondersCountOverASaveAndItsReload)
     EXPECT_EQ(steam.getStat("STAT_REBELLION")->m_iValue, 2);
     steam.onRequestPaid(29, 2, true);
     steam.onRequestPaid(29, 3, true);
-    steam.onRequestPaid(12, 4, true); // another mission's request
+    steam.onRequestPaid(12, 4, true);  // another mission's request
     steam.onRequestPaid(29, 4, false); // goods, not money
     EXPECT_EQ(steam.getStat("STAT_REQUEST")->m_iValue, 4);
 
