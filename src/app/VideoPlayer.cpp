@@ -93,8 +93,8 @@ bool VideoPlayer::turn() {
         SDL_Delay(5);
     }
     const libvlc_state_t state = libvlc_media_player_get_state(m_pPlayer);
-    const bool playing = state == libvlc_NothingSpecial || state == libvlc_Opening ||
-                         state == libvlc_Buffering || state == libvlc_Playing;
+    const bool playing = state == libvlc_NothingSpecial || state == libvlc_Opening || state == libvlc_Buffering ||
+                         state == libvlc_Playing;
     return playing && !m_bEndRequested;
 }
 

@@ -13,9 +13,9 @@
 namespace {
 bool encode(const std::string& out, int width, int height, int fps, int frames,
             const std::function<Frame(int)>& frameAt) {
-    const std::string command = std::string(GH_FFMPEG) +
-                                " -v error -y -f rawvideo -pixel_format rgb24 -video_size " + std::to_string(width) +
-                                "x" + std::to_string(height) + " -framerate " + std::to_string(fps) +
+    const std::string command = std::string(GH_FFMPEG) + " -v error -y -f rawvideo -pixel_format rgb24 -video_size " +
+                                std::to_string(width) + "x" + std::to_string(height) + " -framerate " +
+                                std::to_string(fps) +
                                 " -i - -c:v libx264 -preset medium -crf 20 -pix_fmt yuv420p -threads 1 "
                                 "-bitexact -movflags +faststart -an \"" +
                                 out + ".tmp.mp4\"";
