@@ -7,6 +7,17 @@ void storeDebugOutput(const char* text) {
     if (std::getenv("GEARHAVEN_STORE_DEBUG")) std::fputs(text, stderr);
 }
 
+void storeDebugOutput(const char* format, int result) {
+    char text[64];
+    std::snprintf(text, sizeof text, format, result);
+    storeDebugOutput(text);
+}
+
+bool requestUserStats() {
+    if (!SteamUserStats() || !SteamUser() || !SteamUser()->BLoggedOn()) return false;
+    return SteamUserStats()->RequestCurrentStats();
+}
+
 CSteamAchievements::CSteamAchievements(Achievement_t* achievements, int count)
     : m_iAppID(0), m_pAchievements(achievements), m_iNumAchievements(count),
       m_callbackUserStatsReceived(this, &CSteamAchievements::onUserStatsReceived, k_iUserStatsReceived),
@@ -18,10 +29,7 @@ CSteamAchievements::CSteamAchievements(Achievement_t* achievements, int count)
 
 CSteamAchievements::~CSteamAchievements() = default;
 
-bool CSteamAchievements::requestStats() {
-    if (!SteamUserStats() || !SteamUser() || !SteamUser()->BLoggedOn()) return false;
-    return SteamUserStats()->RequestCurrentStats();
-}
+bool CSteamAchievements::requestStats() { return requestUserStats(); }
 
 bool CSteamAchievements::setAchievement(int index) { return m_bInitialized && setAchievementNow(index); }
 
@@ -39,9 +47,7 @@ bool CSteamAchievements::isAchieved(int index) const {
 void CSteamAchievements::onUserStatsReceived(UserStatsReceived_t* callback) {
     if (callback->m_nGameID != m_iAppID) return;
     if (callback->m_eResult != k_EResultOK) {
-        char text[64];
-        std::snprintf(text, sizeof text, "RequestStats - failed, %d\n", int(callback->m_eResult));
-        storeDebugOutput(text);
+        storeDebugOutput("RequestStats - failed, %d\n", int(callback->m_eResult));
         return;
     }
     storeDebugOutput("Received stats and achievements from Steam\n");
@@ -63,9 +69,7 @@ void CSteamAchievements::onUserStatsStored(UserStatsStored_t* callback) {
         storeDebugOutput("Stored stats for Steam\n");
         return;
     }
-    char text[64];
-    std::snprintf(text, sizeof text, "StatsStored - failed, %d\n", int(callback->m_eResult));
-    storeDebugOutput(text);
+    storeDebugOutput("StatsStored - failed, %d\n", int(callback->m_eResult));
 }
 
 void CSteamAchievements::onAchievementStored(UserAchievementStored_t* callback) {

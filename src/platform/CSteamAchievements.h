@@ -45,5 +45,8 @@ private:
 };
 
 // The platform's debug texts (a debugger's output): written to standard error only when
-// $GEARHAVEN_STORE_DEBUG is set.
+// $GEARHAVEN_STORE_DEBUG is set; the second with a result code put into the format's %d.
 void storeDebugOutput(const char* text);
+void storeDebugOutput(const char* format, int result);
+// Asks the platform for the player's statistics and achievements when a user is logged on.
+bool requestUserStats();

@@ -15,10 +15,7 @@ CSteamStats::CSteamStats(Stat_t* stats, int count)
 
 CSteamStats::~CSteamStats() = default;
 
-bool CSteamStats::requestStats() {
-    if (!SteamUserStats() || !SteamUser() || !SteamUser()->BLoggedOn()) return false;
-    return SteamUserStats()->RequestCurrentStats();
-}
+bool CSteamStats::requestStats() { return requestUserStats(); }
 
 Stat_t* CSteamStats::find(const char* name) {
     for (int i = 0; i < m_iNumStats; ++i)
@@ -53,9 +50,7 @@ void CSteamStats::readStats() {
 void CSteamStats::onUserStatsReceived(UserStatsReceived_t* callback) {
     if (callback->m_nGameID != m_iAppID) return;
     if (callback->m_eResult != k_EResultOK) {
-        char text[64];
-        std::snprintf(text, sizeof text, "RequestStats - failed, %d\n", int(callback->m_eResult));
-        storeDebugOutput(text);
+        storeDebugOutput("RequestStats - failed, %d\n", int(callback->m_eResult));
         return;
     }
     storeDebugOutput("Received stats and achievements from Steam\n");
@@ -72,8 +67,6 @@ void CSteamStats::onUserStatsStored(UserStatsStored_t* callback) {
         storeDebugOutput("StoreStats - some failed to validate\n");
         readStats();
     } else {
-        char text[64];
-        std::snprintf(text, sizeof text, "StoreStats - failed, %d\n", int(callback->m_eResult));
-        storeDebugOutput(text);
+        storeDebugOutput("StoreStats - failed, %d\n", int(callback->m_eResult));
     }
 }

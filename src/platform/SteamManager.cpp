@@ -189,13 +189,16 @@ void SteamManager::checkBuildingAchievements(const ObjectManager& objects, const
     if (!isDone(ACH_FARMS) && isReady() &&
         std::all_of(std::begin(kFarms), std::end(kFarms), [&](auto t) { return count(t) > 0; }))
         unlockAchievementNow(ACH_FARMS);
-    int machines = 0;
-    for (const char* t : kSteamMachines) machines += count(t);
-    if (!isDone(ACH_STEAMPOWERED) && machines > 24) setWhenReady(ACH_STEAMPOWERED);
+    // The counts are taken only while their entry is still to unlock.
+    auto sum = [](const auto& types, auto&& of) {
+        int total = 0;
+        for (const char* t : types) total += of(t);
+        return total;
+    };
+    if (!isDone(ACH_STEAMPOWERED) && sum(kSteamMachines, count) > 24) setWhenReady(ACH_STEAMPOWERED);
     if (!isDone(ACH_50ROADBLOCKS) && count("Building_RoadBlock") > 49) setWhenReady(ACH_50ROADBLOCKS);
-    int activeMines = 0;
-    for (const char* t : kMines) activeMines += objects.countActiveWorkingPlaces(t);
-    if (!isDone(ACH_7MINES) && activeMines > 6) setWhenReady(ACH_7MINES);
+    if (!isDone(ACH_7MINES) && sum(kMines, [&](const char* t) { return objects.countActiveWorkingPlaces(t); }) > 6)
+        setWhenReady(ACH_7MINES);
     if (!isDone(ACH_FISHNCHIPS) && m_fFishProd >= 20000.f && m_fPotatoeProd >= 20000.f) setWhenReady(ACH_FISHNCHIPS);
     if (!isDone(ACH_FAES) && m_fFaeProd >= 20000.f) setWhenReady(ACH_FAES);
 }

@@ -36,8 +36,8 @@ TEST_F(StoreEvents, SilkAndAlcoholSoldAbroadAddTheirQuantitiesWhenTheCaravanArri
     World& world = *city.scene().getWorld();
     world.getCity(kCoalhaven)->setRiskAttack(0.f);
     Inventory cargo;
-    for (const auto& [name, quantity] : {std::pair{"Silk", 200.f}, std::pair{"Beer", 120.f},
-                                         std::pair{"Absinthe", 30.f}, std::pair{"Iron", 500.f}}) {
+    for (const auto& [name, quantity] :
+         {std::pair{"Silk", 200.f}, std::pair{"Beer", 120.f}, std::pair{"Absinthe", 30.f}, std::pair{"Iron", 500.f}}) {
         ASSERT_GE(resource(name), 0) << name;
         cargo.addSlot(resource(name), quantity, quantity);
     }

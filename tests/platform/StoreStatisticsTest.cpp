@@ -1,5 +1,10 @@
 #include "platform/SteamManager.h"
+#include "scene/HistoricManager.h"
+#include "scene/Scene.h"
 #include "support/GameHarness.h"
+#include "support/core/EntryStreet.h"
+#include "support/core/HeadlessCity.h"
+#include "world/ObjectManager.h"
 #include "util/Paths.h"
 
 #include <gtest/gtest.h>
@@ -222,4 +227,22 @@ TEST_F(PlayerStatistics, RebellionsRequestsAndWondersCountOverASaveAndItsReload)
     tinyxml2::XMLElement* empty = doc.NewElement("game");
     steam.load(doc, empty);
     EXPECT_EQ(steam.getRebellions(), 0);
+}
+
+TEST_F(PlayerStatistics, TheDailyCheckUnlocksTheFarmsOnceEveryKindStands) {
+    SteamManager& steam = start();
+    HeadlessCity city(4, 250);
+    ObjectManager& objects = *city.scene().getObjectManager();
+    EntryStreet street(objects);
+    ASSERT_GE(street.lay(60), 30u);
+    const char* const farms[] = {"Building_FarmBarley", "Building_FarmPotatoe", "Building_FarmPumpkin",
+                                 "Building_FarmWheat"};
+    for (const char* farm : farms) {
+        steam.checkBuildingAchievements(objects, *city.scene().getHistoricManager());
+        EXPECT_FALSE(steam.isAchievementUnlocked(ACH_FARMS)) << "before " << farm;
+        ASSERT_NE(street.build(farm), nullptr) << farm;
+    }
+    steam.checkBuildingAchievements(objects, *city.scene().getHistoricManager());
+    EXPECT_TRUE(steam.isAchievementUnlocked(ACH_FARMS));
+    EXPECT_FALSE(steam.isAchievementUnlocked(ACH_4MONUMENTS));
 }
