@@ -580,6 +580,16 @@ TEST_F(Menus, ScreenshotIsTheDrawableFrame) {
     SDL_GL_GetDrawableSize(SDL_GL_GetCurrentWindow(), &w, &h);
     EXPECT_EQ(le32(18), w);
     EXPECT_EQ(le32(22), h);
+
+    // Its achievement comes with a screenshot of a running city, taken with the key, only.
+    ASSERT_NE(g_steamManager, nullptr);
+    ASSERT_TRUE(g_steamManager->isReady());
+    EXPECT_FALSE(g_steamManager->isAchievementUnlocked(ACH_SCREENSHOT));
+    harness->game().launchMission(4, false);
+    draw();
+    harness->pressKey(SDL_SCANCODE_F12);
+    draw();
+    EXPECT_TRUE(g_steamManager->isAchievementUnlocked(ACH_SCREENSHOT));
 }
 
 TEST_F(Menus, TheSaveNameIsTypedKeyByKeyAndTheKeysStayInTheField) {
