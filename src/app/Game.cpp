@@ -88,7 +88,7 @@ Game::Game(std::string loaderFileName)
     m_pFpsManager = new FpsManager();
     m_pMusicManager = new MusicManager();
     m_pSoundManager = new SoundManager();
-    m_pVideoPlayer = new VideoPlayer(m_pWindow);
+    m_pVideoPlayer = new VideoPlayer(m_pWindow, [this] { render(); });
 
     m_subscriptions.add(g_eventBus.subscribe<Event_Quit>(this, &Game::onQuit));
     m_subscriptions.add(g_eventBus.subscribe<Event_LaunchScene>(this, &Game::launchScene));
@@ -209,7 +209,7 @@ void Game::init() {
     g_guiManager = m_pGUI;
     g_frontEnd = &gameFrontEnd();
 
-    if (SteamAPI_Init()) g_steamManager = new SteamManager();
+    startStoreStatistics();
 
     GameLoader::load(*m_pLoaderFileName);
 
@@ -226,9 +226,11 @@ void Game::init() {
 
     m_pGUI->showOnly("");
 
-    m_pVideoPlayer->play("CINEMATIQUE_INTRODUCTION.mp4");
+    if (!m_sIntroFilm.empty()) m_pVideoPlayer->play(m_sIntroFilm);
     delete m_pVideoPlayer;
     m_pVideoPlayer = nullptr;
+    // The window was closed during the film: the game ends without loading further.
+    if (m_bQuit) return;
 
     m_pGUI->showOnly("GameLaunch");
     m_pButtons->setLuaManager(m_pLuaManager);
@@ -283,11 +285,7 @@ void Game::frame() {
     render();
 }
 
-void Game::shutdown() {
-    SteamAPI_Shutdown();
-    delete g_steamManager;
-    g_steamManager = nullptr;
-}
+void Game::shutdown() { stopStoreStatistics(); }
 
 void Game::run() {
     init();
@@ -422,6 +420,7 @@ void Game::takePendingGrabs(bool afterGui) {
         m_bScreenshotPending = false;
         if (!SaveGame::writeBmp(readFrameRegionBgr(0, 0, width, height), width, height, Paths::resolve("screen.bmp")))
             std::cerr << "The screenshot could not be written." << std::endl;
+        else if (m_pScene && g_steamManager) g_steamManager->onScreenshot();
     }
 }
 
@@ -430,6 +429,7 @@ void Game::finishMission() {
     if (row < 0) return;
     recordScore(unsigned(row));
     writeProfile();
+    if (g_steamManager) g_steamManager->onMissionWon(m_vBestScores, row + 1);
 }
 
 void Game::recordScore(unsigned row) {

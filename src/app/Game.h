@@ -64,6 +64,8 @@ public:
     void readProfile();
 
     bool isQuit() const { return m_bQuit; }
+    // The film played before the loading screen; none when empty.
+    void setIntroFilm(const std::string& path) { m_sIntroFilm = path; }
     bool isLoading() const { return m_bLoading.load(); }
     Scene* getScene() const { return m_pScene; }
     Graphic* getGraphic() const { return m_pGraphic; }
@@ -109,6 +111,7 @@ private:
     std::string m_sPendingThumbnail;
     bool m_bScreenshotPending = false;
     std::string m_sSaveMessage;
+    std::string m_sIntroFilm = "CINEMATIQUE_INTRODUCTION.mp4";
     EventSubscriptions m_subscriptions;
 };
 

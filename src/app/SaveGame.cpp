@@ -402,9 +402,22 @@ void upgradeTo3(tinyxml2::XMLDocument& document) {
     setInt(document.FirstChildElement("header"), "version", 3);
 }
 
+// In version 4 the game keeps the counters of the store achievements, all 0 in an older save.
+void upgradeTo4(tinyxml2::XMLDocument& document) {
+    tinyxml2::XMLElement* game = document.FirstChildElement("game");
+    if (game && !game->FirstChildElement("steamManager")) {
+        tinyxml2::XMLElement* counters = document.NewElement("steamManager");
+        for (const char* name :
+             {"faeProd", "potatoeProd", "fishProd", "nbRebellion", "nbTreeChop", "request1", "request2", "request3"})
+            counters->SetAttribute(name, 0);
+        game->InsertEndChild(counters);
+    }
+    setInt(document.FirstChildElement("header"), "version", 4);
+}
+
 // kUpgrades[v] turns a document of version v into one of version v + 1.
 constexpr std::array<void (*)(tinyxml2::XMLDocument&), SaveGame::kFormatVersion> kUpgrades = {upgradeTo1, upgradeTo2,
-                                                                                              upgradeTo3};
+                                                                                              upgradeTo3, upgradeTo4};
 } // namespace
 
 void SaveGame::upgradeSave(tinyxml2::XMLDocument& document, int fromVersion) {

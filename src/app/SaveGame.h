@@ -21,7 +21,7 @@ class SaveGame {
 public:
     // The format written into the header's "version" attribute. A save without it is of
     // version 0; a save of a later version than this is refused.
-    static constexpr int kFormatVersion = 3;
+    static constexpr int kFormatVersion = 4;
     static constexpr std::size_t kMaxNameLength = 64;
     // The longest header line a list reads; a longer first line is not a header of ours.
     static constexpr std::size_t kMaxHeaderLine = 64 * 1024;

@@ -7,6 +7,7 @@
 #include "object/ComponentPartialAnimation.h"
 #include "object/PlacementServices.h"
 #include "object/SubSpriteComponent.h"
+#include "scene/StoreStatistics.h"
 #include "script/LuaManager.h"
 #include "script/ScriptReaders.h"
 #include "script/TextLookup.h"
@@ -269,6 +270,7 @@ bool Monument::canProduce() {
 
 bool Monument::onProductionDone() {
     setLevel(m_iLevel + 1);
+    if (g_storeStatistics) g_storeStatistics->onMonumentLevel(m_sTypeName, m_iLevel, getLastLevel());
     return true;
 }
 

@@ -64,6 +64,14 @@ bool CheatWindow::applyCode(const std::string& text) {
     };
     const std::pair<const char*, std::function<void()>> codes[] = {
         {"QuillMarowen", [&] { objects.collapseNearMaintenance(); }},
+        {"SaltmarshLindqvyre",
+         [] {
+             if (g_steamManager) g_steamManager->unlockOnce(ACH_CHEATCODE);
+         }},
+        {"Pelican",
+         [] {
+             if (g_steamManager) g_steamManager->unlockOnce(ACH_PELICAN);
+         }},
         {"AvecTroisCerisesEtUnGateaux", [&] { objects.fillResourceStorages(kLens); }},
         {"FogFogLanternes",
          [&] {
@@ -94,7 +102,7 @@ bool CheatWindow::applyCode(const std::string& text) {
     for (const auto& [code, effect] : codes) {
         if (text != code) continue;
         effect();
-        countStoreStatistic("STAT_CHEATCODE");
+        if (g_steamManager) g_steamManager->countStatistic("STAT_CHEATCODE");
         return true;
     }
     return false;

@@ -5,6 +5,7 @@
 #include "scene/FrontEnd.h"
 #include "scene/MiniMapManager.h"
 #include "scene/Scene.h"
+#include "scene/StoreStatistics.h"
 #include "visual/TransitionManager.h"
 #include "world/ConstructionTool.h"
 #include "world/ObjectManager.h"
@@ -98,8 +99,9 @@ void PlacementServices::reset() {
     setButtonActive = [](bool active, const std::string& type) {
         if (g_frontEnd) g_frontEnd->setButtonActive(active, type);
     };
-    // The store statistics come with the platform's statistics.
-    countStatistic = [](const std::string&) {};
+    countStatistic = [](const std::string& name) {
+        if (g_storeStatistics) g_storeStatistics->countStatistic(name);
+    };
 }
 
 Tile* tileAt(int2 position) { return g_placementServices.getTile(position.x, position.y); }

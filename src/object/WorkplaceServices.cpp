@@ -1,5 +1,6 @@
 #include "object/WorkplaceServices.h"
 
+#include "scene/StoreStatistics.h"
 #include "scene/TimeManager.h"
 #include "building/GlobalMarket.h"
 #include "building/Market.h"
@@ -154,7 +155,9 @@ void WorkplaceServices::reset() {
         if (g_objectManager && g_objectManager->getHistoricManager())
             g_objectManager->getHistoricManager()->addToResourceSeries(amount, row, type);
     };
-    addProduced = [](int, float) {};
+    addProduced = [](int type, float amount) {
+        if (g_storeStatistics) g_storeStatistics->addProduced(amount, type);
+    };
     popUp = [](const std::string& name) {
         if (g_luaManager) g_luaManager->popUp(name);
     };

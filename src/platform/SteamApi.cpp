@@ -8,6 +8,7 @@
 
 #include <filesystem>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -36,6 +37,10 @@ struct Store {
     std::multimap<int, CCallbackBase*> callbacks;
     std::deque<std::function<void()>> pending;
     std::string displayScratch;
+    // Achievements set since the last store, announced once the store succeeds.
+    std::vector<std::string> pendingAchievements;
+    // False while a damaged statistics file could not be set aside.
+    bool writable = true;
 };
 
 Store& store() {
@@ -52,38 +57,66 @@ void post(int id, std::function<void(CCallbackBase*)> deliver) {
     });
 }
 
+// Reads the statistics of a parsed file into the store's tables; the reason when an element
+// or a value cannot be taken as it stands (the tables are then left as they were).
+std::string takeStats(XMLDocument& doc, Store& s) {
+    XMLElement* root = doc.RootElement();
+    if (!root || std::strcmp(root->Name(), "stats") != 0) return "its root element is not <stats>";
+    Store read;
+    for (XMLElement* e = root->FirstChildElement(); e; e = e->NextSiblingElement()) {
+        const char* name = e->Attribute("name");
+        const std::string kind = e->Name();
+        if (!name || !*name) return "a <" + kind + "> element has no name";
+        XMLError error = XML_SUCCESS;
+        if (kind == "int") error = e->QueryIntAttribute("value", &read.ints[name]);
+        else if (kind == "float") error = e->QueryFloatAttribute("value", &read.floats[name]);
+        else if (kind == "rate") {
+            AvgRate& rate = read.rates[name];
+            error = e->QueryDoubleAttribute("count", &rate.count);
+            if (error == XML_SUCCESS) error = e->QueryDoubleAttribute("length", &rate.length);
+        } else if (kind == "achievement") error = e->QueryBoolAttribute("achieved", &read.achievements[name]);
+        else return "unknown element <" + kind + ">";
+        if (error != XML_SUCCESS) return "the value of " + std::string(name) + " cannot be read";
+    }
+    s.ints.swap(read.ints);
+    s.floats.swap(read.floats);
+    s.rates.swap(read.rates);
+    s.achievements.swap(read.achievements);
+    return {};
+}
+
 void readStatsFile() {
     Store& s = store();
     s.ints.clear();
     s.floats.clear();
     s.rates.clear();
     s.achievements.clear();
+    s.pendingAchievements.clear();
+    s.writable = true;
     const std::string path = Paths::resolve(kStatsFile);
     XMLDocument doc;
     std::error_code ec;
     if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return;
     // The player's file: only a small regular file is read.
     std::string problem;
-    if (!parsePlayerXml(doc, path, kSettingsFileLimit, problem)) {
-        const std::string broken = setAsideBroken(path);
-        std::cerr << "The statistics file could not be read; it was set aside as " << broken << std::endl;
+    if (parsePlayerXml(doc, path, kSettingsFileLimit, problem)) problem = takeStats(doc, s);
+    if (problem.empty()) return;
+    // A damaged file is never written over: it is kept aside first, and when that fails the
+    // statistics of this run stay in memory only.
+    const std::string broken = setAsideBroken(path);
+    if (std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
+        s.writable = false;
+        std::cerr << "The statistics file " << path << " is damaged (" << problem
+                  << ") and could not be set aside; this run's statistics will not be written over it." << std::endl;
         return;
     }
-    XMLElement* root = doc.FirstChildElement("stats");
-    if (!root) return;
-    for (XMLElement* e = root->FirstChildElement(); e; e = e->NextSiblingElement()) {
-        const char* name = e->Attribute("name");
-        if (!name) continue;
-        const std::string kind = e->Name();
-        if (kind == "int") s.ints[name] = e->IntAttribute("value");
-        else if (kind == "float") s.floats[name] = e->FloatAttribute("value");
-        else if (kind == "rate") s.rates[name] = {e->DoubleAttribute("count"), e->DoubleAttribute("length")};
-        else if (kind == "achievement") s.achievements[name] = e->BoolAttribute("achieved");
-    }
+    std::cerr << "The statistics file " << path << " is damaged (" << problem << "); it was kept as " << broken
+              << " and the statistics start again from zero." << std::endl;
 }
 
 bool writeStatsFile() {
     Store& s = store();
+    if (!s.writable) return false;
     XMLDocument doc;
     XMLElement* root = doc.NewElement("stats");
     doc.InsertEndChild(root);
@@ -191,7 +224,9 @@ const char* ISteamUserStats::GetAchievementDisplayAttribute(const char* name, co
 }
 
 bool ISteamUserStats::SetAchievement(const char* name) {
-    store().achievements[name] = true;
+    bool& achieved = store().achievements[name];
+    if (!achieved) store().pendingAchievements.push_back(name);
+    achieved = true;
     return true;
 }
 
@@ -240,6 +275,14 @@ bool ISteamUserStats::StoreStats() {
         UserStatsStored_t r{uint64(kAppId), result};
         cb->Run(&r);
     });
+    if (result != k_EResultOK) return true;
+    for (const std::string& name : store().pendingAchievements)
+        post(k_iUserAchievementStored, [name](CCallbackBase* cb) {
+            UserAchievementStored_t r{uint64(kAppId), false, {}, 0, 0};
+            std::snprintf(r.m_rgchAchievementName, sizeof r.m_rgchAchievementName, "%s", name.c_str());
+            cb->Run(&r);
+        });
+    store().pendingAchievements.clear();
     return true;
 }
 

@@ -40,6 +40,22 @@ public:
     virtual void Run(void* param) = 0;
 };
 
+// A member function registered for one callback id for the object's lifetime.
+template <class T, class P>
+class CCallback : public CCallbackBase {
+public:
+    using Handler = void (T::*)(P*);
+    CCallback(T* object, Handler handler, int id);
+    ~CCallback() override;
+    CCallback(const CCallback&) = delete;
+    CCallback& operator=(const CCallback&) = delete;
+    void Run(void* param) override { (m_pObject->*m_handler)(static_cast<P*>(param)); }
+
+private:
+    T* m_pObject;
+    Handler m_handler;
+};
+
 bool SteamAPI_Init();
 void SteamAPI_RunCallbacks();
 void SteamAPI_Shutdown();
@@ -87,3 +103,13 @@ ISteamUserStats* SteamUserStats();
 
 // Maps a locale such as "fr_FR.UTF-8" to the platform's language word.
 std::string steamLanguageFromLocale(const std::string& locale);
+
+template <class T, class P>
+CCallback<T, P>::CCallback(T* object, Handler handler, int id) : m_pObject(object), m_handler(handler) {
+    SteamAPI_RegisterCallback(this, id);
+}
+
+template <class T, class P>
+CCallback<T, P>::~CCallback() {
+    SteamAPI_UnregisterCallback(this);
+}

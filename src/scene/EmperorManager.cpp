@@ -26,7 +26,6 @@ void EmperorManager::dailyUpdate(LuaManager* lua) {
         } else {
             iRep -= repLostRequest;
             state = Request_Failed;
-            // The store statistics count the failed request here once they exist.
         }
         if (lua) lua->request(index, state);
         index = -1;

@@ -10,6 +10,7 @@
 #include "scene/HistoricManager.h"
 #include "scene/MoneyManager.h"
 #include "scene/TopBarPaths.h"
+#include "scene/StoreStatistics.h"
 #include "script/LuaManager.h"
 #include "script/ScriptReaders.h"
 #include "script/TextLookup.h"
@@ -345,7 +346,8 @@ void InhabitantManager::dailyUpdate(ObjectManager* objects, HistoricManager* his
     }
     const int workers = workerPool();
     m_fPercentUnemployement = workers < 1 ? 0.f : std::floor(float(getWorkersLeft("Workers")) / float(workers) * 100.f);
-    // The store achievement of mass unemployment is unlocked here once the statistics exist.
+    if (g_storeStatistics)
+        g_storeStatistics->onDailyPopulation(m_fPercentUnemployement, int(m_vInhabitants[HouseKind_Poor].inhabitant));
     computeHappiness(objects, money);
     updateSponsorLimit(objects, world);
     checkRebellion(objects);
@@ -518,7 +520,8 @@ void InhabitantManager::checkRebellion(ObjectManager* objects) {
     m_iRebel = rebel;
     if (g_frontEnd) g_frontEnd->setRebellion(true);
     if (g_luaManager) g_luaManager->popUp("Rebellion", start);
-    // The rebellion achievements are counted here once the store statistics exist.
+    if (g_storeStatistics && objects && objects->getTimeManager())
+        g_storeStatistics->onRebellionStart(objects->getTimeManager()->getDate().m_iMonth);
 }
 
 bool InhabitantManager::endRebellion(int rebel) {

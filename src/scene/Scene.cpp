@@ -19,6 +19,7 @@
 #include "scene/TimeManager.h"
 #include "scene/TopBarPaths.h"
 #include "scene/World.h"
+#include "scene/StoreStatistics.h"
 #include "script/LuaManager.h"
 #include "script/ScriptReaders.h"
 #include "script/ValueClasses.h"
@@ -116,7 +117,7 @@ Scene::Scene(LuaManager* lua, const std::string& mapName, const SceneDrawing& dr
         g_maxToSend = getConstantFloat(*lua, "maxToSend");
     }
     g_inhabitantManager = m_pInhabitantManager;
-    // The store statistics' per-mission counters are reset here once they exist.
+    if (g_storeStatistics) g_storeStatistics->resetSceneCounters();
 }
 
 Scene::~Scene() {
@@ -243,7 +244,7 @@ void Scene::update(LuaManager* lua) {
     m_pObjectManager->update(m_pCamera, m_pTimeManager->getDayFraction());
     if (m_pTimeManager->advance()) dayStep(lua);
     const double frameSeconds = g_frameTime ? double(g_frameTime->getFrameTime()) / 1000.0 : 0.0;
-    // The store statistics count the play time here, minute by minute, once they exist.
+    if (g_storeStatistics) g_storeStatistics->addPlayTime(float(frameSeconds));
     if (lua) lua->update(frameSeconds);
     m_pMiniMapManager->update(m_pCamera);
 }
@@ -289,7 +290,7 @@ void Scene::dayStep(LuaManager* lua) {
     m_pInhabitantManager->dailyUpdate(m_pObjectManager, m_pHistoricManager, m_pMoneyManager, m_pWorld);
     notifyDayStep("buildingWindows");
     if (g_frontEnd) g_frontEnd->refreshBuildingWindows();
-    // The store statistics check the building achievements here once they exist.
+    if (g_storeStatistics) g_storeStatistics->checkBuildingAchievements(*m_pObjectManager, *m_pHistoricManager);
 }
 
 void Scene::render(bool grid) { m_drawing.draw(*this, grid); }

@@ -6,7 +6,9 @@
 #include "scene/FrontEnd.h"
 #include "scene/HistoricManager.h"
 #include "scene/MoneyManager.h"
+#include "scene/StoreStatistics.h"
 #include "scene/TradeView.h"
+#include "script/ScriptReaders.h"
 #include "script/TextLookup.h"
 #include "util/Date.h"
 #include "util/SaveFields.h"
@@ -147,9 +149,17 @@ void World::arriveAbroad(const CaravanLogic& caravan, MoneyManager* money, Histo
         history->addToSeries(Historic_ExportIncome, caravan.cost);
         history->addToSeries(Historic_ExportCaravansArrived, 1.f);
     }
-    if (!city) return;
-    for (const Slot* slot : caravan.cargo().getSlots())
-        if (TradeOrder* order = city->findOrder(slot->m_iType)) order->values[3] += slot->m_fQty;
+    for (const Slot* slot : caravan.cargo().getSlots()) {
+        if (TradeOrder* order = city ? city->findOrder(slot->m_iType) : nullptr) order->values[3] += slot->m_fQty;
+        countExport(*slot);
+    }
+}
+
+void World::countExport(const Slot& slot) {
+    if (!g_storeStatistics || slot.m_iType < 0 || size_t(slot.m_iType) >= g_resourceNames.size()) return;
+    const std::string& name = g_resourceNames[size_t(slot.m_iType)];
+    if (name == "Silk") g_storeStatistics->addToStatistic("STAT_SILKEXPORT", slot.m_fQty);
+    else if (name == "Beer" || name == "Absinthe") g_storeStatistics->addToStatistic("STAT_ALCOHOLEXPORT", slot.m_fQty);
 }
 
 bool World::addCaravan(const CaravanLogic& caravan) {

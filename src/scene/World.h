@@ -12,6 +12,7 @@ class HistoricManager;
 class Inventory;
 class MoneyManager;
 class ObjectManager;
+class Slot;
 template <class T>
 class SaveFields;
 
@@ -89,6 +90,8 @@ private:
     void arriveInCity(const CaravanLogic& caravan, ObjectManager* objects, MoneyManager* money,
                       HistoricManager* history);
     void arriveAbroad(const CaravanLogic& caravan, MoneyManager* money, HistoricManager* history);
+    // The store statistics of silk and alcohol sold abroad.
+    static void countExport(const Slot& slot);
     bool isValidCaravan(const CaravanLogic& caravan) const;
 
     Price m_basePrices;

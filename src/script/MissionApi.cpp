@@ -7,6 +7,7 @@
 #include "scene/MoneyManager.h"
 #include "scene/Scene.h"
 #include "scene/TimeManager.h"
+#include "scene/StoreStatistics.h"
 #include "script/LuaFunction.h"
 #include "script/ScriptAccess.h"
 #include "script/ScriptReaders.h"
@@ -67,6 +68,7 @@ void requestMoney(int amount, int delay, int mission, int requestIndex, int step
         money->money -= amount;
         money->showMoney();
         scene.getHistoricManager()->addToSeries(Historic_EmperorRequests, float(amount));
+        if (g_storeStatistics) g_storeStatistics->onRequestPaid(mission, requestIndex, true);
     }
 }
 
@@ -82,7 +84,9 @@ void requestResource(int resource, float quantity, int delay, int mission, int r
                         [&](FrontEnd& gui, const std::string& k) { gui.showResourceRequest(resource, k); }))
         return;
     // The goods leave the storages of their kind; what is reserved for walkers stays.
-    if (step == Step_Payment) scene.getObjectManager()->removeResource(resource, quantity);
+    if (step != Step_Payment) return;
+    scene.getObjectManager()->removeResource(resource, quantity);
+    if (g_storeStatistics) g_storeStatistics->onRequestPaid(mission, requestIndex, false);
 }
 
 void newEmperor(int reputation, int mission, const std::string& textKey, const LuaRef& values,

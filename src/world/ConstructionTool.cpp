@@ -1,5 +1,6 @@
 #include "world/ConstructionTool.h"
 
+#include "building/Monument.h"
 #include "object/BuildingPlacement.h"
 #include "object/GlobalBuilding.h"
 #include "object/GlobalRoad.h"
@@ -11,6 +12,7 @@
 #include "scene/FrontEnd.h"
 #include "scene/HistoricManager.h"
 #include "scene/Map.h"
+#include "scene/StoreStatistics.h"
 #include "scene/MoneyManager.h"
 #include "scene/Tile.h"
 #include "script/LuaManager.h"
@@ -638,9 +640,15 @@ void ConstructionTool::commitDestruction() {
         // By index: a removal may take others with it, and an index is never given twice.
         std::vector<int> indices;
         for (const Object* object : *m_pObjects) indices.push_back(object->getIndex());
+        int trees = 0;
+        bool finishedWonder = false;
         for (int index : indices) {
             Object* object = m_pOwner->getObjectByIndex(index);
             if (!object || object->getPlacementState() != PlacementState::Placed) continue;
+            const std::string& type = object->getTypeName();
+            if (type.rfind("Building_Tree", 0) == 0 || type.rfind("Building_Bush", 0) == 0) ++trees;
+            if (const auto* wonder = dynamic_cast<const Monument*>(object))
+                finishedWonder |= wonder->isWonderFinished();
             if (object->getTypeName() == "Building_RoadBlock") {
                 // A roadblock leaves the road it stood on.
                 const int2 tile = object->getPosition();
@@ -654,6 +662,10 @@ void ConstructionTool::commitDestruction() {
             }
         }
         spend(m_iCost);
+        if (g_storeStatistics) {
+            if (finishedWonder) g_storeStatistics->onWonderDestroyedAtLastLevel();
+            if (trees > 0) g_storeStatistics->addTreesChopped(trees);
+        }
         m_pOwner->getZoneManager()->updateZones();
         m_pOwner->getNetworkGrids()->refreshAll("Building_Road");
         m_pOwner->getNetworkGrids()->refreshAll("Building_Pipeline");

@@ -19,6 +19,7 @@
 #include "object/ObjectLoader.h"
 #include "object/Remains.h"
 #include "object/Path.h"
+#include "object/PlacementServices.h"
 #include "object/WorkingPlace.h"
 #include "visual/Camera.h"
 #include "visual/PartialAnimation.h"
@@ -271,6 +272,7 @@ void ObjectManager::processCollapses() {
         const std::string collapsedType = building->getTypeName();
         const std::vector<int2> footprint = ZoneManager::rectTileCoords(building->getPosition(), building->getSize());
         deleteObject(building, false, false, 0); // also takes it off the list
+        g_placementServices.countStatistic("STAT_COLLAPSE");
         for (const int2& t : footprint) {
             const Tile* tile = getTile(t.x, t.y);
             if (!tile || !leavesRuin(tile->getTileType())) continue;

@@ -42,6 +42,7 @@
 #include "scene/Scene.h"
 #include "building/Commerce.h"
 #include "scene/CaravanLogic.h"
+#include "platform/SteamManager.h"
 #include "scene/City.h"
 #include "scene/World.h"
 #include "world/units/Caravan.h"
@@ -274,6 +275,7 @@ TEST(SaveFormatDescription, DocsHoldTheTablesOfEveryFieldList) {
         &Caravan::saveFields(),
         &EmperorManager::saveFields(),
         &Camera::saveFields(),
+        &SteamManager::saveFields(),
     };
     std::string tables;
     for (const SaveFieldsBase* list : lists) tables += "\n" + list->describe();

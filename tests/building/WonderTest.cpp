@@ -9,6 +9,7 @@
 #include "visual/SubSprite.h"
 #include "scene/InhabitantManager.h"
 #include "support/ScopedGlobal.h"
+#include "support/core/StoreRecorder.h"
 #include "world/ConstructionTool.h"
 #include "world/units/Carrier.h"
 
@@ -333,4 +334,12 @@ TEST(Wonder, TheSteamAndWonderBuildingsComeBackFromASaveAsTheyWere) {
     EXPECT_EQ(wonder->getLevel(), 0);
     EXPECT_EQ(wonder->getNbWorkers(), 10);
     EXPECT_TRUE(wonder->isForcedActive());
+}
+
+TEST(WonderLevels, EachLevelReachedIsReportedToTheStoreStatisticsWithTheLastLevel) {
+    WonderSite site;
+    StoreRecorder recorder;
+    site.observatory->onProductionDone();
+    site.observatory->onProductionDone();
+    EXPECT_EQ(recorder.levels, (std::vector<std::string>{"Building_Observatory 1/2", "Building_Observatory 2/2"}));
 }

@@ -8,6 +8,7 @@
 #include "scene/Tile.h"
 #include "scene/TimeManager.h"
 #include "support/core/HeadlessCity.h"
+#include "support/core/StoreRecorder.h"
 #include "world/ConstructionTool.h"
 #include "world/NetworkGrids.h"
 #include "world/ObjectManager.h"
@@ -105,8 +106,11 @@ protected:
 
 TEST_F(RebelTown, LowHappinessSendsARebelThatWrecksItsWayToTheTownHallAndEndsTheRebellion) {
     city.frontEnd().clearCalls();
+    StoreRecorder store;
     raiseRebellion();
     ASSERT_TRUE(inhabitants().isRebellion());
+    // The store counts the rebellion once, in the month it rose.
+    EXPECT_EQ(store.rebellionMonths, std::vector<int>{objects().getTimeManager()->getDate().m_iMonth});
     Object* walker = rebel();
     ASSERT_NE(walker, nullptr);
     EXPECT_NE(dynamic_cast<Rebel*>(walker), nullptr);

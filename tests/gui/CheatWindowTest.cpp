@@ -6,6 +6,7 @@
 #include "gui/CheatWindow.h"
 #include "inventory/Inventory.h"
 #include "inventory/InventorySystem.h"
+#include "platform/SteamManager.h"
 #include "scene/InhabitantManager.h"
 #include "scene/MoneyManager.h"
 #include "util/Date.h"
@@ -20,6 +21,7 @@ protected:
         harness->frames(3);
     }
     CheatWindow& bar() { return *gui->getCheatWindow(); }
+    int cheatCount() const { return g_steamManager->getStat("STAT_CHEATCODE")->m_iValue; }
     void enter(const std::string& code) {
         harness->pressKey(SDL_SCANCODE_F10);
         ASSERT_TRUE(bar().isVisible());
@@ -76,13 +78,35 @@ TEST_F(CheatBar, EachCodeAppliesItsEffectAndClosesTheBarWithTheDaysRunningAgain)
 TEST_F(CheatBar, OnlyTheExactCodeCountsAndASandboxCannotBeWon) {
     start(kSandbox);
     const int money = scene()->getMoneyManager()->money;
-    for (const char* near : {"wecoingoldbar", "WeCoinGoldBar ", "WeCoin", ""}) {
+    ASSERT_NE(g_steamManager, nullptr);
+    for (const char* near : {"wecoingoldbar", "WeCoinGoldBar ", "WeCoin", "pelican", ""}) {
         enter(near);
         EXPECT_EQ(scene()->getMoneyManager()->money, money) << '"' << near << '"';
         EXPECT_FALSE(bar().isVisible());
         EXPECT_FALSE(scene()->getTimeManager()->isPaused());
     }
+    EXPECT_EQ(cheatCount(), 0);
+    EXPECT_FALSE(g_steamManager->isAchievementUnlocked(ACH_PELICAN));
+    // Won or not, a code that applies counts.
     enter("FogFogLanternes");
     EXPECT_FALSE(gui->isGameWon());
+    EXPECT_EQ(cheatCount(), 1);
+}
+
+TEST_F(CheatBar, TheTwoAchievementCodesUnlockTheirEntriesOnceAndCount) {
+    start(kSandbox);
+    ASSERT_NE(g_steamManager, nullptr);
+    for (int round = 0; round < 2; ++round) {
+        enter("Pelican");
+        enter("SaltmarshLindqvyre");
+        EXPECT_TRUE(g_steamManager->isAchievementUnlocked(ACH_PELICAN));
+        EXPECT_TRUE(g_steamManager->isAchievementUnlocked(ACH_CHEATCODE));
+    }
+    EXPECT_EQ(cheatCount(), 4);
+    harness->frame();
+    const std::string stats = readTextFile(GameHarness::home() + "/stats.xml");
+    for (const char* kept : {"name=\"ACH_PELICAN\" achieved=\"1\"", "name=\"ACH_CHEATCODE\" achieved=\"1\"",
+                             "name=\"STAT_CHEATCODE\" value=\"4\""})
+        EXPECT_NE(stats.find(kept), std::string::npos) << kept;
 }
 } // namespace

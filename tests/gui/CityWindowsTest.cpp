@@ -5,6 +5,7 @@
 #include "MapPixels.h"
 #include "support/FreeLand.h"
 
+#include "platform/SteamManager.h"
 #include "gui/TopbarManager.h"
 #include "gui/menus/MenuInGameManager.h"
 #include "gui/windows/BuildingWindow.h"
@@ -316,9 +317,13 @@ TEST_F(CityWindows, ARoadShowsTheWalkersNearItOneByOneAndAPlainRoadWithNobodyOpe
     // The game paused, so that the walkers stand where they are put.
     clickOn(gui->getTopbarManager()->findChild(TopbarManager::ChildPaths::Pause));
     Object* road = place("Building_Road", 1);
+    ASSERT_NE(g_steamManager, nullptr);
+    const auto clicks = [] { return g_steamManager->getStat("STAT_WALKERCLIC")->m_iValue; };
     open(road);
     EXPECT_EQ(gui->getBuildingWindowKind(), NoBuildingWindow);
     EXPECT_FALSE(window(Road)->isVisible());
+    // A road without walkers counts nothing in the player's statistics; one with walkers does.
+    EXPECT_EQ(clicks(), 0);
 
     // A well's water carrier on the road and a follower (who has no portrait) beside it.
     const int2 at = road->getPosition();
@@ -332,6 +337,7 @@ TEST_F(CityWindows, ARoadShowsTheWalkersNearItOneByOneAndAPlainRoadWithNobodyOpe
     ASSERT_EQ(gui->getBuildingWindowKind(), Road);
     auto* w = static_cast<RoadWindowManager*>(window(Road));
     ASSERT_EQ(w->getUnits().size(), 2u);
+    EXPECT_EQ(clicks(), 1);
     const auto shown = [&](const char* leaf) {
         return text(child(Road, std::string("RoadWindowBuildingWindow/RoadWindowBuildingText/Window_Unit/") + leaf));
     };

@@ -4,10 +4,12 @@
 #include "app/SaveGame.h"
 #include "app/Settings.h"
 #include "events/Event_Screenshot.h"
+#include "gui/menus/CreditWindowManager.h"
 #include "gui/menus/LoadMenuWindowManager.h"
 #include "gui/menus/MissionInformationsWindow.h"
 #include "gui/menus/MissionSelectionWindowManager.h"
 #include "gui/menus/SaveInGameWindowManager.h"
+#include "platform/SteamManager.h"
 #include "scene/Scene.h"
 #include "visual/Camera.h"
 #include "world/ObjectManager.h"
@@ -44,8 +46,10 @@ protected:
 };
 
 TEST_F(Menus, MainMenuButtonsLeadToTheirWindowsAndQuitEndsTheGame) {
-    const std::pair<const char*, const char*> routes[] = {
-        {"Button_Play", "MissionSelection"}, {"Button_Load", "LoadMenu"}, {"Button_Option", "OptionMenu"}};
+    const std::pair<const char*, const char*> routes[] = {{"Button_Play", "MissionSelection"},
+                                                          {"Button_Load", "LoadMenu"},
+                                                          {"Button_Option", "OptionMenu"},
+                                                          {"Button_Credit", "CreditWindow"}};
     for (const auto& [button, window] : routes) {
         gui->showOnly("MainMenu");
         clickWindow("MainMenu", kMenu + button);
@@ -53,20 +57,6 @@ TEST_F(Menus, MainMenuButtonsLeadToTheirWindowsAndQuitEndsTheGame) {
         EXPECT_FALSE(gui->getWindow("MainMenu")->isVisible()) << button;
     }
     EXPECT_EQ(text(window("MainMenu", kMenu + "Button_Play")), "Play");
-    // The credits are not built yet: their button stays put and says so when the pointer rests on it.
-    gui->showOnly("MainMenu");
-    CEGUI::Window* credit = window("MainMenu", kMenu + "Button_Credit");
-    clickWindow("MainMenu", kMenu + "Button_Credit");
-    EXPECT_TRUE(gui->getWindow("MainMenu")->isVisible());
-    EXPECT_FALSE(gui->getWindow("CreditWindow")->isVisible());
-    harness->moveTo(int(centre(credit).x) + 5, int(centre(credit).y));
-    harness->frames(60);
-    CEGUI::Tooltip* tip = CEGUI::System::getSingleton().getDefaultGUIContext().getDefaultTooltipObject();
-    ASSERT_NE(tip, nullptr);
-    EXPECT_TRUE(tip->isVisible());
-    EXPECT_EQ(tip->getTargetWindow(), window("MainMenu", kMenu + "Hint_Credit"));
-    EXPECT_TRUE(credit->isDisabled());
-    EXPECT_EQ(text(tip), "The credits are not available yet.");
     gui->showOnly("MainMenu");
     EXPECT_FALSE(harness->game().isQuit());
     clickWindow("MainMenu", kMenu + "Button_Quit");
@@ -594,6 +584,16 @@ TEST_F(Menus, ScreenshotIsTheDrawableFrame) {
     SDL_GL_GetDrawableSize(SDL_GL_GetCurrentWindow(), &w, &h);
     EXPECT_EQ(le32(18), w);
     EXPECT_EQ(le32(22), h);
+
+    // Its achievement comes with a screenshot of a running city, taken with the key, only.
+    ASSERT_NE(g_steamManager, nullptr);
+    ASSERT_TRUE(g_steamManager->isReady());
+    EXPECT_FALSE(g_steamManager->isAchievementUnlocked(ACH_SCREENSHOT));
+    harness->game().launchMission(4, false);
+    draw();
+    harness->pressKey(SDL_SCANCODE_F12);
+    draw();
+    EXPECT_TRUE(g_steamManager->isAchievementUnlocked(ACH_SCREENSHOT));
 }
 
 TEST_F(Menus, TheSaveNameIsTypedKeyByKeyAndTheKeysStayInTheField) {
@@ -674,4 +674,57 @@ TEST_F(Menus, EverySaveOfALongListCanBeSeenAndChosen) {
     EXPECT_EQ(text(window("LoadMenu", "Image_Background/TutorialWindow/Decoration_Cadre/Image_Bandeau/Text_Bandeau")),
               "city0");
     harness->shot("load_list_scrolled");
+}
+
+TEST_F(Menus, CreditsTurnTheirPagesWithinBoundsAndTheLastOneUnlocksItsAchievement) {
+    auto* credits = static_cast<CreditWindowManager*>(gui->getWindow("CreditWindow"));
+    const std::string left = CreditWindowManager::ChildPaths::Left, right = CreditWindowManager::ChildPaths::Right;
+    auto visible = [&](const std::string& path) { return credits->isChildVisible(path); };
+    // The platform answers the request for the statistics on the first frames.
+    harness->frames(2);
+    ASSERT_NE(g_steamManager, nullptr);
+    ASSERT_TRUE(g_steamManager->isReady());
+
+    clickAndDraw("MainMenu", kMenu + "Button_Credit");
+    ASSERT_TRUE(credits->isVisible());
+    EXPECT_EQ(credits->getCurrentPage(), 0);
+    clickAndDraw("CreditWindow", left);
+    EXPECT_EQ(credits->getCurrentPage(), 0);
+    // Page by page: the portraits shown, the emblems on the portrait pairs only, the text last.
+    const std::vector<std::vector<int>> portraits = {{1, 2}, {3, 4}, {5, 6}, {7}, {}};
+    for (int page = 0; page < 5; ++page) {
+        EXPECT_EQ(credits->getCurrentPage(), page);
+        for (int n = 1; n <= CreditWindowManager::kPortraits; ++n) {
+            const bool shown = std::find(portraits[size_t(page)].begin(), portraits[size_t(page)].end(), n) !=
+                               portraits[size_t(page)].end();
+            EXPECT_EQ(visible(CreditWindowManager::portraitPath(n)), shown) << "page " << page << " portrait " << n;
+        }
+        EXPECT_EQ(visible("Decoration_Team"), page < 3) << page;
+        EXPECT_EQ(visible("Decoration_Studio"), page < 3) << page;
+        EXPECT_EQ(visible("Text_Credit"), page == 4) << page;
+        EXPECT_EQ(g_steamManager->isAchievementUnlocked(ACH_CREDITS), page == 4) << page;
+        if (page < 4) clickAndDraw("CreditWindow", right);
+    }
+    // Past the last page the window stays on it; the achievement is kept in the player's file.
+    clickAndDraw("CreditWindow", right);
+    EXPECT_EQ(credits->getCurrentPage(), 4);
+    EXPECT_TRUE(visible("Text_Credit"));
+    harness->frame();
+    EXPECT_NE(readTextFile(GameHarness::home() + "/stats.xml").find("name=\"ACH_CREDITS\" achieved=\"1\""),
+              std::string::npos);
+    const std::string credited = text(window("CreditWindow", "Text_Credit"));
+    for (const char* named : {"Gearhaven", "libVLC (LGPL 2.1 or later)", "CEGUI 0.8", "Special Thanks"})
+        EXPECT_NE(credited.find(named), std::string::npos) << named;
+
+    // Left goes back one page; Return leaves, and the credits open again on the first page.
+    clickAndDraw("CreditWindow", left);
+    EXPECT_EQ(credits->getCurrentPage(), 3);
+    clickAndDraw("CreditWindow", "Button_Return");
+    EXPECT_TRUE(gui->getWindow("MainMenu")->isVisible());
+    EXPECT_FALSE(credits->isVisible());
+    clickAndDraw("MainMenu", kMenu + "Button_Credit");
+    EXPECT_EQ(credits->getCurrentPage(), 0);
+    EXPECT_TRUE(visible(CreditWindowManager::portraitPath(1)));
+    EXPECT_FALSE(visible(CreditWindowManager::portraitPath(7)));
+    EXPECT_FALSE(visible("Text_Credit"));
 }

@@ -8,6 +8,7 @@
 #include "gui/stats/StatPolitic.h"
 #include "inventory/Inventory.h"
 #include "inventory/InventorySystem.h"
+#include "platform/SteamManager.h"
 #include "object/House.h"
 #include "scene/EmperorManager.h"
 #include "scene/Historic.h"
@@ -255,6 +256,25 @@ TEST_F(ScriptApiInMission, MoneyRequestStartsOnlyWithEnoughReputationAndPaymentI
     EXPECT_EQ(number("C_GetMoney()"), -800);
     run("C_SetCanLoan(false)");
     EXPECT_FALSE(money->canLoan);
+}
+
+// A paid request counts in the player's statistics; the three money requests 2, 3 and 4 of the
+// last mission, paid, unlock their achievement, and goods or an unpaid step do not.
+TEST_F(ScriptApiInMission, PaidRequestsCountAndTheLastMissionsThreeMoneyRequestsUnlockTheirEntry) {
+    ASSERT_NE(g_steamManager, nullptr);
+    ASSERT_TRUE(g_steamManager->isReady());
+    auto requests = [] { return g_steamManager->getStat("STAT_REQUEST")->m_iValue; };
+    scene->getMoneyManager()->money = 100000;
+    run("C_RequestMoney(10, 60, 29, 2, 0, 'req')");
+    EXPECT_EQ(requests(), 0);
+    run("C_RequestMoney(10, 60, 29, 2, 5, 'req') C_RequestMoney(10, 60, 29, 3, 5, 'req')");
+    run("C_AddRes(7, 50) C_RequestRes(7, 5, 30, 29, 4, 5, 'res')");
+    run("C_RequestMoney(10, 60, 12, 4, 5, 'req')");
+    EXPECT_EQ(requests(), 4);
+    EXPECT_FALSE(g_steamManager->isAchievementUnlocked(ACH_REQUESTMISSION));
+    run("C_RequestMoney(10, 60, 29, 4, 5, 'req')");
+    EXPECT_EQ(requests(), 5);
+    EXPECT_TRUE(g_steamManager->isAchievementUnlocked(ACH_REQUESTMISSION));
 }
 
 // The stock functions go through the object manager's storages: each resource to its own

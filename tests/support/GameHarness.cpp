@@ -79,6 +79,9 @@ GameHarness::GameHarness(bool keepHome) {
     g_harnessTicks = &m_iTicks;
     setTickSource([] { return *g_harnessTicks; });
     m_pGame = new Game("gameloader.xml");
+    // The introduction film would hold every test for its length; the player's own tests play
+    // a short clip of their own.
+    m_pGame->setIntroFilm("");
     g_game = m_pGame;
 }
 

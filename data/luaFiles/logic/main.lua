@@ -792,7 +792,6 @@ texts.English = {
         LoadTradeLeftOut = "Caravans or trade orders of this save naming unknown cities or goods were left out",
         Sells = "Sells", Buy = "Buys", Import = "Imports", Export = "Exports", Caravan = "Caravans on their way",
         ProfileFailed = "The profile could not be written.",
-        CreditsNotYet = "The credits are not available yet.",
     },
     filterMap = {
         decoration = "Beauty", distribution = "Distribution", ghost = "Haunted houses", maintenance = "Maintenance",
@@ -1091,7 +1090,6 @@ texts.French = {
         LoadTradeLeftOut = "Des caravanes ou des commandes de cette sauvegarde nommant des villes ou des marchandises inconnues ont été laissées de côté",
         Sells = "Vend", Buy = "Achète", Import = "Importations", Export = "Exportations", Caravan = "Caravanes en route",
         ProfileFailed = "Le profil n'a pas pu être écrit.",
-        CreditsNotYet = "Les crédits ne sont pas encore disponibles.",
     },
     filterMap = {
         decoration = "Beauté", distribution = "Distribution", ghost = "Maisons hantées", maintenance = "Entretien",
@@ -1954,6 +1952,34 @@ for language, groups in pairs({
                 InventorBuilt = "La ville a un atelier d'inventeur.",
                 InventorState = "Mécènes : {nbMecene} ; l'inventeur fabrique {resourceSpecial}.",
                 ArtistWorkshop = "Ateliers d'artiste dans la ville : {nbWorkshop}" },
+        },
+    },
+}) do
+    mergeTexts(texts[language], groups)
+end
+
+-- The cast of the credits: each portrait's name and part in the city.
+for language, groups in pairs({
+    English = {
+        Credits = {
+            Engineer = { Name = "The Engineer", Role = "Lays the pipes and keeps the boilers fed" },
+            Governor = { Name = "The Governor", Role = "Answers to the emperor for every street" },
+            Porter = { Name = "The Porter", Role = "Carries the goods from door to door" },
+            Seller = { Name = "The Seller", Role = "Brings the market's wares to the houses" },
+            Settler = { Name = "The Settler", Role = "Walks in from the road with hope and a bag" },
+            Caravaneer = { Name = "The Caravaneer", Role = "Takes the city's goods to far markets" },
+            Collector = { Name = "The Collector", Role = "Gathers what the land gives" },
+        },
+    },
+    French = {
+        Credits = {
+            Engineer = { Name = "L'Ingénieur", Role = "Pose les conduites et nourrit les chaudières" },
+            Governor = { Name = "Le Gouverneur", Role = "Répond de chaque rue devant l'empereur" },
+            Porter = { Name = "Le Porteur", Role = "Porte les marchandises de porte en porte" },
+            Seller = { Name = "Le Vendeur", Role = "Apporte aux maisons les produits du marché" },
+            Settler = { Name = "Le Colon", Role = "Arrive par la route, plein d'espoir et un sac à l'épaule" },
+            Caravaneer = { Name = "Le Caravanier", Role = "Mène les marchandises de la ville vers les marchés lointains" },
+            Collector = { Name = "Le Cueilleur", Role = "Récolte ce que donne la terre" },
         },
     },
 }) do

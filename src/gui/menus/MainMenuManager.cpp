@@ -66,9 +66,6 @@ void MainMenuManager::subscribeButtons() {
 
 void MainMenuManager::setTexts() {
     for (const Button& button : kButtons) setChildText(getText("Menu", button.text), button.path);
-    // The credits window has no pages yet: its button stays disabled and says so.
-    setChildEnabled(false, ChildPaths::Credit);
-    setChildTooltip(getText("Menu", "CreditsNotYet"), ChildPaths::CreditHint);
 }
 
 bool MainMenuManager::onButtonClicked(const CEGUI::EventArgs& args) {

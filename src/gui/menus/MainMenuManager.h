@@ -15,13 +15,10 @@ public:
         static constexpr const char* Option = "Image_Background/Menuombral/Button_Option";
         static constexpr const char* Quit = "Image_Background/Menuombral/Button_Quit";
         static constexpr const char* Credit = "Image_Background/Menuombral/Button_Credit";
-        // A disabled button takes no hover: the window under the credits' button carries its tooltip.
-        static constexpr const char* CreditHint = "Image_Background/Menuombral/Hint_Credit";
         static constexpr const char* LeftRoll = "Image_Background/Image_LeftRoll";
         static constexpr const char* LeftRoll2 = "Image_Background/Image_LeftRoll2";
         static constexpr const char* RightRoll = "Image_Background/Image_RightRoll";
-        static constexpr const char* all[] = {Play,       Load,     Option,    Quit,     Credit,
-                                              CreditHint, LeftRoll, LeftRoll2, RightRoll};
+        static constexpr const char* all[] = {Play, Load, Option, Quit, Credit, LeftRoll, LeftRoll2, RightRoll};
     };
 
 protected:

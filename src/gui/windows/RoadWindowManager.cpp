@@ -94,7 +94,7 @@ bool RoadWindowManager::fillFromInfo(const std::vector<std::string>& info) {
             : walkersNear(parseInfoInt(tile.substr(0, comma), -1), parseInfoInt(tile.substr(comma + 1), -1));
     setChildVisible(walkers.size() != 1, ChildPaths::Left);
     setChildVisible(walkers.size() != 1, ChildPaths::Right);
-    if (!walkers.empty()) countStoreStatistic("STAT_WALKERCLIC");
+    if (!walkers.empty() && g_steamManager) g_steamManager->countStatistic("STAT_WALKERCLIC");
     for (Object* unit : walkers) {
         RoadUnitInfo record;
         if (describe(unit, record)) m_vUnits.push_back(record);

@@ -1,0 +1,3 @@
+#include "scene/StoreStatistics.h"
+
+StoreStatistics* g_storeStatistics = nullptr;
