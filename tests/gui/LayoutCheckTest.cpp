@@ -9,10 +9,14 @@
 
 #include "app/Settings.h"
 #include "gui/TopbarManager.h"
+#include "gui/stats/StatManager.h"
+#include "gui/stats/StatTab.h"
 #include "gui/windows/BuildingWindow.h"
 #include "gui/windows/RequestWindowManager.h"
 #include "gui/windows/RoadWindowManager.h"
 #include "object/Object.h"
+#include "object/ObjectConstants.h"
+#include "object/WorkingPlace.h"
 #include "scene/Map.h"
 #include "scene/Scene.h"
 #include "scene/Tile.h"
@@ -402,6 +406,30 @@ TEST_P(LayoutCheckInCity, BuildingWindowsFitAndClose) {
         lua_pop(g_luaState, 1);
     }
     lua_pop(g_luaState, 1);
+}
+
+// The eight statistics tabs of a city with a working town hall, each reached through the
+// navigation bar of the tab before it, as a player does; Return leaves the screen.
+TEST_P(LayoutCheckInCity, StatisticsTabsFitAndClose) {
+    auto* townhall = static_cast<WorkingPlace*>(place("Building_Townhall", 3));
+    townhall->setPlacementState(PlacementState::Placed);
+    townhall->setActive(true);
+    scene()->getObjectManager()->updateAdviser();
+    harness->frames(2);
+    const CEGUI::Window* adviser =
+        gui->getWindow("BotBar")->findChild("Container_BotBar/Decoration_Botbar/Button_Adviser");
+    ASSERT_FALSE(adviser->isDisabled());
+    clickOn(adviser);
+    StatManager& stats = *gui->getStatManager();
+    StatTab* current = stats.getTabs()[0];
+    for (size_t i = 0; i < std::size(StatManager::kTabs); ++i) {
+        SCOPED_TRACE(StatManager::kTabs[i].name);
+        clickOn(current->findChild(std::string(StatTab::kPanel) + StatManager::kTabs[i].button));
+        current = stats.getTabs()[i];
+        inspect(current->getRoot(), std::string("stat-") + StatManager::kTabs[i].name);
+    }
+    close(current->getRoot());
+    EXPECT_FALSE(stats.isAnyVisible());
 }
 
 namespace {
