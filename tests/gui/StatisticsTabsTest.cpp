@@ -356,7 +356,8 @@ TEST_F(StatisticsTabs, TheWorkersTabChangesThePayAndTheSectorsPriorities) {
     for (int i = 0; i < levels; ++i) press(workers.findChild(kPanel + StatWorkers::Paths::Minus));
     EXPECT_EQ(money.payIndex, 0);
     const std::string salary = text(workers, StatWorkers::Paths::Salary);
-    EXPECT_HAS(salary, "Wages per worker and season : ");
+    // The colon keeps to its words when the line wraps.
+    EXPECT_HAS(salary, "Wages per worker and season\u00a0: ");
     EXPECT_HAS(salary, "[colour = 'FFC58027'][vert-alignment='bottom']" + wage(0) + " ");
     EXPECT_HAS(salary, "[colour='FF9F3C3E']Low wages");
     EXPECT_EQ(workers.getPriorityRows().size(), sectors) << "a pay change rebuilds the rows, none doubled";

@@ -92,7 +92,7 @@ void StatWorkers::showSalary() {
         wage = float(g_moneyManager->moneyMPay) * g_moneyManager->moneyMPayVariance[size_t(level)];
     }
     std::string text = "[colour='FF887968'][vert-alignment='bottom']" + getText({"Stat", "Workers", "SalarySeason"}) +
-                       " : " + "[colour='FFFFFFFF'][vert-alignment='top'][window = 'Button_Minus']  " +
+                       "\u00a0: " + "[colour='FFFFFFFF'][vert-alignment='top'][window = 'Button_Minus']  " +
                        "[colour = 'FFC58027'][vert-alignment='bottom']" + oneDecimal(wage) +
                        " [colour='FFFFFFFF'][image = 'GuiButton/moneyBuilding']" +
                        "  [colour='FFFFFFFF'][vert-alignment='top'][window = 'Button_Plus']\n\n";
