@@ -5,6 +5,7 @@
 #include "inventory/Inventory.h"
 #include "inventory/InventorySystem.h"
 #include "inventory/Slot.h"
+#include "object/DescriptorCast.h"
 #include "object/DescriptorReaders.h"
 #include "object/WorkplaceServices.h"
 #include "script/LuaManager.h"
@@ -29,7 +30,7 @@ ResProdBuilding::ResProdBuilding(const std::string& typeName, const std::vector<
     : WorkingPlace(typeName, directionOffsets, miniMapType) {}
 
 GlobalResProdBuilding* ResProdBuilding::getProdDescriptor() const {
-    return dynamic_cast<GlobalResProdBuilding*>(m_pDescriptor);
+    return descriptorAs<GlobalResProdBuilding>(m_pDescriptor);
 }
 
 GlobalObject* ResProdBuilding::loadDescriptor(GlobalObject* into) {

@@ -4,6 +4,7 @@
 #include "inventory/InventorySystem.h"
 #include "object/BuildingPlacement.h"
 #include "object/ComponentPartialAnimation.h"
+#include "object/DescriptorCast.h"
 #include "object/DescriptorReaders.h"
 #include "object/Direction.h"
 #include "object/FillInfos.h"
@@ -101,7 +102,7 @@ GlobalObject* Building::loadDescriptor(GlobalObject* into) {
     return into;
 }
 
-GlobalBuilding* Building::getBuildingDescriptor() const { return dynamic_cast<GlobalBuilding*>(m_pDescriptor); }
+GlobalBuilding* Building::getBuildingDescriptor() const { return descriptorAs<GlobalBuilding>(m_pDescriptor); }
 
 float Building::getCost() { return float(getBuildingDescriptor() ? getBuildingDescriptor()->cost : 0); }
 

@@ -4,6 +4,7 @@
 #include "inventory/InventorySystem.h"
 #include "inventory/Slot.h"
 #include "object/ComponentPartialAnimation.h"
+#include "object/DescriptorCast.h"
 #include "object/DescriptorReaders.h"
 #include "object/FillInfos.h"
 #include "object/ObjectConstants.h"
@@ -125,7 +126,7 @@ ZoneManager* zones() { return g_objectManager ? g_objectManager->getZoneManager(
 House::House(const std::string& typeName, const std::vector<float2>& directionOffsets, int miniMapType)
     : Building(typeName, directionOffsets, miniMapType) {}
 
-GlobalHouse* House::getHouseDescriptor() const { return dynamic_cast<GlobalHouse*>(m_pDescriptor); }
+GlobalHouse* House::getHouseDescriptor() const { return descriptorAs<GlobalHouse>(m_pDescriptor); }
 
 std::string House::kindName() const { return m_sTypeName == "Building_HousePoor" ? "Poor" : "Rich"; }
 

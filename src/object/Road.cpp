@@ -3,6 +3,7 @@
 #include "object/BuildingPlacement.h"
 #include "object/Building.h"
 #include "object/ComponentPartialAnimation.h"
+#include "object/DescriptorCast.h"
 #include "object/DescriptorReaders.h"
 #include "object/GlobalRoad.h"
 #include "object/PlacementServices.h"
@@ -34,7 +35,7 @@ bool hasAllure(const std::string& type) {
 Road::Road(const std::string& typeName, const std::vector<float2>& directionOffsets, int miniMapType)
     : Object(typeName, directionOffsets, miniMapType) {}
 
-GlobalRoad* Road::getRoadDescriptor() const { return dynamic_cast<GlobalRoad*>(m_pDescriptor); }
+GlobalRoad* Road::getRoadDescriptor() const { return descriptorAs<GlobalRoad>(m_pDescriptor); }
 
 float Road::getCost() { return float(getRoadDescriptor() ? getRoadDescriptor()->cost : 0); }
 

@@ -5,6 +5,7 @@
 #include "inventory/Inventory.h"
 #include "inventory/InventorySystem.h"
 #include "object/ComponentPartialAnimation.h"
+#include "object/DescriptorCast.h"
 #include "object/DescriptorReaders.h"
 #include "object/GlobalWorkingPlace.h"
 #include "object/ObjectConstants.h"
@@ -68,7 +69,7 @@ WorkingPlace::WorkingPlace(const std::string& typeName, const std::vector<float2
 }
 
 GlobalWorkingPlace* WorkingPlace::getWorkplaceDescriptor() const {
-    return dynamic_cast<GlobalWorkingPlace*>(m_pDescriptor);
+    return descriptorAs<GlobalWorkingPlace>(m_pDescriptor);
 }
 
 int WorkingPlace::getNbWorkers() const {

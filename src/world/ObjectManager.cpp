@@ -1138,9 +1138,14 @@ void ObjectManager::fillResourceStorages(int type) {
 
 int2 ObjectManager::spawnRebel(int* rebelIndex) {
     const int2 none(-1, -1);
-    std::vector<Object*> houses;
-    for (const auto& [index, object] : objectsOfType("Building_HousePoor")) houses.push_back(object);
-    if (countPlacedObjects("Building_HousePoor") == 0 || houses.empty()) return none;
+    // Asked every day while the poor are unhappy enough: the types' flat lists are read in place,
+    // and a placed object is looked for instead of counting them all.
+    const auto anyPlaced = [](const std::vector<Object*>& objects) {
+        return std::any_of(objects.begin(), objects.end(), isPlaced);
+    };
+    const TypeList houseList = listOfType("Building_HousePoor");
+    const std::vector<Object*>& houses = *houseList;
+    if (!anyPlaced(houses)) return none;
     const auto startTiles = [this](const Object* object) {
         return m_pZoneManager->getAdjacentRoadTiles(object, 1, true, false);
     };
@@ -1150,9 +1155,9 @@ int2 ObjectManager::spawnRebel(int* rebelIndex) {
         if (!starts || starts->empty() || !isPlaced(house)) continue;
         Object* target = nullptr;
         for (const std::string& type : m_vRebelTargets) {
-            if (countPlacedObjects(type) == 0) continue;
-            std::vector<Object*> candidates;
-            for (const auto& [index, object] : objectsOfType(type)) candidates.push_back(object);
+            const TypeList candidateList = listOfType(type);
+            const std::vector<Object*>& candidates = *candidateList;
+            if (!anyPlaced(candidates)) continue;
             for (int pick = 0; pick < 100 && !target; ++pick) {
                 Object* candidate = candidates[size_t(std::rand()) % candidates.size()];
                 const TileList around = startTiles(candidate);

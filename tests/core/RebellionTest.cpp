@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -242,4 +243,28 @@ TEST_F(RebelTown, ARebelWithoutAPathGoesAtOnceAndEndsOnlyItsOwnRebellion) {
     EXPECT_TRUE(inhabitants().isRebellion());
     EXPECT_NE(objects().getObjectByIndex(leader), nullptr);
 }
+TEST_F(RebelTown, TheRebelSetsOutBesideTheHouseTheDrawPicksAmongThePoorHousesInIndexOrder) {
+    // The first draw picks the house, among all of the type in index order.
+    ASSERT_TRUE(place("Building_HousePoor", at(6) + int2(0, 2)));
+    objects().getZoneManager()->updateZones();
+    std::vector<const Object*> houses;
+    for (const auto& [index, house] : objects().objectsOfType("Building_HousePoor")) houses.push_back(house);
+    ASSERT_EQ(houses.size(), 2u);
+    const auto startBeside = [this](const Object* house) {
+        return objects().getAdjacentRoadTiles(house, 1, true, false)->front()->getPosition();
+    };
+    ASSERT_NE(startBeside(houses[0]), startBeside(houses[1]));
+    std::vector<bool> picked(houses.size(), false);
+    for (unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
+        std::srand(seed);
+        const size_t house = size_t(std::rand()) % houses.size();
+        std::srand(seed);
+        int index = -1;
+        EXPECT_EQ(objects().spawnRebel(&index), startBeside(houses[house])) << seed;
+        EXPECT_NE(objects().getObjectByIndex(index), nullptr) << seed;
+        picked[house] = true;
+    }
+    EXPECT_EQ(picked, std::vector<bool>(houses.size(), true));
+}
+
 } // namespace
