@@ -279,6 +279,7 @@ void ObjectManager::processCollapses() {
             Object* ruin = createObject(-1, "Building_Remains", t, int2(1, 1));
             if (!ruin) continue;
             ruin->onAddedToMap(false);
+            g_placementServices.updateMinimapTiles(tilesOfList(ruin, 0));
             if (auto* remains = dynamic_cast<Remains*>(ruin)) remains->setIdFrom(collapsedType);
             if (ComponentPartialAnimation* parts = ruin->getPartialAnimationComponent()) {
                 auto effect = parts->getParts().find("Fx" + std::to_string(ruin->getVariant()));

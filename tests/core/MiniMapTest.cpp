@@ -1,5 +1,6 @@
 // The minimap's pixels, headless: the diamond of tile colours, its repaint, its turn with the
 // view, and the fixed-size picture cut around the camera, on square maps and others.
+#include "object/Building.h"
 #include "object/Object.h"
 #include "scene/Map.h"
 #include "scene/MiniMapManager.h"
@@ -109,6 +110,15 @@ TEST_F(MiniMapOfTheTutorial, TheDiamondHoldsTerrainAndObjectColoursAndThePicture
     ASSERT_EQ(grass->getObject(), house);
     const std::uint32_t houseColour = MiniMapManager::word(minimap().getObjectColours()[1]);
     EXPECT_EQ(minimap().getImage()[std::size_t(minimap().pixelOfTile(grass->getPosition()))], houseColour);
+
+    // Its collapse leaves ruins, which show as soon as they stand.
+    city.scene().getObjectManager()->addToCollapseList(static_cast<Building*>(house));
+    city.scene().getObjectManager()->processCollapses();
+    ASSERT_NE(grass->getObject(), nullptr);
+    EXPECT_EQ(grass->getObject()->getTypeName(), "Building_Remains");
+    EXPECT_NE(minimap().getTileColour(grass), MiniMapManager::word(terrain[1]));
+    EXPECT_EQ(minimap().getImage()[std::size_t(minimap().pixelOfTile(grass->getPosition()))],
+              minimap().getTileColour(grass));
 
     city.frame();
     EXPECT_EQ(city.frontEnd().getMiniMapSize(), int2(kTexW, kTexH));
