@@ -282,7 +282,10 @@ void Game::frame() {
     m_pFpsManager->tick();
     if (m_pScene && m_pScene->isActive()) m_pScene->update(m_pLuaManager);
     SteamAPI_RunCallbacks();
-    render();
+    const bool grabWaiting = m_bScreenshotPending || !m_sPendingThumbnail.empty();
+    const bool whole = grabWaiting || ++m_iUndrawnFrames >= m_iFramesPerDrawing;
+    if (whole) m_iUndrawnFrames = 0;
+    drawFrame(whole);
 }
 
 void Game::shutdown() { stopStoreStatistics(); }
@@ -293,13 +296,19 @@ void Game::run() {
     shutdown();
 }
 
-void Game::render() {
+void Game::render() { drawFrame(true); }
+
+void Game::drawFrame(bool whole) {
     if (!m_pWindow || !m_pWindow->getWindow() || !m_pGraphic->getContext()) return;
     beginFrame();
     // The scene's renderers: background, map, transitions, the grid when switched on, objects.
-    if (m_pScene && m_pScene->isActive()) m_pScene->render(m_pButtons && m_pButtons->isGridShown());
-    takePendingGrabs(false);
+    if (whole && m_pScene && m_pScene->isActive()) m_pScene->render(m_pButtons && m_pButtons->isGridShown());
+    if (whole) takePendingGrabs(false);
+    // The windows are drawn even in a frame that is not shown: drawing lays out the ones
+    // placed in formatted text and lists.
     m_pGUI->render();
+    m_bFrameDrawn = whole;
+    if (!whole) return;
     takePendingGrabs(true);
     SDL_GL_SwapWindow(m_pWindow->getWindow());
 }

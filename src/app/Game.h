@@ -54,7 +54,14 @@ public:
     const std::string& getSaveMessage() const { return m_sSaveMessage; }
     void onQuit(const Event_Quit& event);
     void onScreenshot(const Event_Screenshot& event);
+    // Draws the frame and presents it.
     void render();
+    // One turn of the loop in n draws its frame (1, the default, draws them all); the others
+    // draw only the windows, unseen, since drawing is what lays some of them out. A run nobody watches, like the test harness, draws
+    // fewer; a frame that a screenshot or a thumbnail waits for is always drawn.
+    void setFramesPerDrawing(int n) { m_iFramesPerDrawing = n < 1 ? 1 : n; }
+    // Whether the last turn of the loop drew its frame.
+    bool isFrameDrawn() const { return m_bFrameDrawn; }
 
     float getBestScore(unsigned row) const;
     // Profile (Profile): best scores per mission and difficulty, and the chosen difficulty.
@@ -108,8 +115,13 @@ private:
 
     // Grabs that wait for the next frame, taken before it is presented.
     void takePendingGrabs(bool afterGui);
+    // The whole frame, presented, or the windows alone, not presented.
+    void drawFrame(bool whole);
     std::string m_sPendingThumbnail;
     bool m_bScreenshotPending = false;
+    int m_iFramesPerDrawing = 1;
+    int m_iUndrawnFrames = 0;
+    bool m_bFrameDrawn = false;
     std::string m_sSaveMessage;
     std::string m_sIntroFilm = "CINEMATIQUE_INTRODUCTION.mp4";
     EventSubscriptions m_subscriptions;

@@ -82,6 +82,7 @@ GameHarness::GameHarness(bool keepHome) {
     // The introduction film would hold every test for its length; the player's own tests play
     // a short clip of their own.
     m_pGame->setIntroFilm("");
+    m_pGame->setFramesPerDrawing(kFramesPerDrawing);
     g_game = m_pGame;
 }
 
@@ -254,9 +255,17 @@ void GameHarness::turnWheel(int x, int y, int notches) {
     frame();
 }
 
-std::uint32_t GameHarness::readPixel(int x, int y) { return readFramePixel(x, y); }
+void GameHarness::drawIfUndrawn() {
+    if (!m_pGame->isFrameDrawn()) m_pGame->render();
+}
+
+std::uint32_t GameHarness::readPixel(int x, int y) {
+    drawIfUndrawn();
+    return readFramePixel(x, y);
+}
 
 void GameHarness::shot(const std::string& name) {
+    drawIfUndrawn();
     const char* dir = std::getenv("GEARHAVEN_SHOT_DIR");
     if (dir && *dir) saveFrameImage((std::string(dir) + "/" + name + ".png").c_str());
 }

@@ -46,10 +46,11 @@ public:
     void typeText(const std::string& text);
     void turnWheel(int x, int y, int notches);
 
-    // The RGB of a pixel of the last drawn frame, (0, 0) at the top left.
+    // The RGB of a pixel of the frame the game shows now, (0, 0) at the top left. The harness
+    // draws one frame in kFramesPerDrawing and draws the current one first when it was not.
     std::uint32_t readPixel(int x, int y);
 
-    // When $GEARHAVEN_SHOT_DIR is set, writes the last frame there as <name>.png, so a
+    // When $GEARHAVEN_SHOT_DIR is set, writes the current frame there as <name>.png, so a
     // developer can look at what a test drove the game to.
     void shot(const std::string& name);
 
@@ -61,8 +62,12 @@ public:
     // every frame in which they show, so that tests about other things can play that mission.
     void setTurnTutorialPages(bool on) { m_bTurnTutorialPages = on; }
 
+    // Software drawing under the virtual display costs far more than a turn of the simulation.
+    static constexpr int kFramesPerDrawing = 8;
+
 private:
     static constexpr int kMaxTutorialPages = 50;
+    void drawIfUndrawn();
     void turnTutorialPage();
 
     Game* m_pGame = nullptr;
