@@ -276,8 +276,12 @@ TEST_F(ShippedTypes, LargeBuildingsAreDrawnInPiecesThatMakeUpTheirWholePicture) 
                         EXPECT_FLOAT_EQ(p.m_vSize.y, whole.m_vSize.y);
                         x += p.m_vSize.x;
                         // Depth rises from either side towards the front corner, the middle piece.
-                        if (i > 0 && i < size_t(n)) EXPECT_GT(p.m_fDepth, pieces[i - 1]->m_fDepth);
-                        if (i >= size_t(n)) EXPECT_LT(p.m_fDepth, pieces[i - 1]->m_fDepth);
+                        if (i > 0 && i < size_t(n)) {
+                            EXPECT_GT(p.m_fDepth, pieces[i - 1]->m_fDepth);
+                        }
+                        if (i >= size_t(n)) {
+                            EXPECT_LT(p.m_fDepth, pieces[i - 1]->m_fDepth);
+                        }
                     }
                     EXPECT_FLOAT_EQ(x, whole.m_vPosition.x + whole.m_vSize.x);
                 }
