@@ -43,7 +43,7 @@ protected:
     TempFolder m_home;
 };
 
-// Counts the times a file is put in place in a folder (written aside, then renamed over it).
+// Counts the writes of one file of a folder, in place or written aside and renamed over it.
 class FileReplacements {
 public:
     FileReplacements(const std::string& folder, std::string name)
