@@ -39,6 +39,13 @@ struct Store {
     std::string displayScratch;
     // Achievements set since the last store, announced once the store succeeds.
     std::vector<std::string> pendingAchievements;
+    // Stores asked for since the file was last written: the file is written once for all of
+    // them at the next pump (a burst of counts within a frame would otherwise write and sync
+    // it once per count), and each is answered with the outcome of that write.
+    int unansweredStores = 0;
+    // Counts not yet in the file, also after a failed write: they are tried again with the
+    // next store and at shut-down.
+    bool dirty = false;
     // False while a damaged statistics file could not be set aside.
     bool writable = true;
 };
@@ -48,12 +55,15 @@ Store& store() {
     return s;
 }
 
-void post(int id, std::function<void(CCallbackBase*)> deliver) {
-    store().pending.push_back([id, deliver] {
-        std::vector<CCallbackBase*> targets;
-        auto range = store().callbacks.equal_range(id);
-        for (auto it = range.first; it != range.second; ++it) targets.push_back(it->second);
-        for (CCallbackBase* cb : targets) deliver(cb);
+// Queues `times` deliveries of a callback to everything registered for its id.
+void post(int id, std::function<void(CCallbackBase*)> deliver, int times = 1) {
+    store().pending.push_back([id, deliver, times] {
+        for (int n = 0; n < times; ++n) {
+            std::vector<CCallbackBase*> targets;
+            auto range = store().callbacks.equal_range(id);
+            for (auto it = range.first; it != range.second; ++it) targets.push_back(it->second);
+            for (CCallbackBase* cb : targets) deliver(cb);
+        }
     });
 }
 
@@ -93,6 +103,7 @@ void readStatsFile() {
     s.achievements.clear();
     s.pendingAchievements.clear();
     s.writable = true;
+    s.dirty = false;
     const std::string path = Paths::resolve(kStatsFile);
     XMLDocument doc;
     std::error_code ec;
@@ -147,6 +158,33 @@ bool writeStatsFile() {
     }
     return saveXmlAtomically(doc, Paths::resolve(kStatsFile));
 }
+
+// Writes what is not yet in the file, then queues the answers of the stores it settles: an
+// answer is only given once the write is done, so a failed write is never announced as stored.
+bool flushStats() {
+    Store& s = store();
+    if (!s.dirty) return true;
+    const EResult result = writeStatsFile() ? k_EResultOK : k_EResultFail;
+    if (s.unansweredStores > 0)
+        post(
+            k_iUserStatsStored,
+            [result](CCallbackBase* cb) {
+                UserStatsStored_t r{uint64(kAppId), result};
+                cb->Run(&r);
+            },
+            s.unansweredStores);
+    s.unansweredStores = 0;
+    if (result != k_EResultOK) return false;
+    s.dirty = false;
+    for (const std::string& name : s.pendingAchievements)
+        post(k_iUserAchievementStored, [name](CCallbackBase* cb) {
+            UserAchievementStored_t r{uint64(kAppId), false, {}, 0, 0};
+            std::snprintf(r.m_rgchAchievementName, sizeof r.m_rgchAchievementName, "%s", name.c_str());
+            cb->Run(&r);
+        });
+    s.pendingAchievements.clear();
+    return true;
+}
 } // namespace
 
 std::string steamLanguageFromLocale(const std::string& locale) {
@@ -173,6 +211,7 @@ bool SteamAPI_Init() {
 }
 
 void SteamAPI_RunCallbacks() {
+    if (store().unansweredStores > 0) flushStats();
     // Callbacks may post further callbacks; those wait for the next pump.
     std::deque<std::function<void()>> now;
     now.swap(store().pending);
@@ -180,8 +219,13 @@ void SteamAPI_RunCallbacks() {
 }
 
 void SteamAPI_Shutdown() {
+    // Nothing counted is lost on a normal exit; the answers have no one left to hear them.
+    if (!flushStats() && store().writable)
+        std::cerr << "The statistics could not be written to " << Paths::resolve(kStatsFile)
+                  << "; the counts of this run since the last successful write are lost." << std::endl;
     store().started = false;
     store().pending.clear();
+    store().dirty = false;
 }
 
 void SteamAPI_RegisterCallback(CCallbackBase* callback, int id) { store().callbacks.emplace(id, callback); }
@@ -202,6 +246,8 @@ const char* ISteamApps::GetCurrentGameLanguage() {
 
 bool ISteamUserStats::RequestCurrentStats() {
     if (!store().started) return false;
+    // Counts still waiting for the pump go to the file before it is read back.
+    flushStats();
     readStatsFile();
     post(k_iUserStatsReceived, [](CCallbackBase* cb) {
         UserStatsReceived_t r{uint64(kAppId), k_EResultOK};
@@ -270,19 +316,8 @@ bool ISteamUserStats::UpdateAvgRateStat(const char* name, float count, double le
 
 bool ISteamUserStats::StoreStats() {
     if (!store().started) return false;
-    const EResult result = writeStatsFile() ? k_EResultOK : k_EResultFail;
-    post(k_iUserStatsStored, [result](CCallbackBase* cb) {
-        UserStatsStored_t r{uint64(kAppId), result};
-        cb->Run(&r);
-    });
-    if (result != k_EResultOK) return true;
-    for (const std::string& name : store().pendingAchievements)
-        post(k_iUserAchievementStored, [name](CCallbackBase* cb) {
-            UserAchievementStored_t r{uint64(kAppId), false, {}, 0, 0};
-            std::snprintf(r.m_rgchAchievementName, sizeof r.m_rgchAchievementName, "%s", name.c_str());
-            cb->Run(&r);
-        });
-    store().pendingAchievements.clear();
+    store().dirty = true;
+    ++store().unansweredStores;
     return true;
 }
 

@@ -2,7 +2,9 @@
 // Our stand-in for the store platform's client library. It starts successfully, keeps the
 // player's statistics and unlocked achievements in "stats.xml" in the user folder, delivers
 // callbacks on the calling thread inside SteamAPI_RunCallbacks, and answers the game
-// language from the desktop's locale ($LANG).
+// language from the desktop's locale ($LANG). StoreStats only marks the statistics for
+// storing: the file is written once per SteamAPI_RunCallbacks that has stores to settle, and
+// at SteamAPI_Shutdown, and each store is answered in that pump with the write's outcome.
 #include <cstdint>
 #include <string>
 

@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -38,6 +41,46 @@ protected:
     std::string statsFile() const { return m_home.file("stats.xml"); }
 
     TempFolder m_home;
+};
+
+// Counts the writes of one file of a folder, in place or written aside and renamed over it.
+class FileReplacements {
+public:
+    FileReplacements(const std::string& folder, std::string name)
+        : m_fd(::inotify_init1(IN_NONBLOCK)), m_name(std::move(name)) {
+        ::inotify_add_watch(m_fd, folder.c_str(), IN_MOVED_TO | IN_CLOSE_WRITE);
+    }
+    ~FileReplacements() { ::close(m_fd); }
+    FileReplacements(const FileReplacements&) = delete;
+    FileReplacements& operator=(const FileReplacements&) = delete;
+
+    int count() {
+        alignas(inotify_event) char buffer[4096];
+        ssize_t n = 0;
+        while ((n = ::read(m_fd, buffer, sizeof buffer)) > 0)
+            for (char* p = buffer; p < buffer + n;
+                 p += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(p)->len) {
+                const auto* event = reinterpret_cast<inotify_event*>(p);
+                if (event->len > 0 && m_name == event->name) ++m_count;
+            }
+        return m_count;
+    }
+
+private:
+    int m_fd;
+    std::string m_name;
+    int m_count = 0;
+};
+
+// The answers to the stores, in the order they arrive.
+struct StoreAnswers {
+    std::vector<EResult> results;
+    std::vector<std::string> achievements;
+    void onStats(UserStatsStored_t* r) { results.push_back(r->m_eResult); }
+    void onAchievement(UserAchievementStored_t* r) { achievements.push_back(r->m_rgchAchievementName); }
+    CCallback<StoreAnswers, UserStatsStored_t> stats{this, &StoreAnswers::onStats, k_iUserStatsStored};
+    CCallback<StoreAnswers, UserAchievementStored_t> achievement{this, &StoreAnswers::onAchievement,
+                                                                 k_iUserAchievementStored};
 };
 
 std::vector<std::vector<float>> scores(int missions, int difficulty) {
@@ -120,6 +163,7 @@ TEST_F(PlayerStatistics, ADamagedFileIsKeptAsideWithAMessageBeforeAnythingIsWrit
         // The statistics start again from zero, in a new file.
         steam.countStatistic("STAT_ROADS");
         EXPECT_EQ(steam.getStat("STAT_ROADS")->m_iValue, 1);
+        SteamAPI_RunCallbacks();
         EXPECT_NE(readTextFile(statsFile()).find("name=\"STAT_ROADS\" value=\"1\""), std::string::npos);
     }
 }
@@ -132,9 +176,82 @@ TEST_F(PlayerStatistics, AFileThatCannotBeSetAsideIsNeverWrittenOver) {
     SteamManager& steam = start();
     const std::string message = testing::internal::GetCapturedStderr();
     EXPECT_NE(message.find("could not be set aside"), std::string::npos) << message;
+    StoreAnswers answers;
     steam.countStatistic("STAT_ROADS");
     steam.onScreenshot();
+    SteamAPI_RunCallbacks();
+    EXPECT_EQ(answers.results, std::vector<EResult>(2, k_EResultFail));
+    EXPECT_TRUE(answers.achievements.empty());
+    // Not at shut-down either, and without a second message: the first one told why.
+    testing::internal::CaptureStderr();
+    stopStoreStatistics();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(readTextFile(statsFile()), "<stats><int name=\"STAT_ROADS\" value=\"oops\"/></stats>");
+}
+
+TEST_F(PlayerStatistics, CountsOfAFrameAreWrittenOnceAtTheNextPumpAndAnsweredAfterTheWrite) {
+    SteamManager& steam = start();
+    FileReplacements writes(m_home.path(), "stats.xml");
+    StoreAnswers answers;
+    for (int tile = 0; tile < 1000; ++tile) steam.countStatistic("STAT_ROADS");
+    steam.onScreenshot();
+    EXPECT_FALSE(fs::exists(statsFile()));
+    EXPECT_TRUE(answers.results.empty());
+
+    SteamAPI_RunCallbacks();
+    EXPECT_EQ(writes.count(), 1);
+    EXPECT_NE(readTextFile(statsFile()).find("name=\"STAT_ROADS\" value=\"1000\""), std::string::npos);
+    // Every store is answered, once the file holds what it stored.
+    EXPECT_EQ(answers.results, std::vector<EResult>(1001, k_EResultOK));
+    EXPECT_EQ(answers.achievements, std::vector<std::string>{"ACH_SCREENSHOT"});
+
+    // A pump with nothing new to store writes nothing.
+    SteamAPI_RunCallbacks();
+    EXPECT_EQ(writes.count(), 1);
+    EXPECT_EQ(answers.results.size(), 1001u);
+}
+
+TEST_F(PlayerStatistics, AFailedWriteIsAnsweredAsFailedAndItsCountsAreWrittenLater) {
+    SteamManager& steam = start();
+    StoreAnswers answers;
+    // A folder in the way of the file: the write cannot be put in place.
+    fs::create_directory(statsFile());
+    steam.countStatistic("STAT_DESTROY");
+    steam.onCreditsFinished();
+    SteamAPI_RunCallbacks();
+    EXPECT_EQ(answers.results, std::vector<EResult>(2, k_EResultFail));
+    EXPECT_TRUE(answers.achievements.empty());
+    EXPECT_TRUE(fs::is_directory(statsFile()));
+
+    // The next store writes what the failed one could not; the unlock is announced then, once.
+    fs::remove(statsFile());
+    steam.countStatistic("STAT_DESTROY");
+    SteamAPI_RunCallbacks();
+    EXPECT_EQ(answers.results, (std::vector<EResult>{k_EResultFail, k_EResultFail, k_EResultOK}));
+    EXPECT_EQ(answers.achievements, std::vector<std::string>{"ACH_CREDITS"});
+    const std::string written = readTextFile(statsFile());
+    EXPECT_NE(written.find("name=\"STAT_DESTROY\" value=\"2\""), std::string::npos) << written;
+    EXPECT_NE(written.find("name=\"ACH_CREDITS\" achieved=\"1\""), std::string::npos) << written;
+
+    // A write failing at shut-down says so.
+    fs::remove(statsFile());
+    fs::create_directory(statsFile());
+    steam.countStatistic("STAT_DESTROY");
+    testing::internal::CaptureStderr();
+    stopStoreStatistics();
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find("The statistics could not be written"), std::string::npos) << message;
+}
+
+TEST_F(PlayerStatistics, ShutDownWritesTheCountsNoPumpHasWritten) {
+    SteamManager& steam = start();
+    steam.countStatistic("STAT_EXORCIST");
+    steam.countStatistic("STAT_EXORCIST");
+    steam.onScreenshot();
+    stopStoreStatistics();
+    SteamManager& again = restart();
+    EXPECT_EQ(again.getStat("STAT_EXORCIST")->m_iValue, 2);
+    EXPECT_TRUE(again.isAchievementUnlocked(ACH_SCREENSHOT));
 }
 
 TEST_F(PlayerStatistics, PerSaveCountersKeepTheirCapsAndUnlockAtTheirThresholds) {
