@@ -6,6 +6,7 @@
 #include "scene/MigrantManager.h"
 #include "scene/Scene.h"
 #include "support/core/HeadlessCity.h"
+#include "util/SaveFields.h"
 #include "world/ConstructionTool.h"
 #include "world/ObjectManager.h"
 #include "world/ZoneManager.h"
@@ -141,10 +142,9 @@ void BM_SaveCity(benchmark::State& state) {
     for (auto _ : state) {
         tinyxml2::XMLDocument document;
         c.city->save(document);
-        tinyxml2::XMLPrinter text;
-        document.Print(&text);
-        bytes = size_t(text.CStrSize());
-        benchmark::DoNotOptimize(text.CStr());
+        const std::string text = savefields::print(document);
+        bytes = text.size();
+        benchmark::DoNotOptimize(text.data());
     }
     cityCounters(state, c);
     state.counters["save bytes"] = double(bytes);
@@ -154,9 +154,7 @@ void BM_LoadCity(benchmark::State& state) {
     ScaleCity& c = scaleCity();
     tinyxml2::XMLDocument saved;
     c.city->save(saved);
-    tinyxml2::XMLPrinter text;
-    saved.Print(&text);
-    const std::string savedText = text.CStr();
+    const std::string savedText = savefields::print(saved);
     std::cout.setstate(std::ios::failbit);
     for (auto _ : state) {
         tinyxml2::XMLDocument document;

@@ -115,7 +115,7 @@ bool SaveGame::write(Game& game, const std::string& name) {
     }
     tinyxml2::XMLDocument doc;
     describe(game, doc);
-    if (!saveXmlAtomically(doc, Paths::resolve("Save/" + name + ".xml"))) {
+    if (!writeFileAtomically(Paths::resolve("Save/" + name + ".xml"), savefields::print(doc))) {
         game.reportSaveProblem(getText("Menu", "SaveFailed"));
         return false;
     }

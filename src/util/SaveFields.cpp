@@ -93,6 +93,86 @@ tinyxml2::XMLElement* child(tinyxml2::XMLElement* element, const char* name) {
     return found;
 }
 
+namespace {
+// XMLPrinter's entities in attribute values: " & ' < >, each written as its named entity.
+const char* entityOf(char c) {
+    switch (c) {
+    case '"': return "&quot;";
+    case '&': return "&amp;";
+    case '\'': return "&apos;";
+    case '<': return "&lt;";
+    case '>': return "&gt;";
+    default: return nullptr;
+    }
+}
+
+void printValue(const char* value, std::string& out) {
+    const char* run = value;
+    for (const char* c = value; *c; ++c)
+        if (const char* entity = entityOf(*c)) {
+            out.append(run, size_t(c - run));
+            out += entity;
+            run = c + 1;
+        }
+    out.append(run);
+}
+
+// XMLPrinter's layout: every element on its own line indented by four spaces a level, an empty
+// one closed by "/>", a top-level one followed by a line break. False when a node other than an
+// element is met.
+bool printElement(const tinyxml2::XMLElement& element, int depth, bool& first, std::string& out) {
+    if (!first) out += '\n';
+    first = false;
+    out.append(size_t(depth) * 4, ' ');
+    out += '<';
+    out += element.Name();
+    for (const tinyxml2::XMLAttribute* a = element.FirstAttribute(); a; a = a->Next()) {
+        out += ' ';
+        out += a->Name();
+        out += "=\"";
+        printValue(a->Value(), out);
+        out += '"';
+    }
+    if (const tinyxml2::XMLNode* node = element.FirstChild()) {
+        out += '>';
+        for (; node; node = node->NextSibling()) {
+            const tinyxml2::XMLElement* child = node->ToElement();
+            if (!child || !printElement(*child, depth + 1, first, out)) return false;
+        }
+        out += '\n';
+        out.append(size_t(depth) * 4, ' ');
+        out += "</";
+        out += element.Name();
+        out += '>';
+    } else {
+        out += "/>";
+    }
+    if (depth == 0) out += '\n';
+    return true;
+}
+} // namespace
+
+std::string print(const tinyxml2::XMLDocument& document) {
+    if (document.ProcessEntities() && !document.HasBOM()) {
+        std::string out;
+        // The last save's size, so that a save of about the same city is written without growing.
+        static thread_local size_t lastSize = 0;
+        out.reserve(lastSize + lastSize / 8);
+        bool first = true, printed = true;
+        for (const tinyxml2::XMLNode* node = document.FirstChild(); node && printed; node = node->NextSibling()) {
+            const tinyxml2::XMLElement* element = node->ToElement();
+            printed = element && printElement(*element, 0, first, out);
+        }
+        if (printed) {
+            lastSize = out.size();
+            return out;
+        }
+    }
+    tinyxml2::XMLPrinter printer;
+    document.Print(&printer);
+    return std::string(printer.CStr(), size_t(printer.CStrSize() - 1));
+}
+
 } // namespace savefields
 
 std::string SaveFieldsBase::describe() const {

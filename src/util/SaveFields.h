@@ -30,6 +30,11 @@ bool readFlag(const tinyxml2::XMLElement* element, const char* name);
 std::string readText(const tinyxml2::XMLElement* element, const char* name, const std::vector<std::string>& allowed);
 tinyxml2::XMLElement* child(tinyxml2::XMLElement* element, const char* name);
 [[noreturn]] void refuse(const tinyxml2::XMLElement* element, const std::string& what);
+// The document's text, byte for byte as tinyxml2::XMLPrinter prints it (indented, entities
+// escaped), written straight into one string: a save's elements and attributes without the
+// printer's per-piece bookkeeping. A document holding other nodes than elements is printed by
+// XMLPrinter itself.
+std::string print(const tinyxml2::XMLDocument& document);
 
 template <class M>
 constexpr SaveFormat formatOf() {
@@ -121,7 +126,9 @@ public:
     SaveFields& flag(const char* name, Access access, std::string note = "") {
         addRow({name, "flag", "0 or 1", std::move(note)});
         m_vSteps.push_back(Step{
-            [name, access](T& o, tinyxml2::XMLElement* e) { e->SetAttribute(name, std::invoke(access, o) ? 1 : 0); },
+            [name, access](T& o, tinyxml2::XMLElement* e) {
+                e->SetAttribute(name, std::invoke(access, o) ? "1" : "0");
+            },
             [name, access](T& o, tinyxml2::XMLElement* e) { std::invoke(access, o) = savefields::readFlag(e, name); }});
         return *this;
     }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -195,4 +196,40 @@ TEST(SaveFields, DescribeThemselvesAsAMarkdownTable) {
                             "| `steps/step@y` | int | 0 .. 9 |  |", "| `owner` | int | 0 .. 99 | only while open |",
                             "| `written` | int | 0 .. 9 | read elsewhere |", "| `share` | float | 0 .. 1 |  |"})
         EXPECT_NE(text.find(row), std::string::npos) << row << "\n" << text;
+}
+
+// A save is printed without XMLPrinter but to its very bytes: the shipped saves, and a document
+// with every escaped character, empty and nested elements, several top-level elements and a
+// long value. A document holding a text or a comment is left to XMLPrinter.
+TEST(SaveFields, PrintWritesWhatXmlPrinterWrites) {
+    const auto printerText = [](const XMLDocument& document) {
+        XMLPrinter printer;
+        document.Print(&printer);
+        return std::string(printer.CStr());
+    };
+    std::vector<std::unique_ptr<XMLDocument>> documents;
+    for (const char* name : {"campaign-city.xml", "every-kind.xml", "tutorial-street.xml"}) {
+        documents.push_back(std::make_unique<XMLDocument>());
+        const std::string path = std::string(GEARHAVEN_FIXTURES_DIR "/saves/") + name;
+        ASSERT_EQ(documents.back()->LoadFile(path.c_str()), XML_SUCCESS) << path;
+    }
+    auto& built = *documents.emplace_back(std::make_unique<XMLDocument>());
+    XMLElement* header = built.NewElement("header");
+    built.InsertEndChild(header);
+    header->SetAttribute("name", "a \"b\" & 'c' <d> \n\te\xc3\xa9");
+    header->SetAttribute("empty", "");
+    XMLElement* game = built.NewElement("game");
+    built.InsertEndChild(game);
+    XMLElement* scene = game->InsertNewChildElement("scene");
+    scene->InsertNewChildElement("empty");
+    scene->InsertNewChildElement("full")->InsertNewChildElement("inner")->SetAttribute("v", 1);
+    game->InsertNewChildElement("after");
+    built.InsertEndChild(built.NewElement("lua"))->ToElement()->SetAttribute("code", std::string(5000, '<').c_str());
+    for (const auto& document : documents) EXPECT_EQ(savefields::print(*document), printerText(*document));
+
+    for (const char* text : {"<a><b>text</b></a>", "<a/><!-- note --><b x=\"1\"/>", "<?xml version=\"1.0\"?><a/>"}) {
+        XMLDocument other;
+        ASSERT_EQ(other.Parse(text), XML_SUCCESS) << text;
+        EXPECT_EQ(savefields::print(other), printerText(other)) << text;
+    }
 }
