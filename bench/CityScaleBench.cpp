@@ -140,9 +140,8 @@ void BM_SaveCity(benchmark::State& state) {
     ScaleCity& c = scaleCity();
     size_t bytes = 0;
     for (auto _ : state) {
-        tinyxml2::XMLDocument document;
-        c.city->save(document);
-        const std::string text = savefields::print(document);
+        const std::string text =
+            savefields::printBuilt([&](tinyxml2::XMLDocument& document) { c.city->save(document); });
         bytes = text.size();
         benchmark::DoNotOptimize(text.data());
     }

@@ -113,9 +113,8 @@ bool SaveGame::write(Game& game, const std::string& name) {
         game.reportSaveProblem(getText("Menu", "SaveFailed"));
         return false;
     }
-    tinyxml2::XMLDocument doc;
-    describe(game, doc);
-    if (!writeFileAtomically(Paths::resolve("Save/" + name + ".xml"), savefields::print(doc))) {
+    const std::string text = savefields::printBuilt([&game](tinyxml2::XMLDocument& doc) { describe(game, doc); });
+    if (!writeFileAtomically(Paths::resolve("Save/" + name + ".xml"), text)) {
         game.reportSaveProblem(getText("Menu", "SaveFailed"));
         return false;
     }

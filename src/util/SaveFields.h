@@ -35,6 +35,31 @@ tinyxml2::XMLElement* child(tinyxml2::XMLElement* element, const char* name);
 // printer's per-piece bookkeeping. A document holding other nodes than elements is printed by
 // XMLPrinter itself.
 std::string print(const tinyxml2::XMLDocument& document);
+// The text print gives of the document build makes. The items of the element streams build
+// opens on it are printed one by one as they are finished instead of being kept in the
+// document, so a city's objects never all stand in it at once.
+std::string printBuilt(const std::function<void(tinyxml2::XMLDocument&)>& build);
+
+struct Splice;
+// A list element appended to a parent, filled with one item element at a time: write each item
+// fully before asking for the next. Inside printBuilt the finished items go to the text, else
+// they stay in the document as any child does.
+class ElementStream {
+public:
+    ElementStream(tinyxml2::XMLElement* parent, const char* name);
+    ~ElementStream();
+    ElementStream(const ElementStream&) = delete;
+    ElementStream& operator=(const ElementStream&) = delete;
+    // A new item element at the list's end.
+    tinyxml2::XMLElement* next(const char* item);
+
+private:
+    void flush();
+    tinyxml2::XMLElement* m_pList;
+    Splice* m_pSplice = nullptr;
+    tinyxml2::XMLElement* m_pItem = nullptr;
+    int m_iDepth = 0;
+};
 
 template <class M>
 constexpr SaveFormat formatOf() {

@@ -789,18 +789,15 @@ const SaveFields<ObjectManager>& ObjectManager::saveFields() {
                     "one `<obj>` per placed object in the order they update, described under `<obj>`; "
                     "one of an unknown type or off the map is left out and counted",
                     [](ObjectManager& manager, tinyxml2::XMLElement* e) {
-                        tinyxml2::XMLDocument& document = *e->GetDocument();
-                        tinyxml2::XMLElement* xObjects = document.NewElement("objects");
-                        e->InsertEndChild(xObjects);
+                        savefields::ElementStream xObjects(e, "objects");
                         // Registry order, so that a loaded city updates its objects in the order it did.
                         for (Object* object : manager.m_vRegistry) {
                             // Ghosts never reached the map; what is queued for deletion is already gone.
                             if (object->getPlacementState() != PlacementState::Placed ||
                                 manager.m_sQueued.count(object))
                                 continue;
-                            tinyxml2::XMLElement* xObj = document.NewElement("obj");
-                            xObjects->InsertEndChild(xObj);
-                            object->save(document, xObj);
+                            tinyxml2::XMLElement* xObj = xObjects.next("obj");
+                            object->save(*xObj->GetDocument(), xObj);
                         }
                     },
                     [](ObjectManager& manager, tinyxml2::XMLElement* e) {

@@ -233,3 +233,50 @@ TEST(SaveFields, PrintWritesWhatXmlPrinterWrites) {
         EXPECT_EQ(savefields::print(other), printerText(other)) << text;
     }
 }
+
+// Items written through element streams inside printBuilt are printed as they are finished, to
+// the text the whole document would print: streams at several depths, one inside another's
+// items, an empty one, elements after a stream, and a stream into another document meanwhile,
+// which keeps its items.
+TEST(SaveFields, PrintBuiltWritesWhatTheWholeDocumentPrints) {
+    XMLDocument other;
+    const auto build = [&other](XMLDocument& document) {
+        XMLElement* root = document.NewElement("game");
+        document.InsertEndChild(root);
+        XMLElement* scene = root->InsertNewChildElement("scene");
+        {
+            savefields::ElementStream objects(scene, "objects");
+            for (int i = 0; i < 3; ++i) {
+                XMLElement* obj = objects.next("obj");
+                obj->SetAttribute("index", i);
+                obj->SetAttribute("name", "a<b>&\"c\"");
+                obj->InsertNewChildElement("inner")->SetAttribute("v", i * 2);
+                savefields::ElementStream parts(obj, "parts");
+                for (int k = 0; k < i; ++k) parts.next("part")->SetAttribute("k", k);
+            }
+        }
+        { savefields::ElementStream empty(scene, "empty"); }
+        scene->InsertNewChildElement("after")->SetAttribute("x", 1);
+        other.Clear();
+        XMLElement* elsewhere = other.NewElement("elsewhere");
+        other.InsertEndChild(elsewhere);
+        savefields::ElementStream kept(elsewhere, "kept");
+        kept.next("item");
+        kept.next("item");
+        savefields::ElementStream top(document.NewElement("unlinked"), "list");
+        top.next("item");
+        document.InsertEndChild(document.NewElement("lua"))->ToElement()->SetAttribute("code", "x = 1");
+    };
+    XMLDocument whole;
+    build(whole);
+    XMLPrinter printer;
+    whole.Print(&printer);
+    const std::string text = savefields::printBuilt(build);
+    EXPECT_EQ(text, printer.CStr());
+    EXPECT_NE(text.find("\n                    <part k=\"1\"/>"), std::string::npos) << text;
+    int items = 0;
+    for (const XMLElement* x = other.RootElement()->FirstChildElement("kept")->FirstChildElement(); x;
+         x = x->NextSiblingElement())
+        ++items;
+    EXPECT_EQ(items, 2);
+}
