@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <unordered_map>
 
 namespace savefields {
@@ -43,8 +44,36 @@ void refuse(const tinyxml2::XMLElement* element, const std::string& what) {
 }
 
 namespace {
+// The element a field list is reading and the attribute found last in it.
+struct Cursor {
+    const tinyxml2::XMLElement* element = nullptr;
+    const tinyxml2::XMLAttribute* last = nullptr;
+};
+thread_local Cursor t_cursor;
+} // namespace
+
+AttributeCursor::AttributeCursor(const tinyxml2::XMLElement* element)
+    : m_pElement(t_cursor.element), m_pLast(t_cursor.last) {
+    t_cursor = {element, nullptr};
+}
+
+AttributeCursor::~AttributeCursor() { t_cursor = {m_pElement, m_pLast}; }
+
 const char* attribute(const tinyxml2::XMLElement* element, const char* name) {
-    const char* text = element->Attribute(name);
+    if (!element || element != t_cursor.element) return element ? element->Attribute(name) : nullptr;
+    // An element's attribute names are unique (tinyxml2 refuses a repeated one), so the one
+    // found from the last onwards, then from the first, is the one Attribute finds.
+    const tinyxml2::XMLAttribute* start = t_cursor.last ? t_cursor.last : element->FirstAttribute();
+    for (const tinyxml2::XMLAttribute* a = start; a; a = a->Next())
+        if (std::strcmp(a->Name(), name) == 0) return (t_cursor.last = a)->Value();
+    for (const tinyxml2::XMLAttribute* a = element->FirstAttribute(); a != start; a = a->Next())
+        if (std::strcmp(a->Name(), name) == 0) return (t_cursor.last = a)->Value();
+    return nullptr;
+}
+
+namespace {
+const char* present(const tinyxml2::XMLElement* element, const char* name) {
+    const char* text = attribute(element, name);
     if (!text) refuse(element, std::string("has no attribute \"") + name + "\"");
     return text;
 }
@@ -55,7 +84,7 @@ const char* attribute(const tinyxml2::XMLElement* element, const char* name) {
 } // namespace
 
 double readNumber(const tinyxml2::XMLElement* element, const char* name, SaveFormat kind, double min, double max) {
-    const char* text = attribute(element, name);
+    const char* text = present(element, name);
     char* end = nullptr;
     errno = 0;
     double value = 0.0;
@@ -74,14 +103,14 @@ double readNumber(const tinyxml2::XMLElement* element, const char* name, SaveFor
 }
 
 bool readFlag(const tinyxml2::XMLElement* element, const char* name) {
-    const std::string text = attribute(element, name);
+    const std::string text = present(element, name);
     if (text == "1" || text == "true") return true;
     if (text == "0" || text == "false") return false;
     refuseValue(element, name, text.c_str(), "is not 0 or 1");
 }
 
 std::string readText(const tinyxml2::XMLElement* element, const char* name, const std::vector<std::string>& allowed) {
-    const std::string text = attribute(element, name);
+    const std::string text = present(element, name);
     if (allowed.empty()) return text;
     for (const std::string& a : allowed)
         if (a == text) return text;

@@ -29,6 +29,22 @@ double readNumber(const tinyxml2::XMLElement* element, const char* name, SaveFor
 bool readFlag(const tinyxml2::XMLElement* element, const char* name);
 std::string readText(const tinyxml2::XMLElement* element, const char* name, const std::vector<std::string>& allowed);
 tinyxml2::XMLElement* child(tinyxml2::XMLElement* element, const char* name);
+// The value of the element's attribute of that name, or null. While a field list reads an
+// element, each lookup of its attributes starts at the one found last: fields read in their
+// saved order walk the attributes once instead of from the first for each field.
+const char* attribute(const tinyxml2::XMLElement* element, const char* name);
+// The element whose lookups go on from the last one found, while this lives.
+class AttributeCursor {
+public:
+    explicit AttributeCursor(const tinyxml2::XMLElement* element);
+    ~AttributeCursor();
+    AttributeCursor(const AttributeCursor&) = delete;
+    AttributeCursor& operator=(const AttributeCursor&) = delete;
+
+private:
+    const tinyxml2::XMLElement* m_pElement;
+    const tinyxml2::XMLAttribute* m_pLast;
+};
 [[noreturn]] void refuse(const tinyxml2::XMLElement* element, const std::string& what);
 // The document's text, byte for byte as tinyxml2::XMLPrinter prints it (indented, entities
 // escaped), written straight into one string: a save's elements and attributes without the
@@ -271,7 +287,7 @@ public:
         Row& row = m_vRows.back();
         Step& last = m_vSteps.back();
         last.load = [name = row.name, load = last.load](T& o, tinyxml2::XMLElement* e) {
-            if (e->Attribute(name.c_str())) load(o, e);
+            if (savefields::attribute(e, name.c_str())) load(o, e);
         };
         row.note += (row.note.empty() ? "" : "; ") + absent;
         return *this;
@@ -291,6 +307,7 @@ public:
         for (const Step& step : m_vSteps) step.save(object, element);
     }
     void load(T& object, tinyxml2::XMLElement* element) const {
+        savefields::AttributeCursor cursor(element);
         for (const Step& step : m_vSteps) step.load(object, element);
     }
 

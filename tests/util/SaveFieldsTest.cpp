@@ -280,3 +280,17 @@ TEST(SaveFields, PrintBuiltWritesWhatTheWholeDocumentPrints) {
         ++items;
     EXPECT_EQ(items, 2);
 }
+
+// Fields are read whatever order a save holds its attributes in, each from its own attribute.
+TEST(SaveFields, LoadReadsAttributesInAnyOrder) {
+    const std::string reordered =
+        "<record owner=\"12\" written=\"7\" kind=\"b\" open=\"1\" time=\"0.10000000000000001\" "
+        "share=\"0.1\" serial=\"4000000000\" count=\"-3\"><at y=\"2\" x=\"1\"/><steps><step "
+        "y=\"4\" x=\"3\"/><step y=\"6\" x=\"5\"/></steps><months><month on=\"1\"/><month "
+        "on=\"0\"/><month on=\"1\"/></months></record>";
+    Record record = loaded(reordered);
+    record.written = 7; // not read: the record's owner sets it
+    EXPECT_EQ(saved(record), kSaved);
+    EXPECT_EQ(record.at.x, 1);
+    EXPECT_EQ(record.steps[1].y, 6);
+}
