@@ -1,6 +1,7 @@
 // The sandbox mission run headless on a plain 256 x 256 map holding a city of 20,000 buildings,
 // with people living in its houses: the scene's whole daily pass and each of its steps, and
-// the save (document built and printed) and load (text parsed, read into a fresh scene).
+// the save (its text, as the game writes it: the document built with the objects printed as they
+// are written) and load (text parsed, read into a fresh scene).
 #include "../tests/support/TestMaps.h"
 #include "object/House.h"
 #include "scene/MigrantManager.h"
