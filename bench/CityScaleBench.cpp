@@ -155,14 +155,29 @@ void BM_LoadCity(benchmark::State& state) {
     tinyxml2::XMLDocument saved;
     c.city->save(saved);
     const std::string savedText = savefields::print(saved);
+    // Each step's share: the parse, the new scene with the save read into it, the parsed
+    // document's freeing.
+    using Clock = std::chrono::steady_clock;
+    double parse = 0, reload = 0, free = 0;
     std::cout.setstate(std::ios::failbit);
     for (auto _ : state) {
-        tinyxml2::XMLDocument document;
-        document.Parse(savedText.data(), savedText.size());
-        c.city->reload(document);
+        const auto started = Clock::now();
+        auto document = std::make_unique<tinyxml2::XMLDocument>();
+        document->Parse(savedText.data(), savedText.size());
+        const auto parsed = Clock::now();
+        c.city->reload(*document);
+        const auto reloaded = Clock::now();
+        document.reset();
+        parse += std::chrono::duration<double>(parsed - started).count();
+        reload += std::chrono::duration<double>(reloaded - parsed).count();
+        free += std::chrono::duration<double>(Clock::now() - reloaded).count();
     }
     std::cout.clear();
     cityCounters(state, c);
+    const double perLoad = 1000.0 / double(state.iterations());
+    state.counters["ms parse"] = parse * perLoad;
+    state.counters["ms scene and read"] = reload * perLoad;
+    state.counters["ms document freed"] = free * perLoad;
 }
 } // namespace
 
