@@ -1,11 +1,13 @@
 // The sandbox mission run headless on a plain 256 x 256 map holding a city of 20,000 buildings,
 // with people living in its houses: the scene's whole daily pass and each of its steps, and
-// the save (document built and printed) and load (text parsed, read into a fresh scene).
+// the save (its text, as the game writes it: the document built with the objects printed as they
+// are written) and load (text parsed, read into a fresh scene).
 #include "../tests/support/TestMaps.h"
 #include "object/House.h"
 #include "scene/MigrantManager.h"
 #include "scene/Scene.h"
 #include "support/core/HeadlessCity.h"
+#include "util/SaveFields.h"
 #include "world/ConstructionTool.h"
 #include "world/ObjectManager.h"
 #include "world/ZoneManager.h"
@@ -139,12 +141,10 @@ void BM_SaveCity(benchmark::State& state) {
     ScaleCity& c = scaleCity();
     size_t bytes = 0;
     for (auto _ : state) {
-        tinyxml2::XMLDocument document;
-        c.city->save(document);
-        tinyxml2::XMLPrinter text;
-        document.Print(&text);
-        bytes = size_t(text.CStrSize());
-        benchmark::DoNotOptimize(text.CStr());
+        const std::string text =
+            savefields::printBuilt([&](tinyxml2::XMLDocument& document) { c.city->save(document); });
+        bytes = text.size();
+        benchmark::DoNotOptimize(text.data());
     }
     cityCounters(state, c);
     state.counters["save bytes"] = double(bytes);
@@ -154,17 +154,30 @@ void BM_LoadCity(benchmark::State& state) {
     ScaleCity& c = scaleCity();
     tinyxml2::XMLDocument saved;
     c.city->save(saved);
-    tinyxml2::XMLPrinter text;
-    saved.Print(&text);
-    const std::string savedText = text.CStr();
+    const std::string savedText = savefields::print(saved);
+    // Each step's share: the parse, the new scene with the save read into it, the parsed
+    // document's freeing.
+    using Clock = std::chrono::steady_clock;
+    double parse = 0, reload = 0, free = 0;
     std::cout.setstate(std::ios::failbit);
     for (auto _ : state) {
-        tinyxml2::XMLDocument document;
-        document.Parse(savedText.data(), savedText.size());
-        c.city->reload(document);
+        const auto started = Clock::now();
+        auto document = std::make_unique<tinyxml2::XMLDocument>();
+        document->Parse(savedText.data(), savedText.size());
+        const auto parsed = Clock::now();
+        c.city->reload(*document);
+        const auto reloaded = Clock::now();
+        document.reset();
+        parse += std::chrono::duration<double>(parsed - started).count();
+        reload += std::chrono::duration<double>(reloaded - parsed).count();
+        free += std::chrono::duration<double>(Clock::now() - reloaded).count();
     }
     std::cout.clear();
     cityCounters(state, c);
+    const double perLoad = 1000.0 / double(state.iterations());
+    state.counters["ms parse"] = parse * perLoad;
+    state.counters["ms scene and read"] = reload * perLoad;
+    state.counters["ms document freed"] = free * perLoad;
 }
 } // namespace
 

@@ -37,7 +37,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <memory>
 
 namespace fs = std::filesystem;
 
@@ -113,9 +112,8 @@ bool SaveGame::write(Game& game, const std::string& name) {
         game.reportSaveProblem(getText("Menu", "SaveFailed"));
         return false;
     }
-    tinyxml2::XMLDocument doc;
-    describe(game, doc);
-    if (!saveXmlAtomically(doc, Paths::resolve("Save/" + name + ".xml"))) {
+    const std::string text = savefields::printBuilt([&game](tinyxml2::XMLDocument& doc) { describe(game, doc); });
+    if (!writeFileAtomically(Paths::resolve("Save/" + name + ".xml"), text)) {
         game.reportSaveProblem(getText("Menu", "SaveFailed"));
         return false;
     }
@@ -210,12 +208,16 @@ bool SaveGame::apply(Game& game, tinyxml2::XMLDocument& doc, const std::string& 
     tinyxml2::XMLElement* script = doc.FirstChildElement("lua");
     LuaManager* lua = game.getLuaManager();
     // Some values are checked only as the city is read, after the running one is gone: a copy
-    // of it, taken now, brings it back if this save is refused then.
-    std::unique_ptr<tinyxml2::XMLDocument> running;
-    if (keepRunningOnFailure && game.getScene() && lua) {
-        running = std::make_unique<tinyxml2::XMLDocument>();
-        describe(game, *running);
-    }
+    // of it, taken now as the text its save would hold, brings it back if this save is refused
+    // then, read as that save would be.
+    const bool keepRunning = keepRunningOnFailure && game.getScene() && lua;
+    const std::string running =
+        keepRunning ? savefields::printBuilt([&game](tinyxml2::XMLDocument& copy) { describe(game, copy); }) : "";
+    const auto restoreRunning = [&] {
+        tinyxml2::XMLDocument copy;
+        return copy.Parse(running.data(), running.size()) == tinyxml2::XML_SUCCESS &&
+               apply(game, copy, "the running city", true, false);
+    };
 
     GUIManager* gui = game.getGUIManager();
     if (gui->isStarted()) {
@@ -255,7 +257,7 @@ bool SaveGame::apply(Game& game, tinyxml2::XMLDocument& doc, const std::string& 
             // never in a city missing part of its save.
             std::cerr << "The save " << path << " cannot be read: " << error.what() << "." << std::endl;
             const std::string reason = getText("Menu", "LoadFailed") + " (" + error.what() + ")";
-            if (!running || !apply(game, *running, "the running city", true, false)) {
+            if (!keepRunning || !restoreRunning()) {
                 game.deleteScene();
                 gui->setInGame(false);
                 gui->showOnly("MainMenu");

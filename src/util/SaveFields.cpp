@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <unordered_map>
 
 namespace savefields {
 
@@ -42,8 +44,36 @@ void refuse(const tinyxml2::XMLElement* element, const std::string& what) {
 }
 
 namespace {
+// The element a field list is reading and the attribute found last in it.
+struct Cursor {
+    const tinyxml2::XMLElement* element = nullptr;
+    const tinyxml2::XMLAttribute* last = nullptr;
+};
+thread_local Cursor t_cursor;
+} // namespace
+
+AttributeCursor::AttributeCursor(const tinyxml2::XMLElement* element)
+    : m_pElement(t_cursor.element), m_pLast(t_cursor.last) {
+    t_cursor = {element, nullptr};
+}
+
+AttributeCursor::~AttributeCursor() { t_cursor = {m_pElement, m_pLast}; }
+
 const char* attribute(const tinyxml2::XMLElement* element, const char* name) {
-    const char* text = element->Attribute(name);
+    if (!element || element != t_cursor.element) return element ? element->Attribute(name) : nullptr;
+    // An element's attribute names are unique (tinyxml2 refuses a repeated one), so the one
+    // found from the last onwards, then from the first, is the one Attribute finds.
+    const tinyxml2::XMLAttribute* start = t_cursor.last ? t_cursor.last : element->FirstAttribute();
+    for (const tinyxml2::XMLAttribute* a = start; a; a = a->Next())
+        if (std::strcmp(a->Name(), name) == 0) return (t_cursor.last = a)->Value();
+    for (const tinyxml2::XMLAttribute* a = element->FirstAttribute(); a != start; a = a->Next())
+        if (std::strcmp(a->Name(), name) == 0) return (t_cursor.last = a)->Value();
+    return nullptr;
+}
+
+namespace {
+const char* present(const tinyxml2::XMLElement* element, const char* name) {
+    const char* text = attribute(element, name);
     if (!text) refuse(element, std::string("has no attribute \"") + name + "\"");
     return text;
 }
@@ -54,7 +84,7 @@ const char* attribute(const tinyxml2::XMLElement* element, const char* name) {
 } // namespace
 
 double readNumber(const tinyxml2::XMLElement* element, const char* name, SaveFormat kind, double min, double max) {
-    const char* text = attribute(element, name);
+    const char* text = present(element, name);
     char* end = nullptr;
     errno = 0;
     double value = 0.0;
@@ -73,14 +103,14 @@ double readNumber(const tinyxml2::XMLElement* element, const char* name, SaveFor
 }
 
 bool readFlag(const tinyxml2::XMLElement* element, const char* name) {
-    const std::string text = attribute(element, name);
+    const std::string text = present(element, name);
     if (text == "1" || text == "true") return true;
     if (text == "0" || text == "false") return false;
     refuseValue(element, name, text.c_str(), "is not 0 or 1");
 }
 
 std::string readText(const tinyxml2::XMLElement* element, const char* name, const std::vector<std::string>& allowed) {
-    const std::string text = attribute(element, name);
+    const std::string text = present(element, name);
     if (allowed.empty()) return text;
     for (const std::string& a : allowed)
         if (a == text) return text;
@@ -91,6 +121,166 @@ tinyxml2::XMLElement* child(tinyxml2::XMLElement* element, const char* name) {
     tinyxml2::XMLElement* found = element->FirstChildElement(name);
     if (!found) refuse(element, std::string("has no <") + name + "> element");
     return found;
+}
+
+// A document being built for printing: the items of its element streams are printed into
+// texts as they are finished, each list's under its element, and never kept in the document.
+struct Splice {
+    const tinyxml2::XMLDocument* target = nullptr;
+    tinyxml2::XMLDocument scratch;
+    std::unordered_map<const tinyxml2::XMLElement*, std::string> texts;
+    // The depth each item being written will be printed at.
+    std::unordered_map<const tinyxml2::XMLNode*, int> itemDepths;
+    bool failed = false;
+};
+
+namespace {
+thread_local Splice* t_splice = nullptr;
+
+// XMLPrinter's entities in attribute values: " & ' < >, each written as its named entity.
+const char* entityOf(char c) {
+    switch (c) {
+    case '"': return "&quot;";
+    case '&': return "&amp;";
+    case '\'': return "&apos;";
+    case '<': return "&lt;";
+    case '>': return "&gt;";
+    default: return nullptr;
+    }
+}
+
+void printValue(const char* value, std::string& out) {
+    const char* run = value;
+    for (const char* c = value; *c; ++c)
+        if (const char* entity = entityOf(*c)) {
+            out.append(run, size_t(c - run));
+            out += entity;
+            run = c + 1;
+        }
+    out.append(run);
+}
+
+// XMLPrinter's layout: every element on its own line indented by four spaces a level, an empty
+// one closed by "/>", a top-level one followed by a line break. A list element's printed items
+// come before its children. False when a node other than an element is met.
+bool printElement(const tinyxml2::XMLElement& element, int depth, bool& first, std::string& out, Splice* splice) {
+    if (!first) out += '\n';
+    first = false;
+    out.append(size_t(depth) * 4, ' ');
+    out += '<';
+    out += element.Name();
+    for (const tinyxml2::XMLAttribute* a = element.FirstAttribute(); a; a = a->Next()) {
+        out += ' ';
+        out += a->Name();
+        out += "=\"";
+        printValue(a->Value(), out);
+        out += '"';
+    }
+    std::string items;
+    if (splice)
+        if (const auto found = splice->texts.find(&element); found != splice->texts.end()) {
+            items = std::move(found->second);
+            splice->texts.erase(found);
+        }
+    const tinyxml2::XMLNode* node = element.FirstChild();
+    if (node || !items.empty()) {
+        out += '>';
+        out += items;
+        for (; node; node = node->NextSibling()) {
+            const tinyxml2::XMLElement* child = node->ToElement();
+            if (!child || !printElement(*child, depth + 1, first, out, splice)) return false;
+        }
+        out += '\n';
+        out.append(size_t(depth) * 4, ' ');
+        out += "</";
+        out += element.Name();
+        out += '>';
+    } else {
+        out += "/>";
+    }
+    if (depth == 0) out += '\n';
+    return true;
+}
+
+bool printDocument(const tinyxml2::XMLDocument& document, Splice* splice, std::string& out) {
+    if (!document.ProcessEntities() || document.HasBOM()) return false;
+    // The last save's size, so that a save of about the same city is written without growing.
+    static thread_local size_t lastSize = 0;
+    out.reserve(lastSize + lastSize / 8);
+    bool first = true;
+    for (const tinyxml2::XMLNode* node = document.FirstChild(); node; node = node->NextSibling()) {
+        const tinyxml2::XMLElement* element = node->ToElement();
+        if (!element || !printElement(*element, 0, first, out, splice)) return false;
+    }
+    lastSize = out.size();
+    return true;
+}
+} // namespace
+
+std::string print(const tinyxml2::XMLDocument& document) {
+    if (std::string out; printDocument(document, nullptr, out)) return out;
+    tinyxml2::XMLPrinter printer;
+    document.Print(&printer);
+    return std::string(printer.CStr(), size_t(printer.CStrSize() - 1));
+}
+
+std::string printBuilt(const std::function<void(tinyxml2::XMLDocument&)>& build) {
+    {
+        tinyxml2::XMLDocument document;
+        Splice splice;
+        splice.target = &document;
+        Splice* const outer = t_splice;
+        t_splice = &splice;
+        try {
+            build(document);
+        } catch (...) {
+            t_splice = outer;
+            throw;
+        }
+        t_splice = outer;
+        if (std::string out; printDocument(document, &splice, out) && !splice.failed) return out;
+    }
+    // Only elements are printed on the way: a document with other nodes is built again whole.
+    tinyxml2::XMLDocument document;
+    build(document);
+    return print(document);
+}
+
+ElementStream::ElementStream(tinyxml2::XMLElement* parent, const char* name)
+    : m_pList(parent->GetDocument()->NewElement(name)) {
+    parent->InsertEndChild(m_pList);
+    if (!t_splice) return;
+    // The list's depth: its elements above it, and the depth of the item they lie in if they
+    // are an item of another stream being written.
+    int depth = 0;
+    const tinyxml2::XMLNode* top = m_pList;
+    for (; top->Parent() && top->Parent()->ToElement(); top = top->Parent()) ++depth;
+    if (top->Parent() == t_splice->target) {
+        m_pSplice = t_splice;
+    } else if (const auto item = t_splice->itemDepths.find(top); item != t_splice->itemDepths.end()) {
+        m_pSplice = t_splice;
+        depth += item->second;
+    }
+    m_iDepth = depth;
+}
+
+ElementStream::~ElementStream() { flush(); }
+
+tinyxml2::XMLElement* ElementStream::next(const char* item) {
+    if (!m_pSplice) return m_pList->InsertNewChildElement(item);
+    flush();
+    m_pItem = m_pSplice->scratch.NewElement(item);
+    m_pSplice->itemDepths[m_pItem] = m_iDepth + 1;
+    return m_pItem;
+}
+
+void ElementStream::flush() {
+    if (!m_pItem) return;
+    bool first = false;
+    if (!printElement(*m_pItem, m_iDepth + 1, first, m_pSplice->texts[m_pList], m_pSplice)) m_pSplice->failed = true;
+    m_pSplice->itemDepths.erase(m_pItem);
+    m_pSplice->scratch.DeleteNode(m_pItem);
+    m_pItem = nullptr;
 }
 
 } // namespace savefields

@@ -29,7 +29,53 @@ double readNumber(const tinyxml2::XMLElement* element, const char* name, SaveFor
 bool readFlag(const tinyxml2::XMLElement* element, const char* name);
 std::string readText(const tinyxml2::XMLElement* element, const char* name, const std::vector<std::string>& allowed);
 tinyxml2::XMLElement* child(tinyxml2::XMLElement* element, const char* name);
+// The value of the element's attribute of that name, or null. While a field list reads an
+// element, each lookup of its attributes starts at the one found last: fields read in their
+// saved order walk the attributes once instead of from the first for each field.
+const char* attribute(const tinyxml2::XMLElement* element, const char* name);
+// The element whose lookups go on from the last one found, while this lives.
+class AttributeCursor {
+public:
+    explicit AttributeCursor(const tinyxml2::XMLElement* element);
+    ~AttributeCursor();
+    AttributeCursor(const AttributeCursor&) = delete;
+    AttributeCursor& operator=(const AttributeCursor&) = delete;
+
+private:
+    const tinyxml2::XMLElement* m_pElement;
+    const tinyxml2::XMLAttribute* m_pLast;
+};
 [[noreturn]] void refuse(const tinyxml2::XMLElement* element, const std::string& what);
+// The document's text, byte for byte as tinyxml2::XMLPrinter prints it (indented, entities
+// escaped), written straight into one string: a save's elements and attributes without the
+// printer's per-piece bookkeeping. A document holding other nodes than elements is printed by
+// XMLPrinter itself.
+std::string print(const tinyxml2::XMLDocument& document);
+// The text print gives of the document build makes. The items of the element streams build
+// opens on it are printed one by one as they are finished instead of being kept in the
+// document, so a city's objects never all stand in it at once.
+std::string printBuilt(const std::function<void(tinyxml2::XMLDocument&)>& build);
+
+struct Splice;
+// A list element appended to a parent, filled with one item element at a time: write each item
+// fully before asking for the next. Inside printBuilt the finished items go to the text, else
+// they stay in the document as any child does.
+class ElementStream {
+public:
+    ElementStream(tinyxml2::XMLElement* parent, const char* name);
+    ~ElementStream();
+    ElementStream(const ElementStream&) = delete;
+    ElementStream& operator=(const ElementStream&) = delete;
+    // A new item element at the list's end.
+    tinyxml2::XMLElement* next(const char* item);
+
+private:
+    void flush();
+    tinyxml2::XMLElement* m_pList;
+    Splice* m_pSplice = nullptr;
+    tinyxml2::XMLElement* m_pItem = nullptr;
+    int m_iDepth = 0;
+};
 
 template <class M>
 constexpr SaveFormat formatOf() {
@@ -121,7 +167,9 @@ public:
     SaveFields& flag(const char* name, Access access, std::string note = "") {
         addRow({name, "flag", "0 or 1", std::move(note)});
         m_vSteps.push_back(Step{
-            [name, access](T& o, tinyxml2::XMLElement* e) { e->SetAttribute(name, std::invoke(access, o) ? 1 : 0); },
+            [name, access](T& o, tinyxml2::XMLElement* e) {
+                e->SetAttribute(name, std::invoke(access, o) ? "1" : "0");
+            },
             [name, access](T& o, tinyxml2::XMLElement* e) { std::invoke(access, o) = savefields::readFlag(e, name); }});
         return *this;
     }
@@ -239,7 +287,7 @@ public:
         Row& row = m_vRows.back();
         Step& last = m_vSteps.back();
         last.load = [name = row.name, load = last.load](T& o, tinyxml2::XMLElement* e) {
-            if (e->Attribute(name.c_str())) load(o, e);
+            if (savefields::attribute(e, name.c_str())) load(o, e);
         };
         row.note += (row.note.empty() ? "" : "; ") + absent;
         return *this;
@@ -259,6 +307,7 @@ public:
         for (const Step& step : m_vSteps) step.save(object, element);
     }
     void load(T& object, tinyxml2::XMLElement* element) const {
+        savefields::AttributeCursor cursor(element);
         for (const Step& step : m_vSteps) step.load(object, element);
     }
 

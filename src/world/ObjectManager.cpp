@@ -91,9 +91,11 @@ bool leavesRuin(int tileType) {
     }
 }
 
-// A save is the player's file: what cannot be trusted in it is left out, and said so.
-bool acceptSaved(bool ok, const std::string& message) {
-    SOFT_CHECK(ok, message.c_str());
+// A save is the player's file: what cannot be trusted in it is left out, and said so. The
+// message is made only then, not for every object of a good save.
+template <class Describe>
+bool acceptSaved(bool ok, const Describe& describe) {
+    if (!ok) SOFT_CHECK(ok, std::string(describe()).c_str());
     return ok;
 }
 } // namespace
@@ -789,18 +791,15 @@ const SaveFields<ObjectManager>& ObjectManager::saveFields() {
                     "one `<obj>` per placed object in the order they update, described under `<obj>`; "
                     "one of an unknown type or off the map is left out and counted",
                     [](ObjectManager& manager, tinyxml2::XMLElement* e) {
-                        tinyxml2::XMLDocument& document = *e->GetDocument();
-                        tinyxml2::XMLElement* xObjects = document.NewElement("objects");
-                        e->InsertEndChild(xObjects);
+                        savefields::ElementStream xObjects(e, "objects");
                         // Registry order, so that a loaded city updates its objects in the order it did.
                         for (Object* object : manager.m_vRegistry) {
                             // Ghosts never reached the map; what is queued for deletion is already gone.
                             if (object->getPlacementState() != PlacementState::Placed ||
                                 manager.m_sQueued.count(object))
                                 continue;
-                            tinyxml2::XMLElement* xObj = document.NewElement("obj");
-                            xObjects->InsertEndChild(xObj);
-                            object->save(document, xObj);
+                            tinyxml2::XMLElement* xObj = xObjects.next("obj");
+                            object->save(*xObj->GetDocument(), xObj);
                         }
                     },
                     [](ObjectManager& manager, tinyxml2::XMLElement* e) {
@@ -850,21 +849,25 @@ void ObjectManager::loadSavedObjects(tinyxml2::XMLElement* xObjects) {
 
 Object* ObjectManager::loadSavedObject(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* xObj) {
     const char* id = xObj->Attribute("ID");
-    if (!acceptSaved(id && *id, "a saved object without an ID is left out")) return nullptr;
+    if (!acceptSaved(id && *id, [] { return "a saved object without an ID is left out"; })) return nullptr;
     const std::string type = id;
     const Object* prototype = m_pLoader->getPrototype(type);
-    if (!acceptSaved(prototype != nullptr, "saved object of the unknown type " + type + " is left out")) return nullptr;
+    if (!acceptSaved(prototype != nullptr, [&] { return "saved object of the unknown type " + type + " is left out"; }))
+        return nullptr;
 
     // An index that is not a number or is already taken gets a fresh one, as every new object
     // does: the object is kept, only what pointed at that index by mistake loses it.
     int index = -1;
     if (xObj->Attribute("index")) {
         const bool valid = xObj->QueryIntAttribute("index", &index) == tinyxml2::XML_SUCCESS && index >= 0;
-        if (!acceptSaved(valid,
-                         "saved " + type + " with the index " + xObj->Attribute("index") + " gets a fresh index"))
+        if (!acceptSaved(valid, [&] {
+                return "saved " + type + " with the index " + xObj->Attribute("index") + " gets a fresh index";
+            }))
             index = -1;
-        else if (!acceptSaved(!m_umObjects.count(index), "saved " + type + " with the index " + std::to_string(index) +
-                                                             ", already taken, gets a fresh index"))
+        else if (!acceptSaved(!m_umObjects.count(index), [&] {
+                     return "saved " + type + " with the index " + std::to_string(index) +
+                            ", already taken, gets a fresh index";
+                 }))
             index = -1;
     }
 
@@ -879,8 +882,10 @@ Object* ObjectManager::loadSavedObject(tinyxml2::XMLDocument& document, tinyxml2
         // The footprint runs from tile - size + (1, 1) to tile.
         const int2 map = m_pMap->getSize();
         const bool inside = tile.x - size.x + 1 >= 0 && tile.y - size.y + 1 >= 0 && tile.x < map.x && tile.y < map.y;
-        if (!acceptSaved(inside, "saved " + type + " at (" + std::to_string(tile.x) + ", " + std::to_string(tile.y) +
-                                     ") lies outside the map and is left out"))
+        if (!acceptSaved(inside, [&] {
+                return "saved " + type + " at (" + std::to_string(tile.x) + ", " + std::to_string(tile.y) +
+                       ") lies outside the map and is left out";
+            }))
             return nullptr;
     }
 

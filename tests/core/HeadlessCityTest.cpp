@@ -12,6 +12,7 @@
 #include "support/core/SeasonLedger.h"
 #include "support/core/HeadlessCity.h"
 #include "visual/Camera.h"
+#include "util/SaveFields.h"
 #include "world/ObjectManager.h"
 
 #include <gtest/gtest.h>
@@ -129,6 +130,21 @@ TEST_F(SmallCity, ASavedCityReadIntoANewSceneSavesTheSameDocument) {
     second.Print(&secondText);
     EXPECT_GT(std::string(firstText.CStr()).size(), 1000u);
     EXPECT_EQ(std::string(firstText.CStr()), std::string(secondText.CStr()));
+}
+
+// A save's objects are printed one by one as they are written, to the text of the whole
+// document the city saves.
+TEST_F(SmallCity, ASaveTextIsTheWholeDocumentsText) {
+    testing::internal::CaptureStdout();
+    city.days(2, 400);
+    testing::internal::GetCapturedStdout();
+    tinyxml2::XMLDocument document;
+    city.save(document);
+    tinyxml2::XMLPrinter whole;
+    document.Print(&whole);
+    const std::string text = savefields::printBuilt([&](tinyxml2::XMLDocument& built) { city.save(built); });
+    EXPECT_NE(text.find("<obj "), std::string::npos);
+    EXPECT_EQ(text, whole.CStr());
 }
 
 // A seeded run keeps its recorded outcome: frames with the view moving between both ends of

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -195,4 +196,101 @@ TEST(SaveFields, DescribeThemselvesAsAMarkdownTable) {
                             "| `steps/step@y` | int | 0 .. 9 |  |", "| `owner` | int | 0 .. 99 | only while open |",
                             "| `written` | int | 0 .. 9 | read elsewhere |", "| `share` | float | 0 .. 1 |  |"})
         EXPECT_NE(text.find(row), std::string::npos) << row << "\n" << text;
+}
+
+// A save is printed without XMLPrinter but to its very bytes: the shipped saves, and a document
+// with every escaped character, empty and nested elements, several top-level elements and a
+// long value. A document holding a text or a comment is left to XMLPrinter.
+TEST(SaveFields, PrintWritesWhatXmlPrinterWrites) {
+    const auto printerText = [](const XMLDocument& document) {
+        XMLPrinter printer;
+        document.Print(&printer);
+        return std::string(printer.CStr());
+    };
+    std::vector<std::unique_ptr<XMLDocument>> documents;
+    for (const char* name : {"campaign-city.xml", "every-kind.xml", "tutorial-street.xml"}) {
+        documents.push_back(std::make_unique<XMLDocument>());
+        const std::string path = std::string(GEARHAVEN_FIXTURES_DIR "/saves/") + name;
+        ASSERT_EQ(documents.back()->LoadFile(path.c_str()), XML_SUCCESS) << path;
+    }
+    auto& built = *documents.emplace_back(std::make_unique<XMLDocument>());
+    XMLElement* header = built.NewElement("header");
+    built.InsertEndChild(header);
+    header->SetAttribute("name", "a \"b\" & 'c' <d> \n\te\xc3\xa9");
+    header->SetAttribute("empty", "");
+    XMLElement* game = built.NewElement("game");
+    built.InsertEndChild(game);
+    XMLElement* scene = game->InsertNewChildElement("scene");
+    scene->InsertNewChildElement("empty");
+    scene->InsertNewChildElement("full")->InsertNewChildElement("inner")->SetAttribute("v", 1);
+    game->InsertNewChildElement("after");
+    built.InsertEndChild(built.NewElement("lua"))->ToElement()->SetAttribute("code", std::string(5000, '<').c_str());
+    for (const auto& document : documents) EXPECT_EQ(savefields::print(*document), printerText(*document));
+
+    for (const char* text : {"<a><b>text</b></a>", "<a/><!-- note --><b x=\"1\"/>", "<?xml version=\"1.0\"?><a/>"}) {
+        XMLDocument other;
+        ASSERT_EQ(other.Parse(text), XML_SUCCESS) << text;
+        EXPECT_EQ(savefields::print(other), printerText(other)) << text;
+    }
+}
+
+// Items written through element streams inside printBuilt are printed as they are finished, to
+// the text the whole document would print: streams at several depths, one inside another's
+// items, an empty one, elements after a stream, and a stream into another document meanwhile,
+// which keeps its items.
+TEST(SaveFields, PrintBuiltWritesWhatTheWholeDocumentPrints) {
+    XMLDocument other;
+    const auto build = [&other](XMLDocument& document) {
+        XMLElement* root = document.NewElement("game");
+        document.InsertEndChild(root);
+        XMLElement* scene = root->InsertNewChildElement("scene");
+        {
+            savefields::ElementStream objects(scene, "objects");
+            for (int i = 0; i < 3; ++i) {
+                XMLElement* obj = objects.next("obj");
+                obj->SetAttribute("index", i);
+                obj->SetAttribute("name", "a<b>&\"c\"");
+                obj->InsertNewChildElement("inner")->SetAttribute("v", i * 2);
+                savefields::ElementStream parts(obj, "parts");
+                for (int k = 0; k < i; ++k) parts.next("part")->SetAttribute("k", k);
+            }
+        }
+        { savefields::ElementStream empty(scene, "empty"); }
+        scene->InsertNewChildElement("after")->SetAttribute("x", 1);
+        other.Clear();
+        XMLElement* elsewhere = other.NewElement("elsewhere");
+        other.InsertEndChild(elsewhere);
+        savefields::ElementStream kept(elsewhere, "kept");
+        kept.next("item");
+        kept.next("item");
+        savefields::ElementStream top(document.NewElement("unlinked"), "list");
+        top.next("item");
+        document.InsertEndChild(document.NewElement("lua"))->ToElement()->SetAttribute("code", "x = 1");
+    };
+    XMLDocument whole;
+    build(whole);
+    XMLPrinter printer;
+    whole.Print(&printer);
+    const std::string text = savefields::printBuilt(build);
+    EXPECT_EQ(text, printer.CStr());
+    EXPECT_NE(text.find("\n                    <part k=\"1\"/>"), std::string::npos) << text;
+    int items = 0;
+    for (const XMLElement* x = other.RootElement()->FirstChildElement("kept")->FirstChildElement(); x;
+         x = x->NextSiblingElement())
+        ++items;
+    EXPECT_EQ(items, 2);
+}
+
+// Fields are read whatever order a save holds its attributes in, each from its own attribute.
+TEST(SaveFields, LoadReadsAttributesInAnyOrder) {
+    const std::string reordered =
+        "<record owner=\"12\" written=\"7\" kind=\"b\" open=\"1\" time=\"0.10000000000000001\" "
+        "share=\"0.1\" serial=\"4000000000\" count=\"-3\"><at y=\"2\" x=\"1\"/><steps><step "
+        "y=\"4\" x=\"3\"/><step y=\"6\" x=\"5\"/></steps><months><month on=\"1\"/><month "
+        "on=\"0\"/><month on=\"1\"/></months></record>";
+    Record record = loaded(reordered);
+    record.written = 7; // not read: the record's owner sets it
+    EXPECT_EQ(saved(record), kSaved);
+    EXPECT_EQ(record.at.x, 1);
+    EXPECT_EQ(record.steps[1].y, 6);
 }
