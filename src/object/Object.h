@@ -189,6 +189,22 @@ public:
         Tile* answer = nullptr;
     };
     GroundMemo& groundMemo() const { return m_groundMemo; }
+    // The last average influence over the footprint, with the counts of influence and ground
+    // changes it was taken at.
+    struct InfluenceMemo {
+        std::uint64_t influenceChanges = 0;
+        std::uint64_t groundChanges = 0;
+        const void* asker = nullptr;
+        float average = 0.f;
+    };
+    InfluenceMemo& influenceMemo() const { return m_influenceMemo; }
+    // The last answer whether a tile of the ring without corners lies in the entry's zone.
+    struct ZoneAccessMemo {
+        std::uint64_t changes = 0;
+        const void* asker = nullptr;
+        bool access = false;
+    };
+    ZoneAccessMemo& zoneAccessMemo() const { return m_zoneAccessMemo; }
     bool touchesZone() const;
     bool touchesZoneInLine() const;
     // Moves a ghost to the tile under the mouse.
@@ -244,4 +260,6 @@ protected:
     InventorySystem* m_pInventorySystem = nullptr;
     GlobalObject* m_pDescriptor = nullptr;
     mutable GroundMemo m_groundMemo;
+    mutable InfluenceMemo m_influenceMemo;
+    mutable ZoneAccessMemo m_zoneAccessMemo;
 };
