@@ -291,9 +291,12 @@ bool InhabitantManager::allocateWorkers(ObjectManager* objects, const std::strin
     // needs one, in the categories' order, until a round serves none. A workplace that needs
     // none keeps needing none for the rest of the day's hiring (its staff only grows; its
     // month, season, road and wonder do not change), so it leaves the round list.
+    // Once a workplace has been found in need, what it still lacks is known: its staff is all
+    // that changes while hiring, so it is asked again only while it lacks someone.
     struct Candidate {
         Employer* employer;
         CategoryPrio* category;
+        int lacking = -1;
     };
     std::vector<Candidate> round;
     for (float prio = 0.f; prio < levels; prio += 1.f) {
@@ -315,10 +318,12 @@ bool InhabitantManager::allocateWorkers(ObjectManager* objects, const std::strin
         while (served) {
             served = false;
             size_t kept = 0;
-            for (const Candidate& candidate : round) {
+            for (Candidate& candidate : round) {
                 Employer* employer = candidate.employer;
-                if (!employer->needsWorkers()) continue;
+                if (candidate.lacking == 0 || !employer->needsWorkers()) continue;
                 if (left <= 0) return false;
+                if (candidate.lacking < 0) candidate.lacking = employer->getNbWorkers() - employer->getWorkers();
+                --candidate.lacking;
                 employer->setWorkers(employer->getWorkers() + 1);
                 if (!employer->isActive() &&
                     float(employer->getWorkers()) >= float(employer->getNbWorkers()) * minWorkerToBeActive)
