@@ -205,6 +205,11 @@ public:
         bool access = false;
     };
     ZoneAccessMemo& zoneAccessMemo() const { return m_zoneAccessMemo; }
+    // The day pass asks for an object's records a few objects before its turn, one hop of their
+    // chain per step (0 the object, then its inventory system and parts, its inventories, their
+    // slot lists, their slots), so the day's rules do not wait on memory.
+    static constexpr int kDayHops = 5;
+    void prefetchForDay(int hop) const;
     bool touchesZone() const;
     bool touchesZoneInLine() const;
     // Moves a ghost to the tile under the mouse.

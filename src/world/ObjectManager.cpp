@@ -671,8 +671,17 @@ void ObjectManager::refreshAfterRotation() {
 
 void ObjectManager::dailyUpdate() {
     m_lastOutZone = int2(-1, -1);
-    for (Object* object : snapshot())
+    const std::vector<Object*>& pass = snapshot();
+    // Hop h of an object's records is asked for (hops - h) x stride objects before its turn.
+    constexpr size_t kStride = 3;
+    for (size_t i = 0; i < pass.size(); ++i) {
+        for (int hop = 0; hop < Object::kDayHops; ++hop) {
+            const size_t ahead = i + size_t(Object::kDayHops - hop) * kStride;
+            if (ahead < pass.size() && !isGone(pass[ahead])) pass[ahead]->prefetchForDay(hop);
+        }
+        Object* object = pass[i];
         if (!isGone(object) && object->getPlacementState() == PlacementState::Placed) object->dailyUpdate();
+    }
     endPass();
     // One notice a day however many buildings wore down together: it points at the first.
     if (!m_vCollapseWarnings.empty() && m_pLua) m_pLua->popUp("CollapseWarning", m_vCollapseWarnings.front());
