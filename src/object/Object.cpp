@@ -2,6 +2,7 @@
 
 #include "inventory/Inventory.h"
 #include "inventory/InventorySystem.h"
+#include "inventory/Slot.h"
 #include "object/ComponentAnimation.h"
 #include "object/ComponentPartialAnimation.h"
 #include "object/DescriptorReaders.h"
@@ -481,7 +482,8 @@ void Object::prefetchForDay(int hop) const {
         break;
     default:
         for (const Inventory* inventory : inventories)
-            if (inventory && !inventory->getSlots().empty()) __builtin_prefetch(inventory->getSlots().front());
+            if (inventory)
+                for (const Slot* slot : inventory->getSlots()) __builtin_prefetch(slot);
         break;
     }
 }
