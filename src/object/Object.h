@@ -187,6 +187,8 @@ public:
         const void* asker = nullptr;
         int question = -1;
         Tile* answer = nullptr;
+        // The answer's tile, so that asking for it does not reach the tile itself.
+        int2 position{-1, -1};
     };
     GroundMemo& groundMemo() const { return m_groundMemo; }
     // The last average influence over the footprint, with the counts of influence and ground

@@ -279,8 +279,15 @@ Tile* ZoneManager::firstAdjacentRoadTile(const Object* building, int maxBlocker,
                 answer = tile;
                 break;
             }
-    memo = {g_groundChanges, this, question, answer};
+    memo = {g_groundChanges, this, question, answer, answer ? answer->getPosition() : int2(-1, -1)};
     return answer;
+}
+
+int2 ZoneManager::firstAdjacentRoadPosition(const Object* building, int maxBlocker, bool corners,
+                                            bool cornerFirst) const {
+    if (!building) return int2(-1, -1);
+    firstAdjacentRoadTile(building, maxBlocker, corners, cornerFirst);
+    return building->groundMemo().position;
 }
 
 void ZoneManager::applyInfluence(const Object* building, bool add,

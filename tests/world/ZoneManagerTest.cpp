@@ -208,7 +208,9 @@ TEST(Zones, TheRoadAndZoneBesideABuildingFollowEveryChangeOfTheGround) {
     ASSERT_NE(well, nullptr);
     const auto roadBeside = [&] {
         const Tile* tile = zones.firstAdjacentRoadTile(well, 1, false, false);
-        return tile ? tile->getPosition() : int2(-1, -1);
+        const int2 position = tile ? tile->getPosition() : int2(-1, -1);
+        EXPECT_EQ(zones.firstAdjacentRoadPosition(well, 1, false, false), position);
+        return position;
     };
     EXPECT_EQ(roadBeside(), int2(-1, -1));
     EXPECT_TRUE(zones.hasZoneAccess(well));
