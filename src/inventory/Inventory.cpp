@@ -5,11 +5,18 @@
 #include "util/Checks.h"
 
 #include <algorithm>
+#include <functional>
 
 using namespace tinyxml2;
 
 Inventory::Inventory(float size, int count) {
-    for (int i = 0; i < count; ++i) m_vSlots.push_back(new Slot(-1, 0.f, size));
+    if (count <= 0) return;
+    m_iBlockSize = size_t(count);
+    m_pBlock = std::make_unique<Slot[]>(m_iBlockSize);
+    for (size_t i = 0; i < m_iBlockSize; ++i) {
+        m_pBlock[i] = Slot(-1, 0.f, size);
+        m_vSlots.push_back(&m_pBlock[i]);
+    }
 }
 
 Inventory::Inventory(bool fixedSlot, const std::shared_ptr<std::vector<int>>& types,
@@ -18,13 +25,22 @@ Inventory::Inventory(bool fixedSlot, const std::shared_ptr<std::vector<int>>& ty
     const auto vType = types ? types : std::make_shared<std::vector<int>>();
     const auto vSize = sizes ? sizes : std::make_shared<std::vector<float>>();
     SOFT_CHECK(vType->size() == vSize->size(), "Object inventory are not the same");
-    for (size_t i = 0; i < std::min(vType->size(), vSize->size()); ++i)
-        m_vSlots.push_back(new Slot((*vType)[i], 0.f, (*vSize)[i]));
+    m_iBlockSize = std::min(vType->size(), vSize->size());
+    m_pBlock = std::make_unique<Slot[]>(m_iBlockSize);
+    for (size_t i = 0; i < m_iBlockSize; ++i) {
+        m_pBlock[i] = Slot((*vType)[i], 0.f, (*vSize)[i]);
+        m_vSlots.push_back(&m_pBlock[i]);
+    }
 }
 
 Inventory::~Inventory() {
     for (Slot* slot : m_vSlots)
-        if (!isBorrowed(slot)) delete slot;
+        if (!isBorrowed(slot) && !isInBlock(slot)) delete slot;
+}
+
+bool Inventory::isInBlock(const Slot* slot) const {
+    const std::less<const Slot*> before;
+    return m_iBlockSize > 0 && !before(slot, m_pBlock.get()) && before(slot, m_pBlock.get() + m_iBlockSize);
 }
 
 Inventory* Inventory::clone() const {
@@ -34,7 +50,16 @@ Inventory* Inventory::clone() const {
 }
 
 void Inventory::copyTo(Inventory& other) const {
-    for (const Slot* slot : m_vSlots) other.m_vSlots.push_back(new Slot(*slot));
+    if (other.m_vSlots.empty() && !other.m_pBlock && !m_vSlots.empty()) {
+        other.m_iBlockSize = m_vSlots.size();
+        other.m_pBlock = std::make_unique<Slot[]>(other.m_iBlockSize);
+        for (size_t i = 0; i < m_vSlots.size(); ++i) {
+            other.m_pBlock[i] = *m_vSlots[i];
+            other.m_vSlots.push_back(&other.m_pBlock[i]);
+        }
+    } else {
+        for (const Slot* slot : m_vSlots) other.m_vSlots.push_back(new Slot(*slot));
+    }
     other.m_bFixedSlot = m_bFixedSlot;
 }
 

@@ -73,7 +73,14 @@ public:
     bool isBorrowed(const Slot* slot) const { return m_sBorrowed.count(slot) != 0; }
 
 private:
+    // Whether the slot lives in this inventory's own block.
+    bool isInBlock(const Slot* slot) const;
+
     std::vector<Slot*> m_vSlots;
+    // The slots made with the inventory (or copied into an empty one) sit side by side: the
+    // daily rules walk every house's slots.
+    std::unique_ptr<Slot[]> m_pBlock;
+    size_t m_iBlockSize = 0;
     bool m_bFixedSlot = false;
     std::unordered_set<const Slot*> m_sBorrowed;
 };

@@ -23,6 +23,7 @@
 #include "util/SaveFields.h"
 
 #include <algorithm>
+#include <string_view>
 #include <cstdlib>
 #include <tinyxml2.h>
 
@@ -156,7 +157,7 @@ bool Building::serviceVisit(const FillInfos& visit) {
 }
 
 void Building::dailyUpdate() {
-    if (m_sTypeName == "Building_Extractor") linkCapacitors();
+    if (std::string_view(m_sTypeName) == "Building_Extractor") linkCapacitors();
     updateGauges();
 }
 

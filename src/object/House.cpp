@@ -27,9 +27,11 @@
 #include "util/SaveFields.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <span>
 #include <tinyxml2.h>
 
 using namespace tinyxml2;
@@ -268,13 +270,33 @@ void House::updateGauges() {
 
 int House::consumeFood(float amount, const std::vector<int>& kinds) {
     if (kinds.empty() || !m_pInventorySystem) return 0;
-    const Inventory& stock = m_pInventorySystem->getStock();
-    const Inventory& reserved = m_pInventorySystem->getReserved();
-    std::vector<float> before(kinds.size()), avail(kinds.size());
+    // The few kinds' totals of stock and reserve, each summed in slot order as a count of
+    // one kind would, from one walk over each list instead of one per kind.
+    constexpr size_t kFewKinds = 8;
+    std::array<float, kFewKinds> stockSums{}, reservedSums{}, beforeFew{}, availFew{};
+    std::vector<float> stockMany, reservedMany, beforeMany, availMany;
+    const bool few = kinds.size() <= kFewKinds;
+    if (!few) {
+        stockMany.assign(kinds.size(), 0.f);
+        reservedMany.assign(kinds.size(), 0.f);
+        beforeMany.assign(kinds.size(), 0.f);
+        availMany.assign(kinds.size(), 0.f);
+    }
+    const std::span<float> stockSum = few ? std::span<float>(stockSums.data(), kinds.size()) : stockMany;
+    const std::span<float> reservedSum = few ? std::span<float>(reservedSums.data(), kinds.size()) : reservedMany;
+    const std::span<float> before = few ? std::span<float>(beforeFew.data(), kinds.size()) : beforeMany;
+    const std::span<float> avail = few ? std::span<float>(availFew.data(), kinds.size()) : availMany;
+    const auto sumByKind = [&](const Inventory& inventory, std::span<float> sums) {
+        for (const Slot* slot : inventory.getSlots())
+            for (size_t i = 0; i < kinds.size(); ++i)
+                if (slot->m_iType == kinds[i]) sums[i] += slot->m_fQty;
+    };
+    sumByKind(m_pInventorySystem->getStock(), stockSum);
+    sumByKind(m_pInventorySystem->getReserved(), reservedSum);
     int count = 0;
     for (size_t i = 0; i < kinds.size(); ++i) {
         // Goods promised to others are not eaten.
-        before[i] = std::max(0.f, stock.getQuantity(kinds[i]) - reserved.getQuantity(kinds[i]));
+        before[i] = std::max(0.f, stockSum[i] - reservedSum[i]);
         avail[i] = before[i];
         if (avail[i] > 0.f) ++count;
     }

@@ -2,6 +2,7 @@
 
 #include "inventory/Inventory.h"
 #include "inventory/InventorySystem.h"
+#include "inventory/Slot.h"
 #include "object/ComponentAnimation.h"
 #include "object/ComponentPartialAnimation.h"
 #include "object/DescriptorReaders.h"
@@ -448,6 +449,43 @@ bool Object::appendRectangularSprites(bool useOverlay, Sprite* overlay, std::vec
     const size_t before = list.size();
     if (m_pRectangular) m_pRectangular->appendSprites(this, useOverlay, overlay, list);
     return list.size() > before;
+}
+
+// The day pass.
+
+void Object::prefetchForDay(int hop) const {
+    const Inventory* inventories[2] = {nullptr, nullptr};
+    if (hop >= 2 && m_pInventorySystem) {
+        inventories[0] = &m_pInventorySystem->getStock();
+        inventories[1] = &m_pInventorySystem->getReserved();
+    }
+    switch (hop) {
+    case 0: {
+        // The object's head, its own last lines and a kind's first fields after them.
+        const char* self = reinterpret_cast<const char*>(this);
+        __builtin_prefetch(self);
+        for (size_t offset = sizeof(Object) - 128; offset <= sizeof(Object) + 128; offset += 64)
+            __builtin_prefetch(self + offset);
+        break;
+    }
+    case 1:
+        if (m_pInventorySystem) __builtin_prefetch(m_pInventorySystem);
+        if (m_pPartialAnimation) __builtin_prefetch(m_pPartialAnimation);
+        break;
+    case 2:
+        for (const Inventory* inventory : inventories)
+            if (inventory) __builtin_prefetch(inventory);
+        break;
+    case 3:
+        for (const Inventory* inventory : inventories)
+            if (inventory && !inventory->getSlots().empty()) __builtin_prefetch(inventory->getSlots().data());
+        break;
+    default:
+        for (const Inventory* inventory : inventories)
+            if (inventory)
+                for (const Slot* slot : inventory->getSlots()) __builtin_prefetch(slot);
+        break;
+    }
 }
 
 // Tile lists and zones.

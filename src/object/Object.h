@@ -187,8 +187,31 @@ public:
         const void* asker = nullptr;
         int question = -1;
         Tile* answer = nullptr;
+        // The answer's tile, so that asking for it does not reach the tile itself.
+        int2 position{-1, -1};
     };
     GroundMemo& groundMemo() const { return m_groundMemo; }
+    // The last average influence over the footprint, with the counts of influence and ground
+    // changes it was taken at.
+    struct InfluenceMemo {
+        std::uint64_t influenceChanges = 0;
+        std::uint64_t groundChanges = 0;
+        const void* asker = nullptr;
+        float average = 0.f;
+    };
+    InfluenceMemo& influenceMemo() const { return m_influenceMemo; }
+    // The last answer whether a tile of the ring without corners lies in the entry's zone.
+    struct ZoneAccessMemo {
+        std::uint64_t changes = 0;
+        const void* asker = nullptr;
+        bool access = false;
+    };
+    ZoneAccessMemo& zoneAccessMemo() const { return m_zoneAccessMemo; }
+    // The day pass asks for an object's records a few objects before its turn, one hop of their
+    // chain per step (0 the object, then its inventory system and parts, its inventories, their
+    // slot lists, their slots), so the day's rules do not wait on memory.
+    static constexpr int kDayHops = 5;
+    void prefetchForDay(int hop) const;
     bool touchesZone() const;
     bool touchesZoneInLine() const;
     // Moves a ghost to the tile under the mouse.
@@ -244,4 +267,6 @@ protected:
     InventorySystem* m_pInventorySystem = nullptr;
     GlobalObject* m_pDescriptor = nullptr;
     mutable GroundMemo m_groundMemo;
+    mutable InfluenceMemo m_influenceMemo;
+    mutable ZoneAccessMemo m_zoneAccessMemo;
 };

@@ -17,6 +17,7 @@
 #include "util/SaveFields.h"
 
 #include <algorithm>
+#include <string_view>
 #include <tinyxml2.h>
 
 using namespace tinyxml2;
@@ -26,7 +27,8 @@ bool isPipeline(const Object* object) { return object && object->getTypeName() =
 bool isListed(const std::shared_ptr<std::vector<int2>>& positions, int2 position) {
     return positions && std::find(positions->begin(), positions->end(), position) != positions->end();
 }
-bool hasAllure(const std::string& type) {
+bool hasAllure(std::string_view type) {
+    // Every road piece asks every day: views compare their lengths before their letters.
     return type == "Building_Road" || type == "Building_RoadBlock" || type == "Building_BridgeStart" ||
            type == "Building_BridgeTransi";
 }

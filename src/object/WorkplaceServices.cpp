@@ -71,9 +71,7 @@ void WorkplaceServices::reset() {
     };
     firstRoadBeside = [](const Object* building) {
         ZoneManager* z = zones();
-        if (!z || !building) return int2(-1, -1);
-        const Tile* tile = z->firstAdjacentRoadTile(building, 1, false, false);
-        return tile ? tile->getPosition() : int2(-1, -1);
+        return z && building ? z->firstAdjacentRoadPosition(building, 1, false, false) : int2(-1, -1);
     };
     roadEntryTile = [](const Object* building) {
         const Tile* tile = g_objectManager && building ? g_objectManager->getRoadEntryTile(building) : nullptr;

@@ -54,6 +54,17 @@ std::string oneDecimal(float value) {
 
 std::string topText(const char* key) { return getText("TopBar", key); }
 
+// The labour count and hiring meet every workplace of a type in turn, each a virtual call
+// into an object spread over the heap: they ask for one a few places before its turn (its
+// head, its employer part and the remembered road beside it).
+constexpr size_t kLabourAhead = 8;
+
+void prefetchWorkplace(const Object* object, const Employer* employer) {
+    __builtin_prefetch(object);
+    __builtin_prefetch(employer);
+    __builtin_prefetch(&object->groundMemo());
+}
+
 Employer* employerOf(Object* object) {
     return object && object->getPlacementState() == PlacementState::Placed ? dynamic_cast<Employer*>(object) : nullptr;
 }
@@ -267,7 +278,11 @@ void InhabitantManager::computeLabourDemand(ObjectManager* objects) {
                 // What the type's name tells holds for all its buildings: read once per type.
                 const bool farm = building.name.find("Farm") != std::string::npos;
                 const bool wonder = isWonder(building.name);
-                for (const auto& [object, employer] : employersOfType(*objects, building.name)) {
+                const auto& employers = employersOfType(*objects, building.name);
+                for (size_t k = 0; k < employers.size(); ++k) {
+                    if (k + kLabourAhead < employers.size())
+                        prefetchWorkplace(employers[k + kLabourAhead].first, employers[k + kLabourAhead].second);
+                    const auto& [object, employer] = employers[k];
                     if (object->getPlacementState() != PlacementState::Placed) continue;
                     const bool inSeason = !farm || employer->isInSeason();
                     if (inSeason && employer->isForcedActive() && employer->isMonthActive(month) &&
@@ -290,10 +305,14 @@ bool InhabitantManager::allocateWorkers(ObjectManager* objects, const std::strin
     // Each round of a priority gives one worker to every workplace of that priority that still
     // needs one, in the categories' order, until a round serves none. A workplace that needs
     // none keeps needing none for the rest of the day's hiring (its staff only grows; its
-    // month, season, road and wonder do not change), so it leaves the round list.
+    // month, season, road and wonder do not change), so it leaves the round list. Once it has
+    // been found in need, what it still lacks is known for the same reason: it is asked again
+    // only while it lacks someone.
     struct Candidate {
+        Object* object;
         Employer* employer;
         CategoryPrio* category;
+        int lacking = -1;
     };
     std::vector<Candidate> round;
     for (float prio = 0.f; prio < levels; prio += 1.f) {
@@ -305,20 +324,29 @@ bool InhabitantManager::allocateWorkers(ObjectManager* objects, const std::strin
                     m_vFilterInactiveID.end())
                     continue;
                 const bool wonder = isWonder(building.name);
-                for (const auto& [object, employer] : employersOfType(*objects, building.name))
+                const auto& employers = employersOfType(*objects, building.name);
+                for (size_t k = 0; k < employers.size(); ++k) {
+                    if (k + kLabourAhead < employers.size()) __builtin_prefetch(employers[k + kLabourAhead].first);
+                    const auto& [object, employer] = employers[k];
                     if (object->getPlacementState() == PlacementState::Placed &&
                         (!wonder || countsIn(building.name, *employer, pool)))
-                        round.push_back({employer, &category});
+                        round.push_back({object, employer, &category});
+                }
             }
         }
         bool served = true;
         while (served) {
             served = false;
             size_t kept = 0;
-            for (const Candidate& candidate : round) {
+            for (size_t k = 0; k < round.size(); ++k) {
+                if (k + kLabourAhead < round.size())
+                    prefetchWorkplace(round[k + kLabourAhead].object, round[k + kLabourAhead].employer);
+                Candidate& candidate = round[k];
                 Employer* employer = candidate.employer;
-                if (!employer->needsWorkers()) continue;
+                if (candidate.lacking == 0 || !employer->needsWorkers()) continue;
                 if (left <= 0) return false;
+                if (candidate.lacking < 0) candidate.lacking = employer->getNbWorkers() - employer->getWorkers();
+                --candidate.lacking;
                 employer->setWorkers(employer->getWorkers() + 1);
                 if (!employer->isActive() &&
                     float(employer->getWorkers()) >= float(employer->getNbWorkers()) * minWorkerToBeActive)

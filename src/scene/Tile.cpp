@@ -11,6 +11,8 @@ TerrainKey rotatedTerrainKey(const TerrainKey& k) { return {k[2], k[0], k[3], k[
 Tile::Tile()
     : m_vScreenPositions(std::make_shared<std::vector<float2>>(4)), m_vImages(std::make_shared<TileImages>(4)) {
     m_vUnits.reserve(10);
+    // A tile in place of another may read differently: averages taken before are void.
+    ++g_influenceChanges;
 }
 
 Tile* Tile::clone() const {

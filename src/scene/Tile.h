@@ -15,6 +15,10 @@ class Object;
 // code, the zones, an object's tile lists. What was read of them holds while it stays the same.
 inline std::uint64_t g_groundChanges = 1;
 
+// Counts the changes of the tiles' influence (and new tiles): an average read over a
+// footprint holds while it and the ground stay the same.
+inline std::uint64_t g_influenceChanges = 1;
+
 // What may stand on a tile. The map file gives the terrain's code; placing an object writes
 // the object type's code, so other values (such as 1) occur at run time.
 enum BlockerType : std::int32_t {
@@ -88,12 +92,21 @@ public:
     const std::vector<Tile*>& getNeighbours8() const { return m_vNeighbours8; }
 
     // Sum of the allure that buildings spread over the tile.
-    int m_iInfluence = 0;
+    int getInfluence() const { return m_iInfluence; }
+    void addInfluence(int amount) {
+        m_iInfluence += amount;
+        ++g_influenceChanges;
+    }
+    void setInfluence(int influence) {
+        m_iInfluence = influence;
+        ++g_influenceChanges;
+    }
 
 private:
     friend void linkTileNeighbours(const std::vector<Tile*>& tiles, int2 size);
 
     BlockerType m_eBlocker = Blocker_Free;
+    int m_iInfluence = 0;
     std::vector<Object*> m_vUnits;
     Object* m_pObject = nullptr;
     std::vector<Tile*> m_vNeighbours4;

@@ -41,6 +41,7 @@
 #include "world/ZoneManager.h"
 
 #include <algorithm>
+#include <typeinfo>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -673,8 +674,17 @@ void ObjectManager::refreshAfterRotation() {
 
 void ObjectManager::dailyUpdate() {
     m_lastOutZone = int2(-1, -1);
-    for (Object* object : snapshot())
+    const std::vector<Object*>& pass = snapshot();
+    // Hop h of an object's records is asked for (hops - h) x stride objects before its turn.
+    constexpr size_t kStride = 3;
+    for (size_t i = 0; i < pass.size(); ++i) {
+        for (int hop = 0; hop < Object::kDayHops; ++hop) {
+            const size_t ahead = i + size_t(Object::kDayHops - hop) * kStride;
+            if (ahead < pass.size() && !isGone(pass[ahead])) pass[ahead]->prefetchForDay(hop);
+        }
+        Object* object = pass[i];
         if (!isGone(object) && object->getPlacementState() == PlacementState::Placed) object->dailyUpdate();
+    }
     endPass();
     // One notice a day however many buildings wore down together: it points at the first.
     if (!m_vCollapseWarnings.empty() && m_pLua) m_pLua->popUp("CollapseWarning", m_vCollapseWarnings.front());
@@ -937,8 +947,14 @@ ObjectManager::HouseRatios ObjectManager::getHouseRatios() const {
     // The top level is that of the highest house (0 at least): the houses at it are counted
     // as the walk finds higher ones.
     int houses = 0, top = 0, atTop = 0, foodKinds = 0, alcoholKinds = 0;
-    for (Object* object : *listOfType("Building_HousePoor")) {
-        const auto* poor = dynamic_cast<const HousePoor*>(object);
+    const auto& poorHouses = *listOfType("Building_HousePoor");
+    for (size_t i = 0; i < poorHouses.size(); ++i) {
+        // One walk over thousands of houses a day: each is asked for a few places ahead, and
+        // one of the poor kind itself is told from its exact type instead of a cast's search.
+        if (i + 8 < poorHouses.size() && poorHouses[i + 8]) poorHouses[i + 8]->prefetchForDay(0);
+        Object* object = poorHouses[i];
+        const auto* poor = object && typeid(*object) == typeid(HousePoor) ? static_cast<const HousePoor*>(object)
+                                                                          : dynamic_cast<const HousePoor*>(object);
         const auto* house = poor ? poor : dynamic_cast<const class House*>(object);
         if (!house || house->getPlacementState() != PlacementState::Placed) continue;
         ++houses;

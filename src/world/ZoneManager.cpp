@@ -134,8 +134,13 @@ bool ZoneManager::isInZone(int2 tile) const { return getZone(tile) != -1; }
 
 bool ZoneManager::hasZoneAccess(const Object* building) const {
     if (!building) return false;
+    // Every house and workplace asks every day; zones and rings change with the ground.
+    Object::ZoneAccessMemo& memo = building->zoneAccessMemo();
+    if (memo.changes == g_groundChanges && memo.asker == this) return memo.access;
     const auto& ring = building->getTileCoords(1);
-    return std::any_of(ring.begin(), ring.end(), [&](int2 t) { return isInZone(t); });
+    const bool access = std::any_of(ring.begin(), ring.end(), [&](int2 t) { return isInZone(t); });
+    memo = {g_groundChanges, this, access};
+    return access;
 }
 
 void ZoneManager::setFootprintBlocker(Object* object, int code) {
@@ -274,8 +279,15 @@ Tile* ZoneManager::firstAdjacentRoadTile(const Object* building, int maxBlocker,
                 answer = tile;
                 break;
             }
-    memo = {g_groundChanges, this, question, answer};
+    memo = {g_groundChanges, this, question, answer, answer ? answer->getPosition() : int2(-1, -1)};
     return answer;
+}
+
+int2 ZoneManager::firstAdjacentRoadPosition(const Object* building, int maxBlocker, bool corners,
+                                            bool cornerFirst) const {
+    if (!building) return int2(-1, -1);
+    firstAdjacentRoadTile(building, maxBlocker, corners, cornerFirst);
+    return building->groundMemo().position;
 }
 
 void ZoneManager::applyInfluence(const Object* building, bool add,
@@ -285,25 +297,34 @@ void ZoneManager::applyInfluence(const Object* building, bool add,
     const int2 tile = building->getPosition(), size = building->getSize();
     const TileList footprint = getRectTiles(tile, size);
     for (Tile* t : *footprint)
-        if (t) t->m_iInfluence += (*values)[0] * s;
+        if (t) t->addInfluence((*values)[0] * s);
     std::vector<Tile*> ringEnds;
     const int rings = int(values->size()) - 1;
     size_t k = 1;
     const TileList around = getTilesAround(tile, size, rings, false, false, &ringEnds);
     for (Tile* t : *around) {
-        t->m_iInfluence += (*values)[std::min(k, values->size() - 1)] * s;
+        t->addInfluence((*values)[std::min(k, values->size() - 1)] * s);
         if (k <= ringEnds.size() && t == ringEnds[k - 1]) ++k;
     }
 }
 
 float ZoneManager::getAverageInfluence(const Object* object) const {
     if (!object) return 0.f;
+    // Houses and roads ask every day; the tiles they read are spread over the map, and their
+    // influence changes only when a building comes or goes.
+    Object::InfluenceMemo& memo = object->influenceMemo();
+    if (memo.influenceChanges == g_influenceChanges && memo.groundChanges == g_groundChanges && memo.asker == this)
+        return memo.average;
     const auto& footprint = object->getTileCoords(0);
-    if (footprint.empty()) return 0.f;
-    int sum = 0;
-    for (const int2& t : footprint)
-        if (const Tile* tile = tileAt(t.x, t.y)) sum += tile->m_iInfluence;
-    return float(sum) / float(footprint.size());
+    float average = 0.f;
+    if (!footprint.empty()) {
+        int sum = 0;
+        for (const int2& t : footprint)
+            if (const Tile* tile = tileAt(t.x, t.y)) sum += tile->getInfluence();
+        average = float(sum) / float(footprint.size());
+    }
+    memo = {g_influenceChanges, g_groundChanges, this, average};
+    return average;
 }
 
 int ZoneManager::getClearingCost(const Object* object) const {

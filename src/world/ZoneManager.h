@@ -73,6 +73,8 @@ public:
     // The first of those tiles, nullptr when there is none: the daily rules ask this of every
     // building and need no list.
     Tile* firstAdjacentRoadTile(const Object* building, int maxBlocker, bool corners, bool cornerFirst) const;
+    // Its position, (-1, -1) when there is none, read from the building's memory of it.
+    int2 firstAdjacentRoadPosition(const Object* building, int maxBlocker, bool corners, bool cornerFirst) const;
 
     // Entry 0 of the values on the footprint, entry d on the d-th ring around it; added or
     // taken away. Fewer than two entries do nothing.

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
+#include <memory>
 #include <tuple>
 #include <vector>
 
@@ -139,6 +140,26 @@ TEST(Inventory, CityWideStockSeesLiveSlotsWithoutOwningThem) {
     global.append(other);
     EXPECT_TRUE(global.isBorrowed(other.getSlot(0)));
     global.removeSlotsOf(other);
+}
+
+// An inventory's slots come from its own block (made with it or copied into it empty) or are
+// added one by one; either way they are its own, apart from the original's.
+TEST(Inventory, CopiesOwnTheirSlotsHoweverTheyWereMade) {
+    Inventory original(50.f, 2);
+    original.add(70, 3);
+    Inventory copy;
+    original.copyTo(copy);
+    copy.addSlot(4, 5.f, 10.f);
+    original.copyTo(copy); // into a non-empty inventory: appended one by one
+    ASSERT_EQ(copy.getSlotCount(), 5u);
+    EXPECT_FLOAT_EQ(copy.getQuantity(3), 140.f);
+    EXPECT_FLOAT_EQ(copy.getQuantity(4), 5.f);
+    EXPECT_FLOAT_EQ(copy.remove(100, 3), 0.f);
+    EXPECT_FLOAT_EQ(original.getQuantity(3), 70.f);
+    std::unique_ptr<Inventory> clone(copy.clone());
+    copy.remove(40, 3);
+    EXPECT_FLOAT_EQ(clone->getQuantity(3), 40.f);
+    EXPECT_EQ(clone->getSlotCount(), 5u);
 }
 
 TEST_F(ResourceNames, FilterHasOneElementPerResourceAndClonesCut) {

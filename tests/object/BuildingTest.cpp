@@ -131,9 +131,9 @@ TEST_F(BuildingRules, WearingOutIsAnnouncedOnceBeforeTheCollapseRollsBegin) {
 
 TEST_F(BuildingRules, OverlayValuesReadInfluenceAndMaintenance) {
     Building* house = world.place("Building_House", {3, 3}, {2, 2});
-    for (int2 t : {int2(2, 2), int2(3, 2), int2(2, 3), int2(3, 3)}) world.at(t)->m_iInfluence = 10;
+    for (int2 t : {int2(2, 2), int2(3, 2), int2(2, 3), int2(3, 3)}) world.at(t)->setInfluence(10);
     EXPECT_EQ(house->getIndicatorValue("decoration"), std::make_pair(3.f, 0.75f));
-    for (int2 t : {int2(2, 2), int2(3, 2), int2(2, 3), int2(3, 3)}) world.at(t)->m_iInfluence = -90;
+    for (int2 t : {int2(2, 2), int2(3, 2), int2(2, 3), int2(3, 3)}) world.at(t)->setInfluence(-90);
     EXPECT_EQ(house->getIndicatorValue("decoration"), std::make_pair(3.f, 0.f));
     EXPECT_EQ(house->getIndicatorValue("maintenance"), std::make_pair(0.f, 0.f));
     house->getGauges().emplace_back(40.f, Need_Maintenance, 100.f, 1.f);

@@ -135,7 +135,7 @@ TEST_F(Roads, AllureLevelMovesOneStepADayWithTheDecoration) {
     *world.road("Building_Road").allureLevel = {0, 10, 20, 30};
     Road* road = world.place<Road>("Building_Road", {4, 4});
     const auto days = [&](int decoration, std::vector<int> expected) {
-        world.at({4, 4})->m_iInfluence = decoration;
+        world.at({4, 4})->setInfluence(decoration);
         std::vector<int> levels;
         for (size_t day = 0; day < expected.size(); ++day) {
             road->dailyUpdate();
@@ -154,7 +154,7 @@ TEST_F(Roads, AllureLevelMovesOneStepADayWithTheDecoration) {
 
     // Pipelines have no allure; an empty threshold list keeps roads at level 0.
     Road* pipe = world.place<Road>("Building_Pipeline", {7, 7});
-    world.at({7, 7})->m_iInfluence = 50;
+    world.at({7, 7})->setInfluence(50);
     *world.road("Building_Pipeline").allureLevel = {0, 10};
     pipe->dailyUpdate();
     EXPECT_EQ(pipe->getAllureLevel(), 0);

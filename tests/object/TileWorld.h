@@ -212,7 +212,7 @@ private:
             float sum = 0.f;
             const auto& coords = o->getTileCoords(0);
             for (const int2& t : coords)
-                if (Tile* tile = at(t)) sum += float(tile->m_iInfluence);
+                if (Tile* tile = at(t)) sum += float(tile->getInfluence());
             return coords.empty() ? 0.f : sum / float(coords.size());
         };
         s.getClearingCost = [this](Object* o) {

@@ -69,10 +69,10 @@ TEST(Zones, InfluenceSpreadsRingByRingAndIsTakenBackWhole) {
     ASSERT_NE(house, nullptr);
     std::vector<std::vector<int>> before(12, std::vector<int>(12));
     for (int y = 0; y < 12; ++y)
-        for (int x = 0; x < 12; ++x) before[size_t(y)][size_t(x)] = world.tile(x, y).m_iInfluence;
+        for (int x = 0; x < 12; ++x) before[size_t(y)][size_t(x)] = world.tile(x, y).getInfluence();
     const auto allure = std::make_shared<std::vector<int32_t>>(std::vector<int32_t>{10, 5, 2});
     world.zones().applyInfluence(house, true, allure);
-    const auto added = [&](int x, int y) { return world.tile(x, y).m_iInfluence - before[size_t(y)][size_t(x)]; };
+    const auto added = [&](int x, int y) { return world.tile(x, y).getInfluence() - before[size_t(y)][size_t(x)]; };
     EXPECT_EQ(added(4, 4), 10);
     EXPECT_EQ(added(5, 5), 10);
     EXPECT_EQ(added(6, 5), 5);
@@ -89,6 +89,43 @@ TEST(Zones, InfluenceSpreadsRingByRingAndIsTakenBackWhole) {
         for (int x = 0; x < 12; ++x) EXPECT_EQ(added(x, y), 0);
     world.zones().applyInfluence(house, true, std::make_shared<std::vector<int32_t>>(std::vector<int32_t>{10}));
     EXPECT_EQ(added(5, 5), 0);
+}
+
+// The average is remembered between days: every way its tiles' influence or the footprint
+// can change must be seen at the next reading.
+TEST(Zones, TheRememberedAverageInfluenceFollowsEveryChange) {
+    LoadedWorld world(plainRows(12, 12), {1, 1});
+    Object* house = world.place("Building_HousePoor", {5, 5});
+    Object* well = world.place("Building_Well", {7, 4});
+    ASSERT_NE(house, nullptr);
+    ASSERT_NE(well, nullptr);
+    const auto fresh = [&] {
+        int sum = 0;
+        for (const int2& t : house->getTileCoords(0)) sum += world.tile(t.x, t.y).getInfluence();
+        return float(sum) / float(house->getTileCoords(0).size());
+    };
+    const float first = world.zones().getAverageInfluence(house);
+    EXPECT_EQ(first, fresh());
+    EXPECT_EQ(world.zones().getAverageInfluence(house), first);
+
+    const auto allure = std::make_shared<std::vector<int32_t>>(std::vector<int32_t>{7, 3, 1, 1, 1});
+    world.zones().applyInfluence(well, true, allure);
+    EXPECT_EQ(world.zones().getAverageInfluence(house), fresh());
+    EXPECT_NE(world.zones().getAverageInfluence(house), first);
+
+    world.tile(5, 5).setInfluence(world.tile(5, 5).getInfluence() + 6);
+    EXPECT_EQ(world.zones().getAverageInfluence(house), fresh());
+
+    world.zones().applyInfluence(well, false, allure);
+    world.tile(5, 5).setInfluence(world.tile(5, 5).getInfluence() - 6);
+    EXPECT_EQ(world.zones().getAverageInfluence(house), first);
+
+    // A footprint elsewhere reads its new tiles.
+    world.tile(9, 2).setInfluence(40);
+    house->setPosition({9, 2}, false);
+    house->updateTileLists();
+    EXPECT_EQ(world.zones().getAverageInfluence(house), fresh());
+    EXPECT_GE(world.zones().getAverageInfluence(house), 10.f);
 }
 
 TEST(Zones, APlacementRefillsZonesOnlyWhenItCanCutThem) {
@@ -161,18 +198,22 @@ TEST(Zones, AClickInTheMapIsAnsweredWithTheObjectOnItsTile) {
     EXPECT_EQ(clicks.answers[1].m_pObject, nullptr);
 }
 
-// The first road beside a building is remembered between questions; every change of the
-// ground it was read from makes the next question read it again.
-TEST(Zones, TheRoadBesideABuildingFollowsEveryChangeOfTheGround) {
+// The first road beside a building and whether its ring touches the entry's zone are
+// remembered between questions; every change of the ground they were read from makes the next
+// question read it again.
+TEST(Zones, TheRoadAndZoneBesideABuildingFollowEveryChangeOfTheGround) {
     LoadedWorld world(plainRows(10, 8), {9, 7});
     ZoneManager& zones = world.zones();
     Object* well = world.standAnywhere("Building_Well", {4, 4});
     ASSERT_NE(well, nullptr);
     const auto roadBeside = [&] {
         const Tile* tile = zones.firstAdjacentRoadTile(well, 1, false, false);
-        return tile ? tile->getPosition() : int2(-1, -1);
+        const int2 position = tile ? tile->getPosition() : int2(-1, -1);
+        EXPECT_EQ(zones.firstAdjacentRoadPosition(well, 1, false, false), position);
+        return position;
     };
     EXPECT_EQ(roadBeside(), int2(-1, -1));
+    EXPECT_TRUE(zones.hasZoneAccess(well));
     Object* road = world.standAnywhere("Building_Road", {5, 4});
     ASSERT_NE(road, nullptr);
     EXPECT_EQ(roadBeside(), int2(5, 4));
@@ -192,8 +233,10 @@ TEST(Zones, TheRoadBesideABuildingFollowsEveryChangeOfTheGround) {
     world.tile(3, 3).setBlocker(Blocker_Full);
     world.tile(3, 5).setBlocker(Blocker_Full);
     EXPECT_EQ(roadBeside(), int2(5, 4)); // the zones are as they were until they are filled again
+    EXPECT_TRUE(zones.hasZoneAccess(well));
     zones.updateZones();
     EXPECT_EQ(roadBeside(), int2(-1, -1));
+    EXPECT_FALSE(zones.hasZoneAccess(well));
 
     // The road removed and laid on the other side of the building, whose ring is read anew.
     world.objects().deleteObject(road, false, false, 0);
@@ -202,6 +245,7 @@ TEST(Zones, TheRoadBesideABuildingFollowsEveryChangeOfTheGround) {
         world.tile(t.x, t.y).setBlocker(Blocker_Free);
     zones.updateZones();
     EXPECT_EQ(roadBeside(), int2(-1, -1));
+    EXPECT_TRUE(zones.hasZoneAccess(well));
     ASSERT_NE(world.standAnywhere("Building_Road", {3, 4}), nullptr);
     EXPECT_EQ(roadBeside(), int2(3, 4));
     well->setPosition({1, 1}, false);
