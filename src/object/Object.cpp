@@ -31,6 +31,7 @@ float2 anchorScreenPosition(int2 tile) { return {float((tile.x - tile.y) * 64), 
 
 Object::Object(const std::string& typeName, const std::vector<float2>& directionOffsets, int miniMapType)
     : m_sTypeName(typeName), m_vDirectionOffsets(directionOffsets), m_iMiniMapType(miniMapType) {
+    m_bDrawnOnTop = typeName == "Unit_CaravanImport" || typeName == "Unit_CaravanExport";
     m_vDirectionOffsets.resize(8);
     std::copy(m_vDirectionOffsets.begin(), m_vDirectionOffsets.end(), m_aDirectionOffsets.begin());
     for (auto& list : m_vTileLists) list = std::make_shared<std::vector<Tile*>>();
@@ -284,6 +285,12 @@ void Object::setDirection(int direction) {
     updateImage();
 }
 
+void Object::setPlacementState(int state) {
+    m_iPlacementState = state;
+    // The frame update of a ghost follows the cursor again.
+    if (state == PlacementState::Ghost && g_objectManager) g_objectManager->wakeFrameUpdate(this);
+}
+
 bool Object::faceTowards(int2 tile) {
     const int dx = tile.x - m_iTile.x, dy = tile.y - m_iTile.y;
     if (dx == 0 && dy == 0) return false;
@@ -386,7 +393,7 @@ void Object::updateDepth() {
     } else {
         m_fDepth = (float(m_iTile.x) - float(m_iSize.x) * 0.5f) * float(v.x) +
                    (float(m_iTile.y) - float(m_iSize.y) * 0.5f) * float(v.y);
-        if (m_sTypeName == "Unit_CaravanImport" || m_sTypeName == "Unit_CaravanExport") {
+        if (m_bDrawnOnTop) {
             m_fDepth = 999999.f;
         } else if (m_pAnimation) {
             const int d = getRotatedDirection();

@@ -123,6 +123,8 @@ ObjectManager::~ObjectManager() {
     for (Object* object : m_vRegistry) delete object;
     m_vRegistry.clear();
     m_vSlotClocks.clear();
+    m_vSlotWork.clear();
+    m_vSlotFlat.clear();
     m_umSlots.clear();
     m_umObjects.clear();
     m_mObjectsByType.clear();
@@ -171,6 +173,8 @@ Object* ObjectManager::createObject(int index, const std::string& typeName, int2
     m_vRegistry.push_back(object);
     ComponentPartialAnimation* parts = object->getPartialAnimationComponent();
     m_vSlotClocks.push_back(parts ? m_clocks.attach(*parts) : PartClocks::Span{});
+    m_vSlotWork.push_back(object->frameWork());
+    m_vSlotFlat.push_back(flatDepthOffset(typeName));
     object->setDirectionRaw(g_viewRotation);
     object->setIndex(index);
     object->setPosition(tile, false);
@@ -215,9 +219,13 @@ void ObjectManager::deleteObject(Object* object, bool ghost, bool keepToolSelect
     Object* last = m_vRegistry.back();
     m_vRegistry[slot->second] = last;
     m_vSlotClocks[slot->second] = m_vSlotClocks.back();
+    m_vSlotWork[slot->second] = m_vSlotWork.back();
+    m_vSlotFlat[slot->second] = m_vSlotFlat.back();
     m_umSlots[last->getIndex()] = slot->second;
     m_vRegistry.pop_back();
     m_vSlotClocks.pop_back();
+    m_vSlotWork.pop_back();
+    m_vSlotFlat.pop_back();
     m_umSlots.erase(object->getIndex());
     m_mTypeLists.erase(type);
     m_mObjectsByType[type].erase(object->getIndex());
@@ -285,7 +293,7 @@ void ObjectManager::processCollapses() {
                 auto effect = parts->getParts().find("Fx" + std::to_string(ruin->getVariant()));
                 if (effect == parts->getParts().end()) effect = parts->getParts().find("Fx0");
                 if (effect != parts->getParts().end()) {
-                    effect->second->m_iCurrentState = 2; // RunningOnce
+                    effect->second->setCurrentState(2); // RunningOnce
                     effect->second->clock().frame = 0;
                     effect->second->clock().timer = 0.f;
                 }
@@ -466,23 +474,36 @@ void ObjectManager::update(Camera* camera, float dayFraction) {
 
     const std::vector<Object*>& pass = snapshot();
     m_vPassClocks = m_vSlotClocks;
+    m_vPassFlat = m_vSlotFlat;
     // Most frames queue no deletion: the set is then not searched object by object.
     const auto skipped = [this](const Object* object) {
         return isGone(object) || (!m_sQueued.empty() && m_sQueued.count(object));
     };
-    // The objects lie scattered on the heap: each is fetched a few objects ahead of its turn.
+    // Only the objects whose frame update can do something are reached, in the registry's
+    // order as ever: most buildings stand placed, and theirs does nothing.
+    m_vPassWork = m_vSlotWork;
     constexpr size_t kAhead = 8;
     for (size_t i = 0; i < pass.size(); ++i) {
-        if (i + kAhead < pass.size()) __builtin_prefetch(pass[i + kAhead]);
-        if (!skipped(pass[i])) pass[i]->frameUpdate();
+        if (i + kAhead < pass.size() && m_vPassWork[i + kAhead] != FrameWork::None)
+            __builtin_prefetch(pass[i + kAhead]);
+        if (m_vPassWork[i] == FrameWork::None) continue;
+        Object* object = pass[i];
+        if (skipped(object)) continue;
+        if (m_vPassWork[i] == FrameWork::WhileGhost && object->getPlacementState() != PlacementState::Ghost) {
+            // Placed or dragged, it never follows the cursor again (unless it is woken).
+            if (i < m_vRegistry.size() && m_vRegistry[i] == object) m_vSlotWork[i] = FrameWork::None;
+            continue;
+        }
+        object->frameUpdate();
     }
 
     showFilterWalkerRanges();
 
+    // The objects lie scattered on the heap: each is fetched a few objects ahead of its turn.
     // Every object's part clocks run, in the registry's order as the random pauses are drawn,
     // from the flat array; the parts themselves are placed only in view.
     for (size_t i = 0; i < pass.size(); ++i) {
-        if (i + 2 * kAhead < pass.size()) __builtin_prefetch(pass[i + 2 * kAhead]);
+        if (i + 2 * kAhead < pass.size()) pass[i + 2 * kAhead]->prefetchFront();
         if (i + kAhead < pass.size()) pass[i + kAhead]->prefetchDrawingParts();
         Object* object = pass[i];
         if (skipped(object)) continue;
@@ -490,7 +511,7 @@ void ObjectManager::update(Camera* camera, float dayFraction) {
         if (object->placeInView(dayFraction, float2(minX, minY), float2(maxX, maxY))) {
             // The sort keys are taken while the object's sprites are at hand.
             m_vDrawList.clear();
-            collectSprites(object, m_vDrawList);
+            collectSprites(object, m_vPassFlat[i], m_vDrawList);
             for (size_t k = 0; k < m_vDrawList.size(); ++k) {
                 Sprite* sprite = m_vDrawList[k];
                 m_vItems.push_back({sprite->m_fDepth, sprite->m_vPosition.y, object->getIndex(), int(k), sprite});
@@ -508,6 +529,12 @@ void ObjectManager::update(Camera* camera, float dayFraction) {
         m_sQueued.erase(object);
         deleteObject(object, false, false, 0);
     }
+}
+
+void ObjectManager::wakeFrameUpdate(const Object* object) {
+    const auto slot = m_umSlots.find(object->getIndex());
+    if (slot == m_umSlots.end() || m_vRegistry[slot->second] != object) return;
+    m_vSlotWork[slot->second] = object->frameWork();
 }
 
 bool ObjectManager::drawsBefore(const DrawItem& a, const DrawItem& b) {
@@ -562,10 +589,9 @@ std::vector<Sprite*> ObjectManager::sortDrawListAnew() const {
     return sprites;
 }
 
-void ObjectManager::collectSprites(Object* object, std::vector<Sprite*>& list) {
+void ObjectManager::collectSprites(Object* object, float offset, std::vector<Sprite*>& list) {
     const std::string& type = object->getTypeName();
     const bool placed = object->getPlacementState() == PlacementState::Placed;
-    const float offset = flatDepthOffset(type);
     // A large building cut into pieces is drawn by its pieces alone: its main image is the
     // whole picture, which would hide the walkers between them.
     const auto pieces = [&] {
