@@ -346,7 +346,7 @@ void Object::updateScreenPosition(float dt) {
     finishMainSprite();
 }
 
-bool Object::placeInView(float dt, float2 viewMin, float2 viewMax) {
+bool Object::placeInView(float dt, float2 viewMin, float2 viewMax, bool partsShown) {
     const int d = getRotatedDirection();
     const auto meetsView = [&](float2 position) {
         if (d >= 0 && d < 8) position = position + m_aDirectionOffsets[size_t(d)];
@@ -360,7 +360,7 @@ bool Object::placeInView(float dt, float2 viewMin, float2 viewMax) {
     placeMainSprite(dt);
     // Where finishMainSprite will put the main sprite, to decide before the parts are placed.
     const bool inView = meetsView(m_pSprite->m_vPosition);
-    if (m_pPartialAnimation && inView) m_pPartialAnimation->placeParts(this);
+    if (m_pPartialAnimation && inView && partsShown) m_pPartialAnimation->placeParts(this);
     finishMainSprite();
     return inView;
 }

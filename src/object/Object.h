@@ -151,8 +151,9 @@ public:
     // As above for a frame whose part clocks have already run (the object manager runs them
     // all from one flat array): the partial animations are placed only when the main sprite
     // meets the view (min and max corners), and the next frame in view places them from
-    // scratch. Returns whether the object is visible and meets the view.
-    bool placeInView(float dt, float2 viewMin, float2 viewMax);
+    // scratch; partsShown false says none of them shows, so none needs placing. Returns
+    // whether the object is visible and meets the view.
+    bool placeInView(float dt, float2 viewMin, float2 viewMax, bool partsShown);
     Sprite* updateOverlaySprite(std::string filterKey);
     void updateDepth();
     void updateGhostSprites();

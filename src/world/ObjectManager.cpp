@@ -508,10 +508,12 @@ void ObjectManager::update(Camera* camera, float dayFraction) {
         Object* object = pass[i];
         if (skipped(object)) continue;
         m_clocks.advance(m_vPassClocks[i], object->getRotatedDirection(), dayFraction);
-        if (object->placeInView(dayFraction, float2(minX, minY), float2(maxX, maxY))) {
+        // Most parts are invisible effects: the flat clocks tell it without reaching them.
+        const bool partsShown = m_clocks.anyShown(m_vPassClocks[i]);
+        if (object->placeInView(dayFraction, float2(minX, minY), float2(maxX, maxY), partsShown)) {
             // The sort keys are taken while the object's sprites are at hand.
             m_vDrawList.clear();
-            collectSprites(object, m_vPassFlat[i], m_vDrawList);
+            collectSprites(object, m_vPassFlat[i], partsShown, m_vDrawList);
             for (size_t k = 0; k < m_vDrawList.size(); ++k) {
                 Sprite* sprite = m_vDrawList[k];
                 m_vItems.push_back({sprite->m_fDepth, sprite->m_vPosition.y, object->getIndex(), int(k), sprite});
@@ -589,7 +591,7 @@ std::vector<Sprite*> ObjectManager::sortDrawListAnew() const {
     return sprites;
 }
 
-void ObjectManager::collectSprites(Object* object, float offset, std::vector<Sprite*>& list) {
+void ObjectManager::collectSprites(Object* object, float offset, bool partsShown, std::vector<Sprite*>& list) {
     const std::string& type = object->getTypeName();
     const bool placed = object->getPlacementState() == PlacementState::Placed;
     // A large building cut into pieces is drawn by its pieces alone: its main image is the
@@ -597,7 +599,7 @@ void ObjectManager::collectSprites(Object* object, float offset, std::vector<Spr
     const auto pieces = [&] {
         const bool cut = object->appendRectangularSprites(false, nullptr, list);
         object->appendSubSprites(list);
-        object->appendPartialAnimationSprites(list);
+        if (partsShown) object->appendPartialAnimationSprites(list);
         if (!cut) list.push_back(object->getMainSprite());
     };
     const auto full = [&] {
@@ -614,14 +616,14 @@ void ObjectManager::collectSprites(Object* object, float offset, std::vector<Spr
             object->updateGhostSprites();
             pieces();
         } else if (offset >= 0.f) {
-            drawFlat(object, offset, list);
+            drawFlat(object, offset, partsShown, list);
         } else {
             full();
         }
         return;
     }
     if (!object->showsResource(m_iResourceFilter)) drawOverlay(object, list);
-    else if (offset >= 0.f) drawFlat(object, 0.9f, list);
+    else if (offset >= 0.f) drawFlat(object, 0.9f, partsShown, list);
     else full();
 }
 
@@ -633,7 +635,7 @@ void ObjectManager::drawOverlay(Object* object, std::vector<Sprite*>& list) {
     list.push_back(overlay);
 }
 
-void ObjectManager::drawFlat(Object* object, float offset, std::vector<Sprite*>& list) {
+void ObjectManager::drawFlat(Object* object, float offset, bool partsShown, std::vector<Sprite*>& list) {
     const int2 v = directionToVector(g_viewRotation);
     const int2 p = object->getPosition(), s = object->getSize();
     const float base = (float(p.y) - 0.5f * float(s.y)) * float(v.y) + (float(p.x) - 0.5f * float(s.x)) * float(v.x);
@@ -644,7 +646,7 @@ void ObjectManager::drawFlat(Object* object, float offset, std::vector<Sprite*>&
     object->appendSubSprites(list);
     for (size_t i = first; i < list.size(); ++i) list[i]->m_fDepth = base - 0.8f;
     first = list.size();
-    object->appendPartialAnimationSprites(list);
+    if (partsShown) object->appendPartialAnimationSprites(list);
     for (size_t i = first; i < list.size(); ++i) list[i]->m_fDepth = base - 0.7f;
 }
 

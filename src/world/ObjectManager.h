@@ -272,14 +272,15 @@ private:
     // Frees the objects deleted since the last frame update.
     void releaseDeleted();
     // The object's sprites with its flat depth offset (-1 when it stands).
-    void collectSprites(Object* object, float offset, std::vector<Sprite*>& list);
+    // partsShown false when none of its animated parts shows.
+    void collectSprites(Object* object, float offset, bool partsShown, std::vector<Sprite*>& list);
     // Sorts this frame's draw list into m_vSorted by depth, then larger y first, then by object
     // index and the order of the object's own sprites. Sprites collected at the same place with
     // the same keys as last frame keep their order among themselves; only the others are sorted
     // and merged in.
     void sortDrawList();
     void drawOverlay(Object* object, std::vector<Sprite*>& list);
-    void drawFlat(Object* object, float offset, std::vector<Sprite*>& list);
+    void drawFlat(Object* object, float offset, bool partsShown, std::vector<Sprite*>& list);
     void readFilters(LuaManager& lua);
     // One "obj" element of a save: the object created and restored, or null when the
     // element cannot be trusted.
