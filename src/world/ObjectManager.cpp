@@ -558,22 +558,29 @@ void ObjectManager::sortDrawList() {
         if (i < m_vCollected.size() && same(m_vItems[i], m_vCollected[i])) m_vKept[m_vSortedAt[i]] = uint32_t(i);
         else m_vFresh.push_back(uint32_t(i));
     }
-    const auto before = [this](uint32_t a, uint32_t b) { return drawsBefore(m_vItems[a], m_vItems[b]); };
     if (m_vFresh.empty() && m_vItems.size() == m_vCollected.size()) {
         m_vCollected.swap(m_vItems);
         return; // last frame's order stands
     }
-    m_vOrder.clear();
     if (m_vFresh.size() * 2 > m_vItems.size()) {
-        m_vOrder.resize(m_vItems.size());
-        for (size_t i = 0; i < m_vOrder.size(); ++i) m_vOrder[i] = uint32_t(i);
-        std::sort(m_vOrder.begin(), m_vOrder.end(), before);
+        // Most moved: all are sorted afresh.
+        m_vKept.clear();
+        m_vFresh.resize(m_vItems.size());
+        for (size_t i = 0; i < m_vFresh.size(); ++i) m_vFresh[i] = uint32_t(i);
     } else {
-        std::sort(m_vFresh.begin(), m_vFresh.end(), before);
         std::erase(m_vKept, UINT32_MAX);
-        m_vOrder.resize(m_vKept.size() + m_vFresh.size());
-        std::merge(m_vKept.begin(), m_vKept.end(), m_vFresh.begin(), m_vFresh.end(), m_vOrder.begin(), before);
     }
+    // The fresh items are sorted as copies side by side rather than through their indices.
+    m_vFreshItems.clear();
+    for (const uint32_t i : m_vFresh) m_vFreshItems.push_back({m_vItems[i], i});
+    std::sort(m_vFreshItems.begin(), m_vFreshItems.end(),
+              [](const FreshItem& a, const FreshItem& b) { return drawsBefore(a.item, b.item); });
+    m_vOrder.resize(m_vKept.size() + m_vFreshItems.size());
+    size_t k = 0, f = 0, o = 0;
+    while (k < m_vKept.size() && f < m_vFreshItems.size())
+        m_vOrder[o++] = drawsBefore(m_vFreshItems[f].item, m_vItems[m_vKept[k]]) ? m_vFreshItems[f++].at : m_vKept[k++];
+    while (k < m_vKept.size()) m_vOrder[o++] = m_vKept[k++];
+    while (f < m_vFreshItems.size()) m_vOrder[o++] = m_vFreshItems[f++].at;
     m_vSortedAt.resize(m_vItems.size());
     m_vSorted.resize(m_vItems.size());
     for (size_t k = 0; k < m_vOrder.size(); ++k) {

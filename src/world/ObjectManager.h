@@ -363,6 +363,12 @@ private:
     std::vector<uint32_t> m_vKept;
     std::vector<uint32_t> m_vFresh;
     std::vector<uint32_t> m_vOrder;
+    // A fresh item with where it stands among the collected ones.
+    struct FreshItem {
+        DrawItem item;
+        uint32_t at;
+    };
+    std::vector<FreshItem> m_vFreshItems;
     std::vector<Sprite*> m_vSorted;
     int m_iPassDepth = 0;
     std::unordered_set<const Object*> m_sGraveyard;
