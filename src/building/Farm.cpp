@@ -163,8 +163,8 @@ void Farm::frameUpdate() {
     for (size_t i = 0; i < m_vParts.size(); ++i) {
         const auto found = parts.find("Farmer" + std::to_string(i + 1));
         if (found == parts.end() || !found->second) continue;
-        found->second->m_iCurrentState =
-            m_vParts[i].workers > 0 ? AnimationState::RunningLoop : AnimationState::Invisible;
+        found->second->setCurrentState(m_vParts[i].workers > 0 ? AnimationState::RunningLoop
+                                                               : AnimationState::Invisible);
     }
 }
 

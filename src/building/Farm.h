@@ -23,6 +23,7 @@ public:
     // The saved fields, run by both save and load.
     static const SaveFields<Farm>& saveFields();
     void frameUpdate() override;
+    FrameWork frameWork() const override { return FrameWork::Always; }
     Object* clone(Object* into = nullptr) override;
     GlobalObject* loadDescriptor(GlobalObject* into) override;
     BuildingWindowInfo fillInfoPanel() override;

@@ -13,6 +13,7 @@ public:
 
     void dailyUpdate() override;
     void frameUpdate() override;
+    FrameWork frameWork() const override { return FrameWork::Always; }
     Object* clone(Object* into = nullptr) override;
     bool showsResource(int type) override;
     void onRemoved(int argument) override;

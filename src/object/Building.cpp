@@ -315,7 +315,7 @@ void Building::onAddedToMap(bool loading) {
             const auto& parts = m_pPartialAnimation->getParts();
             const auto found = parts.find("FxSet");
             if (found != parts.end() && found->second) {
-                found->second->m_iCurrentState = AnimationState::RunningOnce;
+                found->second->setCurrentState(AnimationState::RunningOnce);
                 found->second->clock().frame = 0;
                 found->second->clock().timer = 0.f;
             }

@@ -37,6 +37,7 @@ public:
     static const SaveFields<Building>& saveFields();
     void dailyUpdate() override;
     void frameUpdate() override;
+    FrameWork frameWork() const override { return FrameWork::WhileGhost; }
     Object* clone(Object* into = nullptr) override;
     GlobalObject* loadDescriptor(GlobalObject* into) override;
     void onAddedToMap(bool loading) override;

@@ -52,11 +52,13 @@ void ComponentPartialAnimation::moveClocksTo(PartClock* records) {
         records[i] = m_vParts[i]->clock();
         m_vParts[i]->useClock(&records[i]);
     }
+    m_pClocks = records;
     m_bClocksMoved = true;
 }
 
 void ComponentPartialAnimation::takeClocksBack() {
     for (PartialAnimation* part : m_vParts) part->useOwnClock();
+    m_pClocks = nullptr;
     m_bClocksMoved = false;
 }
 
@@ -83,7 +85,7 @@ bool ComponentPartialAnimation::load(XMLDocument&, XMLElement* element) {
 void ComponentPartialAnimation::setPartState(const std::string& name, int state) {
     const auto found = m_mParts.find(name);
     if (found == m_mParts.end()) return;
-    found->second->m_iCurrentState = state;
+    found->second->setCurrentState(state);
     if (state == AnimationState::RunningOnce) {
         found->second->clock().frame = 0;
         found->second->clock().timer = 0.f;
@@ -137,7 +139,7 @@ void ComponentPartialAnimation::advance(PartClock& clock, float dt, bool once) {
     // The end of a play: rare enough to reach the part itself.
     PartialAnimation* part = clock.part;
     if (once) {
-        part->m_iCurrentState = AnimationState::Invisible;
+        clock.state = AnimationState::Invisible;
         clock.frame = 0;
     } else if (part->m_bCanPause) {
         clock.paused = true;
@@ -155,7 +157,7 @@ int ComponentPartialAnimation::playingState(const PartClock& clock, int d) {
         if (!clock.affectedByActive) return -1;
         state = clock.disabledState;
     } else {
-        state = clock.part->m_iCurrentState;
+        state = clock.state;
     }
     if (!(clock.enabledDirections >> d & 1u)) return -1;
     switch (state) {
@@ -179,7 +181,17 @@ void ComponentPartialAnimation::updatePositions(float dt, Object* object) { step
 
 void ComponentPartialAnimation::advanceClocks(float dt, Object* object) { step(dt, object, true, false); }
 
-void ComponentPartialAnimation::placeParts(Object* object) { step(0.f, object, false, true); }
+void ComponentPartialAnimation::placeParts(Object* object) {
+    const int d = object->getRotatedDirection();
+    if (!mainDirection(d)) return;
+    for (size_t i = 0; i < m_vParts.size(); ++i) {
+        const PartClock& clock = m_pClocks ? m_pClocks[i] : m_vParts[i]->clock();
+        // An invisible part is never listed for drawing, and any state it shows in plays, so
+        // it is placed again the first frame it shows: its sprite is left as it is meanwhile.
+        if (clock.state == AnimationState::Invisible || playingState(clock, d) < 0) continue;
+        placePart(clock.part, object, d, true);
+    }
+}
 
 void ComponentPartialAnimation::step(float dt, Object* object, bool advance, bool place) {
     const int d = object->getRotatedDirection();
@@ -207,10 +219,12 @@ std::shared_ptr<std::vector<Sprite*>> ComponentPartialAnimation::getSprites(Obje
 void ComponentPartialAnimation::appendSprites(Object* object, std::vector<Sprite*>& list) {
     const int d = object->getRotatedDirection();
     if (!mainDirection(d)) return;
-    for (PartialAnimation* part : m_vParts) {
+    for (size_t i = 0; i < m_vParts.size(); ++i) {
+        // Most parts are invisible: their clocks tell it without reaching the parts.
+        if ((m_pClocks ? m_pClocks[i] : m_vParts[i]->clock()).state == AnimationState::Invisible) continue;
+        PartialAnimation* part = m_vParts[i];
         if (part->m_iLevel != -1 && part->m_iLevel != object->getLevel()) continue;
         if (part->m_iVariance != -1 && part->m_iVariance != object->getVariant()) continue;
-        if (part->m_iCurrentState == AnimationState::Invisible) continue;
         if (!part->m_vDirectionEnabled[size_t(d)] || part->m_vSymmetries[size_t(d)] == 2) continue;
         if (!part->m_bAffectedByActive && !m_bActive) continue;
         list.push_back(&part->m_sprite);

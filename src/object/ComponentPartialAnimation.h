@@ -72,6 +72,9 @@ private:
     Parts m_mParts;
     // The parts in the map's order, walked every frame without the map's nodes.
     std::vector<PartialAnimation*> m_vParts;
+    // Their clocks in a flat array, side by side in the same order; null while they are the
+    // parts' own.
+    const PartClock* m_pClocks = nullptr;
     bool m_bActive = false;
     bool m_bClocksMoved = false;
     unsigned long long m_iPartsStamp = 0;

@@ -606,9 +606,9 @@ void House::showGhost() {
     PartialAnimation* part = m_pGhostPart;
     if (!part) return;
     const bool running =
-        part->m_iCurrentState == AnimationState::RunningOnce || part->m_iCurrentState == AnimationState::RunningLoop;
-    if (m_bHaunted && !running) part->m_iCurrentState = AnimationState::RunningLoop;
-    else if (!m_bHaunted && running) part->m_iCurrentState = AnimationState::Invisible;
+        part->currentState() == AnimationState::RunningOnce || part->currentState() == AnimationState::RunningLoop;
+    if (m_bHaunted && !running) part->setCurrentState(AnimationState::RunningLoop);
+    else if (!m_bHaunted && running) part->setCurrentState(AnimationState::Invisible);
 }
 
 void House::playPart(const char* name) {
@@ -616,7 +616,7 @@ void House::playPart(const char* name) {
     const auto& parts = m_pPartialAnimation->getParts();
     const auto found = parts.find(name);
     if (found == parts.end() || !found->second) return;
-    found->second->m_iCurrentState = AnimationState::RunningOnce;
+    found->second->setCurrentState(AnimationState::RunningOnce);
     found->second->clock().frame = 0;
     found->second->clock().timer = 0.f;
 }

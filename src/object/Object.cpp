@@ -32,6 +32,7 @@ float2 anchorScreenPosition(int2 tile) { return {float((tile.x - tile.y) * 64), 
 
 Object::Object(const std::string& typeName, const std::vector<float2>& directionOffsets, int miniMapType)
     : m_sTypeName(typeName), m_vDirectionOffsets(directionOffsets), m_iMiniMapType(miniMapType) {
+    m_bDrawnOnTop = typeName == "Unit_CaravanImport" || typeName == "Unit_CaravanExport";
     m_vDirectionOffsets.resize(8);
     std::copy(m_vDirectionOffsets.begin(), m_vDirectionOffsets.end(), m_aDirectionOffsets.begin());
     for (auto& list : m_vTileLists) list = std::make_shared<std::vector<Tile*>>();
@@ -285,6 +286,12 @@ void Object::setDirection(int direction) {
     updateImage();
 }
 
+void Object::setPlacementState(int state) {
+    m_iPlacementState = state;
+    // The frame update of a ghost follows the cursor again.
+    if (state == PlacementState::Ghost && g_objectManager) g_objectManager->wakeFrameUpdate(this);
+}
+
 bool Object::faceTowards(int2 tile) {
     const int dx = tile.x - m_iTile.x, dy = tile.y - m_iTile.y;
     if (dx == 0 && dy == 0) return false;
@@ -340,7 +347,7 @@ void Object::updateScreenPosition(float dt) {
     finishMainSprite();
 }
 
-bool Object::placeInView(float dt, float2 viewMin, float2 viewMax) {
+bool Object::placeInView(float dt, float2 viewMin, float2 viewMax, bool partsShown) {
     const int d = getRotatedDirection();
     const auto meetsView = [&](float2 position) {
         if (d >= 0 && d < 8) position = position + m_aDirectionOffsets[size_t(d)];
@@ -354,7 +361,7 @@ bool Object::placeInView(float dt, float2 viewMin, float2 viewMax) {
     placeMainSprite(dt);
     // Where finishMainSprite will put the main sprite, to decide before the parts are placed.
     const bool inView = meetsView(m_pSprite->m_vPosition);
-    if (m_pPartialAnimation && inView) m_pPartialAnimation->placeParts(this);
+    if (m_pPartialAnimation && inView && partsShown) m_pPartialAnimation->placeParts(this);
     finishMainSprite();
     return inView;
 }
@@ -387,7 +394,7 @@ void Object::updateDepth() {
     } else {
         m_fDepth = (float(m_iTile.x) - float(m_iSize.x) * 0.5f) * float(v.x) +
                    (float(m_iTile.y) - float(m_iSize.y) * 0.5f) * float(v.y);
-        if (m_sTypeName == "Unit_CaravanImport" || m_sTypeName == "Unit_CaravanExport") {
+        if (m_bDrawnOnTop) {
             m_fDepth = 999999.f;
         } else if (m_pAnimation) {
             const int d = getRotatedDirection();

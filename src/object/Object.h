@@ -31,6 +31,9 @@ class Tile;
 enum PlacementState { Ghost = 0, Placed = 1, RectangleGhost = 2, PathGhost = 3, BridgeGhost = 4 };
 // The kind of an object, from the first word of its type name.
 enum ObjectKind { KindBuilding = 0, KindUnit = 1, KindOther = 2 };
+// When a frame update can do anything: never, only while the object is a ghost following the
+// cursor, or in any state.
+enum class FrameWork : std::uint8_t { None, WhileGhost, Always };
 
 // The information list a building window reads by position.
 using BuildingWindowInfo = std::shared_ptr<std::vector<std::string>>;
@@ -71,6 +74,10 @@ public:
     virtual BuildingWindowInfo fillInfoPanel() { return nullptr; }
     virtual std::pair<float, float> getIndicatorValue(std::string) { return {0.f, 0.f}; }
 
+    // When this class's frame update can do anything; the object manager calls it only then,
+    // so a class whose frame update works on a placed object answers Always.
+    virtual FrameWork frameWork() const { return FrameWork::None; }
+
     // Fields.
     const std::string& getTypeName() const { return m_sTypeName; }
     int2 getPosition() const { return m_iTile; }
@@ -94,7 +101,7 @@ public:
     void setIndex(int index) { m_iIndex = index; }
     int getKind() const { return m_iKind; }
     int getPlacementState() const { return m_iPlacementState; }
-    void setPlacementState(int state) { m_iPlacementState = state; }
+    void setPlacementState(int state);
     int getDirection() const { return m_iDirection; }
     // The direction alone, footprint untouched: a new object takes the view rotation.
     void setDirectionRaw(int direction) { m_iDirection = direction; }
@@ -144,15 +151,23 @@ public:
     // As above for a frame whose part clocks have already run (the object manager runs them
     // all from one flat array): the partial animations are placed only when the main sprite
     // meets the view (min and max corners), and the next frame in view places them from
-    // scratch. Returns whether the object is visible and meets the view.
-    bool placeInView(float dt, float2 viewMin, float2 viewMax);
+    // scratch; partsShown false says none of them shows, so none needs placing. Returns
+    // whether the object is visible and meets the view.
+    bool placeInView(float dt, float2 viewMin, float2 viewMax, bool partsShown);
     Sprite* updateOverlaySprite(std::string filterKey);
     void updateDepth();
     void updateGhostSprites();
     void updateAnimationFrame(float dt);
+    // Asks the processor for the fields the draw pass reads at the front of the object.
+    void prefetchFront() const {
+        const char* front = reinterpret_cast<const char*>(this);
+        // The fields below up to m_iLevelAndVar, about 210 bytes: four cache lines at most.
+        for (int line = 0; line < 4; ++line) __builtin_prefetch(front + 64 * line);
+    }
     // Asks the processor for the main sprite and the animated parts' component ahead of their
     // placing, the object itself being at hand.
     void prefetchDrawingParts() const {
+        __builtin_prefetch(m_pSprite);
         __builtin_prefetch(m_pPartialAnimation);
         __builtin_prefetch(m_pAnimation);
     }
@@ -234,6 +249,8 @@ protected:
     float m_fDepth = 0.f;
     int m_iPlacementState = PlacementState::Placed;
     bool m_bVisible = true;
+    // A caravan is drawn over everything: known from its type name, taken once.
+    bool m_bDrawnOnTop = false;
     int m_iDirection = 0;
     int2 m_iTile{0, 0};
     int2 m_iSize{1, 1};
@@ -245,11 +262,15 @@ protected:
     AtlasInfo m_image;
     // The eight offsets of m_vDirectionOffsets, held inside the object.
     std::array<float2, 8> m_aDirectionOffsets{};
+    // Read by the draw pass too: the tint, the overlay and sub-sprites, level and variant.
+    float m_fShaderValue = 0.f;
+    float m_fShaderState = 0.f;
+    Sprite* m_pOverlaySprite = nullptr;
+    SubSpriteComponent* m_pSubSprites = nullptr;
+    int2 m_iLevelAndVar{0, 0};
 
     std::string m_sTypeName;
     FragmentOffsets m_vFragmentOffsets{};
-    float m_fShaderValue = 0.f;
-    float m_fShaderState = 0.f;
     std::vector<float2> m_vDirectionOffsets;
     std::shared_ptr<ImageMap> m_pImageMap;
     std::map<int, int> m_mVariantCounts;
@@ -257,11 +278,8 @@ protected:
     int m_iIndex = 0;
     std::array<TileList, 4> m_vTileLists;
     std::array<std::vector<int2>, 4> m_vTileCoords;
-    Sprite* m_pOverlaySprite = nullptr;
     int m_iKind = ObjectKind::KindOther;
-    SubSpriteComponent* m_pSubSprites = nullptr;
     int2 m_iFragmentSize{0, 0};
-    int2 m_iLevelAndVar{0, 0};
     std::string m_sState;
     int m_iMiniMapType = 0;
     InventorySystem* m_pInventorySystem = nullptr;

@@ -11,6 +11,14 @@ void PartClocks::advance(Span span, int d, float dt) {
     for (uint32_t i = 0; i < span.count; ++i) ComponentPartialAnimation::tick(records[i], d, dt);
 }
 
+bool PartClocks::anyShown(Span span) const {
+    if (span.count == 0) return false;
+    const PartClock* records = &at(span.first);
+    for (uint32_t i = 0; i < span.count; ++i)
+        if (records[i].state != AnimationState::Invisible) return true;
+    return false;
+}
+
 uint32_t PartClocks::allocate(uint32_t count) {
     if (count > kChunkSize) throw std::length_error("an object has more animated parts than a chunk of clocks holds");
     if (count < m_vFree.size() && !m_vFree[count].empty()) {

@@ -30,6 +30,9 @@ public:
     // One frame of an object's clocks seen in direction d (the rotated one): the steps the
     // component's own advance takes, in its parts' order.
     void advance(Span span, int d, float dt);
+    // Whether any of the object's parts shows (is not invisible): those alone are placed and
+    // listed for drawing.
+    bool anyShown(Span span) const;
     // Records in use.
     size_t size() const { return m_iInUse; }
 
@@ -39,6 +42,7 @@ private:
     static constexpr uint32_t kChunkSize = 1u << kChunkShift;
 
     PartClock& at(uint32_t index) { return m_vChunks[index >> kChunkShift][index & (kChunkSize - 1)]; }
+    const PartClock& at(uint32_t index) const { return m_vChunks[index >> kChunkShift][index & (kChunkSize - 1)]; }
     uint32_t allocate(uint32_t count);
 
     std::vector<std::unique_ptr<PartClock[]>> m_vChunks;

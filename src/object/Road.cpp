@@ -184,7 +184,7 @@ BuildingWindowInfo Road::fillInfoPanel() {
     if (m_pPartialAnimation) {
         const auto& parts = m_pPartialAnimation->getParts();
         const auto found = parts.find("SteamFx");
-        steam = found != parts.end() && found->second && found->second->m_iCurrentState != AnimationState::Invisible;
+        steam = found != parts.end() && found->second && found->second->currentState() != AnimationState::Invisible;
     }
     const bool roadBlock = m_sTypeName == "Building_RoadBlock";
     std::string windows;

@@ -51,7 +51,9 @@ int2 screenToTileUnrounded(float2 p) {
     return {a, b};
 }
 
-float2 rotateScreenPoint(float2 p) {
+ViewTurn g_viewTurn;
+
+void refreshViewTurn() {
     struct Turn {
         float angle;
         float2 scale;
@@ -63,34 +65,18 @@ float2 rotateScreenPoint(float2 p) {
         {3.1415927f, {1.f, 1.f}, {-1.f, -1.f}},
         {1.5707964f, {2.f, 0.5f}, {1.f, 0.f}},
     };
-    // Every object's screen point turns each frame: the turn of the view is worked out once
-    // for a rotation and map size, with the very operations that would give it per point.
-    struct ViewTurn {
-        int rotation = -1;
-        int2 map{-1, -1};
-        float cosine = 1.f, sine = 0.f;
-        float2 scale, centre;
-        float shiftX = 0.f, shiftY = 0.f;
-    };
-    static ViewTurn view;
-    if (view.rotation != g_viewRotation || view.map != g_mapSize) {
-        FATAL_CHECK(g_viewRotation >= 0 && g_viewRotation < 4, "false");
-        const Turn& t = turns[g_viewRotation];
-        view.cosine = std::cos(t.angle);
-        view.sine = std::sin(t.angle);
-        view.scale = t.scale;
-        const int2 c = rotateToView(getMapSize().half(), g_viewRotation);
-        view.centre = float2{float((c.x - c.y) * 64), float(-(c.x + c.y) * 32)};
-        view.shiftX = (t.offset.x - t.offset.y) * 64.f;
-        view.shiftY = (t.offset.x + t.offset.y) * 32.f;
-        view.rotation = g_viewRotation;
-        view.map = g_mapSize;
-    }
-    const float2 C = view.centre;
-    const float dx = p.x - C.x, dy = p.y - C.y;
-    const float xr = (dx * view.cosine - dy * view.sine) * view.scale.x;
-    const float yr = (dy * view.cosine + dx * view.sine) * view.scale.y;
-    return {xr + C.x - view.shiftX, yr + C.y + view.shiftY};
+    FATAL_CHECK(g_viewRotation >= 0 && g_viewRotation < 4, "false");
+    ViewTurn& view = g_viewTurn;
+    const Turn& t = turns[g_viewRotation];
+    view.cosine = std::cos(t.angle);
+    view.sine = std::sin(t.angle);
+    view.scale = t.scale;
+    const int2 c = rotateToView(getMapSize().half(), g_viewRotation);
+    view.centre = float2{float((c.x - c.y) * 64), float(-(c.x + c.y) * 32)};
+    view.shiftX = (t.offset.x - t.offset.y) * 64.f;
+    view.shiftY = (t.offset.x + t.offset.y) * 32.f;
+    view.rotation = g_viewRotation;
+    view.map = g_mapSize;
 }
 
 int2 rotatedFootprintOrigin(int2 size, int rotation) {
@@ -110,17 +96,6 @@ int2 directionToVector(int direction) {
     case 2: return {-1, -1};
     case 3: return {-1, 1};
     default: FATAL_CHECK(false, "false"); return {0, 0};
-    }
-}
-
-float2 footprintScreenOffset(int2 size) {
-    const float w = 64.f * size.x - 64.f, h = 32.f * size.y - 32.f;
-    switch (g_viewRotation) {
-    case 0: return {w, 0.f};
-    case 1: return {0.f, h};
-    case 2: return {w, 2.f * h};
-    case 3: return {2.f * w, h};
-    default: return {0.f, 0.f};
     }
 }
 

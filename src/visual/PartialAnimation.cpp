@@ -7,14 +7,15 @@ PartialAnimation::PartialAnimation(const Sprite& sprite, TotalAnimation* frames,
                                    bool canPause, int pauseMin, int pauseMax, const std::array<int, 4>& symmetries,
                                    int level, int variance, bool affectedByActive)
     : m_pFrames(frames), m_vRelativePositions(relativePositions), m_vDirectionEnabled(directionEnabled),
-      m_iCurrentState(initialState), m_iInitialState(initialState), m_iAfterState(afterState),
-      m_iDisabledState(disabledState), m_bDepthPerDirection(depthPerDirection), m_vDepths(depths), m_sprite(sprite),
-      m_bCanPause(canPause), m_iPauseMin(pauseMin),
+      m_iInitialState(initialState), m_iAfterState(afterState), m_iDisabledState(disabledState),
+      m_bDepthPerDirection(depthPerDirection), m_vDepths(depths), m_sprite(sprite), m_bCanPause(canPause),
+      m_iPauseMin(pauseMin),
       // A pause range that ends before it starts is read as the single shortest pause.
       m_iPauseMax(pauseMax < pauseMin ? pauseMin : pauseMax), m_vSymmetries(symmetries), m_iLevel(level),
       m_iVariance(variance), m_bAffectedByActive(affectedByActive) {
     m_ownClock.part = this;
     m_ownClock.frames = frames;
+    m_ownClock.state = int8_t(initialState);
     m_ownClock.affectedByActive = affectedByActive;
     m_ownClock.disabledState = int8_t(disabledState);
     for (size_t d = 0; d < 4; ++d)

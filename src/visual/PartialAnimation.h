@@ -17,6 +17,8 @@ struct PartClock {
     float timer = 0.f;
     int frame = 0;
     int pauseLength = 0; // milliseconds
+    // The part's current state: read with its clock, without reaching the part.
+    int8_t state = 0;
     bool paused = false;
     // The owning component's activity, kept up by the component.
     bool ownerActive = false;
@@ -50,10 +52,13 @@ public:
     // Takes the clock back from the array, as it stands.
     void useOwnClock();
 
+    // The playing state (AnimationState), kept with the clock.
+    int currentState() const { return m_pClock->state; }
+    void setCurrentState(int state) { m_pClock->state = int8_t(state); }
+
     TotalAnimation* m_pFrames;
     std::array<float2, 4> m_vRelativePositions;
     std::array<bool, 4> m_vDirectionEnabled;
-    int m_iCurrentState;
     int m_iInitialState;
     int m_iAfterState;
     int m_iDisabledState;

@@ -126,6 +126,8 @@ ObjectManager::~ObjectManager() {
     for (Object* object : m_vRegistry) delete object;
     m_vRegistry.clear();
     m_vSlotClocks.clear();
+    m_vSlotWork.clear();
+    m_vSlotFlat.clear();
     m_umSlots.clear();
     m_umObjects.clear();
     m_mObjectsByType.clear();
@@ -174,6 +176,8 @@ Object* ObjectManager::createObject(int index, const std::string& typeName, int2
     m_vRegistry.push_back(object);
     ComponentPartialAnimation* parts = object->getPartialAnimationComponent();
     m_vSlotClocks.push_back(parts ? m_clocks.attach(*parts) : PartClocks::Span{});
+    m_vSlotWork.push_back(object->frameWork());
+    m_vSlotFlat.push_back(flatDepthOffset(typeName));
     object->setDirectionRaw(g_viewRotation);
     object->setIndex(index);
     object->setPosition(tile, false);
@@ -218,9 +222,13 @@ void ObjectManager::deleteObject(Object* object, bool ghost, bool keepToolSelect
     Object* last = m_vRegistry.back();
     m_vRegistry[slot->second] = last;
     m_vSlotClocks[slot->second] = m_vSlotClocks.back();
+    m_vSlotWork[slot->second] = m_vSlotWork.back();
+    m_vSlotFlat[slot->second] = m_vSlotFlat.back();
     m_umSlots[last->getIndex()] = slot->second;
     m_vRegistry.pop_back();
     m_vSlotClocks.pop_back();
+    m_vSlotWork.pop_back();
+    m_vSlotFlat.pop_back();
     m_umSlots.erase(object->getIndex());
     m_mTypeLists.erase(type);
     m_mObjectsByType[type].erase(object->getIndex());
@@ -288,7 +296,7 @@ void ObjectManager::processCollapses() {
                 auto effect = parts->getParts().find("Fx" + std::to_string(ruin->getVariant()));
                 if (effect == parts->getParts().end()) effect = parts->getParts().find("Fx0");
                 if (effect != parts->getParts().end()) {
-                    effect->second->m_iCurrentState = 2; // RunningOnce
+                    effect->second->setCurrentState(2); // RunningOnce
                     effect->second->clock().frame = 0;
                     effect->second->clock().timer = 0.f;
                 }
@@ -469,31 +477,46 @@ void ObjectManager::update(Camera* camera, float dayFraction) {
 
     const std::vector<Object*>& pass = snapshot();
     m_vPassClocks = m_vSlotClocks;
+    m_vPassFlat = m_vSlotFlat;
     // Most frames queue no deletion: the set is then not searched object by object.
     const auto skipped = [this](const Object* object) {
         return isGone(object) || (!m_sQueued.empty() && m_sQueued.count(object));
     };
-    // The objects lie scattered on the heap: each is fetched a few objects ahead of its turn.
+    // Only the objects whose frame update can do something are reached, in the registry's
+    // order as ever: most buildings stand placed, and theirs does nothing.
+    m_vPassWork = m_vSlotWork;
     constexpr size_t kAhead = 8;
     for (size_t i = 0; i < pass.size(); ++i) {
-        if (i + kAhead < pass.size()) __builtin_prefetch(pass[i + kAhead]);
-        if (!skipped(pass[i])) pass[i]->frameUpdate();
+        if (i + kAhead < pass.size() && m_vPassWork[i + kAhead] != FrameWork::None)
+            __builtin_prefetch(pass[i + kAhead]);
+        if (m_vPassWork[i] == FrameWork::None) continue;
+        Object* object = pass[i];
+        if (skipped(object)) continue;
+        if (m_vPassWork[i] == FrameWork::WhileGhost && object->getPlacementState() != PlacementState::Ghost) {
+            // Placed or dragged, it never follows the cursor again (unless it is woken).
+            if (i < m_vRegistry.size() && m_vRegistry[i] == object) m_vSlotWork[i] = FrameWork::None;
+            continue;
+        }
+        object->frameUpdate();
     }
 
     showFilterWalkerRanges();
 
+    // The objects lie scattered on the heap: each is fetched a few objects ahead of its turn.
     // Every object's part clocks run, in the registry's order as the random pauses are drawn,
     // from the flat array; the parts themselves are placed only in view.
     for (size_t i = 0; i < pass.size(); ++i) {
-        if (i + 2 * kAhead < pass.size()) __builtin_prefetch(pass[i + 2 * kAhead]);
+        if (i + 2 * kAhead < pass.size()) pass[i + 2 * kAhead]->prefetchFront();
         if (i + kAhead < pass.size()) pass[i + kAhead]->prefetchDrawingParts();
         Object* object = pass[i];
         if (skipped(object)) continue;
         m_clocks.advance(m_vPassClocks[i], object->getRotatedDirection(), dayFraction);
-        if (object->placeInView(dayFraction, float2(minX, minY), float2(maxX, maxY))) {
+        // Most parts are invisible effects: the flat clocks tell it without reaching them.
+        const bool partsShown = m_clocks.anyShown(m_vPassClocks[i]);
+        if (object->placeInView(dayFraction, float2(minX, minY), float2(maxX, maxY), partsShown)) {
             // The sort keys are taken while the object's sprites are at hand.
             m_vDrawList.clear();
-            collectSprites(object, m_vDrawList);
+            collectSprites(object, m_vPassFlat[i], partsShown, m_vDrawList);
             for (size_t k = 0; k < m_vDrawList.size(); ++k) {
                 Sprite* sprite = m_vDrawList[k];
                 m_vItems.push_back({sprite->m_fDepth, sprite->m_vPosition.y, object->getIndex(), int(k), sprite});
@@ -511,6 +534,12 @@ void ObjectManager::update(Camera* camera, float dayFraction) {
         m_sQueued.erase(object);
         deleteObject(object, false, false, 0);
     }
+}
+
+void ObjectManager::wakeFrameUpdate(const Object* object) {
+    const auto slot = m_umSlots.find(object->getIndex());
+    if (slot == m_umSlots.end() || m_vRegistry[slot->second] != object) return;
+    m_vSlotWork[slot->second] = object->frameWork();
 }
 
 bool ObjectManager::drawsBefore(const DrawItem& a, const DrawItem& b) {
@@ -532,22 +561,29 @@ void ObjectManager::sortDrawList() {
         if (i < m_vCollected.size() && same(m_vItems[i], m_vCollected[i])) m_vKept[m_vSortedAt[i]] = uint32_t(i);
         else m_vFresh.push_back(uint32_t(i));
     }
-    const auto before = [this](uint32_t a, uint32_t b) { return drawsBefore(m_vItems[a], m_vItems[b]); };
     if (m_vFresh.empty() && m_vItems.size() == m_vCollected.size()) {
         m_vCollected.swap(m_vItems);
         return; // last frame's order stands
     }
-    m_vOrder.clear();
     if (m_vFresh.size() * 2 > m_vItems.size()) {
-        m_vOrder.resize(m_vItems.size());
-        for (size_t i = 0; i < m_vOrder.size(); ++i) m_vOrder[i] = uint32_t(i);
-        std::sort(m_vOrder.begin(), m_vOrder.end(), before);
+        // Most moved: all are sorted afresh.
+        m_vKept.clear();
+        m_vFresh.resize(m_vItems.size());
+        for (size_t i = 0; i < m_vFresh.size(); ++i) m_vFresh[i] = uint32_t(i);
     } else {
-        std::sort(m_vFresh.begin(), m_vFresh.end(), before);
         std::erase(m_vKept, UINT32_MAX);
-        m_vOrder.resize(m_vKept.size() + m_vFresh.size());
-        std::merge(m_vKept.begin(), m_vKept.end(), m_vFresh.begin(), m_vFresh.end(), m_vOrder.begin(), before);
     }
+    // The fresh items are sorted as copies side by side rather than through their indices.
+    m_vFreshItems.clear();
+    for (const uint32_t i : m_vFresh) m_vFreshItems.push_back({m_vItems[i], i});
+    std::sort(m_vFreshItems.begin(), m_vFreshItems.end(),
+              [](const FreshItem& a, const FreshItem& b) { return drawsBefore(a.item, b.item); });
+    m_vOrder.resize(m_vKept.size() + m_vFreshItems.size());
+    size_t k = 0, f = 0, o = 0;
+    while (k < m_vKept.size() && f < m_vFreshItems.size())
+        m_vOrder[o++] = drawsBefore(m_vFreshItems[f].item, m_vItems[m_vKept[k]]) ? m_vFreshItems[f++].at : m_vKept[k++];
+    while (k < m_vKept.size()) m_vOrder[o++] = m_vKept[k++];
+    while (f < m_vFreshItems.size()) m_vOrder[o++] = m_vFreshItems[f++].at;
     m_vSortedAt.resize(m_vItems.size());
     m_vSorted.resize(m_vItems.size());
     for (size_t k = 0; k < m_vOrder.size(); ++k) {
@@ -565,16 +601,15 @@ std::vector<Sprite*> ObjectManager::sortDrawListAnew() const {
     return sprites;
 }
 
-void ObjectManager::collectSprites(Object* object, std::vector<Sprite*>& list) {
+void ObjectManager::collectSprites(Object* object, float offset, bool partsShown, std::vector<Sprite*>& list) {
     const std::string& type = object->getTypeName();
     const bool placed = object->getPlacementState() == PlacementState::Placed;
-    const float offset = flatDepthOffset(type);
     // A large building cut into pieces is drawn by its pieces alone: its main image is the
     // whole picture, which would hide the walkers between them.
     const auto pieces = [&] {
         const bool cut = object->appendRectangularSprites(false, nullptr, list);
         object->appendSubSprites(list);
-        object->appendPartialAnimationSprites(list);
+        if (partsShown) object->appendPartialAnimationSprites(list);
         if (!cut) list.push_back(object->getMainSprite());
     };
     const auto full = [&] {
@@ -591,14 +626,14 @@ void ObjectManager::collectSprites(Object* object, std::vector<Sprite*>& list) {
             object->updateGhostSprites();
             pieces();
         } else if (offset >= 0.f) {
-            drawFlat(object, offset, list);
+            drawFlat(object, offset, partsShown, list);
         } else {
             full();
         }
         return;
     }
     if (!object->showsResource(m_iResourceFilter)) drawOverlay(object, list);
-    else if (offset >= 0.f) drawFlat(object, 0.9f, list);
+    else if (offset >= 0.f) drawFlat(object, 0.9f, partsShown, list);
     else full();
 }
 
@@ -610,7 +645,7 @@ void ObjectManager::drawOverlay(Object* object, std::vector<Sprite*>& list) {
     list.push_back(overlay);
 }
 
-void ObjectManager::drawFlat(Object* object, float offset, std::vector<Sprite*>& list) {
+void ObjectManager::drawFlat(Object* object, float offset, bool partsShown, std::vector<Sprite*>& list) {
     const int2 v = directionToVector(g_viewRotation);
     const int2 p = object->getPosition(), s = object->getSize();
     const float base = (float(p.y) - 0.5f * float(s.y)) * float(v.y) + (float(p.x) - 0.5f * float(s.x)) * float(v.x);
@@ -621,7 +656,7 @@ void ObjectManager::drawFlat(Object* object, float offset, std::vector<Sprite*>&
     object->appendSubSprites(list);
     for (size_t i = first; i < list.size(); ++i) list[i]->m_fDepth = base - 0.8f;
     first = list.size();
-    object->appendPartialAnimationSprites(list);
+    if (partsShown) object->appendPartialAnimationSprites(list);
     for (size_t i = first; i < list.size(); ++i) list[i]->m_fDepth = base - 0.7f;
 }
 

@@ -34,6 +34,7 @@ class PartialAnimationManager;
 class PathManager;
 class RectangularManager;
 class Sprite;
+enum class FrameWork : std::uint8_t;
 class SubSpritesManager;
 class Tile;
 class TimeManager;
@@ -142,6 +143,8 @@ public:
 
     // Frame update and draw pass.
     void update(Camera* camera, float dayFraction);
+    // The object's frame update runs again from the next frame on (it became a ghost).
+    void wakeFrameUpdate(const Object* object);
     void setMapFilter(const std::string& name);
     void setResourceFilter(const std::string& resourceName);
     void clearFilterSelection() { m_vWalkerRangeTypes.clear(); }
@@ -268,14 +271,16 @@ private:
     void endPass();
     // Frees the objects deleted since the last frame update.
     void releaseDeleted();
-    void collectSprites(Object* object, std::vector<Sprite*>& list);
+    // The object's sprites with its flat depth offset (-1 when it stands).
+    // partsShown false when none of its animated parts shows.
+    void collectSprites(Object* object, float offset, bool partsShown, std::vector<Sprite*>& list);
     // Sorts this frame's draw list into m_vSorted by depth, then larger y first, then by object
     // index and the order of the object's own sprites. Sprites collected at the same place with
     // the same keys as last frame keep their order among themselves; only the others are sorted
     // and merged in.
     void sortDrawList();
     void drawOverlay(Object* object, std::vector<Sprite*>& list);
-    void drawFlat(Object* object, float offset, std::vector<Sprite*>& list);
+    void drawFlat(Object* object, float offset, bool partsShown, std::vector<Sprite*>& list);
     void readFilters(LuaManager& lua);
     // One "obj" element of a save: the object created and restored, or null when the
     // element cannot be trusted.
@@ -298,6 +303,15 @@ private:
     std::vector<PartClocks::Span> m_vSlotClocks;
     std::vector<PartClocks::Span> m_vPassClocks;
     std::unordered_map<int, size_t> m_umSlots;
+    // What each registered object's frame update can do, in the registry's order: the frame
+    // calls only those that can do something. A building's work while a ghost ends for good
+    // once it is seen in another state; the frame's pass takes a copy with its snapshot.
+    std::vector<FrameWork> m_vSlotWork;
+    std::vector<FrameWork> m_vPassWork;
+    // The depth offset of each registered object drawn flat (road pieces, bridges, ore), -1
+    // for any other, from its type name once; the draw pass takes a copy with its snapshot.
+    std::vector<float> m_vSlotFlat;
+    std::vector<float> m_vPassFlat;
     ObjectLoader* m_pLoader;
     PathManager* m_pPathManager;
     NetworkGrids* m_pNetworks;
@@ -349,6 +363,12 @@ private:
     std::vector<uint32_t> m_vKept;
     std::vector<uint32_t> m_vFresh;
     std::vector<uint32_t> m_vOrder;
+    // A fresh item with where it stands among the collected ones.
+    struct FreshItem {
+        DrawItem item;
+        uint32_t at;
+    };
+    std::vector<FreshItem> m_vFreshItems;
     std::vector<Sprite*> m_vSorted;
     int m_iPassDepth = 0;
     std::unordered_set<const Object*> m_sGraveyard;

@@ -106,10 +106,10 @@ TEST_F(CityEffects, AHouseRisingOrFallingALevelShowsItsEffectOverTheHouse) {
         ASSERT_NE(part(house, c.name), nullptr);
         (house->*c.change)();
         harness->frames(4);
-        EXPECT_EQ(part(house, c.name)->m_iCurrentState, AnimationState::RunningOnce);
+        EXPECT_EQ(part(house, c.name)->currentState(), AnimationState::RunningOnce);
         const auto during = snapshot(area);
         waitSeconds(1.5f);
-        EXPECT_EQ(part(house, c.name)->m_iCurrentState, AnimationState::Invisible);
+        EXPECT_EQ(part(house, c.name)->currentState(), AnimationState::Invisible);
         const auto after = snapshot(area);
         EXPECT_GT(differing(during, after), 400);
     }
@@ -159,7 +159,7 @@ TEST_F(CityEffects, ABuildingSetDownRaisesDustThatSettles) {
     ASSERT_NE(granary, nullptr);
     ASSERT_NE(part(granary, "FxSet"), nullptr);
     waitSeconds(2.f);
-    EXPECT_EQ(part(granary, "FxSet")->m_iCurrentState, AnimationState::Invisible);
+    EXPECT_EQ(part(granary, "FxSet")->currentState(), AnimationState::Invisible);
     // Where the cloud last stood: over the middle of the granary's picture.
     const Sprite& dust = part(granary, "FxSet")->m_sprite;
     const Sprite& picture = *granary->getMainSprite();
@@ -183,7 +183,7 @@ TEST_F(CityEffects, AHauntedHouseShowsItsGhost) {
     house->setHauntedTimer(100.f);
     playDays(1);
     ASSERT_TRUE(house->isHaunted());
-    EXPECT_EQ(part(house, "Ghost00LittleHouse")->m_iCurrentState, AnimationState::RunningLoop);
+    EXPECT_EQ(part(house, "Ghost00LittleHouse")->currentState(), AnimationState::RunningLoop);
     draw();
     const auto haunted = snapshot(area);
     // The exorcist's visit ends the haunting; the ghost is gone from the next day on, and the
@@ -193,7 +193,7 @@ TEST_F(CityEffects, AHauntedHouseShowsItsGhost) {
     house->serviceVisit(exorcist);
     EXPECT_FALSE(house->isHaunted());
     playDays(1);
-    EXPECT_EQ(part(house, "Ghost00LittleHouse")->m_iCurrentState, AnimationState::Invisible);
+    EXPECT_EQ(part(house, "Ghost00LittleHouse")->currentState(), AnimationState::Invisible);
     draw();
     EXPECT_GT(differing(haunted, snapshot(area)), 400);
 }
@@ -212,10 +212,10 @@ TEST_F(CityEffects, ACollapseLeavesSmokingRuins) {
     ASSERT_EQ(ruin->getTypeName(), "Building_Remains");
     harness->frames(4);
     ASSERT_NE(part(ruin, "Fx0"), nullptr);
-    EXPECT_EQ(part(ruin, "Fx0")->m_iCurrentState, AnimationState::RunningOnce);
+    EXPECT_EQ(part(ruin, "Fx0")->currentState(), AnimationState::RunningOnce);
     const auto smoking = snapshot(area);
     waitSeconds(2.f);
-    EXPECT_EQ(part(ruin, "Fx0")->m_iCurrentState, AnimationState::Invisible);
+    EXPECT_EQ(part(ruin, "Fx0")->currentState(), AnimationState::Invisible);
     EXPECT_GT(differing(smoking, snapshot(area)), 400);
 }
 
@@ -231,12 +231,12 @@ TEST_F(CityEffects, ARoadCrossedByAPipelineLetsOffSteam) {
     bringIntoView(crossing);
     const Area area = areaOver(crossing);
     const auto plain = snapshot(area);
-    EXPECT_EQ(part(road, "SteamFx")->m_iCurrentState, AnimationState::Invisible);
+    EXPECT_EQ(part(road, "SteamFx")->currentState(), AnimationState::Invisible);
     chooseOnBar("CategorySteam", "Building_Pipeline");
     dragTiles(at(3, 4), at(7, 4));
     leaveTool(at(0, 0));
     harness->frames(3);
-    ASSERT_EQ(part(road, "SteamFx")->m_iCurrentState, AnimationState::RunningLoop);
+    ASSERT_EQ(part(road, "SteamFx")->currentState(), AnimationState::RunningLoop);
     const auto steaming = snapshot(area);
     // The same view without the steam: the pipeline alone is not what changed the picture.
     road->getPartialAnimationComponent()->setPartState("SteamFx", AnimationState::Invisible);

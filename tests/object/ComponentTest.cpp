@@ -213,7 +213,7 @@ TEST(ComponentPartialAnimation, OneShotEndsInvisibleAndSpritesFollowLevelAndActi
     EXPECT_EQ(component.getSprites(building.get())->size(), 3u);
 
     for (int i = 0; i < 4; ++i) component.updatePositions(0.041f, building.get());
-    EXPECT_EQ(component.getParts().at("FxSet")->m_iCurrentState, AnimationState::Invisible);
+    EXPECT_EQ(component.getParts().at("FxSet")->currentState(), AnimationState::Invisible);
     EXPECT_EQ(component.getSprites(building.get())->size(), 2u);
 }
 

@@ -87,7 +87,7 @@ TEST_F(AnimationData, PartialAnimationRecords) {
 
     std::unique_ptr<PartialAnimation> copy(water.clone());
     EXPECT_EQ(copy->m_pFrames, water.m_pFrames);
-    EXPECT_EQ(copy->m_iCurrentState, water.m_iInitialState);
+    EXPECT_EQ(copy->currentState(), water.m_iInitialState);
 }
 
 TEST_F(AnimationData, RectangularPiecesAndTheirImages) {

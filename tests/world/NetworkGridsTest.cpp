@@ -110,9 +110,9 @@ TEST_F(Networks, APipeUnderARoadJoinsBothSidesWithoutShowingALink) {
     EXPECT_NE(id({2, 3}, "Building_Pipeline"), -1);
     EXPECT_EQ(id({2, 3}, "Building_Pipeline"), id({4, 3}, "Building_Pipeline"));
     // Pipes on two sides of the road: the crossing steams; with one it stops.
-    EXPECT_EQ(steam->m_iCurrentState, 3);
+    EXPECT_EQ(steam->currentState(), 3);
     world.remove(far);
-    EXPECT_EQ(steam->m_iCurrentState, 0);
+    EXPECT_EQ(steam->currentState(), 0);
     world.grids().refreshAll("Building_Pipeline");
     EXPECT_EQ(id({2, 3}, "Building_Pipeline"), 0);
     EXPECT_EQ(id({4, 3}, "Building_Pipeline"), -1);

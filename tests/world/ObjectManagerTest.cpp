@@ -22,6 +22,31 @@ void lookAt(LoadedWorld& world, int2 tile, float zoom) {
     world.camera().m_fCameraZoom = zoom;
     world.camera().m_fCameraPosition = world.camera().centredOn(tile);
 }
+
+// The object's listed partial-animation sprites as they stand.
+std::vector<Sprite> partSprites(Object* object) {
+    std::vector<Sprite> sprites;
+    const auto listed = object->getPartialAnimationSprites();
+    for (const Sprite* sprite : *listed) sprites.push_back(*sprite);
+    return sprites;
+}
+
+// The object's listed parts are in the draw list, placed where a full placement puts them.
+void expectPartsDrawnWhereAFullPlacementPutsThem(Object* object, const std::vector<Sprite*>& list) {
+    const std::vector<Sprite> drawn = partSprites(object);
+    const auto listed = object->getPartialAnimationSprites();
+    for (const Sprite* sprite : *listed) EXPECT_NE(std::find(list.begin(), list.end(), sprite), list.end());
+    // No time passes: only the placement runs again.
+    object->updateScreenPosition(0.f);
+    const std::vector<Sprite> placed = partSprites(object);
+    ASSERT_EQ(drawn.size(), placed.size());
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        EXPECT_EQ(drawn[i].m_vPosition, placed[i].m_vPosition);
+        EXPECT_EQ(drawn[i].m_vCell, placed[i].m_vCell);
+        EXPECT_EQ(drawn[i].m_vSize, placed[i].m_vSize);
+        EXPECT_EQ(drawn[i].m_fDepth, placed[i].m_fDepth);
+    }
+}
 } // namespace
 
 TEST(ObjectRegistry, IndicesAreNeverHandedOutTwiceSoStaleLinksFindNothing) {
@@ -150,7 +175,7 @@ TEST(ObjectRegistry, ACollapsedHouseLeavesOneRuinPerTileOfGroundAndNoneOnWater) 
         if (ComponentPartialAnimation* parts = ruin->getPartialAnimationComponent()) {
             const auto effect = parts->getParts().find("Fx0");
             if (effect != parts->getParts().end()) {
-                EXPECT_EQ(effect->second->m_iCurrentState, 2);
+                EXPECT_EQ(effect->second->currentState(), 2);
             }
         }
     }
@@ -222,30 +247,40 @@ TEST(DrawPass, AnObjectScrolledIntoViewIsDrawnWhereAFullPlacementPutsIt) {
         if (part->m_pFrames) parts->setPartState(name, AnimationState::RunningLoop);
     lookAt(world, {8, 8}, 300.f);
     for (int frame = 0; frame < 20; ++frame) objects.update(&world.camera(), 0.05f);
-    const auto partsOf = [&] {
-        std::vector<Sprite> sprites;
-        const auto current = far->getPartialAnimationSprites();
-        for (const Sprite* sprite : *current) sprites.push_back(*sprite);
-        return sprites;
-    };
-    ASSERT_FALSE(partsOf().empty());
+    ASSERT_FALSE(partSprites(far).empty());
 
     lookAt(world, {55, 55}, 300.f);
     objects.update(&world.camera(), 0.05f);
-    const auto& list = *objects.getSpriteList();
-    const std::vector<Sprite> drawn = partsOf();
-    const auto current = far->getPartialAnimationSprites();
-    for (const Sprite* sprite : *current) EXPECT_NE(std::find(list.begin(), list.end(), sprite), list.end());
-    // No time passes: only the placement runs again.
-    far->updateScreenPosition(0.f);
-    const std::vector<Sprite> placed = partsOf();
-    ASSERT_EQ(drawn.size(), placed.size());
-    for (size_t i = 0; i < drawn.size(); ++i) {
-        EXPECT_EQ(drawn[i].m_vPosition, placed[i].m_vPosition);
-        EXPECT_EQ(drawn[i].m_vCell, placed[i].m_vCell);
-        EXPECT_EQ(drawn[i].m_vSize, placed[i].m_vSize);
-        EXPECT_EQ(drawn[i].m_fDepth, placed[i].m_fDepth);
-    }
+    expectPartsDrawnWhereAFullPlacementPutsThem(far, *objects.getSpriteList());
+}
+
+// An invisible part is not placed, though its clock runs in the disabled state of a building
+// at rest; the frame it shows, it is drawn where a full placement puts it.
+TEST(DrawPass, APartThatStartsShowingIsDrawnWhereAFullPlacementPutsIt) {
+    LoadedWorld world(plainRows(20, 20), {1, 1});
+    ObjectManager& objects = world.objects();
+    Object* well = world.place("Building_Well", {8, 8});
+    ASSERT_TRUE(well && well->getPartialAnimationComponent());
+    ComponentPartialAnimation* parts = well->getPartialAnimationComponent();
+    PartialAnimation* dust = parts->getParts().at("FxSet");
+    ASSERT_TRUE(dust->m_pFrames && dust->m_pFrames->m_iFrameCount > 1);
+    dust->setCurrentState(AnimationState::Invisible);
+    lookAt(world, {8, 8}, 300.f);
+    const auto runUntilShown = [&](int frames, const std::function<void()>& show) {
+        for (int frame = 0; frame < frames; ++frame) objects.update(&world.camera(), 0.05f);
+        ASSERT_TRUE(partSprites(well).empty());
+        show();
+        objects.update(&world.camera(), 0.05f);
+        ASSERT_FALSE(partSprites(well).empty());
+        expectPartsDrawnWhereAFullPlacementPutsThem(well, *objects.getSpriteList());
+    };
+    // At rest it shows its placing dust again, then a working one loops it from its frame.
+    runUntilShown(7, [&] { parts->setPartState("FxSet", AnimationState::RunningOnce); });
+    dust->setCurrentState(AnimationState::Invisible);
+    runUntilShown(5, [&] {
+        parts->setActive(true);
+        dust->setCurrentState(AnimationState::RunningLoop);
+    });
 }
 
 // The clocks of every object's parts run from one flat array; they must run exactly as each
@@ -281,7 +316,7 @@ TEST(DrawPass, PartClocksRunAsEachObjectsOwnInRegistryOrder) {
         auto twin = std::make_unique<ComponentPartialAnimation>();
         for (const auto& [name, part] : own->getParts()) {
             PartialAnimation* copy = part->clone();
-            copy->m_iCurrentState = part->m_iCurrentState;
+            copy->setCurrentState(part->currentState());
             twin->insert(name, copy);
             copy->clock() = part->clock();
             copy->clock().part = copy;
@@ -295,7 +330,7 @@ TEST(DrawPass, PartClocksRunAsEachObjectsOwnInRegistryOrder) {
                 const PartialAnimation* expected = twin->getParts().at(name);
                 SCOPED_TRACE("frame " + std::to_string(frame) + ", well " + std::to_string(well->getIndex()) + ", " +
                              name);
-                ASSERT_EQ(part->m_iCurrentState, expected->m_iCurrentState);
+                ASSERT_EQ(part->currentState(), expected->currentState());
                 ASSERT_EQ(part->clock().frame, expected->clock().frame);
                 ASSERT_EQ(part->clock().timer, expected->clock().timer);
                 ASSERT_EQ(part->clock().paused, expected->clock().paused);
@@ -321,6 +356,30 @@ TEST(DrawPass, PartClocksRunAsEachObjectsOwnInRegistryOrder) {
     }
     EXPECT_GT(pauses, 0);
     EXPECT_EQ(objects.getPartClockCount(), 4 * prototypeParts->clockCount());
+}
+
+// The frame calls a building's frame update only while it can do something, which for most
+// is while it is a ghost previewing its placement: a placed building that becomes a ghost
+// again previews again from the next frame.
+TEST(FramePass, ABuildingPreviewsItsPlacementWheneverItIsAGhost) {
+    LoadedWorld world(plainRows(20, 20), {1, 1});
+    ObjectManager& objects = world.objects();
+    Object* well = world.place("Building_Well", {5, 5});
+    Object* ghost = objects.getConstructionTool()->createGhost(-1, "Building_Well", {9, 9});
+    ASSERT_TRUE(well && ghost);
+    lookAt(world, {5, 5}, 300.f);
+    const float2 unmarked(0.5f, 0.5f);
+    const auto previewed = [](const Object* o) { return o->getShaderPair().y == 1.f; };
+    for (int frame = 0; frame < 3; ++frame) {
+        well->setShaderPair(unmarked.x, unmarked.y);
+        ghost->setShaderPair(unmarked.x, unmarked.y);
+        objects.update(&world.camera(), 0.f);
+        EXPECT_EQ(well->getShaderPair(), unmarked);
+        EXPECT_TRUE(previewed(ghost));
+    }
+    well->setPlacementState(PlacementState::Ghost);
+    objects.update(&world.camera(), 0.f);
+    EXPECT_TRUE(previewed(well));
 }
 
 TEST(DrawPass, FiltersAreReadByShapeAndAnUnknownOneKeepsTheColouring) {

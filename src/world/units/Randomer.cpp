@@ -2,6 +2,7 @@
 
 #include "inventory/InventorySystem.h"
 #include "object/Building.h"
+#include "object/DescriptorCast.h"
 #include "object/DescriptorReaders.h"
 #include "object/Path.h"
 #include "scene/Tile.h"
@@ -43,7 +44,7 @@ GlobalObject* Randomer::loadDescriptor(GlobalObject* into) {
 
 void Randomer::setHome(int index) {
     m_iObjFrom = index;
-    const auto* descriptor = dynamic_cast<const GlobalRandomer*>(m_pDescriptor);
+    const auto* descriptor = descriptorAs<const GlobalRandomer>(m_pDescriptor);
     m_infos.needType = descriptor ? descriptor->filltype : 5;
     if (m_sTypeName != "Unit_RandomerMarket" && m_sTypeName != "Unit_RandomerEmporium") return;
     Object* home = lookUp(index);
@@ -58,7 +59,7 @@ void Randomer::setHome(int index) {
 }
 
 void Randomer::serveHousesAround() {
-    const auto* descriptor = dynamic_cast<const GlobalRandomer*>(m_pDescriptor);
+    const auto* descriptor = descriptorAs<const GlobalRandomer>(m_pDescriptor);
     if (!descriptor || !g_objectManager) return;
     const ZoneManager* zones = g_objectManager->getZoneManager();
     for (const std::string& type : descriptor->influence)
@@ -77,7 +78,7 @@ void Randomer::frameUpdate() {
             return;
         }
         ++m_iDistance;
-        const auto* descriptor = dynamic_cast<const GlobalRandomer*>(m_pDescriptor);
+        const auto* descriptor = descriptorAs<const GlobalRandomer>(m_pDescriptor);
         const int tour = descriptor ? descriptor->distance : 0;
         PathManager* paths = g_objectManager->getPathManager();
         if (m_iDistance < tour) {

@@ -1,6 +1,7 @@
 #include "world/units/Unit.h"
 
 #include "inventory/Inventory.h"
+#include "object/DescriptorCast.h"
 #include "object/DescriptorReaders.h"
 #include "object/Path.h"
 #include "scene/FrameTime.h"
@@ -46,7 +47,8 @@ GlobalObject* Unit::loadDescriptor(GlobalObject* into) {
     return into;
 }
 
-GlobalUnit* Unit::getUnitDescriptor() const { return dynamic_cast<GlobalUnit*>(m_pDescriptor); }
+// Asked every frame by every walker for its pace.
+GlobalUnit* Unit::getUnitDescriptor() const { return descriptorAs<GlobalUnit>(m_pDescriptor); }
 
 const SaveFields<Unit>& Unit::saveFields() {
     using F = SaveFields<Unit>;

@@ -22,6 +22,8 @@ public:
     GlobalObject* loadDescriptor(GlobalObject* into) override;
     void onAddedToMap(bool loading) override;
     void onRemoved(int arg) override;
+    // Walkers move every frame.
+    FrameWork frameWork() const override { return FrameWork::Always; }
 
     // Moves by at most step pixels toward the next step; true when the walk is over (no
     // path, or the last step reached).
