@@ -498,6 +498,10 @@ void Object::prefetchForDay(int hop) const {
 // Tile lists and zones.
 
 void Object::updateTileLists() {
+    if (s_bKeepBuiltTileLists && m_bTileListsMade && m_iTileListsTile == m_iTile && m_iTileListsSize == m_iSize) return;
+    m_bTileListsMade = true;
+    m_iTileListsTile = m_iTile;
+    m_iTileListsSize = m_iSize;
     ++g_groundChanges;
     m_vTileCoords[0] = ZoneManager::rectTileCoords(m_iTile, m_iSize);
     m_vTileCoords[1] = ZoneManager::ringTileCoords(m_iTile, m_iSize, false, false);

@@ -190,6 +190,18 @@ public:
     // Tile lists: 0 the footprint, 1 the ring without corners, 2 with corners (first corner
     // last), 3 with corners in walk order.
     void updateTileLists();
+    // While one lives, updateTileLists keeps lists already made for the object's present tile
+    // and size: for a pass over a map that does not change under it (a load placing objects).
+    class KeepBuiltTileLists {
+    public:
+        KeepBuiltTileLists() : m_bFormer(s_bKeepBuiltTileLists) { s_bKeepBuiltTileLists = true; }
+        ~KeepBuiltTileLists() { s_bKeepBuiltTileLists = m_bFormer; }
+        KeepBuiltTileLists(const KeepBuiltTileLists&) = delete;
+        KeepBuiltTileLists& operator=(const KeepBuiltTileLists&) = delete;
+
+    private:
+        bool m_bFormer;
+    };
     TileList getTileList(int list) const;
     const std::vector<int2>& getTileCoords(int list) const { return m_vTileCoords[size_t(list)]; }
     TileList getBorderTiles(bool withCorners, bool cornerFirst) const;
@@ -278,6 +290,11 @@ protected:
     int m_iIndex = 0;
     std::array<TileList, 4> m_vTileLists;
     std::array<std::vector<int2>, 4> m_vTileCoords;
+    // The tile and size the lists were last made for; none before the first time.
+    bool m_bTileListsMade = false;
+    int2 m_iTileListsTile{0, 0};
+    int2 m_iTileListsSize{0, 0};
+    static inline bool s_bKeepBuiltTileLists = false;
     int m_iKind = ObjectKind::KindOther;
     int2 m_iFragmentSize{0, 0};
     std::string m_sState;

@@ -161,6 +161,12 @@ int ObjectManager::freshIndex() {
 }
 
 Object* ObjectManager::createObject(int index, const std::string& typeName, int2 tile, int2 size) {
+    Object* object = registerObject(index, typeName, tile, size);
+    if (object) object->updateTileLists();
+    return object;
+}
+
+Object* ObjectManager::registerObject(int index, const std::string& typeName, int2 tile, int2 size) {
     Object* prototype = m_pLoader->getPrototype(typeName);
     SOFT_CHECK(prototype != nullptr, ("No object type " + typeName + ": the object is not created").c_str());
     if (!prototype) return nullptr;
@@ -184,7 +190,6 @@ Object* ObjectManager::createObject(int index, const std::string& typeName, int2
     m_mObjectsByType[typeName][index] = object;
     m_mTypeLists.erase(typeName);
     object->setSize(g_viewRotation % 2 == 1 ? int2(size.y, size.x) : size);
-    object->updateTileLists();
     return object;
 }
 
@@ -878,9 +883,14 @@ void ObjectManager::loadSavedObjects(tinyxml2::XMLElement* xObjects) {
         if (Object* object = loadSavedObject(*xObjects->GetDocument(), xObj); !object) ++m_iObjectsLeftOutOnLoad;
         else if (joinsTransitions(object)) transitions.push_back(object->getIndex());
 
-    // Every object is back before any enters the map, so links between them hold.
-    for (Object* object : snapshot())
-        if (!isGone(object)) object->onAddedToMap(true);
+    // Every object is back before any enters the map, so links between them hold. Each one's
+    // tile lists were made after its fields were read, on this same map: entering it keeps them
+    // unless the object moved or turned.
+    {
+        const Object::KeepBuiltTileLists keep;
+        for (Object* object : snapshot())
+            if (!isGone(object)) object->onAddedToMap(true);
+    }
     endPass();
 
     std::vector<Object*> transitionObjects;
@@ -934,7 +944,8 @@ Object* ObjectManager::loadSavedObject(tinyxml2::XMLDocument& document, tinyxml2
             return nullptr;
     }
 
-    Object* object = createObject(index, type, tile, prototype->getSize());
+    // Its tile lists wait for the saved direction and size: they are made once, below.
+    Object* object = registerObject(index, type, tile, prototype->getSize());
     if (!object) return nullptr;
     const int registered = object->getIndex();
     // The saved direction turns the prototype's footprint, whatever the view rotation is.

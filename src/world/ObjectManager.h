@@ -285,6 +285,8 @@ private:
     // One "obj" element of a save: the object created and restored, or null when the
     // element cannot be trusted.
     Object* loadSavedObject(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* xObj);
+    // createObject without the tile lists, for a caller that sets the footprint afterwards.
+    Object* registerObject(int index, const std::string& typeName, int2 tile, int2 size);
     // Every "obj" of the saved list, then all enter the map together.
     void loadSavedObjects(tinyxml2::XMLElement* xObjects);
 

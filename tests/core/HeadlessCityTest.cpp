@@ -132,6 +132,38 @@ TEST_F(SmallCity, ASavedCityReadIntoANewSceneSavesTheSameDocument) {
     EXPECT_EQ(std::string(firstText.CStr()), std::string(secondText.CStr()));
 }
 
+// A load makes each object's tile lists once: what it holds after entering the map is what
+// making them again gives, for buildings, roads and the map's own objects alike.
+TEST_F(SmallCity, ObjectsReadFromASaveHoldTheTileListsOfTheirFootprint) {
+    testing::internal::CaptureStdout();
+    EXPECT_GE(city.days(100, 1000), 100);
+    tinyxml2::XMLDocument document;
+    city.save(document);
+    city.reload(document);
+    testing::internal::GetCapturedStdout();
+
+    ObjectManager& objects = *city.scene().getObjectManager();
+    size_t checked = 0;
+    for (int index = 0; checked < objects.getObjectCount() && index < 1000000; ++index) {
+        Object* object = objects.getObjectByIndex(index);
+        if (!object) continue;
+        ++checked;
+        std::array<std::vector<int2>, 4> coords;
+        std::array<std::vector<Tile*>, 4> tiles;
+        for (int list = 0; list < 4; ++list) {
+            coords[size_t(list)] = object->getTileCoords(list);
+            tiles[size_t(list)] = *object->getTileList(list);
+        }
+        object->updateTileLists();
+        for (int list = 0; list < 4; ++list) {
+            EXPECT_EQ(coords[size_t(list)], object->getTileCoords(list)) << object->getTypeName() << " list " << list;
+            EXPECT_EQ(tiles[size_t(list)], *object->getTileList(list)) << object->getTypeName() << " list " << list;
+        }
+        EXPECT_FALSE(coords[0].empty()) << object->getTypeName();
+    }
+    EXPECT_EQ(checked, objects.getObjectCount());
+}
+
 // A save's objects are printed one by one as they are written, to the text of the whole
 // document the city saves.
 TEST_F(SmallCity, ASaveTextIsTheWholeDocumentsText) {
