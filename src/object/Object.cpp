@@ -503,16 +503,21 @@ void Object::updateTileLists() {
     m_iTileListsTile = m_iTile;
     m_iTileListsSize = m_iSize;
     ++g_groundChanges;
-    m_vTileCoords[0] = ZoneManager::rectTileCoords(m_iTile, m_iSize);
-    m_vTileCoords[1] = ZoneManager::ringTileCoords(m_iTile, m_iSize, false, false);
-    m_vTileCoords[2] = ZoneManager::ringTileCoords(m_iTile, m_iSize, true, false);
-    m_vTileCoords[3] = ZoneManager::ringTileCoords(m_iTile, m_iSize, true, true);
+    ZoneManager::rectTileCoords(m_iTile, m_iSize, m_vTileCoords[0]);
+    ZoneManager::ringTileCoords(m_iTile, m_iSize, false, false, m_vTileCoords[1]);
+    ZoneManager::ringTileCoords(m_iTile, m_iSize, true, false, m_vTileCoords[2]);
+    ZoneManager::ringTileCoords(m_iTile, m_iSize, true, true, m_vTileCoords[3]);
     ZoneManager* zones = g_objectManager ? g_objectManager->getZoneManager() : nullptr;
     for (size_t i = 0; i < 4; ++i) {
-        auto tiles = std::make_shared<std::vector<Tile*>>();
+        // A list nobody else shares is refilled where it stands; one handed out is left to its
+        // holder as it was.
+        if (!m_vTileLists[i] || m_vTileLists[i].use_count() != 1)
+            m_vTileLists[i] = std::make_shared<std::vector<Tile*>>();
+        std::vector<Tile*>& tiles = *m_vTileLists[i];
+        tiles.clear();
+        tiles.reserve(m_vTileCoords[i].size());
         for (const int2& t : m_vTileCoords[i])
-            tiles->push_back(zones && g_objectManager ? g_objectManager->getTile(t.x, t.y) : nullptr);
-        m_vTileLists[i] = tiles;
+            tiles.push_back(zones && g_objectManager ? g_objectManager->getTile(t.x, t.y) : nullptr);
     }
 }
 

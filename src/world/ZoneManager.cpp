@@ -46,16 +46,28 @@ ZoneManager::ZoneManager(ObjectManager* owner) : m_pOwner(owner) {
 
 std::vector<int2> ZoneManager::rectTileCoords(int2 tile, int2 size) {
     std::vector<int2> coords;
-    coords.reserve(size_t(std::max(0, size.x * size.y)));
-    for (int y = tile.y - size.y + 1; y <= tile.y; ++y)
-        for (int x = tile.x - size.x + 1; x <= tile.x; ++x) coords.emplace_back(x, y);
+    rectTileCoords(tile, size, coords);
     return coords;
 }
 
+void ZoneManager::rectTileCoords(int2 tile, int2 size, std::vector<int2>& coords) {
+    coords.clear();
+    coords.reserve(size_t(std::max(0, size.x * size.y)));
+    for (int y = tile.y - size.y + 1; y <= tile.y; ++y)
+        for (int x = tile.x - size.x + 1; x <= tile.x; ++x) coords.emplace_back(x, y);
+}
+
 std::vector<int2> ZoneManager::ringTileCoords(int2 tile, int2 size, bool corners, bool cornerFirst) {
+    std::vector<int2> ring;
+    ringTileCoords(tile, size, corners, cornerFirst, ring);
+    return ring;
+}
+
+void ZoneManager::ringTileCoords(int2 tile, int2 size, bool corners, bool cornerFirst, std::vector<int2>& ring) {
     const int2 map = getMapSize();
     const int px = tile.x, py = tile.y, sx = size.x, sy = size.y, c = corners ? 1 : 0;
-    std::vector<int2> ring;
+    ring.clear();
+    ring.reserve(size_t(std::max(0, 2 * (sx + sy) + 4 * c)));
     bool heldBack = false;
     const auto cornerFits = [&](int x) { return (x != px - sx || x >= 0) && (x != px + 1 || x < map.x); };
     if (py - sy >= 0) {
@@ -73,7 +85,6 @@ std::vector<int2> ZoneManager::ringTileCoords(int2 tile, int2 size, bool corners
     if (px - sx >= 0)
         for (int y = py; y >= py - sy + 1; --y) ring.emplace_back(px - sx, y);
     if (heldBack) ring.emplace_back(px - sx, py - sy);
-    return ring;
 }
 
 Tile* ZoneManager::tileAt(int x, int y) const { return m_pOwner ? m_pOwner->getTile(x, y) : nullptr; }

@@ -27,9 +27,12 @@ public:
 
     // The footprint row by row from the smallest y, each row from the smallest x.
     static std::vector<int2> rectTileCoords(int2 tile, int2 size);
+    // The same into a list kept by the caller, which keeps its room from one call to the next.
+    static void rectTileCoords(int2 tile, int2 size, std::vector<int2>& coords);
     // The ring at margin 1 around the footprint, tiles outside the map left out. With
     // corners and not cornerFirst the corner (px - sx, py - sy) comes last.
     static std::vector<int2> ringTileCoords(int2 tile, int2 size, bool corners, bool cornerFirst);
+    static void ringTileCoords(int2 tile, int2 size, bool corners, bool cornerFirst, std::vector<int2>& ring);
 
     // Scene start: sizes the zones to the map, reads "costDestroyTile" and "randomDistSpawn"
     // (without a script both keep their values), remembers the terrain's blocker codes and
