@@ -84,6 +84,7 @@ void Object::setAnimationComponent(ComponentAnimation* component) {
     if (component == m_pAnimation) return;
     delete m_pAnimation;
     m_pAnimation = component;
+    if (g_objectManager) g_objectManager->noteViewChanged(this);
 }
 
 const SaveFields<Object>& Object::saveFields() {
@@ -170,6 +171,7 @@ bool Object::load(XMLDocument&, XMLElement* element) {
                                             " and variant " + std::to_string(m_iLevelAndVar.y));
     }
     updateImage();
+    viewChanged();
     return true;
 }
 
@@ -184,6 +186,7 @@ void Object::cloneInto(Object* into) {
     into->m_iFragmentSize = m_iFragmentSize;
     into->m_vFragmentOffsets = m_vFragmentOffsets;
     into->m_iSize = m_iSize;
+    into->viewChanged();
     delete into->m_pOverlaySprite;
     into->m_pOverlaySprite = m_pOverlaySprite ? m_pOverlaySprite->clone() : nullptr;
     into->m_pDescriptor = m_pDescriptor;
@@ -230,6 +233,7 @@ GlobalObject* Object::loadDescriptor(GlobalObject* into) {
     SOFT_CHECK(validSize, ("BUG WITH size of " + m_sTypeName + ": the footprint is at least 1 x 1").c_str());
     if (!validSize) into->size = int2(std::max(1, into->size.x), std::max(1, into->size.y));
     m_iSize = into->size;
+    viewChanged();
     getObjConstantBool(lua, m_sTypeName, "affectedByFilter", into->affectedByFilter);
     return into;
 }
@@ -237,6 +241,7 @@ GlobalObject* Object::loadDescriptor(GlobalObject* into) {
 void Object::setPosition(int2 tile, const bool& keepScreenPosition) {
     m_iTile = tile;
     if (!keepScreenPosition) m_vScreenPosition = anchorScreenPosition(tile);
+    viewChanged();
 }
 
 void Object::setState(std::string state, std::string animationState) {
@@ -283,6 +288,7 @@ void Object::setDirection(int direction) {
     if (m_iTile.x - size.x < 0 || m_iTile.y - size.y < 0) return;
     m_iSize = size;
     m_iDirection = direction;
+    viewChanged();
     updateImage();
 }
 
@@ -298,10 +304,13 @@ bool Object::faceTowards(int2 tile) {
     if (dx > 0) m_iDirection = dy < 0 ? 4 : dy == 0 ? 1 : 5;
     else if (dx < 0) m_iDirection = dy < 0 ? 7 : dy == 0 ? 3 : 6;
     else m_iDirection = dy < 0 ? 0 : 2;
+    viewChanged();
     return true;
 }
 
 void Object::updateImage() {
+    // Called after the fields it reads change: the direction, level or variant.
+    viewChanged();
     if (m_pAnimation || !m_pImageMap) return;
     const auto found = m_pImageMap->find({m_iLevelAndVar.x, m_iLevelAndVar.y});
     if (found == m_pImageMap->end()) return; // no image for it: the previous one stays
@@ -347,13 +356,20 @@ void Object::updateScreenPosition(float dt) {
     finishMainSprite();
 }
 
-bool Object::placeInView(float dt, float2 viewMin, float2 viewMax, bool partsShown) {
+Object::CullBounds Object::cullBoundsAt(float2 origin) const {
     const int d = getRotatedDirection();
+    if (d >= 0 && d < 8) origin = origin + m_aDirectionOffsets[size_t(d)];
+    return {origin.x, origin.x + std::fabs(m_image.m_fW), origin.y, origin.y + std::fabs(m_image.m_fH)};
+}
+
+void Object::viewChanged() const {
+    // A walker is placed every frame: nothing is kept of it.
+    if (!placedEveryFrame() && g_objectManager) g_objectManager->noteViewChanged(this);
+}
+
+bool Object::placeInView(float dt, float2 viewMin, float2 viewMax, bool partsShown) {
     const auto meetsView = [&](float2 position) {
-        if (d >= 0 && d < 8) position = position + m_aDirectionOffsets[size_t(d)];
-        const float w = std::fabs(m_image.m_fW), h = std::fabs(m_image.m_fH);
-        return m_bVisible && !(position.x >= viewMax.x || position.x + w <= viewMin.x || position.y >= viewMax.y ||
-                               position.y + h <= viewMin.y);
+        return m_bVisible && cullBoundsAt(position).meets(viewMin, viewMax);
     };
     // Without a whole-sprite animation the main sprite's place is known before it is written:
     // out of view it is left as it is.
@@ -577,6 +593,7 @@ void Object::followTile(int2 tileUnderCursor) {
     if (t.y > map.y - 2) t.y = map.y - 2;
     m_vScreenPosition = anchorScreenPosition(t);
     m_iTile = screenToTileUnrounded(m_vScreenPosition);
+    viewChanged();
 }
 
 // The image map, built by the loader.

@@ -82,12 +82,21 @@ public:
     const std::string& getTypeName() const { return m_sTypeName; }
     int2 getPosition() const { return m_iTile; }
     int2 getSize() const { return m_iSize; }
-    void setSize(int2 size) { m_iSize = size; }
+    void setSize(int2 size) {
+        m_iSize = size;
+        viewChanged();
+    }
     const std::string& getState() const { return m_sState; }
     int2 getFragmentSize() const { return m_iFragmentSize; }
     const FragmentOffsets& getFragmentOffsets() const { return m_vFragmentOffsets; }
-    void setFragmentSize(int2 size) { m_iFragmentSize = size; }
-    void setFragmentOffsets(const FragmentOffsets& offsets) { m_vFragmentOffsets = offsets; }
+    void setFragmentSize(int2 size) {
+        m_iFragmentSize = size;
+        viewChanged();
+    }
+    void setFragmentOffsets(const FragmentOffsets& offsets) {
+        m_vFragmentOffsets = offsets;
+        viewChanged();
+    }
     const std::map<int, int>& getVariantCounts() const { return m_mVariantCounts; }
     void setVariantCounts(const std::map<int, int>& counts) { m_mVariantCounts = counts; }
     const std::shared_ptr<ImageMap>& getImageMap() const { return m_pImageMap; }
@@ -104,7 +113,10 @@ public:
     void setPlacementState(int state);
     int getDirection() const { return m_iDirection; }
     // The direction alone, footprint untouched: a new object takes the view rotation.
-    void setDirectionRaw(int direction) { m_iDirection = direction; }
+    void setDirectionRaw(int direction) {
+        m_iDirection = direction;
+        viewChanged();
+    }
     // The direction as seen in the current view rotation.
     int getRotatedDirection() const;
     int getLevel() const { return m_iLevelAndVar.x; }
@@ -112,10 +124,16 @@ public:
     int2 getLevelAndVariant() const { return m_iLevelAndVar; }
     void setLevelAndVariant(int2 levelAndVariant) { m_iLevelAndVar = levelAndVariant; }
     bool isVisible() const { return m_bVisible; }
-    void setVisible(bool visible) { m_bVisible = visible; }
+    void setVisible(bool visible) {
+        m_bVisible = visible;
+        viewChanged();
+    }
     float getDepth() const { return m_fDepth; }
     float2 getScreenPosition() const { return m_vScreenPosition; }
-    void setScreenPosition(float2 position) { m_vScreenPosition = position; }
+    void setScreenPosition(float2 position) {
+        m_vScreenPosition = position;
+        viewChanged();
+    }
     float2 getShaderPair() const { return {m_fShaderValue, m_fShaderState}; }
     void setShaderPair(float value, float state) {
         m_fShaderValue = value;
@@ -124,7 +142,10 @@ public:
     const std::vector<float2>& getDirectionOffsets() const { return m_vDirectionOffsets; }
     int getMiniMapType() const { return m_iMiniMapType; }
     const AtlasInfo& getImage() const { return m_image; }
-    void setImage(const AtlasInfo& image) { m_image = image; }
+    void setImage(const AtlasInfo& image) {
+        m_image = image;
+        viewChanged();
+    }
     Sprite* getMainSprite() const { return m_pSprite; }
     Sprite* getOverlaySprite() const { return m_pOverlaySprite; }
     InventorySystem* getInventorySystem() const { return m_pInventorySystem; }
@@ -154,6 +175,18 @@ public:
     // scratch; partsShown false says none of them shows, so none needs placing. Returns
     // whether the object is visible and meets the view.
     bool placeInView(float dt, float2 viewMin, float2 viewMax, bool partsShown);
+    // Where the main sprite lies as culling reads it (its left, right, top and bottom edges),
+    // worked out from the fields without placing it: for an object placed anew every frame
+    // (a whole-sprite animation picks its frame as it is placed) it tells nothing.
+    struct CullBounds {
+        float left, right, top, bottom;
+        bool meets(float2 viewMin, float2 viewMax) const {
+            return !(left >= viewMax.x || right <= viewMin.x || top >= viewMax.y || bottom <= viewMin.y);
+        }
+    };
+    CullBounds cullBounds() const { return cullBoundsAt(mainSpriteOrigin()); }
+    // Whether the object is placed anew every frame: walkers and whole-sprite animations.
+    bool placedEveryFrame() const { return m_pAnimation || m_iKind == ObjectKind::KindUnit; }
     Sprite* updateOverlaySprite(std::string filterKey);
     void updateDepth();
     void updateGhostSprites();
@@ -252,6 +285,10 @@ public:
     void countVariants();
 
 protected:
+    // Tells the object manager that where the object is drawn may have changed: it keeps the
+    // culling bounds of every object that is not placed every frame.
+    void viewChanged() const;
+    CullBounds cullBoundsAt(float2 origin) const;
     // Object's part of a clone into an allocated object.
     void cloneInto(Object* into);
     void writeImageToSprite(Sprite* sprite, const AtlasInfo& image) const;

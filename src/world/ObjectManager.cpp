@@ -128,6 +128,9 @@ ObjectManager::~ObjectManager() {
     m_vSlotClocks.clear();
     m_vSlotWork.clear();
     m_vSlotFlat.clear();
+    m_vSlotViews.clear();
+    m_vSlotMarked.clear();
+    m_vMarkedSlots.clear();
     m_umSlots.clear();
     m_umObjects.clear();
     m_mObjectsByType.clear();
@@ -179,11 +182,8 @@ Object* ObjectManager::registerObject(int index, const std::string& typeName, in
     Object* object = prototype->clone(nullptr);
     m_umObjects[index] = object;
     m_umSlots[index] = m_vRegistry.size();
-    m_vRegistry.push_back(object);
-    ComponentPartialAnimation* parts = object->getPartialAnimationComponent();
-    m_vSlotClocks.push_back(parts ? m_clocks.attach(*parts) : PartClocks::Span{});
-    m_vSlotWork.push_back(object->frameWork());
-    m_vSlotFlat.push_back(flatDepthOffset(typeName));
+    registerSlot(object);
+    m_vSlotFlat.back() = flatDepthOffset(typeName);
     object->setDirectionRaw(g_viewRotation);
     object->setIndex(index);
     object->setPosition(tile, false);
@@ -191,6 +191,39 @@ Object* ObjectManager::registerObject(int index, const std::string& typeName, in
     m_mTypeLists.erase(typeName);
     object->setSize(g_viewRotation % 2 == 1 ? int2(size.y, size.x) : size);
     return object;
+}
+
+void ObjectManager::registerSlot(Object* object) {
+    ++m_iRegistryChanges;
+    m_vRegistry.push_back(object);
+    ComponentPartialAnimation* parts = object->getPartialAnimationComponent();
+    m_vSlotClocks.push_back(parts ? m_clocks.attach(*parts) : PartClocks::Span{});
+    m_vSlotWork.push_back(object->frameWork());
+    m_vSlotFlat.push_back(-1.f);
+    m_vSlotViews.push_back(viewOf(object));
+    // Its index and place come after: it is worked out again before the next pass.
+    m_vSlotMarked.push_back(1);
+    m_vMarkedSlots.push_back(uint32_t(m_vRegistry.size() - 1));
+}
+
+void ObjectManager::unregisterSlot(size_t slot) {
+    ++m_iRegistryChanges;
+    // The last object takes the slot, with everything kept of it.
+    m_vRegistry[slot] = m_vRegistry.back();
+    m_vSlotClocks[slot] = m_vSlotClocks.back();
+    m_vSlotWork[slot] = m_vSlotWork.back();
+    m_vSlotFlat[slot] = m_vSlotFlat.back();
+    m_vSlotViews[slot] = m_vSlotViews.back();
+    if (m_vSlotMarked.back() && !m_vSlotMarked[slot]) {
+        m_vSlotMarked[slot] = 1;
+        m_vMarkedSlots.push_back(uint32_t(slot));
+    }
+    m_vRegistry.pop_back();
+    m_vSlotClocks.pop_back();
+    m_vSlotWork.pop_back();
+    m_vSlotFlat.pop_back();
+    m_vSlotViews.pop_back();
+    m_vSlotMarked.pop_back();
 }
 
 void ObjectManager::deleteObject(Object* object, bool ghost, bool keepToolSelection, int removalFlag) {
@@ -224,16 +257,8 @@ void ObjectManager::deleteObject(Object* object, bool ghost, bool keepToolSelect
     // The object may still be read until it is freed: its clocks go back to its parts.
     if (ComponentPartialAnimation* parts = object->getPartialAnimationComponent())
         m_clocks.detach(*parts, m_vSlotClocks[slot->second]);
-    Object* last = m_vRegistry.back();
-    m_vRegistry[slot->second] = last;
-    m_vSlotClocks[slot->second] = m_vSlotClocks.back();
-    m_vSlotWork[slot->second] = m_vSlotWork.back();
-    m_vSlotFlat[slot->second] = m_vSlotFlat.back();
-    m_umSlots[last->getIndex()] = slot->second;
-    m_vRegistry.pop_back();
-    m_vSlotClocks.pop_back();
-    m_vSlotWork.pop_back();
-    m_vSlotFlat.pop_back();
+    m_umSlots[m_vRegistry.back()->getIndex()] = slot->second;
+    unregisterSlot(slot->second);
     m_umSlots.erase(object->getIndex());
     m_mTypeLists.erase(type);
     m_mObjectsByType[type].erase(object->getIndex());
@@ -481,12 +506,9 @@ void ObjectManager::update(Camera* camera, float dayFraction) {
     const float minY = (-2.2f * z - c.y) * H / (W + H), maxY = (2.2f * z - c.y) * H / (W + H);
 
     const std::vector<Object*>& pass = snapshot();
+    const std::uint64_t registryAtSnapshot = m_iRegistryChanges;
     m_vPassClocks = m_vSlotClocks;
     m_vPassFlat = m_vSlotFlat;
-    // Most frames queue no deletion: the set is then not searched object by object.
-    const auto skipped = [this](const Object* object) {
-        return isGone(object) || (!m_sQueued.empty() && m_sQueued.count(object));
-    };
     // Only the objects whose frame update can do something are reached, in the registry's
     // order as ever: most buildings stand placed, and theirs does nothing.
     m_vPassWork = m_vSlotWork;
@@ -496,7 +518,7 @@ void ObjectManager::update(Camera* camera, float dayFraction) {
             __builtin_prefetch(pass[i + kAhead]);
         if (m_vPassWork[i] == FrameWork::None) continue;
         Object* object = pass[i];
-        if (skipped(object)) continue;
+        if (leftOutOfPass(object)) continue;
         if (m_vPassWork[i] == FrameWork::WhileGhost && object->getPlacementState() != PlacementState::Ghost) {
             // Placed or dragged, it never follows the cursor again (unless it is woken).
             if (i < m_vRegistry.size() && m_vRegistry[i] == object) m_vSlotWork[i] = FrameWork::None;
@@ -507,27 +529,11 @@ void ObjectManager::update(Camera* camera, float dayFraction) {
 
     showFilterWalkerRanges();
 
-    // The objects lie scattered on the heap: each is fetched a few objects ahead of its turn.
-    // Every object's part clocks run, in the registry's order as the random pauses are drawn,
-    // from the flat array; the parts themselves are placed only in view.
-    for (size_t i = 0; i < pass.size(); ++i) {
-        if (i + 2 * kAhead < pass.size()) pass[i + 2 * kAhead]->prefetchFront();
-        if (i + kAhead < pass.size()) pass[i + kAhead]->prefetchDrawingParts();
-        Object* object = pass[i];
-        if (skipped(object)) continue;
-        m_clocks.advance(m_vPassClocks[i], object->getRotatedDirection(), dayFraction);
-        // Most parts are invisible effects: the flat clocks tell it without reaching them.
-        const bool partsShown = m_clocks.anyShown(m_vPassClocks[i]);
-        if (object->placeInView(dayFraction, float2(minX, minY), float2(maxX, maxY), partsShown)) {
-            // The sort keys are taken while the object's sprites are at hand.
-            m_vDrawList.clear();
-            collectSprites(object, m_vPassFlat[i], partsShown, m_vDrawList);
-            for (size_t k = 0; k < m_vDrawList.size(); ++k) {
-                Sprite* sprite = m_vDrawList[k];
-                m_vItems.push_back({sprite->m_fDepth, sprite->m_vPosition.y, object->getIndex(), int(k), sprite});
-            }
-        }
-    }
+    // The registry as the pass found it is the live one unless a frame update made or deleted
+    // an object: the bounds kept for its slots then hold.
+    if (m_bCullFromBounds && m_iRegistryChanges == registryAtSnapshot)
+        drawFromViews(dayFraction, float2(minX, minY), float2(maxX, maxY));
+    else drawByWalk(pass, dayFraction, float2(minX, minY), float2(maxX, maxY));
     endPass();
 
     sortDrawList();
@@ -539,6 +545,108 @@ void ObjectManager::update(Camera* camera, float dayFraction) {
         m_sQueued.erase(object);
         deleteObject(object, false, false, 0);
     }
+}
+
+void ObjectManager::drawByWalk(const std::vector<Object*>& pass, float dayFraction, float2 viewMin, float2 viewMax) {
+    // The objects lie scattered on the heap: each is fetched a few objects ahead of its turn.
+    // Every object's part clocks run, in the registry's order as the random pauses are drawn,
+    // from the flat array; the parts themselves are placed only in view.
+    constexpr size_t kAhead = 8;
+    for (size_t i = 0; i < pass.size(); ++i) {
+        if (i + 2 * kAhead < pass.size()) pass[i + 2 * kAhead]->prefetchFront();
+        if (i + kAhead < pass.size()) pass[i + kAhead]->prefetchDrawingParts();
+        Object* object = pass[i];
+        if (leftOutOfPass(object)) continue;
+        m_clocks.advance(m_vPassClocks[i], object->getRotatedDirection(), dayFraction);
+        // Most parts are invisible effects: the flat clocks tell it without reaching them.
+        const bool partsShown = m_clocks.anyShown(m_vPassClocks[i]);
+        if (object->placeInView(dayFraction, viewMin, viewMax, partsShown))
+            collectItems(object, object->getIndex(), m_vPassFlat[i], partsShown);
+    }
+}
+
+void ObjectManager::drawFromViews(float dayFraction, float2 viewMin, float2 viewMax) {
+    refreshViews();
+    const size_t n = m_vRegistry.size();
+    // Every object's part clocks run first, in the registry's order as the random pauses are
+    // drawn: placing and listing sprites draws none and reads only an object's own clocks.
+    m_vPartsShown.assign(n, 0);
+    for (size_t i = 0; i < n; ++i) {
+        const PartClocks::Span span = m_vSlotClocks[i];
+        if (span.count == 0) continue;
+        Object* object = m_vRegistry[i];
+        if (leftOutOfPass(object)) continue;
+        const SlotView& view = m_vSlotViews[i];
+        m_clocks.advance(span, view.mode == ViewMode::PlacedEveryFrame ? object->getRotatedDirection() : view.direction,
+                         dayFraction);
+        // Most parts are invisible effects: the flat clocks tell it without reaching them.
+        m_vPartsShown[i] = m_clocks.anyShown(span);
+    }
+    // Only the objects placed every frame and those whose bounds meet the view are reached.
+    m_vVisit.clear();
+    for (size_t i = 0; i < n; ++i) {
+        const SlotView& view = m_vSlotViews[i];
+        if (view.mode == ViewMode::PlacedEveryFrame ||
+            (view.mode == ViewMode::Bounded &&
+             !(view.left >= viewMax.x || view.right <= viewMin.x || view.top >= viewMax.y || view.bottom <= viewMin.y)))
+            m_vVisit.push_back(uint32_t(i));
+    }
+    constexpr size_t kAhead = 8;
+    for (size_t k = 0; k < m_vVisit.size(); ++k) {
+        if (k + 2 * kAhead < m_vVisit.size()) m_vRegistry[m_vVisit[k + 2 * kAhead]]->prefetchFront();
+        if (k + kAhead < m_vVisit.size()) m_vRegistry[m_vVisit[k + kAhead]]->prefetchDrawingParts();
+        const size_t i = m_vVisit[k];
+        Object* object = m_vRegistry[i];
+        if (leftOutOfPass(object)) continue;
+        const bool partsShown = m_vPartsShown[i];
+        if (object->placeInView(dayFraction, viewMin, viewMax, partsShown))
+            collectItems(object, m_vSlotViews[i].index, m_vSlotFlat[i], partsShown);
+    }
+}
+
+void ObjectManager::collectItems(Object* object, int index, float offset, bool partsShown) {
+    // The sort keys are taken while the object's sprites are at hand.
+    m_vDrawList.clear();
+    collectSprites(object, offset, partsShown, m_vDrawList);
+    for (size_t k = 0; k < m_vDrawList.size(); ++k) {
+        Sprite* sprite = m_vDrawList[k];
+        m_vItems.push_back({sprite->m_fDepth, sprite->m_vPosition.y, index, int(k), sprite});
+    }
+}
+
+ObjectManager::SlotView ObjectManager::viewOf(const Object* object) {
+    SlotView view{
+        0.f, 0.f, 0.f, 0.f, object->getIndex(), std::int8_t(object->getRotatedDirection()), ViewMode::PlacedEveryFrame};
+    if (object->placedEveryFrame()) return view;
+    const Object::CullBounds bounds = object->cullBounds();
+    view.left = bounds.left;
+    view.right = bounds.right;
+    view.top = bounds.top;
+    view.bottom = bounds.bottom;
+    view.mode = object->isVisible() ? ViewMode::Bounded : ViewMode::Hidden;
+    return view;
+}
+
+void ObjectManager::noteViewChanged(const Object* object) {
+    const auto slot = m_umSlots.find(object->getIndex());
+    if (slot == m_umSlots.end() || m_vRegistry[slot->second] != object || m_vSlotMarked[slot->second]) return;
+    m_vSlotMarked[slot->second] = 1;
+    m_vMarkedSlots.push_back(uint32_t(slot->second));
+}
+
+void ObjectManager::refreshViews() {
+    // A turn of the view or another map moves every object's sprite.
+    const bool all = m_iViewsRotation != g_viewRotation || m_iViewsMap != g_mapSize;
+    m_iViewsRotation = g_viewRotation;
+    m_iViewsMap = g_mapSize;
+    for (const uint32_t slot : m_vMarkedSlots) {
+        if (slot >= m_vRegistry.size() || !m_vSlotMarked[slot]) continue;
+        m_vSlotMarked[slot] = 0;
+        if (!all) m_vSlotViews[slot] = viewOf(m_vRegistry[slot]);
+    }
+    m_vMarkedSlots.clear();
+    if (all)
+        for (size_t i = 0; i < m_vRegistry.size(); ++i) m_vSlotViews[i] = viewOf(m_vRegistry[i]);
 }
 
 void ObjectManager::wakeFrameUpdate(const Object* object) {

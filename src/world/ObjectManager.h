@@ -157,6 +157,12 @@ public:
     std::vector<Sprite*> sortDrawListAnew() const;
     // The screen size the culling rectangle uses; the settings' resolution by default.
     void setScreenSize(int2 size) { m_iScreenSize = size; }
+    // Where the object is drawn may have changed: its culling bounds are worked out again
+    // before the next draw pass.
+    void noteViewChanged(const Object* object);
+    // The draw pass culls from the kept bounds (the default) or by reaching every object: the
+    // two list the same sprites.
+    void setCullFromBounds(bool on) { m_bCullFromBounds = on; }
 
     // After a view rotation: every object takes its image, frame and screen position anew.
     void refreshAfterRotation();
@@ -268,6 +274,11 @@ private:
     const std::vector<Object*>& snapshot();
     // Deleted during a pass: the object is unregistered at once and freed after the pass.
     bool isGone(const Object* object) const { return !m_sGraveyard.empty() && m_sGraveyard.count(object); }
+    // Deleted or queued for deletion: a frame pass leaves it out. Most frames queue no
+    // deletion: the set is then not searched object by object.
+    bool leftOutOfPass(const Object* object) const {
+        return isGone(object) || (!m_sQueued.empty() && m_sQueued.count(object));
+    }
     void endPass();
     // Frees the objects deleted since the last frame update.
     void releaseDeleted();
@@ -280,6 +291,18 @@ private:
     // and merged in.
     void sortDrawList();
     void drawOverlay(Object* object, std::vector<Sprite*>& list);
+    // The draw pass over the registry's objects: their part clocks, then the sprites of those
+    // in view, culled from the kept bounds (the registry unchanged since the pass began) or
+    // object by object.
+    void drawFromViews(float dayFraction, float2 viewMin, float2 viewMax);
+    void drawByWalk(const std::vector<Object*>& pass, float dayFraction, float2 viewMin, float2 viewMax);
+    // The object's sprites with their sort keys, onto this frame's items.
+    void collectItems(Object* object, int index, float offset, bool partsShown);
+    // Works out again the bounds of the objects marked since the last pass, or of all after a
+    // turn of the view or a new map.
+    void refreshViews();
+    void registerSlot(Object* object);
+    void unregisterSlot(size_t slot);
     void drawFlat(Object* object, float offset, bool partsShown, std::vector<Sprite*>& list);
     void readFilters(LuaManager& lua);
     // One "obj" element of a save: the object created and restored, or null when the
@@ -314,6 +337,31 @@ private:
     // for any other, from its type name once; the draw pass takes a copy with its snapshot.
     std::vector<float> m_vSlotFlat;
     std::vector<float> m_vPassFlat;
+    // What the draw pass knows of each registered object without reaching it, in the
+    // registry's order: its culling bounds, its index and rotated direction (for its part
+    // clocks), and whether it is placed every frame, kept by bounds or hidden.
+    enum class ViewMode : std::uint8_t { PlacedEveryFrame, Bounded, Hidden };
+    struct SlotView {
+        float left, right, top, bottom;
+        int index;
+        std::int8_t direction;
+        ViewMode mode;
+    };
+    static SlotView viewOf(const Object* object);
+    std::vector<SlotView> m_vSlotViews;
+    // The slots marked since the last pass, each once.
+    std::vector<std::uint8_t> m_vSlotMarked;
+    std::vector<std::uint32_t> m_vMarkedSlots;
+    // The view rotation and map size the bounds were worked out for.
+    int m_iViewsRotation = -1;
+    int2 m_iViewsMap{-1, -1};
+    // Counts the registrations and deletions, to tell whether the registry still stands as
+    // the pass found it.
+    std::uint64_t m_iRegistryChanges = 0;
+    bool m_bCullFromBounds = true;
+    // The slots the draw pass reaches this frame, and whether each slot shows a part.
+    std::vector<std::uint32_t> m_vVisit;
+    std::vector<std::uint8_t> m_vPartsShown;
     ObjectLoader* m_pLoader;
     PathManager* m_pPathManager;
     NetworkGrids* m_pNetworks;

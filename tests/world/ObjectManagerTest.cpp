@@ -358,6 +358,84 @@ TEST(DrawPass, PartClocksRunAsEachObjectsOwnInRegistryOrder) {
     EXPECT_EQ(objects.getPartClockCount(), 4 * prototypeParts->clockCount());
 }
 
+// The draw pass culls from bounds it keeps for each object, worked out again whenever an
+// object moves, turns, changes its image or shows or hides; it must list the very sprites, in
+// the same order and at the same places, as reaching every object to cull it gives. The same
+// seeded run is drawn both ways, through moves, image changes, rotations and deletions.
+TEST(DrawPass, CullingFromKeptBoundsListsWhatReachingEveryObjectLists) {
+    struct Drawn {
+        float2 position, size;
+        float3 cell;
+        float depth, shaderValue, state;
+        bool operator==(const Drawn&) const = default;
+    };
+    const auto run = [](bool fromBounds) {
+        LoadedWorld world(plainRows(60, 60), {1, 1});
+        ObjectManager& objects = world.objects();
+        objects.setCullFromBounds(fromBounds);
+        std::srand(7);
+        std::vector<Object*> placed;
+        for (int y = 3; y < 58; y += 4)
+            for (int x = 3; x < 58; x += 5) {
+                const char* type = (x + y) % 3 == 0   ? "Building_HousePoor"
+                                   : (x + y) % 3 == 1 ? "Building_Well"
+                                                      : "Building_Road";
+                if (Object* object = world.place(type, {x, y})) placed.push_back(object);
+            }
+        // Two start hidden, as buildings standing over others hide them.
+        placed[6]->setVisible(false);
+        placed[7]->setVisible(false);
+        Object* large = world.place("Building_Capacitor", {30, 30});
+        ConstructionTool* tool = objects.getConstructionTool();
+        Object* ghost = tool->createGhost(-1, "Building_Well", {20, 20});
+        std::vector<std::vector<Drawn>> frames;
+        for (int frame = 0; frame < 90; ++frame) {
+            // The view sweeps the map, so objects enter and leave it.
+            const int2 centre(5 + (frame * 3) % 50, 5 + (frame * 7) % 50);
+            lookAt(world, centre, frame % 20 < 10 ? 900.f : 2500.f);
+            if (ghost) ghost->followTile(int2(10 + frame % 30, 12 + frame % 20));
+            if (frame == 10) {
+                objects.applyLevelVariant(placed[3], 1, false);
+                placed[5]->setVisible(false);
+            }
+            if (frame == 20)
+                for (Object* shown : {placed[5], placed[6], placed[7]}) shown->setVisible(true);
+            if (frame == 25 && large) large->setDirection((large->getDirection() + 1) % 4);
+            if (frame == 30 || frame == 60) {
+                g_viewRotation = (g_viewRotation + 1) % 4;
+                objects.refreshAfterRotation();
+            }
+            if (frame == 40) {
+                // Deletions move the last objects into the slots of those gone.
+                objects.deleteObject(placed[1], false, false, 0);
+                objects.scheduleDeletion(placed[8]);
+                if (Object* added = world.place("Building_HousePoor", {centre.x, centre.y})) placed.push_back(added);
+            }
+            if (frame == 50 && ghost) {
+                tool->cancel(ghost);
+                ghost = nullptr;
+            }
+            objects.update(&world.camera(), 0.03f);
+            std::vector<Drawn> drawn;
+            for (const Sprite* s : *objects.getSpriteList())
+                drawn.push_back({s->m_vPosition, s->m_vSize, s->m_vCell, s->m_fDepth, s->m_fShaderValue, s->m_fState});
+            frames.push_back(std::move(drawn));
+        }
+        return frames;
+    };
+    const auto walked = run(false);
+    const auto culled = run(true);
+    ASSERT_EQ(walked.size(), culled.size());
+    size_t most = 0, fewest = SIZE_MAX;
+    for (size_t frame = 0; frame < walked.size(); ++frame) {
+        EXPECT_TRUE(walked[frame] == culled[frame]) << "frame " << frame;
+        most = std::max(most, walked[frame].size());
+        fewest = std::min(fewest, walked[frame].size());
+    }
+    // The view both holds many objects and leaves most of them out.
+    EXPECT_GT(most, 3 * fewest);
+}
+
 // The frame calls a building's frame update only while it can do something, which for most
 // is while it is a ghost previewing its placement: a placed building that becomes a ghost
 // again previews again from the next frame.
