@@ -6,7 +6,6 @@
 #include "inventory/Slot.h"
 #include "object/ComponentPartialAnimation.h"
 #include "object/PlacementServices.h"
-#include "object/SubSpriteComponent.h"
 #include "scene/StoreStatistics.h"
 #include "script/LuaManager.h"
 #include "script/ScriptReaders.h"
@@ -217,8 +216,7 @@ void switchParts(Object* object, const GlobalMonument::StepSwitches& parts) {
             partial->setPartState(name, on ? AnimationState::RunningLoop : AnimationState::Invisible);
 }
 void switchSprites(Object* object, const GlobalMonument::StepSwitches& sprites) {
-    if (SubSpriteComponent* subSprites = object->getSubSpriteComponent())
-        for (const auto& [name, visible] : sprites) subSprites->setVisible(name, visible);
+    for (const auto& [name, visible] : sprites) object->setSubSpriteVisible(name, visible);
 }
 // The switches of step s of level l, none when the table has no such entry.
 const GlobalMonument::StepSwitches* stepEntry(const std::vector<std::vector<GlobalMonument::StepSwitches>>& table,

@@ -268,14 +268,17 @@ void Object::createRectangularComponent() {
 
 void Object::setSubSprites(const SubSpriteMap& subSprites) {
     if (m_pSubSprites) m_pSubSprites->setSubSprites(subSprites, m_sTypeName);
+    viewChanged();
 }
 
 void Object::addSubSprite(bool visible, std::string name, std::string prefix, std::string code) {
     if (m_pSubSprites) m_pSubSprites->setImagesByName(visible, name, prefix, code, m_sTypeName);
+    viewChanged();
 }
 
 void Object::setSubSpriteVisible(const std::string& name, bool visible) {
     if (m_pSubSprites) m_pSubSprites->setVisible(name, visible);
+    viewChanged();
 }
 
 // Display, turning and facing.
@@ -294,6 +297,7 @@ void Object::setDirection(int direction) {
 
 void Object::setPlacementState(int state) {
     m_iPlacementState = state;
+    viewChanged();
     // The frame update of a ghost follows the cursor again.
     if (state == PlacementState::Ghost && g_objectManager) g_objectManager->wakeFrameUpdate(this);
 }

@@ -122,7 +122,10 @@ public:
     int getLevel() const { return m_iLevelAndVar.x; }
     int getVariant() const { return m_iLevelAndVar.y; }
     int2 getLevelAndVariant() const { return m_iLevelAndVar; }
-    void setLevelAndVariant(int2 levelAndVariant) { m_iLevelAndVar = levelAndVariant; }
+    void setLevelAndVariant(int2 levelAndVariant) {
+        m_iLevelAndVar = levelAndVariant;
+        viewChanged();
+    }
     bool isVisible() const { return m_bVisible; }
     void setVisible(bool visible) {
         m_bVisible = visible;
@@ -138,6 +141,7 @@ public:
     void setShaderPair(float value, float state) {
         m_fShaderValue = value;
         m_fShaderState = state;
+        viewChanged();
     }
     const std::vector<float2>& getDirectionOffsets() const { return m_vDirectionOffsets; }
     int getMiniMapType() const { return m_iMiniMapType; }
@@ -285,8 +289,9 @@ public:
     void countVariants();
 
 protected:
-    // Tells the object manager that where the object is drawn may have changed: it keeps the
-    // culling bounds of every object that is not placed every frame.
+    // Tells the object manager that where or how the object is drawn may have changed: it
+    // keeps the culling bounds, and last frame's sprites, of every object that is not placed
+    // every frame.
     void viewChanged() const;
     CullBounds cullBoundsAt(float2 origin) const;
     // Object's part of a clone into an allocated object.

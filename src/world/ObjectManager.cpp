@@ -129,6 +129,7 @@ ObjectManager::~ObjectManager() {
     m_vSlotWork.clear();
     m_vSlotFlat.clear();
     m_vSlotViews.clear();
+    m_vSlotKept.clear();
     m_vSlotMarked.clear();
     m_vMarkedSlots.clear();
     m_umSlots.clear();
@@ -201,6 +202,7 @@ void ObjectManager::registerSlot(Object* object) {
     m_vSlotWork.push_back(object->frameWork());
     m_vSlotFlat.push_back(-1.f);
     m_vSlotViews.push_back(viewOf(object));
+    m_vSlotKept.emplace_back();
     // Its index and place come after: it is worked out again before the next pass.
     m_vSlotMarked.push_back(1);
     m_vMarkedSlots.push_back(uint32_t(m_vRegistry.size() - 1));
@@ -214,6 +216,7 @@ void ObjectManager::unregisterSlot(size_t slot) {
     m_vSlotWork[slot] = m_vSlotWork.back();
     m_vSlotFlat[slot] = m_vSlotFlat.back();
     m_vSlotViews[slot] = m_vSlotViews.back();
+    m_vSlotKept[slot] = m_vSlotKept.back();
     if (m_vSlotMarked.back() && !m_vSlotMarked[slot]) {
         m_vSlotMarked[slot] = 1;
         m_vMarkedSlots.push_back(uint32_t(slot));
@@ -223,6 +226,7 @@ void ObjectManager::unregisterSlot(size_t slot) {
     m_vSlotWork.pop_back();
     m_vSlotFlat.pop_back();
     m_vSlotViews.pop_back();
+    m_vSlotKept.pop_back();
     m_vSlotMarked.pop_back();
 }
 
@@ -548,6 +552,8 @@ void ObjectManager::update(Camera* camera, float dayFraction) {
 }
 
 void ObjectManager::drawByWalk(const std::vector<Object*>& pass, float dayFraction, float2 viewMin, float2 viewMax) {
+    // Nothing is kept of this frame: the registry may have changed under the pass.
+    ++m_iDrawFrame;
     // The objects lie scattered on the heap: each is fetched a few objects ahead of its turn.
     // Every object's part clocks run, in the registry's order as the random pauses are drawn,
     // from the flat array; the parts themselves are placed only in view.
@@ -567,6 +573,9 @@ void ObjectManager::drawByWalk(const std::vector<Object*>& pass, float dayFracti
 
 void ObjectManager::drawFromViews(float dayFraction, float2 viewMin, float2 viewMax) {
     refreshViews();
+    const uint32_t frame = ++m_iDrawFrame;
+    // A filter's overlays follow the day's values: nothing is kept while one is shown.
+    const bool keep = m_vFilterTypes.empty() && m_iResourceFilter < 0;
     const size_t n = m_vRegistry.size();
     // Every object's part clocks run first, in the registry's order as the random pauses are
     // drawn: placing and listing sprites draws none and reads only an object's own clocks.
@@ -599,8 +608,22 @@ void ObjectManager::drawFromViews(float dayFraction, float2 viewMin, float2 view
         Object* object = m_vRegistry[i];
         if (leftOutOfPass(object)) continue;
         const bool partsShown = m_vPartsShown[i];
+        KeptItems& kept = m_vSlotKept[i];
+        const SlotView& view = m_vSlotViews[i];
+        // A placed object that marked no change and shows no part lists last frame's sprites,
+        // which nothing has touched since: it is not reached at all.
+        if (keep && !partsShown && kept.frame == frame - 1 && frame > 1) {
+            m_vItems.insert(m_vItems.end(), m_vCollected.begin() + kept.first,
+                            m_vCollected.begin() + kept.first + kept.count);
+            kept.first = uint32_t(m_vItems.size() - kept.count);
+            kept.frame = frame;
+            continue;
+        }
+        const size_t first = m_vItems.size();
         if (object->placeInView(dayFraction, viewMin, viewMax, partsShown))
-            collectItems(object, m_vSlotViews[i].index, m_vSlotFlat[i], partsShown);
+            collectItems(object, view.index, m_vSlotFlat[i], partsShown);
+        const bool keepable = keep && !partsShown && view.placed && view.mode == ViewMode::Bounded;
+        kept = {uint32_t(first), uint32_t(m_vItems.size() - first), keepable ? frame : 0};
     }
 }
 
@@ -615,8 +638,14 @@ void ObjectManager::collectItems(Object* object, int index, float offset, bool p
 }
 
 ObjectManager::SlotView ObjectManager::viewOf(const Object* object) {
-    SlotView view{
-        0.f, 0.f, 0.f, 0.f, object->getIndex(), std::int8_t(object->getRotatedDirection()), ViewMode::PlacedEveryFrame};
+    SlotView view{0.f,
+                  0.f,
+                  0.f,
+                  0.f,
+                  object->getIndex(),
+                  std::int8_t(object->getRotatedDirection()),
+                  ViewMode::PlacedEveryFrame,
+                  object->getPlacementState() == PlacementState::Placed};
     if (object->placedEveryFrame()) return view;
     const Object::CullBounds bounds = object->cullBounds();
     view.left = bounds.left;
@@ -642,11 +671,15 @@ void ObjectManager::refreshViews() {
     for (const uint32_t slot : m_vMarkedSlots) {
         if (slot >= m_vRegistry.size() || !m_vSlotMarked[slot]) continue;
         m_vSlotMarked[slot] = 0;
+        m_vSlotKept[slot].frame = 0;
         if (!all) m_vSlotViews[slot] = viewOf(m_vRegistry[slot]);
     }
     m_vMarkedSlots.clear();
     if (all)
-        for (size_t i = 0; i < m_vRegistry.size(); ++i) m_vSlotViews[i] = viewOf(m_vRegistry[i]);
+        for (size_t i = 0; i < m_vRegistry.size(); ++i) {
+            m_vSlotViews[i] = viewOf(m_vRegistry[i]);
+            m_vSlotKept[i].frame = 0;
+        }
 }
 
 void ObjectManager::wakeFrameUpdate(const Object* object) {

@@ -346,7 +346,19 @@ private:
         int index;
         std::int8_t direction;
         ViewMode mode;
+        // Placed: its sprites stay as they were until it marks a change.
+        bool placed;
     };
+    // Where an object's items lie among last frame's, when that frame listed them and they
+    // stand unchanged while the object marks no change (no part shown, no filter).
+    struct KeptItems {
+        std::uint32_t first = 0;
+        std::uint32_t count = 0;
+        std::uint32_t frame = 0;
+    };
+    std::vector<KeptItems> m_vSlotKept;
+    // Counts the draw passes from 1; a kept entry of frame 0 holds nothing.
+    std::uint32_t m_iDrawFrame = 0;
     static SlotView viewOf(const Object* object);
     std::vector<SlotView> m_vSlotViews;
     // The slots marked since the last pass, each once.

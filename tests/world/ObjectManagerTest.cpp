@@ -401,6 +401,17 @@ TEST(DrawPass, CullingFromKeptBoundsListsWhatReachingEveryObjectLists) {
             if (frame == 20)
                 for (Object* shown : {placed[5], placed[6], placed[7]}) shown->setVisible(true);
             if (frame == 25 && large) large->setDirection((large->getDirection() + 1) % 4);
+            // Tints, sub-sprites, effects and filters change how objects are drawn in place.
+            if (frame == 15 || frame == 35)
+                for (size_t i = 0; i < placed.size(); i += 4) placed[i]->setShaderPair(frame == 15 ? 1.f : 0.f, 1.f);
+            if (frame == 16)
+                for (Object* object : placed) object->setSubSpriteVisible("Pipeline", true);
+            if (frame == 18)
+                for (Object* object : placed)
+                    if (ComponentPartialAnimation* parts = object->getPartialAnimationComponent())
+                        parts->setPartState("FxSet", AnimationState::RunningOnce);
+            if (frame == 70) objects.setMapFilter(objects.getFilters().begin()->first);
+            if (frame == 75) objects.setMapFilter("");
             if (frame == 30 || frame == 60) {
                 g_viewRotation = (g_viewRotation + 1) % 4;
                 objects.refreshAfterRotation();
