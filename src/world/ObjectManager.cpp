@@ -579,50 +579,56 @@ void ObjectManager::drawFromViews(float dayFraction, float2 viewMin, float2 view
     const size_t n = m_vRegistry.size();
     // Every object's part clocks run first, in the registry's order as the random pauses are
     // drawn: placing and listing sprites draws none and reads only an object's own clocks.
-    m_vPartsShown.assign(n, 0);
+    // Only the objects placed every frame and those whose bounds meet the view are visited;
+    // of those, the ones that list last frame's items unchanged are not reached.
+    m_vVisit.clear();
+    m_vReach.clear();
     for (size_t i = 0; i < n; ++i) {
         const PartClocks::Span span = m_vSlotClocks[i];
-        if (span.count == 0) continue;
-        Object* object = m_vRegistry[i];
-        if (leftOutOfPass(object)) continue;
         const SlotView& view = m_vSlotViews[i];
-        m_clocks.advance(span, view.mode == ViewMode::PlacedEveryFrame ? object->getRotatedDirection() : view.direction,
-                         dayFraction);
-        // Most parts are invisible effects: the flat clocks tell it without reaching them.
-        m_vPartsShown[i] = m_clocks.anyShown(span);
-    }
-    // Only the objects placed every frame and those whose bounds meet the view are reached.
-    m_vVisit.clear();
-    for (size_t i = 0; i < n; ++i) {
-        const SlotView& view = m_vSlotViews[i];
-        if (view.mode == ViewMode::PlacedEveryFrame ||
+        bool partsShown = false;
+        if (span.count != 0) {
+            Object* object = m_vRegistry[i];
+            if (leftOutOfPass(object)) continue;
+            m_clocks.advance(span,
+                             view.mode == ViewMode::PlacedEveryFrame ? object->getRotatedDirection() : view.direction,
+                             dayFraction);
+            // Most parts are invisible effects: the flat clocks tell it without reaching them.
+            partsShown = m_clocks.anyShown(span);
+        }
+        if (view.mode == ViewMode::Hidden ||
             (view.mode == ViewMode::Bounded &&
-             !(view.left >= viewMax.x || view.right <= viewMin.x || view.top >= viewMax.y || view.bottom <= viewMin.y)))
-            m_vVisit.push_back(uint32_t(i));
+             (view.left >= viewMax.x || view.right <= viewMin.x || view.top >= viewMax.y || view.bottom <= viewMin.y)))
+            continue;
+        // A placed object that marked no change and shows no part lists last frame's sprites,
+        // which nothing has touched since.
+        const bool reuse = keep && !partsShown && frame > 1 && m_vSlotKept[i].frame == frame - 1;
+        m_vVisit.push_back({uint32_t(i), reuse, partsShown});
+        if (!reuse) m_vReach.push_back(uint32_t(i));
     }
+    // The objects reached lie scattered on the heap: each is fetched a few ahead of its turn.
     constexpr size_t kAhead = 8;
-    for (size_t k = 0; k < m_vVisit.size(); ++k) {
-        if (k + 2 * kAhead < m_vVisit.size()) m_vRegistry[m_vVisit[k + 2 * kAhead]]->prefetchFront();
-        if (k + kAhead < m_vVisit.size()) m_vRegistry[m_vVisit[k + kAhead]]->prefetchDrawingParts();
-        const size_t i = m_vVisit[k];
+    size_t reached = 0;
+    for (const Visit& visit : m_vVisit) {
+        const size_t i = visit.slot;
         Object* object = m_vRegistry[i];
         if (leftOutOfPass(object)) continue;
-        const bool partsShown = m_vPartsShown[i];
         KeptItems& kept = m_vSlotKept[i];
-        const SlotView& view = m_vSlotViews[i];
-        // A placed object that marked no change and shows no part lists last frame's sprites,
-        // which nothing has touched since: it is not reached at all.
-        if (keep && !partsShown && kept.frame == frame - 1 && frame > 1) {
+        if (visit.reuse) {
             m_vItems.insert(m_vItems.end(), m_vCollected.begin() + kept.first,
                             m_vCollected.begin() + kept.first + kept.count);
             kept.first = uint32_t(m_vItems.size() - kept.count);
             kept.frame = frame;
             continue;
         }
+        if (reached + 2 * kAhead < m_vReach.size()) m_vRegistry[m_vReach[reached + 2 * kAhead]]->prefetchFront();
+        if (reached + kAhead < m_vReach.size()) m_vRegistry[m_vReach[reached + kAhead]]->prefetchDrawingParts();
+        ++reached;
+        const SlotView& view = m_vSlotViews[i];
         const size_t first = m_vItems.size();
-        if (object->placeInView(dayFraction, viewMin, viewMax, partsShown))
-            collectItems(object, view.index, m_vSlotFlat[i], partsShown);
-        const bool keepable = keep && !partsShown && view.placed && view.mode == ViewMode::Bounded;
+        if (object->placeInView(dayFraction, viewMin, viewMax, visit.partsShown))
+            collectItems(object, view.index, m_vSlotFlat[i], visit.partsShown);
+        const bool keepable = keep && !visit.partsShown && view.placed && view.mode == ViewMode::Bounded;
         kept = {uint32_t(first), uint32_t(m_vItems.size() - first), keepable ? frame : 0};
     }
 }

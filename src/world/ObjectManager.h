@@ -371,9 +371,15 @@ private:
     // the pass found it.
     std::uint64_t m_iRegistryChanges = 0;
     bool m_bCullFromBounds = true;
-    // The slots the draw pass reaches this frame, and whether each slot shows a part.
-    std::vector<std::uint32_t> m_vVisit;
-    std::vector<std::uint8_t> m_vPartsShown;
+    // The slots the draw pass visits this frame, in the registry's order, and those of them
+    // it reaches (the others list last frame's items).
+    struct Visit {
+        std::uint32_t slot;
+        bool reuse;
+        bool partsShown;
+    };
+    std::vector<Visit> m_vVisit;
+    std::vector<std::uint32_t> m_vReach;
     ObjectLoader* m_pLoader;
     PathManager* m_pPathManager;
     NetworkGrids* m_pNetworks;
