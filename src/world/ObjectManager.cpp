@@ -707,13 +707,14 @@ void ObjectManager::sortDrawList() {
     const auto same = [](const DrawItem& a, const DrawItem& b) {
         return a.sprite == b.sprite && a.depth == b.depth && a.y == b.y && a.object == b.object && a.rank == b.rank;
     };
-    m_vKept.assign(m_vCollected.size(), UINT32_MAX);
+    const size_t before = m_vCollected.size();
+    m_vKept.assign(before, UINT32_MAX);
     m_vFresh.clear();
     for (size_t i = 0; i < m_vItems.size(); ++i) {
-        if (i < m_vCollected.size() && same(m_vItems[i], m_vCollected[i])) m_vKept[m_vSortedAt[i]] = uint32_t(i);
+        if (i < before && same(m_vItems[i], m_vCollected[i])) m_vKept[m_vSortedAt[i]] = uint32_t(i);
         else m_vFresh.push_back(uint32_t(i));
     }
-    if (m_vFresh.empty() && m_vItems.size() == m_vCollected.size()) {
+    if (m_vFresh.empty() && m_vItems.size() == before) {
         m_vCollected.swap(m_vItems);
         return; // last frame's order stands
     }
@@ -725,24 +726,61 @@ void ObjectManager::sortDrawList() {
     } else {
         std::erase(m_vKept, UINT32_MAX);
     }
-    // The fresh items are sorted as copies side by side rather than through their indices.
-    m_vFreshItems.clear();
-    for (const uint32_t i : m_vFresh) m_vFreshItems.push_back({m_vItems[i], i});
-    std::sort(m_vFreshItems.begin(), m_vFreshItems.end(),
-              [](const FreshItem& a, const FreshItem& b) { return drawsBefore(a.item, b.item); });
-    m_vOrder.resize(m_vKept.size() + m_vFreshItems.size());
+    sortFreshItems(before);
+    // The merge writes the sorted list and where each item stands in it as it goes.
+    const size_t count = m_vItems.size();
+    m_vOrder.resize(count);
+    m_vSortedAt.resize(count);
+    m_vSorted.resize(count);
     size_t k = 0, f = 0, o = 0;
-    while (k < m_vKept.size() && f < m_vFreshItems.size())
-        m_vOrder[o++] = drawsBefore(m_vFreshItems[f].item, m_vItems[m_vKept[k]]) ? m_vFreshItems[f++].at : m_vKept[k++];
-    while (k < m_vKept.size()) m_vOrder[o++] = m_vKept[k++];
-    while (f < m_vFreshItems.size()) m_vOrder[o++] = m_vFreshItems[f++].at;
-    m_vSortedAt.resize(m_vItems.size());
-    m_vSorted.resize(m_vItems.size());
-    for (size_t k = 0; k < m_vOrder.size(); ++k) {
-        m_vSortedAt[m_vOrder[k]] = uint32_t(k);
-        m_vSorted[k] = m_vItems[m_vOrder[k]].sprite;
+    const auto put = [&](uint32_t at, Sprite* sprite) {
+        m_vOrder[o] = at;
+        m_vSortedAt[at] = uint32_t(o);
+        m_vSorted[o++] = sprite;
+    };
+    while (k < m_vKept.size() && f < m_vFreshItems.size()) {
+        const DrawItem& kept = m_vItems[m_vKept[k]];
+        if (drawsBefore(m_vFreshItems[f].item, kept)) {
+            put(m_vFreshItems[f].at, m_vFreshItems[f].item.sprite);
+            ++f;
+        } else {
+            put(m_vKept[k++], kept.sprite);
+        }
     }
+    for (; k < m_vKept.size(); ++k) put(m_vKept[k], m_vItems[m_vKept[k]].sprite);
+    for (; f < m_vFreshItems.size(); ++f) put(m_vFreshItems[f].at, m_vFreshItems[f].item.sprite);
     m_vCollected.swap(m_vItems);
+}
+
+void ObjectManager::sortFreshItems(size_t before) {
+    // A fresh item listed at the same place as last frame (a walker a step further) is taken
+    // in last frame's sorted order: it moves little, so the sort has little left to do.
+    m_vFreshFlag.assign(before, 0);
+    size_t placed = 0;
+    for (const uint32_t i : m_vFresh)
+        if (i < before && m_vItems[i].sprite == m_vCollected[i].sprite) {
+            m_vFreshFlag[i] = 1;
+            ++placed;
+        }
+    m_vFreshItems.clear();
+    if (placed > 0)
+        for (const uint32_t at : m_vOrder)
+            if (at < before && m_vFreshFlag[at]) m_vFreshItems.push_back({m_vItems[at], at});
+    for (const uint32_t i : m_vFresh)
+        if (i >= before || !m_vFreshFlag[i]) m_vFreshItems.push_back({m_vItems[i], i});
+    // An insertion sort while the items are nearly in order; past a few moves per item the
+    // rest goes to the general sort. The order is total: both give the same list.
+    const auto first = [](const FreshItem& a, const FreshItem& b) { return drawsBefore(a.item, b.item); };
+    const size_t budget = 8 * m_vFreshItems.size() + 64;
+    size_t moves = 0;
+    for (size_t a = 1; a < m_vFreshItems.size() && moves <= budget; ++a) {
+        const FreshItem item = m_vFreshItems[a];
+        size_t b = a;
+        for (; b > 0 && moves <= budget && first(item, m_vFreshItems[b - 1]); --b, ++moves)
+            m_vFreshItems[b] = m_vFreshItems[b - 1];
+        m_vFreshItems[b] = item;
+    }
+    if (moves > budget) std::sort(m_vFreshItems.begin(), m_vFreshItems.end(), first);
 }
 
 std::vector<Sprite*> ObjectManager::sortDrawListAnew() const {

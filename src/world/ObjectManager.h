@@ -290,6 +290,8 @@ private:
     // the same keys as last frame keep their order among themselves; only the others are sorted
     // and merged in.
     void sortDrawList();
+    // Sorts the fresh items (m_vFresh) into m_vFreshItems; before is last frame's item count.
+    void sortFreshItems(size_t before);
     void drawOverlay(Object* object, std::vector<Sprite*>& list);
     // The draw pass over the registry's objects: their part clocks, then the sprites of those
     // in view, culled from the kept bounds (the registry unchanged since the pass began) or
@@ -437,6 +439,8 @@ private:
         uint32_t at;
     };
     std::vector<FreshItem> m_vFreshItems;
+    // Marks the fresh items listed where they were last frame, by their place in the list.
+    std::vector<std::uint8_t> m_vFreshFlag;
     std::vector<Sprite*> m_vSorted;
     int m_iPassDepth = 0;
     std::unordered_set<const Object*> m_sGraveyard;
