@@ -1,13 +1,14 @@
 // The sandbox mission run headless on a plain 256 x 256 map holding a city of 20,000 buildings,
 // with people living in its houses: the scene's whole daily pass and each of its steps, and
 // the save (its text, as the game writes it: the document built with the objects printed as they
-// are written) and load (text parsed, read into a fresh scene).
+// are written) and load (text parsed, read into a fresh scene, the objects parsed as they are read).
 #include "../tests/support/TestMaps.h"
 #include "object/House.h"
 #include "scene/MigrantManager.h"
 #include "scene/Scene.h"
 #include "support/core/HeadlessCity.h"
 #include "util/SaveFields.h"
+#include "util/SaveReader.h"
 #include "world/ConstructionTool.h"
 #include "world/ObjectManager.h"
 #include "world/ZoneManager.h"
@@ -155,19 +156,19 @@ void BM_LoadCity(benchmark::State& state) {
     tinyxml2::XMLDocument saved;
     c.city->save(saved);
     const std::string savedText = savefields::print(saved);
-    // Each step's share: the parse, the new scene with the save read into it, the parsed
-    // document's freeing.
+    // Each step's share: the parse (the objects' list only checked, its items left as text),
+    // the new scene with the save read into it (the objects parsed as they are read), the
+    // parsed document's freeing.
     using Clock = std::chrono::steady_clock;
     double parse = 0, reload = 0, free = 0;
     std::cout.setstate(std::ios::failbit);
     for (auto _ : state) {
         const auto started = Clock::now();
-        auto document = std::make_unique<tinyxml2::XMLDocument>();
-        document->Parse(savedText.data(), savedText.size());
+        auto reader = std::make_unique<SaveReader>(savedText);
         const auto parsed = Clock::now();
-        c.city->reload(*document);
+        c.city->reload(reader->document());
         const auto reloaded = Clock::now();
-        document.reset();
+        reader.reset();
         parse += std::chrono::duration<double>(parsed - started).count();
         reload += std::chrono::duration<double>(reloaded - parsed).count();
         free += std::chrono::duration<double>(Clock::now() - reloaded).count();

@@ -35,6 +35,7 @@
 #include "util/Checks.h"
 #include "util/Coordinates.h"
 #include "util/SaveFields.h"
+#include "util/SaveReader.h"
 #include "world/ConstructionTool.h"
 #include "world/NetworkGrids.h"
 #include "world/PathManager.h"
@@ -879,9 +880,11 @@ bool ObjectManager::load(tinyxml2::XMLDocument&, tinyxml2::XMLElement* parent) {
 
 void ObjectManager::loadSavedObjects(tinyxml2::XMLElement* xObjects) {
     std::vector<int> transitions;
-    for (tinyxml2::XMLElement* xObj = xObjects->FirstChildElement("obj"); xObj; xObj = xObj->NextSiblingElement("obj"))
-        if (Object* object = loadSavedObject(*xObjects->GetDocument(), xObj); !object) ++m_iObjectsLeftOutOnLoad;
+    // A save read by a SaveReader keeps its objects as text, each batch parsed as it comes.
+    SaveReader::forEachItem(xObjects, "obj", [&](tinyxml2::XMLDocument& document, tinyxml2::XMLElement* xObj) {
+        if (Object* object = loadSavedObject(document, xObj); !object) ++m_iObjectsLeftOutOnLoad;
         else if (joinsTransitions(object)) transitions.push_back(object->getIndex());
+    });
 
     // Every object is back before any enters the map, so links between them hold. Each one's
     // tile lists were made after its fields were read, on this same map: entering it keeps them
