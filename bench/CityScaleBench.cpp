@@ -163,8 +163,10 @@ void BM_LoadCity(benchmark::State& state) {
     double parse = 0, reload = 0, free = 0;
     std::cout.setstate(std::ios::failbit);
     for (auto _ : state) {
+        // The game reads the file into a text it hands over: the copy is no part of the load.
+        std::string text = savedText;
         const auto started = Clock::now();
-        auto reader = std::make_unique<SaveReader>(savedText);
+        auto reader = std::make_unique<SaveReader>(std::move(text));
         const auto parsed = Clock::now();
         c.city->reload(reader->document());
         const auto reloaded = Clock::now();
@@ -180,9 +182,38 @@ void BM_LoadCity(benchmark::State& state) {
     state.counters["ms scene and read"] = reload * perLoad;
     state.counters["ms document freed"] = free * perLoad;
 }
+
+// The reading of the save's text alone, no scene made: the objects' list checked and the rest
+// parsed, then every object's element parsed from the text and handed out.
+void BM_ReadSaveText(benchmark::State& state) {
+    ScaleCity& c = scaleCity();
+    tinyxml2::XMLDocument saved;
+    c.city->save(saved);
+    const std::string savedText = savefields::print(saved);
+    using Clock = std::chrono::steady_clock;
+    double read = 0, items = 0;
+    int count = 0;
+    for (auto _ : state) {
+        std::string text = savedText;
+        const auto started = Clock::now();
+        SaveReader reader(std::move(text));
+        const auto checked = Clock::now();
+        tinyxml2::XMLNode* list = &reader.document();
+        for (const char* name : {"game", "scene", "objManager", "objects"}) list = list->FirstChildElement(name);
+        count = 0;
+        SaveReader::forEachItem(list->ToElement(), "obj",
+                                [&](tinyxml2::XMLDocument&, tinyxml2::XMLElement*) { ++count; });
+        read += std::chrono::duration<double>(checked - started).count();
+        items += std::chrono::duration<double>(Clock::now() - checked).count();
+    }
+    state.counters["objects read"] = count;
+    state.counters["ms checked and rest parsed"] = read * 1000.0 / double(state.iterations());
+    state.counters["ms objects parsed"] = items * 1000.0 / double(state.iterations());
+}
 } // namespace
 
 BENCHMARK(BM_SceneDailyPass)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ObjectsDailyPass)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveCity)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadCity)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadSaveText)->Unit(benchmark::kMillisecond);

@@ -42,6 +42,8 @@
 #include "world/ZoneManager.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 #include <typeinfo>
 #include <climits>
 #include <cmath>
@@ -905,6 +907,21 @@ void ObjectManager::loadSavedObjects(tinyxml2::XMLElement* xObjects) {
     m_pZoneManager->updateZones();
 }
 
+namespace {
+// The attribute as QueryIntAttribute reads it, true when it did; the value is unchanged otherwise.
+// A plain decimal number, as a save holds, is read without its sscanf.
+bool queryInt(const tinyxml2::XMLElement* element, const char* name, int& value) {
+    const char* text = element->Attribute(name);
+    if (!text) return false;
+    const char* digits = text + (*text == '-' ? 1 : 0);
+    const size_t length = std::strlen(digits);
+    // Nine digits always fit an int.
+    if (length >= 1 && length <= 9 && std::all_of(digits, digits + length, [](char c) { return c >= '0' && c <= '9'; }))
+        return std::from_chars(text, digits + length, value).ec == std::errc();
+    return element->QueryIntAttribute(name, &value) == tinyxml2::XML_SUCCESS;
+}
+} // namespace
+
 Object* ObjectManager::loadSavedObject(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* xObj) {
     const char* id = xObj->Attribute("ID");
     if (!acceptSaved(id && *id, [] { return "a saved object without an ID is left out"; })) return nullptr;
@@ -917,7 +934,7 @@ Object* ObjectManager::loadSavedObject(tinyxml2::XMLDocument& document, tinyxml2
     // does: the object is kept, only what pointed at that index by mistake loses it.
     int index = -1;
     if (xObj->Attribute("index")) {
-        const bool valid = xObj->QueryIntAttribute("index", &index) == tinyxml2::XML_SUCCESS && index >= 0;
+        const bool valid = queryInt(xObj, "index", index) && index >= 0;
         if (!acceptSaved(valid, [&] {
                 return "saved " + type + " with the index " + xObj->Attribute("index") + " gets a fresh index";
             }))
@@ -930,10 +947,10 @@ Object* ObjectManager::loadSavedObject(tinyxml2::XMLDocument& document, tinyxml2
     }
 
     int2 tile(0, 0);
-    xObj->QueryIntAttribute("x", &tile.x);
-    xObj->QueryIntAttribute("y", &tile.y);
+    queryInt(xObj, "x", tile.x);
+    queryInt(xObj, "y", tile.y);
     int direction = 0;
-    xObj->QueryIntAttribute("direction", &direction);
+    queryInt(xObj, "direction", direction);
     int2 size = prototype->getSize();
     if (direction == 1 || direction == 3) std::swap(size.x, size.y);
     if (m_pMap) {
