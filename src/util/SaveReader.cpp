@@ -21,12 +21,17 @@ bool space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 // A walk over a save's text down to the list at the path, through its body, checking its
 // structure, and up to the list's end tag. Outside the list only what finds it is read: the rest
-// of the text goes to tinyxml2.
+// of the text goes to tinyxml2. The body is copied as it is walked, without the runs of nothing
+// but spaces between its markup, which tinyxml2 skips a byte at a time and keeps nothing of (a
+// save indents every line: a third of its bytes); markup and other text are kept as they stand.
 class ListScan {
 public:
     ListScan(const std::string& text, const std::vector<std::string>& path)
         : m_pBegin(text.data()), m_p(text.data()), m_pEnd(text.data() + text.size()), m_path(path),
-          m_vUsed(path.size(), false) {}
+          m_vUsed(path.size(), false) {
+        // Nearly all of a save is the list: its copy is made in one piece, never moved.
+        m_sBody.reserve(text.size());
+    }
 
     // False with the problem when the text is not well-formed up to the list's end.
     bool run() {
@@ -37,15 +42,19 @@ public:
                     return fail(m_pEnd, "the element <" + std::string(m_vOpen.back().name) + "> is not closed");
                 return true;
             }
-            m_p = open;
+            if (inBody() && std::any_of(m_p, open, [](char c) { return !space(c); })) m_sBody.append(m_p, open);
+            m_p = m_pMarkup = open;
             if (!step()) return false;
         }
         return true;
     }
     const std::string& problem() const { return m_sProblem; }
     bool found() const { return m_bDone; }
-    // Offsets of the body's start, the ends of its batches, the body's end.
+    // Offsets in the text of the body's start, the ends of its batches, the body's end.
     const std::vector<std::size_t>& batches() const { return m_vBatches; }
+    // The body without its spaces between markup, and the offsets in it of the same points.
+    std::string& body() { return m_sBody; }
+    const std::vector<std::size_t>& bodyBatches() const { return m_vBodyBatches; }
 
 private:
     struct Open {
@@ -58,6 +67,16 @@ private:
         m_sProblem = what + " (line " + std::to_string(line) + ")";
         return false;
     }
+    bool inBody() const { return m_iMatched == m_path.size() && !m_bDone; }
+    // The markup item just walked goes to the body when it lies in it.
+    void keepMarkup() {
+        if (inBody()) m_sBody.append(m_pMarkup, m_p);
+    }
+    void cut() {
+        m_vBatches.push_back(size_t(m_p - m_pBegin));
+        m_vBodyBatches.push_back(m_sBody.size());
+    }
+
     bool startsWith(const char* text) const {
         const std::size_t n = std::strlen(text);
         return size_t(m_pEnd - m_p) >= n && std::memcmp(m_p, text, n) == 0;
@@ -68,6 +87,7 @@ private:
         const std::size_t at = rest.find(terminator);
         if (at == std::string_view::npos) return fail(m_p, std::string(what) + " is not closed");
         m_p = rest.data() + at + terminator.size();
+        keepMarkup();
         return true;
     }
     std::string_view name() {
@@ -109,11 +129,13 @@ private:
         m_vOpen.pop_back();
         if (onPath) {
             if (m_iMatched == m_path.size()) {
-                m_vBatches.push_back(size_t(tag - m_pBegin));
+                m_p = tag;
+                cut();
                 m_bDone = true;
             }
             --m_iMatched;
         } else {
+            keepMarkup();
             itemEnded();
         }
         return true;
@@ -141,6 +163,7 @@ private:
             std::fill(m_vUsed.begin() + long(m_iMatched) + 1, m_vUsed.end(), false);
             onPath = true;
         }
+        if (!onPath) keepMarkup();
         if (empty) {
             // An empty list has no body: the document holds all there is.
             if (onPath && m_iMatched + 1 == m_path.size()) m_bDone = true;
@@ -148,7 +171,7 @@ private:
             return true;
         }
         m_vOpen.push_back({opened, onPath});
-        if (onPath && ++m_iMatched == m_path.size()) m_vBatches.push_back(size_t(m_p - m_pBegin));
+        if (onPath && ++m_iMatched == m_path.size()) cut();
         return true;
     }
 
@@ -172,17 +195,19 @@ private:
     // An element closed at the list's own level ends an item: the batch is cut there once full.
     void itemEnded() {
         if (m_iMatched != m_path.size() || m_vOpen.size() != m_path.size()) return;
-        if (size_t(m_p - m_pBegin) - m_vBatches.back() >= kBatchBytes) m_vBatches.push_back(size_t(m_p - m_pBegin));
+        if (m_sBody.size() - m_vBodyBatches.back() >= kBatchBytes) cut();
     }
 
     const char* m_pBegin;
     const char* m_p;
     const char* m_pEnd;
+    const char* m_pMarkup = nullptr; // the start of the markup item being walked
     const std::vector<std::string>& m_path;
     std::vector<bool> m_vUsed;  // whether the path's element at each depth was met in its parent
     std::size_t m_iMatched = 0; // the path's elements open
     std::vector<Open> m_vOpen;
-    std::vector<std::size_t> m_vBatches;
+    std::vector<std::size_t> m_vBatches, m_vBodyBatches;
+    std::string m_sBody;
     std::string m_sProblem;
     bool m_bDone = false;
 };
@@ -202,6 +227,8 @@ SaveReader::SaveReader(std::string text, std::vector<std::string> listPath) : m_
         return;
     }
     m_vBatches = scan.batches();
+    m_vBodyBatches = scan.bodyBatches();
+    m_sBody = std::move(scan.body());
     // The text without the list's body: the list stands empty in the document.
     std::string rest;
     rest.reserve(m_sText.size() - (m_vBatches.back() - m_vBatches.front()));
@@ -231,6 +258,8 @@ void SaveReader::parseWhole() {
     std::erase(t_readers, this);
     m_pList = nullptr;
     m_vBatches.clear();
+    m_vBodyBatches.clear();
+    m_sBody.clear();
     parse(m_sText);
 }
 
@@ -246,11 +275,13 @@ void SaveReader::visitBatches(const char* item,
                               const std::function<void(tinyxml2::XMLDocument&, tinyxml2::XMLElement*)>& visit) const {
     tinyxml2::XMLDocument batch;
     for (size_t i = 0; i + 1 < m_vBatches.size(); ++i) {
-        const char* start = m_sText.data() + m_vBatches[i];
-        const tinyxml2::XMLError parsed = batch.Parse(start, m_vBatches[i + 1] - m_vBatches[i]);
+        const size_t size = m_vBodyBatches[i + 1] - m_vBodyBatches[i];
         // A batch of nothing but spaces (the end of the list) is no document to tinyxml2.
-        if (parsed == tinyxml2::XML_ERROR_EMPTY_DOCUMENT) continue;
-        if (parsed != tinyxml2::XML_SUCCESS) {
+        if (size == 0) continue;
+        if (batch.Parse(m_sBody.data() + m_vBodyBatches[i], size) != tinyxml2::XML_SUCCESS) {
+            // The line is the one of the batch as it stands in the save.
+            const char* start = m_sText.data() + m_vBatches[i];
+            batch.Parse(start, m_vBatches[i + 1] - m_vBatches[i]);
             const long line = 1 + std::count(m_sText.data(), start, '\n') + batch.ErrorLineNum() - 1;
             savefields::refuse(m_pList, std::string("holds text that is not well-formed XML (") + batch.ErrorName() +
                                             ", line " + std::to_string(line) + ")");

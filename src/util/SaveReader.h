@@ -52,4 +52,7 @@ private:
     // start, of the ends of the batches its items are parsed in, the last being the body's end.
     tinyxml2::XMLElement* m_pList = nullptr;
     std::vector<std::size_t> m_vBatches;
+    // The body without the spaces between its markup, and the offsets of the same points in it.
+    std::string m_sBody;
+    std::vector<std::size_t> m_vBodyBatches;
 };
