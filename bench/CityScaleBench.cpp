@@ -151,11 +151,16 @@ void BM_SaveCity(benchmark::State& state) {
     state.counters["save bytes"] = double(bytes);
 }
 
-void BM_LoadCity(benchmark::State& state) {
-    ScaleCity& c = scaleCity();
+// The city's save as the game writes it to its file.
+std::string savedText(ScaleCity& c) {
     tinyxml2::XMLDocument saved;
     c.city->save(saved);
-    const std::string savedText = savefields::print(saved);
+    return savefields::print(saved);
+}
+
+void BM_LoadCity(benchmark::State& state) {
+    ScaleCity& c = scaleCity();
+    const std::string saved = savedText(c);
     // Each step's share: the parse (the objects' list only checked, its items left as text),
     // the new scene with the save read into it (the objects parsed as they are read), the
     // parsed document's freeing.
@@ -164,7 +169,7 @@ void BM_LoadCity(benchmark::State& state) {
     std::cout.setstate(std::ios::failbit);
     for (auto _ : state) {
         // The game reads the file into a text it hands over: the copy is no part of the load.
-        std::string text = savedText;
+        std::string text = saved;
         const auto started = Clock::now();
         auto reader = std::make_unique<SaveReader>(std::move(text));
         const auto parsed = Clock::now();
@@ -186,15 +191,12 @@ void BM_LoadCity(benchmark::State& state) {
 // The reading of the save's text alone, no scene made: the objects' list checked and the rest
 // parsed, then every object's element parsed from the text and handed out.
 void BM_ReadSaveText(benchmark::State& state) {
-    ScaleCity& c = scaleCity();
-    tinyxml2::XMLDocument saved;
-    c.city->save(saved);
-    const std::string savedText = savefields::print(saved);
+    const std::string saved = savedText(scaleCity());
     using Clock = std::chrono::steady_clock;
     double read = 0, items = 0;
     int count = 0;
     for (auto _ : state) {
-        std::string text = savedText;
+        std::string text = saved;
         const auto started = Clock::now();
         SaveReader reader(std::move(text));
         const auto checked = Clock::now();

@@ -287,7 +287,8 @@ private:
     Object* loadSavedObject(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* xObj);
     // createObject without the tile lists, for a caller that sets the footprint afterwards.
     Object* registerObject(int index, const std::string& typeName, int2 tile, int2 size);
-    // Every "obj" of the saved list, then all enter the map together.
+    // Every "obj" of the saved list (read from its text when a SaveReader keeps it), then all
+    // enter the map together.
     void loadSavedObjects(tinyxml2::XMLElement* xObjects);
 
     LuaManager* m_pLua;

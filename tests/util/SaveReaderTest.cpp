@@ -1,5 +1,6 @@
 #include "util/SaveReader.h"
 
+#include "support/core/XmlText.h"
 #include "util/SaveFields.h"
 
 #include <gtest/gtest.h>
@@ -11,12 +12,6 @@
 using namespace tinyxml2;
 
 namespace {
-std::string textOf(const XMLNode* node) {
-    XMLPrinter printer;
-    node->Accept(&printer);
-    return printer.CStr();
-}
-
 // A save of the shape the game writes, its objects' list holding the given text.
 std::string saveWith(const std::string& objects) {
     return "<header index=\"1\"/>\n<game a=\"1\">\n<scene>\n<timeManager/>\n<objManager biggestIndice=\"4\">\n"
@@ -33,7 +28,7 @@ std::vector<std::string> streamedItems(SaveReader& reader, XMLElement*& list) {
                ->FirstChildElement("objManager")
                ->FirstChildElement("objects");
     std::vector<std::string> items;
-    SaveReader::forEachItem(list, "obj", [&](XMLDocument&, XMLElement* x) { items.push_back(textOf(x)); });
+    SaveReader::forEachItem(list, "obj", [&](XMLDocument&, XMLElement* x) { items.push_back(xmlText(x)); });
     return items;
 }
 
@@ -47,7 +42,7 @@ std::vector<std::string> parsedItems(const std::string& text) {
     std::vector<std::string> items;
     if (list)
         SaveReader::forEachItem(list->ToElement(), "obj",
-                                [&](XMLDocument&, XMLElement* x) { items.push_back(textOf(x)); });
+                                [&](XMLDocument&, XMLElement* x) { items.push_back(xmlText(x)); });
     return items;
 }
 } // namespace
@@ -87,7 +82,7 @@ TEST(SaveReader, HandsOutTheListsItemsAsAWholeParseReadsThem) {
         ->FirstChildElement("objManager")
         ->FirstChildElement("objects")
         ->DeleteChildren();
-    EXPECT_EQ(textOf(&reader.document()), textOf(&whole));
+    EXPECT_EQ(xmlText(&reader.document()), xmlText(&whole));
 
     // Read whole, the document holds the items itself.
     reader.parseWhole();
