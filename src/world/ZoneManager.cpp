@@ -236,19 +236,29 @@ TileList ZoneManager::getTilesAround(int2 tile, int2 size, int margin, bool corn
 
 std::vector<Object*> ZoneManager::findObjectsInArea(int2 tile, int2 size, int margin,
                                                     const std::string& typeName) const {
+    // Walkers ask at every step: the area's tiles are visited where they lie, in the order of
+    // getTilesAround, instead of being listed first. The objects found are few, so one met
+    // again is told by a look through them.
     std::vector<Object*> found;
-    std::unordered_set<const Object*> seen;
-    const TileList area = getTilesAround(tile, size, margin, false, false, nullptr);
-    for (Tile* t : *area) {
+    const bool anyBuilding = typeName == "Building";
+    const auto visit = [&](const Tile* t) {
         Object* object = t->getObject();
-        if (!object || seen.count(object)) continue;
-        const std::string& type = object->getTypeName();
-        const bool matches =
-            typeName == "Building" ? object->getKind() == KindBuilding && !isNetworkPiece(type) : type == typeName;
-        if (!matches) continue;
-        seen.insert(object);
-        found.push_back(object);
+        if (!object || std::find(found.begin(), found.end(), object) != found.end()) return;
+        const bool matches = anyBuilding ? object->getKind() == KindBuilding && !isNetworkPiece(object->getTypeName())
+                                         : object->getTypeName() == typeName;
+        if (matches) found.push_back(object);
+    };
+    if (margin == 1) {
+        static std::vector<int2> ring;
+        ringTileCoords(tile, size, false, false, ring);
+        for (const int2& t : ring)
+            if (const Tile* at = tileAt(t.x, t.y)) visit(at);
+        return found;
     }
+    for (int y = tile.y - size.y - margin + 1; y <= tile.y + margin; ++y)
+        for (int x = tile.x - size.x - margin + 1; x <= tile.x + margin; ++x)
+            if (distanceToFootprint(x, y, tile, size) <= margin)
+                if (const Tile* at = tileAt(x, y)) visit(at);
     return found;
 }
 
