@@ -236,29 +236,39 @@ TileList ZoneManager::getTilesAround(int2 tile, int2 size, int margin, bool corn
 
 std::vector<Object*> ZoneManager::findObjectsInArea(int2 tile, int2 size, int margin,
                                                     const std::string& typeName) const {
-    // Walkers ask at every step: the area's tiles are visited where they lie, in the order of
-    // getTilesAround, instead of being listed first. The objects found are few, so one met
-    // again is told by a look through them.
-    std::vector<Object*> found;
-    const bool anyBuilding = typeName == "Building";
-    const auto visit = [&](const Tile* t) {
-        Object* object = t->getObject();
-        if (!object || std::find(found.begin(), found.end(), object) != found.end()) return;
-        const bool matches = anyBuilding ? object->getKind() == KindBuilding && !isNetworkPiece(object->getTypeName())
-                                         : object->getTypeName() == typeName;
-        if (matches) found.push_back(object);
+    // Walkers ask at every step, and on their way home every frame: the area's tiles are
+    // taken in the order of getTilesAround without listing them anew, asked for all at once,
+    // then their objects, before any is read. The objects found are few, so one met again is
+    // told by a look through them.
+    static std::vector<const Tile*> area;
+    area.clear();
+    const auto take = [&](int x, int y) {
+        if (const Tile* at = tileAt(x, y)) {
+            __builtin_prefetch(at);
+            area.push_back(at);
+        }
     };
     if (margin == 1) {
         static std::vector<int2> ring;
         ringTileCoords(tile, size, false, false, ring);
-        for (const int2& t : ring)
-            if (const Tile* at = tileAt(t.x, t.y)) visit(at);
-        return found;
+        for (const int2& t : ring) take(t.x, t.y);
+    } else {
+        for (int y = tile.y - size.y - margin + 1; y <= tile.y + margin; ++y)
+            for (int x = tile.x - size.x - margin + 1; x <= tile.x + margin; ++x)
+                if (distanceToFootprint(x, y, tile, size) <= margin) take(x, y);
     }
-    for (int y = tile.y - size.y - margin + 1; y <= tile.y + margin; ++y)
-        for (int x = tile.x - size.x - margin + 1; x <= tile.x + margin; ++x)
-            if (distanceToFootprint(x, y, tile, size) <= margin)
-                if (const Tile* at = tileAt(x, y)) visit(at);
+    for (const Tile* t : area)
+        if (const Object* object = t->getObject()) __builtin_prefetch(&object->getTypeName());
+    std::vector<Object*> found;
+    const bool anyBuilding = typeName == "Building";
+    for (const Tile* t : area) {
+        Object* object = t->getObject();
+        if (!object || std::find(found.begin(), found.end(), object) != found.end()) continue;
+        // Most of a walker's area is road: its type tells it before its kind is read.
+        const bool matches = anyBuilding ? !isNetworkPiece(object->getTypeName()) && object->getKind() == KindBuilding
+                                         : object->getTypeName() == typeName;
+        if (matches) found.push_back(object);
+    }
     return found;
 }
 
