@@ -496,7 +496,7 @@ void ObjectManager::update(Camera* camera, float dayFraction) {
     m_vPassWorking.clear();
     for (size_t i = 0; i < pass.size() && i < m_vPassWork.size(); ++i)
         if (m_vPassWork[i] != FrameWork::None) m_vPassWorking.push_back(std::uint32_t(i));
-    constexpr size_t kFrameStride = 2;
+    constexpr size_t kFrameStride = 4;
     for (size_t k = 0; k < m_vPassWorking.size(); ++k) {
         for (int hop = 0; hop < Object::kFrameHops; ++hop)
             if (const size_t ahead = k + size_t(Object::kFrameHops - hop) * kFrameStride; ahead < m_vPassWorking.size())
