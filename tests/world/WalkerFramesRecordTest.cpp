@@ -1,7 +1,7 @@
 // A seeded town of service walkers keeps its recorded frames: where every walker stands and
 // is drawn, which way it faces, which animation frame it shows, frame after frame, and what
 // the town saves at the end. The record was taken before the walkers' frame was made cheaper;
-// a change of the rules records it anew with GEARHAVEN_WRITE_RUN_RECORD=1.
+// a change of the rules takes the new figures from the failure.
 #include "WalkerTestSupport.h"
 
 #include "object/ComponentAnimation.h"
@@ -14,8 +14,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 namespace {
 constexpr int kSide = 30;
@@ -66,9 +64,7 @@ struct ServiceTown : WalkerTown {
 
 std::string savedTown(ObjectManager& objects) {
     tinyxml2::XMLDocument document;
-    tinyxml2::XMLElement* root = document.NewElement("scene");
-    document.InsertEndChild(root);
-    objects.save(document, root);
+    objects.save(document, document.InsertEndChild(document.NewElement("scene"))->ToElement());
     tinyxml2::XMLPrinter printer;
     document.Print(&printer);
     return printer.CStr();
@@ -118,12 +114,6 @@ TEST(WalkerFrames, ASeededTownOfWalkersKeepsItsRecordedFramesAndSave) {
     EXPECT_GT(left, 30);
     const std::string saved = savedTown(town.objects());
     digest.add(saved);
-    const std::string outcome = std::to_string(saved.size()) + " " + std::to_string(digest.value()) + "\n";
-    const std::string record = GEARHAVEN_FIXTURES_DIR "/runs/walker-town-800-frames.txt";
-    if (std::getenv("GEARHAVEN_WRITE_RUN_RECORD")) std::ofstream(record) << outcome;
-    std::ifstream in(record);
-    ASSERT_TRUE(in) << record;
-    std::stringstream recorded;
-    recorded << in.rdbuf();
-    EXPECT_EQ(outcome, recorded.str());
+    // The saved text's length and the digest, as recorded.
+    EXPECT_EQ(std::to_string(saved.size()) + " " + std::to_string(digest.value()), "96279 13717696120020531661");
 }
