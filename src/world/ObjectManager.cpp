@@ -494,10 +494,17 @@ void ObjectManager::update(Camera* camera, float dayFraction) {
     // order as ever: most buildings stand placed, and theirs does nothing.
     m_vPassWork = m_vSlotWork;
     constexpr size_t kAhead = 8;
-    for (size_t i = 0; i < pass.size(); ++i) {
-        if (i + kAhead < pass.size() && m_vPassWork[i + kAhead] != FrameWork::None)
-            __builtin_prefetch(pass[i + kAhead]);
-        if (m_vPassWork[i] == FrameWork::None) continue;
+    // The walkers' records (object, path, next step) are asked for a few working objects
+    // before their turn, one hop of the chain per step.
+    m_vPassWorking.clear();
+    for (size_t i = 0; i < pass.size() && i < m_vPassWork.size(); ++i)
+        if (m_vPassWork[i] != FrameWork::None) m_vPassWorking.push_back(std::uint32_t(i));
+    constexpr size_t kFrameStride = 4;
+    for (size_t k = 0; k < m_vPassWorking.size(); ++k) {
+        for (int hop = 0; hop < Object::kFrameHops; ++hop)
+            if (const size_t ahead = k + size_t(Object::kFrameHops - hop) * kFrameStride; ahead < m_vPassWorking.size())
+                pass[m_vPassWorking[ahead]]->prefetchForFrame(hop);
+        const size_t i = m_vPassWorking[k];
         Object* object = pass[i];
         if (skipped(object)) continue;
         if (m_vPassWork[i] == FrameWork::WhileGhost && object->getPlacementState() != PlacementState::Ghost) {

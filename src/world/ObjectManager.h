@@ -311,6 +311,8 @@ private:
     // once it is seen in another state; the frame's pass takes a copy with its snapshot.
     std::vector<FrameWork> m_vSlotWork;
     std::vector<FrameWork> m_vPassWork;
+    // The registry places of this frame's objects whose frame update works, in order.
+    std::vector<std::uint32_t> m_vPassWorking;
     // The depth offset of each registered object drawn flat (road pieces, bridges, ore), -1
     // for any other, from its type name once; the draw pass takes a copy with its snapshot.
     std::vector<float> m_vSlotFlat;
