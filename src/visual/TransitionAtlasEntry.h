@@ -4,6 +4,8 @@
 
 #include <string>
 
+struct TransitionNameFacts;
+
 // One ground-overlay image with its placement: a prototype per atlas image, and a copy per
 // tile that carries an overlay. The name stays the map-oriented one the overlay was chosen
 // under; the image fields follow the view rotation.
@@ -15,6 +17,9 @@ public:
     TransitionAtlasEntry* clone() const override { return new TransitionAtlasEntry(*this); }
 
     const std::string& getName() const { return m_sName; }
+    // What the name tells the transition manager, worked out once per name and shared by copies.
+    const TransitionNameFacts* getFacts() const { return m_pFacts; }
+    void setFacts(const TransitionNameFacts* facts) { m_pFacts = facts; }
     int2 getTile() const { return m_iTile; }
     void setTile(int2 tile) { m_iTile = tile; }
     // Takes the image fields of another entry, keeping name and tile.
@@ -29,4 +34,5 @@ public:
 private:
     std::string m_sName;
     int2 m_iTile{0, 0};
+    const TransitionNameFacts* m_pFacts = nullptr;
 };
