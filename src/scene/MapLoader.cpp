@@ -34,6 +34,21 @@ XMLElement* findProperty(XMLElement* parent, const char* name) {
     }
     return nullptr;
 }
+// A cell's "gid" as QueryIntAttribute reads it. Plain digits, which every cell of our maps
+// holds, are read here: a scan per cell was most of the reading of a large map.
+XMLError readGid(const XMLElement* cell, int& gid) {
+    const char* text = cell->Attribute("gid");
+    if (text && *text) {
+        int value = 0, digits = 0;
+        for (; digits < 9 && text[digits] >= '0' && text[digits] <= '9'; ++digits)
+            value = value * 10 + (text[digits] - '0');
+        if (text[digits] == '\0') {
+            gid = value;
+            return XML_SUCCESS;
+        }
+    }
+    return cell->QueryIntAttribute("gid", &gid);
+}
 } // namespace
 
 MapLoader::~MapLoader() { clear(); }
@@ -278,7 +293,7 @@ void MapLoader::readGroundLayer(XMLElement* layer, std::vector<Tile*>& tiles) {
     const int count = m_iSize.x * m_iSize.y;
     for (int i = 0; i < count; ++i) {
         int ID = 0;
-        mapCheck(xTile->QueryIntAttribute("gid", &ID) == XML_SUCCESS, m_sFileName,
+        mapCheck(readGid(xTile, ID) == XML_SUCCESS, m_sFileName,
                  "xTile->QueryIntAttribute( \"gid\", &ID ) == XMLError::XML_NO_ERROR");
         ID -= 1;
         const int2 position(i % m_iSize.x, i / m_iSize.x);
@@ -309,7 +324,7 @@ void MapLoader::readOverlayLayer(XMLElement* layer, std::vector<Tile*>& tiles) {
     const int count = m_iSize.x * m_iSize.y;
     for (int i = 0; i < count; ++i) {
         int ID = 0;
-        mapCheck(xAlpha->QueryIntAttribute("gid", &ID) == XML_SUCCESS, m_sFileName,
+        mapCheck(readGid(xAlpha, ID) == XML_SUCCESS, m_sFileName,
                  "xAlpha->QueryIntAttribute( \"gid\", &ID ) == XMLError::XML_NO_ERROR");
         if (ID != 0) {
             auto image = m_mAlphaImages.find(ID - m_iAlphaFirstGid);
@@ -324,7 +339,7 @@ void MapLoader::readObjectLayer(XMLElement* layer) {
     const int count = m_iSize.x * m_iSize.y;
     for (int i = 0; i < count; ++i) {
         int ID = 0;
-        mapCheck(xObject->QueryIntAttribute("gid", &ID) == XML_SUCCESS, m_sFileName,
+        mapCheck(readGid(xObject, ID) == XML_SUCCESS, m_sFileName,
                  "xObject->QueryIntAttribute( \"gid\", &ID ) == XMLError::XML_NO_ERROR");
         if (ID != 0) {
             auto name = m_mObjectNames.find(ID - m_iObjectsFirstGid);

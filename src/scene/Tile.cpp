@@ -60,6 +60,9 @@ void linkTileNeighbours(const std::vector<Tile*>& tiles, int2 size) {
             Tile* tile = at(x, y);
             tile->getNeighbours4().clear();
             tile->getNeighbours8().clear();
+            // Room for every neighbour at once, not grown one push at a time.
+            tile->getNeighbours4().reserve(4);
+            tile->getNeighbours8().reserve(8);
             for (const int2& d : kEdges)
                 if (Tile* n = at(x + d.x, y + d.y)) tile->getNeighbours4().push_back(n);
             for (const int2& d : kAround)
