@@ -7,6 +7,7 @@
 
 #include <tinyxml2.h>
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 
@@ -307,10 +308,10 @@ void MapLoader::readGroundLayer(XMLElement* layer, std::vector<Tile*>& tiles) {
                      ", which is no tile of the tileset \"tiles\"");
         Tile* tile = prototype->second->clone();
         tile->setPosition(position);
-        auto positions = std::make_shared<std::vector<float2>>(4);
+        std::array<float2, 4> positions;
         for (int r = 0; r < 4; ++r) {
             const int2 v = rotateToView(position, r);
-            (*positions)[size_t(r)] = float2(float((v.x - v.y) * 64), float(-(v.x + v.y) * 32));
+            positions[size_t(r)] = float2(float((v.x - v.y) * 64), float(-(v.x + v.y) * 32));
         }
         tile->setScreenPositions(positions);
         delete tiles[size_t(i)];

@@ -8,20 +8,20 @@
 
 TerrainKey rotatedTerrainKey(const TerrainKey& k) { return {k[2], k[0], k[3], k[1]}; }
 
-Tile::Tile()
-    : m_vScreenPositions(std::make_shared<std::vector<float2>>(4)), m_vImages(std::make_shared<TileImages>(4)) {
+Tile::Tile() : Tile(std::make_shared<TileImages>(4)) {}
+
+Tile::Tile(std::shared_ptr<TileImages> images) : m_vImages(std::move(images)) {
     m_vUnits.reserve(10);
     // A tile in place of another may read differently: averages taken before are void.
     ++g_influenceChanges;
 }
 
 Tile* Tile::clone() const {
-    Tile* tile = new Tile();
+    Tile* tile = new Tile(m_vImages);
     tile->m_eBlocker = m_eBlocker;
     ++g_groundChanges;
     tile->m_terrainKey = m_terrainKey;
     tile->m_iTileType = m_iTileType;
-    tile->m_vImages = m_vImages;
     return tile;
 }
 

@@ -14,9 +14,10 @@ public:
     TransitionAtlasEntry() = default;
     TransitionAtlasEntry(const AtlasInfo& image, std::string name) : AtlasInfo(image), m_sName(std::move(name)) {}
 
-    TransitionAtlasEntry* clone() const override { return new TransitionAtlasEntry(*this); }
+    // A copy of an entry with facts reads its name from them instead of holding it again.
+    TransitionAtlasEntry* clone() const override;
 
-    const std::string& getName() const { return m_sName; }
+    const std::string& getName() const;
     // What the name tells the transition manager, worked out once per name and shared by copies.
     const TransitionNameFacts* getFacts() const { return m_pFacts; }
     void setFacts(const TransitionNameFacts* facts) { m_pFacts = facts; }

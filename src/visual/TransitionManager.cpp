@@ -122,6 +122,16 @@ std::string chooseTransitionForMask(std::uint8_t m) {
     return "Transition_Full";
 }
 
+TransitionAtlasEntry* TransitionAtlasEntry::clone() const {
+    if (!m_pFacts) return new TransitionAtlasEntry(*this);
+    auto* copy = new TransitionAtlasEntry(*this, std::string());
+    copy->m_iTile = m_iTile;
+    copy->m_pFacts = m_pFacts;
+    return copy;
+}
+
+const std::string& TransitionAtlasEntry::getName() const { return m_pFacts ? *m_pFacts->name : m_sName; }
+
 TransitionManager::TransitionManager(Map* map) : m_pMap(map), m_vSprites(std::make_shared<std::vector<Sprite>>()) {}
 
 TransitionManager::~TransitionManager() {
@@ -147,7 +157,9 @@ void TransitionManager::setTransitionSprites(const std::map<std::string, AtlasIn
 void TransitionManager::refreshNameFacts() {
     for (auto& [base, variants] : m_mVariants) fillVariants(variants);
     for (auto& [name, prototype] : m_mSpriteTable) {
-        TransitionNameFacts& facts = m_mNameFacts[name];
+        const auto slot = m_mNameFacts.try_emplace(name).first;
+        TransitionNameFacts& facts = slot->second;
+        facts.name = &slot->first;
         facts.building = baseOf(name) == kBuilding;
         facts.mentionsBuilding = name.find(kBuilding) != std::string::npos;
         for (int rotation = 0; rotation < 4; ++rotation) {

@@ -27,6 +27,7 @@ struct TransitionVariants {
 // What a transition image's name tells: a building overlay (its base is "Transition_Building"),
 // a name holding that text, and the variants its image is picked from in each view rotation.
 struct TransitionNameFacts {
+    const std::string* name = nullptr;
     bool building = false;
     bool mentionsBuilding = false;
     std::array<const TransitionVariants*, 4> turned{};

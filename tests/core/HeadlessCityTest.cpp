@@ -30,6 +30,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <unordered_set>
 
@@ -221,10 +222,7 @@ TEST_F(SmallCity, ASeededCityKeepsTheRecordedGroundOverlays) {
     const std::string record = GEARHAVEN_FIXTURES_DIR "/runs/small-city-ground-overlays.txt";
     if (std::getenv("GEARHAVEN_WRITE_RUN_RECORD")) std::ofstream(record) << outcome;
     std::ifstream in(record);
-    ASSERT_TRUE(in) << record;
-    std::stringstream recorded;
-    recorded << in.rdbuf();
-    EXPECT_EQ(outcome, recorded.str());
+    EXPECT_EQ(outcome, std::string(std::istreambuf_iterator<char>(in), {})) << record;
 }
 
 // A save holding objects is read into a new scene that never made the map's own objects: the
