@@ -135,7 +135,7 @@ const std::string& TransitionAtlasEntry::getName() const { return m_pFacts ? *m_
 TransitionManager::TransitionManager(Map* map) : m_pMap(map), m_vSprites(std::make_shared<std::vector<Sprite>>()) {}
 
 TransitionManager::~TransitionManager() {
-    for (auto& entry : m_mTiles) delete entry.second;
+    forEachEntry([](int2, TransitionAtlasEntry* entry) { delete entry; });
     for (auto& entry : m_mSpriteTable) delete entry.second;
 }
 
@@ -211,26 +211,63 @@ std::string TransitionManager::getTransitionName(int2 tile) const {
 TransitionAtlasEntry* TransitionManager::entryAt(int2 tile) const {
     if (tile.x >= 0 && tile.y >= 0 && tile.x < m_gridSize.x && tile.y < m_gridSize.y)
         return m_vGrid[size_t(tile.y) * size_t(m_gridSize.x) + size_t(tile.x)];
-    auto it = m_mTiles.find(tile);
-    return it == m_mTiles.end() ? nullptr : it->second;
+    auto it = m_mOutside.find(tile);
+    return it == m_mOutside.end() ? nullptr : it->second;
 }
 
 void TransitionManager::fitGridToMap() {
     const int2 size = m_pMap ? m_pMap->getSize() : int2(0, 0);
-    if (size == m_gridSize) return;
-    m_gridSize = size.x > 0 && size.y > 0 ? size : int2(0, 0);
+    const int2 fitted = size.x > 0 && size.y > 0 ? size : int2(0, 0);
+    if (fitted == m_gridSize) return;
+    std::vector<std::pair<int2, TransitionAtlasEntry*>> entries;
+    forEachEntry([&](int2 tile, TransitionAtlasEntry* entry) { entries.emplace_back(tile, entry); });
+    m_gridSize = fitted;
     m_vGrid.assign(size_t(m_gridSize.x) * size_t(m_gridSize.y), nullptr);
-    for (const auto& [tile, entry] : m_mTiles)
-        if (tile.x >= 0 && tile.y >= 0 && tile.x < m_gridSize.x && tile.y < m_gridSize.y)
-            m_vGrid[size_t(tile.y) * size_t(m_gridSize.x) + size_t(tile.x)] = entry;
+    m_mOutside.clear();
+    m_iEntries = 0;
+    for (const auto& [tile, entry] : entries) storeEntry(tile, entry);
 }
 
 void TransitionManager::storeEntry(int2 tile, TransitionAtlasEntry* entry) {
     fitGridToMap();
-    if (entry) m_mTiles[tile] = entry;
-    else m_mTiles.erase(tile);
-    if (tile.x >= 0 && tile.y >= 0 && tile.x < m_gridSize.x && tile.y < m_gridSize.y)
-        m_vGrid[size_t(tile.y) * size_t(m_gridSize.x) + size_t(tile.x)] = entry;
+    TransitionAtlasEntry* former = nullptr;
+    if (tile.x >= 0 && tile.y >= 0 && tile.x < m_gridSize.x && tile.y < m_gridSize.y) {
+        TransitionAtlasEntry*& cell = m_vGrid[size_t(tile.y) * size_t(m_gridSize.x) + size_t(tile.x)];
+        former = cell;
+        cell = entry;
+    } else if (const auto found = m_mOutside.find(tile); found != m_mOutside.end()) {
+        former = found->second;
+        if (entry) found->second = entry;
+        else m_mOutside.erase(found);
+    } else if (entry) {
+        m_mOutside.emplace(tile, entry);
+    }
+    m_iEntries = m_iEntries - (former ? 1 : 0) + (entry ? 1 : 0);
+    m_bTilesListed = false;
+}
+
+template <class Visit>
+void TransitionManager::forEachEntry(Visit visit) const {
+    if (!m_mOutside.empty()) {
+        for (const auto& [tile, entry] : getTileEntries()) visit(tile, entry);
+        return;
+    }
+    // Column by column: the order of int2's comparison, x first.
+    for (int x = 0; x < m_gridSize.x; ++x)
+        for (int y = 0; y < m_gridSize.y; ++y)
+            if (TransitionAtlasEntry* entry = m_vGrid[size_t(y) * size_t(m_gridSize.x) + size_t(x)])
+                visit(int2(x, y), entry);
+}
+
+const std::map<int2, TransitionAtlasEntry*>& TransitionManager::getTileEntries() const {
+    if (m_bTilesListed) return m_mTiles;
+    m_mTiles = m_mOutside;
+    for (int y = 0; y < m_gridSize.y; ++y)
+        for (int x = 0; x < m_gridSize.x; ++x)
+            if (TransitionAtlasEntry* entry = m_vGrid[size_t(y) * size_t(m_gridSize.x) + size_t(x)])
+                m_mTiles.emplace(int2(x, y), entry);
+    m_bTilesListed = true;
+    return m_mTiles;
 }
 
 bool TransitionManager::hasBuildingEntry(int2 tile) const {
@@ -337,19 +374,19 @@ void TransitionManager::refreshTransitionsAroundRemoved(const std::shared_ptr<Tr
 }
 
 void TransitionManager::refreshAll() {
-    for (auto& entry : m_mTiles) rotateTileTransition(entry.second);
+    forEachEntry([this](int2, TransitionAtlasEntry* entry) { rotateTileTransition(entry); });
     rebuildSprites();
 }
 
 void TransitionManager::rebuildSprites() {
     m_vSprites->clear();
-    m_vSprites->reserve(m_mTiles.size());
-    for (const auto& [tile, entry] : m_mTiles) {
+    m_vSprites->reserve(m_iEntries);
+    forEachEntry([this](int2 tile, const TransitionAtlasEntry* entry) {
         const int2 v = rotateToView(tile, g_viewRotation);
         Sprite sprite;
         sprite.m_vPosition = float2(float((v.x - v.y) * 64), float(-(v.x + v.y) * 32));
         entry->getCell(sprite.m_vCell);
         sprite.m_vSize = float2(entry->m_fW, entry->m_fH);
         m_vSprites->push_back(sprite);
-    }
+    });
 }

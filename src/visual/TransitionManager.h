@@ -67,7 +67,8 @@ public:
 
     // The map-oriented overlay name of a tile ("<base>_<variant>"), empty without one.
     std::string getTransitionName(int2 tile) const;
-    const std::map<int2, TransitionAtlasEntry*>& getTileEntries() const { return m_mTiles; }
+    // Every overlay by tile, in tile order (x, then y).
+    const std::map<int2, TransitionAtlasEntry*>& getTileEntries() const;
     int getVariantCount(const std::string& baseName) const;
 
     // Bit d set when the neighbour at tile + neighbourOffset(d) is a building tile.
@@ -85,6 +86,9 @@ private:
     bool hasBuildingEntry(int2 tile) const;
     TransitionAtlasEntry* entryAt(int2 tile) const;
     void storeEntry(int2 tile, TransitionAtlasEntry* entry);
+    // Every entry in tile order, as a std::map of the tiles walks them.
+    template <class Visit>
+    void forEachEntry(Visit visit) const;
     void fitGridToMap();
     const Variants& variantsOf(const std::string& base);
     void fillVariants(Variants& variants) const;
@@ -94,12 +98,16 @@ private:
     Map* m_pMap;
     std::map<std::string, TransitionAtlasEntry*> m_mSpriteTable;
     std::map<std::string, int> m_mVariantCounts;
-    std::map<int2, TransitionAtlasEntry*> m_mTiles;
     std::shared_ptr<std::vector<Sprite>> m_vSprites;
-    // The entries of m_mTiles by map cell, row by row, so neighbour tests need no tree search;
-    // a tile outside the map's size is only in m_mTiles.
+    // The overlays by map cell, row by row: neighbour tests and changes need no tree search.
+    // Tiles beyond the map's size (or before a map is loaded) are kept in m_mOutside.
     std::vector<TransitionAtlasEntry*> m_vGrid;
     int2 m_gridSize{0, 0};
+    std::map<int2, TransitionAtlasEntry*> m_mOutside;
+    size_t m_iEntries = 0;
+    // The table getTileEntries answers, made again from the grid after a change.
+    mutable std::map<int2, TransitionAtlasEntry*> m_mTiles;
+    mutable bool m_bTilesListed = true;
     // Nodes of a std::map stay where they are: entries and the tables below point into them.
     std::map<std::string, Variants> m_mVariants;
     std::map<std::string, TransitionNameFacts> m_mNameFacts;
