@@ -247,7 +247,9 @@ bool SaveGame::apply(Game& game, tinyxml2::XMLDocument& doc, const std::string& 
         game.setDifficulty(difficulty);
         game.writeProfile();
     }
-    game.restartMission(index, true);
+    // The save's objects replace the mission's, which are then never made.
+    const tinyxml2::XMLElement* savedScene = state ? state->FirstChildElement("scene") : nullptr;
+    game.restartMission(index, true, savedScene && savedScene->FirstChildElement("objManager"));
     // The mission's fresh start opens its first tutorial page; a saved city goes on from
     // where it was saved.
     if (fromSave && gui->isStarted()) {

@@ -208,6 +208,8 @@ public:
         bool m_bFormer;
     };
     TileList getTileList(int list) const;
+    // The cached list itself, for those who only read it; nullptr before the lists are made.
+    const std::vector<Tile*>* tileList(int list) const { return m_vTileLists[size_t(list)].get(); }
     const std::vector<int2>& getTileCoords(int list) const { return m_vTileCoords[size_t(list)]; }
     TileList getBorderTiles(bool withCorners, bool cornerFirst) const;
     // The cached border ring itself, for those who only read it; nullptr as getBorderTiles.

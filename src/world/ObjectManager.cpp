@@ -809,16 +809,23 @@ bool ObjectManager::joinsTransitions(Object* object) {
 
 void ObjectManager::applyBuildingTransitions(const std::vector<Object*>& objects) {
     if (!m_pTransitions || objects.empty()) return;
-    TransitionTiles around;
-    std::unordered_set<Tile*> seen;
+    // Each tile is listed once, where it is first met, flagged by map cell.
+    const int2 mapSize = m_pMap ? m_pMap->getSize() : int2(0, 0);
+    const size_t cells = size_t(std::max(mapSize.x, 0)) * size_t(std::max(mapSize.y, 0));
+    std::vector<bool> inFootprints(cells), inAround(cells);
+    TransitionTiles footprints, around;
     for (const Object* object : objects) {
-        const TileList area =
-            m_pZoneManager->getTilesAround(object->getPosition(), object->getSize(), 2, true, false, nullptr);
-        if (!area) continue;
-        for (Tile* tile : *area)
-            if (tile && seen.insert(tile).second) around.push_back(tile);
+        if (const std::vector<Tile*>* own = object->tileList(0))
+            for (Tile* tile : *own) {
+                const int2 p = tile ? tile->getPosition() : int2(-1, -1);
+                const size_t cell = size_t(p.y) * size_t(mapSize.x) + size_t(p.x);
+                if (!tile || p.x < 0 || p.y < 0 || cell >= cells || inFootprints[cell]) continue;
+                inFootprints[cell] = true;
+                footprints.push_back(tile);
+            }
+        m_pZoneManager->appendTilesAround(object->getPosition(), object->getSize(), 2, inAround, around);
     }
-    m_pTransitions->setBuildingTransitions(ZoneManager::collectObjectTiles(objects, 0));
+    m_pTransitions->setBuildingTransitions(footprints);
     m_pTransitions->refreshTransitionsAround(around);
     m_pTransitions->rebuildSprites();
 }

@@ -87,6 +87,14 @@ void ZoneManager::ringTileCoords(int2 tile, int2 size, bool corners, bool corner
     if (heldBack) ring.emplace_back(px - sx, py - sy);
 }
 
+template <class Visit>
+void ZoneManager::forTilesAround(int2 tile, int2 size, int margin, Visit visit) const {
+    for (int y = tile.y - size.y - margin + 1; y <= tile.y + margin; ++y)
+        for (int x = tile.x - size.x - margin + 1; x <= tile.x + margin; ++x)
+            if (distanceToFootprint(x, y, tile, size) <= margin)
+                if (Tile* found = tileAt(x, y)) visit(found, int2(x, y));
+}
+
 Tile* ZoneManager::tileAt(int x, int y) const { return m_pOwner ? m_pOwner->getTile(x, y) : nullptr; }
 
 int2 ZoneManager::mapSize() const {
@@ -212,10 +220,7 @@ TileList ZoneManager::getTilesAround(int2 tile, int2 size, int margin, bool corn
     if (margin == 1) return collectAreaTiles(tile, size, corners, cornerFirst);
     if (!ringEnds) {
         auto tiles = std::make_shared<std::vector<Tile*>>();
-        for (int y = tile.y - size.y - margin + 1; y <= tile.y + margin; ++y)
-            for (int x = tile.x - size.x - margin + 1; x <= tile.x + margin; ++x)
-                if (distanceToFootprint(x, y, tile, size) <= margin)
-                    if (Tile* found = tileAt(x, y)) tiles->push_back(found);
+        forTilesAround(tile, size, margin, [&](Tile* found, int2) { tiles->push_back(found); });
         return tiles;
     }
     TileList tiles = collectAreaTiles(tile, size, corners, cornerFirst);
@@ -232,6 +237,18 @@ TileList ZoneManager::getTilesAround(int2 tile, int2 size, int margin, bool corn
         ringStart = ringEnd;
     }
     return tiles;
+}
+
+void ZoneManager::appendTilesAround(int2 tile, int2 size, int margin, std::vector<bool>& listed,
+                                    std::vector<Tile*>& into) const {
+    const int width = mapSize().x;
+    forTilesAround(tile, size, margin, [&](Tile* found, int2 at) {
+        const size_t cell = size_t(at.y) * size_t(width) + size_t(at.x);
+        if (cell < listed.size() && !listed[cell]) {
+            listed[cell] = true;
+            into.push_back(found);
+        }
+    });
 }
 
 std::vector<Object*> ZoneManager::findObjectsInArea(int2 tile, int2 size, int margin,
