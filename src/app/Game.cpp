@@ -321,7 +321,7 @@ void Game::onScreenshot(const Event_Screenshot&) {
     m_bScreenshotPending = true;
 }
 
-void Game::launchMission(int missionIndex, bool forceNew) {
+void Game::launchMission(int missionIndex, bool forceNew, bool objectsFromSave) {
     m_pMusicManager->fadeOut(2000);
     const std::string name = "mission_" + std::to_string(missionIndex);
     const std::string path = "Missions/" + name + ".xml";
@@ -332,6 +332,7 @@ void Game::launchMission(int missionIndex, bool forceNew) {
     }
     const std::string mapName = m_pLuaManager->getMissionInfos(missionIndex, "map").toString("map");
     auto event = std::make_shared<Event_LaunchScene>("xmlFiles/sceneloader.xml", mapName, missionIndex, false);
+    event->m_bObjectsFromSave = objectsFromSave;
     launchScene(*event);
 }
 
@@ -344,7 +345,8 @@ void Game::launchScene(const Event_LaunchScene& launch) {
     m_pButtons->setScene(m_pScene);
     m_pButtons->setConstructionTool(m_pScene->getConstructionTool());
     m_pScene->setSceneLoaderFile("sceneloader.xml");
-    m_pScene->start(m_pLuaManager);
+    m_pScene->start(m_pLuaManager,
+                    launch.m_bObjectsFromSave ? Scene::MapObjects::LeftToTheSave : Scene::MapObjects::Placed);
 
     m_pGUI->showOnly("TopBar");
     m_pGUI->showWindow("BotBar");
@@ -367,10 +369,10 @@ void Game::launchScene(const Event_LaunchScene& launch) {
     m_pMusicManager->playNextTrack();
 }
 
-void Game::restartMission(int missionIndex, bool forceNew) {
+void Game::restartMission(int missionIndex, bool forceNew, bool objectsFromSave) {
     deleteScene();
     m_pGUI->reset();
-    launchMission(missionIndex, forceNew);
+    launchMission(missionIndex, forceNew, objectsFromSave);
 }
 
 void Game::deleteScene() {

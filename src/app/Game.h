@@ -39,9 +39,10 @@ public:
     void shutdown();
 
     void pumpMessages();
-    void launchMission(int missionIndex, bool forceNew);
+    // objectsFromSave: a save read next replaces every object, so the map's own are left out.
+    void launchMission(int missionIndex, bool forceNew, bool objectsFromSave = false);
     void launchScene(const Event_LaunchScene& event);
-    void restartMission(int missionIndex, bool forceNew);
+    void restartMission(int missionIndex, bool forceNew, bool objectsFromSave = false);
     void deleteScene();
     // Saves and loads (SaveGame): false, with the reason shown to the player and kept in
     // getSaveMessage(), when nothing was written or the file was refused.

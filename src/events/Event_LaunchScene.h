@@ -15,4 +15,6 @@ public:
     std::string m_sMapName;
     int m_iMissionIndex;
     bool m_bIsLoad;
+    // A save read right after the start replaces every object: the map's own are not placed.
+    bool m_bObjectsFromSave = false;
 };

@@ -22,10 +22,8 @@ Map::~Map() { clearTiles(); }
 
 void Map::clearTiles() {
     m_vTiles = std::make_shared<std::vector<Tile*>>();
-    for (auto& layer : m_vSpriteLayers) {
-        for (Sprite* sprite : layer) delete sprite;
-        layer.clear();
-    }
+    for (auto& layer : m_vSpriteLayers) layer.clear();
+    for (auto& store : m_vSpriteStore) std::vector<Sprite>().swap(store);
 }
 
 void Map::onSceneLoading(const Event_SceneLoading& event) { load(event.m_sMapFile); }
@@ -52,12 +50,19 @@ Tile* Map::getTile(int x, int y) const {
 }
 
 void Map::buildSprites() {
+    for (auto& layer : m_vSpriteLayers) layer.clear();
+    for (auto& store : m_vSpriteStore) store.clear();
+    size_t overlays = 0;
+    for (const Tile* tile : *m_vTiles) overlays += tile->getOverlay() ? 1 : 0;
     for (int r = 0; r < 4; ++r) {
         auto& layer = m_vSpriteLayers[size_t(r)];
         layer.reserve(m_vTiles->size() * 2);
+        // Reserved whole: the layer points into it.
+        std::vector<Sprite>& store = m_vSpriteStore[size_t(r)];
+        store.reserve(m_vTiles->size() + overlays);
         for (const Tile* tile : *m_vTiles) {
             const AtlasInfo& image = *tile->getImage(r);
-            Sprite* sprite = new Sprite();
+            Sprite* sprite = &store.emplace_back();
             sprite->m_vPosition = tile->getScreenPosition(r);
             image.getCell(sprite->m_vCell);
             sprite->m_vSize = float2(image.m_fW, image.m_fH);
@@ -69,7 +74,7 @@ void Map::buildSprites() {
                 layer.push_back(nullptr);
                 continue;
             }
-            Sprite* sprite = new Sprite();
+            Sprite* sprite = &store.emplace_back();
             sprite->m_vPosition = tile->getScreenPosition(r);
             overlay->getCell(sprite->m_vCell);
             sprite->m_vSize = float2(overlay->m_fW, overlay->m_fH);

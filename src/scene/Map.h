@@ -58,6 +58,8 @@ private:
     int2 m_iSize{0, 0};
     int2 m_iEntryTile{0, 0};
     std::array<std::vector<Sprite*>, 4> m_vSpriteLayers;
+    // The sprites the layers point to, in one block per rotation rather than one record each.
+    std::array<std::vector<Sprite>, 4> m_vSpriteStore;
     MapLoader m_loader;
     Camera* m_pCamera;
     std::string m_sMapName;

@@ -7,6 +7,7 @@
 
 #include <tinyxml2.h>
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 
@@ -33,6 +34,21 @@ XMLElement* findProperty(XMLElement* parent, const char* name) {
         if (n && std::strcmp(n, name) == 0) return p;
     }
     return nullptr;
+}
+// A cell's "gid" as QueryIntAttribute reads it. Plain digits, which every cell of our maps
+// holds, are read here: a scan per cell was most of the reading of a large map.
+XMLError readGid(const XMLElement* cell, int& gid) {
+    const char* text = cell->Attribute("gid");
+    if (text && *text) {
+        int value = 0, digits = 0;
+        for (; digits < 9 && text[digits] >= '0' && text[digits] <= '9'; ++digits)
+            value = value * 10 + (text[digits] - '0');
+        if (text[digits] == '\0') {
+            gid = value;
+            return XML_SUCCESS;
+        }
+    }
+    return cell->QueryIntAttribute("gid", &gid);
 }
 } // namespace
 
@@ -278,7 +294,7 @@ void MapLoader::readGroundLayer(XMLElement* layer, std::vector<Tile*>& tiles) {
     const int count = m_iSize.x * m_iSize.y;
     for (int i = 0; i < count; ++i) {
         int ID = 0;
-        mapCheck(xTile->QueryIntAttribute("gid", &ID) == XML_SUCCESS, m_sFileName,
+        mapCheck(readGid(xTile, ID) == XML_SUCCESS, m_sFileName,
                  "xTile->QueryIntAttribute( \"gid\", &ID ) == XMLError::XML_NO_ERROR");
         ID -= 1;
         const int2 position(i % m_iSize.x, i / m_iSize.x);
@@ -292,10 +308,10 @@ void MapLoader::readGroundLayer(XMLElement* layer, std::vector<Tile*>& tiles) {
                      ", which is no tile of the tileset \"tiles\"");
         Tile* tile = prototype->second->clone();
         tile->setPosition(position);
-        auto positions = std::make_shared<std::vector<float2>>(4);
+        std::array<float2, 4> positions;
         for (int r = 0; r < 4; ++r) {
             const int2 v = rotateToView(position, r);
-            (*positions)[size_t(r)] = float2(float((v.x - v.y) * 64), float(-(v.x + v.y) * 32));
+            positions[size_t(r)] = float2(float((v.x - v.y) * 64), float(-(v.x + v.y) * 32));
         }
         tile->setScreenPositions(positions);
         delete tiles[size_t(i)];
@@ -309,7 +325,7 @@ void MapLoader::readOverlayLayer(XMLElement* layer, std::vector<Tile*>& tiles) {
     const int count = m_iSize.x * m_iSize.y;
     for (int i = 0; i < count; ++i) {
         int ID = 0;
-        mapCheck(xAlpha->QueryIntAttribute("gid", &ID) == XML_SUCCESS, m_sFileName,
+        mapCheck(readGid(xAlpha, ID) == XML_SUCCESS, m_sFileName,
                  "xAlpha->QueryIntAttribute( \"gid\", &ID ) == XMLError::XML_NO_ERROR");
         if (ID != 0) {
             auto image = m_mAlphaImages.find(ID - m_iAlphaFirstGid);
@@ -324,7 +340,7 @@ void MapLoader::readObjectLayer(XMLElement* layer) {
     const int count = m_iSize.x * m_iSize.y;
     for (int i = 0; i < count; ++i) {
         int ID = 0;
-        mapCheck(xObject->QueryIntAttribute("gid", &ID) == XML_SUCCESS, m_sFileName,
+        mapCheck(readGid(xObject, ID) == XML_SUCCESS, m_sFileName,
                  "xObject->QueryIntAttribute( \"gid\", &ID ) == XMLError::XML_NO_ERROR");
         if (ID != 0) {
             auto name = m_mObjectNames.find(ID - m_iObjectsFirstGid);

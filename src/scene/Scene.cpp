@@ -167,7 +167,7 @@ ConstructionTool* Scene::getConstructionTool() const {
     return m_pObjectManager ? m_pObjectManager->getConstructionTool() : nullptr;
 }
 
-void Scene::start(LuaManager* lua) {
+void Scene::start(LuaManager* lua, MapObjects mapObjects) {
     // 1. Every manager subscribed to Event_SceneLoading receives its file inside this post;
     //    the map loads the mission's map there.
     m_pSceneLoader->load(m_sSceneLoaderFile);
@@ -190,7 +190,7 @@ void Scene::start(LuaManager* lua) {
     m_pObjectManager->init();
     // 13. The calendar's game time starts from zero with its first date: nothing to reset.
     m_pMiniMapManager->init();
-    placeMapObjects();
+    if (mapObjects == MapObjects::Placed) placeMapObjects();
     m_pMiniMapManager->updateTiles(m_pMap->getTiles());
     loadScoreConstants(lua);
 }

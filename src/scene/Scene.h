@@ -58,8 +58,11 @@ public:
     // The saved fields, run by both save and load.
     static const SaveFields<Scene>& saveFields();
 
+    // What a start does with the objects the map file lists: a new game places them; a load
+    // whose save holds the objects leaves them out, since the save's objects replace them all.
+    enum class MapObjects { Placed, LeftToTheSave };
     // Loads and initialises the mission; once, after the scene-loader file name is set.
-    void start(LuaManager* lua);
+    void start(LuaManager* lua, MapObjects mapObjects = MapObjects::Placed);
     // One frame, with the day step when the calendar turns a day.
     void update(LuaManager* lua);
     // The managers of one new game day, in their order.

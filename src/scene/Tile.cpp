@@ -8,20 +8,20 @@
 
 TerrainKey rotatedTerrainKey(const TerrainKey& k) { return {k[2], k[0], k[3], k[1]}; }
 
-Tile::Tile()
-    : m_vScreenPositions(std::make_shared<std::vector<float2>>(4)), m_vImages(std::make_shared<TileImages>(4)) {
+Tile::Tile() : Tile(std::make_shared<TileImages>(4)) {}
+
+Tile::Tile(std::shared_ptr<TileImages> images) : m_vImages(std::move(images)) {
     m_vUnits.reserve(10);
     // A tile in place of another may read differently: averages taken before are void.
     ++g_influenceChanges;
 }
 
 Tile* Tile::clone() const {
-    Tile* tile = new Tile();
+    Tile* tile = new Tile(m_vImages);
     tile->m_eBlocker = m_eBlocker;
     ++g_groundChanges;
     tile->m_terrainKey = m_terrainKey;
     tile->m_iTileType = m_iTileType;
-    tile->m_vImages = m_vImages;
     return tile;
 }
 
@@ -60,6 +60,9 @@ void linkTileNeighbours(const std::vector<Tile*>& tiles, int2 size) {
             Tile* tile = at(x, y);
             tile->getNeighbours4().clear();
             tile->getNeighbours8().clear();
+            // Room for every neighbour at once, not grown one push at a time.
+            tile->getNeighbours4().reserve(4);
+            tile->getNeighbours8().reserve(8);
             for (const int2& d : kEdges)
                 if (Tile* n = at(x + d.x, y + d.y)) tile->getNeighbours4().push_back(n);
             for (const int2& d : kAround)

@@ -78,10 +78,8 @@ public:
     void setOverlay(std::shared_ptr<AtlasInfo> overlay) { m_pOverlay = std::move(overlay); }
 
     // World pixel position of the tile in view rotations 0..3.
-    float2 getScreenPosition(int rotation) const { return (*m_vScreenPositions)[size_t(rotation)]; }
-    void setScreenPositions(std::shared_ptr<std::vector<float2>> positions) {
-        m_vScreenPositions = std::move(positions);
-    }
+    float2 getScreenPosition(int rotation) const { return m_screenPositions[size_t(rotation)]; }
+    void setScreenPositions(const std::array<float2, 4>& positions) { m_screenPositions = positions; }
 
     // Edge neighbours (x-1, y), (x, y-1), (x+1, y), (x, y+1) and all eight neighbours
     // (x-1, y), (x-1, y-1), (x, y-1), (x+1, y-1), (x+1, y), (x+1, y+1), (x, y+1), (x-1, y+1),
@@ -103,6 +101,9 @@ public:
     }
 
 private:
+    // A tile sharing the given image list: a map's clones make no list of their own.
+    explicit Tile(std::shared_ptr<TileImages> images);
+
     friend void linkTileNeighbours(const std::vector<Tile*>& tiles, int2 size);
 
     BlockerType m_eBlocker = Blocker_Free;
@@ -111,7 +112,7 @@ private:
     Object* m_pObject = nullptr;
     std::vector<Tile*> m_vNeighbours4;
     std::vector<Tile*> m_vNeighbours8;
-    std::shared_ptr<std::vector<float2>> m_vScreenPositions;
+    std::array<float2, 4> m_screenPositions{};
     int2 m_iPosition;
     TerrainKey m_terrainKey{};
     int m_iTileType = 1;

@@ -4,6 +4,8 @@
 
 #include <string>
 
+struct TransitionNameFacts;
+
 // One ground-overlay image with its placement: a prototype per atlas image, and a copy per
 // tile that carries an overlay. The name stays the map-oriented one the overlay was chosen
 // under; the image fields follow the view rotation.
@@ -12,9 +14,13 @@ public:
     TransitionAtlasEntry() = default;
     TransitionAtlasEntry(const AtlasInfo& image, std::string name) : AtlasInfo(image), m_sName(std::move(name)) {}
 
-    TransitionAtlasEntry* clone() const override { return new TransitionAtlasEntry(*this); }
+    // A copy of an entry with facts reads its name from them instead of holding it again.
+    TransitionAtlasEntry* clone() const override;
 
-    const std::string& getName() const { return m_sName; }
+    const std::string& getName() const;
+    // What the name tells the transition manager, worked out once per name and shared by copies.
+    const TransitionNameFacts* getFacts() const { return m_pFacts; }
+    void setFacts(const TransitionNameFacts* facts) { m_pFacts = facts; }
     int2 getTile() const { return m_iTile; }
     void setTile(int2 tile) { m_iTile = tile; }
     // Takes the image fields of another entry, keeping name and tile.
@@ -29,4 +35,5 @@ public:
 private:
     std::string m_sName;
     int2 m_iTile{0, 0};
+    const TransitionNameFacts* m_pFacts = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "util/Checks.h"
 #include "util/Coordinates.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -121,10 +122,20 @@ std::string chooseTransitionForMask(std::uint8_t m) {
     return "Transition_Full";
 }
 
+TransitionAtlasEntry* TransitionAtlasEntry::clone() const {
+    if (!m_pFacts) return new TransitionAtlasEntry(*this);
+    auto* copy = new TransitionAtlasEntry(*this, std::string());
+    copy->m_iTile = m_iTile;
+    copy->m_pFacts = m_pFacts;
+    return copy;
+}
+
+const std::string& TransitionAtlasEntry::getName() const { return m_pFacts ? *m_pFacts->name : m_sName; }
+
 TransitionManager::TransitionManager(Map* map) : m_pMap(map), m_vSprites(std::make_shared<std::vector<Sprite>>()) {}
 
 TransitionManager::~TransitionManager() {
-    for (auto& entry : m_mTiles) delete entry.second;
+    forEachEntry([](int2, TransitionAtlasEntry* entry) { delete entry; });
     for (auto& entry : m_mSpriteTable) delete entry.second;
 }
 
@@ -140,6 +151,51 @@ void TransitionManager::setTransitionSprites(const std::map<std::string, AtlasIn
         }
         ++m_mVariantCounts[baseOf(name)];
     }
+    refreshNameFacts();
+}
+
+void TransitionManager::refreshNameFacts() {
+    for (auto& [base, variants] : m_mVariants) fillVariants(variants);
+    for (auto& [name, prototype] : m_mSpriteTable) {
+        const auto slot = m_mNameFacts.try_emplace(name).first;
+        TransitionNameFacts& facts = slot->second;
+        facts.name = &slot->first;
+        facts.building = baseOf(name) == kBuilding;
+        facts.mentionsBuilding = name.find(kBuilding) != std::string::npos;
+        for (int rotation = 0; rotation < 4; ++rotation) {
+            std::string base = rotateTransitionName(name, rotation);
+            if (rotation % 2 == 1) {
+                if (base == "Transition_ParallelH") base = "Transition_ParallelV";
+                else if (base == "Transition_ParallelV") base = "Transition_ParallelH";
+            }
+            facts.turned[size_t(rotation)] = &variantsOf(base);
+        }
+        prototype->setFacts(&facts);
+    }
+}
+
+const TransitionManager::Variants& TransitionManager::variantsOf(const std::string& base) {
+    auto [slot, added] = m_mVariants.try_emplace(base);
+    if (added) {
+        slot->second.base = base;
+        fillVariants(slot->second);
+    }
+    return slot->second;
+}
+
+void TransitionManager::fillVariants(Variants& variants) const {
+    const int count = getVariantCount(variants.base);
+    variants.images.assign(size_t(std::max(count, 0)), nullptr);
+    for (int n = 0; n < count; ++n) {
+        const auto found = m_mSpriteTable.find(variants.base + "_" + std::to_string(n));
+        if (found != m_mSpriteTable.end()) variants.images[size_t(n)] = found->second;
+    }
+}
+
+const TransitionManager::Variants& TransitionManager::variantsForMask(std::uint8_t mask) {
+    const Variants*& known = m_aMaskVariants[mask];
+    if (!known) known = &variantsOf(chooseTransitionForMask(mask));
+    return *known;
 }
 
 int TransitionManager::getVariantCount(const std::string& baseName) const {
@@ -148,18 +204,80 @@ int TransitionManager::getVariantCount(const std::string& baseName) const {
 }
 
 std::string TransitionManager::getTransitionName(int2 tile) const {
-    auto it = m_mTiles.find(tile);
-    return it == m_mTiles.end() ? std::string() : it->second->getName();
+    const TransitionAtlasEntry* entry = entryAt(tile);
+    return entry ? entry->getName() : std::string();
+}
+
+TransitionAtlasEntry* TransitionManager::entryAt(int2 tile) const {
+    if (tile.x >= 0 && tile.y >= 0 && tile.x < m_gridSize.x && tile.y < m_gridSize.y)
+        return m_vGrid[size_t(tile.y) * size_t(m_gridSize.x) + size_t(tile.x)];
+    auto it = m_mOutside.find(tile);
+    return it == m_mOutside.end() ? nullptr : it->second;
+}
+
+void TransitionManager::fitGridToMap() {
+    const int2 size = m_pMap ? m_pMap->getSize() : int2(0, 0);
+    const int2 fitted = size.x > 0 && size.y > 0 ? size : int2(0, 0);
+    if (fitted == m_gridSize) return;
+    std::vector<std::pair<int2, TransitionAtlasEntry*>> entries;
+    forEachEntry([&](int2 tile, TransitionAtlasEntry* entry) { entries.emplace_back(tile, entry); });
+    m_gridSize = fitted;
+    m_vGrid.assign(size_t(m_gridSize.x) * size_t(m_gridSize.y), nullptr);
+    m_mOutside.clear();
+    m_iEntries = 0;
+    for (const auto& [tile, entry] : entries) storeEntry(tile, entry);
+}
+
+void TransitionManager::storeEntry(int2 tile, TransitionAtlasEntry* entry) {
+    fitGridToMap();
+    TransitionAtlasEntry* former = nullptr;
+    if (tile.x >= 0 && tile.y >= 0 && tile.x < m_gridSize.x && tile.y < m_gridSize.y) {
+        TransitionAtlasEntry*& cell = m_vGrid[size_t(tile.y) * size_t(m_gridSize.x) + size_t(tile.x)];
+        former = cell;
+        cell = entry;
+    } else if (const auto found = m_mOutside.find(tile); found != m_mOutside.end()) {
+        former = found->second;
+        if (entry) found->second = entry;
+        else m_mOutside.erase(found);
+    } else if (entry) {
+        m_mOutside.emplace(tile, entry);
+    }
+    m_iEntries = m_iEntries - (former ? 1 : 0) + (entry ? 1 : 0);
+    m_bTilesListed = false;
+}
+
+template <class Visit>
+void TransitionManager::forEachEntry(Visit visit) const {
+    if (!m_mOutside.empty()) {
+        for (const auto& [tile, entry] : getTileEntries()) visit(tile, entry);
+        return;
+    }
+    // Column by column: the order of int2's comparison, x first.
+    for (int x = 0; x < m_gridSize.x; ++x)
+        for (int y = 0; y < m_gridSize.y; ++y)
+            if (TransitionAtlasEntry* entry = m_vGrid[size_t(y) * size_t(m_gridSize.x) + size_t(x)])
+                visit(int2(x, y), entry);
+}
+
+const std::map<int2, TransitionAtlasEntry*>& TransitionManager::getTileEntries() const {
+    if (m_bTilesListed) return m_mTiles;
+    m_mTiles = m_mOutside;
+    for (int y = 0; y < m_gridSize.y; ++y)
+        for (int x = 0; x < m_gridSize.x; ++x)
+            if (TransitionAtlasEntry* entry = m_vGrid[size_t(y) * size_t(m_gridSize.x) + size_t(x)])
+                m_mTiles.emplace(int2(x, y), entry);
+    m_bTilesListed = true;
+    return m_mTiles;
 }
 
 bool TransitionManager::hasBuildingEntry(int2 tile) const {
-    auto it = m_mTiles.find(tile);
-    return it != m_mTiles.end() && it->second->getName().find(kBuilding) != std::string::npos;
+    const TransitionAtlasEntry* entry = entryAt(tile);
+    return entry && entry->getFacts()->mentionsBuilding;
 }
 
 bool TransitionManager::isBuildingTile(int2 tile) const {
-    auto it = m_mTiles.find(tile);
-    return it != m_mTiles.end() && baseOf(it->second->getName()) == kBuilding;
+    const TransitionAtlasEntry* entry = entryAt(tile);
+    return entry && entry->getFacts()->building;
 }
 
 std::uint8_t TransitionManager::computeNeighbourMask(int2 tile) const {
@@ -177,44 +295,41 @@ std::string TransitionManager::chooseTransition(int2 tile) const {
 }
 
 void TransitionManager::removeTileTransition(int2 tile) {
-    auto it = m_mTiles.find(tile);
-    if (it == m_mTiles.end()) return;
-    delete it->second;
-    m_mTiles.erase(it);
+    TransitionAtlasEntry* entry = entryAt(tile);
+    if (!entry) return;
+    delete entry;
+    storeEntry(tile, nullptr);
 }
 
-void TransitionManager::setTileTransition(int2 tile, const std::string& baseName) {
+void TransitionManager::setTileTransition(int2 tile, const Variants& variants) {
     removeTileTransition(tile);
-    const int count = getVariantCount(baseName);
+    const int count = int(variants.images.size());
     // Data without images for a name leaves the tile bare rather than dividing by zero.
-    SOFT_CHECK(count > 0, ("no transition image for " + baseName).c_str());
+    SOFT_CHECK(count > 0, ("no transition image for " + variants.base).c_str());
     if (count <= 0) return;
-    auto prototype = m_mSpriteTable.find(baseName + "_" + std::to_string(std::rand() % count));
-    SOFT_CHECK(prototype != m_mSpriteTable.end(), ("missing transition variant of " + baseName).c_str());
-    if (prototype == m_mSpriteTable.end()) return;
-    TransitionAtlasEntry* entry = prototype->second->clone();
+    const TransitionAtlasEntry* prototype = variants.images[size_t(std::rand() % count)];
+    SOFT_CHECK(prototype != nullptr, ("missing transition variant of " + variants.base).c_str());
+    if (!prototype) return;
+    TransitionAtlasEntry* entry = prototype->clone();
     entry->setTile(tile);
-    m_mTiles[tile] = entry;
+    storeEntry(tile, entry);
     rotateTileTransition(entry);
 }
 
 void TransitionManager::rotateTileTransition(TransitionAtlasEntry* entry) {
-    std::string base = rotateTransitionName(entry->getName());
-    if (g_viewRotation == 1 || g_viewRotation == 3) {
-        if (base == "Transition_ParallelH") base = "Transition_ParallelV";
-        else if (base == "Transition_ParallelV") base = "Transition_ParallelH";
-    }
-    const int count = getVariantCount(base);
-    SOFT_CHECK(count > 0, ("no transition image for " + base).c_str());
+    const Variants& variants = *entry->getFacts()->turned[size_t(g_viewRotation & 3)];
+    const int count = int(variants.images.size());
+    SOFT_CHECK(count > 0, ("no transition image for " + variants.base).c_str());
     if (count <= 0) return;
-    auto prototype = m_mSpriteTable.find(base + "_" + std::to_string(std::rand() % count));
-    SOFT_CHECK(prototype != m_mSpriteTable.end(), ("missing transition variant of " + base).c_str());
-    if (prototype != m_mSpriteTable.end()) entry->copyImage(*prototype->second);
+    const TransitionAtlasEntry* prototype = variants.images[size_t(std::rand() % count)];
+    SOFT_CHECK(prototype != nullptr, ("missing transition variant of " + variants.base).c_str());
+    if (prototype) entry->copyImage(*prototype);
 }
 
 void TransitionManager::setBuildingTransitions(const TransitionTiles& tiles) {
+    if (!m_pBuildingVariants) m_pBuildingVariants = &variantsOf(kBuilding);
     for (const Tile* tile : tiles)
-        if (tile) setTileTransition(tile->getPosition(), kBuilding);
+        if (tile) setTileTransition(tile->getPosition(), *m_pBuildingVariants);
 }
 
 void TransitionManager::refreshTransitionsAround(const TransitionTiles& tiles) {
@@ -223,8 +338,8 @@ void TransitionManager::refreshTransitionsAround(const TransitionTiles& tiles) {
         const int2 p = tile->getPosition();
         // A listed tile that touches no building keeps no overlay (callers may pass a margin
         // wider than the ring).
-        if (computeNeighbourMask(p) == 0) removeTileTransition(p);
-        else setTileTransition(p, chooseTransition(p));
+        if (const std::uint8_t mask = computeNeighbourMask(p); mask == 0) removeTileTransition(p);
+        else setTileTransition(p, variantsForMask(mask));
     }
 }
 
@@ -232,8 +347,8 @@ void TransitionManager::clearBuildingTransitions(const TransitionTiles& tiles) {
     for (const Tile* tile : tiles)
         if (tile) removeTileTransition(tile->getPosition());
     for (const Tile* tile : tiles)
-        if (tile && computeNeighbourMask(tile->getPosition()) != 0)
-            setTileTransition(tile->getPosition(), chooseTransition(tile->getPosition()));
+        if (const std::uint8_t mask = tile ? computeNeighbourMask(tile->getPosition()) : 0; mask != 0)
+            setTileTransition(tile->getPosition(), variantsForMask(mask));
 }
 
 void TransitionManager::refreshTransitionsAroundRemoved(const TransitionTiles& tiles) {
@@ -241,7 +356,7 @@ void TransitionManager::refreshTransitionsAroundRemoved(const TransitionTiles& t
         if (!tile || hasBuildingEntry(tile->getPosition())) continue;
         const int2 p = tile->getPosition();
         removeTileTransition(p);
-        if (computeNeighbourMask(p) != 0) setTileTransition(p, chooseTransition(p));
+        if (const std::uint8_t mask = computeNeighbourMask(p); mask != 0) setTileTransition(p, variantsForMask(mask));
     }
 }
 
@@ -259,19 +374,19 @@ void TransitionManager::refreshTransitionsAroundRemoved(const std::shared_ptr<Tr
 }
 
 void TransitionManager::refreshAll() {
-    for (auto& entry : m_mTiles) rotateTileTransition(entry.second);
+    forEachEntry([this](int2, TransitionAtlasEntry* entry) { rotateTileTransition(entry); });
     rebuildSprites();
 }
 
 void TransitionManager::rebuildSprites() {
     m_vSprites->clear();
-    m_vSprites->reserve(m_mTiles.size());
-    for (const auto& [tile, entry] : m_mTiles) {
+    m_vSprites->reserve(m_iEntries);
+    forEachEntry([this](int2 tile, const TransitionAtlasEntry* entry) {
         const int2 v = rotateToView(tile, g_viewRotation);
         Sprite sprite;
         sprite.m_vPosition = float2(float((v.x - v.y) * 64), float(-(v.x + v.y) * 32));
         entry->getCell(sprite.m_vCell);
         sprite.m_vSize = float2(entry->m_fW, entry->m_fH);
         m_vSprites->push_back(sprite);
-    }
+    });
 }

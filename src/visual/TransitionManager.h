@@ -1,6 +1,7 @@
 #pragma once
 #include "util/int2.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -14,6 +15,23 @@ class Tile;
 class TransitionAtlasEntry;
 
 using TransitionTiles = std::vector<Tile*>;
+
+// The images of one overlay base name by variant number ("<base>_<n>" for n below the count of
+// that base's names; null where the data skips a number), so that picking an image is a draw
+// and an index rather than a name made and looked up.
+struct TransitionVariants {
+    std::string base;
+    std::vector<const TransitionAtlasEntry*> images;
+};
+
+// What a transition image's name tells: a building overlay (its base is "Transition_Building"),
+// a name holding that text, and the variants its image is picked from in each view rotation.
+struct TransitionNameFacts {
+    const std::string* name = nullptr;
+    bool building = false;
+    bool mentionsBuilding = false;
+    std::array<const TransitionVariants*, 4> turned{};
+};
 
 // The ground overlays that blend buildings into the terrain: every footprint tile shows a
 // "Transition_Building" overlay, and the tiles around it an edge, corner or band overlay
@@ -49,7 +67,8 @@ public:
 
     // The map-oriented overlay name of a tile ("<base>_<variant>"), empty without one.
     std::string getTransitionName(int2 tile) const;
-    const std::map<int2, TransitionAtlasEntry*>& getTileEntries() const { return m_mTiles; }
+    // Every overlay by tile, in tile order (x, then y).
+    const std::map<int2, TransitionAtlasEntry*>& getTileEntries() const;
     int getVariantCount(const std::string& baseName) const;
 
     // Bit d set when the neighbour at tile + neighbourOffset(d) is a building tile.
@@ -58,17 +77,42 @@ public:
     std::string chooseTransition(int2 tile) const;
 
 private:
-    void setTileTransition(int2 tile, const std::string& baseName);
+    using Variants = TransitionVariants;
+
+    void setTileTransition(int2 tile, const Variants& variants);
     void removeTileTransition(int2 tile);
     void rotateTileTransition(TransitionAtlasEntry* entry);
     bool isBuildingTile(int2 tile) const;
     bool hasBuildingEntry(int2 tile) const;
+    TransitionAtlasEntry* entryAt(int2 tile) const;
+    void storeEntry(int2 tile, TransitionAtlasEntry* entry);
+    // Every entry in tile order, as a std::map of the tiles walks them.
+    template <class Visit>
+    void forEachEntry(Visit visit) const;
+    void fitGridToMap();
+    const Variants& variantsOf(const std::string& base);
+    void fillVariants(Variants& variants) const;
+    const Variants& variantsForMask(std::uint8_t mask);
+    void refreshNameFacts();
 
     Map* m_pMap;
     std::map<std::string, TransitionAtlasEntry*> m_mSpriteTable;
     std::map<std::string, int> m_mVariantCounts;
-    std::map<int2, TransitionAtlasEntry*> m_mTiles;
     std::shared_ptr<std::vector<Sprite>> m_vSprites;
+    // The overlays by map cell, row by row: neighbour tests and changes need no tree search.
+    // Tiles beyond the map's size (or before a map is loaded) are kept in m_mOutside.
+    std::vector<TransitionAtlasEntry*> m_vGrid;
+    int2 m_gridSize{0, 0};
+    std::map<int2, TransitionAtlasEntry*> m_mOutside;
+    size_t m_iEntries = 0;
+    // The table getTileEntries answers, made again from the grid after a change.
+    mutable std::map<int2, TransitionAtlasEntry*> m_mTiles;
+    mutable bool m_bTilesListed = true;
+    // Nodes of a std::map stay where they are: entries and the tables below point into them.
+    std::map<std::string, Variants> m_mVariants;
+    std::map<std::string, TransitionNameFacts> m_mNameFacts;
+    const Variants* m_pBuildingVariants = nullptr;
+    std::array<const Variants*, 256> m_aMaskVariants{};
 };
 
 // The text before a sprite name's last "_", turned by the view rotation: its last direction

@@ -35,12 +35,15 @@
 #include "util/Checks.h"
 #include "util/Coordinates.h"
 #include "util/SaveFields.h"
+#include "util/SaveReader.h"
 #include "world/ConstructionTool.h"
 #include "world/NetworkGrids.h"
 #include "world/PathManager.h"
 #include "world/ZoneManager.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 #include <typeinfo>
 #include <climits>
 #include <cmath>
@@ -517,10 +520,17 @@ void ObjectManager::update(Camera* camera, float dayFraction) {
     // order as ever: most buildings stand placed, and theirs does nothing.
     m_vPassWork = m_vSlotWork;
     constexpr size_t kAhead = 8;
-    for (size_t i = 0; i < pass.size(); ++i) {
-        if (i + kAhead < pass.size() && m_vPassWork[i + kAhead] != FrameWork::None)
-            __builtin_prefetch(pass[i + kAhead]);
-        if (m_vPassWork[i] == FrameWork::None) continue;
+    // The walkers' records (object, path, next step) are asked for a few working objects
+    // before their turn, one hop of the chain per step.
+    m_vPassWorking.clear();
+    for (size_t i = 0; i < pass.size() && i < m_vPassWork.size(); ++i)
+        if (m_vPassWork[i] != FrameWork::None) m_vPassWorking.push_back(std::uint32_t(i));
+    constexpr size_t kFrameStride = 4;
+    for (size_t k = 0; k < m_vPassWorking.size(); ++k) {
+        for (int hop = 0; hop < Object::kFrameHops; ++hop)
+            if (const size_t ahead = k + size_t(Object::kFrameHops - hop) * kFrameStride; ahead < m_vPassWorking.size())
+                pass[m_vPassWorking[ahead]]->prefetchForFrame(hop);
+        const size_t i = m_vPassWorking[k];
         Object* object = pass[i];
         if (leftOutOfPass(object)) continue;
         if (m_vPassWork[i] == FrameWork::WhileGhost && object->getPlacementState() != PlacementState::Ghost) {
@@ -984,16 +994,23 @@ bool ObjectManager::joinsTransitions(Object* object) {
 
 void ObjectManager::applyBuildingTransitions(const std::vector<Object*>& objects) {
     if (!m_pTransitions || objects.empty()) return;
-    TransitionTiles around;
-    std::unordered_set<Tile*> seen;
+    // Each tile is listed once, where it is first met, flagged by map cell.
+    const int2 mapSize = m_pMap ? m_pMap->getSize() : int2(0, 0);
+    const size_t cells = size_t(std::max(mapSize.x, 0)) * size_t(std::max(mapSize.y, 0));
+    std::vector<bool> inFootprints(cells), inAround(cells);
+    TransitionTiles footprints, around;
     for (const Object* object : objects) {
-        const TileList area =
-            m_pZoneManager->getTilesAround(object->getPosition(), object->getSize(), 2, true, false, nullptr);
-        if (!area) continue;
-        for (Tile* tile : *area)
-            if (tile && seen.insert(tile).second) around.push_back(tile);
+        if (const std::vector<Tile*>* own = object->tileList(0))
+            for (Tile* tile : *own) {
+                const int2 p = tile ? tile->getPosition() : int2(-1, -1);
+                const size_t cell = size_t(p.y) * size_t(mapSize.x) + size_t(p.x);
+                if (!tile || p.x < 0 || p.y < 0 || cell >= cells || inFootprints[cell]) continue;
+                inFootprints[cell] = true;
+                footprints.push_back(tile);
+            }
+        m_pZoneManager->appendTilesAround(object->getPosition(), object->getSize(), 2, inAround, around);
     }
-    m_pTransitions->setBuildingTransitions(ZoneManager::collectObjectTiles(objects, 0));
+    m_pTransitions->setBuildingTransitions(footprints);
     m_pTransitions->refreshTransitionsAround(around);
     m_pTransitions->rebuildSprites();
 }
@@ -1064,9 +1081,11 @@ bool ObjectManager::load(tinyxml2::XMLDocument&, tinyxml2::XMLElement* parent) {
 
 void ObjectManager::loadSavedObjects(tinyxml2::XMLElement* xObjects) {
     std::vector<int> transitions;
-    for (tinyxml2::XMLElement* xObj = xObjects->FirstChildElement("obj"); xObj; xObj = xObj->NextSiblingElement("obj"))
-        if (Object* object = loadSavedObject(*xObjects->GetDocument(), xObj); !object) ++m_iObjectsLeftOutOnLoad;
+    // A save read by a SaveReader keeps its objects as text, each batch parsed as it comes.
+    SaveReader::forEachItem(xObjects, "obj", [&](tinyxml2::XMLDocument& document, tinyxml2::XMLElement* xObj) {
+        if (Object* object = loadSavedObject(document, xObj); !object) ++m_iObjectsLeftOutOnLoad;
         else if (joinsTransitions(object)) transitions.push_back(object->getIndex());
+    });
 
     // Every object is back before any enters the map, so links between them hold. Each one's
     // tile lists were made after its fields were read, on this same map: entering it keeps them
@@ -1087,6 +1106,21 @@ void ObjectManager::loadSavedObjects(tinyxml2::XMLElement* xObjects) {
     m_pZoneManager->updateZones();
 }
 
+namespace {
+// The attribute as QueryIntAttribute reads it, true when it did; the value is unchanged otherwise.
+// A plain decimal number, as a save holds, is read without its sscanf.
+bool queryInt(const tinyxml2::XMLElement* element, const char* name, int& value) {
+    const char* text = element->Attribute(name);
+    if (!text) return false;
+    const char* digits = text + (*text == '-' ? 1 : 0);
+    const size_t length = std::strlen(digits);
+    // Nine digits always fit an int.
+    if (length >= 1 && length <= 9 && std::all_of(digits, digits + length, [](char c) { return c >= '0' && c <= '9'; }))
+        return std::from_chars(text, digits + length, value).ec == std::errc();
+    return element->QueryIntAttribute(name, &value) == tinyxml2::XML_SUCCESS;
+}
+} // namespace
+
 Object* ObjectManager::loadSavedObject(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* xObj) {
     const char* id = xObj->Attribute("ID");
     if (!acceptSaved(id && *id, [] { return "a saved object without an ID is left out"; })) return nullptr;
@@ -1099,7 +1133,7 @@ Object* ObjectManager::loadSavedObject(tinyxml2::XMLDocument& document, tinyxml2
     // does: the object is kept, only what pointed at that index by mistake loses it.
     int index = -1;
     if (xObj->Attribute("index")) {
-        const bool valid = xObj->QueryIntAttribute("index", &index) == tinyxml2::XML_SUCCESS && index >= 0;
+        const bool valid = queryInt(xObj, "index", index) && index >= 0;
         if (!acceptSaved(valid, [&] {
                 return "saved " + type + " with the index " + xObj->Attribute("index") + " gets a fresh index";
             }))
@@ -1112,10 +1146,10 @@ Object* ObjectManager::loadSavedObject(tinyxml2::XMLDocument& document, tinyxml2
     }
 
     int2 tile(0, 0);
-    xObj->QueryIntAttribute("x", &tile.x);
-    xObj->QueryIntAttribute("y", &tile.y);
+    queryInt(xObj, "x", tile.x);
+    queryInt(xObj, "y", tile.y);
     int direction = 0;
-    xObj->QueryIntAttribute("direction", &direction);
+    queryInt(xObj, "direction", direction);
     int2 size = prototype->getSize();
     if (direction == 1 || direction == 3) std::swap(size.x, size.y);
     if (m_pMap) {

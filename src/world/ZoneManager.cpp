@@ -87,6 +87,14 @@ void ZoneManager::ringTileCoords(int2 tile, int2 size, bool corners, bool corner
     if (heldBack) ring.emplace_back(px - sx, py - sy);
 }
 
+template <class Visit>
+void ZoneManager::forTilesAround(int2 tile, int2 size, int margin, Visit visit) const {
+    for (int y = tile.y - size.y - margin + 1; y <= tile.y + margin; ++y)
+        for (int x = tile.x - size.x - margin + 1; x <= tile.x + margin; ++x)
+            if (distanceToFootprint(x, y, tile, size) <= margin)
+                if (Tile* found = tileAt(x, y)) visit(found, int2(x, y));
+}
+
 Tile* ZoneManager::tileAt(int x, int y) const { return m_pOwner ? m_pOwner->getTile(x, y) : nullptr; }
 
 int2 ZoneManager::mapSize() const {
@@ -212,10 +220,7 @@ TileList ZoneManager::getTilesAround(int2 tile, int2 size, int margin, bool corn
     if (margin == 1) return collectAreaTiles(tile, size, corners, cornerFirst);
     if (!ringEnds) {
         auto tiles = std::make_shared<std::vector<Tile*>>();
-        for (int y = tile.y - size.y - margin + 1; y <= tile.y + margin; ++y)
-            for (int x = tile.x - size.x - margin + 1; x <= tile.x + margin; ++x)
-                if (distanceToFootprint(x, y, tile, size) <= margin)
-                    if (Tile* found = tileAt(x, y)) tiles->push_back(found);
+        forTilesAround(tile, size, margin, [&](Tile* found, int2) { tiles->push_back(found); });
         return tiles;
     }
     TileList tiles = collectAreaTiles(tile, size, corners, cornerFirst);
@@ -234,20 +239,52 @@ TileList ZoneManager::getTilesAround(int2 tile, int2 size, int margin, bool corn
     return tiles;
 }
 
+void ZoneManager::appendTilesAround(int2 tile, int2 size, int margin, std::vector<bool>& listed,
+                                    std::vector<Tile*>& into) const {
+    const int width = mapSize().x;
+    forTilesAround(tile, size, margin, [&](Tile* found, int2 at) {
+        const size_t cell = size_t(at.y) * size_t(width) + size_t(at.x);
+        if (cell < listed.size() && !listed[cell]) {
+            listed[cell] = true;
+            into.push_back(found);
+        }
+    });
+}
+
 std::vector<Object*> ZoneManager::findObjectsInArea(int2 tile, int2 size, int margin,
                                                     const std::string& typeName) const {
+    // Walkers ask at every step, and on their way home every frame: the area's tiles are
+    // taken in the order of getTilesAround without listing them anew, asked for all at once,
+    // then their objects, before any is read. The objects found are few, so one met again is
+    // told by a look through them.
+    static std::vector<const Tile*> area;
+    area.clear();
+    const auto take = [&](int x, int y) {
+        if (const Tile* at = tileAt(x, y)) {
+            __builtin_prefetch(at);
+            area.push_back(at);
+        }
+    };
+    if (margin == 1) {
+        static std::vector<int2> ring;
+        ringTileCoords(tile, size, false, false, ring);
+        for (const int2& t : ring) take(t.x, t.y);
+    } else {
+        for (int y = tile.y - size.y - margin + 1; y <= tile.y + margin; ++y)
+            for (int x = tile.x - size.x - margin + 1; x <= tile.x + margin; ++x)
+                if (distanceToFootprint(x, y, tile, size) <= margin) take(x, y);
+    }
+    for (const Tile* t : area)
+        if (const Object* object = t->getObject()) __builtin_prefetch(&object->getTypeName());
     std::vector<Object*> found;
-    std::unordered_set<const Object*> seen;
-    const TileList area = getTilesAround(tile, size, margin, false, false, nullptr);
-    for (Tile* t : *area) {
+    const bool anyBuilding = typeName == "Building";
+    for (const Tile* t : area) {
         Object* object = t->getObject();
-        if (!object || seen.count(object)) continue;
-        const std::string& type = object->getTypeName();
-        const bool matches =
-            typeName == "Building" ? object->getKind() == KindBuilding && !isNetworkPiece(type) : type == typeName;
-        if (!matches) continue;
-        seen.insert(object);
-        found.push_back(object);
+        if (!object || std::find(found.begin(), found.end(), object) != found.end()) continue;
+        // Most of a walker's area is road: its type tells it before its kind is read.
+        const bool matches = anyBuilding ? !isNetworkPiece(object->getTypeName()) && object->getKind() == KindBuilding
+                                         : object->getTypeName() == typeName;
+        if (matches) found.push_back(object);
     }
     return found;
 }

@@ -5,15 +5,22 @@
 #include "object/Gauge.h"
 #include "object/GlobalHouse.h"
 #include "object/House.h"
+#include "scene/Map.h"
 #include "scene/MoneyManager.h"
 #include "scene/Scene.h"
+#include "scene/Tile.h"
 #include "scene/TimeManager.h"
 #include "support/core/EntryStreet.h"
 #include "support/core/SeasonLedger.h"
 #include "support/core/HeadlessCity.h"
 #include "visual/Camera.h"
+#include "visual/Sprite.h"
+#include "visual/TransitionAtlasEntry.h"
+#include "visual/TransitionManager.h"
 #include "util/SaveFields.h"
+#include "world/NetworkGrids.h"
 #include "world/ObjectManager.h"
+#include "world/ZoneManager.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
@@ -23,6 +30,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <unordered_set>
 
@@ -58,6 +66,67 @@ protected:
     }
 
     Object* byIndex(int index) { return city.scene().getObjectManager()->getObjectByIndex(index); }
+
+    // The 64-bit FNV-1a digest of a text.
+    static std::uint64_t digestOf(const std::string& text) {
+        std::uint64_t digest = 14695981039346656037ull;
+        for (const unsigned char c : text) digest = (digest ^ c) * 1099511628211ull;
+        return digest;
+    }
+
+    // What the scene shows and keeps beside the saved fields: each tile's codes, terrain, zone,
+    // influence, object, walkers, networks and ground overlay (by its base name: which image
+    // of a kind is a draw), then each object's place, state and main sprite, one line each.
+    std::vector<std::string> sceneLines() {
+        Scene& scene = city.scene();
+        ObjectManager& objects = *scene.getObjectManager();
+        const TransitionManager& transitions = *scene.getTransitionManager();
+        NetworkGrids& networks = *objects.getNetworkGrids();
+        std::vector<std::string> lines;
+        const int2 size = scene.getMap()->getSize();
+        for (int y = 0; y < size.y; ++y)
+            for (int x = 0; x < size.x; ++x) {
+                Tile& tile = *scene.getMap()->getTile(x, y);
+                std::string overlay = transitions.getTransitionName({x, y});
+                overlay = overlay.substr(0, overlay.rfind('_'));
+                const TerrainKey& terrain = tile.getTerrainKey();
+                std::ostringstream line;
+                line << "tile " << x << ',' << y << " blocker " << int(tile.getBlocker()) << " type "
+                     << tile.getTileType() << " terrain " << terrain[0] << terrain[1] << terrain[2] << terrain[3]
+                     << " zone " << objects.getZoneManager()->getZone({x, y}) << " influence " << tile.getInfluence()
+                     << " object " << (tile.getObject() ? tile.getObject()->getIndex() : -1) << " walkers "
+                     << tile.getUnits().size() << " road " << networks.getNetworkId({x, y}, "Building_Road") << " pipe "
+                     << networks.getNetworkId({x, y}, "Building_Pipeline") << " overlay " << overlay;
+                lines.push_back(line.str());
+            }
+        lines.push_back("overlay sprites " + std::to_string(transitions.getSprites()->size()));
+        for (const Object* object : objects.getRegistry()) {
+            std::ostringstream line;
+            line << "object " << object->getIndex() << ' ' << object->getTypeName() << " at " << object->getPosition().x
+                 << ',' << object->getPosition().y << " size " << object->getSize().x << ',' << object->getSize().y
+                 << " direction " << object->getDirection() << " visible " << object->isVisible() << " level "
+                 << object->getLevel() << ',' << object->getVariant() << " depth " << object->getDepth();
+            if (const Sprite* sprite = object->getMainSprite())
+                line << " sprite " << sprite->m_vPosition.x << ',' << sprite->m_vPosition.y << ' ' << sprite->m_vCell.x
+                     << ',' << sprite->m_vCell.y << ',' << sprite->m_vCell.z << ' ' << sprite->m_vSize.x << ','
+                     << sprite->m_vSize.y;
+            lines.push_back(line.str());
+        }
+        return lines;
+    }
+
+    // Every ground overlay: its tile, name and image, then the sprites drawn of them.
+    std::string transitionsText() {
+        const TransitionManager& transitions = *city.scene().getTransitionManager();
+        std::ostringstream text;
+        for (const auto& [tile, entry] : transitions.getTileEntries())
+            text << tile.x << ',' << tile.y << ' ' << entry->getName() << ' ' << entry->m_fX << ' ' << entry->m_fY
+                 << ' ' << entry->m_fLayer << ' ' << entry->m_fW << ' ' << entry->m_fH << '\n';
+        for (const Sprite& sprite : *transitions.getSprites())
+            text << sprite.m_vPosition.x << ',' << sprite.m_vPosition.y << ' ' << sprite.m_vCell.x << ','
+                 << sprite.m_vCell.y << ',' << sprite.m_vCell.z << '\n';
+        return text.str();
+    }
 
     HeadlessCity city;
     std::map<std::string, int> workplaces;
@@ -130,6 +199,60 @@ TEST_F(SmallCity, ASavedCityReadIntoANewSceneSavesTheSameDocument) {
     second.Print(&secondText);
     EXPECT_GT(std::string(firstText.CStr()).size(), 1000u);
     EXPECT_EQ(std::string(firstText.CStr()), std::string(secondText.CStr()));
+}
+
+// The seeded city's ground overlays, laid for all its buildings at once as a load lays them,
+// then with a house gone and the view turned, are the images recorded before the overlays
+// were looked up by variant tables and a grid of the map: the same draws pick the same images.
+TEST_F(SmallCity, ASeededCityKeepsTheRecordedGroundOverlays) {
+    Scene& scene = city.scene();
+    ObjectManager& objects = *scene.getObjectManager();
+    std::vector<Object*> joining;
+    for (Object* object : objects.getRegistry())
+        if (ObjectManager::joinsTransitions(object)) joining.push_back(object);
+    objects.applyBuildingTransitions(joining);
+    std::string outcome = std::to_string(scene.getTransitionManager()->getTileEntries().size());
+    outcome += " " + std::to_string(digestOf(transitionsText()));
+    testing::internal::CaptureStdout();
+    objects.deleteObject(byIndex(houses.front()), false, false, 0);
+    outcome += " " + std::to_string(digestOf(transitionsText()));
+    scene.rotateView(1);
+    outcome += " " + std::to_string(digestOf(transitionsText())) + "\n";
+    testing::internal::GetCapturedStdout();
+    const std::string record = GEARHAVEN_FIXTURES_DIR "/runs/small-city-ground-overlays.txt";
+    if (std::getenv("GEARHAVEN_WRITE_RUN_RECORD")) std::ofstream(record) << outcome;
+    std::ifstream in(record);
+    EXPECT_EQ(outcome, std::string(std::istreambuf_iterator<char>(in), {})) << record;
+}
+
+// A save holding objects is read into a new scene that never made the map's own objects: the
+// city is the one read over them after they were made and deleted, tile by tile and object by
+// object, and saves the same document.
+TEST_F(SmallCity, ASaveReadWithoutTheMapsOwnObjectsGivesTheSameCity) {
+    testing::internal::CaptureStdout();
+    EXPECT_GE(city.days(60, 1000), 60);
+    tinyxml2::XMLDocument saved;
+    city.save(saved);
+    const std::string savedText = savefields::print(saved);
+    std::vector<std::string> lines[2];
+    std::string texts[2];
+    for (const bool withMapObjects : {true, false}) {
+        std::srand(7);
+        city.reload(saved, withMapObjects);
+        lines[withMapObjects] = sceneLines();
+        texts[withMapObjects] = savefields::printBuilt([&](tinyxml2::XMLDocument& again) { city.save(again); });
+    }
+    testing::internal::GetCapturedStdout();
+    EXPECT_GT(city.scene().getObjectManager()->getObjectCount(), 300u);
+    EXPECT_EQ(texts[false], savedText);
+    EXPECT_EQ(texts[true], savedText);
+    ASSERT_EQ(lines[false].size(), lines[true].size());
+    int differing = 0;
+    for (size_t i = 0; i < lines[true].size() && differing < 5; ++i)
+        if (lines[false][i] != lines[true][i]) {
+            ++differing;
+            ADD_FAILURE() << "after the map's objects: " << lines[true][i] << "\nwithout them: " << lines[false][i];
+        }
 }
 
 // A load makes each object's tile lists once: what it holds after entering the map is what

@@ -76,14 +76,14 @@ HeadlessCity::~HeadlessCity() {
     fs::remove_all(m_sHome, ignored);
 }
 
-Scene* HeadlessCity::startScene(bool newGame) {
+Scene* HeadlessCity::startScene(bool newGame, bool mapObjects) {
     // Game::launchScene without its GUI steps.
     // The game's difficulty before the player picks one, which is also every tutorial's.
     m_pLua->setDifficulty(1);
     m_pScene = new Scene(m_pLua, m_sMapName, m_drawing);
     m_frontEnd.setScene(m_pScene);
     m_pScene->setSceneLoaderFile("sceneloader.xml");
-    m_pScene->start(m_pLua);
+    m_pScene->start(m_pLua, mapObjects ? Scene::MapObjects::Placed : Scene::MapObjects::LeftToTheSave);
     m_pLua->initScene(m_iMissionIndex, newGame);
     if (newGame) m_pScene->initNewGame(m_pLua);
     m_pScene->getInhabitantManager()->updateTopBar(m_pScene->getObjectManager());
@@ -113,12 +113,14 @@ void HeadlessCity::save(tinyxml2::XMLDocument& document) {
     m_pScene->save(document, game);
 }
 
-void HeadlessCity::reload(tinyxml2::XMLDocument& document) {
+void HeadlessCity::reload(tinyxml2::XMLDocument& document, bool withMapObjects) {
     // Only one scene at a time: its managers answer the scene-wide events.
     m_frontEnd.setScene(nullptr);
     delete m_pScene;
     m_pScene = nullptr;
     // The game restarts the mission as a new game, then reads the save over it.
-    startScene(true);
-    m_pScene->load(document, document.FirstChildElement("game"));
+    tinyxml2::XMLElement* game = document.FirstChildElement("game");
+    const tinyxml2::XMLElement* scene = game ? game->FirstChildElement("scene") : nullptr;
+    startScene(true, withMapObjects || !scene || !scene->FirstChildElement("objManager"));
+    m_pScene->load(document, game);
 }

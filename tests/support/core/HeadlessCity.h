@@ -44,13 +44,14 @@ public:
     // The scene's save, as the save file holds it under its root.
     void save(tinyxml2::XMLDocument& document);
     // Replaces the scene with a new game of the same mission into which the save is loaded,
-    // as the game loads a save.
-    void reload(tinyxml2::XMLDocument& document);
+    // as the game loads a save: without the map's own objects when the save holds objects.
+    // withMapObjects places them first all the same, for the save to delete.
+    void reload(tinyxml2::XMLDocument& document, bool withMapObjects = false);
 
 private:
     // The shipped settings answer the camera, as the game's settings do.
     void onAskForCameraSettings(const Event_AskForCameraSettings& event);
-    Scene* startScene(bool newGame);
+    Scene* startScene(bool newGame, bool mapObjects = true);
 
     std::string m_sHome;
     std::string m_sMapName;
