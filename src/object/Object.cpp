@@ -477,7 +477,7 @@ void Object::prefetchForDay(int hop) const {
     }
     case 1:
         if (m_pInventorySystem) __builtin_prefetch(m_pInventorySystem);
-        if (m_pPartialAnimation) __builtin_prefetch(m_pPartialAnimation);
+        prefetchOwnDayRecords();
         break;
     case 2:
         for (const Inventory* inventory : inventories)

@@ -34,6 +34,9 @@ enum ObjectKind { KindBuilding = 0, KindUnit = 1, KindOther = 2 };
 // When a frame update can do anything: never, only while the object is a ghost following the
 // cursor, or in any state.
 enum class FrameWork : std::uint8_t { None, WhileGhost, Always };
+// When a daily update can do anything: never, every day, or once a day has left the object as
+// it was (`daySettled`), not again until the tiles' influence or the ground changes.
+enum class DayWork : std::uint8_t { None, Always, UntilTilesChange };
 
 // The information list a building window reads by position.
 using BuildingWindowInfo = std::shared_ptr<std::vector<std::string>>;
@@ -77,6 +80,10 @@ public:
     // When this class's frame update can do anything; the object manager calls it only then,
     // so a class whose frame update works on a placed object answers Always.
     virtual FrameWork frameWork() const { return FrameWork::None; }
+    // When this class's daily update can do anything; the object manager calls it only then.
+    virtual DayWork dayWork() const { return DayWork::Always; }
+    // For UntilTilesChange: whether the last daily update left the object as it was.
+    virtual bool daySettled() const { return false; }
 
     // Fields.
     const std::string& getTypeName() const { return m_sTypeName; }
@@ -235,10 +242,12 @@ public:
     };
     ZoneAccessMemo& zoneAccessMemo() const { return m_zoneAccessMemo; }
     // The day pass asks for an object's records a few objects before its turn, one hop of their
-    // chain per step (0 the object, then its inventory system and parts, its inventories, their
-    // slot lists, their slots), so the day's rules do not wait on memory.
+    // chain per step (0 the object, then its inventory system and its class's own records, its
+    // inventories, their slot lists, their slots), so the day's rules do not wait on memory.
     static constexpr int kDayHops = 5;
     void prefetchForDay(int hop) const;
+    // The records of its class that its day reads, once the object itself is at hand.
+    virtual void prefetchOwnDayRecords() const {}
     bool touchesZone() const;
     bool touchesZoneInLine() const;
     // Moves a ghost to the tile under the mouse.
