@@ -38,9 +38,7 @@ public:
     void dailyUpdate() override;
     void frameUpdate() override;
     FrameWork frameWork() const override { return FrameWork::WhileGhost; }
-    void prefetchOwnDayRecords() const override {
-        if (!m_vGauges.empty()) __builtin_prefetch(m_vGauges.data());
-    }
+    const void* ownDayRecord() const override { return m_vGauges.empty() ? nullptr : m_vGauges.data(); }
     Object* clone(Object* into = nullptr) override;
     GlobalObject* loadDescriptor(GlobalObject* into) override;
     void onAddedToMap(bool loading) override;

@@ -241,13 +241,19 @@ public:
         bool access = false;
     };
     ZoneAccessMemo& zoneAccessMemo() const { return m_zoneAccessMemo; }
-    // The day pass asks for an object's records a few objects before its turn, one hop of their
-    // chain per step (0 the object, then its inventory system and its class's own records, its
-    // inventories, their slot lists, their slots), so the day's rules do not wait on memory.
-    static constexpr int kDayHops = 5;
+    // The day pass asks for an object's records a few objects before its turn, in two steps:
+    // the object, then the records its last day read where they stood then (its inventory
+    // system, inventories, their slot lists and slots, its class's own), so the day's rules
+    // wait neither on memory nor on a chain of reads to find it. A record moved since costs only
+    // a wasted request.
+    static constexpr int kDayHops = 2;
+    // How far past an object's own fields a house's or a workplace's day fields reach.
+    static constexpr size_t kDayFieldsPast = 144;
     void prefetchForDay(int hop) const;
-    // The records of its class that its day reads, once the object itself is at hand.
-    virtual void prefetchOwnDayRecords() const {}
+    // Notes where those records stand, after a day.
+    void rememberDayRecords();
+    // Its class's own records for that list (a building's gauges).
+    virtual const void* ownDayRecord() const { return nullptr; }
     bool touchesZone() const;
     bool touchesZoneInLine() const;
     // Moves a ghost to the tile under the mouse.
@@ -313,4 +319,8 @@ protected:
     mutable GroundMemo m_groundMemo;
     mutable InfluenceMemo m_influenceMemo;
     mutable ZoneAccessMemo m_zoneAccessMemo;
+    // Where the records its last day read stood: the first and last slot of each inventory
+    // (they sit in one block), then single records.
+    static constexpr size_t kDaySlotRanges = 2;
+    std::array<const void*, 2 * kDaySlotRanges + 6> m_dayRecords{};
 };

@@ -747,6 +747,7 @@ void ObjectManager::dailyUpdate() {
         if (waits[i] == kDayNever || waits[i] == tileChanges()) continue;
         if (isGone(object) || object->getPlacementState() != PlacementState::Placed) continue;
         object->dailyUpdate();
+        if (!isGone(object)) object->rememberDayRecords();
         if (waits[i] == kDayNever || i >= m_vRegistry.size() || m_vRegistry[i] != object) continue;
         if (object->dayWork() == DayWork::UntilTilesChange)
             m_vSlotDay[i] = object->daySettled() ? tileChanges() : kDayAlways;
