@@ -20,6 +20,7 @@ public:
     // The saved fields, run by both save and load.
     static const SaveFields<Getter>& saveFields();
     void dailyUpdate() override;
+    DayWork dayWork() const override { return DayWork::Always; }
     void frameUpdate() override;
     Object* clone(Object* into = nullptr) override;
     GlobalObject* loadDescriptor(GlobalObject* into) override;

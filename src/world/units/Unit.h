@@ -24,6 +24,7 @@ public:
     void onRemoved(int arg) override;
     // Walkers move every frame.
     FrameWork frameWork() const override { return FrameWork::Always; }
+    DayWork dayWork() const override { return DayWork::None; }
 
     // Moves by at most step pixels toward the next step; true when the walk is over (no
     // path, or the last step reached).
