@@ -215,10 +215,9 @@ const SaveFields<Market>& Market::saveFields() {
     return fields;
 }
 
-bool Market::save(XMLDocument& document, XMLElement* element) {
-    UnitProdBuilding::save(document, element);
-    saveFields().save(*this, element);
-    return true;
+void Market::write(savefields::SaveOut& out) {
+    UnitProdBuilding::write(out);
+    saveFields().save(*this, out);
 }
 
 bool Market::load(XMLDocument& document, XMLElement* element) {

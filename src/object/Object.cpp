@@ -154,9 +154,12 @@ const SaveFields<Object>& Object::saveFields() {
 }
 
 bool Object::save(XMLDocument&, XMLElement* element) {
-    saveFields().save(*this, element);
+    savefields::SaveOut out(element);
+    write(out);
     return true;
 }
+
+void Object::write(savefields::SaveOut& out) { saveFields().save(*this, out); }
 
 bool Object::load(XMLDocument&, XMLElement* element) {
     saveFields().load(*this, element);

@@ -281,6 +281,92 @@ TEST(SaveFields, PrintBuiltWritesWhatTheWholeDocumentPrints) {
     EXPECT_EQ(items, 2);
 }
 
+namespace {
+// A record with parts of its own: one written against a document element, one written to its
+// output, each adding attributes after children.
+struct Noted {
+    Record record;
+    std::string note;
+
+    static const SaveFields<Noted>& saveFields() {
+        static const SaveFields<Noted> fields("noted", "", [](SaveFields<Noted>& f) {
+            f.text("note", &Noted::note)
+                .sub("record", &Noted::record, Record::saveFields())
+                .part(
+                    "element", "",
+                    [](Noted& n, XMLElement* e) {
+                        e->InsertNewChildElement("inner")->SetAttribute("v", n.note.c_str());
+                        e->SetAttribute("late", n.note.c_str());
+                        e->InsertNewChildElement("empty");
+                    },
+                    [](Noted&, XMLElement*) {})
+                .part(
+                    "out", "",
+                    [](Noted& n, savefields::SaveOut& out) {
+                        savefields::SaveOut deep = out.child("deep");
+                        deep.child("deeper").text("v", n.note);
+                        deep.number("after", SaveFormat::Double, 0.1);
+                        out.text("last", n.note);
+                    },
+                    [](Noted&, XMLElement*) {})
+                .number("count", [](Noted& n) -> int& { return n.record.count; });
+        });
+        return fields;
+    }
+};
+} // namespace
+
+// Items written through an element stream go straight to the text inside printBuilt, and into
+// the document outside it: both print the same bytes, whatever the values hold and wherever
+// a field writes an attribute after a child.
+TEST(SaveFields, ItemsWrittenAsTextPrintWhatTheirDocumentPrints) {
+    std::vector<Noted> notes(3);
+    notes[0].note = "a \"b\" & 'c' <d> \n\te\xc3\xa9 ]]> &amp;";
+    notes[0].record.kind = notes[0].note;
+    notes[0].record.steps = {{3, 4}, {5, 6}};
+    notes[0].record.open = true;
+    notes[1].record.time = 1e300, notes[1].record.share = -0.f, notes[1].record.serial = UINT_MAX;
+    notes[2].record.count = INT_MIN;
+    const auto build = [&notes](XMLDocument& document) {
+        XMLElement* root = document.NewElement("game");
+        document.InsertEndChild(root);
+        XMLElement* scene = root->InsertNewChildElement("scene");
+        {
+            savefields::ElementStream items(scene, "items");
+            for (Noted& noted : notes) {
+                savefields::SaveOut out = items.write("noted");
+                Noted::saveFields().save(noted, out);
+            }
+            items.next("plain")->SetAttribute("x", 1);
+            savefields::SaveOut last = items.write("noted");
+            last.text("only", "<>");
+        }
+        scene->InsertNewChildElement("after");
+    };
+    XMLDocument whole;
+    build(whole);
+    XMLPrinter printer;
+    whole.Print(&printer);
+    const std::string text = savefields::printBuilt(build);
+    EXPECT_EQ(text, printer.CStr());
+    EXPECT_NE(text.find("<noted note=\"a &quot;b&quot; &amp; &apos;c&apos; &lt;d&gt;"), std::string::npos) << text;
+}
+
+// An element written to after a later one closed it is a fault of the save, not a text with
+// the attribute in the wrong place.
+TEST(SaveFields, WritingToAClosedElementIsRefused) {
+    const auto build = [](XMLDocument& document) {
+        XMLElement* root = document.NewElement("game");
+        document.InsertEndChild(root);
+        savefields::ElementStream items(root, "items");
+        savefields::SaveOut item = items.write("item");
+        savefields::SaveOut first = item.child("first");
+        item.child("second");
+        first.text("late", "1");
+    };
+    EXPECT_THROW(savefields::printBuilt(build), std::logic_error);
+}
+
 // Fields are read whatever order a save holds its attributes in, each from its own attribute.
 TEST(SaveFields, LoadReadsAttributesInAnyOrder) {
     const std::string reordered =

@@ -182,10 +182,9 @@ const SaveFields<Caravan>& Caravan::saveFields() {
     return fields;
 }
 
-bool Caravan::save(XMLDocument& document, XMLElement* element) {
-    Unit::save(document, element);
-    saveFields().save(*this, element);
-    return true;
+void Caravan::write(savefields::SaveOut& out) {
+    Unit::write(out);
+    saveFields().save(*this, out);
 }
 
 bool Caravan::load(XMLDocument& document, XMLElement* element) {

@@ -137,10 +137,9 @@ const SaveFields<Randomer>& Randomer::saveFields() {
     return fields;
 }
 
-bool Randomer::save(XMLDocument& document, XMLElement* element) {
-    Unit::save(document, element);
-    saveFields().save(*this, element);
-    return true;
+void Randomer::write(savefields::SaveOut& out) {
+    Unit::write(out);
+    saveFields().save(*this, out);
 }
 
 bool Randomer::load(XMLDocument& document, XMLElement* element) {
