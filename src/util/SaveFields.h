@@ -366,8 +366,14 @@ private:
             savefields::SaveOut c = out.child(name);
             for (auto&& entry : std::invoke(access, o)) {
                 savefields::SaveOut x = c.child(item);
-                Item value = entry;
-                fields.save(value, x);
+                // An entry is written in place; one reached through a proxy (a bit of a
+                // vector<bool>) is written from a copy.
+                if constexpr (std::is_same_v<decltype(entry), Item&>) {
+                    fields.save(entry, x);
+                } else {
+                    Item value = entry;
+                    fields.save(value, x);
+                }
             }
         };
     }

@@ -166,11 +166,10 @@ const SaveFields<Caravan>& Caravan::saveFields() {
     static const F fields("obj (caravan)", "A caravan: the fields of a walker, then its journey.", [](F& f) {
         f.part(
             "logic", "the journey and its goods (see `<caravan>`)",
-            [](Caravan& c, XMLElement* e) {
-                XMLElement* x = e->GetDocument()->NewElement("logic");
+            [](Caravan& c, savefields::SaveOut& out) {
+                savefields::SaveOut x = out.child("logic");
                 if (!c.m_pCargo) c.m_pCargo = std::make_unique<CaravanLogic>();
-                c.m_pCargo->save(*e->GetDocument(), x);
-                e->InsertEndChild(x);
+                c.m_pCargo->write(x);
             },
             [](Caravan& c, XMLElement* e) {
                 XMLElement* x = e->FirstChildElement("logic");

@@ -125,10 +125,9 @@ const SaveFields<Randomer>& Randomer::saveFields() {
                                          })
                                   .part(
                                       "fillType", "see `<fillType>`",
-                                      [](Randomer& r, XMLElement* e) {
-                                          XMLElement* xFill = e->GetDocument()->NewElement("fillType");
-                                          r.m_infos.save(*e->GetDocument(), xFill);
-                                          e->InsertEndChild(xFill);
+                                      [](Randomer& r, savefields::SaveOut& out) {
+                                          savefields::SaveOut xFill = out.child("fillType");
+                                          r.m_infos.write(xFill);
                                       },
                                       [](Randomer& r, XMLElement* e) {
                                           r.m_infos.load(*e->GetDocument(), savefields::child(e, "fillType"));
