@@ -251,6 +251,8 @@ std::string printBuilt(const std::function<void(tinyxml2::XMLDocument&)>& build)
 
 // An item's text written as it comes: an element's start tag stays open for more attributes
 // until its first child, and the element is closed once an element above it is written to.
+// Attributes written after its first child are kept aside and put in its start tag when it
+// closes, at once.
 class TextOut {
 public:
     TextOut(std::string& out, int depth) : m_out(out), m_iDepth(depth) {}
@@ -268,10 +270,11 @@ public:
 
 private:
     struct Open {
-        size_t nameAt, nameLength;
-        size_t attributesEnd; // where the start tag ends (before its ">" once it has children)
-        bool children;
-        unsigned serial;
+        size_t nameAt = 0, nameLength = 0;
+        size_t attributesEnd = 0; // where the start tag ends (before its ">" once it has children)
+        bool children = false;
+        unsigned serial = 0;
+        std::string late; // the attributes written after the first child
     };
     // The element at that level, with every element below it closed.
     Open& reach(int level, unsigned serial);
@@ -279,14 +282,15 @@ private:
     void enter(int level, unsigned serial);
 
     std::string& m_out;
-    const int m_iDepth; // of the list's items
-    std::vector<Open> m_vOpen;
+    const int m_iDepth;        // of the list's items
+    std::vector<Open> m_vOpen; // the first m_iOpen are open; the rest keep their room
+    int m_iOpen = 0;
     unsigned m_iSerial = 0;
     bool m_bFailed = false;
 };
 
 TextOut::Open& TextOut::reach(int level, unsigned serial) {
-    if (level < 0 || size_t(level) >= m_vOpen.size() || m_vOpen[size_t(level)].serial != serial)
+    if (level < 0 || level >= m_iOpen || m_vOpen[size_t(level)].serial != serial)
         throw std::logic_error("a saved element was written to after it was closed");
     close(level + 1);
     return m_vOpen[size_t(level)];
@@ -311,29 +315,28 @@ SaveOut TextOut::open(int level, unsigned serial, const char* name) {
     m_out += '<';
     const size_t nameAt = m_out.size();
     m_out += name;
-    m_vOpen.push_back(Open{nameAt, m_out.size() - nameAt, m_out.size(), false, ++m_iSerial});
-    return SaveOut(this, int(m_vOpen.size()) - 1, m_iSerial);
+    if (size_t(m_iOpen) == m_vOpen.size()) m_vOpen.emplace_back();
+    Open& element = m_vOpen[size_t(m_iOpen++)];
+    element.nameAt = nameAt;
+    element.nameLength = m_out.size() - nameAt;
+    element.attributesEnd = m_out.size();
+    element.children = false;
+    element.serial = ++m_iSerial;
+    element.late.clear();
+    return SaveOut(this, m_iOpen - 1, m_iSerial);
 }
 
 void TextOut::attribute(int level, unsigned serial, const char* name, std::string_view value, bool escape) {
     Open& element = reach(level, serial);
-    if (!element.children) {
-        m_out += ' ';
-        m_out += name;
-        m_out += "=\"";
-        if (escape) printValue(value, m_out);
-        else m_out += value;
-        m_out += '"';
-        element.attributesEnd = m_out.size();
-        return;
-    }
-    // Written after a child: it goes at the end of the start tag, as in a document.
-    std::string text = std::string(" ") + name + "=\"";
+    // One written after a child goes at the end of the start tag, as in a document.
+    std::string& text = element.children ? element.late : m_out;
+    text += ' ';
+    text += name;
+    text += "=\"";
     if (escape) printValue(value, text);
     else text += value;
     text += '"';
-    m_out.insert(element.attributesEnd, text);
-    element.attributesEnd += text.size();
+    if (!element.children) element.attributesEnd = m_out.size();
 }
 
 void TextOut::print(int level, unsigned serial, const tinyxml2::XMLElement& element) {
@@ -343,10 +346,10 @@ void TextOut::print(int level, unsigned serial, const tinyxml2::XMLElement& elem
 }
 
 void TextOut::close(int level) {
-    while (m_vOpen.size() > size_t(std::max(level, 0))) {
-        const Open element = m_vOpen.back();
-        const int depth = m_iDepth + int(m_vOpen.size()) - 1;
-        m_vOpen.pop_back();
+    while (m_iOpen > std::max(level, 0)) {
+        const Open& element = m_vOpen[size_t(--m_iOpen)];
+        const int depth = m_iDepth + m_iOpen;
+        if (!element.late.empty()) m_out.insert(element.attributesEnd, element.late);
         if (element.children) {
             m_out.reserve(m_out.size() + size_t(depth) * 4 + element.nameLength + 4);
             m_out += '\n';
