@@ -134,6 +134,13 @@ struct Splice {
     // The depth each item being written will be printed at.
     std::unordered_map<const tinyxml2::XMLNode*, int> itemDepths;
     bool failed = false;
+    // The document's text being printed, and a list's text larger than what came before it,
+    // kept to become the document's text (holeAt: where it goes in output) instead of being
+    // copied into it.
+    std::string* output = nullptr;
+    std::string hole;
+    size_t holeAt = 0;
+    bool holed = false;
 };
 
 namespace {
@@ -188,7 +195,13 @@ bool printElement(const tinyxml2::XMLElement& element, int depth, bool& first, s
     const tinyxml2::XMLNode* node = element.FirstChild();
     if (node || !items.empty()) {
         out += '>';
-        out += items;
+        if (splice && &out == splice->output && !splice->holed && items.size() > out.size()) {
+            splice->hole = std::move(items);
+            splice->holeAt = out.size();
+            splice->holed = true;
+        } else {
+            out += items;
+        }
         for (; node; node = node->NextSibling()) {
             const tinyxml2::XMLElement* child = node->ToElement();
             if (!child || !printElement(*child, depth + 1, first, out, splice)) return false;
@@ -209,13 +222,23 @@ bool printDocument(const tinyxml2::XMLDocument& document, Splice* splice, std::s
     if (!document.ProcessEntities() || document.HasBOM()) return false;
     // The last save's size, so that a save of about the same city is written without growing.
     static thread_local size_t lastSize = 0;
-    out.reserve(lastSize + lastSize / 8);
+    if (splice) splice->output = &out;
+    else out.reserve(lastSize + lastSize / 8);
     bool first = true;
     for (const tinyxml2::XMLNode* node = document.FirstChild(); node; node = node->NextSibling()) {
         const tinyxml2::XMLElement* element = node->ToElement();
         if (!element || !printElement(*element, 0, first, out, splice)) return false;
     }
-    lastSize = out.size();
+    if (!splice) {
+        lastSize = out.size();
+    } else if (splice->holed) {
+        // What was printed around the list goes before and after its text, which is mostly
+        // the whole save: a move of it within its room instead of a copy into a new one.
+        std::string& text = splice->hole;
+        text.insert(0, out, 0, splice->holeAt);
+        text.append(out, splice->holeAt, std::string::npos);
+        out = std::move(text);
+    }
     return true;
 }
 } // namespace
