@@ -13,14 +13,28 @@
 namespace savefields {
 
 namespace {
+// A whole number of fewer digits than a "%g" precision is printed as those digits alone: the
+// form most saved floats and doubles take, written without the general form's digit search.
+// Minus zero keeps its sign.
+bool isShortWhole(double value, double limit) {
+    return value > -limit && value < limit && value == double(static_cast<long long>(value)) &&
+           !(value == 0.0 && std::signbit(value));
+}
+
 // The text of printf's "%d", "%u", "%.8g" and "%.17g" (which std::to_chars gives in the
 // general form with a precision), without its format parsing and locale; its end.
 char* formatTo(char* buffer, char* end, SaveFormat kind, double value) {
     switch (kind) {
     case SaveFormat::Int: return std::to_chars(buffer, end, int(value)).ptr;
     case SaveFormat::Unsigned: return std::to_chars(buffer, end, unsigned(value)).ptr;
-    case SaveFormat::Float: return std::to_chars(buffer, end, double(float(value)), std::chars_format::general, 8).ptr;
-    case SaveFormat::Double: return std::to_chars(buffer, end, value, std::chars_format::general, 17).ptr;
+    case SaveFormat::Float: {
+        const double single = double(float(value));
+        if (isShortWhole(single, 1e8)) return std::to_chars(buffer, end, static_cast<long long>(single)).ptr;
+        return std::to_chars(buffer, end, single, std::chars_format::general, 8).ptr;
+    }
+    case SaveFormat::Double:
+        if (isShortWhole(value, 1e15)) return std::to_chars(buffer, end, static_cast<long long>(value)).ptr;
+        return std::to_chars(buffer, end, value, std::chars_format::general, 17).ptr;
     case SaveFormat::Flag: return std::to_chars(buffer, end, value != 0.0 ? 1 : 0).ptr;
     case SaveFormat::Text: break;
     }

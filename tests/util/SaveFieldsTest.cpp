@@ -139,6 +139,42 @@ TEST(SaveFields, NumbersAreWrittenAsPrintfWritesThem) {
     }
 }
 
+// Whole floats and doubles, most of a save's numbers, are written as printf writes them up to
+// where it turns to an exponent, and past it.
+TEST(SaveFields, WholeNumbersAreWrittenAsPrintfWritesThem) {
+    const auto printed = [](const char* pattern, double value) {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, pattern, value);
+        return std::string(buffer);
+    };
+    for (const double v : {0.0,
+                           -0.0,
+                           1.0,
+                           -1.0,
+                           100.0,
+                           -250.0,
+                           99999999.0,
+                           -99999999.0,
+                           1e8,
+                           -1e8,
+                           1e8 + 8,
+                           999999999999999.0,
+                           -999999999999999.0,
+                           1e15,
+                           1e15 + 2,
+                           1e16,
+                           9007199254740993.0,
+                           1e17,
+                           1e18,
+                           1e19,
+                           1e20,
+                           -1e19})
+        EXPECT_EQ(savefields::format(SaveFormat::Double, v), printed("%.17g", v)) << v;
+    for (const float v :
+         {0.f, -0.f, 3.f, -3.f, 16777216.f, 16777217.f, 99999992.f, 1e8f, -1e8f, 123456792.f, 1e10f, 3e38f})
+        EXPECT_EQ(savefields::format(SaveFormat::Float, double(v)), printed("%.8g", double(v))) << v;
+}
+
 TEST(SaveFields, LoadReadsBackWhatWasSaved) {
     const Record record = loaded(kSaved);
     EXPECT_EQ(record.count, -3);
