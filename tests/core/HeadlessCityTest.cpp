@@ -64,6 +64,14 @@ protected:
     }
 
     Object* byIndex(int index) { return city.scene().getObjectManager()->getObjectByIndex(index); }
+    // What XMLPrinter prints of the city's whole saved document.
+    std::string wholeDocumentText() {
+        tinyxml2::XMLDocument document;
+        city.save(document);
+        tinyxml2::XMLPrinter printer;
+        document.Print(&printer);
+        return printer.CStr();
+    }
 
     HeadlessCity city;
     std::map<std::string, int> workplaces;
@@ -216,12 +224,8 @@ TEST_F(SmallCity, ObjectsOfEveryTypeWriteTheTextTheirDocumentPrints) {
     objects.getObjectByIndex(houses[0])->setState("a \"b\" & 'c' <d> \n\te\xc3\xa9", "");
     testing::internal::GetCapturedStdout();
 
-    tinyxml2::XMLDocument document;
-    city.save(document);
-    tinyxml2::XMLPrinter whole;
-    document.Print(&whole);
     const std::string text = savefields::printBuilt([&](tinyxml2::XMLDocument& built) { city.save(built); });
-    EXPECT_EQ(text, whole.CStr());
+    EXPECT_EQ(text, wholeDocumentText());
     EXPECT_NE(text.find("state=\"a &quot;b&quot; &amp; &apos;c&apos; &lt;d&gt;"), std::string::npos);
 }
 

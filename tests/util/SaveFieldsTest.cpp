@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -318,6 +319,15 @@ TEST(SaveFields, PrintBuiltWritesWhatTheWholeDocumentPrints) {
 }
 
 namespace {
+// What XMLPrinter prints of the whole document built.
+std::string wholeText(const std::function<void(XMLDocument&)>& build) {
+    XMLDocument whole;
+    build(whole);
+    XMLPrinter printer;
+    whole.Print(&printer);
+    return printer.CStr();
+}
+
 // A record with parts of its own: one written against a document element, one written to its
 // output, each adding attributes after children.
 struct Noted {
@@ -379,12 +389,8 @@ TEST(SaveFields, ItemsWrittenAsTextPrintWhatTheirDocumentPrints) {
         }
         scene->InsertNewChildElement("after");
     };
-    XMLDocument whole;
-    build(whole);
-    XMLPrinter printer;
-    whole.Print(&printer);
     const std::string text = savefields::printBuilt(build);
-    EXPECT_EQ(text, printer.CStr());
+    EXPECT_EQ(text, wholeText(build));
     EXPECT_NE(text.find("<noted note=\"a &quot;b&quot; &amp; &apos;c&apos; &lt;d&gt;"), std::string::npos) << text;
 }
 
