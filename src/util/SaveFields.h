@@ -63,8 +63,9 @@ class TextOut;
 class SaveOut {
 public:
     explicit SaveOut(tinyxml2::XMLElement* element) : m_pElement(element) {}
-    // An attribute, as tinyxml2's SetAttribute sets it. Names are unique within an element:
-    // the text is written as the attributes come.
+    // An attribute, as tinyxml2's SetAttribute sets it. A name is written once per element:
+    // the text is written as the attributes come, where a document would keep a second value
+    // in the first one's place.
     void text(const char* name, std::string_view value);
     // A number in its saved form (see format).
     void number(const char* name, SaveFormat kind, double value);
