@@ -1,13 +1,14 @@
 // The sandbox mission run headless on a plain 256 x 256 map holding a city of 20,000 buildings,
 // with people living in its houses: the scene's whole daily pass and each of its steps, and
 // the save (its text, as the game writes it: the document built with the objects printed as they
-// are written) and load (text parsed, read into a fresh scene).
+// are written) and load (text parsed, read into a fresh scene, the objects parsed as they are read).
 #include "../tests/support/TestMaps.h"
 #include "object/House.h"
 #include "scene/MigrantManager.h"
 #include "scene/Scene.h"
 #include "support/core/HeadlessCity.h"
 #include "util/SaveFields.h"
+#include "util/SaveReader.h"
 #include "world/ConstructionTool.h"
 #include "world/ObjectManager.h"
 #include "world/ZoneManager.h"
@@ -150,24 +151,31 @@ void BM_SaveCity(benchmark::State& state) {
     state.counters["save bytes"] = double(bytes);
 }
 
-void BM_LoadCity(benchmark::State& state) {
-    ScaleCity& c = scaleCity();
+// The city's save as the game writes it to its file.
+std::string savedText(ScaleCity& c) {
     tinyxml2::XMLDocument saved;
     c.city->save(saved);
-    const std::string savedText = savefields::print(saved);
-    // Each step's share: the parse, the new scene with the save read into it, the parsed
-    // document's freeing.
+    return savefields::print(saved);
+}
+
+void BM_LoadCity(benchmark::State& state) {
+    ScaleCity& c = scaleCity();
+    const std::string saved = savedText(c);
+    // Each step's share: the parse (the objects' list only checked, its items left as text),
+    // the new scene with the save read into it (the objects parsed as they are read), the
+    // parsed document's freeing.
     using Clock = std::chrono::steady_clock;
     double parse = 0, reload = 0, free = 0;
     std::cout.setstate(std::ios::failbit);
     for (auto _ : state) {
+        // The game reads the file into a text it hands over: the copy is no part of the load.
+        std::string text = saved;
         const auto started = Clock::now();
-        auto document = std::make_unique<tinyxml2::XMLDocument>();
-        document->Parse(savedText.data(), savedText.size());
+        auto reader = std::make_unique<SaveReader>(std::move(text));
         const auto parsed = Clock::now();
-        c.city->reload(*document);
+        c.city->reload(reader->document());
         const auto reloaded = Clock::now();
-        document.reset();
+        reader.reset();
         parse += std::chrono::duration<double>(parsed - started).count();
         reload += std::chrono::duration<double>(reloaded - parsed).count();
         free += std::chrono::duration<double>(Clock::now() - reloaded).count();
@@ -179,9 +187,35 @@ void BM_LoadCity(benchmark::State& state) {
     state.counters["ms scene and read"] = reload * perLoad;
     state.counters["ms document freed"] = free * perLoad;
 }
+
+// The reading of the save's text alone, no scene made: the objects' list checked and the rest
+// parsed, then every object's element parsed from the text and handed out.
+void BM_ReadSaveText(benchmark::State& state) {
+    const std::string saved = savedText(scaleCity());
+    using Clock = std::chrono::steady_clock;
+    double read = 0, items = 0;
+    int count = 0;
+    for (auto _ : state) {
+        std::string text = saved;
+        const auto started = Clock::now();
+        SaveReader reader(std::move(text));
+        const auto checked = Clock::now();
+        tinyxml2::XMLNode* list = &reader.document();
+        for (const char* name : {"game", "scene", "objManager", "objects"}) list = list->FirstChildElement(name);
+        count = 0;
+        SaveReader::forEachItem(list->ToElement(), "obj",
+                                [&](tinyxml2::XMLDocument&, tinyxml2::XMLElement*) { ++count; });
+        read += std::chrono::duration<double>(checked - started).count();
+        items += std::chrono::duration<double>(Clock::now() - checked).count();
+    }
+    state.counters["objects read"] = count;
+    state.counters["ms checked and rest parsed"] = read * 1000.0 / double(state.iterations());
+    state.counters["ms objects parsed"] = items * 1000.0 / double(state.iterations());
+}
 } // namespace
 
 BENCHMARK(BM_SceneDailyPass)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ObjectsDailyPass)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveCity)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadCity)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadSaveText)->Unit(benchmark::kMillisecond);

@@ -23,6 +23,7 @@
 #include "util/FileHelpers.h"
 #include "util/Paths.h"
 #include "util/SaveFields.h"
+#include "util/SaveReader.h"
 
 #include <FreeImage.h>
 #include <tinyxml2.h>
@@ -161,17 +162,26 @@ bool SaveGame::read(Game& game, const std::string& name, bool fromSave) {
     const std::string path = fromSave ? Paths::resolve("Save/" + name + ".xml") : "Missions/" + name + ".xml";
     // Everything is checked before the running game is touched. A save is the player's file:
     // a regular file of a bounded size, never a link or a pipe.
-    tinyxml2::XMLDocument doc;
+    std::string text, problem;
     if (fromSave) {
-        std::string problem;
-        if (!parsePlayerXml(doc, path, kSaveFileLimit, problem)) {
+        if (!readPlayerFile(path, kSaveFileLimit, text, problem)) {
             std::cerr << "The save " << path << " cannot be read: " << problem << "." << std::endl;
             return refuse();
         }
     } else {
         std::error_code ec;
-        if (!fs::is_regular_file(path, ec) || doc.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS) return refuse();
+        std::ifstream in(path, std::ios::binary);
+        if (!fs::is_regular_file(path, ec) || !in) return refuse();
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
+    // The city's objects stay text until the scene reads them, one batch at a time.
+    SaveReader reader(std::move(text));
+    const auto unreadable = [&] {
+        std::cerr << "The save " << path << " cannot be read: " << reader.problem() << "." << std::endl;
+        return refuse();
+    };
+    if (!reader.problem().empty()) return unreadable();
+    tinyxml2::XMLDocument& doc = reader.document();
     tinyxml2::XMLElement* header = doc.FirstChildElement("header");
     if (!header) return refuse();
     const int version = formatVersion(header);
@@ -181,6 +191,12 @@ bool SaveGame::read(Game& game, const std::string& name, bool fromSave) {
                   << kFormatVersion << "." << std::endl;
         game.reportSaveProblem(getText("Menu", "LoadTooNew"));
         return false;
+    }
+    // The upgrade steps change the document anywhere, the objects included.
+    if (version < kFormatVersion) {
+        reader.parseWhole();
+        if (!reader.problem().empty()) return unreadable();
+        header = doc.FirstChildElement("header");
     }
     upgradeSave(doc, version);
     int index = 1;
@@ -214,9 +230,8 @@ bool SaveGame::apply(Game& game, tinyxml2::XMLDocument& doc, const std::string& 
     const std::string running =
         keepRunning ? savefields::printBuilt([&game](tinyxml2::XMLDocument& copy) { describe(game, copy); }) : "";
     const auto restoreRunning = [&] {
-        tinyxml2::XMLDocument copy;
-        return copy.Parse(running.data(), running.size()) == tinyxml2::XML_SUCCESS &&
-               apply(game, copy, "the running city", true, false);
+        SaveReader copy(running);
+        return copy.problem().empty() && apply(game, copy.document(), "the running city", true, false);
     };
 
     GUIManager* gui = game.getGUIManager();

@@ -56,8 +56,11 @@ void ComponentAnimation::setState(const std::string& name) {
     }
 }
 
-const ComponentAnimation::Lookup& ComponentAnimation::lookUp(const std::string& state, int d) {
-    if (m_lookup.valid && m_lookup.direction == d && m_lookup.state == state) return m_lookup;
+const ComponentAnimation::Lookup& ComponentAnimation::lookUp(const Object& object, int d) {
+    const std::uint16_t stateId = object.getStateId();
+    if (m_lookup.valid && m_lookup.direction == d && m_lookup.stateId == stateId && stateId != Object::kUnnumberedState)
+        return m_lookup;
+    const std::string& state = object.getState();
     const std::string base = m_sVariance + "_" + state + "_";
     auto found = m_mTable.find(base + directionName(d));
     bool mirrored = false;
@@ -67,7 +70,7 @@ const ComponentAnimation::Lookup& ComponentAnimation::lookUp(const std::string& 
         mirrored = found != m_mTable.end();
     }
     m_lookup.valid = true;
-    m_lookup.state = state;
+    m_lookup.stateId = stateId;
     m_lookup.direction = d;
     m_lookup.animation = found == m_mTable.end() ? nullptr : found->second;
     m_lookup.mirrored = mirrored;
@@ -75,7 +78,7 @@ const ComponentAnimation::Lookup& ComponentAnimation::lookUp(const std::string& 
 }
 
 void ComponentAnimation::selectFrame(float dt, int d, Object* object) {
-    const Lookup& lookup = lookUp(object->getState(), d);
+    const Lookup& lookup = lookUp(*object, d);
     if (!lookup.animation) return;
     const bool mirrored = lookup.mirrored;
     const TotalAnimation& animation = *lookup.animation;

@@ -2,6 +2,7 @@
 #include "util/ISerializable.h"
 #include "util/float2.h"
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 
@@ -56,15 +57,15 @@ public:
 
 private:
     // The animation shown for a state and direction: the last one looked up is kept, since a
-    // walker keeps its state and direction for many frames.
+    // walker keeps its state and direction for many frames. The state is told by its number.
     struct Lookup {
         bool valid = false;
-        std::string state;
+        std::uint16_t stateId = 0;
         int direction = 0;
         TotalAnimation* animation = nullptr;
         bool mirrored = false;
     };
-    const Lookup& lookUp(const std::string& state, int direction);
+    const Lookup& lookUp(const Object& object, int direction);
 
     Table m_mTable;
     Lookup m_lookup;

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <unordered_map>
 
 using namespace tinyxml2;
 
@@ -54,6 +55,15 @@ Object::Object(const std::string& typeName, const std::vector<float2>& direction
         m_iPlacementState = PlacementState::Placed;
         m_sState = "None";
     }
+    m_iStateId = stateIdOf(m_sState);
+}
+
+std::uint16_t Object::stateIdOf(const std::string& state) {
+    static std::unordered_map<std::string, std::uint16_t> ids;
+    if (const auto found = ids.find(state); found != ids.end()) return found->second;
+    // Saves may hold any text: past the last number a state is left unnumbered.
+    if (ids.size() >= kUnnumberedState) return kUnnumberedState;
+    return ids.emplace(state, std::uint16_t(ids.size())).first->second;
 }
 
 Object::~Object() {
@@ -163,6 +173,7 @@ void Object::write(savefields::SaveOut& out) { saveFields().save(*this, out); }
 
 bool Object::load(XMLDocument&, XMLElement* element) {
     saveFields().load(*this, element);
+    m_iStateId = stateIdOf(m_sState);
     if (m_iKind != ObjectKind::KindUnit && m_iDirection > 3)
         savefields::refuse(element, "direction " + std::to_string(m_iDirection) + " is not a building's");
     if (m_iDirection == 1 || m_iDirection == 3) std::swap(m_iSize.x, m_iSize.y);
@@ -244,6 +255,7 @@ void Object::setPosition(int2 tile, const bool& keepScreenPosition) {
 
 void Object::setState(std::string state, std::string animationState) {
     m_sState = std::move(state);
+    m_iStateId = stateIdOf(m_sState);
     if (!animationState.empty() && m_pAnimation) m_pAnimation->setState(animationState);
 }
 
@@ -498,6 +510,27 @@ void Object::prefetchForDay(int hop) const {
     }
 }
 
+void Object::prefetchForFrame(int hop) const {
+    switch (hop) {
+    case 0: {
+        // The head, the path and descriptor pointers, and a kind's first fields after the object.
+        const char* self = reinterpret_cast<const char*>(this);
+        __builtin_prefetch(self);
+        __builtin_prefetch(&m_pPath);
+        __builtin_prefetch(&m_pDescriptor);
+        __builtin_prefetch(self + sizeof(Object));
+        __builtin_prefetch(self + sizeof(Object) + 64);
+        break;
+    }
+    case 1:
+        if (m_pPath) __builtin_prefetch(m_pPath.get());
+        break;
+    default:
+        if (m_pPath && !m_pPath->m_vCoords.empty()) __builtin_prefetch(&m_pPath->m_vCoords.back());
+        break;
+    }
+}
+
 // Tile lists and zones.
 
 void Object::updateTileLists() {
@@ -505,7 +538,11 @@ void Object::updateTileLists() {
     m_bTileListsMade = true;
     m_iTileListsTile = m_iTile;
     m_iTileListsSize = m_iSize;
-    ++g_groundChanges;
+    // What is remembered of the ground beside the object was read through these lists; the
+    // other objects' memories hold (walkers make new lists at every step).
+    m_groundMemo = {};
+    m_influenceMemo = {};
+    m_zoneAccessMemo = {};
     ZoneManager::rectTileCoords(m_iTile, m_iSize, m_vTileCoords[0]);
     ZoneManager::ringTileCoords(m_iTile, m_iSize, false, false, m_vTileCoords[1]);
     ZoneManager::ringTileCoords(m_iTile, m_iSize, true, false, m_vTileCoords[2]);

@@ -90,6 +90,11 @@ public:
     int2 getSize() const { return m_iSize; }
     void setSize(int2 size) { m_iSize = size; }
     const std::string& getState() const { return m_sState; }
+    // The same number for the same state text throughout the run; kUnnumberedState for a text
+    // met after the numbers ran out, which must be compared as text.
+    static constexpr std::uint16_t kUnnumberedState = 0xFFFF;
+    static std::uint16_t stateIdOf(const std::string& state);
+    std::uint16_t getStateId() const { return m_iStateId; }
     int2 getFragmentSize() const { return m_iFragmentSize; }
     const FragmentOffsets& getFragmentOffsets() const { return m_vFragmentOffsets; }
     void setFragmentSize(int2 size) { m_iFragmentSize = size; }
@@ -245,6 +250,10 @@ public:
     // slot lists, their slots), so the day's rules do not wait on memory.
     static constexpr int kDayHops = 5;
     void prefetchForDay(int hop) const;
+    // The frame pass does the same for the objects whose frame update works (the walkers): 0 the
+    // object's lines their frame reads, 1 the path record, 2 the path's next step.
+    static constexpr int kFrameHops = 3;
+    void prefetchForFrame(int hop) const;
     bool touchesZone() const;
     bool touchesZoneInLine() const;
     // Moves a ghost to the tile under the mouse.
@@ -269,6 +278,8 @@ protected:
     bool m_bVisible = true;
     // A caravan is drawn over everything: known from its type name, taken once.
     bool m_bDrawnOnTop = false;
+    // The state's number (stateIdOf), read by the animation every frame instead of the text.
+    std::uint16_t m_iStateId = 0;
     int m_iDirection = 0;
     int2 m_iTile{0, 0};
     int2 m_iSize{1, 1};

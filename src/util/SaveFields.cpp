@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <algorithm>
+#include <string_view>
 #include <unordered_map>
 
 namespace savefields {
@@ -99,30 +100,58 @@ const char* present(const tinyxml2::XMLElement* element, const char* name) {
 }
 } // namespace
 
+namespace {
+// A saved number as the writer prints it, decimal digits with at most a leading '-' (and for a
+// fraction a point and exponent), read by std::from_chars: the value strtoll and strtod give
+// such a text, without their locale and checks. Any other text (spaces, a '+', hexadecimal, a
+// value out of range) is left to them.
+bool plainNumber(const char* text, SaveFormat kind, double& value) {
+    const char* digits = text + (*text == '-' ? 1 : 0);
+    if (*digits < '0' || *digits > '9') return false;
+    const char* end = text + std::strlen(text);
+    if (kind == SaveFormat::Int || kind == SaveFormat::Unsigned) {
+        long long v = 0;
+        // 18 digits never overflow a long long.
+        if (end - digits > 18) return false;
+        const auto [ptr, ec] = std::from_chars(text, end, v);
+        if (ec != std::errc() || ptr != end) return false;
+        value = double(v);
+        return kind == SaveFormat::Int ? v >= INT32_MIN && v <= INT32_MAX : v >= 0 && v <= UINT32_MAX;
+    }
+    const auto [ptr, ec] = std::from_chars(text, end, value, std::chars_format::general);
+    return ec == std::errc() && ptr == end && std::isfinite(value) &&
+           (kind != SaveFormat::Float || std::isfinite(float(value)));
+}
+} // namespace
+
 double readNumber(const tinyxml2::XMLElement* element, const char* name, SaveFormat kind, double min, double max) {
     const char* text = present(element, name);
-    char* end = nullptr;
-    errno = 0;
     double value = 0.0;
-    if (kind == SaveFormat::Int || kind == SaveFormat::Unsigned) {
-        const long long v = std::strtoll(text, &end, 10);
-        const bool fits = kind == SaveFormat::Int ? v >= INT32_MIN && v <= INT32_MAX : v >= 0 && v <= UINT32_MAX;
-        if (end == text || *end || errno == ERANGE || !fits) refuseValue(element, name, text, "is not a whole number");
-        value = double(v);
-    } else {
-        value = std::strtod(text, &end);
-        if (end == text || *end || !std::isfinite(value)) refuseValue(element, name, text, "is not a number");
-        if (kind == SaveFormat::Float && !std::isfinite(float(value))) refuseValue(element, name, text, "is too large");
+    if (!plainNumber(text, kind, value)) {
+        char* end = nullptr;
+        errno = 0;
+        if (kind == SaveFormat::Int || kind == SaveFormat::Unsigned) {
+            const long long v = std::strtoll(text, &end, 10);
+            const bool fits = kind == SaveFormat::Int ? v >= INT32_MIN && v <= INT32_MAX : v >= 0 && v <= UINT32_MAX;
+            if (end == text || *end || errno == ERANGE || !fits)
+                refuseValue(element, name, text, "is not a whole number");
+            value = double(v);
+        } else {
+            value = std::strtod(text, &end);
+            if (end == text || *end || !std::isfinite(value)) refuseValue(element, name, text, "is not a number");
+            if (kind == SaveFormat::Float && !std::isfinite(float(value)))
+                refuseValue(element, name, text, "is too large");
+        }
     }
     if (value < min || value > max) refuseValue(element, name, text, "lies outside " + range(kind, min, max));
     return value;
 }
 
 bool readFlag(const tinyxml2::XMLElement* element, const char* name) {
-    const std::string text = present(element, name);
+    const std::string_view text = present(element, name);
     if (text == "1" || text == "true") return true;
     if (text == "0" || text == "false") return false;
-    refuseValue(element, name, text.c_str(), "is not 0 or 1");
+    refuseValue(element, name, text.data(), "is not 0 or 1");
 }
 
 std::string readText(const tinyxml2::XMLElement* element, const char* name, const std::vector<std::string>& allowed) {

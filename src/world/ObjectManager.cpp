@@ -35,12 +35,15 @@
 #include "util/Checks.h"
 #include "util/Coordinates.h"
 #include "util/SaveFields.h"
+#include "util/SaveReader.h"
 #include "world/ConstructionTool.h"
 #include "world/NetworkGrids.h"
 #include "world/PathManager.h"
 #include "world/ZoneManager.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 #include <typeinfo>
 #include <climits>
 #include <cmath>
@@ -491,10 +494,17 @@ void ObjectManager::update(Camera* camera, float dayFraction) {
     // order as ever: most buildings stand placed, and theirs does nothing.
     m_vPassWork = m_vSlotWork;
     constexpr size_t kAhead = 8;
-    for (size_t i = 0; i < pass.size(); ++i) {
-        if (i + kAhead < pass.size() && m_vPassWork[i + kAhead] != FrameWork::None)
-            __builtin_prefetch(pass[i + kAhead]);
-        if (m_vPassWork[i] == FrameWork::None) continue;
+    // The walkers' records (object, path, next step) are asked for a few working objects
+    // before their turn, one hop of the chain per step.
+    m_vPassWorking.clear();
+    for (size_t i = 0; i < pass.size() && i < m_vPassWork.size(); ++i)
+        if (m_vPassWork[i] != FrameWork::None) m_vPassWorking.push_back(std::uint32_t(i));
+    constexpr size_t kFrameStride = 4;
+    for (size_t k = 0; k < m_vPassWorking.size(); ++k) {
+        for (int hop = 0; hop < Object::kFrameHops; ++hop)
+            if (const size_t ahead = k + size_t(Object::kFrameHops - hop) * kFrameStride; ahead < m_vPassWorking.size())
+                pass[m_vPassWorking[ahead]]->prefetchForFrame(hop);
+        const size_t i = m_vPassWorking[k];
         Object* object = pass[i];
         if (skipped(object)) continue;
         if (m_vPassWork[i] == FrameWork::WhileGhost && object->getPlacementState() != PlacementState::Ghost) {
@@ -879,9 +889,11 @@ bool ObjectManager::load(tinyxml2::XMLDocument&, tinyxml2::XMLElement* parent) {
 
 void ObjectManager::loadSavedObjects(tinyxml2::XMLElement* xObjects) {
     std::vector<int> transitions;
-    for (tinyxml2::XMLElement* xObj = xObjects->FirstChildElement("obj"); xObj; xObj = xObj->NextSiblingElement("obj"))
-        if (Object* object = loadSavedObject(*xObjects->GetDocument(), xObj); !object) ++m_iObjectsLeftOutOnLoad;
+    // A save read by a SaveReader keeps its objects as text, each batch parsed as it comes.
+    SaveReader::forEachItem(xObjects, "obj", [&](tinyxml2::XMLDocument& document, tinyxml2::XMLElement* xObj) {
+        if (Object* object = loadSavedObject(document, xObj); !object) ++m_iObjectsLeftOutOnLoad;
         else if (joinsTransitions(object)) transitions.push_back(object->getIndex());
+    });
 
     // Every object is back before any enters the map, so links between them hold. Each one's
     // tile lists were made after its fields were read, on this same map: entering it keeps them
@@ -902,6 +914,21 @@ void ObjectManager::loadSavedObjects(tinyxml2::XMLElement* xObjects) {
     m_pZoneManager->updateZones();
 }
 
+namespace {
+// The attribute as QueryIntAttribute reads it, true when it did; the value is unchanged otherwise.
+// A plain decimal number, as a save holds, is read without its sscanf.
+bool queryInt(const tinyxml2::XMLElement* element, const char* name, int& value) {
+    const char* text = element->Attribute(name);
+    if (!text) return false;
+    const char* digits = text + (*text == '-' ? 1 : 0);
+    const size_t length = std::strlen(digits);
+    // Nine digits always fit an int.
+    if (length >= 1 && length <= 9 && std::all_of(digits, digits + length, [](char c) { return c >= '0' && c <= '9'; }))
+        return std::from_chars(text, digits + length, value).ec == std::errc();
+    return element->QueryIntAttribute(name, &value) == tinyxml2::XML_SUCCESS;
+}
+} // namespace
+
 Object* ObjectManager::loadSavedObject(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* xObj) {
     const char* id = xObj->Attribute("ID");
     if (!acceptSaved(id && *id, [] { return "a saved object without an ID is left out"; })) return nullptr;
@@ -914,7 +941,7 @@ Object* ObjectManager::loadSavedObject(tinyxml2::XMLDocument& document, tinyxml2
     // does: the object is kept, only what pointed at that index by mistake loses it.
     int index = -1;
     if (xObj->Attribute("index")) {
-        const bool valid = xObj->QueryIntAttribute("index", &index) == tinyxml2::XML_SUCCESS && index >= 0;
+        const bool valid = queryInt(xObj, "index", index) && index >= 0;
         if (!acceptSaved(valid, [&] {
                 return "saved " + type + " with the index " + xObj->Attribute("index") + " gets a fresh index";
             }))
@@ -927,10 +954,10 @@ Object* ObjectManager::loadSavedObject(tinyxml2::XMLDocument& document, tinyxml2
     }
 
     int2 tile(0, 0);
-    xObj->QueryIntAttribute("x", &tile.x);
-    xObj->QueryIntAttribute("y", &tile.y);
+    queryInt(xObj, "x", tile.x);
+    queryInt(xObj, "y", tile.y);
     int direction = 0;
-    xObj->QueryIntAttribute("direction", &direction);
+    queryInt(xObj, "direction", direction);
     int2 size = prototype->getSize();
     if (direction == 1 || direction == 3) std::swap(size.x, size.y);
     if (m_pMap) {

@@ -287,7 +287,8 @@ private:
     Object* loadSavedObject(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* xObj);
     // createObject without the tile lists, for a caller that sets the footprint afterwards.
     Object* registerObject(int index, const std::string& typeName, int2 tile, int2 size);
-    // Every "obj" of the saved list, then all enter the map together.
+    // Every "obj" of the saved list (read from its text when a SaveReader keeps it), then all
+    // enter the map together.
     void loadSavedObjects(tinyxml2::XMLElement* xObjects);
 
     LuaManager* m_pLua;
@@ -310,6 +311,8 @@ private:
     // once it is seen in another state; the frame's pass takes a copy with its snapshot.
     std::vector<FrameWork> m_vSlotWork;
     std::vector<FrameWork> m_vPassWork;
+    // The registry places of this frame's objects whose frame update works, in order.
+    std::vector<std::uint32_t> m_vPassWorking;
     // The depth offset of each registered object drawn flat (road pieces, bridges, ore), -1
     // for any other, from its type name once; the draw pass takes a copy with its snapshot.
     std::vector<float> m_vSlotFlat;

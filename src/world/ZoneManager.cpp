@@ -236,18 +236,38 @@ TileList ZoneManager::getTilesAround(int2 tile, int2 size, int margin, bool corn
 
 std::vector<Object*> ZoneManager::findObjectsInArea(int2 tile, int2 size, int margin,
                                                     const std::string& typeName) const {
+    // Walkers ask at every step, and on their way home every frame: the area's tiles are
+    // taken in the order of getTilesAround without listing them anew, asked for all at once,
+    // then their objects, before any is read. The objects found are few, so one met again is
+    // told by a look through them.
+    static std::vector<const Tile*> area;
+    area.clear();
+    const auto take = [&](int x, int y) {
+        if (const Tile* at = tileAt(x, y)) {
+            __builtin_prefetch(at);
+            area.push_back(at);
+        }
+    };
+    if (margin == 1) {
+        static std::vector<int2> ring;
+        ringTileCoords(tile, size, false, false, ring);
+        for (const int2& t : ring) take(t.x, t.y);
+    } else {
+        for (int y = tile.y - size.y - margin + 1; y <= tile.y + margin; ++y)
+            for (int x = tile.x - size.x - margin + 1; x <= tile.x + margin; ++x)
+                if (distanceToFootprint(x, y, tile, size) <= margin) take(x, y);
+    }
+    for (const Tile* t : area)
+        if (const Object* object = t->getObject()) __builtin_prefetch(&object->getTypeName());
     std::vector<Object*> found;
-    std::unordered_set<const Object*> seen;
-    const TileList area = getTilesAround(tile, size, margin, false, false, nullptr);
-    for (Tile* t : *area) {
+    const bool anyBuilding = typeName == "Building";
+    for (const Tile* t : area) {
         Object* object = t->getObject();
-        if (!object || seen.count(object)) continue;
-        const std::string& type = object->getTypeName();
-        const bool matches =
-            typeName == "Building" ? object->getKind() == KindBuilding && !isNetworkPiece(type) : type == typeName;
-        if (!matches) continue;
-        seen.insert(object);
-        found.push_back(object);
+        if (!object || std::find(found.begin(), found.end(), object) != found.end()) continue;
+        // Most of a walker's area is road: its type tells it before its kind is read.
+        const bool matches = anyBuilding ? !isNetworkPiece(object->getTypeName()) && object->getKind() == KindBuilding
+                                         : object->getTypeName() == typeName;
+        if (matches) found.push_back(object);
     }
     return found;
 }

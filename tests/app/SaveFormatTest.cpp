@@ -217,6 +217,45 @@ TEST_F(OldSaves, AValueOutsideItsRangeRefusesTheSaveNamingIt) {
     }
 }
 
+// A save whose objects' text is not well-formed is refused: cut off or wrongly nested before the
+// running city is touched, a flaw only the parse of its batch finds once the objects are read,
+// with the running city brought back. Either way the city the player left is as it was.
+TEST_F(OldSaves, AMalformedObjectsListRefusesTheSaveAndKeepsTheCity) {
+    harness.game().launchMission(4, false);
+    ASSERT_TRUE(harness.game().save("good"));
+    const std::string good = readTextFile(savePath("good"));
+    const size_t objects = good.find("<objects>");
+    const size_t second = good.find("<obj ", good.find("<obj ", objects) + 1);
+    ASSERT_NE(second, std::string::npos);
+    const struct {
+        const char* name;
+        std::string text;
+        bool untouched; // refused before the running city is replaced
+        const char* reason;
+    } cases[] = {
+        {"cut off", good.substr(0, second + 40), true, ""},
+        {"wrongly nested", std::string(good).replace(second, 4, "<obj><x>"), true, ""},
+        {"a repeated attribute", std::string(good).replace(second, 4, "<obj index=\"1\""), false,
+         "<objects> holds text that is not well-formed XML"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        plant("bad", c.text);
+        harness.game().launchMission(4, false);
+        const Scene* running = harness.game().getScene();
+        const std::string before = cityDocument();
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(harness.game().load("bad", true));
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot be read"), std::string::npos);
+        EXPECT_NE(harness.game().getSaveMessage().find(c.reason), std::string::npos) << harness.game().getSaveMessage();
+        if (c.untouched) {
+            EXPECT_EQ(harness.game().getScene(), running);
+        }
+        ASSERT_NE(harness.game().getScene(), nullptr);
+        EXPECT_EQ(cityDocument(), before);
+    }
+}
+
 // The written description of the format holds the tables the field lists render of themselves,
 // in the order of the file.
 TEST(SaveFormatDescription, DocsHoldTheTablesOfEveryFieldList) {

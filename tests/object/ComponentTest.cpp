@@ -119,6 +119,51 @@ TEST(ComponentAnimation, MissingDirectionIsDrawnMirrored) {
     EXPECT_FLOAT_EQ(object->getImage().m_fW, previous.m_fW);
 }
 
+TEST(ComponentAnimation, TheAnimationShownFollowsEveryChangeOfStateAndDirection) {
+    auto walking = animation(2), shot = animation(2), shotEast = animation(2);
+    shot->m_vFrames[0]->size = int2(50, 40);
+    shotEast->m_vFrames[0]->size = int2(70, 40);
+    auto object = unit(0);
+    ComponentAnimation component(1);
+    component.insert("00_Walking_North", walking.get());
+    component.insert("00_Shot_North", shot.get());
+    component.insert("00_Shot_East", shotEast.get());
+    const auto shownWidth = [&](int direction) {
+        component.selectFrame(0.f, direction, object.get());
+        return object->getImage().m_fW;
+    };
+    EXPECT_FLOAT_EQ(shownWidth(0), 30.f);
+    object->setState("Shot", "");
+    EXPECT_FLOAT_EQ(shownWidth(0), 50.f);
+    EXPECT_FLOAT_EQ(shownWidth(1), 70.f);
+    object->setState("Walking", "");
+    EXPECT_FLOAT_EQ(shownWidth(0), 30.f);
+
+    // A state read from a save is shown as one set by the rules.
+    XMLDocument document;
+    XMLElement* element = document.NewElement("obj");
+    document.InsertEndChild(element);
+    object->Object::save(document, element);
+    element->SetAttribute("state", "Shot");
+    object->Object::load(document, element);
+    EXPECT_EQ(object->getStateId(), Object::stateIdOf("Shot"));
+    EXPECT_FLOAT_EQ(shownWidth(0), 50.f);
+
+    // Texts past the last number are told apart by their text.
+    EXPECT_EQ(Object::stateIdOf("Walking"), Object::stateIdOf(std::string("Walk") + "ing"));
+    EXPECT_NE(Object::stateIdOf("Walking"), Object::stateIdOf("Shot"));
+    for (int i = 0; Object::stateIdOf("numbered " + std::to_string(i)) != Object::kUnnumberedState; ++i) {}
+    component.insert("00_Late one_North", shot.get());
+    component.insert("00_Late two_North", walking.get());
+    object->setState("Late one", "");
+    ASSERT_EQ(object->getStateId(), Object::kUnnumberedState);
+    EXPECT_FLOAT_EQ(shownWidth(0), 50.f);
+    object->setState("Late two", "");
+    EXPECT_FLOAT_EQ(shownWidth(0), 30.f);
+    // Those numbered before keep their numbers.
+    EXPECT_NE(Object::stateIdOf("Shot"), Object::kUnnumberedState);
+}
+
 TEST(ComponentAnimation, SaveLoadKeepsTheLookAndBoundsTheFrame) {
     std::srand(3);
     ComponentAnimation saved(12);

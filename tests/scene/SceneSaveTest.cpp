@@ -41,6 +41,7 @@
 #include "world/ZoneManager.h"
 
 #include "util/SaveFields.h"
+#include "util/SaveReader.h"
 
 #include <gtest/gtest.h>
 #include <lua.hpp>
@@ -316,6 +317,18 @@ TEST_F(SavedMission, EveryKindOfObjectComesBackFromASaveAsItWasSaved) {
     save(second);
     expectSameParts(sceneParts(second), firstParts);
     EXPECT_TRUE(textOf(&second) == firstText);
+
+    // Read from the text, the objects parsed a batch at a time as they are made, the city is the
+    // same again.
+    harness.game().deleteScene();
+    launchForLoad(1);
+    SaveReader reader(firstText);
+    ASSERT_EQ(reader.problem(), "");
+    load(reader.document());
+    XMLDocument third;
+    save(third);
+    expectSameParts(sceneParts(third), firstParts);
+    EXPECT_TRUE(textOf(&third) == firstText);
 }
 
 // The header line that the save lists read names the city's people, of both house kinds, and

@@ -4,6 +4,7 @@
 #include <tinyxml2.h>
 
 #include <array>
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -174,6 +176,91 @@ TEST(SaveFields, WholeNumbersAreWrittenAsPrintfWritesThem) {
     for (const float v :
          {0.f, -0.f, 3.f, -3.f, 16777216.f, 16777217.f, 99999992.f, 1e8f, -1e8f, 123456792.f, 1e10f, 3e38f})
         EXPECT_EQ(savefields::format(SaveFormat::Float, double(v)), printed("%.8g", double(v))) << v;
+}
+
+// A number is read as strtoll and strtod read it, to the bit, and refused where they refuse it.
+TEST(SaveFields, NumbersAreReadAsStrtollAndStrtodReadThem) {
+    const auto expected = [](const char* text, SaveFormat kind) -> std::optional<double> {
+        char* end = nullptr;
+        errno = 0;
+        if (kind == SaveFormat::Int || kind == SaveFormat::Unsigned) {
+            const long long v = std::strtoll(text, &end, 10);
+            const bool fits = kind == SaveFormat::Int ? v >= INT32_MIN && v <= INT32_MAX : v >= 0 && v <= UINT32_MAX;
+            if (end == text || *end || errno == ERANGE || !fits) return std::nullopt;
+            return double(v);
+        }
+        const double v = std::strtod(text, &end);
+        if (end == text || *end || !std::isfinite(v) || (kind == SaveFormat::Float && !std::isfinite(float(v))))
+            return std::nullopt;
+        return v;
+    };
+    std::vector<std::string> texts = {"0",
+                                      "-0",
+                                      "12",
+                                      "007",
+                                      "-2147483648",
+                                      "2147483647",
+                                      "2147483648",
+                                      "4294967295",
+                                      "4294967296",
+                                      "-1",
+                                      "99999999999999999999",
+                                      " 5",
+                                      "+5",
+                                      "0x10",
+                                      "5 ",
+                                      "",
+                                      "-",
+                                      "1.5",
+                                      "0.1",
+                                      "-0.0",
+                                      "1.",
+                                      ".5",
+                                      "-.5",
+                                      "1e",
+                                      "1e5",
+                                      "1E-3",
+                                      "1e-400",
+                                      "3.4028235e38",
+                                      "3.5e38",
+                                      "1.7976931348623157e308",
+                                      "1e309",
+                                      "nan",
+                                      "inf",
+                                      "-inf",
+                                      "0x1p3",
+                                      "0.30000000000000004",
+                                      "5e-324",
+                                      "123456789012345678"};
+    std::mt19937_64 random(11);
+    char buffer[64];
+    for (int i = 0; i < 5000; ++i) {
+        const uint64_t bits = random();
+        double v;
+        std::memcpy(&v, &bits, sizeof v);
+        if (!std::isfinite(v)) continue;
+        std::snprintf(buffer, sizeof buffer, "%.17g", v);
+        texts.push_back(buffer);
+        std::snprintf(buffer, sizeof buffer, "%.8g", double(float(v)));
+        texts.push_back(buffer);
+        std::snprintf(buffer, sizeof buffer, "%d", int(bits));
+        texts.push_back(buffer);
+    }
+    XMLDocument document;
+    XMLElement* element = document.NewElement("e");
+    for (const std::string& text : texts) {
+        element->SetAttribute("v", text.c_str());
+        for (const SaveFormat kind : {SaveFormat::Int, SaveFormat::Unsigned, SaveFormat::Float, SaveFormat::Double}) {
+            const std::optional<double> want = expected(text.c_str(), kind);
+            try {
+                const double got = savefields::readNumber(element, "v", kind, -INFINITY, INFINITY);
+                ASSERT_TRUE(want) << text << " is read, and was refused";
+                EXPECT_EQ(std::memcmp(&got, &*want, sizeof got), 0) << text << ": " << got << " for " << *want;
+            } catch (const SaveError&) {
+                EXPECT_FALSE(want) << text << " is refused, and was read";
+            }
+        }
+    }
 }
 
 TEST(SaveFields, LoadReadsBackWhatWasSaved) {

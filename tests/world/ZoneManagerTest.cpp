@@ -252,3 +252,41 @@ TEST(Zones, TheRoadAndZoneBesideABuildingFollowEveryChangeOfTheGround) {
     well->updateTileLists();
     EXPECT_EQ(roadBeside(), int2(-1, -1));
 }
+
+TEST(Zones, TheObjectsOfAnAreaComeOnceEachInTheOrderItsTilesMeetThem) {
+    LoadedWorld world(plainRows(16, 16), {1, 1});
+    ZoneManager& zones = world.zones();
+    for (int x = 1; x < 15; ++x) world.standAnywhere("Building_Road", {x, 7});
+    for (const int2 tile : {int2(3, 6), int2(6, 6), int2(9, 5), int2(4, 9), int2(8, 8), int2(12, 9), int2(7, 3)})
+        ASSERT_NE(world.standAnywhere("Building_Well", tile), nullptr);
+    Object* house = world.standAnywhere("Building_HousePoor", {6, 10});
+    ASSERT_NE(house, nullptr);
+    ASSERT_GT(house->getSize().x * house->getSize().y, 1);
+    // What the area's tiles hold, each object once at its first tile, of the type asked for
+    // ("Building": every building but the network pieces).
+    const auto expected = [&](int2 tile, int2 size, int margin, const std::string& type) {
+        std::vector<Object*> found;
+        const TileList area = zones.getTilesAround(tile, size, margin, false, false, nullptr);
+        for (const Tile* t : *area) {
+            Object* object = t->getObject();
+            if (!object || std::find(found.begin(), found.end(), object) != found.end()) continue;
+            const bool matches = type == "Building"
+                                     ? object->getKind() == KindBuilding && object->getTypeName() != "Building_Road"
+                                     : object->getTypeName() == type;
+            if (matches) found.push_back(object);
+        }
+        return found;
+    };
+    int nonEmpty = 0;
+    for (const int2 size : {int2(1, 1), int2(2, 2)})
+        for (int margin = 0; margin <= 4; ++margin)
+            for (const std::string type : {"Building", "Building_Well", "Building_Road", "Building_HousePoor"})
+                for (int y = 0; y < 16; y += 3)
+                    for (int x = 0; x < 16; x += 2) {
+                        const std::vector<Object*> found = zones.findObjectsInArea({x, y}, size, margin, type);
+                        EXPECT_EQ(found, expected({x, y}, size, margin, type))
+                            << x << "," << y << " size " << size.x << " margin " << margin << " " << type;
+                        nonEmpty += found.size() > 1;
+                    }
+    EXPECT_GT(nonEmpty, 50);
+}

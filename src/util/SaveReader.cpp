@@ -1,0 +1,292 @@
+#include "util/SaveReader.h"
+
+#include "util/SaveFields.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
+namespace {
+// A batch of items is cut once it holds this much text: small enough to stay in cache with its
+// document while its objects are made, large enough that parsing starts seldom.
+constexpr std::size_t kBatchBytes = 32 * 1024;
+
+// tinyxml2's name characters: a letter, '_', ':' or a byte of a multi-byte character first,
+// then also digits, '.' and '-'.
+bool nameStart(unsigned char c) {
+    return ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') || c == '_' || c == ':' || c >= 0x80;
+}
+bool nameChar(unsigned char c) { return nameStart(c) || (c >= '0' && c <= '9') || c == '.' || c == '-'; }
+bool space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// A walk over a save's text down to the list at the path, through its body, checking its
+// structure, and up to the list's end tag. Outside the list only what finds it is read: the rest
+// of the text goes to tinyxml2. The body is copied as it is walked, without the runs of nothing
+// but spaces between its markup, which tinyxml2 skips a byte at a time and keeps nothing of (a
+// save indents every line: a third of its bytes); markup and other text are kept as they stand.
+class ListScan {
+public:
+    ListScan(const std::string& text, const std::vector<std::string>& path)
+        : m_pBegin(text.data()), m_p(text.data()), m_pEnd(text.data() + text.size()), m_path(path),
+          m_vUsed(path.size(), false) {
+        // Nearly all of a save is the list: its copy is made in one piece, never moved.
+        m_sBody.reserve(text.size());
+    }
+
+    // False with the problem when the text is not well-formed up to the list's end.
+    bool run() {
+        while (!m_bDone) {
+            const char* open = static_cast<const char*>(std::memchr(m_p, '<', size_t(m_pEnd - m_p)));
+            if (!open) {
+                if (!m_vOpen.empty())
+                    return fail(m_pEnd, "the element <" + std::string(m_vOpen.back().name) + "> is not closed");
+                return true;
+            }
+            if (inBody() && std::any_of(m_p, open, [](char c) { return !space(c); })) m_sBody.append(m_p, open);
+            m_p = m_pMarkup = open;
+            if (!step()) return false;
+        }
+        return true;
+    }
+    const std::string& problem() const { return m_sProblem; }
+    bool found() const { return m_bDone; }
+    // Offsets in the text of the body's start, the ends of its batches, the body's end.
+    const std::vector<std::size_t>& batches() const { return m_vBatches; }
+    // The body without its spaces between markup, and the offsets in it of the same points.
+    std::string& body() { return m_sBody; }
+    const std::vector<std::size_t>& bodyBatches() const { return m_vBodyBatches; }
+
+private:
+    struct Open {
+        std::string_view name;
+        bool onPath;
+    };
+
+    bool fail(const char* at, const std::string& what) {
+        const long line = 1 + std::count(m_pBegin, std::min(at, m_pEnd), '\n');
+        m_sProblem = what + " (line " + std::to_string(line) + ")";
+        return false;
+    }
+    bool inBody() const { return m_iMatched == m_path.size() && !m_bDone; }
+    // The markup item just walked goes to the body when it lies in it.
+    void keepMarkup() {
+        if (inBody()) m_sBody.append(m_pMarkup, m_p);
+    }
+    void cut() {
+        m_vBatches.push_back(size_t(m_p - m_pBegin));
+        m_vBodyBatches.push_back(m_sBody.size());
+    }
+
+    bool startsWith(const char* text) const {
+        const std::size_t n = std::strlen(text);
+        return size_t(m_pEnd - m_p) >= n && std::memcmp(m_p, text, n) == 0;
+    }
+    // Past the first occurrence of the terminator from skip characters on.
+    bool skipPast(std::size_t skip, std::string_view terminator, const char* what) {
+        const std::string_view rest(m_p + skip, size_t(m_pEnd - m_p) - skip);
+        const std::size_t at = rest.find(terminator);
+        if (at == std::string_view::npos) return fail(m_p, std::string(what) + " is not closed");
+        m_p = rest.data() + at + terminator.size();
+        keepMarkup();
+        return true;
+    }
+    std::string_view name() {
+        const char* start = m_p;
+        if (m_p < m_pEnd && nameStart(static_cast<unsigned char>(*m_p)))
+            while (++m_p < m_pEnd && nameChar(static_cast<unsigned char>(*m_p))) {}
+        return std::string_view(start, size_t(m_p - start));
+    }
+    void skipSpace() {
+        while (m_p < m_pEnd && space(*m_p)) ++m_p;
+    }
+
+    // One markup item at m_p, a '<'.
+    bool step() {
+        if (startsWith("<!--")) return skipPast(4, "-->", "a comment");
+        if (startsWith("<![CDATA[")) return skipPast(9, "]]>", "a CDATA section");
+        if (startsWith("<?")) return skipPast(2, "?>", "a declaration");
+        if (startsWith("<!")) return skipPast(2, ">", "a declaration");
+        // As tinyxml2 does, spaces may follow a tag's '<'.
+        const char* tag = m_p++;
+        skipSpace();
+        if (m_p < m_pEnd && *m_p == '/') {
+            ++m_p;
+            return endTag(tag);
+        }
+        return startTag(tag);
+    }
+
+    bool endTag(const char* tag) {
+        const std::string_view closed = name();
+        if (closed.empty()) return fail(tag, "an end tag has no name");
+        skipSpace();
+        if (m_p >= m_pEnd || *m_p != '>') return fail(tag, "the end tag </" + std::string(closed) + " is not closed");
+        ++m_p;
+        if (m_vOpen.empty() || m_vOpen.back().name != closed)
+            return fail(tag, "</" + std::string(closed) + "> closes " +
+                                 (m_vOpen.empty() ? "no element" : "<" + std::string(m_vOpen.back().name) + ">"));
+        const bool onPath = m_vOpen.back().onPath;
+        m_vOpen.pop_back();
+        if (onPath) {
+            if (m_iMatched == m_path.size()) {
+                m_p = tag;
+                cut();
+                m_bDone = true;
+            }
+            --m_iMatched;
+        } else {
+            keepMarkup();
+            itemEnded();
+        }
+        return true;
+    }
+
+    bool startTag(const char* tag) {
+        const std::string_view opened = name();
+        if (opened.empty()) return fail(tag, "a '<' starts no element");
+        for (;;) {
+            skipSpace();
+            if (m_p >= m_pEnd) return fail(tag, "the element <" + std::string(opened) + "> is cut off");
+            if (*m_p == '>' || *m_p == '/') break;
+            if (!attribute(opened)) return false;
+        }
+        const bool empty = *m_p == '/';
+        if (empty && (m_p + 1 >= m_pEnd || m_p[1] != '>'))
+            return fail(tag, "the element <" + std::string(opened) + "> has a '/' that does not close it");
+        m_p += empty ? 2 : 1;
+
+        // The path's next element, the first of its name in the matched parent.
+        bool onPath = false;
+        if (m_vOpen.size() == m_iMatched && m_iMatched < m_path.size() && opened == m_path[m_iMatched] &&
+            !m_vUsed[m_iMatched]) {
+            m_vUsed[m_iMatched] = true;
+            std::fill(m_vUsed.begin() + long(m_iMatched) + 1, m_vUsed.end(), false);
+            onPath = true;
+        }
+        if (!onPath) keepMarkup();
+        if (empty) {
+            // An empty list has no body: the document holds all there is.
+            if (onPath && m_iMatched + 1 == m_path.size()) m_bDone = true;
+            if (!onPath) itemEnded();
+            return true;
+        }
+        m_vOpen.push_back({opened, onPath});
+        if (onPath && ++m_iMatched == m_path.size()) cut();
+        return true;
+    }
+
+    bool attribute(std::string_view element) {
+        const auto refuse = [&](const char* what) {
+            return fail(m_p, "an attribute of <" + std::string(element) + "> " + what);
+        };
+        if (name().empty()) return refuse("has no name");
+        skipSpace();
+        if (m_p >= m_pEnd || *m_p != '=') return refuse("has no '='");
+        ++m_p;
+        skipSpace();
+        if (m_p >= m_pEnd || (*m_p != '"' && *m_p != '\'')) return refuse("has no quoted value");
+        const char* value = m_p + 1;
+        const char* close = static_cast<const char*>(std::memchr(value, *m_p, size_t(m_pEnd - value)));
+        if (!close) return refuse("has a value that is not closed");
+        m_p = close + 1;
+        return true;
+    }
+
+    // An element closed at the list's own level ends an item: the batch is cut there once full.
+    void itemEnded() {
+        if (m_iMatched != m_path.size() || m_vOpen.size() != m_path.size()) return;
+        if (m_sBody.size() - m_vBodyBatches.back() >= kBatchBytes) cut();
+    }
+
+    const char* m_pBegin;
+    const char* m_p;
+    const char* m_pEnd;
+    const char* m_pMarkup = nullptr; // the start of the markup item being walked
+    const std::vector<std::string>& m_path;
+    std::vector<bool> m_vUsed;  // whether the path's element at each depth was met in its parent
+    std::size_t m_iMatched = 0; // the path's elements open
+    std::vector<Open> m_vOpen;
+    std::vector<std::size_t> m_vBatches, m_vBodyBatches;
+    std::string m_sBody;
+    std::string m_sProblem;
+    bool m_bDone = false;
+};
+
+// The readers alive on this thread, whose lists forEachItem reads from their text.
+thread_local std::vector<const SaveReader*> t_readers;
+} // namespace
+
+SaveReader::SaveReader(std::string text, std::vector<std::string> listPath) : m_sText(std::move(text)) {
+    ListScan scan(m_sText, listPath);
+    if (!scan.run()) {
+        m_sProblem = scan.problem();
+        return;
+    }
+    if (!scan.found() || scan.batches().size() < 2) {
+        parse(m_sText);
+        return;
+    }
+    m_vBatches = scan.batches();
+    m_vBodyBatches = scan.bodyBatches();
+    m_sBody = std::move(scan.body());
+    // The text without the list's body: the list stands empty in the document.
+    std::string rest;
+    rest.reserve(m_sText.size() - (m_vBatches.back() - m_vBatches.front()));
+    rest.append(m_sText, 0, m_vBatches.front());
+    rest.append(m_sText, m_vBatches.back());
+    parse(rest);
+    if (!m_sProblem.empty()) return;
+    tinyxml2::XMLNode* list = &m_document;
+    for (const std::string& name : listPath) list = list ? list->FirstChildElement(name.c_str()) : nullptr;
+    m_pList = list ? list->ToElement() : nullptr;
+    if (!m_pList) {
+        m_sProblem = "the list's element is not where its text was";
+        return;
+    }
+    t_readers.push_back(this);
+}
+
+SaveReader::~SaveReader() { std::erase(t_readers, this); }
+
+void SaveReader::parse(const std::string& text) {
+    if (m_document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS)
+        m_sProblem = std::string("it is not well-formed XML (") + m_document.ErrorStr() + ")";
+}
+
+void SaveReader::parseWhole() {
+    if (!m_pList) return;
+    std::erase(t_readers, this);
+    m_pList = nullptr;
+    m_vBatches.clear();
+    m_vBodyBatches.clear();
+    m_sBody.clear();
+    parse(m_sText);
+}
+
+void SaveReader::forEachItem(tinyxml2::XMLElement* list, const char* item,
+                             const std::function<void(tinyxml2::XMLDocument&, tinyxml2::XMLElement*)>& visit) {
+    for (const SaveReader* reader : t_readers)
+        if (reader->m_pList == list) return reader->visitBatches(item, visit);
+    for (tinyxml2::XMLElement* x = list->FirstChildElement(item); x; x = x->NextSiblingElement(item))
+        visit(*list->GetDocument(), x);
+}
+
+void SaveReader::visitBatches(const char* item,
+                              const std::function<void(tinyxml2::XMLDocument&, tinyxml2::XMLElement*)>& visit) const {
+    tinyxml2::XMLDocument batch;
+    for (size_t i = 0; i + 1 < m_vBatches.size(); ++i) {
+        const size_t size = m_vBodyBatches[i + 1] - m_vBodyBatches[i];
+        // A batch of nothing but spaces (the end of the list) is no document to tinyxml2.
+        if (size == 0) continue;
+        if (batch.Parse(m_sBody.data() + m_vBodyBatches[i], size) != tinyxml2::XML_SUCCESS) {
+            // The line is the one of the batch as it stands in the save.
+            const char* start = m_sText.data() + m_vBatches[i];
+            batch.Parse(start, m_vBatches[i + 1] - m_vBatches[i]);
+            const long line = 1 + std::count(m_sText.data(), start, '\n') + batch.ErrorLineNum() - 1;
+            savefields::refuse(m_pList, std::string("holds text that is not well-formed XML (") + batch.ErrorName() +
+                                            ", line " + std::to_string(line) + ")");
+        }
+        for (tinyxml2::XMLElement* x = batch.FirstChildElement(item); x; x = x->NextSiblingElement(item))
+            visit(batch, x);
+    }
+}

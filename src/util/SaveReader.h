@@ -1,0 +1,58 @@
+#pragma once
+#include <tinyxml2.h>
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+// A save's text read with the body of its one long list (a city's objects, nearly all of the
+// text) kept as text: tinyxml2 parses the rest into the document, and the list's items are
+// parsed a batch at a time as a load asks for them (forEachItem). Tens of thousands of objects
+// never all stand in a document, and each batch is parsed where the last one was, in memory
+// still in cache.
+//
+// The list's text is checked when the reader is made, before anything reads the save: each
+// element closed by its own name and nothing cut off, each attribute a name, "=" and a quoted
+// value. A text failing that is refused as a text tinyxml2 cannot parse is, naming the line.
+// What tinyxml2 alone finds in a batch (a repeated attribute) throws SaveError as the batch is
+// read.
+class SaveReader {
+public:
+    // The list is the element at listPath, each name the first element of that name in its
+    // parent, as FirstChildElement finds it.
+    explicit SaveReader(std::string text,
+                        std::vector<std::string> listPath = {"game", "scene", "objManager", "objects"});
+    ~SaveReader();
+    SaveReader(const SaveReader&) = delete;
+    SaveReader& operator=(const SaveReader&) = delete;
+
+    // Empty when the text was read; else why it was refused.
+    const std::string& problem() const { return m_sProblem; }
+    tinyxml2::XMLDocument& document() { return m_document; }
+    // Parses the whole text into the document, the list's items with it, for a document that is
+    // to be changed as a whole (an old save being upgraded).
+    void parseWhole();
+
+    // Visits, in order, the elements named item in a list element: its children, or, for a list a
+    // living reader keeps as text, each one parsed from it, which lives during its visit only.
+    // Visits are given the item's document.
+    static void forEachItem(tinyxml2::XMLElement* list, const char* item,
+                            const std::function<void(tinyxml2::XMLDocument&, tinyxml2::XMLElement*)>& visit);
+
+private:
+    void parse(const std::string& text);
+    void visitBatches(const char* item,
+                      const std::function<void(tinyxml2::XMLDocument&, tinyxml2::XMLElement*)>& visit) const;
+
+    std::string m_sText;
+    std::string m_sProblem;
+    tinyxml2::XMLDocument m_document;
+    // The list element in the document, empty there, and the offsets in the text of its body's
+    // start, of the ends of the batches its items are parsed in, the last being the body's end.
+    tinyxml2::XMLElement* m_pList = nullptr;
+    std::vector<std::size_t> m_vBatches;
+    // The body without the spaces between its markup, and the offsets of the same points in it.
+    std::string m_sBody;
+    std::vector<std::size_t> m_vBodyBatches;
+};

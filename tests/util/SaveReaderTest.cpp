@@ -1,0 +1,178 @@
+#include "util/SaveReader.h"
+
+#include "support/core/XmlText.h"
+#include "util/SaveFields.h"
+
+#include <gtest/gtest.h>
+#include <tinyxml2.h>
+
+#include <string>
+#include <vector>
+
+using namespace tinyxml2;
+
+namespace {
+// A save of the shape the game writes, its objects' list holding the given text.
+std::string saveWith(const std::string& objects) {
+    return "<header index=\"1\"/>\n<game a=\"1\">\n<scene>\n<timeManager/>\n<objManager biggestIndice=\"4\">\n"
+           "<deletedIndex/>\n<objects>" +
+           objects +
+           "</objects>\n</objManager>\n<after x=\"&lt;objects&gt;\"/>\n</scene>\n</game>\n<lua code=\"x\"/>\n";
+}
+
+// Each item a reader hands out for the list, printed; and the list element it was asked for.
+std::vector<std::string> streamedItems(SaveReader& reader, XMLElement*& list) {
+    list = reader.document()
+               .FirstChildElement("game")
+               ->FirstChildElement("scene")
+               ->FirstChildElement("objManager")
+               ->FirstChildElement("objects");
+    std::vector<std::string> items;
+    SaveReader::forEachItem(list, "obj", [&](XMLDocument&, XMLElement* x) { items.push_back(xmlText(x)); });
+    return items;
+}
+
+// The same items as tinyxml2 reads from the whole text.
+std::vector<std::string> parsedItems(const std::string& text) {
+    XMLDocument whole;
+    EXPECT_EQ(whole.Parse(text.c_str(), text.size()), XML_SUCCESS) << whole.ErrorStr();
+    XMLNode* list = &whole;
+    for (const char* name : {"game", "scene", "objManager", "objects"})
+        list = list ? list->FirstChildElement(name) : nullptr;
+    std::vector<std::string> items;
+    if (list)
+        SaveReader::forEachItem(list->ToElement(), "obj",
+                                [&](XMLDocument&, XMLElement* x) { items.push_back(xmlText(x)); });
+    return items;
+}
+} // namespace
+
+// The objects come out as tinyxml2 reads them from the whole text: entities unescaped, children
+// kept, other elements, comments and text of the list passed over, over many batches; the rest
+// of the document is the whole one without them.
+TEST(SaveReader, HandsOutTheListsItemsAsAWholeParseReadsThem) {
+    std::string objects =
+        "\n<obj index=\"0\" ID=\"Building_Road\" name=\"a &amp; b &lt;c&gt; &quot;d&quot; &apos;e&apos;\" "
+        "code=\"&#65;&#x42;&unknown; &amp\" quoted='say \"hi\"'>\n  <levelAndVar x=\"0\" y=\"1\"/>\n"
+        "  <inventorySystem><inv><slot qty=\"3\"/></inv></inventorySystem>\n</obj>\n"
+        "<!-- a comment with <obj> in it -->\n<other index=\"9\"/>\nloose text\n"
+        "<obj index = '1' ID=\"Unit_Carrier\"x='2' ><path><tile x=\"1\"/></path></obj>\n< obj index=\"2\"/>\n"
+        "<\nobj index=\"2.5\">< /obj>";
+    for (int i = 3; i < 3000; ++i)
+        objects += "<obj index=\"" + std::to_string(i) + "\" ID=\"Building_HousePoor\" x=\"" + std::to_string(i % 250) +
+                   "\"><levelAndVar x=\"0\" y=\"0\"/><needs/></obj>\n";
+    const std::string text = saveWith(objects);
+    ASSERT_GT(text.size(), 100'000u) << "several batches";
+
+    SaveReader reader(text);
+    ASSERT_EQ(reader.problem(), "");
+    XMLElement* list = nullptr;
+    const std::vector<std::string> items = streamedItems(reader, list);
+    EXPECT_EQ(list->FirstChild(), nullptr) << "the list's body is read from the text";
+    const std::vector<std::string> expected = parsedItems(text);
+    ASSERT_EQ(items.size(), 3001u);
+    EXPECT_EQ(items, expected);
+    EXPECT_NE(items[0].find("name=\"a &amp; b &lt;c&gt; &quot;d&quot; &apos;e&apos;\""), std::string::npos);
+
+    // The rest of the document is the whole one's, the list emptied.
+    XMLDocument whole;
+    ASSERT_EQ(whole.Parse(text.c_str()), XML_SUCCESS);
+    whole.FirstChildElement("game")
+        ->FirstChildElement("scene")
+        ->FirstChildElement("objManager")
+        ->FirstChildElement("objects")
+        ->DeleteChildren();
+    EXPECT_EQ(xmlText(&reader.document()), xmlText(&whole));
+
+    // Read whole, the document holds the items itself.
+    reader.parseWhole();
+    EXPECT_EQ(streamedItems(reader, list), expected);
+    EXPECT_NE(list->FirstChild(), nullptr);
+}
+
+// The list is the one FirstChildElement finds along its path: an element of the same name
+// elsewhere, or a later one, is read as part of the document.
+TEST(SaveReader, TheListIsTheFirstOfItsNameAlongItsPath) {
+    const struct {
+        const char* name;
+        std::string text;
+        int streamed; // items read from the text
+    } cases[] = {
+        {"a list at another place first",
+         "<game><objects><obj i=\"0\"/></objects><scene><objManager><objects><obj i=\"1\"/><obj i=\"2\"/></objects>"
+         "</objManager></scene></game>",
+         2},
+        {"a second scene",
+         "<game><scene/><scene><objManager><objects><obj i=\"1\"/></objects></objManager></scene></game>", 0},
+        {"a second list",
+         "<game><scene><objManager><objects/><objects><obj i=\"1\"/></objects></objManager></scene></game>", 0},
+        {"no list", "<game><scene><objManager/></scene></game>", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveReader reader(c.text);
+        ASSERT_EQ(reader.problem(), "");
+        XMLElement* list = nullptr;
+        XMLElement* manager =
+            reader.document().FirstChildElement("game")->FirstChildElement("scene")->FirstChildElement("objManager");
+        if (manager) list = manager->FirstChildElement("objects");
+        int fromText = 0, all = 0;
+        if (list)
+            SaveReader::forEachItem(list, "obj", [&](XMLDocument& document, XMLElement*) {
+                ++all;
+                fromText += &document != &reader.document();
+            });
+        EXPECT_EQ(fromText, c.streamed);
+        EXPECT_EQ(all, int(parsedItems(c.text).size()));
+    }
+}
+
+// A list whose text is not well-formed refuses the save before anything reads it, naming the
+// line; what only tinyxml2 finds in a batch is refused as the batch is read.
+TEST(SaveReader, AMalformedListIsRefusedNamingTheLine) {
+    const std::string good = "\n<obj index=\"0\" ID=\"Building_Road\">\n<levelAndVar x=\"0\"/>\n</obj>\n";
+    const struct {
+        const char* name;
+        std::string text;
+        const char* problem;
+    } cases[] = {
+        {"cut off in an item", saveWith(good).substr(0, saveWith(good).find("<levelAndVar") + 5), "<leve> is cut off"},
+        {"cut off in a value", saveWith(good).substr(0, saveWith(good).find("Building_Road") + 4), "not closed"},
+        {"wrong nesting", saveWith("\n<obj index=\"0\">\n<levelAndVar>\n</obj>\n</levelAndVar>"),
+         "</obj> closes <levelAndVar> (line 10)"},
+        {"an end tag of another name", saveWith("\n<obj index=\"0\"></objx>\n"), "</objx> closes <obj>"},
+        {"an attribute without '='", saveWith("\n<obj ID \"a\"/>\n"), "has no '='"},
+        {"an unquoted value", saveWith("\n<obj ID=a/>\n"), "has no quoted value"},
+        {"a comment not closed", saveWith("\n<!-- <obj/>\n"), "a comment is not closed"},
+        {"a bare '<'", saveWith("\n< 1obj/>\n"), "starts no element"},
+        {"an end tag of no name", saveWith("\n<obj></ obj>\n"), "an end tag has no name"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        XMLDocument whole;
+        EXPECT_NE(whole.Parse(c.text.c_str(), c.text.size()), XML_SUCCESS) << "tinyxml2 refuses it too";
+        SaveReader reader(c.text);
+        EXPECT_NE(reader.problem().find(c.problem), std::string::npos) << reader.problem();
+        EXPECT_NE(reader.problem().find("(line "), std::string::npos) << reader.problem();
+    }
+
+    // A repeated attribute is tinyxml2's to find, in the batch that holds it.
+    SaveReader repeated(saveWith(good + "<obj index=\"1\" index=\"2\"/>\n"));
+    ASSERT_EQ(repeated.problem(), "");
+    XMLElement* list = nullptr;
+    int visited = 0;
+    try {
+        list = repeated.document()
+                   .FirstChildElement("game")
+                   ->FirstChildElement("scene")
+                   ->FirstChildElement("objManager")
+                   ->FirstChildElement("objects");
+        SaveReader::forEachItem(list, "obj", [&](XMLDocument&, XMLElement*) { ++visited; });
+        ADD_FAILURE() << "the batch was read";
+    } catch (const SaveError& error) {
+        EXPECT_NE(std::string(error.what()).find("<objects> holds text that is not well-formed XML"), std::string::npos)
+            << error.what();
+        EXPECT_NE(std::string(error.what()).find("line 11"), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(visited, 0);
+}
