@@ -424,10 +424,9 @@ const SaveFields<Building>& Building::saveFields() {
     return fields;
 }
 
-bool Building::save(XMLDocument& document, XMLElement* element) {
-    Object::save(document, element);
-    saveFields().save(*this, element);
-    return true;
+void Building::write(savefields::SaveOut& out) {
+    Object::write(out);
+    saveFields().save(*this, out);
 }
 
 bool Building::load(XMLDocument& document, XMLElement* element) {

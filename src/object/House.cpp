@@ -710,10 +710,9 @@ const SaveFields<House>& House::saveFields() {
     return fields;
 }
 
-bool House::save(XMLDocument& document, XMLElement* element) {
-    Building::save(document, element);
-    saveFields().save(*this, element);
-    return true;
+void House::write(savefields::SaveOut& out) {
+    Building::write(out);
+    saveFields().save(*this, out);
 }
 
 bool House::load(XMLDocument& document, XMLElement* element) {

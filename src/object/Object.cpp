@@ -131,8 +131,8 @@ const SaveFields<Object>& Object::saveFields() {
                        })
                 .part(
                     "inventorySystem", "see `<inventorySystem>`; for an object with a stock",
-                    [](Object& o, XMLElement* e) {
-                        if (o.m_pInventorySystem) o.m_pInventorySystem->save(*e->GetDocument(), e);
+                    [](Object& o, savefields::SaveOut& out) {
+                        if (o.m_pInventorySystem) o.m_pInventorySystem->write(out);
                     },
                     [](Object& o, XMLElement* e) {
                         if (!e->FirstChildElement("inventorySystem")) return;
@@ -141,8 +141,8 @@ const SaveFields<Object>& Object::saveFields() {
                     })
                 .part(
                     "path", "see `<path>`; for a walker on its way",
-                    [](Object& o, XMLElement* e) {
-                        if (o.m_pPath) o.m_pPath->save(*e->GetDocument(), e);
+                    [](Object& o, savefields::SaveOut& out) {
+                        if (o.m_pPath) o.m_pPath->write(out);
                     },
                     [](Object& o, XMLElement* e) {
                         XMLElement* xPath = e->FirstChildElement("path");
@@ -152,8 +152,8 @@ const SaveFields<Object>& Object::saveFields() {
                     })
                 .part(
                     "componentAnim", "see `<componentAnim>`; for an animated object",
-                    [](Object& o, XMLElement* e) {
-                        if (o.m_pAnimation) o.m_pAnimation->save(*e->GetDocument(), e);
+                    [](Object& o, savefields::SaveOut& out) {
+                        if (o.m_pAnimation) o.m_pAnimation->write(out);
                     },
                     [](Object& o, XMLElement* e) {
                         if (XMLElement* xAnim = e->FirstChildElement("componentAnim"); xAnim && o.m_pAnimation)
@@ -164,9 +164,12 @@ const SaveFields<Object>& Object::saveFields() {
 }
 
 bool Object::save(XMLDocument&, XMLElement* element) {
-    saveFields().save(*this, element);
+    savefields::SaveOut out(element);
+    write(out);
     return true;
 }
+
+void Object::write(savefields::SaveOut& out) { saveFields().save(*this, out); }
 
 bool Object::load(XMLDocument&, XMLElement* element) {
     saveFields().load(*this, element);

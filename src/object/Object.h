@@ -14,6 +14,9 @@
 
 template <class T>
 class SaveFields;
+namespace savefields {
+class SaveOut;
+}
 
 class ComponentAnimation;
 class ComponentPartialAnimation;
@@ -63,6 +66,9 @@ public:
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
     // The saved fields, run by both save and load.
     static const SaveFields<Object>& saveFields();
+    // Writes the saved fields of every class the object is, Object's first; save writes them
+    // into the element.
+    virtual void write(savefields::SaveOut& out);
     virtual void dailyUpdate() {}
     virtual void frameUpdate() {}
     virtual Object* clone(Object* into = nullptr);

@@ -224,10 +224,9 @@ const SaveFields<Road>& Road::saveFields() {
     return fields;
 }
 
-bool Road::save(XMLDocument& document, XMLElement* element) {
-    Object::save(document, element);
-    saveFields().save(*this, element);
-    return true;
+void Road::write(savefields::SaveOut& out) {
+    Object::write(out);
+    saveFields().save(*this, out);
 }
 
 bool Road::load(XMLDocument& document, XMLElement* element) {

@@ -340,10 +340,9 @@ const SaveFields<WorkingPlace>& WorkingPlace::saveFields() {
     return fields;
 }
 
-bool WorkingPlace::save(XMLDocument& document, XMLElement* element) {
-    Building::save(document, element);
-    saveFields().save(*this, element);
-    return true;
+void WorkingPlace::write(savefields::SaveOut& out) {
+    Building::write(out);
+    saveFields().save(*this, out);
 }
 
 bool WorkingPlace::load(XMLDocument& document, XMLElement* element) {

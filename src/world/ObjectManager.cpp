@@ -892,8 +892,8 @@ const SaveFields<ObjectManager>& ObjectManager::saveFields() {
                             if (object->getPlacementState() != PlacementState::Placed ||
                                 manager.m_sQueued.count(object))
                                 continue;
-                            tinyxml2::XMLElement* xObj = xObjects.next("obj");
-                            object->save(*xObj->GetDocument(), xObj);
+                            savefields::SaveOut obj = xObjects.write("obj");
+                            object->write(obj);
                         }
                     },
                     [](ObjectManager& manager, tinyxml2::XMLElement* e) {
