@@ -49,10 +49,9 @@ const SaveFields<Capacitor>& Capacitor::saveFields() {
     return fields;
 }
 
-bool Capacitor::save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) {
-    WorkingPlace::save(document, element);
-    saveFields().save(*this, element);
-    return true;
+void Capacitor::write(savefields::SaveOut& out) {
+    WorkingPlace::write(out);
+    saveFields().save(*this, out);
 }
 
 bool Capacitor::load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) {

@@ -10,7 +10,7 @@ class Capacitor : public ResProdBuilding {
 public:
     Capacitor(const std::string& typeName, const std::vector<float2>& directionOffsets, int miniMapType);
 
-    bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    void write(savefields::SaveOut& out) override;
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
     static const SaveFields<Capacitor>& saveFields();
     void dailyUpdate() override;

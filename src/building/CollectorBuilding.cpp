@@ -155,10 +155,9 @@ const SaveFields<CollectorBuilding>& CollectorBuilding::saveFields() {
     return fields;
 }
 
-bool CollectorBuilding::save(XMLDocument& document, XMLElement* element) {
-    WorkingPlace::save(document, element);
-    saveFields().save(*this, element);
-    return true;
+void CollectorBuilding::write(savefields::SaveOut& out) {
+    WorkingPlace::write(out);
+    saveFields().save(*this, out);
 }
 
 bool CollectorBuilding::load(XMLDocument& document, XMLElement* element) {

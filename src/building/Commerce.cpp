@@ -165,10 +165,9 @@ const SaveFields<Commerce>& Commerce::saveFields() {
     return fields;
 }
 
-bool Commerce::save(XMLDocument& document, XMLElement* element) {
-    WorkingPlace::save(document, element);
-    saveFields().save(*this, element);
-    return true;
+void Commerce::write(savefields::SaveOut& out) {
+    WorkingPlace::write(out);
+    saveFields().save(*this, out);
 }
 
 bool Commerce::load(XMLDocument& document, XMLElement* element) {

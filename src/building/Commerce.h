@@ -17,7 +17,7 @@ class Commerce : public WorkingPlace {
 public:
     Commerce(const std::string& typeName, const std::vector<float2>& directionOffsets, int miniMapType);
 
-    bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    void write(savefields::SaveOut& out) override;
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
     static const SaveFields<Commerce>& saveFields();
     void dailyUpdate() override;

@@ -212,10 +212,9 @@ const SaveFields<Farm>& Farm::saveFields() {
     return fields;
 }
 
-bool Farm::save(XMLDocument& document, XMLElement* element) {
-    WorkingPlace::save(document, element);
-    saveFields().save(*this, element);
-    return true;
+void Farm::write(savefields::SaveOut& out) {
+    WorkingPlace::write(out);
+    saveFields().save(*this, out);
 }
 
 bool Farm::load(XMLDocument& document, XMLElement* element) {

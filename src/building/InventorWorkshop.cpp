@@ -225,10 +225,9 @@ const SaveFields<InventorWorkshop>& InventorWorkshop::saveFields() {
     return fields;
 }
 
-bool InventorWorkshop::save(XMLDocument& document, XMLElement* element) {
-    ResProdBuilding::save(document, element);
-    saveFields().save(*this, element);
-    return true;
+void InventorWorkshop::write(savefields::SaveOut& out) {
+    ResProdBuilding::write(out);
+    saveFields().save(*this, out);
 }
 
 bool InventorWorkshop::load(XMLDocument& document, XMLElement* element) {

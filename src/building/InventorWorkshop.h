@@ -14,7 +14,7 @@ class InventorWorkshop : public ResProdBuilding {
 public:
     InventorWorkshop(const std::string& typeName, const std::vector<float2>& directionOffsets, int miniMapType);
 
-    bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    void write(savefields::SaveOut& out) override;
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
     static const SaveFields<InventorWorkshop>& saveFields();
     void dailyUpdate() override;

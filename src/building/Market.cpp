@@ -188,15 +188,13 @@ const SaveFields<Market>& Market::saveFields() {
                 .part(
                     "allResNeed/needRes",
                     "one `<needRes resType=\"unsigned\" needed=\"flag\">` per resource, in resource order",
-                    [](Market& market, XMLElement* e) {
-                        XMLElement* xAll = e->GetDocument()->NewElement("allResNeed");
+                    [](Market& market, savefields::SaveOut& out) {
+                        savefields::SaveOut xAll = out.child("allResNeed");
                         for (size_t i = 0; i < market.m_vNeedRes.size(); ++i) {
-                            XMLElement* xNeed = e->GetDocument()->NewElement("needRes");
-                            xNeed->SetAttribute("resType", unsigned(i));
-                            xNeed->SetAttribute("needed", market.m_vNeedRes[i] ? 1 : 0);
-                            xAll->InsertEndChild(xNeed);
+                            savefields::SaveOut xNeed = xAll.child("needRes");
+                            xNeed.number("resType", SaveFormat::Unsigned, double(i));
+                            xNeed.text("needed", market.m_vNeedRes[i] ? "1" : "0");
                         }
-                        e->InsertEndChild(xAll);
                     },
                     [](Market& market, XMLElement* e) {
                         XMLElement* xAll = savefields::child(e, "allResNeed");
@@ -215,10 +213,9 @@ const SaveFields<Market>& Market::saveFields() {
     return fields;
 }
 
-bool Market::save(XMLDocument& document, XMLElement* element) {
-    UnitProdBuilding::save(document, element);
-    saveFields().save(*this, element);
-    return true;
+void Market::write(savefields::SaveOut& out) {
+    UnitProdBuilding::write(out);
+    saveFields().save(*this, out);
 }
 
 bool Market::load(XMLDocument& document, XMLElement* element) {

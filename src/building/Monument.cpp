@@ -411,10 +411,9 @@ const SaveFields<Monument>& Monument::saveFields() {
     return fields;
 }
 
-bool Monument::save(XMLDocument& document, XMLElement* element) {
-    WorkingPlace::save(document, element);
-    saveFields().save(*this, element);
-    return true;
+void Monument::write(savefields::SaveOut& out) {
+    WorkingPlace::write(out);
+    saveFields().save(*this, out);
 }
 
 bool Monument::load(XMLDocument& document, XMLElement* element) {

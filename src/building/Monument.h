@@ -15,7 +15,7 @@ class Monument : public WorkingPlace {
 public:
     Monument(const std::string& typeName, const std::vector<float2>& directionOffsets, int miniMapType);
 
-    bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    void write(savefields::SaveOut& out) override;
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
     static const SaveFields<Monument>& saveFields();
     void dailyUpdate() override;

@@ -123,10 +123,9 @@ const SaveFields<UnitProdBuilding>& UnitProdBuilding::saveFields() {
     return fields;
 }
 
-bool UnitProdBuilding::save(XMLDocument& document, XMLElement* element) {
-    WorkingPlace::save(document, element);
-    saveFields().save(*this, element);
-    return true;
+void UnitProdBuilding::write(savefields::SaveOut& out) {
+    WorkingPlace::write(out);
+    saveFields().save(*this, out);
 }
 
 bool UnitProdBuilding::load(XMLDocument& document, XMLElement* element) {

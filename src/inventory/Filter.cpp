@@ -26,8 +26,8 @@ const SaveFields<Filter>& Filter::saveFields() {
             f.number("maxSize", &Filter::m_fMaxSize, 0, SaveFields<Filter>::kAny)
                 .part(
                     "filterEl", "one `<filterEl>` per resource, in resource order",
-                    [](Filter& filter, XMLElement* e) {
-                        for (FilterEl& element : filter.m_vElements) element.save(*e->GetDocument(), e);
+                    [](Filter& filter, savefields::SaveOut& out) {
+                        for (FilterEl& element : filter.m_vElements) element.write(out);
                     },
                     [](Filter& filter, XMLElement* e) {
                         size_t i = 0;
@@ -42,11 +42,15 @@ const SaveFields<Filter>& Filter::saveFields() {
     return fields;
 }
 
-bool Filter::save(XMLDocument& document, XMLElement* parent) {
-    XMLElement* xFilters = document.NewElement("filters");
-    saveFields().save(*this, xFilters);
-    parent->InsertEndChild(xFilters);
+bool Filter::save(tinyxml2::XMLDocument&, tinyxml2::XMLElement* parent) {
+    savefields::SaveOut out(parent);
+    write(out);
     return true;
+}
+
+void Filter::write(savefields::SaveOut& parent) {
+    savefields::SaveOut out = parent.child("filters");
+    saveFields().save(*this, out);
 }
 
 bool Filter::load(XMLDocument&, XMLElement* element) {

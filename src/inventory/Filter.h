@@ -7,6 +7,9 @@
 
 template <class T>
 class SaveFields;
+namespace savefields {
+class SaveOut;
+}
 
 // The per-resource orders of a store: one FilterEl per resource type (index = type), each
 // quantity at most maxSize.
@@ -25,6 +28,8 @@ public:
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
     // The saved fields, run by both save and load.
     static const SaveFields<Filter>& saveFields();
+    // What save writes, as a child "filters" of the element out writes.
+    void write(savefields::SaveOut& out);
 
     std::vector<FilterEl> m_vElements;
     float m_fMaxSize;

@@ -17,11 +17,15 @@ const SaveFields<FilterEl>& FilterEl::saveFields() {
     return fields;
 }
 
-bool FilterEl::save(XMLDocument& document, XMLElement* parent) {
-    XMLElement* xFilterEl = document.NewElement("filterEl");
-    saveFields().save(*this, xFilterEl);
-    parent->InsertEndChild(xFilterEl);
+bool FilterEl::save(tinyxml2::XMLDocument&, tinyxml2::XMLElement* parent) {
+    savefields::SaveOut out(parent);
+    write(out);
     return true;
+}
+
+void FilterEl::write(savefields::SaveOut& parent) {
+    savefields::SaveOut out = parent.child("filterEl");
+    saveFields().save(*this, out);
 }
 
 bool FilterEl::load(XMLDocument&, XMLElement* element) {

@@ -3,6 +3,9 @@
 
 template <class T>
 class SaveFields;
+namespace savefields {
+class SaveOut;
+}
 
 // What a store does with one resource (the value of FilterEl::m_iType).
 enum FilterMode {
@@ -26,6 +29,8 @@ public:
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
     // The saved fields, run by both save and load.
     static const SaveFields<FilterEl>& saveFields();
+    // What save writes, as a child "filterEl" of the element out writes.
+    void write(savefields::SaveOut& out);
 
     int m_iType = FilterMode::Accept;
     float m_fQty = 0.f;

@@ -185,10 +185,9 @@ const SaveFields<Inventory>& Inventory::saveFields() {
         f.flag("fixedSlot", &Inventory::m_bFixedSlot, "each slot keeps its resource")
             .part(
                 "slots/slot", "one `<slot>` per slot, in order",
-                [](Inventory& inventory, XMLElement* e) {
-                    XMLElement* xSlots = e->GetDocument()->NewElement("slots");
-                    for (Slot* slot : inventory.m_vSlots) slot->save(*e->GetDocument(), xSlots);
-                    e->InsertEndChild(xSlots);
+                [](Inventory& inventory, savefields::SaveOut& out) {
+                    savefields::SaveOut xSlots = out.child("slots");
+                    for (Slot* slot : inventory.m_vSlots) slot->write(xSlots);
                 },
                 [](Inventory& inventory, XMLElement* e) {
                     size_t i = 0;
@@ -202,11 +201,15 @@ const SaveFields<Inventory>& Inventory::saveFields() {
     return fields;
 }
 
-bool Inventory::save(XMLDocument& document, XMLElement* parent) {
-    XMLElement* xInventory = document.NewElement("inventory");
-    saveFields().save(*this, xInventory);
-    parent->InsertEndChild(xInventory);
+bool Inventory::save(tinyxml2::XMLDocument&, tinyxml2::XMLElement* parent) {
+    savefields::SaveOut out(parent);
+    write(out);
     return true;
+}
+
+void Inventory::write(savefields::SaveOut& parent) {
+    savefields::SaveOut out = parent.child("inventory");
+    saveFields().save(*this, out);
 }
 
 bool Inventory::load(XMLDocument&, XMLElement* parent) {

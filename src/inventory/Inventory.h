@@ -7,6 +7,9 @@
 
 template <class T>
 class SaveFields;
+namespace savefields {
+class SaveOut;
+}
 
 class Slot;
 
@@ -63,6 +66,8 @@ public:
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) override;
     // The saved fields, run by both save and load.
     static const SaveFields<Inventory>& saveFields();
+    // What save writes, as a child "inventory" of the element out writes.
+    void write(savefields::SaveOut& out);
 
     const std::vector<Slot*>& getSlots() const { return m_vSlots; }
     Slot* getSlot(size_t i) const { return i < m_vSlots.size() ? m_vSlots[i] : nullptr; }

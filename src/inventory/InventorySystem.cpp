@@ -167,12 +167,12 @@ const SaveFields<InventorySystem>& InventorySystem::saveFields() {
         "inventorySystem", "The stock of an object and its store orders.", [](SaveFields<InventorySystem>& f) {
             f.part(
                  "inventory", "see `<inventory>`",
-                 [](InventorySystem& s, XMLElement* e) { s.m_pStock->save(*e->GetDocument(), e); },
+                 [](InventorySystem& s, savefields::SaveOut& out) { s.m_pStock->write(out); },
                  [](InventorySystem& s, XMLElement* e) { s.m_pStock->load(*e->GetDocument(), e); })
                 .part(
                     "filters", "see `<filters>`; only for a storage, or a market the player gave orders",
-                    [](InventorySystem& s, XMLElement* e) {
-                        if (s.m_pFilter) s.m_pFilter->save(*e->GetDocument(), e);
+                    [](InventorySystem& s, savefields::SaveOut& out) {
+                        if (s.m_pFilter) s.m_pFilter->write(out);
                     },
                     [](InventorySystem& s, XMLElement* e) {
                         XMLElement* xFilters = e->FirstChildElement("filters");
@@ -185,11 +185,15 @@ const SaveFields<InventorySystem>& InventorySystem::saveFields() {
     return fields;
 }
 
-bool InventorySystem::save(XMLDocument& document, XMLElement* parent) {
-    XMLElement* xSystem = document.NewElement("inventorySystem");
-    saveFields().save(*this, xSystem);
-    parent->InsertEndChild(xSystem);
+bool InventorySystem::save(tinyxml2::XMLDocument&, tinyxml2::XMLElement* parent) {
+    savefields::SaveOut out(parent);
+    write(out);
     return true;
+}
+
+void InventorySystem::write(savefields::SaveOut& parent) {
+    savefields::SaveOut out = parent.child("inventorySystem");
+    saveFields().save(*this, out);
 }
 
 bool InventorySystem::load(XMLDocument&, XMLElement* parent) {

@@ -7,6 +7,9 @@
 
 template <class T>
 class SaveFields;
+namespace savefields {
+class SaveOut;
+}
 
 class Filter;
 class Inventory;
@@ -60,6 +63,8 @@ public:
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) override;
     // The saved fields, run by both save and load.
     static const SaveFields<InventorySystem>& saveFields();
+    // What save writes, as a child "inventorySystem" of the element out writes.
+    void write(savefields::SaveOut& out);
 
     Inventory& getStock() { return *m_pStock; }
     Inventory& getIncoming() { return *m_pIncoming; }

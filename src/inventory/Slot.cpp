@@ -19,11 +19,15 @@ const SaveFields<Slot>& Slot::saveFields() {
     return fields;
 }
 
-bool Slot::save(XMLDocument& document, XMLElement* parent) {
-    XMLElement* xSlot = document.NewElement("slot");
-    saveFields().save(*this, xSlot);
-    parent->InsertEndChild(xSlot);
+bool Slot::save(tinyxml2::XMLDocument&, tinyxml2::XMLElement* parent) {
+    savefields::SaveOut out(parent);
+    write(out);
     return true;
+}
+
+void Slot::write(savefields::SaveOut& parent) {
+    savefields::SaveOut out = parent.child("slot");
+    saveFields().save(*this, out);
 }
 
 bool Slot::load(XMLDocument&, XMLElement* element) {

@@ -3,6 +3,9 @@
 
 template <class T>
 class SaveFields;
+namespace savefields {
+class SaveOut;
+}
 
 // One slot of an inventory: a resource type (-1 when free), a capacity and a quantity.
 class Slot : public ISerializable {
@@ -17,6 +20,8 @@ public:
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
     // The saved fields, run by both save and load.
     static const SaveFields<Slot>& saveFields();
+    // What save writes, as a child "slot" of the element out writes.
+    void write(savefields::SaveOut& out);
 
     bool isFree() const { return m_iType == -1; }
 

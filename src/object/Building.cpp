@@ -64,7 +64,7 @@ bool isBridgeType(const std::string& type) { return type == "Building_BridgeStar
 } // namespace
 
 Building::Building(const std::string& typeName, const std::vector<float2>& directionOffsets, int miniMapType)
-    : Object(typeName, directionOffsets, miniMapType) {}
+    : Object(typeName, directionOffsets, miniMapType), m_bLinksCapacitors(typeName == "Building_Extractor") {}
 
 Object* Building::clone(Object* into) {
     if (!into) into = new Building(m_sTypeName, m_vDirectionOffsets, m_iMiniMapType);
@@ -157,7 +157,7 @@ bool Building::serviceVisit(const FillInfos& visit) {
 }
 
 void Building::dailyUpdate() {
-    if (std::string_view(m_sTypeName) == "Building_Extractor") linkCapacitors();
+    if (m_bLinksCapacitors) linkCapacitors();
     updateGauges();
 }
 
@@ -170,7 +170,14 @@ void Building::linkCapacitors() {
         connected = capacitor && grids && capacitor->getPlacementState() == PlacementState::Placed &&
                     grids->arePipeConnected(capacitor, this);
     }
-    m_pPartialAnimation->setActive(connected);
+    setPartsActive(connected);
+}
+
+void Building::setPartsActive(bool active) {
+    // Working places tell it every day and it seldom changes.
+    if (!m_pPartialAnimation || m_iPartsActive == std::int8_t(active)) return;
+    m_iPartsActive = std::int8_t(active);
+    m_pPartialAnimation->setActive(active);
 }
 
 void Building::frameUpdate() {
@@ -417,10 +424,9 @@ const SaveFields<Building>& Building::saveFields() {
     return fields;
 }
 
-bool Building::save(XMLDocument& document, XMLElement* element) {
-    Object::save(document, element);
-    saveFields().save(*this, element);
-    return true;
+void Building::write(savefields::SaveOut& out) {
+    Object::write(out);
+    saveFields().save(*this, out);
 }
 
 bool Building::load(XMLDocument& document, XMLElement* element) {

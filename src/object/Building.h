@@ -31,13 +31,14 @@ class Building : public Object {
 public:
     Building(const std::string& typeName, const std::vector<float2>& directionOffsets, int miniMapType);
 
-    bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    void write(savefields::SaveOut& out) override;
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
     // The saved fields, run by both save and load.
     static const SaveFields<Building>& saveFields();
     void dailyUpdate() override;
     void frameUpdate() override;
     FrameWork frameWork() const override { return FrameWork::WhileGhost; }
+    const void* ownDayRecord() const override { return m_vGauges.empty() ? nullptr : m_vGauges.data(); }
     Object* clone(Object* into = nullptr) override;
     GlobalObject* loadDescriptor(GlobalObject* into) override;
     void onAddedToMap(bool loading) override;
@@ -70,6 +71,11 @@ public:
     bool isCollapseWarned() const { return m_bCollapseWarned; }
     // Runs the extractor's machinery while a pipeline joins it to the first capacitor.
     void linkCapacitors();
+    // Switches the animated parts on or off; the component is reached only on a change.
+    void setPartsActive(bool active);
+    // Whether it waits on the object manager's collapse list (kept by the manager).
+    bool isOnCollapseList() const { return m_bOnCollapseList; }
+    void setOnCollapseList(bool listed) { m_bOnCollapseList = listed; }
 
     // Placement rule kind 2: turns the building a quarter at a time until its oriented
     // pattern fits, taking the size and position that fit.
@@ -83,6 +89,12 @@ protected:
     std::vector<int> m_vUnderObjs;
     FootprintTerrain m_terrain;
     bool m_bCollapseWarned = false;
+    bool m_bOnCollapseList = false;
+    // An extractor's day links it to the capacitors (its type name, read once).
+    bool m_bLinksCapacitors = false;
+    // What this building last told its parts' component: -1 before it told anything (a
+    // clone's or a load's own setting stands until then).
+    std::int8_t m_iPartsActive = -1;
 };
 
 // The markup of the information panels.

@@ -154,11 +154,15 @@ const SaveFields<ComponentAnimation>& ComponentAnimation::saveFields() {
     return fields;
 }
 
-bool ComponentAnimation::save(XMLDocument& document, XMLElement* objectElement) {
-    XMLElement* xAnim = document.NewElement("componentAnim");
-    saveFields().save(*this, xAnim);
-    objectElement->InsertEndChild(xAnim);
+bool ComponentAnimation::save(tinyxml2::XMLDocument&, tinyxml2::XMLElement* objectElement) {
+    savefields::SaveOut out(objectElement);
+    write(out);
     return true;
+}
+
+void ComponentAnimation::write(savefields::SaveOut& objectElement) {
+    savefields::SaveOut out = objectElement.child("componentAnim");
+    saveFields().save(*this, out);
 }
 
 bool ComponentAnimation::load(XMLDocument&, XMLElement* componentElement) {

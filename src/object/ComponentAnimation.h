@@ -8,6 +8,9 @@
 
 template <class T>
 class SaveFields;
+namespace savefields {
+class SaveOut;
+}
 
 class Object;
 class TotalAnimation;
@@ -28,6 +31,8 @@ public:
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* componentElement) override;
     // The saved fields, run by both save and load.
     static const SaveFields<ComponentAnimation>& saveFields();
+    // What save writes, as a child "componentAnim" of the element out writes.
+    void write(savefields::SaveOut& out);
 
     void setState(const std::string& name);
     void selectFrame(float dt, int rotatedDirection, Object* object);

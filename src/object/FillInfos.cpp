@@ -37,11 +37,10 @@ const SaveFields<FillInfos>& FillInfos::saveFields() {
                 .onlyIf(distributes, "for a distribution (needType 8)")
                 .part(
                     "limit", "an `<inventorySystem>` in a `<limit>`; only for a distribution that carries goods",
-                    [distributes](FillInfos& infos, XMLElement* e) {
+                    [distributes](FillInfos& infos, savefields::SaveOut& out) {
                         if (!distributes(infos) || !infos.limit) return;
-                        XMLElement* xLimit = e->GetDocument()->NewElement("limit");
-                        infos.limit->save(*e->GetDocument(), xLimit);
-                        e->InsertEndChild(xLimit);
+                        savefields::SaveOut xLimit = out.child("limit");
+                        infos.limit->write(xLimit);
                     },
                     [distributes](FillInfos& infos, XMLElement* e) {
                         XMLElement* xLimit = e->FirstChildElement("limit");
@@ -54,10 +53,13 @@ const SaveFields<FillInfos>& FillInfos::saveFields() {
     return fields;
 }
 
-bool FillInfos::save(XMLDocument&, XMLElement* element) {
-    saveFields().save(*this, element);
+bool FillInfos::save(tinyxml2::XMLDocument&, tinyxml2::XMLElement* element) {
+    savefields::SaveOut out(element);
+    write(out);
     return true;
 }
+
+void FillInfos::write(savefields::SaveOut& out) { saveFields().save(*this, out); }
 
 bool FillInfos::load(XMLDocument&, XMLElement* element) {
     saveFields().load(*this, element);

@@ -3,6 +3,9 @@
 
 template <class T>
 class SaveFields;
+namespace savefields {
+class SaveOut;
+}
 
 class InventorySystem;
 
@@ -19,6 +22,8 @@ public:
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
     // The saved fields, run by both save and load.
     static const SaveFields<FillInfos>& saveFields();
+    // What save writes, written to out.
+    void write(savefields::SaveOut& out);
 
     // The NeedType of the visit.
     int needType = 5;

@@ -595,7 +595,7 @@ void House::hauntedFall() {
 }
 
 void House::showGhost() {
-    if (!m_pPartialAnimation) return;
+    if (!m_pPartialAnimation || (!m_bHaunted && !m_bGhostMayShow)) return;
     // Every house asks every day: the part is looked up by its name once per set of parts.
     if (m_iGhostPartStamp != m_pPartialAnimation->getPartsStamp()) {
         const auto& parts = m_pPartialAnimation->getParts();
@@ -604,6 +604,7 @@ void House::showGhost() {
         m_iGhostPartStamp = m_pPartialAnimation->getPartsStamp();
     }
     PartialAnimation* part = m_pGhostPart;
+    m_bGhostMayShow = m_bHaunted;
     if (!part) return;
     const bool running =
         part->currentState() == AnimationState::RunningOnce || part->currentState() == AnimationState::RunningLoop;
@@ -709,10 +710,9 @@ const SaveFields<House>& House::saveFields() {
     return fields;
 }
 
-bool House::save(XMLDocument& document, XMLElement* element) {
-    Building::save(document, element);
-    saveFields().save(*this, element);
-    return true;
+void House::write(savefields::SaveOut& out) {
+    Building::write(out);
+    saveFields().save(*this, out);
 }
 
 bool House::load(XMLDocument& document, XMLElement* element) {

@@ -19,7 +19,7 @@ class House : public Building {
 public:
     House(const std::string& typeName, const std::vector<float2>& directionOffsets, int miniMapType);
 
-    bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    void write(savefields::SaveOut& out) override;
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
     // The saved fields, run by both save and load.
     static const SaveFields<House>& saveFields();
@@ -118,6 +118,9 @@ protected:
     // The ghost part, and the stamp of the parts it was found among.
     PartialAnimation* m_pGhostPart = nullptr;
     unsigned long long m_iGhostPartStamp = 0;
+    // Whether the ghost part may be playing. Only the house's own day plays or hides it, so
+    // once found hidden it stays hidden until the house is haunted.
+    bool m_bGhostMayShow = true;
 };
 
 // A value of a per-level table, 0 past its end.

@@ -86,10 +86,9 @@ const SaveFields<HousePoor>& HousePoor::saveFields() {
     return fields;
 }
 
-bool HousePoor::save(XMLDocument& document, XMLElement* element) {
-    House::save(document, element);
-    saveFields().save(*this, element);
-    return true;
+void HousePoor::write(savefields::SaveOut& out) {
+    House::write(out);
+    saveFields().save(*this, out);
 }
 
 bool HousePoor::load(XMLDocument& document, XMLElement* element) {

@@ -77,10 +77,9 @@ const SaveFields<HouseRich>& HouseRich::saveFields() {
     return fields;
 }
 
-bool HouseRich::save(XMLDocument& document, XMLElement* element) {
-    House::save(document, element);
-    saveFields().save(*this, element);
-    return true;
+void HouseRich::write(savefields::SaveOut& out) {
+    House::write(out);
+    saveFields().save(*this, out);
 }
 
 bool HouseRich::load(XMLDocument& document, XMLElement* element) {

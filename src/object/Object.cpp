@@ -132,8 +132,8 @@ const SaveFields<Object>& Object::saveFields() {
                        })
                 .part(
                     "inventorySystem", "see `<inventorySystem>`; for an object with a stock",
-                    [](Object& o, XMLElement* e) {
-                        if (o.m_pInventorySystem) o.m_pInventorySystem->save(*e->GetDocument(), e);
+                    [](Object& o, savefields::SaveOut& out) {
+                        if (o.m_pInventorySystem) o.m_pInventorySystem->write(out);
                     },
                     [](Object& o, XMLElement* e) {
                         if (!e->FirstChildElement("inventorySystem")) return;
@@ -142,8 +142,8 @@ const SaveFields<Object>& Object::saveFields() {
                     })
                 .part(
                     "path", "see `<path>`; for a walker on its way",
-                    [](Object& o, XMLElement* e) {
-                        if (o.m_pPath) o.m_pPath->save(*e->GetDocument(), e);
+                    [](Object& o, savefields::SaveOut& out) {
+                        if (o.m_pPath) o.m_pPath->write(out);
                     },
                     [](Object& o, XMLElement* e) {
                         XMLElement* xPath = e->FirstChildElement("path");
@@ -153,8 +153,8 @@ const SaveFields<Object>& Object::saveFields() {
                     })
                 .part(
                     "componentAnim", "see `<componentAnim>`; for an animated object",
-                    [](Object& o, XMLElement* e) {
-                        if (o.m_pAnimation) o.m_pAnimation->save(*e->GetDocument(), e);
+                    [](Object& o, savefields::SaveOut& out) {
+                        if (o.m_pAnimation) o.m_pAnimation->write(out);
                     },
                     [](Object& o, XMLElement* e) {
                         if (XMLElement* xAnim = e->FirstChildElement("componentAnim"); xAnim && o.m_pAnimation)
@@ -165,9 +165,12 @@ const SaveFields<Object>& Object::saveFields() {
 }
 
 bool Object::save(XMLDocument&, XMLElement* element) {
-    saveFields().save(*this, element);
+    savefields::SaveOut out(element);
+    write(out);
     return true;
 }
+
+void Object::write(savefields::SaveOut& out) { saveFields().save(*this, out); }
 
 bool Object::load(XMLDocument&, XMLElement* element) {
     saveFields().load(*this, element);
@@ -493,37 +496,50 @@ bool Object::appendRectangularSprites(bool useOverlay, Sprite* overlay, std::vec
 // The day pass.
 
 void Object::prefetchForDay(int hop) const {
-    const Inventory* inventories[2] = {nullptr, nullptr};
-    if (hop >= 2 && m_pInventorySystem) {
-        inventories[0] = &m_pInventorySystem->getStock();
-        inventories[1] = &m_pInventorySystem->getReserved();
+    const char* self = reinterpret_cast<const char*>(this);
+    if (hop == 0) {
+        // Every line holding the object's head (up to its components), and those from its
+        // inventory system to a house's or a workplace's own last fields.
+        const auto lines = [](const void* from, const void* to) {
+            for (auto line = reinterpret_cast<std::uintptr_t>(from) & ~std::uintptr_t(63);
+                 line < reinterpret_cast<std::uintptr_t>(to); line += 64)
+                __builtin_prefetch(reinterpret_cast<const void*>(line));
+        };
+        lines(self, &m_pRectangular);
+        lines(&m_pInventorySystem, self + sizeof(Object) + kDayFieldsPast);
+        return;
     }
-    switch (hop) {
-    case 0: {
-        // The object's head, its own last lines and a kind's first fields after them.
-        const char* self = reinterpret_cast<const char*>(this);
-        __builtin_prefetch(self);
-        for (size_t offset = sizeof(Object) - 128; offset <= sizeof(Object) + 128; offset += 64)
-            __builtin_prefetch(self + offset);
-        break;
+    for (size_t i = 0; i < kDaySlotRanges; ++i) {
+        const auto first = reinterpret_cast<std::uintptr_t>(m_dayRecords[2 * i]);
+        const auto last = reinterpret_cast<std::uintptr_t>(m_dayRecords[2 * i + 1]) + sizeof(Slot);
+        // Slots made together lie side by side; others are asked for at their two ends.
+        if (first && last > first && last - first <= 8 * 64) {
+            for (std::uintptr_t line = first & ~std::uintptr_t(63); line < last; line += 64)
+                __builtin_prefetch(reinterpret_cast<const void*>(line));
+        } else {
+            if (first) __builtin_prefetch(m_dayRecords[2 * i]);
+            if (m_dayRecords[2 * i + 1]) __builtin_prefetch(m_dayRecords[2 * i + 1]);
+        }
     }
-    case 1:
-        if (m_pInventorySystem) __builtin_prefetch(m_pInventorySystem);
-        if (m_pPartialAnimation) __builtin_prefetch(m_pPartialAnimation);
-        break;
-    case 2:
-        for (const Inventory* inventory : inventories)
-            if (inventory) __builtin_prefetch(inventory);
-        break;
-    case 3:
-        for (const Inventory* inventory : inventories)
-            if (inventory && !inventory->getSlots().empty()) __builtin_prefetch(inventory->getSlots().data());
-        break;
-    default:
-        for (const Inventory* inventory : inventories)
-            if (inventory)
-                for (const Slot* slot : inventory->getSlots()) __builtin_prefetch(slot);
-        break;
+    for (size_t i = 2 * kDaySlotRanges; i < m_dayRecords.size(); ++i)
+        if (m_dayRecords[i]) __builtin_prefetch(m_dayRecords[i]);
+}
+
+void Object::rememberDayRecords() {
+    m_dayRecords.fill(nullptr);
+    size_t single = 2 * kDaySlotRanges;
+    m_dayRecords[single++] = ownDayRecord();
+    if (!m_pInventorySystem) return;
+    m_dayRecords[single++] = m_pInventorySystem;
+    const Inventory* inventories[kDaySlotRanges] = {&m_pInventorySystem->getStock(),
+                                                    &m_pInventorySystem->getReserved()};
+    for (size_t i = 0; i < kDaySlotRanges; ++i) {
+        const std::vector<Slot*>& slots = inventories[i]->getSlots();
+        m_dayRecords[single++] = inventories[i];
+        m_dayRecords[single++] = slots.data();
+        if (slots.empty()) continue;
+        m_dayRecords[2 * i] = slots.front();
+        m_dayRecords[2 * i + 1] = slots.back();
     }
 }
 

@@ -14,6 +14,9 @@
 
 template <class T>
 class SaveFields;
+namespace savefields {
+class SaveOut;
+}
 
 class ComponentAnimation;
 class ComponentPartialAnimation;
@@ -34,6 +37,9 @@ enum ObjectKind { KindBuilding = 0, KindUnit = 1, KindOther = 2 };
 // When a frame update can do anything: never, only while the object is a ghost following the
 // cursor, or in any state.
 enum class FrameWork : std::uint8_t { None, WhileGhost, Always };
+// When a daily update can do anything: never, every day, or once a day has left the object as
+// it was (`daySettled`), not again until the tiles' influence or the ground changes.
+enum class DayWork : std::uint8_t { None, Always, UntilTilesChange };
 
 // The information list a building window reads by position.
 using BuildingWindowInfo = std::shared_ptr<std::vector<std::string>>;
@@ -60,6 +66,9 @@ public:
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
     // The saved fields, run by both save and load.
     static const SaveFields<Object>& saveFields();
+    // Writes the saved fields of every class the object is, Object's first; save writes them
+    // into the element.
+    virtual void write(savefields::SaveOut& out);
     virtual void dailyUpdate() {}
     virtual void frameUpdate() {}
     virtual Object* clone(Object* into = nullptr);
@@ -77,6 +86,10 @@ public:
     // When this class's frame update can do anything; the object manager calls it only then,
     // so a class whose frame update works on a placed object answers Always.
     virtual FrameWork frameWork() const { return FrameWork::None; }
+    // When this class's daily update can do anything; the object manager calls it only then.
+    virtual DayWork dayWork() const { return DayWork::Always; }
+    // For UntilTilesChange: whether the last daily update left the object as it was.
+    virtual bool daySettled() const { return false; }
 
     // Fields.
     const std::string& getTypeName() const { return m_sTypeName; }
@@ -278,15 +291,23 @@ public:
         bool access = false;
     };
     ZoneAccessMemo& zoneAccessMemo() const { return m_zoneAccessMemo; }
-    // The day pass asks for an object's records a few objects before its turn, one hop of their
-    // chain per step (0 the object, then its inventory system and parts, its inventories, their
-    // slot lists, their slots), so the day's rules do not wait on memory.
-    static constexpr int kDayHops = 5;
+    // The day pass asks for an object's records a few objects before its turn, in two steps:
+    // the object, then the records its last day read where they stood then (its inventory
+    // system, inventories, their slot lists and slots, its class's own), so the day's rules
+    // wait neither on memory nor on a chain of reads to find it. A record moved since costs only
+    // a wasted request.
+    static constexpr int kDayHops = 2;
+    // How far past an object's own fields a house's or a workplace's day fields reach.
+    static constexpr size_t kDayFieldsPast = 144;
     void prefetchForDay(int hop) const;
     // The frame pass does the same for the objects whose frame update works (the walkers): 0 the
     // object's lines their frame reads, 1 the path record, 2 the path's next step.
     static constexpr int kFrameHops = 3;
     void prefetchForFrame(int hop) const;
+    // Notes where those records stand, after a day.
+    void rememberDayRecords();
+    // Its class's own records for that list (a building's gauges).
+    virtual const void* ownDayRecord() const { return nullptr; }
     bool touchesZone() const;
     bool touchesZoneInLine() const;
     // Moves a ghost to the tile under the mouse.
@@ -359,4 +380,8 @@ protected:
     mutable GroundMemo m_groundMemo;
     mutable InfluenceMemo m_influenceMemo;
     mutable ZoneAccessMemo m_zoneAccessMemo;
+    // Where the records its last day read stood: the first and last slot of each inventory
+    // (they sit in one block), then single records.
+    static constexpr size_t kDaySlotRanges = 2;
+    std::array<const void*, 2 * kDaySlotRanges + 6> m_dayRecords{};
 };

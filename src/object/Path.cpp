@@ -25,11 +25,15 @@ const SaveFields<Path>& Path::saveFields() {
     return fields;
 }
 
-bool Path::save(XMLDocument&, XMLElement* element) {
-    XMLElement* xPath = element->GetDocument()->NewElement("path");
-    saveFields().save(*this, xPath);
-    element->InsertEndChild(xPath);
+bool Path::save(tinyxml2::XMLDocument&, tinyxml2::XMLElement* element) {
+    savefields::SaveOut out(element);
+    write(out);
     return true;
+}
+
+void Path::write(savefields::SaveOut& element) {
+    savefields::SaveOut out = element.child("path");
+    saveFields().save(*this, out);
 }
 
 bool Path::load(XMLDocument&, XMLElement* element) {

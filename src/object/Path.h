@@ -6,6 +6,9 @@
 
 template <class T>
 class SaveFields;
+namespace savefields {
+class SaveOut;
+}
 
 // The route a walking unit follows: map tiles from the destination (first) to the next
 // step (last), with the values it was planned with so that it can be planned again.
@@ -24,6 +27,8 @@ public:
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
     // The saved fields, run by both save and load.
     static const SaveFields<Path>& saveFields();
+    // What save writes, as a child "path" of the element out writes.
+    void write(savefields::SaveOut& out);
 
     std::vector<int2> m_vCoords;
     int m_iBlocker;

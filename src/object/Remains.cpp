@@ -44,10 +44,9 @@ const SaveFields<Remains>& Remains::saveFields() {
     return fields;
 }
 
-bool Remains::save(XMLDocument& document, XMLElement* element) {
-    Building::save(document, element);
-    saveFields().save(*this, element);
-    return true;
+void Remains::write(savefields::SaveOut& out) {
+    Building::write(out);
+    saveFields().save(*this, out);
 }
 
 bool Remains::load(XMLDocument& document, XMLElement* element) {

@@ -12,7 +12,7 @@ class Remains : public Building {
 public:
     Remains(const std::string& typeName, const std::vector<float2>& directionOffsets, int miniMapType);
 
-    bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    void write(savefields::SaveOut& out) override;
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
     // The saved fields, run by both save and load.
     static const SaveFields<Remains>& saveFields();

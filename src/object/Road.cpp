@@ -14,6 +14,7 @@
 #include "script/TextLookup.h"
 #include "util/Checks.h"
 #include "world/NetworkGrids.h"
+#include "world/ObjectManager.h"
 #include "util/SaveFields.h"
 
 #include <algorithm>
@@ -162,7 +163,14 @@ void Road::onRemoved(int) {
 
 // Allure.
 
+void Road::setAllureLevel(int level) {
+    m_iAllureLevel = level;
+    m_bDaySettled = false;
+    if (g_objectManager) g_objectManager->wakeDailyUpdate(this);
+}
+
 void Road::dailyUpdate() {
+    m_bDaySettled = true;
     if (!hasAllure(m_sTypeName)) return;
     const GlobalRoad* descriptor = getRoadDescriptor();
     if (!descriptor || !descriptor->allureLevel) return;
@@ -173,6 +181,7 @@ void Road::dailyUpdate() {
     if (level + 1 < count && a >= float(thresholds[size_t(level + 1)])) ++m_iAllureLevel;
     else if (level > 0 && level < count && a < float(thresholds[size_t(level)])) --m_iAllureLevel;
     else if (level >= count && level > 0) m_iAllureLevel = std::max(0, count - 1);
+    m_bDaySettled = m_iAllureLevel == level;
     if (m_iAllureLevel != level)
         if (NetworkGrids* grids = g_placementServices.getNetworkGrids()) grids->setNodeLevel(this, m_iAllureLevel);
 }
@@ -215,10 +224,9 @@ const SaveFields<Road>& Road::saveFields() {
     return fields;
 }
 
-bool Road::save(XMLDocument& document, XMLElement* element) {
-    Object::save(document, element);
-    saveFields().save(*this, element);
-    return true;
+void Road::write(savefields::SaveOut& out) {
+    Object::write(out);
+    saveFields().save(*this, out);
 }
 
 bool Road::load(XMLDocument& document, XMLElement* element) {

@@ -14,13 +14,17 @@ class Road : public Object {
 public:
     Road(const std::string& typeName, const std::vector<float2>& directionOffsets, int miniMapType);
 
-    bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    void write(savefields::SaveOut& out) override;
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
     // The saved fields, run by both save and load.
     static const SaveFields<Road>& saveFields();
     void dailyUpdate() override;
     void frameUpdate() override;
     FrameWork frameWork() const override { return FrameWork::WhileGhost; }
+    // Its allure level follows the average influence over its tile one step a day: once a day
+    // keeps it, the next ones do too until the influence changes.
+    DayWork dayWork() const override { return DayWork::UntilTilesChange; }
+    bool daySettled() const override { return m_bDaySettled; }
     Object* clone(Object* into = nullptr) override;
     GlobalObject* loadDescriptor(GlobalObject* into) override;
     void onAddedToMap(bool loading) override;
@@ -42,7 +46,7 @@ public:
 
     GlobalRoad* getRoadDescriptor() const;
     int getAllureLevel() const { return m_iAllureLevel; }
-    void setAllureLevel(int level) { m_iAllureLevel = level; }
+    void setAllureLevel(int level);
 
 protected:
     // Shared by Road and RoadBlock: marks the piece placed on its tile.
@@ -50,4 +54,5 @@ protected:
 
     FootprintTerrain m_terrain;
     int m_iAllureLevel = 0;
+    bool m_bDaySettled = false;
 };

@@ -133,7 +133,7 @@ bool WorkingPlace::isServing(Object* object) {
 void WorkingPlace::dailyUpdate() {
     Building::dailyUpdate();
     m_bActive = isWorking();
-    if (m_pPartialAnimation) m_pPartialAnimation->setActive(m_bActive && isActiveThisMonth());
+    setPartsActive(m_bActive && isActiveThisMonth());
     productionTick();
     if (!g_workplaceServices.hasZoneAccess(this) && g_objectManager) g_objectManager->setLastOutZone(m_iTile);
 }
@@ -340,10 +340,9 @@ const SaveFields<WorkingPlace>& WorkingPlace::saveFields() {
     return fields;
 }
 
-bool WorkingPlace::save(XMLDocument& document, XMLElement* element) {
-    Building::save(document, element);
-    saveFields().save(*this, element);
-    return true;
+void WorkingPlace::write(savefields::SaveOut& out) {
+    Building::write(out);
+    saveFields().save(*this, out);
 }
 
 bool WorkingPlace::load(XMLDocument& document, XMLElement* element) {
@@ -353,7 +352,7 @@ bool WorkingPlace::load(XMLDocument& document, XMLElement* element) {
     if (!element->Attribute("workers") && !element->Attribute("progressBar") && !element->Attribute("carrierDispo"))
         return true;
     saveFields().load(*this, element);
-    if (m_pPartialAnimation) m_pPartialAnimation->setActive(m_bActive && isActiveThisMonth());
+    setPartsActive(m_bActive && isActiveThisMonth());
     return true;
 }
 

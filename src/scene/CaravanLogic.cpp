@@ -43,7 +43,7 @@ const SaveFields<CaravanLogic>& CaravanLogic::saveFields() {
             .number("cost", &CaravanLogic::cost, F::kAny * -1, F::kAny, "what the goods cost or earn")
             .part(
                 "inventory", "the goods, as an inventory",
-                [](CaravanLogic& c, tinyxml2::XMLElement* e) { c.m_pCargo->save(*e->GetDocument(), e); },
+                [](CaravanLogic& c, savefields::SaveOut& out) { c.m_pCargo->write(out); },
                 [](CaravanLogic& c, tinyxml2::XMLElement* e) {
                     c.m_pCargo = std::make_unique<Inventory>();
                     c.m_pCargo->load(*e->GetDocument(), e);
@@ -53,9 +53,12 @@ const SaveFields<CaravanLogic>& CaravanLogic::saveFields() {
 }
 
 bool CaravanLogic::save(tinyxml2::XMLDocument&, tinyxml2::XMLElement* element) {
-    saveFields().save(*this, element);
+    savefields::SaveOut out(element);
+    write(out);
     return true;
 }
+
+void CaravanLogic::write(savefields::SaveOut& out) { saveFields().save(*this, out); }
 
 bool CaravanLogic::load(tinyxml2::XMLDocument&, tinyxml2::XMLElement* element) {
     if (element) saveFields().load(*this, element);

@@ -5,6 +5,9 @@
 
 template <class T>
 class SaveFields;
+namespace savefields {
+class SaveOut;
+}
 
 class Inventory;
 
@@ -27,6 +30,8 @@ public:
     // Reads them back from that element.
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
     static const SaveFields<CaravanLogic>& saveFields();
+    // What save writes, written to out.
+    void write(savefields::SaveOut& out);
 
     // The quantity of goods over every slot.
     float totalQuantity() const;

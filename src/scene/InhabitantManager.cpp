@@ -273,8 +273,11 @@ void InhabitantManager::computeLabourDemand(ObjectManager* objects) {
         for (auto& [name, category] : pool) {
             category.workers = 0;
             category.workersMax = 0;
+            category.hiring.resize(category.buildings.size());
+            for (auto& hiring : category.hiring) hiring.clear();
             if (!objects) continue;
-            for (const CategoryBuilding& building : category.buildings) {
+            for (size_t b = 0; b < category.buildings.size(); ++b) {
+                const CategoryBuilding& building = category.buildings[b];
                 // What the type's name tells holds for all its buildings: read once per type.
                 const bool farm = building.name.find("Farm") != std::string::npos;
                 const bool wonder = isWonder(building.name);
@@ -284,6 +287,8 @@ void InhabitantManager::computeLabourDemand(ObjectManager* objects) {
                         prefetchWorkplace(employers[k + kLabourAhead].first, employers[k + kLabourAhead].second);
                     const auto& [object, employer] = employers[k];
                     if (object->getPlacementState() != PlacementState::Placed) continue;
+                    if (!wonder || countsIn(building.name, *employer, poolName))
+                        category.hiring[b].emplace_back(object, employer);
                     const bool inSeason = !farm || employer->isInSeason();
                     if (inSeason && employer->isForcedActive() && employer->isMonthActive(month) &&
                         (!wonder || countsIn(building.name, *employer, poolName))) {
@@ -308,30 +313,18 @@ bool InhabitantManager::allocateWorkers(ObjectManager* objects, const std::strin
     // month, season, road and wonder do not change), so it leaves the round list. Once it has
     // been found in need, what it still lacks is known for the same reason: it is asked again
     // only while it lacks someone.
-    struct Candidate {
-        Object* object;
-        Employer* employer;
-        CategoryPrio* category;
-        int lacking = -1;
-    };
-    std::vector<Candidate> round;
+    std::vector<HiringCandidate>& round = m_vHiringRound;
     for (float prio = 0.f; prio < levels; prio += 1.f) {
         round.clear();
         for (auto& [name, category] : categories) {
             if (category.priority != prio || !objects) continue;
-            for (const CategoryBuilding& building : category.buildings) {
-                if (std::find(m_vFilterInactiveID.begin(), m_vFilterInactiveID.end(), building.name) !=
+            for (size_t b = 0; b < category.buildings.size() && b < category.hiring.size(); ++b) {
+                const std::string& type = category.buildings[b].name;
+                if (std::find(m_vFilterInactiveID.begin(), m_vFilterInactiveID.end(), type) !=
                     m_vFilterInactiveID.end())
                     continue;
-                const bool wonder = isWonder(building.name);
-                const auto& employers = employersOfType(*objects, building.name);
-                for (size_t k = 0; k < employers.size(); ++k) {
-                    if (k + kLabourAhead < employers.size()) __builtin_prefetch(employers[k + kLabourAhead].first);
-                    const auto& [object, employer] = employers[k];
-                    if (object->getPlacementState() == PlacementState::Placed &&
-                        (!wonder || countsIn(building.name, *employer, pool)))
-                        round.push_back({object, employer, &category});
-                }
+                for (const auto& [object, employer] : category.hiring[b])
+                    round.push_back({object, employer, &category});
             }
         }
         bool served = true;
@@ -341,7 +334,7 @@ bool InhabitantManager::allocateWorkers(ObjectManager* objects, const std::strin
             for (size_t k = 0; k < round.size(); ++k) {
                 if (k + kLabourAhead < round.size())
                     prefetchWorkplace(round[k + kLabourAhead].object, round[k + kLabourAhead].employer);
-                Candidate& candidate = round[k];
+                HiringCandidate& candidate = round[k];
                 Employer* employer = candidate.employer;
                 if (candidate.lacking == 0 || !employer->needsWorkers()) continue;
                 if (left <= 0) return false;

@@ -55,6 +55,9 @@ struct CategoryPrio {
     float priority = 0.f;
     int workers = 0;
     int workersMax = 0;
+    // For each of its building types, the placed workplaces the last labour count found that
+    // count in its pool, in the type's order: the day's hiring rounds take them from here.
+    std::vector<std::vector<std::pair<Object*, Employer*>>> hiring;
 };
 
 // A happiness term that lasts a number of days.
@@ -106,6 +109,7 @@ public:
     // The day's step, after the season's taxes and pay.
     void dailyUpdate(ObjectManager* objects, HistoricManager* history, MoneyManager* money, World* world);
     void computeLabourDemand(ObjectManager* objects);
+    // Hires for the pool from the workplaces the last labour count found.
     bool allocateWorkers(ObjectManager* objects, const std::string& pool);
     void updateTopBar(ObjectManager* objects);
 
@@ -162,6 +166,15 @@ private:
                                                                       const std::string& typeName);
 
     std::unordered_map<std::string, TypeEmployers> m_mEmployers;
+    // A workplace in the hiring rounds of a priority, with what it still lacks once known
+    // (-1 before); the list is kept from day to day for its room.
+    struct HiringCandidate {
+        Object* object;
+        Employer* employer;
+        CategoryPrio* category;
+        int lacking = -1;
+    };
+    std::vector<HiringCandidate> m_vHiringRound;
     CategoryMap m_mAllCategoriesPrio;
     std::vector<Inhabitants> m_vInhabitants;
     std::vector<HappinessModifier> m_vHappinessModif;

@@ -7,29 +7,45 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <string_view>
 #include <unordered_map>
 
 namespace savefields {
 
-std::string format(SaveFormat kind, double value) {
-    // The text of printf's "%d", "%u", "%.8g" and "%.17g" (which std::to_chars gives in the
-    // general form with a precision), without its format parsing and locale.
-    char buffer[64];
-    std::to_chars_result written{buffer, std::errc()};
+namespace {
+// A whole number of fewer digits than a "%g" precision is printed as those digits alone: the
+// form most saved floats and doubles take, written without the general form's digit search.
+// Minus zero keeps its sign.
+bool isShortWhole(double value, double limit) {
+    return value > -limit && value < limit && value == double(static_cast<long long>(value)) &&
+           !(value == 0.0 && std::signbit(value));
+}
+
+// The text of printf's "%d", "%u", "%.8g" and "%.17g" (which std::to_chars gives in the
+// general form with a precision), without its format parsing and locale; its end.
+char* formatTo(char* buffer, char* end, SaveFormat kind, double value) {
     switch (kind) {
-    case SaveFormat::Int: written = std::to_chars(buffer, buffer + sizeof buffer, int(value)); break;
-    case SaveFormat::Unsigned: written = std::to_chars(buffer, buffer + sizeof buffer, unsigned(value)); break;
-    case SaveFormat::Float:
-        written = std::to_chars(buffer, buffer + sizeof buffer, double(float(value)), std::chars_format::general, 8);
-        break;
-    case SaveFormat::Double:
-        written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 17);
-        break;
-    case SaveFormat::Flag: written = std::to_chars(buffer, buffer + sizeof buffer, value != 0.0 ? 1 : 0); break;
-    case SaveFormat::Text: return "";
+    case SaveFormat::Int: return std::to_chars(buffer, end, int(value)).ptr;
+    case SaveFormat::Unsigned: return std::to_chars(buffer, end, unsigned(value)).ptr;
+    case SaveFormat::Float: {
+        const double single = double(float(value));
+        if (isShortWhole(single, 1e8)) return std::to_chars(buffer, end, static_cast<long long>(single)).ptr;
+        return std::to_chars(buffer, end, single, std::chars_format::general, 8).ptr;
     }
-    return std::string(buffer, written.ptr);
+    case SaveFormat::Double:
+        if (isShortWhole(value, 1e15)) return std::to_chars(buffer, end, static_cast<long long>(value)).ptr;
+        return std::to_chars(buffer, end, value, std::chars_format::general, 17).ptr;
+    case SaveFormat::Flag: return std::to_chars(buffer, end, value != 0.0 ? 1 : 0).ptr;
+    case SaveFormat::Text: break;
+    }
+    return buffer;
+}
+} // namespace
+
+std::string format(SaveFormat kind, double value) {
+    char buffer[64];
+    return std::string(buffer, formatTo(buffer, buffer + sizeof buffer, kind, value));
 }
 
 std::string range(SaveFormat kind, double min, double max) {
@@ -161,6 +177,13 @@ struct Splice {
     // The depth each item being written will be printed at.
     std::unordered_map<const tinyxml2::XMLNode*, int> itemDepths;
     bool failed = false;
+    // The document's text being printed, and a list's text larger than what came before it,
+    // kept to become the document's text (holeAt: where it goes in output) instead of being
+    // copied into it.
+    std::string* output = nullptr;
+    std::string hole;
+    size_t holeAt = 0;
+    bool holed = false;
 };
 
 namespace {
@@ -178,15 +201,16 @@ const char* entityOf(char c) {
     }
 }
 
-void printValue(const char* value, std::string& out) {
-    const char* run = value;
-    for (const char* c = value; *c; ++c)
+void printValue(std::string_view value, std::string& out) {
+    const char* run = value.data();
+    const char* const end = run + value.size();
+    for (const char* c = run; c != end; ++c)
         if (const char* entity = entityOf(*c)) {
             out.append(run, size_t(c - run));
             out += entity;
             run = c + 1;
         }
-    out.append(run);
+    out.append(run, size_t(end - run));
 }
 
 // XMLPrinter's layout: every element on its own line indented by four spaces a level, an empty
@@ -214,7 +238,13 @@ bool printElement(const tinyxml2::XMLElement& element, int depth, bool& first, s
     const tinyxml2::XMLNode* node = element.FirstChild();
     if (node || !items.empty()) {
         out += '>';
-        out += items;
+        if (splice && &out == splice->output && !splice->holed && items.size() > out.size()) {
+            splice->hole = std::move(items);
+            splice->holeAt = out.size();
+            splice->holed = true;
+        } else {
+            out += items;
+        }
         for (; node; node = node->NextSibling()) {
             const tinyxml2::XMLElement* child = node->ToElement();
             if (!child || !printElement(*child, depth + 1, first, out, splice)) return false;
@@ -235,13 +265,23 @@ bool printDocument(const tinyxml2::XMLDocument& document, Splice* splice, std::s
     if (!document.ProcessEntities() || document.HasBOM()) return false;
     // The last save's size, so that a save of about the same city is written without growing.
     static thread_local size_t lastSize = 0;
-    out.reserve(lastSize + lastSize / 8);
+    if (splice) splice->output = &out;
+    else out.reserve(lastSize + lastSize / 8);
     bool first = true;
     for (const tinyxml2::XMLNode* node = document.FirstChild(); node; node = node->NextSibling()) {
         const tinyxml2::XMLElement* element = node->ToElement();
         if (!element || !printElement(*element, 0, first, out, splice)) return false;
     }
-    lastSize = out.size();
+    if (!splice) {
+        lastSize = out.size();
+    } else if (splice->holed) {
+        // What was printed around the list goes before and after its text, which is mostly
+        // the whole save: a move of it within its room instead of a copy into a new one.
+        std::string& text = splice->hole;
+        text.insert(0, out, 0, splice->holeAt);
+        text.append(out, splice->holeAt, std::string::npos);
+        out = std::move(text);
+    }
     return true;
 }
 } // namespace
@@ -275,6 +315,160 @@ std::string printBuilt(const std::function<void(tinyxml2::XMLDocument&)>& build)
     return print(document);
 }
 
+// An item's text written as it comes: an element's start tag stays open for more attributes
+// until its first child, and the element is closed once an element above it is written to.
+// Attributes written after its first child are kept aside and put in its start tag when it
+// closes, at once.
+class TextOut {
+public:
+    TextOut(std::string& out, int depth) : m_out(out), m_iDepth(depth) {}
+    // A new element at the end of the children of the element at that level, or a new item
+    // of the list (level -1).
+    SaveOut open(int level, unsigned serial, const char* name);
+    void attribute(int level, unsigned serial, const char* name, std::string_view value, bool escape);
+    // A document's element printed as a child of the element at that level.
+    void print(int level, unsigned serial, const tinyxml2::XMLElement& element);
+    // Closes the elements from that level on.
+    void close(int level);
+    // A node other than an element met: the text cannot be written straight away.
+    void fail() { m_bFailed = true; }
+    bool failed() const { return m_bFailed; }
+
+private:
+    struct Open {
+        size_t nameAt = 0, nameLength = 0;
+        size_t attributesEnd = 0; // where the start tag ends (before its ">" once it has children)
+        bool children = false;
+        unsigned serial = 0;
+        std::string late; // the attributes written after the first child
+    };
+    // The element at that level, with every element below it closed.
+    Open& reach(int level, unsigned serial);
+    // The element at that level, its start tag ended for a child.
+    void enter(int level, unsigned serial);
+
+    std::string& m_out;
+    const int m_iDepth;        // of the list's items
+    std::vector<Open> m_vOpen; // the first m_iOpen are open; the rest keep their room
+    int m_iOpen = 0;
+    unsigned m_iSerial = 0;
+    bool m_bFailed = false;
+};
+
+TextOut::Open& TextOut::reach(int level, unsigned serial) {
+    if (level < 0 || level >= m_iOpen || m_vOpen[size_t(level)].serial != serial)
+        throw std::logic_error("a saved element was written to after it was closed");
+    close(level + 1);
+    return m_vOpen[size_t(level)];
+}
+
+void TextOut::enter(int level, unsigned serial) {
+    if (level < 0) {
+        close(0);
+        return;
+    }
+    Open& element = reach(level, serial);
+    if (!element.children) {
+        m_out += '>';
+        element.children = true;
+    }
+}
+
+SaveOut TextOut::open(int level, unsigned serial, const char* name) {
+    enter(level, serial);
+    m_out += '\n';
+    m_out.append(size_t(m_iDepth + level + 1) * 4, ' ');
+    m_out += '<';
+    const size_t nameAt = m_out.size();
+    m_out += name;
+    if (size_t(m_iOpen) == m_vOpen.size()) m_vOpen.emplace_back();
+    Open& element = m_vOpen[size_t(m_iOpen++)];
+    element.nameAt = nameAt;
+    element.nameLength = m_out.size() - nameAt;
+    element.attributesEnd = m_out.size();
+    element.children = false;
+    element.serial = ++m_iSerial;
+    element.late.clear();
+    return SaveOut(this, m_iOpen - 1, m_iSerial);
+}
+
+void TextOut::attribute(int level, unsigned serial, const char* name, std::string_view value, bool escape) {
+    Open& element = reach(level, serial);
+    // One written after a child goes at the end of the start tag, as in a document.
+    std::string& text = element.children ? element.late : m_out;
+    text += ' ';
+    text += name;
+    text += "=\"";
+    if (escape) printValue(value, text);
+    else text += value;
+    text += '"';
+    if (!element.children) element.attributesEnd = m_out.size();
+}
+
+void TextOut::print(int level, unsigned serial, const tinyxml2::XMLElement& element) {
+    enter(level, serial);
+    bool first = false;
+    if (!printElement(element, m_iDepth + level + 1, first, m_out, nullptr)) m_bFailed = true;
+}
+
+void TextOut::close(int level) {
+    while (m_iOpen > std::max(level, 0)) {
+        const Open& element = m_vOpen[size_t(--m_iOpen)];
+        const int depth = m_iDepth + m_iOpen;
+        if (!element.late.empty()) m_out.insert(element.attributesEnd, element.late);
+        if (element.children) {
+            m_out.reserve(m_out.size() + size_t(depth) * 4 + element.nameLength + 4);
+            m_out += '\n';
+            m_out.append(size_t(depth) * 4, ' ');
+            m_out += "</";
+            m_out.append(m_out.data() + element.nameAt, element.nameLength);
+            m_out += '>';
+        } else {
+            m_out += "/>";
+        }
+        if (depth == 0) m_out += '\n';
+    }
+}
+
+void SaveOut::text(const char* name, std::string_view value) {
+    if (m_pElement) m_pElement->SetAttribute(name, std::string(value).c_str());
+    else m_pText->attribute(m_iLevel, m_iSerial, name, value, true);
+}
+
+void SaveOut::number(const char* name, SaveFormat kind, double value) {
+    char buffer[64];
+    char* const end = formatTo(buffer, buffer + sizeof buffer - 1, kind, value);
+    if (m_pText) {
+        m_pText->attribute(m_iLevel, m_iSerial, name, std::string_view(buffer, size_t(end - buffer)), false);
+        return;
+    }
+    *end = '\0';
+    m_pElement->SetAttribute(name, buffer);
+}
+
+SaveOut SaveOut::child(const char* name) {
+    if (m_pElement) return SaveOut(m_pElement->InsertNewChildElement(name));
+    return m_pText->open(m_iLevel, m_iSerial, name);
+}
+
+void SaveOut::through(const std::function<void(tinyxml2::XMLElement*)>& save) {
+    if (m_pElement) {
+        save(m_pElement);
+        return;
+    }
+    static thread_local tinyxml2::XMLDocument scratch;
+    struct Scratch {
+        tinyxml2::XMLElement* element = scratch.NewElement("scratch");
+        ~Scratch() { scratch.DeleteNode(element); }
+    } made;
+    save(made.element);
+    for (const tinyxml2::XMLAttribute* a = made.element->FirstAttribute(); a; a = a->Next())
+        m_pText->attribute(m_iLevel, m_iSerial, a->Name(), a->Value(), true);
+    for (const tinyxml2::XMLNode* node = made.element->FirstChild(); node; node = node->NextSibling())
+        if (const tinyxml2::XMLElement* child = node->ToElement()) m_pText->print(m_iLevel, m_iSerial, *child);
+        else m_pText->fail();
+}
+
 ElementStream::ElementStream(tinyxml2::XMLElement* parent, const char* name)
     : m_pList(parent->GetDocument()->NewElement(name)) {
     parent->InsertEndChild(m_pList);
@@ -303,7 +497,18 @@ tinyxml2::XMLElement* ElementStream::next(const char* item) {
     return m_pItem;
 }
 
+SaveOut ElementStream::write(const char* item) {
+    if (!m_pSplice) return SaveOut(m_pList->InsertNewChildElement(item));
+    flush();
+    if (!m_pText) m_pText = std::make_unique<TextOut>(m_pSplice->texts[m_pList], m_iDepth + 1);
+    return m_pText->open(-1, 0, item);
+}
+
 void ElementStream::flush() {
+    if (m_pText) {
+        m_pText->close(0);
+        if (m_pText->failed()) m_pSplice->failed = true;
+    }
     if (!m_pItem) return;
     bool first = false;
     if (!printElement(*m_pItem, m_iDepth + 1, first, m_pSplice->texts[m_pList], m_pSplice)) m_pSplice->failed = true;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -56,6 +57,36 @@ std::string print(const tinyxml2::XMLDocument& document);
 // document, so a city's objects never all stand in it at once.
 std::string printBuilt(const std::function<void(tinyxml2::XMLDocument&)>& build);
 
+class TextOut;
+// Where an element's saved fields go: an element of a document, or, while a save is printed,
+// the element's own text, laid out as print lays it out, without making the element.
+class SaveOut {
+public:
+    explicit SaveOut(tinyxml2::XMLElement* element) : m_pElement(element) {}
+    // An attribute, as tinyxml2's SetAttribute sets it. A name is written once per element:
+    // the text is written as the attributes come, where a document would keep a second value
+    // in the first one's place.
+    void text(const char* name, std::string_view value);
+    // A number in its saved form (see format).
+    void number(const char* name, SaveFormat kind, double value);
+    // A child element at the end of this one's children. Write it fully before writing more
+    // of this element: the text closes it then.
+    SaveOut child(const char* name);
+    // Runs a save written against a document element: with the text written straight away it
+    // writes into a scratch element whose attributes and children are then written here.
+    void through(const std::function<void(tinyxml2::XMLElement*)>& save);
+    // The element written into; null while the text is written straight away.
+    tinyxml2::XMLElement* element() const { return m_pElement; }
+
+private:
+    friend class TextOut;
+    SaveOut(TextOut* text, int level, unsigned serial) : m_pText(text), m_iLevel(level), m_iSerial(serial) {}
+    tinyxml2::XMLElement* m_pElement = nullptr;
+    TextOut* m_pText = nullptr;
+    int m_iLevel = 0;
+    unsigned m_iSerial = 0;
+};
+
 struct Splice;
 // A list element appended to a parent, filled with one item element at a time: write each item
 // fully before asking for the next. Inside printBuilt the finished items go to the text, else
@@ -68,12 +99,15 @@ public:
     ElementStream& operator=(const ElementStream&) = delete;
     // A new item element at the list's end.
     tinyxml2::XMLElement* next(const char* item);
+    // A new item at the list's end, written as text straight away inside printBuilt.
+    SaveOut write(const char* item);
 
 private:
     void flush();
     tinyxml2::XMLElement* m_pList;
     Splice* m_pSplice = nullptr;
     tinyxml2::XMLElement* m_pItem = nullptr;
+    std::unique_ptr<TextOut> m_pText;
     int m_iDepth = 0;
 };
 
@@ -150,9 +184,9 @@ public:
                                     : kind == SaveFormat::Flag ? "0 or 1"
                                                                : range(kind, min, max);
         addRow({name, typeName(kind), allowed, std::move(note)});
-        m_vSteps.push_back(Step{[name, get](T& o, tinyxml2::XMLElement* e) {
-                                    if constexpr (kind == SaveFormat::Text) e->SetAttribute(name, get(o).c_str());
-                                    else e->SetAttribute(name, savefields::format(kind, double(get(o))).c_str());
+        m_vSteps.push_back(Step{[name, get](T& o, savefields::SaveOut& out) {
+                                    if constexpr (kind == SaveFormat::Text) out.text(name, get(o));
+                                    else out.number(name, kind, double(get(o)));
                                 },
                                 [name, set, min, max](T& o, tinyxml2::XMLElement* e) {
                                     if (!set) return;
@@ -167,9 +201,7 @@ public:
     SaveFields& flag(const char* name, Access access, std::string note = "") {
         addRow({name, "flag", "0 or 1", std::move(note)});
         m_vSteps.push_back(Step{
-            [name, access](T& o, tinyxml2::XMLElement* e) {
-                e->SetAttribute(name, std::invoke(access, o) ? "1" : "0");
-            },
+            [name, access](T& o, savefields::SaveOut& out) { out.text(name, std::invoke(access, o) ? "1" : "0"); },
             [name, access](T& o, tinyxml2::XMLElement* e) { std::invoke(access, o) = savefields::readFlag(e, name); }});
         return *this;
     }
@@ -179,8 +211,8 @@ public:
         std::string set;
         for (const std::string& a : allowed) set += (set.empty() ? "one of `" : ", `") + a + "`";
         addRow({name, "text", allowed.empty() ? "any" : set, std::move(note)});
-        m_vSteps.push_back(Step{[name, access](T& o, tinyxml2::XMLElement* e) {
-                                    e->SetAttribute(name, std::string(std::invoke(access, o)).c_str());
+        m_vSteps.push_back(Step{[name, access](T& o, savefields::SaveOut& out) {
+                                    out.text(name, std::string_view(std::invoke(access, o)));
                                 },
                                 [name, access, allowed](T& o, tinyxml2::XMLElement* e) {
                                     std::invoke(access, o) = savefields::readText(e, name, allowed);
@@ -192,10 +224,9 @@ public:
         auto inner = std::make_shared<SaveFields>(name, "", fill);
         addRows(name, "element", std::move(note), *inner);
         m_vSteps.push_back(
-            Step{[name, inner](T& o, tinyxml2::XMLElement* e) {
-                     tinyxml2::XMLElement* c = e->GetDocument()->NewElement(name);
+            Step{[name, inner](T& o, savefields::SaveOut& out) {
+                     savefields::SaveOut c = out.child(name);
                      inner->save(o, c);
-                     e->InsertEndChild(c);
                  },
                  [name, inner](T& o, tinyxml2::XMLElement* e) { inner->load(o, savefields::child(e, name)); }});
         return *this;
@@ -204,10 +235,9 @@ public:
     template <class M, class Access>
     SaveFields& sub(const char* name, Access access, const SaveFields<M>& fields, std::string note = "") {
         addRows(name, "element", std::move(note), fields);
-        m_vSteps.push_back(Step{[name, access, &fields](T& o, tinyxml2::XMLElement* e) {
-                                    tinyxml2::XMLElement* c = e->GetDocument()->NewElement(name);
+        m_vSteps.push_back(Step{[name, access, &fields](T& o, savefields::SaveOut& out) {
+                                    savefields::SaveOut c = out.child(name);
                                     fields.save(std::invoke(access, o), c);
-                                    e->InsertEndChild(c);
                                 },
                                 [name, access, &fields](T& o, tinyxml2::XMLElement* e) {
                                     fields.load(std::invoke(access, o), savefields::child(e, name));
@@ -260,18 +290,28 @@ public:
     }
     // A part the object saves and loads itself: a sub-object with its own field list, or
     // a list whose entries are made elsewhere. The note says where its fields are described.
-    SaveFields& part(const char* name, std::string note, std::function<void(T&, tinyxml2::XMLElement*)> save,
+    SaveFields& part(const char* name, std::string note, std::function<void(T&, savefields::SaveOut&)> save,
                      std::function<void(T&, tinyxml2::XMLElement*)> load) {
         addRow({std::string("<") + name + ">", "element", "", std::move(note)});
         m_vSteps.push_back(Step{std::move(save), std::move(load)});
         return *this;
     }
+    // As part, for a save written against a document element.
+    SaveFields& part(const char* name, std::string note, std::function<void(T&, tinyxml2::XMLElement*)> save,
+                     std::function<void(T&, tinyxml2::XMLElement*)> load) {
+        return part(
+            name, std::move(note),
+            [save = std::move(save)](T& o, savefields::SaveOut& out) {
+                out.through([&](tinyxml2::XMLElement* e) { save(o, e); });
+            },
+            std::move(load));
+    }
     // The last field is written only when the object says so, and read only when it says so
     // after the fields before it were read.
     SaveFields& onlyIf(std::function<bool(const T&)> condition, const std::string& when) {
         Step& last = m_vSteps.back();
-        last.save = [condition, save = last.save](T& o, tinyxml2::XMLElement* e) {
-            if (condition(o)) save(o, e);
+        last.save = [condition, save = last.save](T& o, savefields::SaveOut& out) {
+            if (condition(o)) save(o, out);
         };
         last.load = [condition, load = last.load](T& o, tinyxml2::XMLElement* e) {
             if (condition(o)) load(o, e);
@@ -303,8 +343,12 @@ public:
         return *this;
     }
 
+    void save(T& object, savefields::SaveOut& out) const {
+        for (const Step& step : m_vSteps) step.save(object, out);
+    }
     void save(T& object, tinyxml2::XMLElement* element) const {
-        for (const Step& step : m_vSteps) step.save(object, element);
+        savefields::SaveOut out(element);
+        save(object, out);
     }
     void load(T& object, tinyxml2::XMLElement* element) const {
         savefields::AttributeCursor cursor(element);
@@ -313,22 +357,25 @@ public:
 
 private:
     struct Step {
-        std::function<void(T&, tinyxml2::XMLElement*)> save;
+        std::function<void(T&, savefields::SaveOut&)> save;
         std::function<void(T&, tinyxml2::XMLElement*)> load;
     };
     template <class Item, class Access>
-    static std::function<void(T&, tinyxml2::XMLElement*)> saveItems(const char* name, const char* item, Access access,
-                                                                    const SaveFields<Item>& fields) {
-        return [name, item, access, &fields](T& o, tinyxml2::XMLElement* e) {
-            tinyxml2::XMLDocument* doc = e->GetDocument();
-            tinyxml2::XMLElement* c = doc->NewElement(name);
+    static std::function<void(T&, savefields::SaveOut&)> saveItems(const char* name, const char* item, Access access,
+                                                                   const SaveFields<Item>& fields) {
+        return [name, item, access, &fields](T& o, savefields::SaveOut& out) {
+            savefields::SaveOut c = out.child(name);
             for (auto&& entry : std::invoke(access, o)) {
-                tinyxml2::XMLElement* x = doc->NewElement(item);
-                Item value = entry;
-                fields.save(value, x);
-                c->InsertEndChild(x);
+                savefields::SaveOut x = c.child(item);
+                // An entry is written in place; one reached through a proxy (a bit of a
+                // vector<bool>) is written from a copy.
+                if constexpr (std::is_same_v<decltype(entry), Item&>) {
+                    fields.save(entry, x);
+                } else {
+                    Item value = entry;
+                    fields.save(value, x);
+                }
             }
-            e->InsertEndChild(c);
         };
     }
     template <class Visit>

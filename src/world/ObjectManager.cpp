@@ -130,6 +130,7 @@ ObjectManager::~ObjectManager() {
     m_vRegistry.clear();
     m_vSlotClocks.clear();
     m_vSlotWork.clear();
+    m_vSlotDay.clear();
     m_vSlotFlat.clear();
     m_vSlotViews.clear();
     m_vSlotKept.clear();
@@ -142,7 +143,6 @@ ObjectManager::~ObjectManager() {
     m_lDeletionQueue.clear();
     m_sQueued.clear();
     m_vCollapseList.clear();
-    m_sCollapsing.clear();
     delete m_pTool;
     m_pTool = nullptr;
     delete m_pMigrants;
@@ -203,6 +203,7 @@ void ObjectManager::registerSlot(Object* object) {
     ComponentPartialAnimation* parts = object->getPartialAnimationComponent();
     m_vSlotClocks.push_back(parts ? m_clocks.attach(*parts) : PartClocks::Span{});
     m_vSlotWork.push_back(object->frameWork());
+    m_vSlotDay.push_back(object->dayWork() == DayWork::None ? kDayNever : kDayAlways);
     m_vSlotFlat.push_back(-1.f);
     m_vSlotViews.push_back(viewOf(object));
     m_vSlotKept.emplace_back();
@@ -217,6 +218,7 @@ void ObjectManager::unregisterSlot(size_t slot) {
     m_vRegistry[slot] = m_vRegistry.back();
     m_vSlotClocks[slot] = m_vSlotClocks.back();
     m_vSlotWork[slot] = m_vSlotWork.back();
+    m_vSlotDay[slot] = m_vSlotDay.back();
     m_vSlotFlat[slot] = m_vSlotFlat.back();
     m_vSlotViews[slot] = m_vSlotViews.back();
     m_vSlotKept[slot] = m_vSlotKept.back();
@@ -227,6 +229,7 @@ void ObjectManager::unregisterSlot(size_t slot) {
     m_vRegistry.pop_back();
     m_vSlotClocks.pop_back();
     m_vSlotWork.pop_back();
+    m_vSlotDay.pop_back();
     m_vSlotFlat.pop_back();
     m_vSlotViews.pop_back();
     m_vSlotKept.pop_back();
@@ -252,8 +255,11 @@ void ObjectManager::deleteObject(Object* object, bool ghost, bool keepToolSelect
     }
     if (!keepToolSelection && m_pTool) m_pTool->forgetObject(object);
     // Collapses are processed from the back of the list: the search starts there.
-    if (m_sCollapsing.erase(object))
+    if (auto* listed = m_vCollapseList.empty() ? nullptr : dynamic_cast<Building*>(object);
+        listed && listed->isOnCollapseList()) {
+        listed->setOnCollapseList(false);
         m_vCollapseList.erase(std::next(std::find(m_vCollapseList.rbegin(), m_vCollapseList.rend(), object)).base());
+    }
     const std::string& type = object->getTypeName();
     if (isRoadLikePiece(type) || type == "Building_Pipeline") {
         m_pNetworks->removeNode(object);
@@ -302,7 +308,9 @@ void ObjectManager::deleteAllObjects() {
 }
 
 void ObjectManager::addToCollapseList(Building* building) {
-    if (building && m_sCollapsing.insert(building).second) m_vCollapseList.push_back(building);
+    if (!building || building->isOnCollapseList()) return;
+    building->setOnCollapseList(true);
+    m_vCollapseList.push_back(building);
 }
 
 void ObjectManager::noteCollapseRisk(Building* building) {
@@ -704,6 +712,12 @@ void ObjectManager::wakeFrameUpdate(const Object* object) {
     m_vSlotWork[slot->second] = object->frameWork();
 }
 
+void ObjectManager::wakeDailyUpdate(const Object* object) {
+    const auto slot = m_umSlots.find(object->getIndex());
+    if (slot == m_umSlots.end() || m_vRegistry[slot->second] != object) return;
+    m_vSlotDay[slot->second] = object->dayWork() == DayWork::None ? kDayNever : kDayAlways;
+}
+
 bool ObjectManager::drawsBefore(const DrawItem& a, const DrawItem& b) {
     if (a.depth != b.depth) return a.depth < b.depth;
     if (a.y != b.y) return a.y > b.y;
@@ -910,15 +924,28 @@ void ObjectManager::refreshAfterRotation() {
 void ObjectManager::dailyUpdate() {
     m_lastOutZone = int2(-1, -1);
     const std::vector<Object*>& pass = snapshot();
+    // What the day of each object is waiting for, as the pass began; an object created or
+    // moved in the registry meanwhile keeps its own entry to be written.
+    const std::vector<std::uint64_t> waits = m_vSlotDay;
+    const auto tileChanges = [] { return g_influenceChanges + g_groundChanges; };
+    const std::uint64_t changesAtStart = tileChanges();
+    const auto skipped = [&](size_t i) { return waits[i] == kDayNever || waits[i] == changesAtStart; };
     // Hop h of an object's records is asked for (hops - h) x stride objects before its turn.
     constexpr size_t kStride = 3;
     for (size_t i = 0; i < pass.size(); ++i) {
         for (int hop = 0; hop < Object::kDayHops; ++hop) {
             const size_t ahead = i + size_t(Object::kDayHops - hop) * kStride;
-            if (ahead < pass.size() && !isGone(pass[ahead])) pass[ahead]->prefetchForDay(hop);
+            if (ahead < pass.size() && !skipped(ahead) && !isGone(pass[ahead])) pass[ahead]->prefetchForDay(hop);
         }
         Object* object = pass[i];
-        if (!isGone(object) && object->getPlacementState() == PlacementState::Placed) object->dailyUpdate();
+        // A settled object stays left out only while no change came since it settled.
+        if (waits[i] == kDayNever || waits[i] == tileChanges()) continue;
+        if (isGone(object) || object->getPlacementState() != PlacementState::Placed) continue;
+        object->dailyUpdate();
+        if (!isGone(object)) object->rememberDayRecords();
+        if (waits[i] == kDayNever || i >= m_vRegistry.size() || m_vRegistry[i] != object) continue;
+        if (object->dayWork() == DayWork::UntilTilesChange)
+            m_vSlotDay[i] = object->daySettled() ? tileChanges() : kDayAlways;
     }
     endPass();
     // One notice a day however many buildings wore down together: it points at the first.
@@ -1050,8 +1077,8 @@ const SaveFields<ObjectManager>& ObjectManager::saveFields() {
                             if (object->getPlacementState() != PlacementState::Placed ||
                                 manager.m_sQueued.count(object))
                                 continue;
-                            tinyxml2::XMLElement* xObj = xObjects.next("obj");
-                            object->save(*xObj->GetDocument(), xObj);
+                            savefields::SaveOut obj = xObjects.write("obj");
+                            object->write(obj);
                         }
                     },
                     [](ObjectManager& manager, tinyxml2::XMLElement* e) {

@@ -145,6 +145,9 @@ public:
     void update(Camera* camera, float dayFraction);
     // The object's frame update runs again from the next frame on (it became a ghost).
     void wakeFrameUpdate(const Object* object);
+    // The object's daily update runs again from the next day on (something outside its day
+    // changed what it settled).
+    void wakeDailyUpdate(const Object* object);
     void setMapFilter(const std::string& name);
     void setResourceFilter(const std::string& resourceName);
     void clearFilterSelection() { m_vWalkerRangeTypes.clear(); }
@@ -338,6 +341,12 @@ private:
     std::vector<FrameWork> m_vPassWork;
     // The registry places of this frame's objects whose frame update works, in order.
     std::vector<std::uint32_t> m_vPassWorking;
+    // When each registered object's next daily update can do anything, in the registry's
+    // order: kDayAlways, kDayNever, or the count of tile changes its last day settled at (it
+    // is left out while the count stands).
+    static constexpr std::uint64_t kDayAlways = 0;
+    static constexpr std::uint64_t kDayNever = UINT64_MAX;
+    std::vector<std::uint64_t> m_vSlotDay;
     // The depth offset of each registered object drawn flat (road pieces, bridges, ore), -1
     // for any other, from its type name once; the draw pass takes a copy with its snapshot.
     std::vector<float> m_vSlotFlat;
@@ -406,9 +415,8 @@ private:
     std::vector<std::string> m_vRebelTargets;
     std::vector<std::string> m_vWalkerRangeTypes;
     int m_iBiggestIndice = 0;
+    // Each listed building knows it is on it (`Building::isOnCollapseList`).
     std::vector<Building*> m_vCollapseList;
-    // The same buildings, to tell at once whether one is on the list.
-    std::unordered_set<const Object*> m_sCollapsing;
     std::vector<int2> m_vCollapseWarnings;
     int2 m_lastOutZone{-1, -1};
     int m_iResourceFilter = -1;

@@ -4,8 +4,12 @@
 #include "inventory/InventorySystem.h"
 #include "object/Gauge.h"
 #include "object/GlobalHouse.h"
+#include "building/Monument.h"
 #include "object/House.h"
+#include "object/ObjectLoader.h"
+#include "scene/CaravanLogic.h"
 #include "scene/Map.h"
+#include "world/units/Caravan.h"
 #include "scene/MoneyManager.h"
 #include "scene/Scene.h"
 #include "scene/Tile.h"
@@ -31,6 +35,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <sstream>
 #include <unordered_set>
 
@@ -66,6 +71,14 @@ protected:
     }
 
     Object* byIndex(int index) { return city.scene().getObjectManager()->getObjectByIndex(index); }
+    // What XMLPrinter prints of the city's whole saved document.
+    std::string wholeDocumentText() {
+        tinyxml2::XMLDocument document;
+        city.save(document);
+        tinyxml2::XMLPrinter printer;
+        document.Print(&printer);
+        return printer.CStr();
+    }
 
     // The 64-bit FNV-1a digest of a text.
     static std::uint64_t digestOf(const std::string& text) {
@@ -300,6 +313,42 @@ TEST_F(SmallCity, ASaveTextIsTheWholeDocumentsText) {
     const std::string text = savefields::printBuilt([&](tinyxml2::XMLDocument& built) { city.save(built); });
     EXPECT_NE(text.find("<obj "), std::string::npos);
     EXPECT_EQ(text, whole.CStr());
+}
+
+// Objects are written straight as text, to the bytes their document prints: the street's
+// working town after a few days, with one object of every type the game has beside it, a
+// caravan with goods and a state holding every escaped character.
+TEST_F(SmallCity, ObjectsOfEveryTypeWriteTheTextTheirDocumentPrints) {
+    testing::internal::CaptureStdout();
+    city.days(3, 600);
+    ObjectManager& objects = *city.scene().getObjectManager();
+    const int2 mapSize = city.scene().getMap()->getSize();
+    int placed = 0;
+    std::set<std::string> kinds;
+    for (const auto& [type, prototype] : objects.getLoader().getPrototypes()) {
+        const int2 tile(2 + (placed * 5) % (mapSize.x - 8), 2 + (placed * 5) / (mapSize.x - 8) * 5 % (mapSize.y - 8));
+        Object* object = objects.createObject(-1, type, tile, prototype->getSize());
+        ASSERT_NE(object, nullptr) << type;
+        ++placed;
+        if (auto* caravan = dynamic_cast<Caravan*>(object)) {
+            Inventory goods;
+            goods.addSlot(kPotato, 40.f, 100.f);
+            caravan->setCargo(CaravanLogic(-1, 0, 30, 90.5f, goods));
+            kinds.insert("caravan");
+        }
+        if (dynamic_cast<Monument*>(object)) kinds.insert("wonder");
+        if (dynamic_cast<House*>(object)) kinds.insert("house");
+        for (const char* kind : {"Bridge", "Pipeline", "Road", "Granary", "Unit"})
+            if (type.find(kind) != std::string::npos) kinds.insert(kind);
+    }
+    EXPECT_EQ(kinds,
+              (std::set<std::string>{"Bridge", "Granary", "Pipeline", "Road", "Unit", "caravan", "house", "wonder"}));
+    objects.getObjectByIndex(houses[0])->setState("a \"b\" & 'c' <d> \n\te\xc3\xa9", "");
+    testing::internal::GetCapturedStdout();
+
+    const std::string text = savefields::printBuilt([&](tinyxml2::XMLDocument& built) { city.save(built); });
+    EXPECT_EQ(text, wholeDocumentText());
+    EXPECT_NE(text.find("state=\"a &quot;b&quot; &amp; &apos;c&apos; &lt;d&gt;"), std::string::npos);
 }
 
 // A seeded run keeps its recorded outcome: frames with the view moving between both ends of

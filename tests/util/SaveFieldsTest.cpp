@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -139,6 +140,42 @@ TEST(SaveFields, NumbersAreWrittenAsPrintfWritesThem) {
             EXPECT_EQ(format(SaveFormat::Float, v), printed("%.8g", double(float(v)))) << v;
         }
     }
+}
+
+// Whole floats and doubles, most of a save's numbers, are written as printf writes them up to
+// where it turns to an exponent, and past it.
+TEST(SaveFields, WholeNumbersAreWrittenAsPrintfWritesThem) {
+    const auto printed = [](const char* pattern, double value) {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, pattern, value);
+        return std::string(buffer);
+    };
+    for (const double v : {0.0,
+                           -0.0,
+                           1.0,
+                           -1.0,
+                           100.0,
+                           -250.0,
+                           99999999.0,
+                           -99999999.0,
+                           1e8,
+                           -1e8,
+                           1e8 + 8,
+                           999999999999999.0,
+                           -999999999999999.0,
+                           1e15,
+                           1e15 + 2,
+                           1e16,
+                           9007199254740993.0,
+                           1e17,
+                           1e18,
+                           1e19,
+                           1e20,
+                           -1e19})
+        EXPECT_EQ(savefields::format(SaveFormat::Double, v), printed("%.17g", v)) << v;
+    for (const float v :
+         {0.f, -0.f, 3.f, -3.f, 16777216.f, 16777217.f, 99999992.f, 1e8f, -1e8f, 123456792.f, 1e10f, 3e38f})
+        EXPECT_EQ(savefields::format(SaveFormat::Float, double(v)), printed("%.8g", double(v))) << v;
 }
 
 // A number is read as strtoll and strtod read it, to the bit, and refused where they refuse it.
@@ -366,6 +403,97 @@ TEST(SaveFields, PrintBuiltWritesWhatTheWholeDocumentPrints) {
          x = x->NextSiblingElement())
         ++items;
     EXPECT_EQ(items, 2);
+}
+
+namespace {
+// What XMLPrinter prints of the whole document built.
+std::string wholeText(const std::function<void(XMLDocument&)>& build) {
+    XMLDocument whole;
+    build(whole);
+    XMLPrinter printer;
+    whole.Print(&printer);
+    return printer.CStr();
+}
+
+// A record with parts of its own: one written against a document element, one written to its
+// output, each adding attributes after children.
+struct Noted {
+    Record record;
+    std::string note;
+
+    static const SaveFields<Noted>& saveFields() {
+        static const SaveFields<Noted> fields("noted", "", [](SaveFields<Noted>& f) {
+            f.text("note", &Noted::note)
+                .sub("record", &Noted::record, Record::saveFields())
+                .part(
+                    "element", "",
+                    [](Noted& n, XMLElement* e) {
+                        e->InsertNewChildElement("inner")->SetAttribute("v", n.note.c_str());
+                        e->SetAttribute("late", n.note.c_str());
+                        e->InsertNewChildElement("empty");
+                    },
+                    [](Noted&, XMLElement*) {})
+                .part(
+                    "out", "",
+                    [](Noted& n, savefields::SaveOut& out) {
+                        savefields::SaveOut deep = out.child("deep");
+                        deep.child("deeper").text("v", n.note);
+                        deep.number("after", SaveFormat::Double, 0.1);
+                        out.text("last", n.note);
+                    },
+                    [](Noted&, XMLElement*) {})
+                .number("count", [](Noted& n) -> int& { return n.record.count; });
+        });
+        return fields;
+    }
+};
+} // namespace
+
+// Items written through an element stream go straight to the text inside printBuilt, and into
+// the document outside it: both print the same bytes, whatever the values hold and wherever
+// a field writes an attribute after a child.
+TEST(SaveFields, ItemsWrittenAsTextPrintWhatTheirDocumentPrints) {
+    std::vector<Noted> notes(3);
+    notes[0].note = "a \"b\" & 'c' <d> \n\te\xc3\xa9 ]]> &amp;";
+    notes[0].record.kind = notes[0].note;
+    notes[0].record.steps = {{3, 4}, {5, 6}};
+    notes[0].record.open = true;
+    notes[1].record.time = 1e300, notes[1].record.share = -0.f, notes[1].record.serial = UINT_MAX;
+    notes[2].record.count = INT_MIN;
+    const auto build = [&notes](XMLDocument& document) {
+        XMLElement* root = document.NewElement("game");
+        document.InsertEndChild(root);
+        XMLElement* scene = root->InsertNewChildElement("scene");
+        {
+            savefields::ElementStream items(scene, "items");
+            for (Noted& noted : notes) {
+                savefields::SaveOut out = items.write("noted");
+                Noted::saveFields().save(noted, out);
+            }
+            items.next("plain")->SetAttribute("x", 1);
+            savefields::SaveOut last = items.write("noted");
+            last.text("only", "<>");
+        }
+        scene->InsertNewChildElement("after");
+    };
+    const std::string text = savefields::printBuilt(build);
+    EXPECT_EQ(text, wholeText(build));
+    EXPECT_NE(text.find("<noted note=\"a &quot;b&quot; &amp; &apos;c&apos; &lt;d&gt;"), std::string::npos) << text;
+}
+
+// An element written to after a later one closed it is a fault of the save, not a text with
+// the attribute in the wrong place.
+TEST(SaveFields, WritingToAClosedElementIsRefused) {
+    const auto build = [](XMLDocument& document) {
+        XMLElement* root = document.NewElement("game");
+        document.InsertEndChild(root);
+        savefields::ElementStream items(root, "items");
+        savefields::SaveOut item = items.write("item");
+        savefields::SaveOut first = item.child("first");
+        item.child("second");
+        first.text("late", "1");
+    };
+    EXPECT_THROW(savefields::printBuilt(build), std::logic_error);
 }
 
 // Fields are read whatever order a save holds its attributes in, each from its own attribute.

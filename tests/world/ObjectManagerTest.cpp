@@ -1,6 +1,10 @@
 #include "WorldTestSupport.h"
 #include "object/Building.h"
 #include "object/ComponentPartialAnimation.h"
+#include "object/FillInfos.h"
+#include "object/GlobalRoad.h"
+#include "object/House.h"
+#include "object/Road.h"
 #include "visual/PartialAnimation.h"
 #include "events/Event_SendBackCameraSettings.h"
 #include "visual/Sprite.h"
@@ -515,6 +519,63 @@ TEST(DailyPass, DaysWithoutCollapseCountUpAndStartAgainOnACollapse) {
     objects.addToCollapseList(static_cast<Building*>(house));
     objects.dailyUpdate();
     EXPECT_EQ(objects.getDaysWithoutCollapse(), 0u);
+}
+
+// A road whose day kept its allure level is left out of the next days until the influence
+// around it changes; then it steps up one level a day as before, and a level set from outside
+// is stepped back the next day.
+TEST(DailyPass, ASettledRoadFollowsTheInfluenceAgainOnceItChanges) {
+    LoadedWorld world(plainRows(12, 12), {1, 1});
+    ObjectManager& objects = world.objects();
+    auto* road = dynamic_cast<Road*>(world.place("Building_Road", {6, 6}));
+    ASSERT_TRUE(road && road->getRoadDescriptor()->allureLevel);
+    *road->getRoadDescriptor()->allureLevel = {0, 10, 20};
+    for (int day = 0; day < 3; ++day) objects.dailyUpdate();
+    EXPECT_EQ(road->getAllureLevel(), 0);
+
+    objects.getTile(6, 6)->setInfluence(25);
+    objects.dailyUpdate();
+    EXPECT_EQ(road->getAllureLevel(), 1);
+    objects.dailyUpdate();
+    EXPECT_EQ(road->getAllureLevel(), 2);
+    objects.dailyUpdate();
+    EXPECT_EQ(road->getAllureLevel(), 2);
+
+    road->setAllureLevel(0);
+    objects.dailyUpdate();
+    EXPECT_EQ(road->getAllureLevel(), 1);
+
+    objects.getTile(6, 6)->setInfluence(0);
+    objects.dailyUpdate();
+    EXPECT_EQ(road->getAllureLevel(), 0);
+}
+
+// The ghost over a house plays on each day it is haunted, however often the haunting ends and
+// comes back.
+TEST(DailyPass, AHousesGhostPlaysOnEachDayItIsHaunted) {
+    LoadedWorld world(plainRows(12, 12), {1, 1});
+    ObjectManager& objects = world.objects();
+    auto* house = dynamic_cast<class House*>(world.place("Building_HousePoor", {6, 6}));
+    ASSERT_TRUE(house && house->getPartialAnimationComponent());
+    const PartialAnimation* ghost = house->getPartialAnimationComponent()->getParts().at("Ghost00LittleHouse");
+    objects.setGhost(true);
+    // Ghosts haunt only houses from the third level; neither a fall nor a rise within the test.
+    house->levelUp();
+    house->levelUp();
+    house->setTimerChangeLevel(100.f);
+    house->setHauntedTimer(100.f);
+    FillInfos exorcist;
+    exorcist.needType = Need_Ghost;
+    for (int round = 0; round < 2; ++round) {
+        house->setHaunted(true);
+        objects.dailyUpdate();
+        EXPECT_EQ(ghost->currentState(), AnimationState::RunningLoop) << round;
+        house->serviceVisit(exorcist);
+        for (int day = 0; day < 2; ++day) {
+            objects.dailyUpdate();
+            EXPECT_EQ(ghost->currentState(), AnimationState::Invisible) << round;
+        }
+    }
 }
 
 // The bottom bar's map filters: with one on, the buildings it does not name show their value

@@ -166,11 +166,10 @@ const SaveFields<Caravan>& Caravan::saveFields() {
     static const F fields("obj (caravan)", "A caravan: the fields of a walker, then its journey.", [](F& f) {
         f.part(
             "logic", "the journey and its goods (see `<caravan>`)",
-            [](Caravan& c, XMLElement* e) {
-                XMLElement* x = e->GetDocument()->NewElement("logic");
+            [](Caravan& c, savefields::SaveOut& out) {
+                savefields::SaveOut x = out.child("logic");
                 if (!c.m_pCargo) c.m_pCargo = std::make_unique<CaravanLogic>();
-                c.m_pCargo->save(*e->GetDocument(), x);
-                e->InsertEndChild(x);
+                c.m_pCargo->write(x);
             },
             [](Caravan& c, XMLElement* e) {
                 XMLElement* x = e->FirstChildElement("logic");
@@ -182,10 +181,9 @@ const SaveFields<Caravan>& Caravan::saveFields() {
     return fields;
 }
 
-bool Caravan::save(XMLDocument& document, XMLElement* element) {
-    Unit::save(document, element);
-    saveFields().save(*this, element);
-    return true;
+void Caravan::write(savefields::SaveOut& out) {
+    Unit::write(out);
+    saveFields().save(*this, out);
 }
 
 bool Caravan::load(XMLDocument& document, XMLElement* element) {

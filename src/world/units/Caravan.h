@@ -17,7 +17,7 @@ public:
     Caravan(const std::string& typeName, const std::vector<float2>& directionOffsets, int miniMapType);
     ~Caravan() override;
 
-    bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    void write(savefields::SaveOut& out) override;
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
     static const SaveFields<Caravan>& saveFields();
     Object* clone(Object* into = nullptr) override;

@@ -141,10 +141,9 @@ const SaveFields<Carrier>& Carrier::saveFields() {
     return fields;
 }
 
-bool Carrier::save(XMLDocument& document, XMLElement* element) {
-    Unit::save(document, element);
-    saveFields().save(*this, element);
-    return true;
+void Carrier::write(savefields::SaveOut& out) {
+    Unit::write(out);
+    saveFields().save(*this, out);
 }
 
 bool Carrier::load(XMLDocument& document, XMLElement* element) {

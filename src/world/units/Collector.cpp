@@ -138,10 +138,9 @@ const SaveFields<Collector>& Collector::saveFields() {
     return fields;
 }
 
-bool Collector::save(XMLDocument& document, XMLElement* element) {
-    Unit::save(document, element);
-    saveFields().save(*this, element);
-    return true;
+void Collector::write(savefields::SaveOut& out) {
+    Unit::write(out);
+    saveFields().save(*this, out);
 }
 
 bool Collector::load(XMLDocument& document, XMLElement* element) {

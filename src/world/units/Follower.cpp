@@ -101,10 +101,9 @@ const SaveFields<Follower>& Follower::saveFields() {
     return fields;
 }
 
-bool Follower::save(XMLDocument& document, XMLElement* element) {
-    Unit::save(document, element);
-    saveFields().save(*this, element);
-    return true;
+void Follower::write(savefields::SaveOut& out) {
+    Unit::write(out);
+    saveFields().save(*this, out);
 }
 
 bool Follower::load(XMLDocument& document, XMLElement* element) {

@@ -284,10 +284,9 @@ const SaveFields<Getter>& Getter::saveFields() {
     return fields;
 }
 
-bool Getter::save(XMLDocument& document, XMLElement* element) {
-    Unit::save(document, element);
-    saveFields().save(*this, element);
-    return true;
+void Getter::write(savefields::SaveOut& out) {
+    Unit::write(out);
+    saveFields().save(*this, out);
 }
 
 bool Getter::load(XMLDocument& document, XMLElement* element) {

@@ -15,11 +15,12 @@ class Getter : public Unit {
 public:
     Getter(const std::string& typeName, const std::vector<float2>& directionOffsets, int miniMapType);
 
-    bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    void write(savefields::SaveOut& out) override;
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
     // The saved fields, run by both save and load.
     static const SaveFields<Getter>& saveFields();
     void dailyUpdate() override;
+    DayWork dayWork() const override { return DayWork::Always; }
     void frameUpdate() override;
     Object* clone(Object* into = nullptr) override;
     GlobalObject* loadDescriptor(GlobalObject* into) override;

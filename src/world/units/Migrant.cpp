@@ -70,10 +70,9 @@ const SaveFields<Migrant>& Migrant::saveFields() {
     return fields;
 }
 
-bool Migrant::save(XMLDocument& document, XMLElement* element) {
-    Unit::save(document, element);
-    saveFields().save(*this, element);
-    return true;
+void Migrant::write(savefields::SaveOut& out) {
+    Unit::write(out);
+    saveFields().save(*this, out);
 }
 
 bool Migrant::load(XMLDocument& document, XMLElement* element) {

@@ -125,10 +125,9 @@ const SaveFields<Randomer>& Randomer::saveFields() {
                                          })
                                   .part(
                                       "fillType", "see `<fillType>`",
-                                      [](Randomer& r, XMLElement* e) {
-                                          XMLElement* xFill = e->GetDocument()->NewElement("fillType");
-                                          r.m_infos.save(*e->GetDocument(), xFill);
-                                          e->InsertEndChild(xFill);
+                                      [](Randomer& r, savefields::SaveOut& out) {
+                                          savefields::SaveOut xFill = out.child("fillType");
+                                          r.m_infos.write(xFill);
                                       },
                                       [](Randomer& r, XMLElement* e) {
                                           r.m_infos.load(*e->GetDocument(), savefields::child(e, "fillType"));
@@ -137,10 +136,9 @@ const SaveFields<Randomer>& Randomer::saveFields() {
     return fields;
 }
 
-bool Randomer::save(XMLDocument& document, XMLElement* element) {
-    Unit::save(document, element);
-    saveFields().save(*this, element);
-    return true;
+void Randomer::write(savefields::SaveOut& out) {
+    Unit::write(out);
+    saveFields().save(*this, out);
 }
 
 bool Randomer::load(XMLDocument& document, XMLElement* element) {

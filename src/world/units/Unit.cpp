@@ -57,10 +57,9 @@ const SaveFields<Unit>& Unit::saveFields() {
     return fields;
 }
 
-bool Unit::save(XMLDocument& document, XMLElement* element) {
-    Object::save(document, element);
-    saveFields().save(*this, element);
-    return true;
+void Unit::write(savefields::SaveOut& out) {
+    Object::write(out);
+    saveFields().save(*this, out);
 }
 
 bool Unit::load(XMLDocument& document, XMLElement* element) {

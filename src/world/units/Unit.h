@@ -14,7 +14,7 @@ class Unit : public Object {
 public:
     Unit(const std::string& typeName, const std::vector<float2>& directionOffsets, int miniMapType);
 
-    bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    void write(savefields::SaveOut& out) override;
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
     // The saved fields, run by both save and load.
     static const SaveFields<Unit>& saveFields();
@@ -24,6 +24,7 @@ public:
     void onRemoved(int arg) override;
     // Walkers move every frame.
     FrameWork frameWork() const override { return FrameWork::Always; }
+    DayWork dayWork() const override { return DayWork::None; }
 
     // Moves by at most step pixels toward the next step; true when the walk is over (no
     // path, or the last step reached).
