@@ -527,7 +527,6 @@ void ObjectManager::update(Camera* camera, float dayFraction) {
     // Only the objects whose frame update can do something are reached, in the registry's
     // order as ever: most buildings stand placed, and theirs does nothing.
     m_vPassWork = m_vSlotWork;
-    constexpr size_t kAhead = 8;
     // The walkers' records (object, path, next step) are asked for a few working objects
     // before their turn, one hop of the chain per step.
     m_vPassWorking.clear();
