@@ -169,9 +169,11 @@ bool SaveGame::read(Game& game, const std::string& name, bool fromSave) {
             return refuse();
         }
     } else {
+        // Checked before it is opened: opening a pipe would wait for a writer.
         std::error_code ec;
+        if (!fs::is_regular_file(path, ec)) return refuse();
         std::ifstream in(path, std::ios::binary);
-        if (!fs::is_regular_file(path, ec) || !in) return refuse();
+        if (!in) return refuse();
         text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     // The city's objects stay text until the scene reads them, one batch at a time.
