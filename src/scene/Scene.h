@@ -60,6 +60,8 @@ public:
 
     // What a start does with the objects the map file lists: a new game places them; a load
     // whose save holds the objects leaves them out, since the save's objects replace them all.
+    // (The random stream, which no save keeps, then goes on from another point than when they
+    // were made and deleted: the city read is the same.)
     enum class MapObjects { Placed, LeftToTheSave };
     // Loads and initialises the mission; once, after the scene-loader file name is set.
     void start(LuaManager* lua, MapObjects mapObjects = MapObjects::Placed);

@@ -290,10 +290,6 @@ std::uint8_t TransitionManager::computeNeighbourMask(int2 tile) const {
     return mask;
 }
 
-std::string TransitionManager::chooseTransition(int2 tile) const {
-    return chooseTransitionForMask(computeNeighbourMask(tile));
-}
-
 void TransitionManager::removeTileTransition(int2 tile) {
     TransitionAtlasEntry* entry = entryAt(tile);
     if (!entry) return;

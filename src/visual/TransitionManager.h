@@ -73,8 +73,6 @@ public:
 
     // Bit d set when the neighbour at tile + neighbourOffset(d) is a building tile.
     std::uint8_t computeNeighbourMask(int2 tile) const;
-    // The overlay base name for a tile's building neighbours.
-    std::string chooseTransition(int2 tile) const;
 
 private:
     using Variants = TransitionVariants;
