@@ -365,6 +365,10 @@ void InhabitantManager::dailyUpdate(ObjectManager* objects, HistoricManager* his
     } else {
         for (const auto& [poolName, pool] : m_mAllCategoriesPrio) allocateWorkers(objects, poolName);
     }
+    // The workplaces listed for hiring hold only for this day: none is kept past it.
+    for (auto& [poolName, pool] : m_mAllCategoriesPrio)
+        for (auto& [name, category] : pool)
+            for (auto& hiring : category.hiring) hiring.clear();
     const int workers = workerPool();
     m_fPercentUnemployement = workers < 1 ? 0.f : std::floor(float(getWorkersLeft("Workers")) / float(workers) * 100.f);
     if (g_storeStatistics)

@@ -925,7 +925,8 @@ void ObjectManager::dailyUpdate() {
     const std::vector<Object*>& pass = snapshot();
     // What the day of each object is waiting for, as the pass began; an object created or
     // moved in the registry meanwhile keeps its own entry to be written.
-    const std::vector<std::uint64_t> waits = m_vSlotDay;
+    m_vDayWaits = m_vSlotDay;
+    const std::vector<std::uint64_t>& waits = m_vDayWaits;
     const auto tileChanges = [] { return g_influenceChanges + g_groundChanges; };
     const std::uint64_t changesAtStart = tileChanges();
     const auto skipped = [&](size_t i) { return waits[i] == kDayNever || waits[i] == changesAtStart; };
@@ -937,12 +938,14 @@ void ObjectManager::dailyUpdate() {
             if (ahead < pass.size() && !skipped(ahead) && !isGone(pass[ahead])) pass[ahead]->prefetchForDay(hop);
         }
         Object* object = pass[i];
-        // A settled object stays left out only while no change came since it settled.
-        if (waits[i] == kDayNever || waits[i] == tileChanges()) continue;
+        // A settled object stays left out only while no change came since it settled; one woken
+        // by an earlier object's day has its live entry written.
+        const std::uint64_t wait = i < m_vRegistry.size() && m_vRegistry[i] == object ? m_vSlotDay[i] : waits[i];
+        if (wait == kDayNever || wait == tileChanges()) continue;
         if (isGone(object) || object->getPlacementState() != PlacementState::Placed) continue;
         object->dailyUpdate();
         if (!isGone(object)) object->rememberDayRecords();
-        if (waits[i] == kDayNever || i >= m_vRegistry.size() || m_vRegistry[i] != object) continue;
+        if (wait == kDayNever || i >= m_vRegistry.size() || m_vRegistry[i] != object) continue;
         if (object->dayWork() == DayWork::UntilTilesChange)
             m_vSlotDay[i] = object->daySettled() ? tileChanges() : kDayAlways;
     }

@@ -347,6 +347,8 @@ private:
     static constexpr std::uint64_t kDayAlways = 0;
     static constexpr std::uint64_t kDayNever = UINT64_MAX;
     std::vector<std::uint64_t> m_vSlotDay;
+    // Those entries as a day pass began, kept for its room from day to day.
+    std::vector<std::uint64_t> m_vDayWaits;
     // The depth offset of each registered object drawn flat (road pieces, bridges, ore), -1
     // for any other, from its type name once; the draw pass takes a copy with its snapshot.
     std::vector<float> m_vSlotFlat;
