@@ -554,7 +554,11 @@ void ObjectManager::update(Camera* camera, float dayFraction) {
     // an object: the bounds kept for its slots then hold.
     if (m_bCullFromBounds && m_iRegistryChanges == registryAtSnapshot)
         drawFromViews(dayFraction, float2(minX, minY), float2(maxX, maxY));
-    else drawByWalk(pass, dayFraction, float2(minX, minY), float2(maxX, maxY));
+    else {
+        drawByWalk(pass, dayFraction, float2(minX, minY), float2(maxX, maxY));
+        // The marks are read off here too, or frames that each make an object would pile them up.
+        refreshViews();
+    }
     endPass();
 
     sortDrawList();
