@@ -1033,14 +1033,7 @@ void ObjectManager::applyBuildingTransitions(const std::vector<Object*>& objects
     std::vector<bool> inFootprints(cells), inAround(cells);
     TransitionTiles footprints, around;
     for (const Object* object : objects) {
-        if (const std::vector<Tile*>* own = object->tileList(0))
-            for (Tile* tile : *own) {
-                const int2 p = tile ? tile->getPosition() : int2(-1, -1);
-                const size_t cell = size_t(p.y) * size_t(mapSize.x) + size_t(p.x);
-                if (!tile || p.x < 0 || p.y < 0 || cell >= cells || inFootprints[cell]) continue;
-                inFootprints[cell] = true;
-                footprints.push_back(tile);
-            }
+        m_pZoneManager->appendObjectTiles(object, 0, inFootprints, footprints);
         m_pZoneManager->appendTilesAround(object->getPosition(), object->getSize(), 2, inAround, around);
     }
     m_pTransitions->setBuildingTransitions(footprints);

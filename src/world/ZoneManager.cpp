@@ -251,6 +251,22 @@ void ZoneManager::appendTilesAround(int2 tile, int2 size, int margin, std::vecto
     });
 }
 
+void ZoneManager::appendObjectTiles(const Object* object, int list, std::vector<bool>& listed,
+                                    std::vector<Tile*>& into) const {
+    const std::vector<Tile*>* own = object->tileList(list);
+    if (!own) return;
+    const int2 size = mapSize();
+    for (Tile* tile : *own) {
+        const int2 p = tile ? tile->getPosition() : int2(-1, -1);
+        if (p.x < 0 || p.y < 0 || p.x >= size.x) continue;
+        const size_t cell = size_t(p.y) * size_t(size.x) + size_t(p.x);
+        if (cell < listed.size() && !listed[cell]) {
+            listed[cell] = true;
+            into.push_back(tile);
+        }
+    }
+}
+
 std::vector<Object*> ZoneManager::findObjectsInArea(int2 tile, int2 size, int margin,
                                                     const std::string& typeName) const {
     // Walkers ask at every step, and on their way home every frame: the area's tiles are

@@ -70,6 +70,8 @@ public:
     // by row) does not hold yet, appended to `into` and flagged: the union of many areas, each
     // tile once, in the order first met.
     void appendTilesAround(int2 tile, int2 size, int margin, std::vector<bool>& listed, std::vector<Tile*>& into) const;
+    // The same for an object's cached tile list of that number.
+    void appendObjectTiles(const Object* object, int list, std::vector<bool>& listed, std::vector<Tile*>& into) const;
     // The objects on the area whose type name is the given one ("Building": any building
     // but the network pieces), each once, in the order first met.
     std::vector<Object*> findObjectsInArea(int2 tile, int2 size, int margin, const std::string& typeName) const;
