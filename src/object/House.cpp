@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <iostream>
 #include <span>
@@ -286,7 +287,25 @@ int House::consumeFood(float amount, const std::vector<int>& kinds) {
     const std::span<float> reservedSum = few ? std::span<float>(reservedSums.data(), kinds.size()) : reservedMany;
     const std::span<float> before = few ? std::span<float>(beforeFew.data(), kinds.size()) : beforeMany;
     const std::span<float> avail = few ? std::span<float>(availFew.data(), kinds.size()) : availMany;
+    // Each slot finds its kind in a table by resource type, so a walk costs one look per slot
+    // however many kinds are asked; sums still run in slot order. Kinds listed twice, or types
+    // past the table, are matched one by one as each kind's own count would.
+    constexpr int kTableTypes = 64;
+    std::array<std::int8_t, kTableTypes> kindOf;
+    kindOf.fill(-1);
+    bool tabled = few;
+    for (size_t i = 0; i < kinds.size() && tabled; ++i) {
+        const int type = kinds[i];
+        tabled = type >= 0 && type < kTableTypes && kindOf[size_t(type)] < 0;
+        if (tabled) kindOf[size_t(type)] = std::int8_t(i);
+    }
     const auto sumByKind = [&](const Inventory& inventory, std::span<float> sums) {
+        if (tabled) {
+            for (const Slot* slot : inventory.getSlots())
+                if (const auto type = unsigned(slot->m_iType); type < unsigned(kTableTypes) && kindOf[type] >= 0)
+                    sums[size_t(kindOf[type])] += slot->m_fQty;
+            return;
+        }
         for (const Slot* slot : inventory.getSlots())
             for (size_t i = 0; i < kinds.size(); ++i)
                 if (slot->m_iType == kinds[i]) sums[i] += slot->m_fQty;

@@ -121,6 +121,22 @@ TEST_F(Houses, AMealIsSharedAmongTheKindsRoundAfterRound) {
     EXPECT_FLOAT_EQ(stock(house, kBeer), 3.f);
 }
 
+TEST_F(Houses, AKindNoSlotCanHoldChangesNoMeal) {
+    // A kind past the resource list is matched one by one instead of by table: the meal is the same.
+    int x = 3;
+    for (const std::vector<int>& kinds :
+         {std::vector<int>{kPotato, kPumpkin}, std::vector<int>{kPotato, 70, kPumpkin}}) {
+        House* house = world.placeHouse("Building_HousePoor", {x, 3});
+        ASSERT_NE(house, nullptr);
+        x += 3;
+        give(house, kPotato, 1.f);
+        give(house, kPumpkin, 5.f);
+        EXPECT_EQ(house->consumeFood(4.f, kinds), 1);
+        EXPECT_FLOAT_EQ(stock(house, kPotato), 0.f);
+        EXPECT_FLOAT_EQ(stock(house, kPumpkin), 2.f);
+    }
+}
+
 TEST_F(Houses, AFallWinsOverARiseAndLevelZeroIsTheFloor) {
     House* house = world.placeHouse("Building_HousePoor", {3, 3});
     house->levelUp();
