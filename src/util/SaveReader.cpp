@@ -3,8 +3,12 @@
 #include "util/SaveFields.h"
 
 #include <algorithm>
+#include <array>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <string_view>
+#include <thread>
 
 namespace {
 // A batch of items is cut once it holds this much text: small enough to stay in cache with its
@@ -271,22 +275,95 @@ void SaveReader::forEachItem(tinyxml2::XMLElement* list, const char* item,
         visit(*list->GetDocument(), x);
 }
 
+namespace {
+// Parses a list's batches in order on a thread of its own, a few ahead of their visits, so the
+// parse (with the clearing of the batch a document held before) runs beside the making of the
+// objects. Batch i lives in document i mod kDocuments, parsed once the visit kDocuments before it
+// has ended. The visits see the documents exactly as parsing them in turn would give.
+class BatchParser {
+public:
+    static constexpr std::size_t kDocuments = 3;
+
+    BatchParser(const std::string& body, const std::vector<std::size_t>& bounds)
+        : m_body(body), m_bounds(bounds), m_thread([this] { run(); }) {}
+    ~BatchParser() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_bStop = true;
+        }
+        m_changed.notify_all();
+        m_thread.join();
+    }
+    BatchParser(const BatchParser&) = delete;
+    BatchParser& operator=(const BatchParser&) = delete;
+
+    // Waits for batch i; its document, and whether tinyxml2 read it.
+    std::pair<tinyxml2::XMLDocument*, bool> get(std::size_t i) {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [&] { return m_iParsed > i; });
+        return {&m_documents[i % kDocuments], m_parsedWell[i % kDocuments]};
+    }
+    // Batch i's visit is over: its document may take the next batch.
+    void release(std::size_t i) {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_iReleased = i + 1;
+        }
+        m_changed.notify_all();
+    }
+
+private:
+    void run() {
+        for (std::size_t i = 0; i + 1 < m_bounds.size(); ++i) {
+            {
+                std::unique_lock lock(m_mutex);
+                m_changed.wait(lock, [&] { return m_bStop || i < m_iReleased + kDocuments; });
+                if (m_bStop) return;
+            }
+            const std::size_t size = m_bounds[i + 1] - m_bounds[i];
+            // A batch of nothing but spaces (the end of the list) is no document to tinyxml2.
+            const bool well = size == 0 || m_documents[i % kDocuments].Parse(m_body.data() + m_bounds[i], size) ==
+                                               tinyxml2::XML_SUCCESS;
+            {
+                const std::lock_guard lock(m_mutex);
+                m_parsedWell[i % kDocuments] = well;
+                m_iParsed = i + 1;
+            }
+            m_changed.notify_all();
+        }
+    }
+
+    const std::string& m_body;
+    const std::vector<std::size_t>& m_bounds;
+    std::array<tinyxml2::XMLDocument, kDocuments> m_documents;
+    std::array<bool, kDocuments> m_parsedWell{};
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::size_t m_iParsed = 0;
+    std::size_t m_iReleased = 0;
+    bool m_bStop = false;
+    // Last, so that it starts once everything it reads stands.
+    std::thread m_thread;
+};
+} // namespace
+
 void SaveReader::visitBatches(const char* item,
                               const std::function<void(tinyxml2::XMLDocument&, tinyxml2::XMLElement*)>& visit) const {
-    tinyxml2::XMLDocument batch;
+    BatchParser parser(m_sBody, m_vBodyBatches);
     for (size_t i = 0; i + 1 < m_vBatches.size(); ++i) {
-        const size_t size = m_vBodyBatches[i + 1] - m_vBodyBatches[i];
-        // A batch of nothing but spaces (the end of the list) is no document to tinyxml2.
-        if (size == 0) continue;
-        if (batch.Parse(m_sBody.data() + m_vBodyBatches[i], size) != tinyxml2::XML_SUCCESS) {
+        if (m_vBodyBatches[i + 1] == m_vBodyBatches[i]) continue;
+        const auto [batch, well] = parser.get(i);
+        if (!well) {
             // The line is the one of the batch as it stands in the save.
+            tinyxml2::XMLDocument original;
             const char* start = m_sText.data() + m_vBatches[i];
-            batch.Parse(start, m_vBatches[i + 1] - m_vBatches[i]);
-            const long line = 1 + std::count(m_sText.data(), start, '\n') + batch.ErrorLineNum() - 1;
-            savefields::refuse(m_pList, std::string("holds text that is not well-formed XML (") + batch.ErrorName() +
+            original.Parse(start, m_vBatches[i + 1] - m_vBatches[i]);
+            const long line = 1 + std::count(m_sText.data(), start, '\n') + original.ErrorLineNum() - 1;
+            savefields::refuse(m_pList, std::string("holds text that is not well-formed XML (") + original.ErrorName() +
                                             ", line " + std::to_string(line) + ")");
         }
-        for (tinyxml2::XMLElement* x = batch.FirstChildElement(item); x; x = x->NextSiblingElement(item))
-            visit(batch, x);
+        for (tinyxml2::XMLElement* x = batch->FirstChildElement(item); x; x = x->NextSiblingElement(item))
+            visit(*batch, x);
+        parser.release(i);
     }
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -175,4 +176,35 @@ TEST(SaveReader, AMalformedListIsRefusedNamingTheLine) {
         EXPECT_NE(std::string(error.what()).find("line 11"), std::string::npos) << error.what();
     }
     EXPECT_EQ(visited, 0);
+
+    // Far down a long list, while later batches are being parsed ahead, the batches before the
+    // faulty one are visited whole and the refusal names its line; a visit that throws ends the
+    // read the same way.
+    std::string many;
+    for (int i = 0; i < 3000; ++i)
+        many += i == 2500 ? "<obj index=\"1\" index=\"2\"/>\n"
+                          : "<obj index=\"" + std::to_string(i) + "\" ID=\"Building_HousePoor\"><needs/></obj>\n";
+    SaveReader late(saveWith("\n" + many));
+    ASSERT_EQ(late.problem(), "");
+    list = late.document()
+               .FirstChildElement("game")
+               ->FirstChildElement("scene")
+               ->FirstChildElement("objManager")
+               ->FirstChildElement("objects");
+    visited = 0;
+    try {
+        SaveReader::forEachItem(list, "obj", [&](XMLDocument&, XMLElement*) { ++visited; });
+        ADD_FAILURE() << "the batch was read";
+    } catch (const SaveError& error) {
+        EXPECT_NE(std::string(error.what()).find("line 2508"), std::string::npos) << error.what();
+    }
+    EXPECT_GT(visited, 2000);
+    EXPECT_LT(visited, 2500);
+    visited = 0;
+    EXPECT_THROW(SaveReader::forEachItem(list, "obj",
+                                         [&](XMLDocument&, XMLElement*) {
+                                             if (++visited == 700) throw std::runtime_error("stop");
+                                         }),
+                 std::runtime_error);
+    EXPECT_EQ(visited, 700);
 }
