@@ -50,6 +50,7 @@ Inventory* Inventory::clone() const {
 }
 
 void Inventory::copyTo(Inventory& other) const {
+    other.m_vSlots.reserve(other.m_vSlots.size() + m_vSlots.size());
     if (other.m_vSlots.empty() && !other.m_pBlock && !m_vSlots.empty()) {
         other.m_iBlockSize = m_vSlots.size();
         other.m_pBlock = std::make_unique<Slot[]>(other.m_iBlockSize);

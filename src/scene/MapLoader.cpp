@@ -8,6 +8,7 @@
 #include <tinyxml2.h>
 
 #include <array>
+#include <concepts>
 #include <cstdlib>
 #include <cstring>
 
@@ -15,10 +16,20 @@ using namespace tinyxml2;
 
 namespace {
 // Every stop names the map, so a broken map among several is found at once.
-void mapCheck(bool cond, const std::string& map, const std::string& text) {
-    if (cond) return;
+void mapStop(const std::string& map, const char* text) {
     std::fprintf(stderr, "Map \"%s\" cannot be loaded.\n", map.c_str());
-    FATAL_CHECK(false, text.c_str());
+    FATAL_CHECK(false, text);
+}
+void mapCheck(bool cond, const std::string& map, const char* text) {
+    if (!cond) mapStop(map, text);
+}
+void mapCheck(bool cond, const std::string& map, const std::string& text) {
+    if (!cond) mapStop(map, text.c_str());
+}
+// The text is made only for a stop: the checks of every cell pass by the thousand.
+template <std::invocable Text>
+void mapCheck(bool cond, const std::string& map, Text&& text) {
+    if (!cond) mapStop(map, std::string(text()).c_str());
 }
 
 std::string keyText(const TerrainKey& k) {
@@ -302,10 +313,11 @@ void MapLoader::readGroundLayer(XMLElement* layer, std::vector<Tile*>& tiles) {
         // Every cell needs a ground tile: an empty cell or another tileset's tile cannot be
         // drawn nor walked on.
         auto prototype = m_mTilePrototypes.find(ID);
-        mapCheck(ID >= 0 && prototype != m_mTilePrototypes.end(), m_sFileName,
-                 "ALL TILE NEED AN ID: cell (" + std::to_string(position.x) + ", " + std::to_string(position.y) +
-                     ") of the layer \"tiles\" has the gid " + std::to_string(ID + 1) +
-                     ", which is no tile of the tileset \"tiles\"");
+        mapCheck(ID >= 0 && prototype != m_mTilePrototypes.end(), m_sFileName, [&] {
+            return "ALL TILE NEED AN ID: cell (" + std::to_string(position.x) + ", " + std::to_string(position.y) +
+                   ") of the layer \"tiles\" has the gid " + std::to_string(ID + 1) +
+                   ", which is no tile of the tileset \"tiles\"";
+        });
         Tile* tile = prototype->second->clone();
         tile->setPosition(position);
         std::array<float2, 4> positions;
