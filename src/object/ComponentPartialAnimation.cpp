@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 using namespace tinyxml2;
 
@@ -62,10 +63,10 @@ void ComponentPartialAnimation::takeClocksBack() {
     m_bClocksMoved = false;
 }
 
-void ComponentPartialAnimation::setParts(const Parts& parts) {
+void ComponentPartialAnimation::setParts(Parts parts) {
     if (m_bClocksMoved) throw std::logic_error("the parts of an object on the map do not change");
     for (auto& entry : m_mParts) delete entry.second;
-    m_mParts = parts;
+    m_mParts = std::move(parts);
     listParts();
 }
 

@@ -45,7 +45,7 @@ public:
 
     // Takes over the part. The parts change only while the clocks are the component's own.
     void insert(const std::string& name, PartialAnimation* part);
-    void setParts(const Parts& parts);
+    void setParts(Parts parts);
     const Parts& getParts() const { return m_mParts; }
     // Differs for every set of parts any component has held: a part found by name stays
     // valid while the stamp is the same.

@@ -6,8 +6,9 @@
 #include "visual/SubSprite.h"
 #include "visual/SubSpriteCatalog.h"
 
-#include <optional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace {
 std::string typeWord(const std::string& typeName) {
@@ -40,10 +41,10 @@ SubSpriteComponent::SubSprites SubSpriteComponent::copyFrom() const {
     return copies;
 }
 
-void SubSpriteComponent::setSubSprites(const SubSprites& subSprites, const std::string& typeName) {
+void SubSpriteComponent::setSubSprites(SubSprites subSprites, const std::string& typeName) {
     for (auto& entry : m_mSubSprites)
         for (SubSprite* subSprite : entry.second) delete subSprite;
-    m_mSubSprites = subSprites;
+    m_mSubSprites = std::move(subSprites);
     m_vRecords.clear();
     for (const auto& entry : m_mSubSprites) m_vRecords.push_back(entry.second);
     if (!m_pCatalog) return;

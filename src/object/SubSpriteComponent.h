@@ -23,7 +23,7 @@ public:
 
     SubSprites copyFrom() const;
     // Takes over the map and gives every name the catalog set name + "_" + the type's word.
-    void setSubSprites(const SubSprites& subSprites, const std::string& typeName);
+    void setSubSprites(SubSprites subSprites, const std::string& typeName);
     void setImagesByName(bool visible, const std::string& name, const std::string& prefix, const std::string& code,
                          const std::string& typeName);
     void setVisible(const std::string& name, bool visible);
