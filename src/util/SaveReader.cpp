@@ -6,6 +6,7 @@
 #include <array>
 #include <condition_variable>
 #include <cstring>
+#include <exception>
 #include <mutex>
 #include <string_view>
 #include <thread>
@@ -297,10 +298,12 @@ public:
     BatchParser(const BatchParser&) = delete;
     BatchParser& operator=(const BatchParser&) = delete;
 
-    // Waits for batch i; its document, and whether tinyxml2 read it.
+    // Waits for batch i; its document, and whether tinyxml2 read it. What stopped the thread
+    // before it (memory running out) is thrown here.
     std::pair<tinyxml2::XMLDocument*, bool> get(std::size_t i) {
         std::unique_lock lock(m_mutex);
-        m_changed.wait(lock, [&] { return m_iParsed > i; });
+        m_changed.wait(lock, [&] { return m_iParsed > i || m_failure; });
+        if (m_iParsed <= i) std::rethrow_exception(m_failure);
         return {&m_documents[i % kDocuments], m_parsedWell[i % kDocuments]};
     }
     // Batch i's visit is over: its document may take the next batch.
@@ -321,9 +324,17 @@ private:
                 if (m_bStop) return;
             }
             const std::size_t size = m_bounds[i + 1] - m_bounds[i];
-            // A batch of nothing but spaces (the end of the list) is no document to tinyxml2.
-            const bool well = size == 0 || m_documents[i % kDocuments].Parse(m_body.data() + m_bounds[i], size) ==
-                                               tinyxml2::XML_SUCCESS;
+            bool well = true;
+            try {
+                // A batch of nothing but spaces (the end of the list) is no document to tinyxml2.
+                well = size == 0 ||
+                       m_documents[i % kDocuments].Parse(m_body.data() + m_bounds[i], size) == tinyxml2::XML_SUCCESS;
+            } catch (...) {
+                const std::lock_guard lock(m_mutex);
+                m_failure = std::current_exception();
+                m_changed.notify_all();
+                return;
+            }
             {
                 const std::lock_guard lock(m_mutex);
                 m_parsedWell[i % kDocuments] = well;
@@ -342,6 +353,7 @@ private:
     std::size_t m_iParsed = 0;
     std::size_t m_iReleased = 0;
     bool m_bStop = false;
+    std::exception_ptr m_failure;
     // Last, so that it starts once everything it reads stands.
     std::thread m_thread;
 };
