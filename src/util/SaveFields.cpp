@@ -79,7 +79,13 @@ AttributeCursor::~AttributeCursor() { t_cursor = {m_pElement, m_pLast}; }
 const char* attribute(const tinyxml2::XMLElement* element, const char* name) {
     if (!element || element != t_cursor.element) return element ? element->Attribute(name) : nullptr;
     // An element's attribute names are unique (tinyxml2 refuses a repeated one), so the one
-    // found from the last onwards, then from the first, is the one Attribute finds.
+    // found from the last onwards, then from the first, is the one Attribute finds. Fields read
+    // in their saved order ask for the one after the last, or the last again.
+    if (const tinyxml2::XMLAttribute* last = t_cursor.last) {
+        if (const tinyxml2::XMLAttribute* next = last->Next(); next && std::strcmp(next->Name(), name) == 0)
+            return (t_cursor.last = next)->Value();
+        if (std::strcmp(last->Name(), name) == 0) return last->Value();
+    }
     const tinyxml2::XMLAttribute* start = t_cursor.last ? t_cursor.last : element->FirstAttribute();
     for (const tinyxml2::XMLAttribute* a = start; a; a = a->Next())
         if (std::strcmp(a->Name(), name) == 0) return (t_cursor.last = a)->Value();
