@@ -1133,22 +1133,49 @@ void ObjectManager::loadSavedObjects(tinyxml2::XMLElement* xObjects) {
 }
 
 namespace {
-// The attribute as QueryIntAttribute reads it, true when it did; the value is unchanged otherwise.
+// The text as QueryIntAttribute reads it, true when it did; the value is unchanged otherwise.
 // A plain decimal number, as a save holds, is read without its sscanf.
-bool queryInt(const tinyxml2::XMLElement* element, const char* name, int& value) {
-    const char* text = element->Attribute(name);
+bool queryInt(const char* text, int& value) {
     if (!text) return false;
     const char* digits = text + (*text == '-' ? 1 : 0);
     const size_t length = std::strlen(digits);
     // Nine digits always fit an int.
     if (length >= 1 && length <= 9 && std::all_of(digits, digits + length, [](char c) { return c >= '0' && c <= '9'; }))
         return std::from_chars(text, digits + length, value).ec == std::errc();
-    return element->QueryIntAttribute(name, &value) == tinyxml2::XML_SUCCESS;
+    int read = 0;
+    if (!tinyxml2::XMLUtil::ToInt(text, &read)) return false;
+    value = read;
+    return true;
+}
+
+// What a saved object's element says before it is made, found in one walk over its attributes
+// (an element's names are unique, so each is the one Attribute finds).
+struct SavedHead {
+    const char* id = nullptr;
+    const char* index = nullptr;
+    const char* x = nullptr;
+    const char* y = nullptr;
+    const char* direction = nullptr;
+};
+SavedHead savedHead(const tinyxml2::XMLElement* xObj) {
+    SavedHead head;
+    for (const tinyxml2::XMLAttribute* a = xObj->FirstAttribute(); a; a = a->Next()) {
+        const char* name = a->Name();
+        const char** slot = std::strcmp(name, "ID") == 0          ? &head.id
+                            : std::strcmp(name, "index") == 0     ? &head.index
+                            : std::strcmp(name, "x") == 0         ? &head.x
+                            : std::strcmp(name, "y") == 0         ? &head.y
+                            : std::strcmp(name, "direction") == 0 ? &head.direction
+                                                                  : nullptr;
+        if (slot) *slot = a->Value();
+    }
+    return head;
 }
 } // namespace
 
 Object* ObjectManager::loadSavedObject(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* xObj) {
-    const char* id = xObj->Attribute("ID");
+    const SavedHead head = savedHead(xObj);
+    const char* id = head.id;
     if (!acceptSaved(id && *id, [] { return "a saved object without an ID is left out"; })) return nullptr;
     const std::string type = id;
     const Object* prototype = m_pLoader->getPrototype(type);
@@ -1158,11 +1185,10 @@ Object* ObjectManager::loadSavedObject(tinyxml2::XMLDocument& document, tinyxml2
     // An index that is not a number or is already taken gets a fresh one, as every new object
     // does: the object is kept, only what pointed at that index by mistake loses it.
     int index = -1;
-    if (xObj->Attribute("index")) {
-        const bool valid = queryInt(xObj, "index", index) && index >= 0;
-        if (!acceptSaved(valid, [&] {
-                return "saved " + type + " with the index " + xObj->Attribute("index") + " gets a fresh index";
-            }))
+    if (head.index) {
+        const bool valid = queryInt(head.index, index) && index >= 0;
+        if (!acceptSaved(valid,
+                         [&] { return "saved " + type + " with the index " + head.index + " gets a fresh index"; }))
             index = -1;
         else if (!acceptSaved(!m_umObjects.count(index), [&] {
                      return "saved " + type + " with the index " + std::to_string(index) +
@@ -1172,10 +1198,10 @@ Object* ObjectManager::loadSavedObject(tinyxml2::XMLDocument& document, tinyxml2
     }
 
     int2 tile(0, 0);
-    queryInt(xObj, "x", tile.x);
-    queryInt(xObj, "y", tile.y);
+    queryInt(head.x, tile.x);
+    queryInt(head.y, tile.y);
     int direction = 0;
-    queryInt(xObj, "direction", direction);
+    queryInt(head.direction, direction);
     int2 size = prototype->getSize();
     if (direction == 1 || direction == 3) std::swap(size.x, size.y);
     if (m_pMap) {
