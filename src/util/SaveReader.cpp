@@ -327,8 +327,9 @@ private:
             bool well = true;
             try {
                 // A batch of nothing but spaces (the end of the list) is no document to tinyxml2.
-                well = size == 0 ||
-                       m_documents[i % kDocuments].Parse(m_body.data() + m_bounds[i], size) == tinyxml2::XML_SUCCESS;
+                tinyxml2::XMLDocument& document = m_documents[i % kDocuments];
+                well = size == 0 || document.Parse(m_body.data() + m_bounds[i], size) == tinyxml2::XML_SUCCESS;
+                if (size != 0 && well) readStrings(document);
             } catch (...) {
                 const std::lock_guard lock(m_mutex);
                 m_failure = std::current_exception();
@@ -341,6 +342,20 @@ private:
                 m_iParsed = i + 1;
             }
             m_changed.notify_all();
+        }
+    }
+
+    // tinyxml2 finishes a name or a value (its end, its entities) the first time it is read:
+    // that is done here, off the thread that makes the objects.
+    static void readStrings(const tinyxml2::XMLNode& node) {
+        for (const tinyxml2::XMLNode* child = node.FirstChild(); child; child = child->NextSibling()) {
+            child->Value();
+            if (const tinyxml2::XMLElement* element = child->ToElement())
+                for (const tinyxml2::XMLAttribute* a = element->FirstAttribute(); a; a = a->Next()) {
+                    a->Name();
+                    a->Value();
+                }
+            readStrings(*child);
         }
     }
 
