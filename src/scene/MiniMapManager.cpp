@@ -116,9 +116,11 @@ std::uint32_t MiniMapManager::averageNeighbours(int pixel) const {
     for (int neighbour : {pixel - 1, pixel + 1, pixel - width, pixel + width})
         if (neighbour >= 0 && neighbour < count) words[n++] = m_vImage[std::size_t(neighbour)];
     if (n == 0) return m_vImage[std::size_t(pixel)];
-    const float share = 1.f / float(n);
+    // Each neighbour gives its byte's 1/n share cut to a whole number, byte / n: for bytes and n
+    // up to 4 that is exactly (byte x the reciprocal of n rounded up) >> 16, without a division.
+    const std::uint32_t reciprocal = (65536u + std::uint32_t(n) - 1u) / std::uint32_t(n);
     for (int i = 0; i < n; ++i)
-        for (int c = 0; c < 3; ++c) sums[c] += int(float((words[i] >> (8 * c)) & 0xFFu) * share);
+        for (int c = 0; c < 3; ++c) sums[c] += int((((words[i] >> (8 * c)) & 0xFFu) * reciprocal) >> 16);
     return kOpaqueBlack | std::uint32_t(sums[2]) << 16 | std::uint32_t(sums[1]) << 8 | std::uint32_t(sums[0]);
 }
 

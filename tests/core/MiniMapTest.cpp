@@ -129,6 +129,28 @@ TEST_F(MiniMapOfTheTutorial, TheDiamondHoldsTerrainAndObjectColoursAndThePicture
     EXPECT_EQ(minimap().getTexture()[0], minimap().getBackgroundColour());
 }
 
+// A pixel between tiles takes from each of its neighbours in the image the truncated float
+// 1/n share of every channel, at the edges (two or three neighbours) as inside.
+TEST_F(MiniMapOfTheTutorial, APixelBetweenTilesTakesATruncatedShareOfEachNeighbour) {
+    const std::vector<std::uint32_t>& image = minimap().getImage();
+    const int width = minimap().getImageSize(), count = int(image.size());
+    int wrong = 0;
+    for (int pixel = 0; pixel < count; ++pixel) {
+        std::vector<std::uint32_t> words;
+        for (int neighbour : {pixel - 1, pixel + 1, pixel - width, pixel + width})
+            if (neighbour >= 0 && neighbour < count) words.push_back(image[std::size_t(neighbour)]);
+        const float share = 1.f / float(words.size());
+        std::uint32_t expected = 0xFF000000u;
+        for (int c = 0; c < 3; ++c) {
+            int sum = 0;
+            for (std::uint32_t word : words) sum += int(float((word >> (8 * c)) & 0xFFu) * share);
+            expected |= std::uint32_t(sum) << (8 * c);
+        }
+        wrong += minimap().averageNeighbours(pixel) != expected;
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(MiniMapOfTheTutorial, TheOutlineFollowsTheCameraAndThePictureIsRebuiltOnlyWhenSomethingChanged) {
     Camera& camera = *city.scene().getCamera();
     auto outline = [&] {
