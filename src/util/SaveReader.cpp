@@ -277,36 +277,41 @@ void SaveReader::forEachItem(tinyxml2::XMLElement* list, const char* item,
 }
 
 namespace {
-// Parses a list's batches in order on a thread of its own, a few ahead of their visits, so the
-// parse (with the clearing of the batch a document held before) runs beside the making of the
-// objects. Batch i lives in document i mod kDocuments, parsed once the visit kDocuments before it
-// has ended. The visits see the documents exactly as parsing them in turn would give.
+// Parses a list's batches on threads of their own, a few ahead of their visits, so the parse
+// (with the clearing of the batch a document held before) runs beside the making of the
+// objects. Thread t parses the batches i with i mod kThreads = t, in order; batch i lives in
+// document i mod kDocuments, parsed once the visit kDocuments before it has ended. The visits
+// see the documents exactly as parsing them in turn would give. Batches of no text are neither
+// parsed nor visited.
 class BatchParser {
 public:
-    static constexpr std::size_t kDocuments = 3;
+    static constexpr std::size_t kThreads = 2;
+    static constexpr std::size_t kDocuments = 2 * kThreads;
 
-    BatchParser(const std::string& body, const std::vector<std::size_t>& bounds)
-        : m_body(body), m_bounds(bounds), m_thread([this] { run(); }) {}
-    ~BatchParser() {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_bStop = true;
+    BatchParser(const std::string& body, const std::vector<std::size_t>& bounds) : m_body(body), m_bounds(bounds) {
+        try {
+            for (std::size_t t = 0; t < kThreads; ++t) m_threads[t] = std::thread([this, t] { run(t); });
+        } catch (...) {
+            stop();
+            throw;
         }
-        m_changed.notify_all();
-        m_thread.join();
     }
+    ~BatchParser() { stop(); }
     BatchParser(const BatchParser&) = delete;
     BatchParser& operator=(const BatchParser&) = delete;
 
-    // Waits for batch i; its document, and whether tinyxml2 read it. What stopped the thread
-    // before it (memory running out) is thrown here.
+    static bool empty(const std::vector<std::size_t>& bounds, std::size_t i) { return bounds[i + 1] == bounds[i]; }
+
+    // Waits for batch i; its document, and whether tinyxml2 read it. What stopped a thread at
+    // or before it (memory running out) is thrown here.
     std::pair<tinyxml2::XMLDocument*, bool> get(std::size_t i) {
         std::unique_lock lock(m_mutex);
-        m_changed.wait(lock, [&] { return m_iParsed > i || m_failure; });
-        if (m_iParsed <= i) std::rethrow_exception(m_failure);
-        return {&m_documents[i % kDocuments], m_parsedWell[i % kDocuments]};
+        const std::size_t slot = i % kDocuments;
+        m_changed.wait(lock, [&] { return m_parsed[slot] == i + 1 || (m_failure && m_iFailedAt <= i); });
+        if (m_parsed[slot] != i + 1) std::rethrow_exception(m_failure);
+        return {&m_documents[slot], m_parsedWell[slot]};
     }
-    // Batch i's visit is over: its document may take the next batch.
+    // Batch i's visit is over, or it had no text: its document may take a later batch.
     void release(std::size_t i) {
         {
             const std::lock_guard lock(m_mutex);
@@ -316,30 +321,44 @@ public:
     }
 
 private:
-    void run() {
-        for (std::size_t i = 0; i + 1 < m_bounds.size(); ++i) {
+    void stop() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_bStop = true;
+        }
+        m_changed.notify_all();
+        for (std::thread& thread : m_threads)
+            if (thread.joinable()) thread.join();
+    }
+
+    void run(std::size_t thread) {
+        for (std::size_t i = thread; i + 1 < m_bounds.size(); i += kThreads) {
+            if (empty(m_bounds, i)) continue;
             {
                 std::unique_lock lock(m_mutex);
                 m_changed.wait(lock, [&] { return m_bStop || i < m_iReleased + kDocuments; });
                 if (m_bStop) return;
             }
-            const std::size_t size = m_bounds[i + 1] - m_bounds[i];
+            const std::size_t slot = i % kDocuments;
             bool well = true;
             try {
-                // A batch of nothing but spaces (the end of the list) is no document to tinyxml2.
-                tinyxml2::XMLDocument& document = m_documents[i % kDocuments];
-                well = size == 0 || document.Parse(m_body.data() + m_bounds[i], size) == tinyxml2::XML_SUCCESS;
-                if (size != 0 && well) readStrings(document);
+                tinyxml2::XMLDocument& document = m_documents[slot];
+                well =
+                    document.Parse(m_body.data() + m_bounds[i], m_bounds[i + 1] - m_bounds[i]) == tinyxml2::XML_SUCCESS;
+                if (well) readStrings(document);
             } catch (...) {
                 const std::lock_guard lock(m_mutex);
-                m_failure = std::current_exception();
+                if (!m_failure || i < m_iFailedAt) {
+                    m_failure = std::current_exception();
+                    m_iFailedAt = i;
+                }
                 m_changed.notify_all();
                 return;
             }
             {
                 const std::lock_guard lock(m_mutex);
-                m_parsedWell[i % kDocuments] = well;
-                m_iParsed = i + 1;
+                m_parsedWell[slot] = well;
+                m_parsed[slot] = i + 1;
             }
             m_changed.notify_all();
         }
@@ -362,15 +381,17 @@ private:
     const std::string& m_body;
     const std::vector<std::size_t>& m_bounds;
     std::array<tinyxml2::XMLDocument, kDocuments> m_documents;
+    // Per document: the batch it holds, plus one (0 for none yet), and whether tinyxml2 read it.
+    std::array<std::size_t, kDocuments> m_parsed{};
     std::array<bool, kDocuments> m_parsedWell{};
     std::mutex m_mutex;
     std::condition_variable m_changed;
-    std::size_t m_iParsed = 0;
     std::size_t m_iReleased = 0;
     bool m_bStop = false;
     std::exception_ptr m_failure;
-    // Last, so that it starts once everything it reads stands.
-    std::thread m_thread;
+    std::size_t m_iFailedAt = 0;
+    // Last, so that they start once everything they read stands.
+    std::array<std::thread, kThreads> m_threads;
 };
 } // namespace
 
@@ -378,7 +399,10 @@ void SaveReader::visitBatches(const char* item,
                               const std::function<void(tinyxml2::XMLDocument&, tinyxml2::XMLElement*)>& visit) const {
     BatchParser parser(m_sBody, m_vBodyBatches);
     for (size_t i = 0; i + 1 < m_vBatches.size(); ++i) {
-        if (m_vBodyBatches[i + 1] == m_vBodyBatches[i]) continue;
+        if (BatchParser::empty(m_vBodyBatches, i)) {
+            parser.release(i);
+            continue;
+        }
         const auto [batch, well] = parser.get(i);
         if (!well) {
             // The line is the one of the batch as it stands in the save.

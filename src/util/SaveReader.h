@@ -9,7 +9,7 @@
 // A save's text read with the body of its one long list (a city's objects, nearly all of the
 // text) kept as text: tinyxml2 parses the rest into the document, and the list's items are
 // parsed a batch at a time as a load asks for them (forEachItem). Tens of thousands of objects
-// never all stand in a document; the batches are parsed by a thread of their own, a few ahead
+// never all stand in a document; the batches are parsed by threads of their own, a few ahead
 // of their visits, in a few documents used in turn.
 //
 // The list's text is checked when the reader is made, before anything reads the save: each
