@@ -300,6 +300,7 @@ public:
     BatchParser(const BatchParser&) = delete;
     BatchParser& operator=(const BatchParser&) = delete;
 
+    // A batch of nothing but spaces (the end of the list) is no document to tinyxml2.
     static bool empty(const std::vector<std::size_t>& bounds, std::size_t i) { return bounds[i + 1] == bounds[i]; }
 
     // Waits for batch i; its document, and whether tinyxml2 read it. What stopped a thread at
