@@ -1,6 +1,7 @@
 #include "object/ComponentPartialAnimation.h"
 
 #include "object/Object.h"
+#include "object/PartClockSteps.h"
 #include "visual/PartialAnimation.h"
 #include "visual/Sprite.h"
 
@@ -119,11 +120,7 @@ void ComponentPartialAnimation::placePart(PartialAnimation* part, Object* object
     }
 }
 
-void ComponentPartialAnimation::advance(PartClock& clock, float dt, bool once) {
-    const float frameTime = clock.frames ? clock.frames->m_fFrameTime : 0.04f;
-    const int frameCount = clock.frames ? clock.frames->m_iFrameCount : 0;
-    clock.timer += dt;
-    if (clock.timer <= frameTime && clock.timer * 1000.f <= float(clock.pauseLength)) return;
+void partclock::step(PartClock& clock, float frameTime, int frameCount, bool once) {
     if (clock.paused) {
         if (clock.timer * 1000.f > float(clock.pauseLength)) {
             clock.paused = false;
@@ -152,32 +149,6 @@ void ComponentPartialAnimation::advance(PartClock& clock, float dt, bool once) {
     }
 }
 
-int ComponentPartialAnimation::playingState(const PartClock& clock, int d) {
-    int state;
-    if (!clock.ownerActive) {
-        if (!clock.affectedByActive) return -1;
-        state = clock.disabledState;
-    } else {
-        state = clock.state;
-    }
-    if (!(clock.enabledDirections >> d & 1u)) return -1;
-    switch (state) {
-    case AnimationState::FirstFrame:
-    case AnimationState::RunningLoop:
-    case AnimationState::RunningOnce: return state;
-    default: return -1;
-    }
-}
-
-void ComponentPartialAnimation::tick(PartClock& clock, int d, float dt) {
-    switch (playingState(clock, d)) {
-    case AnimationState::FirstFrame: clock.frame = 0; break;
-    case AnimationState::RunningLoop: advance(clock, dt, false); break;
-    case AnimationState::RunningOnce: advance(clock, dt, true); break;
-    default: break;
-    }
-}
-
 void ComponentPartialAnimation::updatePositions(float dt, Object* object) { step(dt, object, true, true); }
 
 void ComponentPartialAnimation::advanceClocks(float dt, Object* object) { step(dt, object, true, false); }
@@ -189,7 +160,7 @@ void ComponentPartialAnimation::placeParts(Object* object) {
         const PartClock& clock = m_pClocks ? m_pClocks[i] : m_vParts[i]->clock();
         // An invisible part is never listed for drawing, and any state it shows in plays, so
         // it is placed again the first frame it shows: its sprite is left as it is meanwhile.
-        if (clock.state == AnimationState::Invisible || playingState(clock, d) < 0) continue;
+        if (clock.state == AnimationState::Invisible || partclock::playingState(clock, d) < 0) continue;
         placePart(clock.part, object, d, true);
     }
 }
@@ -200,8 +171,8 @@ void ComponentPartialAnimation::step(float dt, Object* object, bool advance, boo
     for (PartialAnimation* part : m_vParts) {
         PartClock& clock = part->clock();
         // The state is taken before the clock runs: a play that ends this frame is still placed.
-        if (playingState(clock, d) < 0) continue;
-        if (advance) tick(clock, d, dt);
+        if (partclock::playingState(clock, d) < 0) continue;
+        if (advance) partclock::tick(clock, d, dt);
         if (place) placePart(part, object, d, true);
     }
 }

@@ -33,9 +33,6 @@ public:
     void advanceClocks(float dt, Object* object);
     // Places the parts on the object's main sprite, their clocks having run this frame.
     void placeParts(Object* object);
-    // One clock's share of a frame seen in main direction d, as advanceClocks runs it: the
-    // flat array of a city's clocks runs the very same steps.
-    static void tick(PartClock& clock, int d, float dt);
     void update(Object* object);
     std::shared_ptr<std::vector<Sprite*>> getSprites(Object* object);
     // As getSprites, appended to the list.
@@ -62,10 +59,6 @@ public:
 private:
     void step(float dt, Object* object, bool advance, bool place);
     static void placePart(PartialAnimation* part, Object* object, int d, bool copyShader);
-    // Advances a running part by dt; RunningOnce parts end Invisible.
-    static void advance(PartClock& clock, float dt, bool once);
-    // The state the part plays in main direction d this frame; -1 when it stands still.
-    static int playingState(const PartClock& clock, int d);
 
     void listParts();
 

@@ -1,22 +1,22 @@
 #include "object/PartClocks.h"
 
 #include "object/ComponentPartialAnimation.h"
+#include "object/PartClockSteps.h"
 
 #include <stdexcept>
 
-void PartClocks::advance(Span span, int d, float dt) {
-    // Parts play in the four main directions only, as the component's own advance says.
-    if (span.count == 0 || d < 0 || d > 3) return;
-    PartClock* records = &at(span.first);
-    for (uint32_t i = 0; i < span.count; ++i) ComponentPartialAnimation::tick(records[i], d, dt);
-}
-
-bool PartClocks::anyShown(Span span) const {
+bool PartClocks::advance(Span span, int d, float dt) {
     if (span.count == 0) return false;
-    const PartClock* records = &at(span.first);
-    for (uint32_t i = 0; i < span.count; ++i)
-        if (records[i].state != AnimationState::Invisible) return true;
-    return false;
+    PartClock* records = &at(span.first);
+    // A clock's tick changes its own record only: each is read for the answer once it ran.
+    bool shown = false;
+    // Parts play in the four main directions only, as the component's own advance says.
+    const bool plays = d >= 0 && d <= 3;
+    for (uint32_t i = 0; i < span.count; ++i) {
+        if (plays) partclock::tick(records[i], d, dt);
+        shown |= records[i].state != AnimationState::Invisible;
+    }
+    return shown;
 }
 
 uint32_t PartClocks::allocate(uint32_t count) {

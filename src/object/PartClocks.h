@@ -28,11 +28,9 @@ public:
     // Gives them back to the component and frees their records.
     void detach(ComponentPartialAnimation& component, Span span);
     // One frame of an object's clocks seen in direction d (the rotated one): the steps the
-    // component's own advance takes, in its parts' order.
-    void advance(Span span, int d, float dt);
-    // Whether any of the object's parts shows (is not invisible): those alone are placed and
-    // listed for drawing.
-    bool anyShown(Span span) const;
+    // component's own advance takes, in its parts' order. Answers whether any of the parts
+    // shows (is not invisible) afterwards: those alone are placed and listed for drawing.
+    bool advance(Span span, int d, float dt);
     // Records in use.
     size_t size() const { return m_iInUse; }
 

@@ -198,6 +198,7 @@ Object* ObjectManager::registerObject(int index, const std::string& typeName, in
 }
 
 void ObjectManager::registerSlot(Object* object) {
+    keepFramePass();
     ++m_iRegistryChanges;
     m_vRegistry.push_back(object);
     ComponentPartialAnimation* parts = object->getPartialAnimationComponent();
@@ -213,6 +214,7 @@ void ObjectManager::registerSlot(Object* object) {
 }
 
 void ObjectManager::unregisterSlot(size_t slot) {
+    keepFramePass();
     ++m_iRegistryChanges;
     // The last object takes the slot, with everything kept of it.
     m_vRegistry[slot] = m_vRegistry.back();
@@ -485,6 +487,14 @@ const std::vector<Object*>& ObjectManager::snapshot() {
 
 void ObjectManager::endPass() { --m_iPassDepth; }
 
+void ObjectManager::keepFramePass() {
+    if (!m_bFramePassOpen) return;
+    m_bFramePassOpen = false;
+    m_vPass = m_vRegistry;
+    m_vPassClocks = m_vSlotClocks;
+    m_vPassFlat = m_vSlotFlat;
+}
+
 void ObjectManager::releaseDeleted() {
     // Nothing may be freed while a pass walks the registry it took.
     if (m_iPassDepth > 0) return;
@@ -520,27 +530,29 @@ void ObjectManager::update(Camera* camera, float dayFraction) {
     const float minX = (-2.2f * z - c.x) * W / (W + H), maxX = (2.2f * z - c.x) * W / (W + H);
     const float minY = (-2.2f * z - c.y) * H / (W + H), maxY = (2.2f * z - c.y) * H / (W + H);
 
-    const std::vector<Object*>& pass = snapshot();
+    // Objects made or deleted meanwhile leave the pass as it began; nothing is copied for
+    // the frames that change nothing.
+    ++m_iPassDepth;
+    m_bFramePassOpen = true;
+    if (m_iPassDepth > 1) keepFramePass();
     const std::uint64_t registryAtSnapshot = m_iRegistryChanges;
-    m_vPassClocks = m_vSlotClocks;
-    m_vPassFlat = m_vSlotFlat;
     // Only the objects whose frame update can do something are reached, in the registry's
     // order as ever: most buildings stand placed, and theirs does nothing.
-    m_vPassWork = m_vSlotWork;
+    m_vPassWorking.clear();
+    for (size_t i = 0; i < m_vRegistry.size(); ++i)
+        if (m_vSlotWork[i] != FrameWork::None)
+            m_vPassWorking.push_back({m_vRegistry[i], std::uint32_t(i), m_vSlotWork[i]});
     // The walkers' records (object, path, next step) are asked for a few working objects
     // before their turn, one hop of the chain per step.
-    m_vPassWorking.clear();
-    for (size_t i = 0; i < pass.size() && i < m_vPassWork.size(); ++i)
-        if (m_vPassWork[i] != FrameWork::None) m_vPassWorking.push_back(std::uint32_t(i));
     constexpr size_t kFrameStride = 4;
     for (size_t k = 0; k < m_vPassWorking.size(); ++k) {
         for (int hop = 0; hop < Object::kFrameHops; ++hop)
             if (const size_t ahead = k + size_t(Object::kFrameHops - hop) * kFrameStride; ahead < m_vPassWorking.size())
-                pass[m_vPassWorking[ahead]]->prefetchForFrame(hop);
-        const size_t i = m_vPassWorking[k];
-        Object* object = pass[i];
+                m_vPassWorking[ahead].object->prefetchForFrame(hop);
+        const size_t i = m_vPassWorking[k].slot;
+        Object* object = m_vPassWorking[k].object;
         if (leftOutOfPass(object)) continue;
-        if (m_vPassWork[i] == FrameWork::WhileGhost && object->getPlacementState() != PlacementState::Ghost) {
+        if (m_vPassWorking[k].work == FrameWork::WhileGhost && object->getPlacementState() != PlacementState::Ghost) {
             // Placed or dragged, it never follows the cursor again (unless it is woken).
             if (i < m_vRegistry.size() && m_vRegistry[i] == object) m_vSlotWork[i] = FrameWork::None;
             continue;
@@ -555,10 +567,12 @@ void ObjectManager::update(Camera* camera, float dayFraction) {
     if (m_bCullFromBounds && m_iRegistryChanges == registryAtSnapshot)
         drawFromViews(dayFraction, float2(minX, minY), float2(maxX, maxY));
     else {
-        drawByWalk(pass, dayFraction, float2(minX, minY), float2(maxX, maxY));
+        keepFramePass();
+        drawByWalk(m_vPass, dayFraction, float2(minX, minY), float2(maxX, maxY));
         // The marks are read off here too, or frames that each make an object would pile them up.
         refreshViews();
     }
+    m_bFramePassOpen = false;
     endPass();
 
     sortDrawList();
@@ -584,9 +598,8 @@ void ObjectManager::drawByWalk(const std::vector<Object*>& pass, float dayFracti
         if (i + kAhead < pass.size()) pass[i + kAhead]->prefetchDrawingParts();
         Object* object = pass[i];
         if (leftOutOfPass(object)) continue;
-        m_clocks.advance(m_vPassClocks[i], object->getRotatedDirection(), dayFraction);
         // Most parts are invisible effects: the flat clocks tell it without reaching them.
-        const bool partsShown = m_clocks.anyShown(m_vPassClocks[i]);
+        const bool partsShown = m_clocks.advance(m_vPassClocks[i], object->getRotatedDirection(), dayFraction);
         if (object->placeInView(dayFraction, viewMin, viewMax, partsShown))
             collectItems(object, object->getIndex(), m_vPassFlat[i], partsShown);
     }
@@ -611,11 +624,10 @@ void ObjectManager::drawFromViews(float dayFraction, float2 viewMin, float2 view
         if (span.count != 0) {
             Object* object = m_vRegistry[i];
             if (leftOutOfPass(object)) continue;
-            m_clocks.advance(span,
-                             view.mode == ViewMode::PlacedEveryFrame ? object->getRotatedDirection() : view.direction,
-                             dayFraction);
             // Most parts are invisible effects: the flat clocks tell it without reaching them.
-            partsShown = m_clocks.anyShown(span);
+            partsShown = m_clocks.advance(
+                span, view.mode == ViewMode::PlacedEveryFrame ? object->getRotatedDirection() : view.direction,
+                dayFraction);
         }
         if (view.mode == ViewMode::Hidden ||
             (view.mode == ViewMode::Bounded &&

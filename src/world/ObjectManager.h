@@ -283,6 +283,9 @@ private:
         return isGone(object) || (!m_sQueued.empty() && m_sQueued.count(object));
     }
     void endPass();
+    // The frame's pass walks the live registry and the arrays kept with it; the first change
+    // to the registry during the pass copies them as they were, for the draw to walk.
+    void keepFramePass();
     // Frees the objects deleted since the last frame update.
     void releaseDeleted();
     // The object's sprites with its flat depth offset (-1 when it stands).
@@ -329,18 +332,24 @@ private:
     // The registered objects packed for the passes, and where each index sits among them.
     std::vector<Object*> m_vRegistry;
     // The clocks of the registered objects' animated parts, and where each object's lie, in
-    // the registry's order; the frame's draw pass takes a copy with its snapshot.
+    // the registry's order; the frame's draw pass takes a copy with the registry's when the
+    // registry changes under it.
     PartClocks m_clocks;
     std::vector<PartClocks::Span> m_vSlotClocks;
     std::vector<PartClocks::Span> m_vPassClocks;
     std::unordered_map<int, size_t> m_umSlots;
     // What each registered object's frame update can do, in the registry's order: the frame
     // calls only those that can do something. A building's work while a ghost ends for good
-    // once it is seen in another state; the frame's pass takes a copy with its snapshot.
+    // once it is seen in another state.
     std::vector<FrameWork> m_vSlotWork;
-    std::vector<FrameWork> m_vPassWork;
-    // The registry places of this frame's objects whose frame update works, in order.
-    std::vector<std::uint32_t> m_vPassWorking;
+    // This frame's objects whose frame update works, in order, with their registry places
+    // and work as the frame began.
+    struct Working {
+        Object* object;
+        std::uint32_t slot;
+        FrameWork work;
+    };
+    std::vector<Working> m_vPassWorking;
     // When each registered object's next daily update can do anything, in the registry's
     // order: kDayAlways, kDayNever, or the count of tile changes its last day settled at (it
     // is left out while the count stands).
@@ -350,7 +359,7 @@ private:
     // Those entries as a day pass began, kept for its room from day to day.
     std::vector<std::uint64_t> m_vDayWaits;
     // The depth offset of each registered object drawn flat (road pieces, bridges, ore), -1
-    // for any other, from its type name once; the draw pass takes a copy with its snapshot.
+    // for any other, from its type name once; the draw pass takes a copy as the clocks'.
     std::vector<float> m_vSlotFlat;
     std::vector<float> m_vPassFlat;
     // What the draw pass knows of each registered object without reaching it, in the
@@ -427,6 +436,7 @@ private:
 
     Inventory* m_pGlobalInventory;
     std::vector<Object*> m_vPass;
+    bool m_bFramePassOpen = false;
     // One object's sprites as they are collected.
     std::vector<Sprite*> m_vDrawList;
     // A collected sprite with its sort keys, taken when the frame's sprites are all placed.

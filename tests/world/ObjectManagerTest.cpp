@@ -4,6 +4,7 @@
 #include "object/FillInfos.h"
 #include "object/GlobalRoad.h"
 #include "object/House.h"
+#include "object/PlacementServices.h"
 #include "object/Road.h"
 #include "visual/PartialAnimation.h"
 #include "events/Event_SendBackCameraSettings.h"
@@ -473,6 +474,45 @@ TEST(FramePass, ABuildingPreviewsItsPlacementWheneverItIsAGhost) {
     well->setPlacementState(PlacementState::Ghost);
     objects.update(&world.camera(), 0.f);
     EXPECT_TRUE(previewed(well));
+}
+
+// A frame update that deletes and makes objects (here a ghost's preview) changes the registry
+// under the pass: that frame draws the objects as the pass found them, less the one gone, and
+// the new one from the next frame on.
+TEST(FramePass, ARegistryChangedDuringTheFrameIsDrawnAsThePassFoundIt) {
+    LoadedWorld world(plainRows(30, 30), {1, 1});
+    ObjectManager& objects = world.objects();
+    std::vector<Object*> wells;
+    for (const int2 tile : {int2(5, 5), int2(8, 5), int2(11, 5), int2(14, 5)})
+        wells.push_back(world.place("Building_Well", tile));
+    for (Object* well : wells) ASSERT_TRUE(well);
+    ASSERT_TRUE(objects.getConstructionTool()->createGhost(-1, "Building_Well", {9, 12}));
+    lookAt(world, {9, 7}, 900.f);
+    objects.update(&world.camera(), 0.01f);
+    const auto times = [&](const Object* object) {
+        const std::vector<Sprite*>& list = *objects.getSpriteList();
+        return std::count(list.begin(), list.end(), object->getMainSprite());
+    };
+    for (Object* well : wells) ASSERT_EQ(times(well), 1);
+
+    // The first well goes (the last object takes its registry slot) and a new one is placed.
+    const auto rotation = g_placementServices.getBuildingRotation;
+    Object* added = nullptr;
+    g_placementServices.getBuildingRotation = [&] {
+        if (!added) {
+            objects.deleteObject(wells[0], false, false, 0);
+            added = world.place("Building_Well", {17, 5});
+        }
+        return rotation();
+    };
+    objects.update(&world.camera(), 0.01f);
+    g_placementServices.getBuildingRotation = rotation;
+    ASSERT_TRUE(added);
+    for (size_t i = 1; i < wells.size(); ++i) EXPECT_EQ(times(wells[i]), 1) << "well " << i;
+    EXPECT_EQ(times(added), 0);
+    objects.update(&world.camera(), 0.01f);
+    for (size_t i = 1; i < wells.size(); ++i) EXPECT_EQ(times(wells[i]), 1) << "well " << i;
+    EXPECT_EQ(times(added), 1);
 }
 
 TEST(DrawPass, FiltersAreReadByShapeAndAnUnknownOneKeepsTheColouring) {
