@@ -36,7 +36,6 @@ Object::Object(const std::string& typeName, const std::vector<float2>& direction
     m_bDrawnOnTop = typeName == "Unit_CaravanImport" || typeName == "Unit_CaravanExport";
     m_vDirectionOffsets.resize(8);
     std::copy(m_vDirectionOffsets.begin(), m_vDirectionOffsets.end(), m_aDirectionOffsets.begin());
-    for (auto& list : m_vTileLists) list = std::make_shared<std::vector<Tile*>>();
     m_pImageMap = std::make_shared<ImageMap>();
     m_pSprite = new Sprite();
     m_pSprite->m_vPosition = m_vScreenPosition;
@@ -178,9 +177,9 @@ bool Object::load(XMLDocument&, XMLElement* element) {
     if (m_iKind != ObjectKind::KindUnit && m_iDirection > 3)
         savefields::refuse(element, "direction " + std::to_string(m_iDirection) + " is not a building's");
     if (m_iDirection == 1 || m_iDirection == 3) std::swap(m_iSize.x, m_iSize.y);
-    if (!m_pAnimation && !m_mVariantCounts.empty()) {
-        const auto count = m_mVariantCounts.find(m_iLevelAndVar.x);
-        if (count == m_mVariantCounts.end() || m_iLevelAndVar.y >= count->second)
+    if (const std::map<int, int>& counts = getVariantCounts(); !m_pAnimation && !counts.empty()) {
+        const auto count = counts.find(m_iLevelAndVar.x);
+        if (count == counts.end() || m_iLevelAndVar.y >= count->second)
             savefields::refuse(element, m_sTypeName + " has no image for level " + std::to_string(m_iLevelAndVar.x) +
                                             " and variant " + std::to_string(m_iLevelAndVar.y));
     }
@@ -210,13 +209,14 @@ void Object::cloneInto(Object* into) {
         animation->setTable(m_pAnimation->getTable());
         into->setAnimationComponent(animation);
     } else {
-        into->m_mVariantCounts = m_mVariantCounts;
+        into->m_pVariantCounts = m_pVariantCounts;
         into->m_pImageMap = m_pImageMap;
         if (g_objectManager) {
             g_objectManager->applyLevelVariant(into, 0, false);
         } else {
-            const auto count = m_mVariantCounts.find(0);
-            const int n = count == m_mVariantCounts.end() ? 0 : count->second;
+            const std::map<int, int>& counts = getVariantCounts();
+            const auto count = counts.find(0);
+            const int n = count == counts.end() ? 0 : count->second;
             into->m_iLevelAndVar = int2(0, n > 0 ? std::rand() % n : 0);
             into->updateImage();
         }
@@ -582,11 +582,7 @@ void Object::updateTileLists() {
     ZoneManager::ringTileCoords(m_iTile, m_iSize, true, true, m_vTileCoords[3]);
     ZoneManager* zones = g_objectManager ? g_objectManager->getZoneManager() : nullptr;
     for (size_t i = 0; i < 4; ++i) {
-        // A list nobody else shares is refilled where it stands; one handed out is left to its
-        // holder as it was.
-        if (!m_vTileLists[i] || m_vTileLists[i].use_count() != 1)
-            m_vTileLists[i] = std::make_shared<std::vector<Tile*>>();
-        std::vector<Tile*>& tiles = *m_vTileLists[i];
+        std::vector<Tile*>& tiles = m_vTileLists[i];
         tiles.clear();
         tiles.reserve(m_vTileCoords[i].size());
         for (const int2& t : m_vTileCoords[i])
@@ -596,7 +592,7 @@ void Object::updateTileLists() {
 
 TileList Object::getTileList(int list) const {
     if (list < 0 || list > 3) return nullptr;
-    return std::make_shared<std::vector<Tile*>>(*m_vTileLists[size_t(list)]);
+    return std::make_shared<std::vector<Tile*>>(m_vTileLists[size_t(list)]);
 }
 
 TileList Object::getBorderTiles(bool withCorners, bool cornerFirst) const {
@@ -606,7 +602,7 @@ TileList Object::getBorderTiles(bool withCorners, bool cornerFirst) const {
 
 const std::vector<Tile*>* Object::borderTiles(bool withCorners, bool cornerFirst) const {
     if (!withCorners && cornerFirst) return nullptr;
-    return m_vTileLists[!withCorners ? 1 : cornerFirst ? 3 : 2].get();
+    return &m_vTileLists[!withCorners ? 1 : cornerFirst ? 3 : 2];
 }
 
 bool Object::touchesZone() const {
@@ -711,8 +707,20 @@ void Object::buildImageMap() {
 }
 
 void Object::countVariants() {
+    std::map<int, int> counts = getVariantCounts();
     for (const auto& entry : *m_pImageMap) {
-        int& count = m_mVariantCounts[entry.first.first];
+        int& count = counts[entry.first.first];
         count = std::max(count, entry.first.second + 1);
     }
+    setVariantCounts(counts);
+}
+
+const std::map<int, int>& Object::getVariantCounts() const {
+    static const std::map<int, int> kNone;
+    return m_pVariantCounts ? *m_pVariantCounts : kNone;
+}
+
+void Object::setVariantCounts(const std::map<int, int>& counts) {
+    // A new table of the object's own: those cloned before keep the one they share.
+    m_pVariantCounts = counts.empty() ? nullptr : std::make_shared<const std::map<int, int>>(counts);
 }

@@ -115,8 +115,8 @@ public:
         m_vFragmentOffsets = offsets;
         viewChanged();
     }
-    const std::map<int, int>& getVariantCounts() const { return m_mVariantCounts; }
-    void setVariantCounts(const std::map<int, int>& counts) { m_mVariantCounts = counts; }
+    const std::map<int, int>& getVariantCounts() const;
+    void setVariantCounts(const std::map<int, int>& counts);
     const std::shared_ptr<ImageMap>& getImageMap() const { return m_pImageMap; }
     void setImageMap(std::shared_ptr<ImageMap> imageMap) { m_pImageMap = std::move(imageMap); }
     void setPosition(int2 tile, const bool& keepScreenPosition);
@@ -259,7 +259,7 @@ public:
     };
     TileList getTileList(int list) const;
     // The cached list itself, for those who only read it; nullptr before the lists are made.
-    const std::vector<Tile*>* tileList(int list) const { return m_vTileLists[size_t(list)].get(); }
+    const std::vector<Tile*>* tileList(int list) const { return &m_vTileLists[size_t(list)]; }
     const std::vector<int2>& getTileCoords(int list) const { return m_vTileCoords[size_t(list)]; }
     TileList getBorderTiles(bool withCorners, bool cornerFirst) const;
     // The cached border ring itself, for those who only read it; nullptr as getBorderTiles.
@@ -361,10 +361,11 @@ protected:
     FragmentOffsets m_vFragmentOffsets{};
     std::vector<float2> m_vDirectionOffsets;
     std::shared_ptr<ImageMap> m_pImageMap;
-    std::map<int, int> m_mVariantCounts;
+    // The images' variants per level, shared by every object of the type (null: none).
+    std::shared_ptr<const std::map<int, int>> m_pVariantCounts;
     std::shared_ptr<Path> m_pPath;
     int m_iIndex = 0;
-    std::array<TileList, 4> m_vTileLists;
+    std::array<std::vector<Tile*>, 4> m_vTileLists;
     std::array<std::vector<int2>, 4> m_vTileCoords;
     // The tile and size the lists were last made for; none before the first time.
     bool m_bTileListsMade = false;
