@@ -271,6 +271,21 @@ void House::updateGauges() {
 
 int House::consumeFood(float amount, const std::vector<int>& kinds) {
     if (kinds.empty() || !m_pInventorySystem) return 0;
+    // Most houses hold none of the kinds: one walk over the stock tells it, the kinds being a
+    // mask of resource types, before anything is summed.
+    std::uint64_t wanted = 0;
+    bool masked = true;
+    for (const int type : kinds) {
+        masked = type >= 0 && type < 64;
+        if (!masked) break;
+        wanted |= std::uint64_t(1) << type;
+    }
+    if (masked && std::none_of(m_pInventorySystem->getStock().getSlots().begin(),
+                               m_pInventorySystem->getStock().getSlots().end(), [&](const Slot* slot) {
+                                   return slot->m_fQty > 0.f && unsigned(slot->m_iType) < 64u &&
+                                          (wanted >> slot->m_iType & 1u);
+                               }))
+        return 0;
     // The few kinds' totals of stock and reserve, each summed in slot order as a count of
     // one kind would, from one walk over each list instead of one per kind.
     constexpr size_t kFewKinds = 8;
