@@ -37,7 +37,10 @@ std::map<std::string, Picture> atlasPictures(const std::regex& name, const std::
         if (atlas.LoadFile(entry.path().c_str()) != tinyxml2::XML_SUCCESS) continue;
         const tinyxml2::XMLElement* root = atlas.FirstChildElement("TextureAtlas");
         const std::string image = (kGen / "Image" / root->Attribute("imagePath")).string();
-        Page page(FreeImage_ConvertTo32Bits(FreeImage_Load(FIF_PNG, image.c_str())), &FreeImage_Unload);
+        // The conversion is a copy: the loaded page is freed as well.
+        const Page loaded(FreeImage_Load(FIF_PNG, image.c_str()), &FreeImage_Unload);
+        if (!loaded) continue;
+        Page page(FreeImage_ConvertTo32Bits(loaded.get()), &FreeImage_Unload);
         if (!page) continue;
         const int pageHeight = int(FreeImage_GetHeight(page.get()));
         for (const tinyxml2::XMLElement* s = root->FirstChildElement("sprite"); s;
