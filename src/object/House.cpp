@@ -326,8 +326,8 @@ int House::consumeFood(float amount, const std::vector<int>& kinds) {
                 if (slot->m_iType == kinds[i]) sums[i] += slot->m_fQty;
     };
     sumByKind(m_pInventorySystem->getStock(), stockSum);
-    // Nothing in stock of these kinds: nothing can be eaten whatever is promised, and most
-    // houses' days end here.
+    // Nothing in stock of these kinds (those the mask could not hold): nothing can be eaten
+    // whatever is promised.
     if (std::none_of(stockSum.begin(), stockSum.end(), [](float sum) { return sum > 0.f; })) return 0;
     sumByKind(m_pInventorySystem->getReserved(), reservedSum);
     int count = 0;

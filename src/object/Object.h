@@ -258,7 +258,7 @@ public:
         bool m_bFormer;
     };
     TileList getTileList(int list) const;
-    // The cached list itself, for those who only read it; nullptr before the lists are made.
+    // The cached list itself, for those who only read it; empty before the lists are made.
     const std::vector<Tile*>* tileList(int list) const { return &m_vTileLists[size_t(list)]; }
     const std::vector<int2>& getTileCoords(int list) const { return m_vTileCoords[size_t(list)]; }
     TileList getBorderTiles(bool withCorners, bool cornerFirst) const;
