@@ -5,6 +5,8 @@
 #include "events/Event_SceneLoading.h"
 #include "scene/FrontEnd.h"
 #include "scene/TopBarPaths.h"
+#include "script/LuaManager.h"
+#include "script/TextLookup.h"
 #include "util/Checks.h"
 #include "util/FileHelpers.h"
 #include "util/XmlNumbers.h"
@@ -104,6 +106,10 @@ void TimeManager::readCalendar(const char* myBuf) {
     for (XMLElement* xMonth = xMonths->FirstChildElement("month"); xMonth; xMonth = xMonth->NextSiblingElement("month"))
         m_vMonths.emplace_back(xMonth->Attribute("value") ? xMonth->Attribute("value") : "");
     FATAL_CHECK(m_vMonths.size() == 12, "m_vMonths.size() == 12");
+    // The file names the months once for every language; the script's texts name them in the
+    // player's (the language is fixed for the run, so this is done once, not every frame).
+    if (g_luaManager)
+        for (int month = 1; month <= 12; ++month) m_vMonths[size_t(month - 1)] = getTextWithIndex("months", month);
 }
 
 double TimeManager::longestFrame(float speed) const {

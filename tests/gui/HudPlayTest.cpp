@@ -14,6 +14,7 @@
 #include "gui/stats/StatManager.h"
 #include "scene/MoneyManager.h"
 #include "scene/Scene.h"
+#include "scene/TimeManager.h"
 #include "script/LuaManager.h"
 #include "script/TextLookup.h"
 #include "util/Coordinates.h"
@@ -173,6 +174,21 @@ INSTANTIATE_TEST_SUITE_P(Languages, HudNotices,
                          testing::Values(std::make_pair("English", "No town hall: no taxes"),
                                          std::make_pair("French", "Pas d'hôtel de ville")),
                          [](const auto& info) { return std::string(info.param.first); });
+
+// The top bar's date names its month in the player's language.
+TEST_P(HudNotices, TheDateNamesItsMonthInThePlayersLanguage) {
+    const std::string language = GetParam().first;
+    start(language);
+    const char* const english[] = {"January", "February", "March",     "April",   "May",      "June",
+                                   "July",    "August",   "September", "October", "November", "December"};
+    const char* const french[] = {"janvier", "février", "mars",      "avril",   "mai",      "juin",
+                                  "juillet", "août",    "septembre", "octobre", "novembre", "décembre"};
+    const int month = scene()->getTimeManager()->getDate().m_iMonth;
+    ASSERT_TRUE(month >= 1 && month <= 12);
+    const std::string expected = (language == "French" ? french : english)[month - 1];
+    const std::string date = fromGui(child("TopBar", "Decoration_TopBar/Text_Date")->getTextVisual());
+    EXPECT_NE(date.find(" " + expected + " "), std::string::npos) << date;
+}
 
 // The objectives panel holds its whole text, whatever the language makes of its length.
 TEST_P(HudNotices, TheObjectivesPanelHoldsItsWholeText) {
