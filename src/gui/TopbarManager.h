@@ -62,6 +62,9 @@ public:
         static constexpr const char* Money = TopBarPaths::Money;
         static constexpr const char* Population = TopBarPaths::Population;
         static constexpr const char* Automaton = TopBarPaths::Automaton;
+        static constexpr const char* PopulationIcon = TopBarPaths::PopulationIcon;
+        static constexpr const char* AutomatonIcon = TopBarPaths::AutomatonIcon;
+        static constexpr const char* Happiness = TopBarPaths::Happiness;
         static constexpr const char* Date = TopBarPaths::Date;
         static constexpr const char* Season = TopBarPaths::Season;
         static constexpr const char* Direction = TopBarPaths::Direction;
@@ -77,11 +80,11 @@ public:
         static constexpr const char* DefeatText = "Decoration_DefeatWindow/Text_Defeat";
         static constexpr const char* Restart = "Decoration_DefeatWindow/Button_Restart";
         static constexpr const char* QuitDefeat = "Decoration_DefeatWindow/Button_QuitDefeat";
-        static constexpr const char* all[] = {RotateLeft, RotateRight, Option,    Messages,  SendResources, Bar,
-                                              Pause,      SpeedDown,   SpeedUp,   Money,     Population,    Automaton,
-                                              Date,       Season,      Direction, PauseSign, Acceleration,  SpeedInfo,
-                                              Objectives, WinPanel,    WinText,   Continue,  QuitWin,       DefeatPanel,
-                                              DefeatText, Restart,     QuitDefeat};
+        static constexpr const char* all[] = {
+            RotateLeft, RotateRight, Option,      Messages,     SendResources,  Bar,           Pause,     SpeedDown,
+            SpeedUp,    Money,       Population,  Automaton,    PopulationIcon, AutomatonIcon, Happiness, Date,
+            Season,     Direction,   PauseSign,   Acceleration, SpeedInfo,      Objectives,    WinPanel,  WinText,
+            Continue,   QuitWin,     DefeatPanel, DefeatText,   Restart,        QuitDefeat};
     };
 
 private:

@@ -31,7 +31,9 @@ using namespace tinyxml2;
 InhabitantManager* g_inhabitantManager = nullptr;
 
 namespace {
-const char* const kColour = "[colour='FF887968']";
+// The top bar's tooltips carry the figures the player steers by (happiness, labour): they are
+// written in the tooltip's own light colour, which reads on its dark panel.
+const char* const kColour = "[colour='FFF0E2C0']";
 
 // The structural checks of the script's tables, one line each, the reading going on.
 bool checkTable(bool ok, const char* condition, int line, const char* tag) {

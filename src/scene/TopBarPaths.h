@@ -13,8 +13,8 @@ inline constexpr const char* Direction = "Decoration_TopBar/Text_Direction";
 inline constexpr const char* PauseSign = "Decoration_Pause";
 inline constexpr const char* Acceleration = "Decoration_Acceleration";
 inline constexpr const char* SpeedInfo = "Text_SpeedInfo";
-// The icons beside the figures and the happiness face. The shipped top bar has none of them
-// yet, so their tooltips and images go nowhere, and the start-up check does not require them.
+// The icons beside the figures, which carry the figures' tooltip too, and the happiness face,
+// whose tooltip gives the terms of the happiness.
 inline constexpr const char* PopulationIcon = "Decoration_TopBar/Decoration_Population";
 inline constexpr const char* AutomatonIcon = "Decoration_TopBar/Decoration_Automaton";
 inline constexpr const char* Happiness = "Decoration_TopBar/Decoration_Happiness";

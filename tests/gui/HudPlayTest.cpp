@@ -337,17 +337,6 @@ namespace {
 // A player who reached the tutorial through the menus, the briefing included.
 class QuickKeys : public PlayerGame {
 protected:
-    void startTutorial() {
-        const std::string menu = "Image_Background/Menuombral/", selection = "Background_Image/Background_Trade/";
-        clickAndDraw("MainMenu", menu + "Button_Play");
-        clickAndDraw("MissionSelection", selection + "Button_tutorial");
-        clickAndDraw("MissionSelection", selection + "Decoration_MissionSelection/MissionSelectionWindow_0");
-        clickAndDraw("MissionSelection", selection + "Button_Play");
-        ASSERT_TRUE(gui->getWindow("MissionInformation")->isVisible());
-        clickAndDraw("MissionInformation", "Background_Image/Background_Mission/Button_Play");
-        ASSERT_NE(scene(), nullptr);
-        harness->frames(3);
-    }
     int money() { return scene()->getMoneyManager()->money; }
     int roadsAt(int2 from, int length) {
         int count = 0;

@@ -144,6 +144,18 @@ protected:
                 }
         return {-1, -1};
     }
+    // The tutorial, reached through the menus, the briefing included.
+    void startTutorial() {
+        const std::string menu = "Image_Background/Menuombral/", selection = "Background_Image/Background_Trade/";
+        clickAndDraw("MainMenu", menu + "Button_Play");
+        clickAndDraw("MissionSelection", selection + "Button_tutorial");
+        clickAndDraw("MissionSelection", selection + "Decoration_MissionSelection/MissionSelectionWindow_0");
+        clickAndDraw("MissionSelection", selection + "Button_Play");
+        ASSERT_TRUE(gui->getWindow("MissionInformation")->isVisible());
+        clickAndDraw("MissionInformation", "Background_Image/Background_Mission/Button_Play");
+        ASSERT_NE(scene(), nullptr);
+        harness->frames(3);
+    }
     // A new game of the sandbox with money to spare; open ground of that size near the middle
     // of the screen, or (-1, -1).
     int2 startSandbox(int2 openSize) {

@@ -147,7 +147,7 @@ TEST_F(Labour, HappinessSumsItsTermsAndShowsThemInTheTooltip) {
     EXPECT_FLOAT_EQ(office.getHappiness(), 54.5f);
     const std::string& tooltip = office.getHappinessTooltip();
     EXPECT_EQ(tooltip,
-              "[colour='FF887968']Food: 10.0\nDrink: 0.0\nTaxes: 7.5\nWages: 15.0\nHousing: 20.0\n"
+              "[colour='FFF0E2C0']Food: 10.0\nDrink: 0.0\nTaxes: 7.5\nWages: 15.0\nHousing: 20.0\n"
               "Unemployment: 0.0\nWonders: 0.0\nEvents: 2.0\n\nHappiness: 54.5");
     EXPECT_EQ(office.getHappinessIcon(), 4);
     EXPECT_EQ(office.getHappinessModifiers().size(), 2u);

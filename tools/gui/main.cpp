@@ -4,6 +4,7 @@
 #include "GuiPainter.h"
 #include "ImagesetWriter.h"
 #include "Portraits.h"
+#include "TopBarArt.h"
 #include "TradeArt.h"
 #include "TutorialArt.h"
 
@@ -238,6 +239,7 @@ void paintGuiButton2(const std::string& dir) {
     // The turning decorations of the main menu.
     set.add("MenuGear", medallion(128, gui::kBrassDark));
     addTradeImages(set);
+    addTopBarImages(set);
     // The sponsor slots of the inventor's workshop: a portrait per sponsor, the add button in
     // its three states and the hover image of a filled slot, which gives the sponsor back.
     // Eleven portraits, one per sponsor slot of the politics tab's inventor line; the slots past
