@@ -2,10 +2,14 @@
 
 #include "building/Capacitor.h"
 #include "building/GlobalAutomatonFactory.h"
+#include "inventory/Inventory.h"
 #include "inventory/InventorySystem.h"
+#include "inventory/Slot.h"
 #include "object/DescriptorReaders.h"
 #include "object/PlacementServices.h"
 #include "script/LuaManager.h"
+#include "script/ScriptReaders.h"
+#include "script/TextLookup.h"
 #include "world/NetworkGrids.h"
 
 AutomatonFactory::AutomatonFactory(const std::string& typeName, const std::vector<float2>& directionOffsets,
@@ -69,4 +73,33 @@ bool AutomatonFactory::onProductionDone() {
     if (!descriptor) return true;
     m_iAutomatons = int((m_fProgress / descriptor->progressMax + 0.001f) * float(descriptor->maxAutomaton));
     return true;
+}
+
+// Panel: the factory's product is the day's automata, so its page says how many of the
+// descriptor's full day it made today instead of a stock of product, and it has no
+// progress bar (a production completes every working day).
+BuildingWindowInfo AutomatonFactory::fillInfoPanel() {
+    const GlobalAutomatonFactory* descriptor = getFactoryDescriptor();
+    std::vector<std::string> icons(4);
+    std::string page = staffBlock();
+    page +=
+        std::string(WorkplaceMarkup::body) +
+        getTextWithParams({"Menu", "AutomatonsMade"}, {"nbAutomaton", "maxAutomaton"},
+                          {std::to_string(m_iAutomatons), std::to_string(descriptor ? descriptor->maxAutomaton : 0)}) +
+        "\n" + PanelMarkup::separator;
+    if (m_pInventorySystem) {
+        page += std::string(WorkplaceMarkup::heading) + getText("globals", "stock") + "\n";
+        int k = 0;
+        for (const Slot* slot : m_pInventorySystem->getStock().getSlots()) {
+            if (slot->m_iType < 0 || slot->m_iType >= int(g_resourceNames.size()) || k >= int(icons.size())) continue;
+            page += WorkplaceMarkup::inputIcon(k) + std::to_string(int(slot->m_fQty)) + "/" +
+                    std::to_string(int(slot->m_fSize)) + "\n";
+            icons[size_t(k++)] = g_resourceNames[size_t(slot->m_iType)];
+        }
+    }
+    std::string notes = missingInputLines();
+    if (getCapacitorConnections() == 0)
+        notes += std::string(WorkplaceMarkup::warning) + getTextWithIndex("steamConnectionMissing", 0) +
+                 PanelMarkup::separator;
+    return productionInfo(page, notes + WorkplaceMarkup::closingText(), false, icons);
 }

@@ -16,6 +16,7 @@ public:
     void productionTick() override;
     bool onProductionDone() override;
     bool isWorking() override;
+    BuildingWindowInfo fillInfoPanel() override;
     int getAutomatonCount() const override { return m_iAutomatons; }
 
     // The charge of the capacitor that powers this factory: the first placed capacitor's

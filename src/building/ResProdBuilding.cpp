@@ -157,16 +157,21 @@ BuildingWindowInfo ResProdBuilding::fillInfoPanel() {
                 WorkplaceMarkup::productIcon + stockOverCapacity(descriptor->resType) + "  ";
         icons[3] = resourceName(descriptor->resType);
     }
+    return productionInfo(page, missingInputLines() + WorkplaceMarkup::closingText(), true, icons);
+}
+
+BuildingWindowInfo ResProdBuilding::productionInfo(const std::string& page, const std::string& notes, bool progressBar,
+                                                   const std::vector<std::string>& icons) const {
     auto info = std::make_shared<std::vector<std::string>>();
     info->push_back(m_sTypeName);
     info->push_back("Production");
     info->push_back(getText("BotBar", m_sTypeName));
     info->push_back(std::to_string(m_iIndex));
     info->push_back(page);
-    info->push_back(missingInputLines() + WorkplaceMarkup::closingText());
+    info->push_back(notes);
     info->push_back(floatToString(m_fProgress / 100.f));
     info->push_back(m_bForcedActive ? "true" : "false");
-    info->push_back("true");
+    info->push_back(progressBar ? "true" : "false");
     for (const std::string& icon : icons) info->push_back(icon);
     return info;
 }

@@ -35,4 +35,8 @@ protected:
     std::string stockOverCapacity(int type) const;
     // Production history, Steam counter and stock for the amount of a cycle.
     void recordProduction(float recorded, float stored, int type);
+    // The "Production" page's list around its page and notes texts; `icons` holds the three
+    // input icon names and then the product's.
+    BuildingWindowInfo productionInfo(const std::string& page, const std::string& notes, bool progressBar,
+                                      const std::vector<std::string>& icons) const;
 };

@@ -57,12 +57,20 @@ protected:
         for (const auto& [from, to] : lines) dragTiles(at(from.x, from.y), at(to.x, to.y));
         leaveTool(at(0, 0));
     }
-    void buildSteamNetwork() {
+    // The roads, the capacitor and the extractors that charge it by pipeline.
+    void buildSteamSupply() {
         lay("", "Building_Road", {{{2, 2}, {23, 2}}, {{2, 3}, {2, 13}}});
         build({"CategorySteam"}, "Building_Capacitor", {{7, 7}});
         build({"CategorySteam"}, "Building_Extractor", {{11, 6}, {11, 8}});
-        build({"CategoryIndustry"}, "Building_AutomatonFactory", {{6, 13}});
-        lay("CategorySteam", "Building_Pipeline", {{{8, 5}, {9, 5}}, {{9, 6}, {9, 7}}, {{5, 8}, {5, 9}}});
+        lay("CategorySteam", "Building_Pipeline", {{{8, 5}, {9, 5}}, {{9, 6}, {9, 7}}});
+    }
+    void buildFactory() { build({"CategoryIndustry"}, "Building_AutomatonFactory", {{6, 13}}); }
+    // The pipe from the capacitor's south side down to the factory's north side.
+    void joinFactory() { lay("CategorySteam", "Building_Pipeline", {{{5, 8}, {5, 9}}}); }
+    void buildSteamNetwork() {
+        buildSteamSupply();
+        buildFactory();
+        joinFactory();
     }
     BuildingWindow* window(BuildingWindowKind kind) { return gui->getBuildingWindow(kind); }
     void press(CEGUI::Window* w) {
@@ -280,4 +288,56 @@ TEST_F(GuiGame, TheWonderAndWorkshopWindowsReadOnlyTheirOwnListsAndObjects) {
         {"Building_InventorWorkshop", "InventorWorkshop", "Workshop", "9", "Body", "", "0.5", "2", "true"}));
     for (int i = 0; i < 10; ++i)
         EXPECT_FALSE(workshop->findChild("InventorBuildingWindow/Button_Mecene_" + std::to_string(i))->isVisible());
+}
+
+// The factory's window, opened with a click, says what it makes and what it lacks: without a
+// pipeline to the capacitor it warns of the missing steam and has made nothing; joined and fed,
+// it shows the day's automata. Its page has no progress bar and no empty product stock.
+TEST_F(SteamWonders, TheAutomatonFactorysWindowShowsItsAutomataAndWarnsWithoutSteam) {
+    buildSteamSupply();
+    buildFactory();
+    ASSERT_FALSE(HasFatalFailure());
+    auto* factory = placed<AutomatonFactory>("Building_AutomatonFactory", at(6, 13));
+    ASSERT_NE(factory, nullptr);
+    playDays(2);
+    auto page = [&] {
+        BuildingWindow* shown = window(Production);
+        return std::regex_replace(fromGui(shown->findChild("ProductionBuildingWindow")->getText()),
+                                  std::regex("\\[[^\\]]*\\]"), "");
+    };
+    auto notes = [&] {
+        return fromGui(window(Production)->findChild("ProductionBuildingWindow/Decoration_RightClick")->getText());
+    };
+    clickTile(factory->getPosition());
+    ASSERT_EQ(gui->getBuildingWindowKind(), Production);
+    EXPECT_EQ(fromGui(window(Production)->findChild("ProductionBuildingWindow/Decoration_Pannel/Text_Name")->getText()),
+              "Automaton factory");
+    EXPECT_NE(page().find("Automatons made today: 0 of 20"), std::string::npos) << page();
+    EXPECT_EQ(page().find("0/0"), std::string::npos) << page();
+    EXPECT_NE(page().find("/300"), std::string::npos) << "the steam stock: " << page();
+    EXPECT_NE(notes().find("No pipeline joins this factory to a charged capacitor"), std::string::npos) << notes();
+    EXPECT_FALSE(window(Production)->findChild("ProductionBuildingWindow/Decoration_ProgressBar")->isVisible());
+    CEGUI::Window* steam = window(Production)->findChild("ProductionBuildingWindow/Image_ResNeed0");
+    EXPECT_TRUE(steam->isVisible());
+    EXPECT_NE(fromGui(steam->getTooltipText()).find("Steam"), std::string::npos);
+    EXPECT_FALSE(window(Production)->findChild("ProductionBuildingWindow/Image_ResProd0")->isVisible());
+    harness->frames(30);
+    harness->shot("automaton-factory-unjoined");
+    leaveTool(factory->getPosition());
+    harness->frames(40);
+
+    // Joined to the charged capacitor and fed its steam, the window shows the day's automata and
+    // no warning once the day has made them.
+    joinFactory();
+    ASSERT_FALSE(HasFatalFailure());
+    for (int day = 0; day < 60 && factory->getAutomatonCount() == 0; ++day) playDays(1);
+    ASSERT_GT(factory->getAutomatonCount(), 0);
+    clickTile(factory->getPosition());
+    ASSERT_EQ(gui->getBuildingWindowKind(), Production);
+    EXPECT_NE(page().find("Automatons made today: " + std::to_string(factory->getAutomatonCount()) + " of 20"),
+              std::string::npos)
+        << page();
+    EXPECT_EQ(notes().find("No pipeline"), std::string::npos) << notes();
+    harness->frames(30);
+    harness->shot("automaton-factory-working");
 }
