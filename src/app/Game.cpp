@@ -426,6 +426,9 @@ void Game::takePendingGrabs(bool afterGui) {
         const auto pixels = readFrameRegionBgr(std::max(0, width / 2 - half.x), std::max(0, height / 2 - half.y), w, h);
         if (!SaveGame::writeBmp(pixels, w, h, Paths::resolve("SaveImage/" + name + ".bmp")))
             reportSaveProblem(getText("Menu", "SaveFailed"));
+        else
+            for (const char* list : {"SaveInGame", "LoadInGame"})
+                static_cast<SaveListWindow*>(m_pGUI->getWindow(list))->onThumbnailWritten(name);
     }
     if (afterGui && m_bScreenshotPending) {
         m_bScreenshotPending = false;

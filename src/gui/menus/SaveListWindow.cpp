@@ -164,6 +164,16 @@ void SaveListWindow::clearPicture() {
     const int w = 2 * m_iPictureWidth, h = 2 * m_iPictureHeight;
     const std::vector<unsigned char> transparent(std::size_t(w) * std::size_t(h) * 4, 0);
     m_pTexture->loadFromMemory(transparent.data(), CEGUI::Sizef(float(w), float(h)), CEGUI::Texture::PF_RGBA);
+    redrawPicture();
+}
+
+void SaveListWindow::redrawPicture() {
+    if (CEGUI::Window* picture = findChild(path(ChildPaths::Picture))) picture->invalidate(true);
+}
+
+void SaveListWindow::onThumbnailWritten(const std::string& base) {
+    const SaveInfos* save = selectedSave();
+    if (save && save->base == base) loadThumbnail(base);
 }
 
 bool SaveListWindow::isPlausibleBitmap(const std::string& bytes) {
@@ -232,4 +242,5 @@ void SaveListWindow::loadThumbnail(const std::string& base) {
     }
     FreeImage_Unload(rgba);
     m_pTexture->loadFromMemory(pixels.data(), CEGUI::Sizef(float(w), float(h)), CEGUI::Texture::PF_RGBA);
+    redrawPicture();
 }

@@ -32,6 +32,9 @@ public:
     int getSelected() const { return m_iSelected; }
     // Pixel size of the thumbnail picture.
     int2 getSaveImageSize() const;
+    // A save's thumbnail is written a frame after the save itself (it is read from the world
+    // drawn without the windows): once written, the list shows it if that save is selected.
+    void onThumbnailWritten(const std::string& base);
     // The text under the list that reports a refused name or a file that could not be
     // written or read; empty hides it.
     void showMessage(const std::string& text);
@@ -70,6 +73,8 @@ private:
     static bool isPlausibleBitmap(const std::string& bytes);
     static constexpr std::int64_t kMaxThumbnailSide = 4096;
     void clearPicture();
+    // Shows the texture's new pixels: a window drawn from a cached surface keeps the old ones.
+    void redrawPicture();
 
     std::string m_sPrefix;
     std::string m_sTextureName;
