@@ -277,3 +277,31 @@ TEST_F(TradeWindows, ASaveWithCaravansOfUnknownCitiesLoadsWithAMessage) {
         << harness->game().getSaveMessage();
 }
 } // namespace
+
+// A wheel notch over the trading post's list moves it by three order rows, back and forth.
+TEST_F(TradeWindows, AWheelNotchScrollsTheTradingPostsListByThreeRows) {
+    // A third open city with many goods makes the list longer than the window.
+    runScript(
+        "local i = C_AddCity(true, 0, 10, 'Foggybridge', {}, {}, {}) C_SetCityRoadOpening(i, true) "
+        "for r = 0, 10 do C_SetCityRes(i, r, 0, 100) end");
+    const int2 post = placeTradingPost();
+    ASSERT_FALSE(HasFatalFailure());
+    clickTile(post);
+    harness->frames(30);
+    ASSERT_TRUE(commerce().isVisible());
+    CEGUI::Window* first = row(CommerceBuildingWindow::rowName(kCoalhaven, kCoal, 0));
+    ASSERT_NE(first, nullptr);
+    auto top = [&] { return first->getUnclippedOuterRect().get().top(); };
+    const float rowHeight = first->getPixelSize().d_height;
+    ASSERT_GT(rowHeight, 0.f);
+    const float2 over = centre(commerce().findChild(Paths::List));
+    const float before = top();
+    harness->turnWheel(int(over.x), int(over.y), -1);
+    draw();
+    EXPECT_FLOAT_EQ(before - top(), 3.f * rowHeight);
+    harness->shot("trading-post-scrolled");
+    harness->turnWheel(int(over.x), int(over.y), 1);
+    draw();
+    EXPECT_FLOAT_EQ(top(), before);
+}
+

@@ -25,6 +25,8 @@ const char* const kTablePrefix = "ResourcesTable_";
 const char* const kLineImage = "[image-size='w:24 h:24']";
 const char* const kOwnSize = "[image-size='w:0 h:0']";
 const char* const kNoSponsor = "  [colour = 'FFFFFFFF'][image = 'GuiButton2/commerce_portraitnone']";
+// A wheel notch moves the list by this many order rows, as a notch moves a text by a few lines.
+constexpr float kRowsPerNotch = 3.f;
 
 void setText(CEGUI::Window* parent, const std::string& path, const std::string& text) {
     if (CEGUI::Window* w = childAt(parent, path)) w->setText(toGui(text));
@@ -74,7 +76,21 @@ void CommerceBuildingWindow::init(const std::string& layout) {
     const std::string buttons = std::string(ChildPaths::List) + "/Prototype_Ressources/Text_BuyOrder/";
     for (const char* button : {"Button_Plus", "Button_Minus"})
         if (CEGUI::Window* w = findChild(buttons + button)) w->setWantsMultiClickEvents(false);
+    if (CEGUI::Window* bar = findChild(std::string(ChildPaths::List) + "/__auto_vscrollbar__"))
+        bar->subscribeEvent(CEGUI::Scrollbar::EventScrollConfigChanged,
+                            CEGUI::Event::Subscriber(&CommerceBuildingWindow::onListScrollConfigured, this));
     g_tradeView = this;
+}
+
+bool CommerceBuildingWindow::onListScrollConfigured(const CEGUI::EventArgs& args) {
+    // The text sets its step to a tenth of its height whenever it lays out again, a single
+    // order row on a small screen: the step is put back to whole rows each time.
+    auto* bar = dynamic_cast<CEGUI::Scrollbar*>(static_cast<const CEGUI::WindowEventArgs&>(args).window);
+    const CEGUI::Window* row = findChild(std::string(ChildPaths::List) + "/Prototype_Ressources");
+    if (!bar || !row) return false;
+    const float step = kRowsPerNotch * row->getPixelSize().d_height;
+    if (step > 0.f && bar->getStepSize() != step) bar->setStepSize(step);
+    return true;
 }
 
 bool CommerceBuildingWindow::fillFromInfo(const std::vector<std::string>& info) {

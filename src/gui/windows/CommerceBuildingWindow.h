@@ -70,6 +70,8 @@ private:
     void showTabImages(bool import);
     // The child of the list, or null.
     CEGUI::Window* listChild(const std::string& name) const;
+    // Keeps the list's wheel step at a few whole order rows.
+    bool onListScrollConfigured(const CEGUI::EventArgs& args);
     // The list's child of that name, cloned from the prototype when it does not exist yet.
     CEGUI::Window* ensureClone(const std::string& prototype, const std::string& name, bool* created = nullptr);
     // The header and the table of a city, made when missing (a city the script added later).
