@@ -305,3 +305,34 @@ TEST_F(TradeWindows, AWheelNotchScrollsTheTradingPostsListByThreeRows) {
     EXPECT_FLOAT_EQ(top(), before);
 }
 
+// The world map's sponsor seat is drawn even while no sponsor can be named: a bust stands out
+// from the frame's face, and the seat says why it is shut; the road button that works reads in
+// the buttons' own colour, and a shut one says what would open it.
+TEST_F(TradeWindows, TheSponsorSeatAndTheRoadButtonShowWhatTheyDo) {
+    clickOn(gui->getBotbarManager()->getTradeButton(), "trade button");
+    CEGUI::Window* seat = map().findChild(MapPaths::Rich);
+    ASSERT_TRUE(seat->isDisabled()) << "the sandbox starts without notables";
+    EXPECT_NE(fromGui(seat->getTooltipText()).find("more rich inhabitants"), std::string::npos);
+    const CEGUI::Rectf r = seat->getUnclippedOuterRect().get();
+    auto at = [&](float x, float y) {
+        return harness->readPixel(int(r.left() + r.getWidth() * x / 64.f), int(r.top() + r.getHeight() * y / 64.f));
+    };
+    // The head against the empty face beside it.
+    EXPECT_EQ(differing({at(32.f, 34.f), at(32.f, 12.f)}, {at(14.f, 30.f), at(50.f, 30.f)}), 2);
+    harness->shot("world-map-sponsor-seat");
+
+    clickOn(map().findChild(std::string(MapPaths::Maps) + "/Map_0/City_Rustmoor"), "Rustmoor");
+    CEGUI::Window* road = map().findChild(MapPaths::Road);
+    ASSERT_FALSE(road->isDisabled());
+    EXPECT_EQ(fromGui(road->getText()).find("[colour"), fromGui(road->getText()).find("[colour = 'FFFFFFFF']"))
+        << "the words keep the button's colour";
+    EXPECT_TRUE(fromGui(road->getTooltipText()).empty());
+    money() = 0;
+    clickOn(map().findChild(std::string(MapPaths::Maps) + "/Map_0/City_Coalhaven"), "Coalhaven");
+    clickOn(map().findChild(std::string(MapPaths::Maps) + "/Map_0/City_Rustmoor"), "Rustmoor");
+    EXPECT_TRUE(road->isDisabled());
+    EXPECT_NE(fromGui(road->getTooltipText())
+                  .find("Opens once the treasury holds " + std::to_string(world().getCommerceRoadCost()) + " coins."),
+              std::string::npos)
+        << fromGui(road->getTooltipText());
+}

@@ -37,28 +37,39 @@ Canvas cityDivider() {
     return c;
 }
 
+// A patron's bust on a 64-pixel grid scaled by s: coat, face, top hat, and a beard on every
+// other patron.
+void bust(Canvas& c, float s, const Colour& coat, const Colour& face, const Colour& hat, const Colour* beard) {
+    c.fillEllipse({32.f * s, 60.f * s}, 22.f * s, 16.f * s, coat);
+    c.fillEllipse({32.f * s, 34.f * s}, 10.f * s, 12.f * s, face);
+    c.fillRect(int(20.f * s), int(20.f * s), int(24.f * s), int(3.f * s), hat);
+    c.fillRect(int(24.f * s), int(6.f * s), int(16.f * s), int(15.f * s), hat);
+    if (beard) c.fillRect(int(26.f * s), int(40.f * s), int(12.f * s), int(3.f * s), *beard);
+}
+
 // A patron in a round frame: a top hat and a coat, the face tinted per patron.
 Canvas patron(int size, int k) {
     const Colour coats[6] = {Colour(0.25f, 0.2f, 0.35f), Colour(0.3f, 0.15f, 0.12f), Colour(0.15f, 0.3f, 0.22f),
                              Colour(0.35f, 0.3f, 0.15f), Colour(0.2f, 0.22f, 0.3f),  Colour(0.4f, 0.2f, 0.3f)};
-    const float s = float(size) / 64.f;
     Canvas c = medallion(size, Colour(0.55f, 0.45f, 0.35f));
-    const Colour coat = coats[k % 6];
-    c.fillEllipse({32.f * s, 60.f * s}, 22.f * s, 16.f * s, coat);
-    c.fillEllipse({32.f * s, 34.f * s}, 10.f * s, 12.f * s,
-                  Colour(0.93f, 0.78f, 0.64f).scaled(0.9f + 0.04f * float(k)));
-    c.fillRect(int(20.f * s), int(20.f * s), int(24.f * s), int(3.f * s), Colour(0.08f, 0.07f, 0.07f));
-    c.fillRect(int(24.f * s), int(6.f * s), int(16.f * s), int(15.f * s), Colour(0.1f, 0.09f, 0.09f));
-    if (k % 2 == 0) c.fillRect(int(26.f * s), int(40.f * s), int(12.f * s), int(3.f * s), Colour(0.35f, 0.25f, 0.18f));
+    const Colour beard(0.35f, 0.25f, 0.18f);
+    bust(c, float(size) / 64.f, coats[k % 6], Colour(0.93f, 0.78f, 0.64f).scaled(0.9f + 0.04f * float(k)),
+         Colour(0.08f, 0.07f, 0.07f), k % 2 == 0 ? &beard : nullptr);
     return c;
 }
 
+// The seat of a patron still to be found: his outline in the frame, brass and with a plus when
+// one can be named, grey when none can.
 Canvas emptyFrame(int size, bool lit, bool withPlus) {
     Canvas c = medallion(size, lit ? gui::kWoodLight : gui::kWood);
+    const Colour outline = withPlus ? (lit ? gui::kBrassLight : gui::kBrass) : Colour(0.58f, 0.55f, 0.5f);
+    bust(c, float(size) / 64.f, outline.scaled(0.75f), outline, outline.scaled(0.75f), nullptr);
     if (withPlus) {
-        const int m = size / 2, l = size / 4;
-        c.fillRect(m - l, m - 2, 2 * l, 4, lit ? gui::kBrassLight : gui::kBrass);
-        c.fillRect(m - 2, m - l, 4, 2 * l, lit ? gui::kBrassLight : gui::kBrass);
+        const int m = size / 2, l = size / 5, y = size * 34 / 64;
+        c.fillRect(m - l - 2, y - 4, 2 * l + 4, 8, gui::kWood);
+        c.fillRect(m - 4, y - l - 2, 8, 2 * l + 4, gui::kWood);
+        c.fillRect(m - l, y - 2, 2 * l, 4, gui::kIvory);
+        c.fillRect(m - 2, y - l, 4, 2 * l, gui::kIvory);
     }
     return c;
 }

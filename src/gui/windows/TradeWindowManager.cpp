@@ -22,6 +22,9 @@ namespace {
 const char* const kPlainName = "FF5D4D3C";
 const char* const kSelectedName = "FF9F3C3E";
 const char* const kMarkerName = "Decoration_RubanCityName/Text_CityName";
+// The tooltips that say why a control is shut are read, not glanced at: the tooltip's own light
+// colour.
+const std::string kReasonColour = "[colour = 'FFF0E2C0']";
 
 void setProperty(CEGUI::Window* w, const char* name, const std::string& value) {
     if (w && w->isPropertyPresent(name)) w->setProperty(name, toGui(value));
@@ -256,17 +259,24 @@ void TradeWindowManager::showRoadButton(const City& city) {
     const World* w = world();
     const int cost = w ? w->getCommerceRoadCost() : 0;
     const int money = g_moneyManager ? g_moneyManager->money : 0;
+    // A button that works reads in the buttons' own colour; a disabled one says in its
+    // tooltip what would enable it.
     if (city.isRoadOpen()) {
         setChildEnabled(false, ChildPaths::Road);
         setChildText(getText("commerce", "roadOpened"), ChildPaths::Road);
+        setChildTooltip(kReasonColour + getText("commerce", "roadOpenedTip"), ChildPaths::Road);
     } else if (money >= cost) {
         setChildEnabled(true, ChildPaths::Road);
-        setChildText("[colour = 'FF887968']" + getText("commerce", "roadClosed") + " " + std::to_string(cost) +
+        setChildText(getText("commerce", "roadClosed") + " " + std::to_string(cost) +
                          " [colour = 'FFFFFFFF'][image = 'GuiButton/moneyBuilding']",
                      ChildPaths::Road);
+        setChildTooltip("", ChildPaths::Road);
     } else {
         setChildEnabled(false, ChildPaths::Road);
         setChildText(getText("commerce", "notEnoughMoney"), ChildPaths::Road);
+        setChildTooltip(
+            kReasonColour + getTextWithParams({"commerce", "notEnoughMoneyTip"}, {"cost"}, {std::to_string(cost)}),
+            ChildPaths::Road);
     }
 }
 
@@ -280,6 +290,7 @@ void TradeWindowManager::showSponsor(const City& city) {
         setProperty(button, "DisabledImage", "");
         for (const char* state : {"HoverImage", "NormalImage", "PushedImage"}) setProperty(button, state, portrait);
         button->setEnabled(true);
+        button->setTooltipText("");
         setProperty(overlay, "HoverImage", "portraitGUI/mecene_delet_hover");
         setProperty(overlay, "NormalImage", "");
         setProperty(overlay, "PushedImage", "portraitGUI/mecene_delet_hover");
@@ -292,7 +303,9 @@ void TradeWindowManager::showSponsor(const City& city) {
     setProperty(button, "PushedImage", "portraitGUI/portrait_ajout_hover");
     for (const char* state : {"HoverImage", "NormalImage", "PushedImage"}) setProperty(overlay, state, "");
     overlay->hide();
-    button->setEnabled(scene && scene->getInhabitantManager()->canAddSponsor());
+    const bool canAdd = scene && scene->getInhabitantManager()->canAddSponsor();
+    button->setEnabled(canAdd);
+    button->setTooltipText(toGui(canAdd ? "" : kReasonColour + getText("commerce", "noSponsorFree")));
 }
 
 void TradeWindowManager::openRoad() {
