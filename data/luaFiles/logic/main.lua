@@ -1438,7 +1438,7 @@ for language, t in pairs({
             "Manque de cuivre", "Manque d'or", "Manque de bière", "Manque d'absinthe", "Manque de pain",
             "Manque de poisson", "Manque de soie", "Manque de tenues élégantes", "Manque de charbon",
             "Manque de vapeur", "Manque d'outils", "Manque de farine" },
-        steamConnectionMissing = { [0] = "Aucune canalisation ne relie cette usine à un condensateur chargé" },
+        steamConnectionMissing = { [0] = "Aucune canalisation vers un condensateur chargé" },
         Stat = { Workers = { SalarySeason = "Salaire par ouvrier et par saison", SalaryLow = "Salaires bas",
             SalaryMiddle = "Salaires corrects", SalaryHigh = "Salaires élevés" } },
         BotBar = { Building_Windmill = "Moulin", Building_Well = "Puits", Building_Wash = "Lavoir",
