@@ -525,14 +525,13 @@ bool GUIManager::injectTimePulse(float seconds) {
 
 namespace {
 // Whether a window of the subtree, shown and not see-through, lies under the point. Disabled
-// windows count: a control the player sees takes his click even when it does nothing. The
-// tooltip follows the pointer and the faded-out windows are not seen.
+// windows count: a control the player sees takes his click even when it does nothing. A
+// window fading in counts from its first frame; the tooltip follows the pointer.
 bool anyWindowAt(const CEGUI::Window& parent, const CEGUI::Vector2f& point) {
     for (size_t i = 0; i < parent.getChildCount(); ++i) {
         const CEGUI::Window& child = *parent.getChildAtIdx(i);
         if (!child.isVisible() || dynamic_cast<const CEGUI::Tooltip*>(&child)) continue;
-        if (!child.isMousePassThroughEnabled() && child.getEffectiveAlpha() > 0.f && child.isHit(point, true))
-            return true;
+        if (!child.isMousePassThroughEnabled() && child.isHit(point, true)) return true;
         if (anyWindowAt(child, point)) return true;
     }
     return false;
