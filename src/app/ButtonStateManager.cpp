@@ -238,7 +238,8 @@ void ButtonStateManager::onLeftButtonUp() {
                 if (kind == "rect") m_pConstructionTool->commitRectDrag(m_sBuildingType);
                 else if (kind == "path") m_pConstructionTool->commitPathDrag(m_sBuildingType);
                 newPreview();
-            } else if (m_pPreview && m_pConstructionTool->place(m_pPreview, false)) {
+            } else if (m_bLeftHeld && m_pPreview && m_pConstructionTool->place(m_pPreview, false)) {
+                // Only a press on the map places: one on a window, released over the map, does not.
                 if (m_pConstructionTool->canBuildMore(m_sBuildingType)) {
                     newPreview();
                 } else {
@@ -255,6 +256,19 @@ void ButtonStateManager::onLeftButtonUp() {
             }
         } else if (m_iMode == BuildMode_Deleting) {
             m_pConstructionTool->commitDestruction();
+        }
+    }
+    m_bLeftHeld = false;
+}
+
+void ButtonStateManager::abandonLeftPress() {
+    if (m_pConstructionTool && m_bLeftHeld) {
+        if (m_iMode == BuildMode_Placing && isDragKind(constructionKind(m_sBuildingType))) {
+            // The drag's ghosts go and a single one follows the mouse again.
+            m_pConstructionTool->cancel(nullptr);
+            newPreview();
+        } else if (m_iMode == BuildMode_Deleting) {
+            m_pConstructionTool->cancelDestruction();
         }
     }
     m_bLeftHeld = false;

@@ -33,6 +33,9 @@ public:
     void onDeleteButton(std::string name);
     void onLeftButtonDown();
     void onLeftButtonUp();
+    // The left button came up over a window: a drag or a destruction under way ends with
+    // nothing built or destroyed, and the tool stays chosen.
+    void abandonLeftPress();
     void onRightButtonDown();
     void onRightButtonUp();
 

@@ -124,6 +124,8 @@ std::optional<int2> GameFrontEnd::getTileUnderCursor() const {
     return std::nullopt;
 }
 
+bool GameFrontEnd::isCursorOverWindow() const { return g_guiManager && g_guiManager->isPointerOverWindow(); }
+
 int GameFrontEnd::getBuildingRotation() const {
     return g_game && g_game->getButtonStateManager() ? g_game->getButtonStateManager()->getRotation() : 0;
 }

@@ -31,6 +31,7 @@ public:
     void autosave(const std::string& name) override;
     std::optional<int2> getResolution() const override;
     std::optional<int2> getTileUnderCursor() const override;
+    bool isCursorOverWindow() const override;
     int getBuildingRotation() const override;
     Scene* getScene() const override;
 };

@@ -1,11 +1,14 @@
 #include "gui/BotbarManager.h"
 
+#include "app/ButtonStateManager.h"
 #include "app/Game.h"
 #include "events/EventBus.h"
 #include "events/Event_ButtonClick.h"
 #include "events/Event_DeleteBuildingCategory.h"
 #include "gui/GUIManager.h"
 #include "gui/windows/TradeWindowManager.h"
+#include "object/House.h"
+#include "object/WorkingPlace.h"
 #include "scene/MiniMapManager.h"
 #include "scene/Scene.h"
 #include "script/LuaManager.h"
@@ -16,6 +19,7 @@
 #include "visual/Camera.h"
 #include "world/ConstructionTool.h"
 #include "world/ObjectManager.h"
+#include "world/ZoneManager.h"
 
 #include <CEGUI/CEGUI.h>
 
@@ -551,14 +555,22 @@ void BotbarManager::updatePriceLabel() {
     CEGUI::Window* label = findChild(ChildPaths::Price);
     if (!label) return;
     const GUIManager& gui = *m_pGUI;
-    if (gui.m_bBuildToolChosen || (gui.m_bDeleteToolChosen && gui.m_bLeftButtonHeld)) {
+    if (!m_bPriceLabelSizeKnown) {
+        m_priceLabelSize = label->getSize();
+        m_bPriceLabelSizeKnown = true;
+    }
+    // Over a window a click builds nothing: the price goes with the ghost.
+    if ((gui.m_bBuildToolChosen || (gui.m_bDeleteToolChosen && gui.m_bLeftButtonHeld)) && !gui.isPointerOverWindow()) {
         const CEGUI::Vector2f cursor =
             CEGUI::System::getSingleton().getDefaultGUIContext().getMouseCursor().getPosition();
         ConstructionTool* tool = g_objectManager ? g_objectManager->getConstructionTool() : nullptr;
         const int cost = tool ? tool->getCurrentCost() : 0;
+        const std::string note = gui.m_bBuildToolChosen ? roadNote() : std::string();
         label->show();
         label->setText(toGui("[font='QRNVelmeRegular-12'][colour='FFF0E2C0']" + std::to_string(cost) +
-                             "  [colour='FFFFFFFF'][image='GuiButton/moneyBuilding']"));
+                             "  [colour='FFFFFFFF'][image='GuiButton/moneyBuilding']" +
+                             (note.empty() ? "" : "\n[colour='FFCE4141']" + note)));
+        label->setSize(note.empty() ? m_priceLabelSize : noteLabelSize(note));
         const CEGUI::USize size = label->getSize();
         label->setPosition(
             CEGUI::UVector2(CEGUI::UDim(0.5f * size.d_width.d_scale, 0.5f * size.d_width.d_offset + cursor.d_x),
@@ -567,6 +579,29 @@ void BotbarManager::updatePriceLabel() {
     } else {
         label->setAlpha(0.f);
     }
+}
+
+std::string BotbarManager::roadNote() const {
+    // Houses and workplaces take their people by road; the placement is still allowed.
+    const ButtonStateManager* buttons = m_pGUI->getButtonStateManager();
+    const Object* ghost = buttons ? buttons->getPreview() : nullptr;
+    const ZoneManager* zones = g_objectManager ? g_objectManager->getZoneManager() : nullptr;
+    if (!ghost || !zones || !(dynamic_cast<const class House*>(ghost) || dynamic_cast<const WorkingPlace*>(ghost)))
+        return {};
+    if (!zones->getAdjacentRoadTiles(ghost, 1, false, false)->empty()) return {};
+    return getText("running", "noRoad");
+}
+
+CEGUI::USize BotbarManager::noteLabelSize(const std::string& note) const {
+    // Two lines: the price, and the note as wide as the font draws it.
+    const CEGUI::Font* font = CEGUI::FontManager::getSingleton().isDefined("QRNVelmeRegular-12")
+                                  ? &CEGUI::FontManager::getSingleton().get("QRNVelmeRegular-12")
+                                  : nullptr;
+    const float noteWidth = font ? font->getTextExtent(toGui(note)) + 24.f : 0.f;
+    const float lineHeight = font ? font->getLineSpacing() : 0.f;
+    return CEGUI::USize(
+        CEGUI::UDim(m_priceLabelSize.d_width.d_scale, std::max(m_priceLabelSize.d_width.d_offset, noteWidth)),
+        CEGUI::UDim(m_priceLabelSize.d_height.d_scale, m_priceLabelSize.d_height.d_offset + lineHeight));
 }
 
 std::vector<int> BotbarManager::wonderRule(const std::vector<WonderState>& wonders, const std::string& missionWonder) {

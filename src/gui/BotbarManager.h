@@ -2,6 +2,9 @@
 #include "gui/WindowManager.h"
 #include "util/ISerializable.h"
 
+#include <CEGUI/Size.h>
+#include <CEGUI/UDim.h>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -104,6 +107,9 @@ private:
     void setTexts() override;
     void subscribeButtons(CEGUI::Window* window);
     void updatePriceLabel();
+    // "No road access" while the ghost of a house or workplace touches no road, else empty.
+    std::string roadNote() const;
+    CEGUI::USize noteLabelSize(const std::string& note) const;
     void updateWonders();
     void openCategory(const std::string& category);
     std::vector<CEGUI::Window*> subBars() const;
@@ -117,4 +123,7 @@ private:
     // The mission's wonder, asked of the script once per scene.
     std::string m_sMissionWonder;
     bool m_bMissionWonderKnown = false;
+    // The price label's size in the layout; the road note makes it taller for a while.
+    CEGUI::USize m_priceLabelSize;
+    bool m_bPriceLabelSizeKnown = false;
 };

@@ -523,16 +523,37 @@ bool GUIManager::injectTimePulse(float seconds) {
 
 // ------------------------------------------------------------------------------ mouse routing
 
+namespace {
+// Whether a window of the subtree, shown and not see-through, lies under the point. Disabled
+// windows count: a control the player sees takes his click even when it does nothing. A
+// window fading in counts from its first frame; the tooltip follows the pointer.
+bool anyWindowAt(const CEGUI::Window& parent, const CEGUI::Vector2f& point) {
+    for (size_t i = 0; i < parent.getChildCount(); ++i) {
+        const CEGUI::Window& child = *parent.getChildAtIdx(i);
+        if (!child.isVisible() || dynamic_cast<const CEGUI::Tooltip*>(&child)) continue;
+        if (!child.isMousePassThroughEnabled() && child.isHit(point, true)) return true;
+        if (anyWindowAt(child, point)) return true;
+    }
+    return false;
+}
+} // namespace
+
+bool GUIManager::isOverWindow(const CEGUI::Vector2f& point) const {
+    if (!m_pRenderer) return false;
+    const CEGUI::Window* root = context().getRootWindow();
+    return root && anyWindowAt(*root, point);
+}
+
+bool GUIManager::isPointerOverWindow() const {
+    if (!m_pRenderer) return false;
+    return isOverWindow(context().getMouseCursor().getPosition());
+}
+
 void GUIManager::onMouseClick(const Event_MouseClick& click) {
     const CEGUI::Vector2f point(click.m_vWindowPixel.x, click.m_vWindowPixel.y);
     const std::string& action = click.m_sAction;
 
-    bool overGui = false;
-    if (m_pRenderer) {
-        overGui = m_pBotbar->isHit(point) || m_pTopbar->isHit(point) || m_pTutorial->isHit(point) ||
-                  m_pStatManager->isHit(point) || m_pRequest->isHit(point) || m_pTrade->isHit(point) ||
-                  m_pMenuInGame->isHit(point) || m_pTopbar->getMessageManager()->isHit(point) || m_pCheat->isHit(point);
-    }
+    const bool overGui = isOverWindow(point);
 
     if (action == "Down_Left") {
         m_bLeftButtonHeld = true;
@@ -568,7 +589,10 @@ void GUIManager::onMouseClick(const Event_MouseClick& click) {
             click.m_vDevicePosition, click.m_vTile, click.m_vWorldPosition, click.m_vWindowPixel, action));
     };
     if (overGui) {
-        if (action == "Down_Right" || (action == "Up_Left" && m_bFirstClickSwallowed)) toGameplay();
+        // A right press still leaves the tool. A release over a window builds nothing: a drag
+        // begun on the map ends there with nothing placed, and the tool stays chosen.
+        if (action == "Down_Right") toGameplay();
+        else if (action == "Up_Left" && m_pButtons) m_pButtons->abandonLeftPress();
         return;
     }
     if (action == "Down_Left" && m_bFirstClickSwallowed)
@@ -618,7 +642,7 @@ void GUIManager::onTileClicked(const Event_SendTileOnClick& answer) {
     if (m_bInGameMenuOpen || m_pTutorial->isVisible()) return;
     if (BuildingWindow* open = getBuildingWindow(m_eBuildingWindowKind))
         if (m_bBuildingWindowOpen && open->isHit(point)) return;
-    if (m_pBotbar->isHit(point) || m_pTopbar->isHit(point)) return;
+    if (isOverWindow(point)) return;
     setButtonsWindowOpen(false);
 
     auto closeTracked = [&] {

@@ -127,6 +127,10 @@ public:
     bool injectTimePulse(float seconds);
 
     // Mouse routing and building windows.
+    // Whether a window the player sees lies under the window pixel, or under the pointer: a
+    // click there belongs to the GUI, never to the map behind.
+    bool isOverWindow(const CEGUI::Vector2f& point) const;
+    bool isPointerOverWindow() const;
     void onMouseClick(const Event_MouseClick& event);
     void cancelAction(const Event_MouseClick& event);
     void onTileClicked(const Event_SendTileOnClick& event);

@@ -690,12 +690,15 @@ BuildingWindowInfo House::fillInfoPanel() {
     }
     body += std::string(PanelMarkup::separator) + PanelMarkup::quote + getText("quote", m_sTypeName) + "\n" +
             PanelMarkup::separator;
+    const char* red =
+        "[padding='l:0 t:0 r:0 b:0'][vert-alignment='centre'][font='QRNVelmeRegular-14'][colour='FFCE4141']";
+    // Settlers only move into a house beside a road: without one it stays empty whatever it needs.
+    const ZoneManager* roads = zones();
+    if (!(roads && roads->firstAdjacentRoadTile(this, 1, false, false)))
+        body += std::string(red) + getText("running", "noRoad") + "\n";
     if (d && size_t(m_iLevel + 1) < d->levelNeed.size() && g_luaManager) {
         for (const LevelNeed& need : d->levelNeed[size_t(m_iLevel + 1)]) {
             if (needSatisfied(need)) continue;
-            const char* red =
-                "[padding='l:0 t:0 r:0 b:0'][vert-alignment='centre'][font='QRNVelmeRegular-14']"
-                "[colour='FFCE4141']";
             const LuaRef texts = g_luaManager->getTradTable(m_sTypeName, need.type);
             if (texts.isTable()) {
                 for (const auto& [a, b] : need.pairs)

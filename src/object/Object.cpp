@@ -387,9 +387,7 @@ void Object::viewChanged() const {
 }
 
 bool Object::placeInView(float dt, float2 viewMin, float2 viewMax, bool partsShown) {
-    const auto meetsView = [&](float2 position) {
-        return m_bVisible && cullBoundsAt(position).meets(viewMin, viewMax);
-    };
+    const auto meetsView = [&](float2 position) { return isShown() && cullBoundsAt(position).meets(viewMin, viewMax); };
     // Without a whole-sprite animation the main sprite's place is known before it is written:
     // out of view it is left as it is.
     if (!m_pAnimation && !meetsView(mainSpriteOrigin())) return false;
@@ -619,6 +617,12 @@ bool Object::touchesZoneInLine() const {
 }
 
 void Object::followMouse() {
+    // Over a window a click builds nothing, so the ghost is not shown there.
+    const bool hidden = g_frontEnd && g_frontEnd->isCursorOverWindow();
+    if (m_bHiddenUnderWindow != hidden) {
+        m_bHiddenUnderWindow = hidden;
+        viewChanged();
+    }
     if (const std::optional<int2> tile = g_frontEnd ? g_frontEnd->getTileUnderCursor() : std::nullopt)
         followTile(*tile);
 }

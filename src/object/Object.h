@@ -145,6 +145,9 @@ public:
         viewChanged();
     }
     bool isVisible() const { return m_bVisible; }
+    // Visible and not a ghost held back under a window: what the draw pass shows. Once placed
+    // the object shows whatever the pointer last rested on.
+    bool isShown() const { return m_bVisible && !(m_bHiddenUnderWindow && m_iPlacementState == PlacementState::Ghost); }
     void setVisible(bool visible) {
         m_bVisible = visible;
         viewChanged();
@@ -337,6 +340,8 @@ protected:
     bool m_bVisible = true;
     // A caravan is drawn over everything: known from its type name, taken once.
     bool m_bDrawnOnTop = false;
+    // A ghost is not drawn while the pointer rests on a window; nothing else changes.
+    bool m_bHiddenUnderWindow = false;
     // The state's number (stateIdOf), read by the animation every frame instead of the text.
     std::uint16_t m_iStateId = 0;
     int m_iDirection = 0;

@@ -254,6 +254,8 @@ void WorkingPlace::onRemoved(int argument) {
 
 std::string WorkingPlace::runningState() const {
     const int nbWorkers = getNbWorkers();
+    // Without a road no worker comes: that, not the empty staff, is what the player must mend.
+    if (nbWorkers > 0 && !hasRoadBeside()) return std::string(WorkplaceMarkup::stateBad) + getText("running", "noRoad");
     if (m_iWorkers == nbWorkers) return std::string(WorkplaceMarkup::stateOk) + getText("running", "ok");
     if (m_iWorkers > 0 && float(m_iWorkers) >= float(nbWorkers) * minWorkerToBeActive)
         return std::string(WorkplaceMarkup::statePartial) + getText("running", "aboveHalfWorkers");

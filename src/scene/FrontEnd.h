@@ -60,6 +60,8 @@ public:
     virtual std::optional<int2> getResolution() const = 0;
     // The map tile under the pointer; none without a pointer.
     virtual std::optional<int2> getTileUnderCursor() const = 0;
+    // Whether the pointer rests on a window, where a click never reaches the map.
+    virtual bool isCursorOverWindow() const = 0;
     // The rotation the player chose for the next building.
     virtual int getBuildingRotation() const = 0;
     // The running mission, null between missions.

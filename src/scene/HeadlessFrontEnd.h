@@ -45,11 +45,13 @@ public:
     void autosave(const std::string& name) override;
     std::optional<int2> getResolution() const override { return std::nullopt; }
     std::optional<int2> getTileUnderCursor() const override { return m_cursorTile; }
+    bool isCursorOverWindow() const override { return m_bCursorOverWindow; }
     int getBuildingRotation() const override { return m_iBuildingRotation; }
     Scene* getScene() const override { return m_pScene; }
 
     void setScene(Scene* scene) { m_pScene = scene; }
     void setCursorTile(std::optional<int2> tile) { m_cursorTile = tile; }
+    void setCursorOverWindow(bool over) { m_bCursorOverWindow = over; }
     void setBuildingRotation(int rotation) { m_iBuildingRotation = rotation; }
 
     const std::vector<std::string>& calls() const { return m_vCalls; }
@@ -65,5 +67,6 @@ private:
     int2 m_iMiniMapSize{0, 0};
     Scene* m_pScene = nullptr;
     std::optional<int2> m_cursorTile;
+    bool m_bCursorOverWindow = false;
     int m_iBuildingRotation = 0;
 };

@@ -691,7 +691,7 @@ ObjectManager::SlotView ObjectManager::viewOf(const Object* object) {
     view.right = bounds.right;
     view.top = bounds.top;
     view.bottom = bounds.bottom;
-    view.mode = object->isVisible() ? ViewMode::Bounded : ViewMode::Hidden;
+    view.mode = object->isShown() ? ViewMode::Bounded : ViewMode::Hidden;
     return view;
 }
 

@@ -56,14 +56,14 @@ TEST_F(GuiGame, ClicksOnWindowsNeverReachTheMap) {
     EXPECT_EQ(events.tileQuestions, 1);
     EXPECT_EQ(events.gameplay, (std::vector<std::string>{"Down_Left", "Up_Left"}));
 
-    // Over the top bar: the press stays in the GUI; its release and a right press reach the
-    // game's buttons (to end a drag or cancel), never the tile question.
+    // Over the top bar: the press and its release stay in the GUI; a right press reaches the
+    // game's buttons (to leave the tool), never the tile question.
     events.clear();
     const float2 bar = centre(window("TopBar", "Decoration_TopBar"));
     click(bar);
     mouse(bar, "Down_Right");
     EXPECT_EQ(events.tileQuestions, 0);
-    EXPECT_EQ(events.gameplay, (std::vector<std::string>{"Up_Left", "Down_Right"}));
+    EXPECT_EQ(events.gameplay, std::vector<std::string>{"Down_Right"});
 
     clickWindow("BotBar", "Container_BotBar/Decoration_Botbar/Category_CategoryHouse");
     EXPECT_TRUE(window("BotBar", "Container_BuildingBarHouse")->isVisible());

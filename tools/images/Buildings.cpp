@@ -300,12 +300,16 @@ void paintBuilding(IsoPainter& p, const BuildingType& t, int level, int variant)
         p.box(0.67f, 0.48f, 0.7f, 0.52f, 8.f, 34.f, Colour(0.4f, 0.28f, 0.18f));
         p.gableRoof(0.25f, 0.35f, 0.75f, 0.65f, 34.f, 12.f, roof, roof, true);
         break;
-    case Style::Granary:
-        p.box(0.2f, 0.3f, 1.6f, H - 0.2f, 0, 40.f, wall, 1);
-        p.gableRoof(0.15f, 0.25f, 1.65f, H - 0.15f, 40.f, 24.f, roof, wall, false);
-        p.cylinder(2.2f, 0.9f, 0.45f, 0, 70.f, Colour(0.82f, 0.76f, 0.6f), 26.f, roof);
-        p.cylinder(2.2f, 2.1f, 0.45f, 0, 70.f, Colour(0.82f, 0.76f, 0.6f), 26.f, roof);
+    case Style::Granary: {
+        // Laid out on a 3 x 3 footprint and stretched to the type's own, so that a larger
+        // building (the capacitor) fills its footprint instead of standing in its back corner.
+        const float sx = W / 3.f, sy = H / 3.f;
+        p.box(0.2f * sx, 0.3f * sy, 1.6f * sx, H - 0.2f, 0, 40.f, wall, 1);
+        p.gableRoof(0.15f * sx, 0.25f * sy, 1.65f * sx, H - 0.15f, 40.f, 24.f, roof, wall, false);
+        p.cylinder(2.2f * sx, 0.9f * sy, 0.45f * sx, 0, 70.f, Colour(0.82f, 0.76f, 0.6f), 26.f, roof);
+        p.cylinder(2.2f * sx, 2.1f * sy, 0.45f * sx, 0, 70.f, Colour(0.82f, 0.76f, 0.6f), 26.f, roof);
         break;
+    }
     case Style::Warehouse:
         p.box(0.15f, 0.15f, W - 0.15f, H - 0.15f, 0, 46.f, wall, 1, Colour(0.3f, 0.25f, 0.2f));
         p.gableRoof(0.1f, 0.1f, W - 0.1f, H - 0.1f, 46.f, 30.f, roof, wall, true);

@@ -1384,7 +1384,7 @@ end
 for language, t in pairs({
     English = {
         running = { ok = "Fully staffed", aboveHalfWorkers = "Working, short of hands",
-            underHalfWorkers = "Too few hands to work", noWorkers = "No workers" },
+            underHalfWorkers = "Too few hands to work", noWorkers = "No workers", noRoad = "No road access" },
         Farm = { Sowing = "Sowing:", Harvest = "Harvest:" },
         storage = { resDispo = "{colorBasic}Stock {nbRes}{colorBasic} in {nbSlotTaken}/{nbSlotMax} slots{padding}, room for {allSpace}",
             nonEmpty = "In stock", empty = "Empty" },
@@ -1428,7 +1428,8 @@ for language, t in pairs({
     },
     French = {
         running = { ok = "Effectif complet", aboveHalfWorkers = "En activité, manque de bras",
-            underHalfWorkers = "Trop peu de bras pour travailler", noWorkers = "Aucun ouvrier" },
+            underHalfWorkers = "Trop peu de bras pour travailler", noWorkers = "Aucun ouvrier",
+            noRoad = "Pas d'accès routier" },
         Farm = { Sowing = "Semailles :", Harvest = "Récolte :" },
         storage = { resDispo = "{colorBasic}Stock {nbRes}{colorBasic} dans {nbSlotTaken}/{nbSlotMax} emplacements{padding}, place pour {allSpace}",
             nonEmpty = "En stock", empty = "Vide" },

@@ -1,0 +1,302 @@
+// A click on a window belongs to the window: whatever tool the player holds, it builds, drags
+// and demolishes nothing on the map behind it. And what the player sees while placing: the
+// ghost under the pointer, its price, whether a road reaches it.
+#include "PlayerTestSupport.h"
+
+#include "gui/BotbarManager.h"
+#include "gui/MessageManager.h"
+#include "gui/TopbarManager.h"
+#include "gui/windows/HouseWindowManager.h"
+#include "gui/windows/RequestWindowManager.h"
+#include "gui/windows/UnitProdWindowManager.h"
+#include "world/ConstructionTool.h"
+
+#include <functional>
+
+namespace {
+const int2 kNone(-1, -1);
+
+class ClickThrough : public PlayerGame {
+protected:
+    void SetUp() override {
+        PlayerGame::SetUp();
+        open = startSandbox({8, 8});
+        ASSERT_NE(open, kNone);
+        // The calendar stands, so that the treasury moves only by what the player builds.
+        scene()->getTimeManager()->pause();
+    }
+
+    ButtonStateManager& buttons() { return *harness->game().getButtonStateManager(); }
+    long long treasury() { return scene()->getMoneyManager()->money; }
+    CEGUI::Window* label() { return window("BotBar", "LabelObjectPrice"); }
+    std::string labelText() { return shownText("BotBar", "LabelObjectPrice"); }
+    CEGUI::Window* bar(const std::string& path) { return window("BotBar", path); }
+    // A point of a window clear of its buttons: a fraction of its width and height.
+    static float2 inside(const CEGUI::Window* w, float fx, float fy) {
+        const CEGUI::Rectf r = w->getUnclippedOuterRect().get();
+        return float2(r.left() + fx * r.getWidth(), r.top() + fy * r.getHeight());
+    }
+    // The text of a building window's child as the player reads it, markup taken out.
+    static std::string windowText(WindowManager* w, const std::string& path) {
+        const CEGUI::Window* child = w ? w->findChild(path) : nullptr;
+        if (!child) return "<missing " + path + ">";
+        return std::regex_replace(std::string(child->getText().c_str()), std::regex("\\[[^\\]]*\\]"), "");
+    }
+    // A missing window gives a point off the screen, which no window covers.
+    static float2 centreOf(const CEGUI::Window* w) { return w ? centre(w) : float2(-1.f, -1.f); }
+    void chooseDelete() {
+        click(centre(bar(kBar + "Button_Delete")));
+        draw();
+        ASSERT_EQ(buttons().getMode(), BuildMode_Deleting);
+    }
+    // The window pixel of a tile's top corner: the middle of the tile and the one behind it.
+    int2 topCorner(int2 t) {
+        const int2 a = pixelOf(t), b = pixelOf(t - int2(1, 1));
+        return int2((a.x + b.x) / 2, (a.y + b.y) / 2);
+    }
+
+    int2 open;
+};
+
+struct Tool {
+    const char* name;
+    std::vector<std::string> categories;
+    std::string type; // empty: the demolition tool
+};
+
+struct Target {
+    const char* name;
+    // Puts the window on screen before the tool is chosen, or after (none: the bars stand).
+    std::function<void()> before;
+    // Where to click on it, the tool in hand.
+    std::function<float2()> where;
+    // The window covers the build panels: only the tools of the bar itself can be chosen.
+    bool coversPanels = false;
+};
+} // namespace
+
+TEST_F(ClickThrough, AClickOnAnyWindowBuildsAndSpendsNothingWhateverTheTool) {
+    // Something to demolish under the windows, and a house whose window can be opened.
+    const int2 houseAt = open + int2(2, 2);
+    ASSERT_NE(placeFromBar({"CategoryHouse"}, "Building_HousePoor", houseAt, open + int2(6, 6)), nullptr);
+
+    const std::vector<Tool> tools = {{"a single building", {"CategoryService"}, "Building_Well"},
+                                     {"a row of houses", {"CategoryHouse"}, "Building_HousePoor"},
+                                     {"the road", {}, "Building_Road"},
+                                     {"demolition", {}, ""}};
+    const std::vector<Target> targets = {
+        {"the minimap", {}, [this] { return centreOf(bar("Container_BotBar/Decoration_Minimap/Image_Minimap")); }},
+        {"the top bar", {}, [this] { return inside(window("TopBar", "Decoration_TopBar"), 0.3f, 0.5f); }},
+        {"the bottom bar", {}, [this] { return inside(bar(kBar), 0.75f, 0.2f); }},
+        {"a build panel's title",
+         {},
+         [this] {
+             // The chosen building's panel, or the houses' one opened for the road and demolition.
+             for (const char* path : {"Container_BuildingService/Decoration_PannelService",
+                                      "Container_BuildingBarHouse/Decoration_PannelHouse"})
+                 if (bar(path)->isEffectiveVisible()) return centreOf(bar(path));
+             clickAndDraw("BotBar", kBar + "Category_CategoryHouse");
+             return centreOf(bar("Container_BuildingBarHouse/Decoration_PannelHouse"));
+         }},
+        {"a house's window", [this, houseAt] { clickTile(houseAt); },
+         [this] { return centreOf(gui->getBuildingWindow(House)->findChild(HouseWindowManager::ChildPaths::Area)); },
+         true},
+        {"the emperor's request, waited",
+         [this] {
+             gui->getRequestWindow()->showRequestFirst(4, "ironForFleet");
+             draw();
+         },
+         [this] { return centreOf(gui->getRequestWindow()->findChild(RequestWindowManager::ChildPaths::Wait)); }},
+        {"a pop-up",
+         [this] {
+             gui->getTopbarManager()->getMessageManager()->addMessage("NoMoney", open);
+             harness->frames(40);
+         },
+         [this] { return centreOf(gui->getTopbarManager()->getMessageManager()->getShownWindow(0)); }},
+    };
+    for (const Target& target : targets)
+        for (const Tool& tool : tools) {
+            if (target.coversPanels && !tool.categories.empty()) continue;
+            SCOPED_TRACE(std::string(target.name) + " with " + tool.name);
+            leaveTool(open + int2(6, 6));
+            if (target.before) target.before();
+            if (tool.type.empty()) chooseDelete();
+            else chooseOnBar(tool.categories, tool.type);
+            // The ghost follows the pointer over the map first, then the pointer goes to the window.
+            moveTo(open + int2(5, 1));
+            const float2 at = target.where();
+            const long long money = treasury();
+            const size_t count = objects().getObjectCount();
+            const int mode = buttons().getMode();
+            ASSERT_TRUE(gui->isOverWindow(CEGUI::Vector2f(at.x, at.y)));
+            click(at);
+            draw();
+            EXPECT_EQ(treasury(), money);
+            EXPECT_EQ(objects().getObjectCount(), count);
+            EXPECT_EQ(objects().countPlacedObjects("Building_HousePoor"), 1);
+            // The tool stays in the player's hand.
+            EXPECT_EQ(buttons().getMode(), mode);
+            if (!tool.type.empty()) EXPECT_EQ(buttons().getBuildingType(), tool.type);
+        }
+}
+
+TEST_F(ClickThrough, ADragBegunOnTheMapAndReleasedOverTheBottomBarBuildsNothing) {
+    chooseOnBar("", "Building_Road");
+    const long long money = treasury();
+    moveTo(open);
+    mouseButton(open, true);
+    moveTo(open + int2(5, 0));
+    EXPECT_GT(scene()->getObjectManager()->getConstructionTool()->getCurrentCost(), 0);
+    const float2 overBar = inside(bar(kBar), 0.75f, 0.2f);
+    harness->pushMouseMotion(int(overBar.x), int(overBar.y));
+    draw();
+    harness->pushMouseButton(int(overBar.x), int(overBar.y), SDL_BUTTON_LEFT, false);
+    harness->frames(2);
+    EXPECT_EQ(objects().countPlacedObjects("Building_Road"), 0);
+    EXPECT_EQ(treasury(), money);
+    // The road is still in hand: the next drag on the map builds.
+    ASSERT_EQ(buttons().getBuildingType(), "Building_Road");
+    dragTiles(open, open + int2(3, 0));
+    EXPECT_EQ(objects().countPlacedObjects("Building_Road"), 4);
+    EXPECT_EQ(treasury(), money - 4 * 5);
+}
+
+TEST_F(ClickThrough, TheGhostAndItsPriceHideWhileThePointerRestsOnAWindow) {
+    chooseOnBar("CategoryService", "Building_Well");
+    const Object* ghost = buttons().getPreview();
+    moveTo(open + int2(3, 3));
+    draw();
+    EXPECT_TRUE(ghost->isShown());
+    EXPECT_EQ(label()->getAlpha(), 1.f);
+
+    const float2 onBar = inside(window("TopBar", "Decoration_TopBar"), 0.3f, 0.5f);
+    harness->pushMouseMotion(int(onBar.x), int(onBar.y));
+    harness->frames(2);
+    EXPECT_FALSE(ghost->isShown());
+    EXPECT_EQ(label()->getAlpha(), 0.f);
+
+    moveTo(open + int2(3, 3));
+    EXPECT_TRUE(ghost->isShown());
+    EXPECT_EQ(label()->getAlpha(), 1.f);
+}
+
+TEST_F(ClickThrough, APlaceOutOfReachOfARoadSaysSoAndStaysAllowed) {
+    chooseOnBar("CategoryHouse", "Building_HousePoor");
+    moveTo(open + int2(2, 2));
+    draw();
+    EXPECT_NE(labelText().find("No road access"), std::string::npos) << labelText();
+    EXPECT_EQ(buttons().getPreview()->getShaderPair().x, 1.f);
+    leaveTool(open + int2(6, 6));
+
+    // Beside a road the note goes.
+    chooseOnBar("", "Building_Road");
+    dragTiles(open + int2(0, 3), open + int2(5, 3));
+    leaveTool(open + int2(6, 6));
+    chooseOnBar("CategoryHouse", "Building_HousePoor");
+    moveTo(open + int2(2, 2));
+    draw();
+    EXPECT_EQ(labelText().find("No road access"), std::string::npos) << labelText();
+    leaveTool(open + int2(6, 6));
+
+    // Placed away from the road, a house and a workplace say it in their windows.
+    const int2 house = open + int2(7, 7), well = open + int2(4, 7);
+    ASSERT_NE(placeFromBar({"CategoryHouse"}, "Building_HousePoor", house, open + int2(1, 1)), nullptr);
+    ASSERT_NE(placeFromBar({"CategoryService"}, "Building_Well", well, open + int2(1, 1)), nullptr);
+    clickTile(house);
+    draw();
+    EXPECT_NE(windowText(gui->getBuildingWindow(House), HouseWindowManager::ChildPaths::Area).find("No road access"),
+              std::string::npos);
+    leaveTool(open + int2(1, 1));
+    clickTile(well);
+    draw();
+    const std::string page = windowText(gui->getBuildingWindow(UnitProd), UnitProdWindowManager::ChildPaths::Area);
+    EXPECT_NE(page.find("No road access"), std::string::npos) << page;
+}
+
+TEST_F(ClickThrough, TheCapacitorStandsOnTheTileUnderThePointer) {
+    // The ground as it shows with the tool in hand (the grid drawn), the ghost away.
+    const int2 t = open + int2(6, 6);
+    chooseOnBar("CategorySteam", "Building_Capacitor");
+    moveTo(t + int2(8, 0));
+    draw();
+    const int2 corner = topCorner(t);
+    const std::uint32_t ground = harness->readPixel(corner.x, corner.y);
+    moveTo(t);
+    draw();
+    const Object* ghost = buttons().getPreview();
+    const int2 last = ghost->getPosition(), first = last - ghost->getSize() + int2(1, 1);
+    EXPECT_TRUE(t.x >= first.x && t.x <= last.x && t.y >= first.y && t.y <= last.y);
+    // The picture covers the tile the pointer is on, as every building's does.
+    EXPECT_NE(harness->readPixel(corner.x, corner.y), ground);
+    EXPECT_EQ(labelText().find("600"), 0u) << labelText();
+}
+
+TEST_F(ClickThrough, AHouseClickOnAHouseBuildsNothingOpensNothingAndKeepsTheTool) {
+    const int2 houseAt = open + int2(3, 3);
+    chooseOnBar("CategoryHouse", "Building_HousePoor");
+    clickTile(houseAt);
+    ASSERT_EQ(objects().countPlacedObjects("Building_HousePoor"), 1);
+    const long long money = treasury();
+    // One tile of the new footprint lies on the house.
+    const int2 overlapping = houseAt + int2(1, 1);
+    moveTo(overlapping);
+    draw();
+    EXPECT_EQ(buttons().getPreview()->getShaderPair().x, -1.f);
+    mouseButton(overlapping, true);
+    mouseButton(overlapping, false);
+    draw();
+    EXPECT_EQ(objects().countPlacedObjects("Building_HousePoor"), 1);
+    EXPECT_EQ(treasury(), money);
+    EXPECT_EQ(gui->getBuildingWindowKind(), NoBuildingWindow);
+    EXPECT_EQ(buttons().getMode(), BuildMode_Placing);
+    EXPECT_EQ(buttons().getBuildingType(), "Building_HousePoor");
+    ASSERT_NE(buttons().getPreview(), nullptr);
+    moveTo(overlapping);
+    EXPECT_EQ(buttons().getPreview()->getShaderPair().x, -1.f);
+}
+
+TEST_F(ClickThrough, TheRoadGhostOverWaterStaysUnderThePointerInRed) {
+    // The nearest water to the middle of the screen.
+    const int2 middle = tileAtScreenCentre();
+    const int2 map = scene()->getMap()->getSize();
+    int2 water = kNone;
+    for (int r = 0; r < map.x && water == kNone; ++r)
+        for (int y = middle.y - r; y <= middle.y + r && water == kNone; ++y)
+            for (int x = middle.x - r; x <= middle.x + r && water == kNone; ++x) {
+                const Tile* tile = objects().getTile(x, y);
+                if (tile && (tile->getTileType() == 4 || tile->getTileType() == 5) && !tile->getObject())
+                    water = int2(x, y);
+            }
+    ASSERT_NE(water, kNone);
+    chooseOnBar("", "Building_Road");
+    for (const int2 t : {water, water + int2(1, 0), water}) {
+        moveTo(t);
+        draw();
+        const Object* ghost = buttons().getPreview();
+        ASSERT_NE(ghost, nullptr);
+        EXPECT_EQ(ghost->getPosition(), t);
+        EXPECT_TRUE(ghost->isShown());
+        EXPECT_EQ(ghost->getShaderPair().x, -1.f);
+    }
+}
+
+TEST_F(ClickThrough, AHeldArrowKeyScrollsAsFastAsThePointerAtTheEdge) {
+    const int2 screen = harness->game().getSettings()->getResolution();
+    Camera& camera = *scene()->getCamera();
+    // Half a second each way, in the middle of the map where the clamp leaves the view alone.
+    const auto distance = [&](const std::function<void()>& start, const std::function<void()>& stop) {
+        const float2 before = camera.m_fCameraPosition;
+        start();
+        harness->frames(30);
+        stop();
+        harness->frame();
+        const float2 d = camera.m_fCameraPosition - before;
+        return std::sqrt(d.x * d.x + d.y * d.y);
+    };
+    const float byKey = distance([&] { harness->pushKey(SDL_SCANCODE_RIGHT, true); },
+                                 [&] { harness->pushKey(SDL_SCANCODE_RIGHT, false); });
+    const float byEdge = distance([&] { harness->pushMouseMotion(screen.x - 1, screen.y / 2); },
+                                  [&] { harness->pushMouseMotion(screen.x / 2, screen.y / 2); });
+    ASSERT_GT(byEdge, 0.f);
+    EXPECT_NEAR(byKey / byEdge, 1.f, 0.05f) << byKey << " by the key, " << byEdge << " by the edge";
+}
