@@ -41,7 +41,9 @@ TEST_F(UnsavedProgressTest, EachChangeOfThePlayerAndEachDayMarksTheCity) {
         {"the tax raised", [](UnsavedProgressTest& t) { t.scene().getMoneyManager()->taxIndex += 1; }},
         {"the pay lowered", [](UnsavedProgressTest& t) { t.scene().getMoneyManager()->payIndex -= 1; }},
         {"a priority changed",
-         [](UnsavedProgressTest& t) { t.scene().getInhabitantManager()->changeCategoryPriority("Workers", "Food", 1); }},
+         [](UnsavedProgressTest& t) {
+             t.scene().getInhabitantManager()->changeCategoryPriority("Workers", "Food", 1);
+         }},
         {"a sponsor sent", [](UnsavedProgressTest& t) { t.scene().getInhabitantManager()->addSponsor(kCoalhaven); }},
         {"a trade order",
          [](UnsavedProgressTest& t) { t.scene().getWorld()->getCity(kCoalhaven)->setResourceTrade(3, 0, 10.f); }},
