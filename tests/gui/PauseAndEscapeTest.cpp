@@ -28,8 +28,8 @@ struct PausingCase {
     const char* name;
     Pausing window;
 };
-const PausingCase kPausing[] = {{"world map", Pausing::WorldMap},    {"statistics", Pausing::Statistics},
-                                {"in-game menu", Pausing::Menu},     {"cheat bar", Pausing::CheatBar},
+const PausingCase kPausing[] = {{"world map", Pausing::WorldMap},       {"statistics", Pausing::Statistics},
+                                {"in-game menu", Pausing::Menu},        {"cheat bar", Pausing::CheatBar},
                                 {"event window", Pausing::EventWindow}, {"victory panel", Pausing::Victory}};
 
 class PauseAndEscape : public PlayerGame {
@@ -215,8 +215,8 @@ TEST_F(PauseAndEscape, ThrowingProgressAwayIsAskedFirst) {
                 return;
             }
             if (!gui->getMenuInGame()->isVisible()) key(SDL_SCANCODE_ESCAPE);
-            press(window("MenuInGame", act == Restart ? MenuInGameManager::ChildPaths::Restart
-                                                      : MenuInGameManager::ChildPaths::Quit),
+            press(window("MenuInGame",
+                         act == Restart ? MenuInGameManager::ChildPaths::Restart : MenuInGameManager::ChildPaths::Quit),
                   "menu button");
         };
         buildRoad();
@@ -230,6 +230,16 @@ TEST_F(PauseAndEscape, ThrowingProgressAwayIsAskedFirst) {
         EXPECT_FALSE(question().isVisible());
         EXPECT_EQ(scene(), city);
         EXPECT_EQ(objectCount(), built);
+        if (act == Restart) {
+            // A right press answers no too, and leaves the menu under the question open.
+            ask();
+            ASSERT_TRUE(question().isVisible());
+            mouse(float2(100.f, 400.f), "Down_Right");
+            mouse(float2(100.f, 400.f), "Up_Right");
+            EXPECT_FALSE(question().isVisible());
+            EXPECT_TRUE(gui->getMenuInGame()->isVisible());
+            EXPECT_EQ(scene(), city);
+        }
 
         ask();
         ASSERT_TRUE(question().isVisible());
@@ -291,8 +301,10 @@ TEST_F(PauseAndEscape, EscapeClosesEachWindowAndOpensTheMenuWhenNoneIsOpen) {
 TEST_F(PauseAndEscape, EscapeLeadsBackThroughTheMainMenuWindows) {
     gui->requestSceneDeletion();
     draw();
-    for (const auto& [button, name] : {std::pair{"Button_Credit", "CreditWindow"}, {"Button_Option", "OptionMenu"},
-                                       {"Button_Load", "LoadMenu"}, {"Button_Play", "MissionSelection"}}) {
+    for (const auto& [button, name] : {std::pair{"Button_Credit", "CreditWindow"},
+                                       {"Button_Option", "OptionMenu"},
+                                       {"Button_Load", "LoadMenu"},
+                                       {"Button_Play", "MissionSelection"}}) {
         SCOPED_TRACE(name);
         gui->showOnly("MainMenu");
         draw();

@@ -21,7 +21,8 @@ void ConfirmWindowManager::subscribeButtons() {
     // button the mouse pressed.
     for (CEGUI::Window* w : {m_pRoot, findChild(ChildPaths::Yes), findChild(ChildPaths::No)}) {
         if (!w) continue;
-        w->subscribeEvent(CEGUI::Window::EventKeyDown, CEGUI::Event::Subscriber(&ConfirmWindowManager::onKeyDown, this));
+        w->subscribeEvent(CEGUI::Window::EventKeyDown,
+                          CEGUI::Event::Subscriber(&ConfirmWindowManager::onKeyDown, this));
         m_vSubscribed.push_back(w);
     }
 }
