@@ -8,14 +8,15 @@
 #include "events/Event_ClickToGameplay.h"
 #include "events/Event_DeleteBuildingCategory.h"
 #include "events/Event_KeyPush.h"
-#include "events/Event_MouseClick.h"
 #include "events/Event_Quit.h"
 #include "gui/BotbarManager.h"
 #include "gui/GUIManager.h"
+#include "gui/MessageManager.h"
 #include "gui/TopbarManager.h"
 #include "scene/Scene.h"
 #include "scene/TimeManager.h"
 #include "script/LuaManager.h"
+#include "script/TextLookup.h"
 #include "world/ConstructionTool.h"
 
 #include <cstdlib>
@@ -62,12 +63,21 @@ std::string ButtonStateManager::constructionKind(const std::string& typeName) co
     return kind.isString() ? kind.toString() : std::string("none");
 }
 
+// The player's own speed and pause: a window open meanwhile does not undo them on closing.
+static void leaveTimeToPlayer() {
+    if (g_guiManager) g_guiManager->leaveTimeToPlayer();
+}
+
 void ButtonStateManager::speedUp() {
-    if (m_pScene) m_pScene->getTimeManager()->speedUp();
+    if (!m_pScene) return;
+    m_pScene->getTimeManager()->speedUp();
+    leaveTimeToPlayer();
 }
 
 void ButtonStateManager::speedDown() {
-    if (m_pScene) m_pScene->getTimeManager()->speedDown();
+    if (!m_pScene) return;
+    m_pScene->getTimeManager()->speedDown();
+    leaveTimeToPlayer();
 }
 
 void ButtonStateManager::togglePause() {
@@ -75,21 +85,26 @@ void ButtonStateManager::togglePause() {
     TimeManager* calendar = m_pScene->getTimeManager();
     if (calendar->isPaused()) calendar->resume();
     else calendar->pause();
+    leaveTimeToPlayer();
 }
 
 void ButtonStateManager::quickSave() {
     if (!m_pScene || !g_game) return;
-    g_game->save(kQuickSave);
+    if (!g_game->save(kQuickSave)) return; // the reason is shown already
     const int2 size = g_game->getSettings()->getResolution();
     g_game->saveThumbnail(kQuickSave, size.x, size.y);
+    if (g_guiManager && g_guiManager->isStarted())
+        g_guiManager->getTopbarManager()->getMessageManager()->addMessage(getText("Menu", "GameSaved"), int2(-1, -1));
 }
 
 void ButtonStateManager::quickLoad() {
     if (!m_pScene || !g_game || !g_guiManager) return;
-    // The key or button is still being handled: the scene changes after the frame's input, so
-    // that the rest of that input meets only the city it was meant for.
-    g_guiManager->requestAfterInput([] {
-        if (g_game->getScene()) g_game->load(kQuickSave, true);
+    g_guiManager->confirmLosingProgress("UnsavedLoad", [] {
+        // The key, button or answer is still being handled: the scene changes after the
+        // frame's input, so that the rest of that input meets only the city it was meant for.
+        g_guiManager->requestAfterInput([] {
+            if (g_game->getScene()) g_game->load(kQuickSave, true);
+        });
     });
 }
 
@@ -154,14 +169,8 @@ void ButtonStateManager::onKeyPush(const Event_KeyPush& event) {
     } else if (action == "Button_Pause") {
         if (!m_bNonTradeWindowOpen) togglePause();
     } else if (action == "Button_Menu") {
-        if (m_bMenuOpen) return;
-        if (m_bNonTradeWindowOpen) {
-            // The GUI closes the open window on a right press.
-            g_eventBus.dispatch(std::make_shared<Event_MouseClick>(float2(0.f, 0.f), int2(0, 0), float2(0.f, 0.f),
-                                                                   float2(0.f, 0.f), "Down_Right"));
-        } else if (m_pScene && g_guiManager) {
-            if (TopbarManager* topbar = g_guiManager->getTopbarManager()) topbar->openInGameMenu();
-        }
+        // The way back of the top-most window, or the in-game menu.
+        if (g_guiManager) g_guiManager->goBack();
     } else if (action == "Button_ROTATEBUILDING") {
         if (m_iMode == BuildMode_Placing) m_iRotation = std::abs(m_iRotation + 1) % 4;
     } else if (action == "Button_Save") {

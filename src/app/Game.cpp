@@ -38,6 +38,7 @@
 #include "render/TextureManager.h"
 #include "scene/InhabitantManager.h"
 #include "scene/Scene.h"
+#include "scene/TimeManager.h"
 #include "script/LuaManager.h"
 #include "script/ScriptApi.h"
 #include "script/ScriptReaders.h"
@@ -362,6 +363,7 @@ void Game::launchScene(const Event_LaunchScene& launch) {
     if (m_pGUI->isStarted()) m_pGUI->getCommerceWindow()->buildCityRows();
     m_pScene->getInhabitantManager()->updateTopBar(m_pScene->getObjectManager());
     m_pScene->getObjectManager()->updateAdviser();
+    m_pScene->clearUnsavedProgress();
 
     m_pGUI->setInGame(true);
     m_pGUI->getBotbarManager()->refreshBuildingTooltips();
@@ -383,6 +385,7 @@ void Game::deleteScene() {
     if (m_pGUI) m_pGUI->getStatManager()->setObjectManager(nullptr);
     // The build mode, its ghost, the construction tool and the camera belonged to the scene.
     m_pButtons->onSceneDeleted();
+    if (m_pGUI) m_pGUI->forgetGameTimePause();
     g_eventBus.dispatch(std::make_shared<Event_SendCamera>(nullptr));
 }
 
@@ -397,7 +400,15 @@ float Game::getBestScore(unsigned row) const {
 
 bool Game::save(const std::string& name) { return SaveGame::write(*this, name); }
 
-bool Game::load(const std::string& name, bool fromSave) { return SaveGame::read(*this, name, fromSave); }
+bool Game::load(const std::string& name, bool fromSave) {
+    // A calendar the player stopped (not one a window holds) stands in the loaded city too;
+    // otherwise the loaded city runs at the speed a save starts with.
+    TimeManager* before = m_pScene ? m_pScene->getTimeManager() : nullptr;
+    const bool playerPause = fromSave && before && before->isPaused() && !m_pGUI->hasStoppedCalendar();
+    const bool loaded = SaveGame::read(*this, name, fromSave);
+    if (playerPause && m_pScene) m_pScene->getTimeManager()->pause();
+    return loaded;
+}
 
 void Game::saveThumbnail(const std::string& name, int, int) {
     if (!SaveGame::isBareName(name)) return;

@@ -157,9 +157,10 @@ void KeyboardManager::onKeyDown(const SDL_Event& event) {
     const SDL_Keycode key = event.key.keysym.sym;
     syncModifiers(event.key.keysym.mod, key);
     injectKey(key, true);
-    if (g_guiManager && g_guiManager->isBlockingWindowOpen()) return;
-
     const KeyInformation* binding = bindingOf(key);
+    // The way back works over every window: the GUI decides what it closes.
+    const bool back = binding && binding->m_sAction == "Button_Menu";
+    if (!back && g_guiManager && g_guiManager->isBlockingWindowOpen()) return;
     if (!binding) return;
     const std::string& action = binding->m_sAction;
     const std::string prefix = prefixOf(action);

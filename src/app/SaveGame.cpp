@@ -118,6 +118,7 @@ bool SaveGame::write(Game& game, const std::string& name) {
         game.reportSaveProblem(getText("Menu", "SaveFailed"));
         return false;
     }
+    scene->clearUnsavedProgress();
     return true;
 }
 
@@ -256,7 +257,6 @@ bool SaveGame::apply(Game& game, tinyxml2::XMLDocument& doc, const std::string& 
     // where it was saved.
     if (fromSave && gui->isStarted()) {
         gui->getTutorialWindow()->close();
-        gui->resumeTime();
     }
     const std::string mapName = gui->getMapName();
     if (state) {
@@ -300,6 +300,7 @@ bool SaveGame::apply(Game& game, tinyxml2::XMLDocument& doc, const std::string& 
         scene->getMiniMapManager()->updateTiles(scene->getMap()->getTiles());
         // The top bar shows the loaded city's people now, not the last city's until the next day.
         scene->getInhabitantManager()->updateTopBar(scene->getObjectManager());
+        scene->clearUnsavedProgress();
     }
     game.getFpsManager()->setLastTick(getTicks());
     gui->setInGame(true);

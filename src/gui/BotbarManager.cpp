@@ -385,7 +385,7 @@ BotbarManager::PressEnd BotbarManager::pressDelete(CEGUI::Window*) {
 BotbarManager::PressEnd BotbarManager::pressTrade(CEGUI::Window*) {
     GUIManager& gui = *m_pGUI;
     if (gui.isRebellion()) return PressEnd::Ignored;
-    gui.pauseGameTime();
+    gui.pauseGameTime(GUIManager::kTradePause);
     if (TradeWindowManager* trade = gui.getTradeWindow()) {
         trade->selectDefaultCity();
         trade->refresh();
@@ -429,7 +429,7 @@ BotbarManager::PressEnd BotbarManager::pressDisableFilter(CEGUI::Window* window)
 
 BotbarManager::PressEnd BotbarManager::pressAdviser(CEGUI::Window*) {
     if (m_pGUI->isRebellion()) return PressEnd::Ignored;
-    m_pGUI->pauseGameTime();
+    m_pGUI->pauseGameTime(GUIManager::kStatisticsPause);
     m_pGUI->openCityStatistics();
     return PressEnd::GoOn;
 }

@@ -49,10 +49,14 @@ bool CheatWindow::onButtonClicked(const CEGUI::EventArgs& e) {
     if (args.window->getName() != "Button_Ok") return false;
     CEGUI::Window* box = findChild(ChildPaths::Edit);
     applyCode(box ? fromGui(box->getText()) : std::string());
-    m_pGUI->resumeTime();
-    if (box) box->setText("");
-    m_pRoot->hide();
+    close();
     return true;
+}
+
+void CheatWindow::close() {
+    if (CEGUI::Window* box = findChild(ChildPaths::Edit)) box->setText("");
+    m_pRoot->hide();
+    m_pGUI->resumeGameTime(GUIManager::kCheatPause);
 }
 
 bool CheatWindow::applyCode(const std::string& text) {

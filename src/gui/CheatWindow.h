@@ -14,6 +14,8 @@ public:
 
     // Applies the code that matches the whole text exactly; false when none does.
     bool applyCode(const std::string& text);
+    // Closes the bar without applying what it holds, and gives back the time it held.
+    void close();
 
     struct ChildPaths {
         static constexpr const char* Bar = "ValidationBar";

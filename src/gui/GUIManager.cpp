@@ -24,6 +24,7 @@
 #include "gui/TopbarManager.h"
 #include "gui/TutorialWindowManager.h"
 #include "gui/WinWindowManager.h"
+#include "gui/menus/ConfirmWindowManager.h"
 #include "gui/menus/CreditWindowManager.h"
 #include "gui/menus/LoadInGameWindowManager.h"
 #include "gui/menus/LoadMenuWindowManager.h"
@@ -131,6 +132,7 @@ GUIManager::GUIManager(ButtonStateManager* buttons, Settings* settings) : m_pBut
     m_pCheat = new CheatWindow(this);
     m_pStatManager = new StatManager(this);
     m_pCredits = new CreditWindowManager(this);
+    m_pConfirm = new ConfirmWindowManager(this);
     m_pMinimapTexture = new MinimapTexture(this);
     m_subscriptions.add(g_eventBus.subscribe<Event_MouseClick>(this, &GUIManager::onMouseClick));
     m_subscriptions.add(g_eventBus.subscribe<Event_SendTileOnClick>(this, &GUIManager::onTileClicked));
@@ -148,7 +150,7 @@ void GUIManager::releaseGraphics() {
         m_pProduction, m_pStore,         m_pUnitProd,   m_pNatureDecoration, m_pTutorial, m_pRoad,
         m_pSaveInGame, m_pOptionsInGame, m_pMenuInGame, m_pLoadInGame,       m_pTrade,    m_pMissionSelection,
         m_pWinWindow,  m_pLoadMenu,      m_pCommerce,   m_pInventor,         m_pMonument, m_pMissionInformation,
-        m_pRequest,    m_pLoadingScreen, m_pCredits,    m_pTownhall};
+        m_pRequest,    m_pLoadingScreen, m_pCredits,    m_pTownhall,         m_pConfirm};
     for (WindowManager* m : managers) delete m;
     delete m_pStatManager;
     delete m_pRebellion;
@@ -160,7 +162,7 @@ void GUIManager::releaseGraphics() {
     m_pTrade = nullptr, m_pMissionSelection = nullptr, m_pWinWindow = nullptr, m_pLoadMenu = nullptr;
     m_pCommerce = nullptr, m_pInventor = nullptr, m_pMonument = nullptr, m_pMissionInformation = nullptr;
     m_pRequest = nullptr, m_pLoadingScreen = nullptr, m_pCredits = nullptr, m_pTownhall = nullptr;
-    m_pStatManager = nullptr, m_pRebellion = nullptr, m_pCheat = nullptr;
+    m_pStatManager = nullptr, m_pRebellion = nullptr, m_pCheat = nullptr, m_pConfirm = nullptr;
     m_vThumbnailPixels.clear();
     if (m_pRenderer) {
         CEGUI::OpenGL3Renderer::destroySystem();
@@ -258,6 +260,7 @@ void GUIManager::loadLayouts() {
     m_pCredits->init("CreditWindowManager.layout");
     m_pRebellion->init("Rebellion.layout");
     m_pCheat->init("CheatWindow.layout");
+    m_pConfirm->init("ConfirmWindow.layout");
     m_pStatManager->init();
 }
 
@@ -304,7 +307,8 @@ std::vector<GUIManager::NamedWindow> GUIManager::windowTable() const {
             {"LoadMenu", m_pLoadMenu},
             {"MissionInformation", m_pMissionInformation},
             {"GameLaunch", m_pLoadingScreen},
-            {"CreditWindow", m_pCredits}};
+            {"CreditWindow", m_pCredits},
+            {"ConfirmWindow", m_pConfirm}};
 }
 
 WindowManager* GUIManager::getWindow(const std::string& name) const {
@@ -478,7 +482,8 @@ void GUIManager::setWindowTextColour(const std::string& window, const std::strin
 bool GUIManager::isModalWindowOpen() const {
     return m_bBuildingWindowOpen || m_pTutorial->isVisible() || m_pOptionsInGame->isVisible() ||
            m_pMenuInGame->isVisible() || m_pSaveInGame->isVisible() || m_pLoadInGame->isVisible() ||
-           m_pStatManager->isAnyVisible() || m_pRequest->isOpen() || m_pTrade->isVisible() || m_pCheat->isVisible();
+           m_pStatManager->isAnyVisible() || m_pRequest->isOpen() || m_pTrade->isVisible() || m_pCheat->isVisible() ||
+           m_pConfirm->isVisible();
 }
 
 bool GUIManager::isBlockingWindowOpen() const {
@@ -486,7 +491,7 @@ bool GUIManager::isBlockingWindowOpen() const {
            m_pSaveInGame->isVisible() || m_pLoadInGame->isVisible() ||
            m_pTopbar->isChildVisible(TopbarManager::ChildPaths::WinPanel) ||
            m_pTopbar->isChildVisible(TopbarManager::ChildPaths::DefeatPanel) || m_pStatManager->isAnyVisible() ||
-           m_pRequest->isOpen() || m_pTrade->isVisible() || m_pCheat->isVisible();
+           m_pRequest->isOpen() || m_pTrade->isVisible() || m_pCheat->isVisible() || m_pConfirm->isVisible();
 }
 
 bool GUIManager::injectKeyDown(int scancode) {
@@ -577,6 +582,8 @@ void GUIManager::onMouseClick(const Event_MouseClick& click) {
         return;
     }
     if (m_pStatManager->isAnyVisible()) return;
+    // The question before progress is lost holds the game until it is answered.
+    if (m_pConfirm->isVisible()) return;
     // The in-game menu and the options, save and load windows it opens hold the paused game:
     // no click reaches the map through them.
     if (m_bInGameMenuOpen) return;
@@ -609,10 +616,12 @@ void GUIManager::closeInGameMenu() {
     setButtonsMenuOpenedByKey(false);
     setButtonsWindowOpen(m_bBuildingWindowOpen);
     setButtonsMenuOpen(m_bBuildingWindowOpen);
-    resumeTime();
+    resumeGameTime(kMenuPause);
 }
 
 void GUIManager::cancelAction(const Event_MouseClick&) {
+    // A right press answers the open question as Escape does: no.
+    if (m_pConfirm->isVisible()) return m_pConfirm->answerNo();
     if (m_bInGameMenuOpen) {
         m_bInGameMenuOpen = false;
         closeInGameMenu();
@@ -781,18 +790,74 @@ static TimeManager* runningCalendar() {
     return scene ? scene->getTimeManager() : nullptr;
 }
 
-void GUIManager::pauseGameTime() {
-    m_bGameTimePaused = true;
-    if (TimeManager* calendar = runningCalendar()) calendar->pause();
+void GUIManager::pauseGameTime(const std::string& holder) {
+    m_timeHolders.insert(holder);
+    TimeManager* calendar = runningCalendar();
+    if (!calendar || calendar->isPaused()) return;
+    calendar->pause();
+    m_bCalendarStopped = true;
 }
 
-void GUIManager::resumeGameTime() {
-    m_bGameTimePaused = false;
-    if (TimeManager* calendar = runningCalendar()) calendar->resume();
+void GUIManager::resumeGameTime(const std::string& holder) {
+    m_timeHolders.erase(holder);
+    if (!m_timeHolders.empty() || !m_bCalendarStopped) return;
+    m_bCalendarStopped = false;
+    if (TimeManager* calendar = runningCalendar(); calendar && calendar->isPaused()) calendar->resume();
 }
 
-void GUIManager::resumeTime() {
-    if (m_bGameTimePaused) resumeGameTime();
+void GUIManager::leavePauseToPlayer(const std::string& holder) {
+    m_timeHolders.erase(holder);
+    if (m_timeHolders.empty()) m_bCalendarStopped = false;
+}
+
+void GUIManager::forgetGameTimePause() {
+    m_timeHolders.clear();
+    m_bCalendarStopped = false;
+}
+
+// ------------------------------------------------------------------------------ the way back
+
+void GUIManager::goBack() {
+    if (m_pConfirm->isVisible()) return m_pConfirm->answerNo();
+    // A tutorial page is read to its end, over whatever it covers.
+    if (m_pTutorial->isVisible()) return;
+    if (m_pCheat->isVisible()) return m_pCheat->close();
+    if (m_pRequest->isOpen()) return m_pRequest->goBack();
+    if (m_pSaveInGame->isVisible()) return m_pSaveInGame->goBack();
+    if (m_pLoadInGame->isVisible()) return m_pLoadInGame->goBack();
+    if (m_pOptionsInGame->isVisible()) return m_pOptionsInGame->goBack();
+    if (m_pMenuInGame->isVisible()) return m_pMenuInGame->returnToGame();
+    if (m_pStatManager->isAnyVisible()) return closeStatistics();
+    if (m_pTrade->isVisible()) return m_pTrade->returnToCity();
+    // The end of a mission is answered by the panel's own buttons.
+    if (m_pTopbar->isChildVisible(TopbarManager::ChildPaths::WinPanel) ||
+        m_pTopbar->isChildVisible(TopbarManager::ChildPaths::DefeatPanel))
+        return;
+    if (m_pCredits->isVisible()) return m_pCredits->goBack();
+    if (m_pOptionMenu->isVisible()) return m_pOptionMenu->goBack();
+    if (m_pLoadMenu->isVisible()) return m_pLoadMenu->goBack();
+    if (m_pMissionInformation->isVisible()) return m_pMissionInformation->goBack();
+    if (m_pMissionSelection->isVisible()) return m_pMissionSelection->leave();
+    if (!m_bSceneRunning || !g_game || !g_game->getScene()) return;
+    // A building window and the filter bars close as a right press closes them.
+    if (m_bBuildingWindowOpen || m_bFilterBarsOpen)
+        return cancelAction(
+            Event_MouseClick(float2(0.f, 0.f), int2(0, 0), float2(0.f, 0.f), float2(0.f, 0.f), "Down_Right"));
+    m_pTopbar->openInGameMenu();
+}
+
+void GUIManager::closeStatistics() {
+    m_pStatManager->hideAll();
+    showOnly("TopBar");
+    showWindow("BotBar");
+    showWindow("TopBar");
+    resumeGameTime(kStatisticsPause);
+}
+
+void GUIManager::confirmLosingProgress(const std::string& questionKey, std::function<void()> action) {
+    Scene* scene = g_game ? g_game->getScene() : nullptr;
+    if (!scene || !scene->hasUnsavedProgress()) return action();
+    m_pConfirm->ask(getText("Menu", questionKey), std::move(action));
 }
 
 void GUIManager::playSound(const std::string& name) {
@@ -817,23 +882,23 @@ void GUIManager::openEventWindow(int value, const std::string& text, const std::
     if (window == "DefeatWindow") {
         playMusic("Mission_Fail");
         m_pTopbar->setChildVisible(true, TopbarManager::ChildPaths::DefeatPanel);
-        pauseGameTime();
+        pauseGameTime(kMissionEndPause);
         endBuilding();
     } else if (window == "EventWindow") {
-        pauseGameTime();
+        pauseGameTime(kRequestPause);
         m_pRequest->showEventWindow(value, text);
     } else if (window == "EmperorWindow") {
-        pauseGameTime();
+        pauseGameTime(kRequestPause);
         m_pRequest->showEmperorWindow(value, text);
     } else if (window == "RequestWindowFirst") {
-        pauseGameTime();
+        pauseGameTime(kRequestPause);
         m_pTopbar->setChildEnabled(true, TopbarManager::ChildPaths::Messages);
         m_pRequest->showRequestFirst(value, text);
     } else if (window == "RequestWindowRecall") {
-        pauseGameTime();
+        pauseGameTime(kRequestPause);
         m_pRequest->showRequestRecall(value, text);
     } else if (window == "RequestWindowFailed" || window == "RequestWindowSucess") {
-        pauseGameTime();
+        pauseGameTime(kRequestPause);
         m_pTopbar->setChildEnabled(false, TopbarManager::ChildPaths::Messages);
         m_pStatManager->getPolitic()->showNoRequest();
         if (window == "RequestWindowFailed") m_pRequest->showRequestFailed(value, text);
@@ -848,7 +913,7 @@ void GUIManager::openEventWindow(int value, const std::string& text, const std::
         m_iMissionIndex = value;
         m_pTopbar->showWinPanel();
         m_pTopbar->setChildVisible(false, TopbarManager::ChildPaths::Objectives);
-        pauseGameTime();
+        pauseGameTime(kMissionEndPause);
         endBuilding();
     }
 }
@@ -884,7 +949,7 @@ void GUIManager::openCityStatistics() {
 
 void GUIManager::openCheatWindow() {
     m_pCheat->setVisible(true);
-    pauseGameTime();
+    pauseGameTime(kCheatPause);
     m_pCheat->activate();
 }
 

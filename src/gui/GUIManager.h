@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ class BotbarManager;
 class BuildingWindow;
 class ButtonStateManager;
 class CheatWindow;
+class ConfirmWindowManager;
 class CommerceBuildingWindow;
 class CreditWindowManager;
 class Event_MouseClick;
@@ -151,7 +153,6 @@ public:
     void showMissionInformation(int missionIndex, const std::string& mapName);
     void openCityStatistics();
     void openCheatWindow();
-    void resumeTime();
     void setRebellion(bool on);
     void setDirection(int rotation);
     void reset();
@@ -167,11 +168,37 @@ public:
     void playSound(const std::string& name);
     void playMusic(const std::string& name);
 
-    // The game clock as the GUI sees it: a window that pauses the game remembers that, so
-    // that closing it resumes only what it paused.
-    void pauseGameTime();
-    void resumeGameTime();
-    bool isGameTimePaused() const { return m_bGameTimePaused; }
+    // The game clock as the GUI sees it. A window that stops the calendar holds the pause
+    // under its own name; the calendar runs again when the last holder lets go, and only when
+    // the GUI was the one that stopped it: a pause the player made outlives every window.
+    static constexpr const char* kMenuPause = "menu";
+    static constexpr const char* kTradePause = "trade";
+    static constexpr const char* kRequestPause = "request";
+    static constexpr const char* kMissionEndPause = "missionEnd";
+    static constexpr const char* kCheatPause = "cheat";
+    static constexpr const char* kStatisticsPause = "statistics";
+    static constexpr const char* kTutorialPause = "tutorial";
+    static constexpr const char* kQuestionPause = "question";
+    void pauseGameTime(const std::string& holder);
+    void resumeGameTime(const std::string& holder);
+    // True while a window holds the game time.
+    bool isGameTimePaused() const { return !m_timeHolders.empty(); }
+    // True while the calendar stands because a window stopped it (not the player).
+    bool hasStoppedCalendar() const { return m_bCalendarStopped; }
+    // The player set the speed or the pause himself: no window undoes his choice on closing.
+    void leaveTimeToPlayer() { m_bCalendarStopped = false; }
+    // The holder goes, and the pause it held stays, the player's to lift.
+    void leavePauseToPlayer(const std::string& holder);
+    // The calendar the pause was held on went with its scene.
+    void forgetGameTimePause();
+
+    // Escape: what the top-most window's own way back does (Return, Cancel, No), or the
+    // in-game menu when no window is open in a running mission.
+    void goBack();
+    void closeStatistics();
+    // Before the running city is replaced: the action runs at once when nothing would be lost,
+    // otherwise after the player says yes to the question (a text key of "Menu").
+    void confirmLosingProgress(const std::string& questionKey, std::function<void()> action);
 
     // The quit and end-of-mission buttons ask for the scene to go; the game loop deletes it
     // once the click has been handled.
@@ -213,6 +240,7 @@ public:
     RebellionWindowManager* getRebellionWindow() const { return m_pRebellion; }
     LoadingScreenWindow* getLoadingScreen() const { return m_pLoadingScreen; }
     CheatWindow* getCheatWindow() const { return m_pCheat; }
+    ConfirmWindowManager* getConfirmWindow() const { return m_pConfirm; }
     MissionSelectionWindowManager* getMissionSelection() const { return m_pMissionSelection; }
     TradeWindowManager* getTradeWindow() const { return m_pTrade; }
     CommerceBuildingWindow* getCommerceWindow() const { return m_pCommerce; }
@@ -305,13 +333,15 @@ private:
     CheatWindow* m_pCheat = nullptr;
     StatManager* m_pStatManager = nullptr;
     CreditWindowManager* m_pCredits = nullptr;
+    ConfirmWindowManager* m_pConfirm = nullptr;
 
     int m_iOpenObjectIndex = -1;
     std::vector<unsigned char> m_vThumbnailPixels;
     int2 m_vThumbnailSize{0, 0};
     std::int64_t m_iLastPulseTicks = 0;
 
-    bool m_bGameTimePaused = false;
+    bool m_bCalendarStopped = false;
+    std::set<std::string> m_timeHolders;
     bool m_bSceneDeletionRequested = false;
     int m_iRestartRequested = -1;
     std::vector<std::function<void()>> m_vAfterInput;

@@ -151,7 +151,7 @@ void TopbarManager::fitObjectivesPanel() {
 }
 
 void TopbarManager::openInGameMenu() {
-    m_pGUI->pauseGameTime();
+    m_pGUI->pauseGameTime(GUIManager::kMenuPause);
     m_pGUI->showOnly("MenuInGame");
     m_pGUI->showWindow("TopBar");
     m_pGUI->showWindow("BotBar");
@@ -173,7 +173,7 @@ bool TopbarManager::onButtonClicked(const CEGUI::EventArgs& args) {
 void TopbarManager::openMenuFromBar() {
     GUIManager& gui = *m_pGUI;
     if (gui.getTutorialWindow() && gui.getTutorialWindow()->isVisible()) return;
-    gui.pauseGameTime();
+    gui.pauseGameTime(GUIManager::kMenuPause);
     gui.showOnly("MenuInGame");
     gui.showWindow("TopBar");
     gui.showWindow("BotBar");
@@ -208,7 +208,7 @@ void TopbarManager::continueAfterVictory() {
     // Playing on after the victory: the score is the profile's now, so the next mission opens.
     if (g_game) g_game->finishMission();
     setChildVisible(false, ChildPaths::WinPanel);
-    m_pGUI->resumeTime();
+    m_pGUI->resumeGameTime(GUIManager::kMissionEndPause);
 }
 
 void TopbarManager::restartMission() { m_pGUI->requestRestart(m_pGUI->getMissionIndex()); }
@@ -221,7 +221,7 @@ void TopbarManager::payTribute() {
 }
 
 void TopbarManager::showWinPanel() {
-    m_pGUI->pauseGameTime();
+    m_pGUI->pauseGameTime(GUIManager::kMissionEndPause);
     setChildVisible(true, ChildPaths::WinPanel);
     LuaManager* lua = m_pGUI->getLuaManager();
     std::string type;

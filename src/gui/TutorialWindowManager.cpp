@@ -92,10 +92,9 @@ void TutorialWindowManager::showPage() {
                 setChildImage(image.toString(), kind == "image" ? ChildPaths::Image : ChildPaths::Portrait);
         }
     }
-    // A calendar the player paused stays paused by the player; the pages pause only a
-    // running one.
-    if (TimeManager* time = calendar(); time && !time->getSpeeds().empty() && !time->isPaused())
-        m_pGUI->pauseGameTime();
+    // The pages hold the calendar while they show; one the player paused stays his.
+    if (TimeManager* time = calendar(); time && !time->getSpeeds().empty())
+        m_pGUI->pauseGameTime(GUIManager::kTutorialPause);
     m_pRoot->show();
     // The pages stay readable over any window the player has open.
     m_pRoot->moveToFront();
@@ -107,8 +106,6 @@ bool TutorialWindowManager::onButtonClicked(const CEGUI::EventArgs& e) {
         showPage();
         return true;
     }
-    // The calendar runs again whoever paused it, at the speed its pause remembered.
-    if (TimeManager* time = calendar(); time && time->isPaused()) m_pGUI->resumeGameTime();
     close();
     return true;
 }
@@ -116,6 +113,7 @@ bool TutorialWindowManager::onButtonClicked(const CEGUI::EventArgs& e) {
 void TutorialWindowManager::close() {
     if (!isVisible()) return;
     m_pRoot->hide();
+    m_pGUI->resumeGameTime(GUIManager::kTutorialPause);
     m_pGUI->m_bTutorialRunning = false;
     if (ButtonStateManager* buttons = m_pGUI->getButtonStateManager()) buttons->setWindowOpen(false);
 }

@@ -1,4 +1,5 @@
 #include "inventory/InventorySystem.h"
+#include "scene/UnsavedProgress.h"
 #include "util/SaveFields.h"
 
 #include "inventory/Filter.h"
@@ -107,6 +108,7 @@ void InventorySystem::ensureFilter(float maxSize) {
 
 void InventorySystem::setFilterElement(int index, float qty, int mode) {
     if (!m_pFilter || index < 0 || size_t(index) >= m_pFilter->m_vElements.size()) return;
+    markUnsavedProgress();
     m_pFilter->m_vElements[size_t(index)].m_fQty = std::min(qty, m_pFilter->m_fMaxSize);
     m_pFilter->m_vElements[size_t(index)].m_iType = mode;
 }

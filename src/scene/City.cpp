@@ -7,6 +7,7 @@
 #include "scene/HistoricManager.h"
 #include "scene/Scene.h"
 #include "scene/TradeView.h"
+#include "scene/UnsavedProgress.h"
 #include "script/ScriptReaders.h"
 #include "util/Date.h"
 #include "util/SaveFields.h"
@@ -30,6 +31,7 @@ float City::priceOf(int resource, int dir, const Price& basePrices) const {
 }
 
 void City::setResourceTrade(int resource, int dir, float quantity) {
+    markUnsavedProgress();
     TradeOrder* order = findOrder(resource);
     if (quantity > 0.f) {
         if (!order) {

@@ -1,4 +1,5 @@
 #include "scene/InhabitantManager.h"
+#include "scene/UnsavedProgress.h"
 #include "scene/World.h"
 
 #include "scene/TimeManager.h"
@@ -229,6 +230,7 @@ void InhabitantManager::changeCategoryPriority(const std::string& bigCategory, c
     if (pool == m_mAllCategoriesPrio.end()) return;
     const auto found = pool->second.find(category);
     if (found == pool->second.end()) return;
+    markUnsavedProgress();
     found->second.priority =
         std::clamp(std::trunc(found->second.priority) + float(delta), 0.f, float(pool->second.size()) - 1.f);
 }
@@ -529,6 +531,7 @@ void InhabitantManager::updateSponsorLimit(ObjectManager* objects, World* world)
 }
 
 void InhabitantManager::releaseSponsors(int key, int n) {
+    markUnsavedProgress();
     for (int i = int(m_vSponsors.size()) - 1; i >= 0 && n != 0; --i) {
         if (m_vSponsors[size_t(i)] != key) continue;
         m_vSponsors.erase(m_vSponsors.begin() + i);

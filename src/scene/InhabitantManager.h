@@ -1,5 +1,6 @@
 #pragma once
 #include "util/ISerializable.h"
+#include "scene/UnsavedProgress.h"
 #include "util/int2.h"
 
 #include <functional>
@@ -118,7 +119,10 @@ public:
     void updateSponsorLimit(ObjectManager* objects, World* world);
     void checkRebellion(ObjectManager* objects);
     bool canAddSponsor() const { return int(m_vSponsors.size()) < m_iSponsorAuthorized; }
-    void addSponsor(int where) { m_vSponsors.push_back(where); }
+    void addSponsor(int where) {
+        markUnsavedProgress();
+        m_vSponsors.push_back(where);
+    }
     // Removes up to n entries equal to key, the last ones first; n = -1 removes them all.
     void releaseSponsors(int key, int n);
     const std::vector<int>& getSponsors() const { return m_vSponsors; }

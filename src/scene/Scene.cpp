@@ -117,13 +117,15 @@ Scene::Scene(LuaManager* lua, const std::string& mapName, const SceneDrawing& dr
         g_maxToSend = getConstantFloat(*lua, "maxToSend");
     }
     g_inhabitantManager = m_pInhabitantManager;
+    g_unsavedProgress = &m_unsavedProgress;
     if (g_storeStatistics) g_storeStatistics->resetSceneCounters();
 }
 
 Scene::~Scene() {
     // The reverse of the construction order: nothing outlives a manager it points to. The
     // objects go first, while the map, the calendar and the city managers they reach on
-    // their way out still exist.
+    // their way out still exist. What they lose on the way is no longer the player's.
+    if (g_unsavedProgress == &m_unsavedProgress) g_unsavedProgress = nullptr;
     deleteAndClear(m_pMiniMapManager);
     deleteAndClear(m_pObjectManager);
     deleteAndClear(m_pTransitionManager);
@@ -242,7 +244,10 @@ int Scene::orientMapEdgeObject(const std::string& typeName, int variant, int2 ti
 void Scene::update(LuaManager* lua) {
     m_pCamera->update();
     m_pObjectManager->update(m_pCamera, m_pTimeManager->getDayFraction());
-    if (m_pTimeManager->advance()) dayStep(lua);
+    if (m_pTimeManager->advance()) {
+        m_unsavedProgress.mark();
+        dayStep(lua);
+    }
     const double frameSeconds = g_frameTime ? double(g_frameTime->getFrameTime()) / 1000.0 : 0.0;
     if (g_storeStatistics) g_storeStatistics->addPlayTime(float(frameSeconds));
     if (lua) lua->update(frameSeconds);

@@ -1,5 +1,6 @@
 #pragma once
 #include "scene/ScoreConstants.h"
+#include "scene/UnsavedProgress.h"
 #include "util/ISerializable.h"
 #include "util/int2.h"
 
@@ -119,6 +120,10 @@ public:
     MiniMapManager* getMiniMapManager() const { return m_pMiniMapManager; }
     EmperorManager* getEmperorManager() const { return m_pEmperorManager; }
     ConstructionTool* getConstructionTool() const;
+    // Whether a day passed or the player changed the city since its launch, save or load.
+    bool hasUnsavedProgress() const { return m_unsavedProgress.isPending(m_pMoneyManager); }
+    // The city as it stands is the one launched, saved or loaded.
+    void clearUnsavedProgress() { m_unsavedProgress.clear(m_pMoneyManager); }
     const ScoreConstants& getScoreConstants() const { return m_scoreConstants; }
     // Victory scores. A divisor of 0 or a house type with fewer than three level entries
     // (broken data) makes its part 0, with a message, rather than infinite.
@@ -180,6 +185,7 @@ private:
     const SceneDrawing& m_drawing;
 
     std::function<void(const std::string&)> m_dayStepObserver;
+    UnsavedProgress m_unsavedProgress;
 };
 
 // The running mission's entry tile (the map file's spawn tile), written by Scene::start.

@@ -8,6 +8,7 @@
 #include "scene/MoneyManager.h"
 #include "scene/StoreStatistics.h"
 #include "scene/TradeView.h"
+#include "scene/UnsavedProgress.h"
 #include "script/ScriptReaders.h"
 #include "script/TextLookup.h"
 #include "util/Date.h"
@@ -62,6 +63,7 @@ bool World::openRoad(int city, MoneyManager& money) {
     City* c = getCity(city);
     if (!c || c->isRoadOpen() || money.money < m_iCommerceRoadCost) return false;
     c->setRoadOpen(true);
+    markUnsavedProgress();
     money.addMoney(-(long long)(m_iCommerceRoadCost));
     money.showMoney();
     return true;

@@ -15,6 +15,7 @@
 #include "scene/StoreStatistics.h"
 #include "scene/MoneyManager.h"
 #include "scene/Tile.h"
+#include "scene/UnsavedProgress.h"
 #include "script/LuaManager.h"
 #include "util/Checks.h"
 #include "util/Coordinates.h"
@@ -111,6 +112,8 @@ const char* ConstructionTool::sizeSound(int2 size) {
 bool ConstructionTool::canAfford(long long cost) const { return !g_moneyManager || g_moneyManager->canSpend(cost); }
 
 void ConstructionTool::spend(int cost) {
+    // Every build and demolition the player pays for passes here.
+    markUnsavedProgress();
     if (g_moneyManager) {
         g_moneyManager->addMoney(-(long long)cost);
         g_moneyManager->showMoney();

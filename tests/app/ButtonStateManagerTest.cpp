@@ -8,6 +8,8 @@
 #include "events/Event_DeleteBuildingCategory.h"
 #include "events/Event_KeyPush.h"
 #include "events/Event_MouseClick.h"
+#include "gui/GUIManager.h"
+#include "gui/menus/MenuInGameManager.h"
 #include "scene/Scene.h"
 #include "scene/TimeManager.h"
 #include "world/ConstructionTool.h"
@@ -207,14 +209,15 @@ TEST_F(Buttons, DeletingTheSceneLeavesTheBuildMode) {
     EXPECT_EQ(buttons().getMode(), BuildMode_Idle);
 }
 
-TEST_F(Buttons, MenuKeyClosesTheOpenWindowOrDoesNothingInTheMenu) {
-    MouseClicks clicks;
-    buttons().setNonTradeWindowOpen(true);
-    pressKey(SDL_SCANCODE_ESCAPE);
-    EXPECT_EQ(clicks.actions, std::vector<std::string>{"Down_Right"});
+// The menu key is the GUI's way back: it opens the in-game menu and closes it again, and a
+// menu flag left standing (as a load from the menu once left it) does not stop it.
+TEST_F(Buttons, MenuKeyOpensAndClosesTheInGameMenu) {
+    GUIManager& gui = *harness.game().getGUIManager();
     buttons().setMenuOpen(true);
     pressKey(SDL_SCANCODE_ESCAPE);
-    EXPECT_EQ(clicks.actions.size(), 1u);
+    EXPECT_TRUE(gui.getMenuInGame()->isVisible());
+    pressKey(SDL_SCANCODE_ESCAPE);
+    EXPECT_FALSE(gui.getMenuInGame()->isVisible());
 }
 
 TEST_F(Buttons, CloseQuitsTheGame) {

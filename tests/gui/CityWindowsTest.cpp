@@ -434,8 +434,7 @@ TEST_F(CampaignPanels, ARequestPausesTheGameIsReopenedByTheMessagesButtonAndPaid
 }
 
 TEST_F(CampaignPanels, AnEventAndANewEmperorWaitEachForItsOwnAnswerAndGiftsCostMoneyForFavour) {
-    // The player has paused the game; the answers give back the speed it had before.
-    const int speed = calendar().getCurrentSpeedIndex();
+    // The player has paused the game; the answers leave his pause alone.
     clickOn(gui->getTopbarManager()->findChild(TopbarManager::ChildPaths::Pause));
     ASSERT_TRUE(calendar().isPaused());
     MoneyManager& money = *scene()->getMoneyManager();
@@ -471,7 +470,7 @@ TEST_F(CampaignPanels, AnEventAndANewEmperorWaitEachForItsOwnAnswerAndGiftsCostM
     clickOn(panel("Decoration_FrameWindow/Button_Ok"));
     EXPECT_FALSE(panels().isOpen());
     EXPECT_FALSE(gui->isModalWindowOpen());
-    EXPECT_EQ(calendar().getCurrentSpeedIndex(), speed);
+    EXPECT_TRUE(calendar().isPaused());
 
     // A gift dearer than the treasury leaves a debt for the day's money rule.
     runScript("C_NewEmperor(40, 2, 'newEmperor', {300, 1000, 2500, 6000}, 'Ottokar')");

@@ -6,6 +6,7 @@
 #include "app/Game.h"
 #include "events/Event_MouseClick.h"
 #include "gui/BotbarManager.h"
+#include "gui/menus/ConfirmWindowManager.h"
 #include "gui/GUIManager.h"
 #include "gui/MessageManager.h"
 #include "gui/TopbarManager.h"
@@ -237,6 +238,7 @@ TEST_F(HudPlay, TheObjectivesShowAtOnceAfterALoad) {
     const Date saved = harness.game().getScene()->getTimeManager()->getDate();
     for (int i = 0; i < 2000 && harness.game().getScene()->getTimeManager()->getDate() == saved; ++i) harness.frame();
     harness.pressKey(SDL_SCANCODE_F9);
+    harness.pressKey(SDL_SCANCODE_RETURN); // yes to losing the day since the save
     harness.frames(2);
     ASSERT_EQ(harness.game().getScene()->getTimeManager()->getDate(), saved);
     objectives = child("TopBar", "Text_Objectives");
@@ -383,15 +385,17 @@ TEST_F(QuickKeys, F5SavesRightAfterTheStartAndF9LoadsItBack) {
     const int spent = money();
     ASSERT_LT(spent, saved);
 
-    // F9 and a right click in the same frame: the click, read after the key, still meets the
-    // city the key found.
+    // F9 asks first, the city having changed since the save. Its yes (Enter) and a right
+    // click in the same frame: the click, read after the key, still meets the city the key found.
+    harness->pressKey(SDL_SCANCODE_F9);
+    ASSERT_TRUE(gui->getConfirmWindow()->isVisible());
     const int2 middle = pixelOf(area + int2(3, 2));
     EventSubscription clicks = g_eventBus.subscribe<Event_MouseClick>(this, &QuickKeys::onClick);
-    harness->pushKey(SDL_SCANCODE_F9, true);
+    harness->pushKey(SDL_SCANCODE_RETURN, true);
     harness->pushMouseButton(middle.x, middle.y, SDL_BUTTON_RIGHT, true);
     harness->frame();
     clicks.reset();
-    harness->pushKey(SDL_SCANCODE_F9, false);
+    harness->pushKey(SDL_SCANCODE_RETURN, false);
     harness->pushMouseButton(middle.x, middle.y, SDL_BUTTON_RIGHT, false);
     harness->frames(2);
     EXPECT_EQ(moneyAtClick, spent);

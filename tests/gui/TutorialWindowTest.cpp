@@ -110,9 +110,9 @@ TEST_F(TutorialPages, ThePagesPutTheBuildingToolAside) {
     EXPECT_EQ(gui->getCurrentCategory(), "None");
 }
 
-// The player's own pause is remembered by the calendar: closing the pages resumes it at the
-// speed the player had chosen.
-TEST_F(TutorialPages, ACalendarThePlayerPausedRunsAgainAtItsSpeedWhenThePagesClose) {
+// The player's own pause is his: closing the pages leaves it, and his next resume goes back to
+// the speed he had chosen.
+TEST_F(TutorialPages, ACalendarThePlayerPausedStaysPausedWhenThePagesClose) {
     readAll();
     const int speed = calendar().getCurrentSpeedIndex();
     calendar().pause();
@@ -120,7 +120,8 @@ TEST_F(TutorialPages, ACalendarThePlayerPausedRunsAgainAtItsSpeedWhenThePagesClo
     draw();
     ASSERT_TRUE(tutorial().isVisible());
     readAll();
-    EXPECT_FALSE(calendar().isPaused());
+    EXPECT_TRUE(calendar().isPaused());
+    calendar().resume();
     EXPECT_EQ(calendar().getCurrentSpeedIndex(), speed);
 }
 

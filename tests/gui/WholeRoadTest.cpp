@@ -4,6 +4,7 @@
 // main menu, and the same city loaded from the load window. Then a mission won and played
 // on, which opens the next one.
 #include "PlayerTestSupport.h"
+#include "gui/menus/ConfirmWindowManager.h"
 
 #include "gui/TopbarManager.h"
 #include "gui/menus/LoadMenuWindowManager.h"
@@ -211,6 +212,8 @@ TEST_F(WholeRoad, PlayingOnAfterAVictoryRecordsTheScoreAndOpensTheNextMission) {
     // Back at the mission selection, the second campaign mission is there to be played.
     clickAndDraw("TopBar", "Button_Option");
     clickAndDraw("MenuInGame", "Decoration_Menu/Button_Quit");
+    // The day played since the last autosave is lost: yes.
+    clickAndDraw("ConfirmWindow", ConfirmWindowManager::ChildPaths::Yes);
     ASSERT_TRUE(gui->getWindow("MissionSelection")->isVisible());
     clickAndDraw("MissionSelection", kSel + "Button_campaign");
     ASSERT_NE(campaignEntry(1), nullptr);

@@ -96,10 +96,12 @@ bool CreditWindowManager::onButton(const CEGUI::EventArgs& args) {
         hideAllPages();
         showCurrentPage();
     } else if (name == leafName(ChildPaths::Return)) {
-        m_pGUI->showOnly("MainMenu");
+        goBack();
     }
     return true;
 }
+
+void CreditWindowManager::goBack() { m_pGUI->showOnly("MainMenu"); }
 
 void CreditWindowManager::showFirstPage() {
     hideAllPages();

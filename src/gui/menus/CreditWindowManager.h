@@ -13,6 +13,8 @@ public:
     std::vector<std::string> requiredChildren() const override;
 
     bool onButton(const CEGUI::EventArgs& args);
+    // Its Return: back to the main menu.
+    void goBack();
     // Hides every page and goes back to the first.
     void showFirstPage();
     void hideAllPages();

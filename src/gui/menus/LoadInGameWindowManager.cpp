@@ -12,4 +12,5 @@ void LoadInGameWindowManager::leave() {
     m_pGUI->reshowBuildingWindow();
 }
 
-void LoadInGameWindowManager::afterLoad() { m_pGUI->resumeTime(); }
+// The menu closes with the load; a pause the player made before is the new city's too.
+void LoadInGameWindowManager::afterLoad() { m_pGUI->resumeGameTime(GUIManager::kMenuPause); }

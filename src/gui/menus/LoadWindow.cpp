@@ -62,6 +62,12 @@ void LoadWindow::cancel() {
     leave();
 }
 
+void LoadWindow::goBack() {
+    if (isChildVisible(path(LoadPaths::LoadPanel))) closeLoadPanel();
+    else if (isChildVisible(path(LoadPaths::DeletePanel))) closeDeletePanel();
+    else cancel();
+}
+
 void LoadWindow::openLoadPanel() { setChildVisible(true, path(LoadPaths::LoadPanel)); }
 
 void LoadWindow::closeLoadPanel() { setChildVisible(false, path(LoadPaths::LoadPanel)); }
@@ -100,6 +106,7 @@ void LoadWindow::loadSave(const std::string& base) {
     m_pGUI->showWindow("TopBar");
     m_pGUI->reshowBuildingWindow();
     m_pGUI->m_bInGameMenuOpen = false;
+    m_pGUI->setButtonsMenuOpenedByKey(false);
 }
 
 void LoadWindow::deleteSelectedSave() {

@@ -11,6 +11,8 @@ public:
     void askDeleteSave();
     void loadSelectedSave();
     void deleteSelectedSave();
+    // Escape: an open question is answered No, otherwise the window's Return.
+    void goBack();
 
     std::vector<std::string> requiredChildren() const override;
 

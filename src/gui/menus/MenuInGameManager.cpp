@@ -64,7 +64,7 @@ void MenuInGameManager::openOptions() {
 
 void MenuInGameManager::returnToGame() {
     GUIManager& gui = *m_pGUI;
-    gui.resumeTime();
+    gui.resumeGameTime(GUIManager::kMenuPause);
     gui.showOnly("BotBar");
     gui.showWindow("TopBar");
     gui.reshowBuildingWindow();
@@ -83,12 +83,18 @@ void MenuInGameManager::openLoad() {
 }
 
 void MenuInGameManager::restart() {
-    g_eventBus.dispatch(std::make_shared<Event_DeleteBuildingCategory>());
-    // The game loop restarts the mission once this click has been handled.
-    m_pGUI->requestRestart(m_pGUI->getMissionIndex());
+    m_pGUI->confirmLosingProgress("UnsavedRestart", [this] {
+        g_eventBus.dispatch(std::make_shared<Event_DeleteBuildingCategory>());
+        // The game loop restarts the mission once this click has been handled.
+        m_pGUI->requestRestart(m_pGUI->getMissionIndex());
+    });
 }
 
 void MenuInGameManager::quit() {
+    m_pGUI->confirmLosingProgress("UnsavedQuit", [this] { leaveMission(); });
+}
+
+void MenuInGameManager::leaveMission() {
     GUIManager& gui = *m_pGUI;
     g_eventBus.dispatch(std::make_shared<Event_DeleteBuildingCategory>());
     gui.requestSceneDeletion();

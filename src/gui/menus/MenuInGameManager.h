@@ -9,6 +9,8 @@ public:
     bool onButtonClicked(const CEGUI::EventArgs& args);
     // Only the menu's panel takes clicks.
     bool isHit(const CEGUI::Vector2f& point) const override;
+    // Its Return: back to the game, the time the menu held given back.
+    void returnToGame();
     std::vector<std::string> requiredChildren() const override { return declaredPaths(ChildPaths::all); }
 
     struct ChildPaths {
@@ -38,9 +40,9 @@ private:
 
     void showWithBars(const char* window);
     void openOptions();
-    void returnToGame();
     void openSave();
     void openLoad();
     void restart();
     void quit();
+    void leaveMission();
 };

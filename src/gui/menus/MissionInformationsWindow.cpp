@@ -49,11 +49,15 @@ void MissionInformationsWindow::setTexts() {
 
 void MissionInformationsWindow::destroyClones() { destroyDiscussion(m_vDiscussion); }
 
+void MissionInformationsWindow::goBack() {
+    m_pGUI->showOnly("MissionSelection");
+    destroyClones();
+}
+
 bool MissionInformationsWindow::onButtonClicked(const CEGUI::EventArgs& args) {
     const std::string name = eventWindowName(args);
     if (name == leafName(ChildPaths::ReturnButton)) {
-        m_pGUI->showOnly("MissionSelection");
-        destroyClones();
+        goBack();
         return true;
     }
     if (name == leafName(ChildPaths::Play)) {

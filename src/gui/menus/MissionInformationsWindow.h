@@ -15,6 +15,8 @@ public:
     // Fills the window for the 0-based mission index.
     void refresh(int missionIndex, const std::string& mapName);
     bool onButtonClicked(const CEGUI::EventArgs& args);
+    // Its Return: back to the mission selection.
+    void goBack();
     void destroyClones();
 
     int getMissionIndex() const { return m_iMissionIndex; }

@@ -14,6 +14,8 @@ public:
     void init(const std::string& layout) override;
 
     bool onButtonClicked(const CEGUI::EventArgs& args);
+    // Its Return: back to the main menu.
+    void leave();
     void showCategory(const std::string& category);
     // Marks the difficulty button (0 Easy, 1 Normal, 2 Hard).
     void setDifficulty(int difficulty);
@@ -91,7 +93,6 @@ protected:
     void setTexts() override;
 
 private:
-    void leave();
     void play();
     void chooseDifficulty(int difficulty);
     // The path of the category's button, empty for no category.

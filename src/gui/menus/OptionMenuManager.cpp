@@ -30,11 +30,15 @@ void OptionMenuManager::setTexts() {
     setChildText(getText("Menu", "RestartGame"), path(MenuPaths::Reboot));
 }
 
+void OptionMenuManager::goBack() {
+    m_pGUI->showOnly("MainMenu");
+    setChildVisible(false, path(MenuPaths::Reboot));
+}
+
 bool OptionMenuManager::onButtonClicked(const CEGUI::EventArgs& args) {
     const std::string name = eventWindowName(args);
     if (name == ChildPaths::ReturnButton) {
-        m_pGUI->showOnly("MainMenu");
-        setChildVisible(false, path(MenuPaths::Reboot));
+        goBack();
         return true;
     }
     if (name == ChildPaths::ApplyButton) {

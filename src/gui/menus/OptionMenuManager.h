@@ -8,6 +8,8 @@ public:
     ~OptionMenuManager() override;
     void init(const std::string& layout) override;
     std::vector<std::string> requiredChildren() const override;
+    // Its Return: back to the main menu.
+    void goBack();
 
     // Below the window's prefix, beside the shared options' paths.
     struct MenuPaths {

@@ -9,13 +9,17 @@ void OptionsInGameManager::init(const std::string& layout) {
     setVisible(true);
 }
 
+void OptionsInGameManager::goBack() {
+    m_pGUI->showOnly("MenuInGame");
+    m_pGUI->showWindow("TopBar");
+    m_pGUI->showWindow("BotBar");
+    m_pGUI->reshowBuildingWindow();
+}
+
 bool OptionsInGameManager::onButtonClicked(const CEGUI::EventArgs& args) {
     const std::string name = eventWindowName(args);
     if (name == ChildPaths::ReturnButton) {
-        m_pGUI->showOnly("MenuInGame");
-        m_pGUI->showWindow("TopBar");
-        m_pGUI->showWindow("BotBar");
-        m_pGUI->reshowBuildingWindow();
+        goBack();
         return true;
     }
     if (name == ChildPaths::ApplyButton) {

@@ -6,6 +6,8 @@ class OptionsInGameManager : public OptionsWindow {
 public:
     OptionsInGameManager(GUIManager* gui, Settings* settings);
     void init(const std::string& layout) override;
+    // Its Return: back to the in-game menu.
+    void goBack();
 
 protected:
     bool onButtonClicked(const CEGUI::EventArgs& args) override;

@@ -34,12 +34,10 @@ std::vector<std::string> SaveInGameWindowManager::requiredChildren() const {
 
 void SaveInGameWindowManager::subscribeButtons() {
     for (const Button& button : kButtons) subscribePress(button.path, &SaveInGameWindowManager::onButtonClicked);
-    // Return in the name field saves, Escape closes the panel, as its Yes and No do.
+    // Return in the name field saves, as its Yes does (Escape is its No, through goBack).
     if (CEGUI::Window* box = findChild(SavePaths::NameBox)) {
         box->subscribeEvent(CEGUI::Editbox::EventTextAccepted,
                             CEGUI::Event::Subscriber(&SaveInGameWindowManager::onNameAccepted, this));
-        box->subscribeEvent(CEGUI::Window::EventKeyDown,
-                            CEGUI::Event::Subscriber(&SaveInGameWindowManager::onNameKey, this));
         m_vSubscribed.push_back(box);
     }
 }
@@ -49,10 +47,11 @@ bool SaveInGameWindowManager::onNameAccepted(const CEGUI::EventArgs&) {
     return true;
 }
 
-bool SaveInGameWindowManager::onNameKey(const CEGUI::EventArgs& args) {
-    if (static_cast<const CEGUI::KeyEventArgs&>(args).scancode != CEGUI::Key::Escape) return false;
-    closeNewSavePanel();
-    return true;
+void SaveInGameWindowManager::goBack() {
+    if (isChildVisible(SavePaths::NewPanel)) closeNewSavePanel();
+    else if (isChildVisible(SavePaths::OverwritePanel)) closeOverwritePanel();
+    else if (isChildVisible(SavePaths::DeletePanel)) closeDeletePanel();
+    else cancel();
 }
 
 void SaveInGameWindowManager::closeNewSavePanel() {

@@ -12,6 +12,8 @@ public:
     void confirmNewSave();
     void confirmOverwrite();
     void deleteSelectedSave();
+    // Escape: an open question or the name field is answered No, otherwise the window's Return.
+    void goBack();
 
     std::vector<std::string> requiredChildren() const override;
 
@@ -97,7 +99,6 @@ private:
     void closeOverwritePanel();
     void closeDeletePanel();
     bool onNameAccepted(const CEGUI::EventArgs& args);
-    bool onNameKey(const CEGUI::EventArgs& args);
     void closeNewSavePanel();
     // Game::save and the thumbnail; false, with the reason shown, when nothing was written.
     bool saveUnder(const std::string& name);

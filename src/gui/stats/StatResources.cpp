@@ -195,6 +195,9 @@ void StatResources::updateButtons() {
 
 bool StatResources::onOwnButton(const std::string& name) {
     if (name == leafName(Paths::Region)) {
+        // The world map takes over the pause the statistics held.
+        m_pGUI->pauseGameTime(GUIManager::kTradePause);
+        m_pGUI->resumeGameTime(GUIManager::kStatisticsPause);
         m_pManager->hideAll();
         TradeWindowManager* trade = m_pGUI->getTradeWindow();
         trade->selectDefaultCity();
@@ -210,6 +213,8 @@ bool StatResources::onOwnButton(const std::string& name) {
         m_pGUI->showWindow("TopBar");
         if (commerce) m_pGUI->openCommerceWindow(commerce);
         m_pManager->hideAll();
+        // The trading post is looked at with the game still paused, until the player goes on.
+        m_pGUI->leavePauseToPlayer(GUIManager::kStatisticsPause);
         return true;
     }
     return false;

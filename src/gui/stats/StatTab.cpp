@@ -48,11 +48,7 @@ bool StatTab::onButtonClicked(const CEGUI::EventArgs& args) {
         return true;
     }
     if (name == "Button_Return") {
-        m_pManager->hideAll();
-        m_pGUI->showOnly("TopBar");
-        m_pGUI->showWindow("BotBar");
-        m_pGUI->showWindow("TopBar");
-        m_pGUI->resumeTime();
+        m_pGUI->closeStatistics();
         return true;
     }
     onOwnButton(name);

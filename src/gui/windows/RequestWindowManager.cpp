@@ -10,6 +10,7 @@
 #include "scene/HistoricManager.h"
 #include "scene/MoneyManager.h"
 #include "scene/Scene.h"
+#include "scene/UnsavedProgress.h"
 #include "script/LuaManager.h"
 #include "script/ScriptReaders.h"
 #include "script/TextLookup.h"
@@ -133,15 +134,7 @@ void RequestWindowManager::showRequestEnd(int mission, const std::string& text, 
 bool RequestWindowManager::onButtonClicked(const CEGUI::EventArgs& args) {
     const std::string name = eventWindowName(args);
     if (name == leafName(ChildPaths::Ok)) {
-        if (m_vWaitingEvents.empty()) {
-            closePanel(ChildPaths::Event);
-        } else {
-            // The next event takes the panel; the game stays paused.
-            const EventText next = m_vWaitingEvents.front();
-            m_vWaitingEvents.erase(m_vWaitingEvents.begin());
-            setChildVisible(false, ChildPaths::Event);
-            showEvent(next);
-        }
+        acknowledgeEvent();
     } else if (name == leafName(ChildPaths::Pay) || name == leafName(ChildPaths::Wait)) {
         closePanel(ChildPaths::Request);
         if (name == leafName(ChildPaths::Pay)) payRequest();
@@ -159,7 +152,25 @@ void RequestWindowManager::closePanel(const char* panel) {
     setChildVisible(false, panel);
     if (hasPending()) return;
     m_pRoot->hide();
-    if (m_pGUI->isGameTimePaused()) m_pGUI->resumeGameTime();
+    m_pGUI->resumeGameTime(GUIManager::kRequestPause);
+}
+
+void RequestWindowManager::acknowledgeEvent() {
+    if (m_vWaitingEvents.empty()) {
+        closePanel(ChildPaths::Event);
+        return;
+    }
+    // The next event takes the panel; the game stays paused.
+    const EventText next = m_vWaitingEvents.front();
+    m_vWaitingEvents.erase(m_vWaitingEvents.begin());
+    setChildVisible(false, ChildPaths::Event);
+    showEvent(next);
+}
+
+void RequestWindowManager::goBack() {
+    // An event is acknowledged and a request put off (its Wait); the emperor waits for a gift.
+    if (isChildVisible(ChildPaths::Event)) acknowledgeEvent();
+    else if (isChildVisible(ChildPaths::Request)) closePanel(ChildPaths::Request);
 }
 
 void RequestWindowManager::buyGift(int gift) {
@@ -173,6 +184,7 @@ void RequestWindowManager::buyGift(int gift) {
     scene->getEmperorManager()->iRep += (*favours)[size_t(gift)];
     scene->getHistoricManager()->addToSeries(Historic_EmperorGifts, float(cost));
     // The treasury may go below zero: the day's money rule deals with a debt.
+    markUnsavedProgress();
     scene->getMoneyManager()->addMoney(-static_cast<long long>(cost));
     scene->getMoneyManager()->showMoney();
 }

@@ -32,6 +32,8 @@ public:
     // A panel on screen: the map under it takes no click, the camera stands still.
     bool isHit(const CEGUI::Vector2f& point) const override;
     bool isOpen() const;
+    // Escape: the open panel's own way back.
+    void goBack();
     // A panel waits for its answer (shown, or hidden under a screen shown alone).
     bool hasPending() const;
     // A new or loaded city: no panel waits.
@@ -75,6 +77,7 @@ private:
     void showPanel(const char* panel);
     // Hides the answered panel; the clock runs again once no panel waits for an answer.
     void closePanel(const char* panel);
+    void acknowledgeEvent();
     void showRequest(int mission, const std::string& text, const char* part);
     void showRequestEnd(int mission, const std::string& text, const char* part);
     void buyGift(int gift);

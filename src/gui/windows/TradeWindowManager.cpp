@@ -332,7 +332,7 @@ void TradeWindowManager::toggleSponsor() {
 }
 
 void TradeWindowManager::returnToCity() {
-    m_pGUI->resumeGameTime();
+    m_pGUI->resumeGameTime(GUIManager::kTradePause);
     m_pGUI->showOnly("TopBar");
     m_pGUI->showWindow("BotBar");
     m_pGUI->reshowBuildingWindow();

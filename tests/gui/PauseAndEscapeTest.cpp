@@ -1,0 +1,377 @@
+// The pause the player made survives every window that pauses, a load and a quick load;
+// Restart, Quit and the quick load ask before unsaved progress is lost; Escape takes the
+// top-most window's way back, or opens the in-game menu.
+#include "PlayerTestSupport.h"
+
+#include "gui/BotbarManager.h"
+#include "gui/CheatWindow.h"
+#include "gui/MessageManager.h"
+#include "gui/TopbarManager.h"
+#include "gui/TutorialWindowManager.h"
+#include "gui/menus/ConfirmWindowManager.h"
+#include "gui/menus/LoadInGameWindowManager.h"
+#include "gui/menus/MenuInGameManager.h"
+#include "gui/menus/MissionSelectionWindowManager.h"
+#include "gui/stats/StatManager.h"
+#include "gui/stats/StatTab.h"
+#include "gui/windows/RequestWindowManager.h"
+#include "gui/windows/TradeWindowManager.h"
+#include "object/WorkingPlace.h"
+#include "scene/TopBarPaths.h"
+
+namespace {
+constexpr int kSandbox = 4;
+
+enum class Pausing { WorldMap, Statistics, Menu, CheatBar, EventWindow, Victory };
+
+struct PausingCase {
+    const char* name;
+    Pausing window;
+};
+const PausingCase kPausing[] = {{"world map", Pausing::WorldMap},       {"statistics", Pausing::Statistics},
+                                {"in-game menu", Pausing::Menu},        {"cheat bar", Pausing::CheatBar},
+                                {"event window", Pausing::EventWindow}, {"victory panel", Pausing::Victory}};
+
+class PauseAndEscape : public PlayerGame {
+protected:
+    void SetUp() override {
+        PlayerGame::SetUp();
+        start();
+    }
+    // The sandbox as the mission selection starts it, with a town hall at work, so that the
+    // adviser opens the statistics.
+    void start() {
+        gui->setMissionIndex(kSandbox);
+        harness->game().launchMission(kSandbox, true);
+        harness->frames(3);
+        ASSERT_NE(scene(), nullptr);
+        const int2 at = findOpenArea({3, 3}, tileAtScreenCentre());
+        ASSERT_NE(at, int2(-1, -1));
+        Object* townhall = objects().createObject(-1, "Building_Townhall", at + int2(2, 2), int2(3, 3));
+        ASSERT_NE(townhall, nullptr);
+        townhall->onAddedToMap(false);
+        townhall->setPlacementState(PlacementState::Placed);
+        static_cast<WorkingPlace*>(townhall)->setActive(true);
+        objects().updateAdviser();
+        scene()->clearUnsavedProgress();
+    }
+    // The calendar stands, and the top bar says so.
+    bool stands() {
+        const CEGUI::Window* sign = window("TopBar", TopBarPaths::PauseSign);
+        return scene()->getTimeManager()->isPaused() && sign && sign->isVisible();
+    }
+    void press(CEGUI::Window* w, const std::string& what) {
+        ASSERT_NE(w, nullptr) << what;
+        ASSERT_TRUE(w->isEffectiveVisible()) << what;
+        click(centre(w));
+        draw();
+    }
+    void key(SDL_Scancode scancode) {
+        harness->pressKey(scancode);
+        draw();
+    }
+    CEGUI::Window* statisticsReturn() {
+        for (StatTab* tab : gui->getStatManager()->getTabs())
+            if (tab->isVisible()) return tab->findChild(std::string(StatTab::kPanel) + "Button_Return");
+        return nullptr;
+    }
+
+    void open(Pausing w) {
+        switch (w) {
+        case Pausing::WorldMap: press(window("BotBar", BotbarManager::ChildPaths::Trade), "trade"); break;
+        case Pausing::Statistics: press(window("BotBar", BotbarManager::ChildPaths::Adviser), "adviser"); break;
+        case Pausing::Menu: key(SDL_SCANCODE_ESCAPE); break;
+        case Pausing::CheatBar: key(SDL_SCANCODE_F10); break;
+        // The script opens these on its days; the player answers them.
+        case Pausing::EventWindow: gui->openEventWindow(1, "event1", "EventWindow"); break;
+        case Pausing::Victory: gui->openEventWindow(kSandbox, "", "WinWindow"); break;
+        }
+        draw();
+    }
+    // The window's own way out, with the mouse.
+    void closeByButton(Pausing w) {
+        switch (w) {
+        case Pausing::WorldMap: press(window("TradeWindow", TradeWindowManager::ChildPaths::Back), "back"); break;
+        case Pausing::Statistics: press(statisticsReturn(), "return"); break;
+        case Pausing::Menu: press(window("MenuInGame", MenuInGameManager::ChildPaths::Return), "return"); break;
+        case Pausing::CheatBar: press(gui->getCheatWindow()->findChild(CheatWindow::ChildPaths::Ok), "ok"); break;
+        case Pausing::EventWindow:
+            press(gui->getRequestWindow()->findChild(RequestWindowManager::ChildPaths::Ok), "ok");
+            break;
+        case Pausing::Victory: press(window("TopBar", TopbarManager::ChildPaths::Continue), "keep playing"); break;
+        }
+    }
+    bool shown(Pausing w) {
+        switch (w) {
+        case Pausing::WorldMap: return gui->getTradeWindow()->isVisible();
+        case Pausing::Statistics: return gui->getStatManager()->isAnyVisible();
+        case Pausing::Menu: return gui->getMenuInGame()->isVisible();
+        case Pausing::CheatBar: return gui->getCheatWindow()->isVisible();
+        case Pausing::EventWindow: return gui->getRequestWindow()->isOpen();
+        case Pausing::Victory: return gui->getTopbarManager()->isChildVisible(TopbarManager::ChildPaths::WinPanel);
+        }
+        return false;
+    }
+
+    ConfirmWindowManager& question() { return *gui->getConfirmWindow(); }
+    // A road bought through the bar: the city now differs from its last save.
+    void buildRoad() {
+        const int2 at = findOpenArea({1, 1}, tileAtScreenCentre());
+        ASSERT_NE(at, int2(-1, -1));
+        ASSERT_NE(placeFromBar({}, "Building_Road", at, at + int2(3, 3)), nullptr);
+    }
+    int objectCount() { return objects().countPlacedObjects("Building_Road"); }
+};
+
+TEST_F(PauseAndEscape, APauseOutlivesEveryPausingWindowAndARunningCalendarRunsAgain) {
+    for (const PausingCase& c : kPausing) {
+        SCOPED_TRACE(c.name);
+        // Paused by the player first: the window leaves his pause alone.
+        key(SDL_SCANCODE_SPACE);
+        ASSERT_TRUE(stands());
+        open(c.window);
+        ASSERT_TRUE(shown(c.window));
+        EXPECT_TRUE(stands());
+        closeByButton(c.window);
+        EXPECT_FALSE(shown(c.window));
+        EXPECT_TRUE(stands());
+        key(SDL_SCANCODE_SPACE);
+        ASSERT_FALSE(stands());
+
+        // Running: the window stops the days while it is open and gives them back. (A
+        // mission is won once: the victory opens again in a new game.)
+        if (c.window == Pausing::Victory) start();
+        open(c.window);
+        ASSERT_TRUE(shown(c.window));
+        EXPECT_TRUE(stands());
+        closeByButton(c.window);
+        EXPECT_FALSE(stands());
+    }
+}
+
+// The top bar's pause button still works over the in-game menu: the menu closing does not
+// undo what the player chose there.
+TEST_F(PauseAndEscape, APauseChosenWhileTheMenuIsOpenStays) {
+    open(Pausing::Menu);
+    ASSERT_TRUE(stands());
+    press(window("TopBar", TopbarManager::ChildPaths::Pause), "pause"); // the player lets the days run
+    EXPECT_FALSE(stands());
+    press(window("TopBar", TopbarManager::ChildPaths::Pause), "pause"); // and stops them himself
+    ASSERT_TRUE(stands());
+    closeByButton(Pausing::Menu);
+    EXPECT_TRUE(stands());
+}
+
+TEST_F(PauseAndEscape, ALoadFromTheMenuAndAQuickLoadKeepAPause) {
+    key(SDL_SCANCODE_F5);
+    key(SDL_SCANCODE_SPACE);
+    ASSERT_TRUE(stands());
+
+    key(SDL_SCANCODE_F9);
+    ASSERT_FALSE(question().isVisible()); // nothing changed since the quick save
+    harness->frames(2);
+    EXPECT_TRUE(stands());
+
+    ASSERT_TRUE(harness->game().save("paused"));
+    key(SDL_SCANCODE_ESCAPE);
+    press(window("MenuInGame", MenuInGameManager::ChildPaths::Load), "load");
+    auto* load = static_cast<LoadInGameWindowManager*>(gui->getWindow("LoadInGame"));
+    ASSERT_FALSE(load->getSaves().empty());
+    load->selectSave(0);
+    press(window("LoadInGame", LoadWindow::LoadPaths::Load), "load");
+    press(window("LoadInGame", LoadWindow::LoadPaths::LoadYes), "yes");
+    harness->frames(2);
+    EXPECT_FALSE(gui->getMenuInGame()->isVisible());
+    EXPECT_TRUE(stands());
+    // Escape still opens the menu after a load from it.
+    key(SDL_SCANCODE_ESCAPE);
+    EXPECT_TRUE(gui->getMenuInGame()->isVisible());
+    key(SDL_SCANCODE_ESCAPE);
+    EXPECT_FALSE(gui->getMenuInGame()->isVisible());
+    EXPECT_TRUE(stands());
+
+    // Without a pause the loaded city runs.
+    key(SDL_SCANCODE_SPACE);
+    ASSERT_FALSE(stands());
+    key(SDL_SCANCODE_F9);
+    harness->frames(2);
+    EXPECT_FALSE(stands());
+}
+
+// Restart, Quit and F9 each ask when the city changed since its last save; Escape (or No)
+// keeps the city, Enter (or Yes) goes on; right after a save nothing is asked.
+TEST_F(PauseAndEscape, ThrowingProgressAwayIsAskedFirst) {
+    enum Act { Restart, Quit, QuickLoad };
+    ASSERT_TRUE(harness->game().save("quicksave"));
+    for (Act act : {Restart, Quit, QuickLoad}) {
+        SCOPED_TRACE(act);
+        if (!scene()) {
+            start();
+            ASSERT_TRUE(harness->game().save("quicksave"));
+        }
+        auto ask = [&] {
+            if (act == QuickLoad) {
+                key(SDL_SCANCODE_F9);
+                return;
+            }
+            if (!gui->getMenuInGame()->isVisible()) key(SDL_SCANCODE_ESCAPE);
+            press(window("MenuInGame",
+                         act == Restart ? MenuInGameManager::ChildPaths::Restart : MenuInGameManager::ChildPaths::Quit),
+                  "menu button");
+        };
+        buildRoad();
+        const Scene* city = scene();
+        const int built = objectCount();
+        ask();
+        ASSERT_TRUE(question().isVisible());
+        EXPECT_TRUE(stands());
+        key(SDL_SCANCODE_ESCAPE); // no
+        harness->frames(2);
+        EXPECT_FALSE(question().isVisible());
+        EXPECT_EQ(scene(), city);
+        EXPECT_EQ(objectCount(), built);
+        if (act == Restart) {
+            // A right press answers no too, and leaves the menu under the question open.
+            ask();
+            ASSERT_TRUE(question().isVisible());
+            mouse(float2(100.f, 400.f), "Down_Right");
+            mouse(float2(100.f, 400.f), "Up_Right");
+            EXPECT_FALSE(question().isVisible());
+            EXPECT_TRUE(gui->getMenuInGame()->isVisible());
+            EXPECT_EQ(scene(), city);
+        }
+
+        ask();
+        ASSERT_TRUE(question().isVisible());
+        key(SDL_SCANCODE_RETURN); // yes
+        harness->frames(3);
+        EXPECT_FALSE(question().isVisible());
+        if (act == Quit) {
+            EXPECT_EQ(scene(), nullptr);
+            EXPECT_TRUE(gui->getMissionSelection()->isVisible());
+        } else {
+            ASSERT_NE(scene(), nullptr);
+            EXPECT_LT(objectCount(), built);
+        }
+    }
+
+    // Right after a save the menu's Restart acts at once.
+    ASSERT_NE(scene(), nullptr);
+    buildRoad();
+    key(SDL_SCANCODE_F5);
+    const Scene* saved = scene();
+    key(SDL_SCANCODE_ESCAPE);
+    press(window("MenuInGame", MenuInGameManager::ChildPaths::Restart), "restart");
+    harness->frames(3);
+    EXPECT_FALSE(question().isVisible());
+    EXPECT_NE(scene(), saved);
+}
+
+TEST_F(PauseAndEscape, EscapeClosesEachWindowAndOpensTheMenuWhenNoneIsOpen) {
+    key(SDL_SCANCODE_ESCAPE);
+    EXPECT_TRUE(gui->getMenuInGame()->isVisible());
+    for (const auto& [button, name] : {std::pair{MenuInGameManager::ChildPaths::GameOption, "OptionInGame"},
+                                       {MenuInGameManager::ChildPaths::Save, "SaveInGame"},
+                                       {MenuInGameManager::ChildPaths::Load, "LoadInGame"}}) {
+        SCOPED_TRACE(name);
+        press(window("MenuInGame", button), name);
+        ASSERT_TRUE(gui->getWindow(name)->isVisible());
+        key(SDL_SCANCODE_ESCAPE);
+        EXPECT_FALSE(gui->getWindow(name)->isVisible());
+        EXPECT_TRUE(gui->getMenuInGame()->isVisible());
+    }
+    key(SDL_SCANCODE_ESCAPE);
+    EXPECT_FALSE(gui->getMenuInGame()->isVisible());
+    EXPECT_FALSE(stands());
+
+    for (Pausing w : {Pausing::WorldMap, Pausing::Statistics, Pausing::CheatBar, Pausing::EventWindow}) {
+        SCOPED_TRACE(int(w));
+        open(w);
+        ASSERT_TRUE(shown(w));
+        if (w == Pausing::CheatBar) harness->typeText("WeCoinGoldBar");
+        const int money = scene()->getMoneyManager()->money;
+        key(SDL_SCANCODE_ESCAPE);
+        EXPECT_FALSE(shown(w));
+        EXPECT_FALSE(gui->getMenuInGame()->isVisible());
+        EXPECT_FALSE(stands());
+        EXPECT_EQ(scene()->getMoneyManager()->money, money); // no code applied
+    }
+}
+
+TEST_F(PauseAndEscape, EscapeLeadsBackThroughTheMainMenuWindows) {
+    gui->requestSceneDeletion();
+    draw();
+    for (const auto& [button, name] : {std::pair{"Button_Credit", "CreditWindow"},
+                                       {"Button_Option", "OptionMenu"},
+                                       {"Button_Load", "LoadMenu"},
+                                       {"Button_Play", "MissionSelection"}}) {
+        SCOPED_TRACE(name);
+        gui->showOnly("MainMenu");
+        draw();
+        CEGUI::Window* b = gui->getWindow("MainMenu")->getRoot()->getChildRecursive(button);
+        press(b, button);
+        ASSERT_TRUE(gui->getWindow(name)->isVisible());
+        key(SDL_SCANCODE_ESCAPE);
+        EXPECT_FALSE(gui->getWindow(name)->isVisible());
+        EXPECT_TRUE(gui->getWindow("MainMenu")->isVisible());
+    }
+}
+} // namespace
+
+namespace {
+// The tutorial's first pages open with the mission: a pause the player makes over them stays
+// once they are read, and without one the days run again after the last page.
+TEST_F(GuiGame, TheTutorialPagesKeepThePlayersPause) {
+    harness->setTurnTutorialPages(false);
+    for (bool pausedFirst : {true, false}) {
+        SCOPED_TRACE(pausedFirst);
+        ASSERT_NE(harness->launchMission(1), nullptr);
+        harness->frames(3);
+        TutorialWindowManager& tutorial = *gui->getTutorialWindow();
+        ASSERT_TRUE(tutorial.isVisible());
+        TimeManager& calendar = *harness->game().getScene()->getTimeManager();
+        ASSERT_TRUE(calendar.isPaused());
+        if (pausedFirst) {
+            // The top bar's pause button, twice: the days run, then the player stops them.
+            for (int i = 0; i < 2; ++i) clickWindow("TopBar", TopbarManager::ChildPaths::Pause);
+            harness->frame();
+            ASSERT_TRUE(calendar.isPaused());
+        }
+        for (int i = 0; i < 20 && tutorial.isVisible(); ++i) {
+            click(centre(tutorial.findChild(TutorialWindowManager::ChildPaths::Next)));
+            harness->frame();
+        }
+        ASSERT_FALSE(tutorial.isVisible());
+        EXPECT_EQ(calendar.isPaused(), pausedFirst);
+    }
+}
+} // namespace
+
+namespace {
+// F5 says, in the player's language, that the game was saved.
+class QuickSaveNotice : public testing::TestWithParam<std::pair<const char*, const char*>> {};
+
+TEST_P(QuickSaveNotice, F5SaysTheGameIsSaved) {
+    const auto [language, expected] = GetParam();
+    GameHarness harness;
+    std::string settings = readTextFile(GEARHAVEN_RUN_DIR "/Resources/settings.xml");
+    const std::string english = "<language value=\"English\"/>";
+    settings.replace(settings.find(english), english.size(),
+                     "<language value=\"" + std::string(language) + "\"/><firstLaunch Value=\"true\"/>");
+    writeTextFile(GameHarness::home() + "/Resources/settings.xml", settings);
+    harness.init();
+    ASSERT_NE(harness.launchMission(kSandbox), nullptr);
+    harness.frames(3);
+    harness.pressKey(SDL_SCANCODE_F5);
+    harness.frames(40); // faded in
+    const CEGUI::Window* notice =
+        harness.game().getGUIManager()->getTopbarManager()->getMessageManager()->getShownWindow(0);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_NE(fromGui(notice->getTextVisual()).find(expected), std::string::npos) << fromGui(notice->getTextVisual());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, QuickSaveNotice,
+                         testing::Values(std::make_pair("English", "Game saved"),
+                                         std::make_pair("French", "Partie sauvegardée")),
+                         [](const auto& info) { return std::string(info.param.first); });
+} // namespace
