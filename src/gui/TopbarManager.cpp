@@ -67,10 +67,10 @@ void TopbarManager::subscribeButtons() {
 
 void TopbarManager::setTexts() {
     setChildText(getText("Menu", "PayTribute"), ChildPaths::SendResources);
+    setChildTooltip(kTooltipMarkup + getText("Tooltip", "PayTribute"), ChildPaths::SendResources);
     setChildText(getText("commonEvents", "defeat"), ChildPaths::DefeatText);
     setChildText(getText("Menu", "Quit"), ChildPaths::QuitDefeat);
     setChildText(getText("Menu", "Restart"), ChildPaths::Restart);
-    setChildText(getText({"missions", "1", "Victory"}), ChildPaths::WinText);
     setChildText(getText("Menu", "Quit"), ChildPaths::QuitWin);
     setChildText(getText("Menu", "Continue"), ChildPaths::Continue);
 }
@@ -87,7 +87,16 @@ bool TopbarManager::isTributeAffordable() const {
 void TopbarManager::update() {
     m_pMessageManager->update();
     if (isChildVisible(ChildPaths::SendResources) && isVisible() && !m_vTributeQuantities.empty())
-        setChildEnabled(isTributeAffordable(), ChildPaths::SendResources);
+        enableTributeButton(isTributeAffordable());
+}
+
+// The pay button's tooltip says what it pays, or, disabled, what the city still lacks for it.
+void TopbarManager::enableTributeButton(bool enabled) {
+    CEGUI::Window* button = findChild(ChildPaths::SendResources);
+    if (!button || (button->isDisabled() != enabled && !button->getTooltipText().empty())) return;
+    button->setEnabled(enabled);
+    setChildTooltip(kTooltipMarkup + getText("Tooltip", enabled ? "PayTribute" : "TributeNotCovered"),
+                    ChildPaths::SendResources);
 }
 
 void TopbarManager::refreshTributeButton() {
@@ -96,7 +105,7 @@ void TopbarManager::refreshTributeButton() {
         return;
     }
     setChildVisible(true, ChildPaths::SendResources);
-    setChildEnabled(isTributeAffordable(), ChildPaths::SendResources);
+    enableTributeButton(isTributeAffordable());
 }
 
 void TopbarManager::clearTribute() {
@@ -250,7 +259,13 @@ void TopbarManager::showWinPanel() {
     const float total = (((timeScore + populationScore) + moneyScore) + buildingScore) * multiplicator;
     if (WinWindowManager* win = m_pGUI->getWinWindow())
         win->setScores(total, timeScore, moneyScore, buildingScore, populationScore, multiplicator);
-    setChildEnabled(type != "tutorial", ChildPaths::Continue);
+    // The panel names the won mission's own town; a tutorial ends here, and its disabled
+    // button says so.
+    setChildText(getText({"missions", std::to_string(m_pGUI->getMissionIndex()), "Victory"}), ChildPaths::WinText);
+    const bool canContinue = type != "tutorial";
+    setChildEnabled(canContinue, ChildPaths::Continue);
+    setChildTooltip(kTooltipMarkup + getText("Tooltip", canContinue ? "Continue" : "ContinueAfterTutorial"),
+                    ChildPaths::Continue);
 }
 
 const SaveFields<TopbarManager>& TopbarManager::saveFields() {

@@ -37,6 +37,8 @@ public:
     void refreshTributeButton();
     void clearTribute();
     bool isTributeAffordable() const;
+    // Enables or disables the pay button, its tooltip saying why.
+    void enableTributeButton(bool enabled);
 
     std::shared_ptr<MessageManager> getMessageManager() const { return m_pMessageManager; }
     CEGUI::AnimationInstance* getNewYearAnimation() const { return m_pNewYearAnimation; }
