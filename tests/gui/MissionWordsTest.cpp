@@ -52,7 +52,8 @@ TEST_P(MissionWords, ObjectivesCountInTheirWordsWithTheRightPlural) {
     };
     EXPECT_EQ(progress(1), french() ? "1 objectif sur 9 atteint" : "1 of 9 objectives done");
     EXPECT_EQ(progress(2), french() ? "2 objectifs sur 9 atteints" : "2 of 9 objectives done");
-    EXPECT_EQ(getTextWithParams({"objectives", "more"}, {"count"}, {"1"}), french() ? "... et 1 autre" : "... and 1 more");
+    EXPECT_EQ(getTextWithParams({"objectives", "more"}, {"count"}, {"1"}),
+              french() ? "... et 1 autre" : "... and 1 more");
 }
 
 // Every objective of every mission, met, keeps its mark on its own line of the objectives

@@ -18,8 +18,8 @@ namespace {
 bool isButtonLike(const CEGUI::Window* w) {
     const std::string type = fromGui(w->getType());
     for (const char* kind : {"/Button", "/FlatButton", "/ImageButton", "/Switch"})
-        if (type.size() >= std::string(kind).size() && type.compare(type.size() - std::string(kind).size(),
-                                                                    std::string::npos, kind) == 0)
+        if (type.size() >= std::string(kind).size() &&
+            type.compare(type.size() - std::string(kind).size(), std::string::npos, kind) == 0)
             return true;
     return false;
 }
