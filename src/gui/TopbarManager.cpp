@@ -6,6 +6,7 @@
 #include "events/Event_ButtonClick.h"
 #include "events/Event_DeleteBuildingCategory.h"
 #include "events/Event_SetInitalizeMouseManager.h"
+#include "gui/BotbarManager.h"
 #include "gui/GUIManager.h"
 #include "gui/MessageManager.h"
 #include "gui/RebellionWindowManager.h"
@@ -148,15 +149,23 @@ void TopbarManager::setObjectives(const std::string& text) {
 }
 
 // The panel grows and shrinks with its text, so a long list or a hint in a wordier language is
-// never cut off; it stops above the bottom bar.
+// never cut off; it stops above the minimap and the bottom bar.
 void TopbarManager::fitObjectivesPanel() {
     CEGUI::Window* panel = findChild(ChildPaths::Objectives);
     if (!panel || !panel->getParent()) return;
     const float text = std::strtof(panel->getProperty("VertExtent").c_str(), nullptr);
     const float top = panel->getUnclippedOuterRect().get().top();
-    const float room = panel->getParent()->getPixelSize().d_height - top - kObjectivesBottomMargin;
+    const float room = objectivesFloor(panel->getParent()->getPixelSize().d_height) - top;
     const float height = std::min(std::max(text + kObjectivesPadding, kObjectivesMinHeight), room);
     panel->setHeight(CEGUI::UDim(0.f, std::floor(height)));
+}
+
+float TopbarManager::objectivesFloor(float parentHeight) const {
+    const WindowManager* botBar = m_pGUI ? m_pGUI->getWindow("BotBar") : nullptr;
+    const CEGUI::Window* minimap = botBar ? botBar->findChild(BotbarManager::ChildPaths::Minimap) : nullptr;
+    if (minimap && minimap->isEffectiveVisible())
+        return std::min(minimap->getUnclippedOuterRect().get().top(), parentHeight - kObjectivesBottomMargin);
+    return parentHeight - kObjectivesBottomMargin;
 }
 
 void TopbarManager::openInGameMenu() {

@@ -108,6 +108,9 @@ private:
     void subscribeButtons() override;
     void setTexts() override;
     void fitObjectivesPanel();
+    // Where the panel must end: above the minimap, which rises above the bottom bar on the
+    // panel's side, or above the bar alone while the minimap is hidden.
+    float objectivesFloor(float parentHeight) const;
 
     static constexpr float kObjectivesPadding = 16.f;
     static constexpr float kObjectivesMinHeight = 120.f;

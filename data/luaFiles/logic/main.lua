@@ -1018,7 +1018,7 @@ texts.English = {
             name = "The first bricks", description = "Found Brassford and learn the basics of city building.",
             tips = "Houses need a road to attract settlers, food to grow and an architect to stand.",
             hints = {
-                "Settlers walk in where the short road starts at the edge of the map, halfway along its upper left side. Lay the road on from its end and build worker's houses (Housing) beside it.",
+                "Settlers walk in where the short road starts, on the upper left edge of the map. Lay it on and build worker's houses (Housing) beside it.",
                 "Houses grow only when fed. A potato farm (Food, then Farms) grows the food.",
                 "The farm's carriers take the harvest to a granary (Storage and trade).",
                 "A market (Storage and trade) fetches food from the granary; its seller feeds the houses, which grow to 12 people.",
@@ -1033,7 +1033,7 @@ texts.English = {
             Victory = "Victory! Brassford stands.",
             tutotitle = { "Roads", "Houses", "Food", "Growth", "Maintenance", "Taxes", "Well done" },
             tutotext = {
-                "Settlers arrive where the short road starts at the edge of the map, halfway along its upper left side. Every building needs a road: choose the road tool in the bottom bar and drag from the end of that road into the land to lay it on.",
+                "Settlers arrive where the short road starts, halfway along the upper left edge of the map. Every building needs a road: choose the road tool in the bottom bar and drag from the end of that road to lay it on.",
                 "Settlers walk from the road's start over open ground to any house beside a road. Build six worker's houses (Housing) along your road.",
                 "Houses grow only when fed. Build a potato farm (Food, then Farms), a granary (Storage and trade) for its harvest and a market (Storage and trade) whose seller brings the food to the houses.",
                 "A fed house grows to level 1 and holds 12 people; with water from a well it reaches level 2 and holds 16. Build a well (Services) near the houses.",
@@ -1360,7 +1360,7 @@ texts.French = {
             name = "Les premières briques", description = "Fondez Brassford et apprenez les bases de la construction.",
             tips = "Les maisons ont besoin d'une route pour attirer des colons, de vivres pour grandir et d'un architecte pour tenir debout.",
             hints = {
-                "Les colons arrivent là où commence la courte route, au bord de la carte, au milieu de son côté supérieur gauche. Prolongez cette route depuis son bout et bâtissez des maisons ouvrières (Logement) à côté.",
+                "Les colons arrivent là où commence la courte route, au bord supérieur gauche de la carte. Prolongez-la et bâtissez à côté des maisons ouvrières (Logement).",
                 "Les maisons ne grandissent que nourries. Une ferme à pommes de terre (Nourriture, puis Fermes) produit les vivres.",
                 "Les porteurs de la ferme emportent la récolte dans un grenier (Stockage et commerce).",
                 "Un marché (Stockage et commerce) va chercher les vivres au grenier ; son vendeur nourrit les maisons, qui passent à 12 habitants.",
@@ -1375,7 +1375,7 @@ texts.French = {
             Victory = "Victoire ! Brassford est debout.",
             tutotitle = { "Routes", "Maisons", "Nourriture", "Croissance", "Entretien", "Impôts", "Bravo" },
             tutotext = {
-                "Les colons arrivent là où commence la courte route, au bord de la carte, au milieu de son côté supérieur gauche. Chaque bâtiment a besoin d'une route : choisissez l'outil route dans la barre du bas et faites-le glisser depuis le bout de cette route vers l'intérieur des terres pour la prolonger.",
+                "Les colons arrivent là où commence la courte route, au milieu du bord supérieur gauche de la carte. Chaque bâtiment a besoin d'une route : prenez l'outil route dans la barre du bas et faites-le glisser depuis le bout de cette route pour la prolonger.",
                 "Les colons marchent du début de la route, à travers champs, jusqu'à toute maison bâtie au bord d'une route. Construisez six maisons ouvrières (Logement) le long de votre route.",
                 "Les maisons ne grandissent que nourries. Construisez une ferme à pommes de terre (Nourriture, puis Fermes), un grenier (Stockage et commerce) pour sa récolte et un marché (Stockage et commerce) dont le vendeur porte les vivres aux maisons.",
                 "Une maison nourrie passe au niveau 1 et loge 12 habitants ; avec l'eau d'un puits elle atteint le niveau 2 et en loge 16. Construisez un puits (Services) près des maisons.",

@@ -22,11 +22,10 @@ bool EntryStreet::isRoad(int2 t) const {
 size_t EntryStreet::lay(size_t length) {
     const int2 entry = g_mapEntryTile;
     const int2 size = m_objects.getMap()->getSize();
-    // The map's road stub at the entry is the street's start, taken as built, and gives it its
-    // way; without one the street runs inwards along whichever axis is open.
+    // Inwards from the entry, along whichever axis is open. The map's road stub at the entry
+    // is taken as built where the street runs over it.
     int2 step(entry.x < size.x / 2 ? 1 : -1, 0);
-    const int2 across(0, entry.y < size.y / 2 ? 1 : -1);
-    if (isRoad(entry + across) || (!isRoad(entry + step) && !isFree(entry + step))) step = across;
+    if (!isFree(entry + step) && !isRoad(entry + step)) step = int2(0, entry.y < size.y / 2 ? 1 : -1);
     m_iSide = step.x != 0 ? int2(0, 1) : int2(1, 0);
     ConstructionTool* tool = m_objects.getConstructionTool();
     for (int2 t = entry; m_vStreet.size() < length && (isFree(t) || isRoad(t)); t = t + step) {
