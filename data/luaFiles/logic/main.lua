@@ -1360,7 +1360,7 @@ texts.French = {
             name = "Les premières briques", description = "Fondez Brassford et apprenez les bases de la construction.",
             tips = "Les maisons ont besoin d'une route pour attirer des colons, de vivres pour grandir et d'un architecte pour tenir debout.",
             hints = {
-                "Les colons arrivent là où commence la courte route, au bord supérieur gauche de la carte. Prolongez-la et bâtissez à côté des maisons ouvrières (Logement).",
+                "Les colons arrivent par la courte route au bord de la carte : prolongez-la, bâtissez des maisons à côté.",
                 "Les maisons ne grandissent que nourries. Une ferme à pommes de terre (Nourriture, puis Fermes) produit les vivres.",
                 "Les porteurs de la ferme emportent la récolte dans un grenier (Stockage et commerce).",
                 "Un marché (Stockage et commerce) va chercher les vivres au grenier ; son vendeur nourrit les maisons, qui passent à 12 habitants.",
