@@ -179,7 +179,8 @@ BuildingWindowInfo InventorWorkshop::fillInfoPanel() {
                        getText("globals", automata ? "automaton" : "employees") + " " + WorkplaceMarkup::numberFont +
                        std::to_string(m_iWorkers) + "/" + std::to_string(getNbWorkers()) + "\n" +
                        PanelMarkup::separator;
-    body += "[colour='FF887968'][font='QRNVelmeRegular-14'][padding='l:0 t:5 r:0 b:5']MECENES\n";
+    body += "[colour='FF887968'][font='QRNVelmeRegular-14'][padding='l:0 t:5 r:0 b:5']" +
+            getText("Inventor", "Sponsors") + "\n";
     if (m_iSponsorNeeded == 0)
         body += "[colour='FF887968'][font='QRNVelmeRegular-12'][padding='l:0 t:0 r:0 b:0']" +
                 getText("Inventor", "NoMecene");

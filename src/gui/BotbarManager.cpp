@@ -204,7 +204,9 @@ void BotbarManager::init(const std::string& layout) {
     subscribePress(ChildPaths::DisableFilter, &BotbarManager::onButtonClicked);
     subscribePress(ChildPaths::Trade, &BotbarManager::onButtonClicked);
     subscribePress(ChildPaths::MinimapImage, &BotbarManager::onMinimapClicked);
+    setTooltipsFromKeys(m_pRoot);
     setTexts();
+    refreshAdviserTooltip();
     disableUnavailableButtons();
     m_pRoot->hide();
     setCategoryTooltips();
@@ -518,6 +520,15 @@ void BotbarManager::setButtonActive(bool active, const std::string& n) {
     if (!window) return;
     window->setDisabled(!active || isUnavailable(n));
     m_mButtonStates[n] = active;
+    if (n == ChildPaths::Adviser) refreshAdviserTooltip();
+}
+
+// The statistics button opens only while a town hall works; disabled, its tooltip says so.
+void BotbarManager::refreshAdviserTooltip() {
+    CEGUI::Window* adviser = findChild(ChildPaths::Adviser);
+    if (!adviser) return;
+    adviser->setTooltipText(
+        toGui(kTooltipMarkup + getText("Tooltip", adviser->isDisabled() ? "AdviserClosed" : "Adviser")));
 }
 
 void BotbarManager::enableAllChildren(CEGUI::Window* window) {
@@ -543,6 +554,7 @@ void BotbarManager::reset() {
     hideFilterBars();
     closeAllCategories();
     m_bMissionWonderKnown = false;
+    refreshAdviserTooltip();
 }
 
 void BotbarManager::update() {

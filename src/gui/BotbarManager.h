@@ -103,6 +103,7 @@ private:
     PressEnd pressFilter(CEGUI::Window* window);
     PressEnd pressDisableFilter(CEGUI::Window* window);
     PressEnd pressAdviser(CEGUI::Window* window);
+    void refreshAdviserTooltip();
 
     void setTexts() override;
     void subscribeButtons(CEGUI::Window* window);

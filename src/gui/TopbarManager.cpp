@@ -6,6 +6,7 @@
 #include "events/Event_ButtonClick.h"
 #include "events/Event_DeleteBuildingCategory.h"
 #include "events/Event_SetInitalizeMouseManager.h"
+#include "gui/BotbarManager.h"
 #include "gui/GUIManager.h"
 #include "gui/MessageManager.h"
 #include "gui/RebellionWindowManager.h"
@@ -67,10 +68,10 @@ void TopbarManager::subscribeButtons() {
 
 void TopbarManager::setTexts() {
     setChildText(getText("Menu", "PayTribute"), ChildPaths::SendResources);
+    setChildTooltip(kTooltipMarkup + getText("Tooltip", "PayTribute"), ChildPaths::SendResources);
     setChildText(getText("commonEvents", "defeat"), ChildPaths::DefeatText);
     setChildText(getText("Menu", "Quit"), ChildPaths::QuitDefeat);
     setChildText(getText("Menu", "Restart"), ChildPaths::Restart);
-    setChildText(getText({"missions", "1", "Victory"}), ChildPaths::WinText);
     setChildText(getText("Menu", "Quit"), ChildPaths::QuitWin);
     setChildText(getText("Menu", "Continue"), ChildPaths::Continue);
 }
@@ -87,7 +88,16 @@ bool TopbarManager::isTributeAffordable() const {
 void TopbarManager::update() {
     m_pMessageManager->update();
     if (isChildVisible(ChildPaths::SendResources) && isVisible() && !m_vTributeQuantities.empty())
-        setChildEnabled(isTributeAffordable(), ChildPaths::SendResources);
+        enableTributeButton(isTributeAffordable());
+}
+
+// The pay button's tooltip says what it pays, or, disabled, what the city still lacks for it.
+void TopbarManager::enableTributeButton(bool enabled) {
+    CEGUI::Window* button = findChild(ChildPaths::SendResources);
+    if (!button || (button->isDisabled() != enabled && !button->getTooltipText().empty())) return;
+    button->setEnabled(enabled);
+    setChildTooltip(kTooltipMarkup + getText("Tooltip", enabled ? "PayTribute" : "TributeNotCovered"),
+                    ChildPaths::SendResources);
 }
 
 void TopbarManager::refreshTributeButton() {
@@ -96,7 +106,7 @@ void TopbarManager::refreshTributeButton() {
         return;
     }
     setChildVisible(true, ChildPaths::SendResources);
-    setChildEnabled(isTributeAffordable(), ChildPaths::SendResources);
+    enableTributeButton(isTributeAffordable());
 }
 
 void TopbarManager::clearTribute() {
@@ -139,15 +149,23 @@ void TopbarManager::setObjectives(const std::string& text) {
 }
 
 // The panel grows and shrinks with its text, so a long list or a hint in a wordier language is
-// never cut off; it stops above the bottom bar.
+// never cut off; it stops above the minimap and the bottom bar.
 void TopbarManager::fitObjectivesPanel() {
     CEGUI::Window* panel = findChild(ChildPaths::Objectives);
     if (!panel || !panel->getParent()) return;
     const float text = std::strtof(panel->getProperty("VertExtent").c_str(), nullptr);
     const float top = panel->getUnclippedOuterRect().get().top();
-    const float room = panel->getParent()->getPixelSize().d_height - top - kObjectivesBottomMargin;
+    const float room = objectivesFloor(panel->getParent()->getPixelSize().d_height) - top;
     const float height = std::min(std::max(text + kObjectivesPadding, kObjectivesMinHeight), room);
     panel->setHeight(CEGUI::UDim(0.f, std::floor(height)));
+}
+
+float TopbarManager::objectivesFloor(float parentHeight) const {
+    const WindowManager* botBar = m_pGUI ? m_pGUI->getWindow("BotBar") : nullptr;
+    const CEGUI::Window* minimap = botBar ? botBar->findChild(BotbarManager::ChildPaths::Minimap) : nullptr;
+    if (minimap && minimap->isEffectiveVisible())
+        return std::min(minimap->getUnclippedOuterRect().get().top(), parentHeight - kObjectivesBottomMargin);
+    return parentHeight - kObjectivesBottomMargin;
 }
 
 void TopbarManager::openInGameMenu() {
@@ -250,7 +268,13 @@ void TopbarManager::showWinPanel() {
     const float total = (((timeScore + populationScore) + moneyScore) + buildingScore) * multiplicator;
     if (WinWindowManager* win = m_pGUI->getWinWindow())
         win->setScores(total, timeScore, moneyScore, buildingScore, populationScore, multiplicator);
-    setChildEnabled(type != "tutorial", ChildPaths::Continue);
+    // The panel names the won mission's own town; a tutorial ends here, and its disabled
+    // button says so.
+    setChildText(getText({"missions", std::to_string(m_pGUI->getMissionIndex()), "Victory"}), ChildPaths::WinText);
+    const bool canContinue = type != "tutorial";
+    setChildEnabled(canContinue, ChildPaths::Continue);
+    setChildTooltip(kTooltipMarkup + getText("Tooltip", canContinue ? "Continue" : "ContinueAfterTutorial"),
+                    ChildPaths::Continue);
 }
 
 const SaveFields<TopbarManager>& TopbarManager::saveFields() {

@@ -37,6 +37,8 @@ public:
     void refreshTributeButton();
     void clearTribute();
     bool isTributeAffordable() const;
+    // Enables or disables the pay button, its tooltip saying why.
+    void enableTributeButton(bool enabled);
 
     std::shared_ptr<MessageManager> getMessageManager() const { return m_pMessageManager; }
     CEGUI::AnimationInstance* getNewYearAnimation() const { return m_pNewYearAnimation; }
@@ -109,6 +111,9 @@ private:
     void subscribeButtons() override;
     void setTexts() override;
     void fitObjectivesPanel();
+    // Where the panel must end: above the minimap, which rises above the bottom bar on the
+    // panel's side, or above the bar alone while the minimap is hidden.
+    float objectivesFloor(float parentHeight) const;
 
     static constexpr float kObjectivesPadding = 16.f;
     static constexpr float kObjectivesMinHeight = 120.f;

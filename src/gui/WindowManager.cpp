@@ -1,5 +1,6 @@
 #include "gui/WindowManager.h"
 
+#include "script/TextLookup.h"
 #include "util/Checks.h"
 
 #include <CEGUI/CEGUI.h>
@@ -17,7 +18,23 @@ void WindowManager::init(const std::string& layout) {
     m_pRoot = CEGUI::WindowManager::getSingleton().loadLayoutFromFile(layout, "");
     CEGUI::System::getSingleton().getDefaultGUIContext().getRootWindow()->addChild(m_pRoot);
     subscribeButtons();
+    setTooltipsFromKeys(m_pRoot);
     setTexts();
+}
+
+void WindowManager::setTooltipsFromKeys(CEGUI::Window* window) {
+    if (!window) return;
+    if (window->isUserStringDefined(kTooltipKey)) {
+        std::vector<std::string> keys;
+        const std::string path = fromGui(window->getUserString(kTooltipKey));
+        for (size_t start = 0; start <= path.size();) {
+            const size_t slash = std::min(path.find('/', start), path.size());
+            keys.push_back(path.substr(start, slash - start));
+            start = slash + 1;
+        }
+        window->setTooltipText(toGui(kTooltipMarkup + getText(keys)));
+    }
+    for (size_t i = 0; i < window->getChildCount(); ++i) setTooltipsFromKeys(window->getChildAtIdx(i));
 }
 
 bool WindowManager::isVisible() const { return m_pRoot && m_pRoot->isVisible(); }

@@ -63,6 +63,9 @@ protected:
 
     virtual void subscribeButtons() {}
     virtual void setTexts() {}
+    // Gives every window below window that names a text key in its layout (the user string
+    // kTooltipKey, keys separated by '/') that text as its tooltip, in the player's language.
+    static void setTooltipsFromKeys(CEGUI::Window* window);
     // Subscribes the press of the child (EventMouseButtonDown) and remembers the child so
     // that the destructor removes the subscription again.
     template <class T>
@@ -76,6 +79,11 @@ protected:
     CEGUI::Window* m_pRoot = nullptr;
     std::vector<CEGUI::Window*> m_vSubscribed;
 };
+
+// The user string of a layout window that names its tooltip's text key ("Tooltip/Delete").
+inline constexpr const char* kTooltipKey = "TooltipKey";
+// The look of every tooltip text: vertically centred, the bar's brown.
+inline constexpr const char* kTooltipMarkup = "[vert-alignment='centre'][font='QRNVelmeRegular-12'][colour='FF887968']";
 
 // Texts cross into CEGUI as UTF-8 (CEGUI's std::string constructor would read Latin-1).
 CEGUI::String toGui(const std::string& text);

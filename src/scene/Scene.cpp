@@ -220,6 +220,8 @@ void Scene::placeMapObjects() {
         if (ObjectManager::joinsTransitions(object)) transitions.push_back(object);
     }
     m_pObjectManager->applyBuildingTransitions(transitions);
+    // The map's own road pieces (the stub at the entry) form one network, as a dragged road does.
+    m_pObjectManager->getNetworkGrids()->refreshGrid("Building_Road");
 }
 
 void Scene::wireRenderers() { m_drawing.wire(*this); }

@@ -37,7 +37,9 @@ protected:
     void SetUp() override {
         ASSERT_EQ(city.scene().getTimeManager() != nullptr, true);
         entry = g_mapEntryTile;
-        for (int k : {0, 1, 2, 3, 4, 5, 6, 8, 10, 11, 14, 15}) ASSERT_TRUE(place("Building_Road", at(k)));
+        // The map's road stub at the entry already holds the first tiles of the row.
+        for (int k : {0, 1, 2, 3, 4, 5, 6, 8, 10, 11, 14, 15})
+            ASSERT_TRUE(typeAt(at(k)) == "Building_Road" || place("Building_Road", at(k))) << k;
         // The bridge's start finds its span over the river as its ghost does under the mouse.
         ConstructionTool& tool = *objects().getConstructionTool();
         Object* bridge = tool.createGhost(-1, "Building_BridgeStart", at(16));

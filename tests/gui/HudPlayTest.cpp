@@ -202,6 +202,9 @@ TEST_P(HudNotices, TheObjectivesPanelHoldsItsWholeText) {
     EXPECT_LE(text, objectives->getPixelSize().d_height);
     EXPECT_LT(objectives->getUnclippedOuterRect().get().bottom(),
               child("BotBar", kBar)->getUnclippedOuterRect().get().top());
+    // The minimap rises above the bar on the panel's side: the panel ends above it too.
+    EXPECT_LE(objectives->getUnclippedOuterRect().get().bottom(),
+              child("BotBar", BotbarManager::ChildPaths::Minimap)->getUnclippedOuterRect().get().top());
 }
 
 // The title over each building category's panel stands out from the panel, in both languages.

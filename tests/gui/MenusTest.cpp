@@ -99,7 +99,7 @@ TEST_F(Menus, MissionSelectionListsUnlockedMissionsAndSavesTheDifficulty) {
         "Iron valley");
     EXPECT_EQ(
         text(window("MissionSelection", kSel + "Decoration_MissionObjective/Container_Objectives/Text_Objectives")),
-        "- Reach 600 inhabitants\n- Run two iron mines\n- Pay the road tax\n");
+        "- Reach 600 inhabitants\n- Build 2 iron mines\n- Satisfy the emperor's request: The road tax\n");
     EXPECT_EQ(
         text(window("MissionSelection", kSel + "Decoration_MissionObjective/Decoration_BestScore/Text_BestScore")),
         "Best score : 350");

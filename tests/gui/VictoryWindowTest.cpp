@@ -53,7 +53,8 @@ TEST_F(Victory, QuittingTheWonMissionShowsTheDialogueAndScoresThenTheCampaign) {
     EXPECT_LT(tag, words);
     EXPECT_EQ(shown(Paths::Name), "Iron valley");
     const std::string scores = shown(Paths::Scores);
-    for (const char* line : {"Time : ", "Population : ", "Buildings : ", "Treasury : ", "Difficulty bonus : "})
+    for (const char* line :
+         {"Time score : ", "Population score : ", "Buildings score : ", "Treasury score : ", "Difficulty bonus : "})
         EXPECT_NE(scores.find(line), std::string::npos) << line << " in " << scores;
     EXPECT_EQ(shown(Paths::Total), "Total : " + std::to_string(static_cast<long long>(total)) + "\n");
     harness->shot("victory-window");
@@ -81,7 +82,7 @@ TEST_F(Victory, ARefreshLeavesOnlyItsOwnBubblesAndWritesTheScoresAsTheyAre) {
     window().refresh(kCampaign);
     EXPECT_EQ(window().getDiscussion().size(), 1u);
     const std::string scores = shown(Paths::Scores);
-    EXPECT_NE(scores.find("Time : 99\n"), std::string::npos) << scores;
+    EXPECT_NE(scores.find("Time score : 99\n"), std::string::npos) << scores;
     EXPECT_NE(scores.find("Difficulty bonus : 2.0\n"), std::string::npos) << scores;
     EXPECT_EQ(shown(Paths::Total), "Total : 120\n");
 }

@@ -65,7 +65,7 @@ TEST(ShippedMaps, EveryMissionMapLoadsWithItsSizeEntryAndObjects) {
         EXPECT_EQ(entryTile.getTileType(), 1);
 
         // Border pieces on the land of the outer ring, corner pieces in the corners, nature
-        // and ore inside, never on the entry.
+        // and ore inside, never on the entry, which holds the first tile of the road stub.
         const auto objects = loader.getMapObjects();
         int border = 0;
         std::set<std::string> kinds;
@@ -75,9 +75,9 @@ TEST(ShippedMaps, EveryMissionMapLoadsWithItsSizeEntryAndObjects) {
             const bool isBorder = name.rfind("Building_MapBorder_", 0) == 0 || name == "Building_MapCliff_0";
             EXPECT_EQ(isBorder, onOuterRing(tile, n)) << name << " at " << tile.x << "," << tile.y;
             EXPECT_FALSE(t.getBlocker() == Blocker_Water || t.getTileType() == 6) << name;
-            EXPECT_NE(tile, entry);
             border += isBorder;
         }
+        EXPECT_EQ(objects.count(entry) ? objects.at(entry) : "", "Building_Road_0");
         for (int2 corner : {int2(0, 0), int2(n - 1, 0), int2(0, n - 1), int2(n - 1, n - 1)})
             if ((*tiles)[size_t(corner.x + corner.y * n)]->getTileType() == 1) {
                 EXPECT_EQ(objects.at(corner), "Building_MapBorder_1");

@@ -280,8 +280,8 @@ TEST_F(GameScript, TheTutorialExplainsItsNextStepInBothLanguages) {
     std::string shown;
     for (const std::string& c : calls())
         if (c.rfind("C_SetObjectives,", 0) == 0) shown = c;
-    EXPECT_NE(shown.find("Build 1 Architect (0)\n   Buildings wear out"), std::string::npos) << shown;
-    EXPECT_NE(shown.find("Build 1 Town hall (0)"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("Build 1 architect's workshop (0/1)\n   Buildings wear out"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("Build 1 town hall (0/1)"), std::string::npos) << shown;
     // Only the next objective carries its hint; what is done shows as a count.
     EXPECT_EQ(shown.find("Without a town hall"), std::string::npos) << shown;
     EXPECT_EQ(shown.find("Market"), std::string::npos) << shown;
@@ -293,7 +293,7 @@ TEST_F(GameScript, TheTutorialExplainsItsNextStepInBothLanguages) {
         const LuaRef objectives = m_lua->getTradTable("missions", 1, "objectives");
         ASSERT_TRUE(hints.isTable() && objectives.isTable()) << language;
         EXPECT_EQ(hints.length(), 9) << language;
-        EXPECT_EQ(objectives.length(), 5) << language; // the briefing groups them
+        EXPECT_EQ(objectives.length(), 9) << language; // the briefing lists each objective
         EXPECT_EQ(m_lua->getTradTable("missions", 1, "tutotext").length(), 7) << language;
         for (const char* key : {"NoTownhallSeason", "CollapseWarning"})
             EXPECT_NE(getText("PopUp", key), std::string("PopUp.") + key) << language << " " << key;

@@ -207,7 +207,7 @@ TEST_F(ScriptApiInMission, TheScriptSetsTheMissionUp) {
     // The town's storage, market, farm and well are done; the town hall is still to build.
     const std::string text = objectives->getText().c_str();
     EXPECT_NE(text.find("objectives done"), std::string::npos) << text;
-    EXPECT_NE(text.find("Town hall"), std::string::npos) << text;
+    EXPECT_NE(text.find("town hall"), std::string::npos) << text;
 }
 
 TEST_F(ScriptApiInMission, CalendarAndEmperor) {

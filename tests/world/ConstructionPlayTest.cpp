@@ -193,6 +193,8 @@ TEST_F(PlayWithSteam, APlayerBuildsAHouseARoadAPipelineAndABridgeAndDemolishes) 
     ASSERT_FALSE(bridge.chain.empty()) << "no river to bridge on the map";
     lookAt(area + int2(5, 3));
     int cash = money();
+    // The map's own road stub at the entry is there from the start.
+    const int mapRoads = objects().countPlacedObjects("Building_Road");
 
     // A house: chosen on the bar, it follows the mouse and stands where the player clicks.
     chooseOnBar("CategoryHouse", "Building_HousePoor");
@@ -221,7 +223,7 @@ TEST_F(PlayWithSteam, APlayerBuildsAHouseARoadAPipelineAndABridgeAndDemolishes) 
     ASSERT_FALSE(HasFatalFailure());
     sounds.clear();
     dragFromTo(area, area + int2(9, 0));
-    EXPECT_EQ(objects().countPlacedObjects("Building_Road"), 10);
+    EXPECT_EQ(objects().countPlacedObjects("Building_Road"), mapRoads + 10);
     EXPECT_EQ(money(), cash - 50);
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "PutRoad1"), 1);
     const int roadNetwork = grids().getNetworkId(area, "Building_Road");
@@ -283,7 +285,7 @@ TEST_F(PlayWithSteam, APlayerBuildsAHouseARoadAPipelineAndABridgeAndDemolishes) 
     EXPECT_EQ(money(), cash - 5);
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "Destruction"), 1);
     // The road beside it stays.
-    EXPECT_EQ(objects().countPlacedObjects("Building_Road"), 10);
+    EXPECT_EQ(objects().countPlacedObjects("Building_Road"), mapRoads + 10);
     harness.frames(2);
     harness.shot("construction_after_demolition");
 }

@@ -8,11 +8,10 @@
 #include "scene/Scene.h"
 #include "scene/Tile.h"
 #include "support/GameHarness.h"
+#include "support/core/EntryStreet.h"
 #include "visual/Camera.h"
 #include "world/ConstructionTool.h"
-#include "world/NetworkGrids.h"
 #include "world/ObjectManager.h"
-#include "world/ZoneManager.h"
 #include "world/units/Migrant.h"
 
 #include <gtest/gtest.h>
@@ -49,24 +48,12 @@ TEST(MigrationOnScreen, AnImmigrantWalksFromTheEntryToANewHouseAndOneWhoseHouseG
     ConstructionTool* tool = objects.getConstructionTool();
     const int2 entry = g_mapEntryTile;
 
-    // A road from the entry along free ground of the entry's zone, 14 tiles long at most.
-    const int2 size = objects.getMap()->getSize();
-    const auto freeTile = [&](int2 t) {
-        const Tile* tile = objects.getTile(t.x, t.y);
-        return tile && !tile->getObject() && tile->getBlocker() == Blocker_Free &&
-               objects.getZoneManager()->isInZone(t);
-    };
-    int2 step(entry.x < size.x / 2 ? 1 : -1, 0);
-    if (!freeTile(entry + step)) step = int2(0, entry.y < size.y / 2 ? 1 : -1);
-    std::vector<int2> street;
-    for (int2 t = entry; street.size() < 14 && freeTile(t); t = t + step) street.push_back(t);
+    // A road from the entry, on from the map's own stub there, 14 tiles long at most.
+    EntryStreet entryStreet(objects);
+    entryStreet.lay(14);
+    const std::vector<int2>& street = entryStreet.tiles();
     ASSERT_GE(street.size(), 8u) << "no free ground beside the entry " << entry.x << "," << entry.y;
-    for (int2 t : street) {
-        Object* piece = tool->createGhost(-1, "Building_Road", t);
-        ASSERT_TRUE(piece && tool->place(piece, true));
-    }
-    objects.getNetworkGrids()->refreshGrid("Building_Road");
-    objects.getZoneManager()->updateZones();
+    const int2 step = street[1] - street[0];
 
     // Two houses beside the far half of the street, on a side that is free.
     const int2 side = step.x != 0 ? int2(0, 1) : int2(1, 0);

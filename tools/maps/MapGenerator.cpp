@@ -12,12 +12,15 @@ using terrain::Sand;
 using terrain::Water;
 
 const std::vector<std::string> ObjectNames = {
-    "Building_MapBorder_0", "Building_MapBorder_1", "Building_MapCliff_0",  "Building_Tree1x1_0",
-    "Building_Bush1x1_0",   "Building_Iron1x1_0",   "Building_Copper1x1_0", "Building_Gold1x1_0",
+    "Building_MapBorder_0", "Building_MapBorder_1", "Building_MapCliff_0", "Building_Tree1x1_0", "Building_Bush1x1_0",
+    "Building_Iron1x1_0",   "Building_Copper1x1_0", "Building_Gold1x1_0",  "Building_Road_0",
 };
 
 namespace {
-enum ObjectId { EdgeBorder = 0, CornerBorder, EdgeCliff, Tree, Bush, Iron, Copper, Gold };
+enum ObjectId { EdgeBorder = 0, CornerBorder, EdgeCliff, Tree, Bush, Iron, Copper, Gold, RoadStub };
+
+// Road tiles laid from the entry tile inland, so that the player sees where settlers arrive.
+constexpr int StubLength = 4;
 
 // A small deterministic generator (splitmix64): the standard distributions differ between
 // library versions, these numbers do not.
@@ -353,6 +356,24 @@ private:
                     object = roll < 5 + m_spec.ironBias ? Iron : roll < 9 + m_spec.ironBias ? Copper : Gold;
                 }
             }
+        layStub();
+    }
+
+    // The stub starts on the entry tile and runs straight inland over free grass.
+    void layStub() {
+        int dx = 0, dy = 0;
+        switch (m_spec.entrySide) {
+        case West: dx = 1; break;
+        case North: dy = 1; break;
+        case East: dx = -1; break;
+        default: dy = -1; break;
+        }
+        for (int i = 0; i < StubLength; ++i) {
+            const int x = m_map.entryX + i * dx, y = m_map.entryY + i * dy;
+            int& object = m_map.object[size_t(tileIndex(x, y))];
+            if (m_map.tileType(x, y) != 1 || object >= 0) break;
+            object = RoadStub;
+        }
     }
 
     void decorate() {

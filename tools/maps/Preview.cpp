@@ -4,8 +4,9 @@
 
 namespace {
 const Colour kObjectColours[] = {
-    Colour(0.15f, 0.12f, 0.1f), Colour(0.05f, 0.05f, 0.05f), Colour(0.35f, 0.3f, 0.28f), Colour(0.08f, 0.3f, 0.1f),
-    Colour(0.3f, 0.5f, 0.2f),   Colour(0.55f, 0.3f, 0.25f),  Colour(0.8f, 0.45f, 0.2f),  Colour(0.95f, 0.8f, 0.2f),
+    Colour(0.15f, 0.12f, 0.1f), Colour(0.05f, 0.05f, 0.05f), Colour(0.35f, 0.3f, 0.28f),
+    Colour(0.08f, 0.3f, 0.1f),  Colour(0.3f, 0.5f, 0.2f),    Colour(0.55f, 0.3f, 0.25f),
+    Colour(0.8f, 0.45f, 0.2f),  Colour(0.95f, 0.8f, 0.2f),   Colour(0.6f, 0.5f, 0.38f),
 };
 
 Colour tileColour(int tileType) {

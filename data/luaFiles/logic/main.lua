@@ -918,21 +918,68 @@ texts.English = {
         [4] = { [10] = "Needs a beautiful neighbourhood" },
     },
     Score = {
-        TimeScore = "Time", PopulationScore = "Population", BuildingScore = "Buildings", MoneyScore = "Treasury",
+        TimeScore = "Time score", PopulationScore = "Population score", BuildingScore = "Buildings score",
+        MoneyScore = "Treasury score",
         Multiplicator = "Difficulty bonus", TotalScore = "Total", BestScore = "Best score",
     },
     Monument = { InConstruction = "Under construction: {percentageFinish}%" },
+    -- "{count|one|other}" takes the form that agrees with the number in count.
     objectives = {
-        population = "Reach {value} inhabitants ({current})", money = "Hold {value} coins ({current})",
-        building = "Build {value} {name} ({current})", houseLevel = "Raise {value} {name} to level {level} ({current})",
-        request = "Satisfy the emperor's request", done = "done",
-        progress = "{done} of {total} objectives done", more = "... and {count} more",
+        population = "Reach {value} {value|inhabitant|inhabitants}", money = "Hold {value} {value|coin|coins}",
+        building = "Build {value} {name}", houseLevel = "Raise {value} {name} to level {level}",
+        request = "Satisfy the emperor's request: {title}", current = "({current}/{value})", done = "Done:",
+        progress = "{done} of {total} {total|objective|objectives} done", more = "... and {count} more",
+    },
+    -- What an objective counts, in its singular and plural forms.
+    counted = {
+        Building_HousePoor = "worker's house|worker's houses", Building_HouseRich = "mansion|mansions",
+        Building_FarmPotatoe = "potato farm|potato farms", Building_Granary = "granary|granaries",
+        Building_Market = "market|markets", Building_Well = "well|wells",
+        Building_Maintenance = "architect's workshop|architect's workshops", Building_Townhall = "town hall|town halls",
+        Building_Taxman = "tax office|tax offices", Building_MineIron = "iron mine|iron mines",
     },
     PopUp = {
         NoTownhall = "Build a town hall first.", LabourMissingBuild = "Not enough workers for this building.",
         NoMoney = "Not enough money.", NoTownhallSeason = "No town hall: no taxes were collected this season. Build a town hall.",
         CollapseWarning = "A building is wearing out and may fall to ruins: send an architect to repair it.",
         Rebellion = "The people rise in rebellion!",
+    },
+    -- What a button does, and for a disabled one what opens it.
+    Tooltip = {
+        Continue = "Keep building this city after the victory",
+        ContinueAfterTutorial = "The tutorial ends with its victory: play on in a campaign mission or the sandbox",
+        PayTribute = "Send the emperor's tribute from the city's stock",
+        TributeNotCovered = "Opens once the city's stock holds the whole tribute",
+        SendRequest = "Send the emperor what he asks",
+        RequestNotCovered = "Opens once the city holds what the emperor asks",
+        Adviser = "City statistics",
+        AdviserClosed = "City statistics: opens once a town hall is at work this month",
+        Delete = "Demolish: drag over buildings and roads to clear them, for a price",
+        Filter = "Map filters", DisableFilter = "Remove the map filter",
+        CategoryFarm = "Farms", CategoryFlower = "Flowers", CategoryFountain = "Fountains",
+        CategoryHalloween = "Halloween decorations", CategoryPark = "Parks", CategoryVarious = "Statues and ornaments",
+        CategoryMine = "Mines",
+        RotateLeft = "Turn the view to the left", RotateRight = "Turn the view to the right",
+        Pause = "Pause or resume time", SpeedDown = "Slow time down", SpeedUp = "Speed time up",
+        Option = "Menu: save, load, options, quit",
+        Messages = "Read the emperor's request again (lit while a request waits)",
+        CheatOk = "Apply the code", Close = "Close",
+        DisableBuilding = "Stop or restart this building: a stopped building frees its workers",
+        Export = "Goods this trading post sells", Import = "Goods this trading post buys",
+        OrderLess = "Order less of these goods", OrderMore = "Order more of these goods",
+        Cancel = "Cancel", DeleteSave = "Delete this save", LoadSave = "Load this save", NewSave = "Save under this name",
+        OverwriteSave = "Replace this save", ChooseSave = "Choose this save", ChooseMission = "Choose this mission",
+        CompressAlpha = "Compress the images' transparency: less video memory, slightly coarser edges",
+        Fullscreen = "Play in full screen", VSync = "Wait for the screen's refresh: no tearing",
+        Gift = "Offer this gift to the emperor",
+        PreviousWalker = "Previous walker on this road", NextWalker = "Next walker on this road",
+        TaxDown = "Lower the tax", TaxUp = "Raise the tax",
+        PriorityDown = "Lower this category's priority for workers",
+        PriorityUp = "Raise this category's priority for workers",
+        WagesDown = "Lower the wages", WagesUp = "Raise the wages",
+        Patron = "Grant or withdraw a sponsor (a free rich inhabitant is needed to grant one)",
+        OpenRoad = "Open a trade road to this city", CitySponsor = "Ask a notable of the city to sponsor this city",
+        City = "Show this city's trade",
     },
     Hud = {
         Trade = "World map: foreign cities, trade roads and caravans",
@@ -978,18 +1025,15 @@ texts.English = {
         {
             name = "The first bricks", description = "Found Brassford and learn the basics of city building.",
             tips = "Houses need a road to attract settlers, food to grow and an architect to stand.",
-            objectives = { "Build six worker's houses", "Build a potato farm, a granary and a market",
-                "Build a well and an architect's workshop", "Build a town hall and a tax office",
-                "Reach 60 inhabitants" },
             hints = {
-                "Draw a road from the map's entry, then place houses beside it: settlers arrive by road.",
-                "Houses grow only when fed. A potato farm (Food) grows the food.",
-                "The farm's carriers take the harvest to a granary (Storage).",
-                "A market fetches food from the granary; its seller feeds the houses, which grow to 12 people.",
-                "A well's water carrier lets fed houses grow to 16 people.",
-                "Buildings wear out and fall to ruins within a year. An architect (Services) repairs what he walks by. The maintenance filter shows the wear.",
+                "Settlers walk in where the short road starts, on the upper left edge of the map. Lay it on and build worker's houses (Housing) beside it.",
+                "Houses grow only when fed. A potato farm (Food, then Farms) grows the food.",
+                "The farm's carriers take the harvest to a granary (Storage and trade).",
+                "A market (Storage and trade) fetches food from the granary; its seller feeds the houses, which grow to 12 people.",
+                "A well (Services) and its water carrier let fed houses grow to 16 people.",
+                "Buildings wear out and fall to ruins within a year. An architect (Administration) repairs what he walks by. The maintenance filter shows the wear.",
                 "Taxes pay the wages. Without a town hall (Administration) no tax is collected.",
-                "The tax office's collector takes the houses' taxes each season.",
+                "The tax office (Administration) sends its collector to take the houses' taxes each season.",
                 "Fed houses with water fill up as settlers arrive; build more houses if the city stalls.",
             },
             startDiscussion = { "Welcome, governor. This valley is yours to build.", "Roads first, then houses.", "Do not disappoint me." },
@@ -997,21 +1041,21 @@ texts.English = {
             Victory = "Victory! Brassford stands.",
             tutotitle = { "Roads", "Houses", "Food", "Growth", "Maintenance", "Taxes", "Well done" },
             tutotext = {
-                "Every building needs a road. Drag with the road tool from the map's entry to draw one.",
-                "Settlers move into worker's houses built along a road. Build six of them.",
-                "Houses grow only when fed. Build a potato farm, a granary for its harvest and a market whose seller brings the food to the houses.",
-                "A fed house grows to level 1 and holds 12 people; with water from a well it reaches level 2 and holds 16. Build a well near the houses.",
-                "Buildings wear out: without repairs they fall to ruins within a year, and a notice warns you first. Build an architect's workshop; his walker repairs every building he passes. The maintenance filter of the bottom bar shows the wear.",
-                "The workers' wages are paid each season from the taxes. Taxes need a town hall and a tax office whose collector visits the houses: without a town hall nothing is collected.",
+                "Settlers arrive where the short road starts, halfway along the upper left edge of the map. Every building needs a road: choose the road tool in the bottom bar and drag from the end of that road to lay it on.",
+                "Settlers walk from the road's start over open ground to any house beside a road. Build six worker's houses (Housing) along your road.",
+                "Houses grow only when fed. Build a potato farm (Food, then Farms), a granary (Storage and trade) for its harvest and a market (Storage and trade) whose seller brings the food to the houses.",
+                "A fed house grows to level 1 and holds 12 people; with water from a well it reaches level 2 and holds 16. Build a well (Services) near the houses.",
+                "Buildings wear out: without repairs they fall to ruins within a year, and a notice warns you first. Build an architect's workshop (Administration); his walker repairs every building he passes. The maintenance filter of the bottom bar shows the wear.",
+                "The workers' wages are paid each season from the taxes. Taxes need a town hall (Administration) and a tax office (Administration) whose collector visits the houses: without a town hall nothing is collected.",
                 "Your city runs. Reach 60 inhabitants: more fed houses bring more settlers.",
             },
         },
         {
             name = "Iron valley", description = "Turn Ironvale into the forge of the empire.",
             tips = "Mines need many workers: grow the population first.",
-            objectives = { "Reach 600 inhabitants", "Run two iron mines", "Pay the road tax" },
             startDiscussion = { "The fleet needs iron, governor.", "Then Ironvale shall give it." },
             endDiscussion = { "The forges roar day and night.", "The empire thanks you." },
+            Victory = "Victory! Ironvale forges for the empire.",
             harvestFestival = {
                 title = "Harvest festival",
                 description = "The granaries are full and the streets fill with music: Ironvale celebrates its harvest.",
@@ -1040,9 +1084,9 @@ texts.English = {
         {
             name = "The green fairy", description = "Make Verdigris the most refined city of the empire.",
             tips = "Notables want jewels and elegant outfits.",
-            objectives = { "Reach 1500 inhabitants", "Ten mansions at level 2", "Hold 20000 coins", "Fund the observatory" },
             startDiscussion = { "The court wants refinement.", "Absinthe, silk and science." },
             endDiscussion = { "Verdigris shines like no other city." },
+            Victory = "Victory! Verdigris shines.",
             steamArrives = {
                 title = "The age of steam",
                 description = "Engineers bring the first steam extractors to Verdigris.",
@@ -1066,7 +1110,7 @@ texts.English = {
         {
             name = "Free city", description = "A large land without rules. Build the city you dream of.",
             tips = "Trade with foreign cities to get what your land lacks.",
-            objectives = {}, startDiscussion = {}, endDiscussion = {},
+            startDiscussion = {}, endDiscussion = {},
         },
     },
 }
@@ -1224,21 +1268,69 @@ texts.French = {
         [4] = { [10] = "Besoin d'un beau quartier" },
     },
     Score = {
-        TimeScore = "Temps", PopulationScore = "Population", BuildingScore = "Bâtiments", MoneyScore = "Trésor",
+        TimeScore = "Points de temps", PopulationScore = "Points de population", BuildingScore = "Points de bâtiments",
+        MoneyScore = "Points de trésor",
         Multiplicator = "Bonus de difficulté", TotalScore = "Total", BestScore = "Meilleur score",
     },
     Monument = { InConstruction = "En construction : {percentageFinish} %" },
     objectives = {
-        population = "Atteindre {value} habitants ({current})", money = "Posséder {value} pièces ({current})",
-        building = "Construire {value} {name} ({current})", houseLevel = "Élever {value} {name} au niveau {level} ({current})",
-        request = "Satisfaire la demande de l'empereur", done = "fait",
-        progress = "{done} objectifs sur {total} atteints", more = "... et {count} de plus",
+        population = "Atteindre {value} {value|habitant|habitants}", money = "Posséder {value} {value|pièce|pièces}",
+        building = "Construire {value} {name}", houseLevel = "Amener {value} {name} au niveau {level}",
+        request = "Satisfaire la demande de l'empereur : {title}", current = "({current}/{value})", done = "Atteint :",
+        progress = "{done} {done|objectif|objectifs} sur {total} {done|atteint|atteints}",
+        more = "... et {count} {count|autre|autres}",
+    },
+    counted = {
+        Building_HousePoor = "maison ouvrière|maisons ouvrières", Building_HouseRich = "demeure|demeures",
+        Building_FarmPotatoe = "ferme à pommes de terre|fermes à pommes de terre", Building_Granary = "grenier|greniers",
+        Building_Market = "marché|marchés", Building_Well = "puits|puits",
+        Building_Maintenance = "atelier d'architecte|ateliers d'architecte",
+        Building_Townhall = "hôtel de ville|hôtels de ville", Building_Taxman = "perception|perceptions",
+        Building_MineIron = "mine de fer|mines de fer",
     },
     PopUp = {
         NoTownhall = "Construisez d'abord un hôtel de ville.", LabourMissingBuild = "Pas assez d'ouvriers pour ce bâtiment.",
         NoMoney = "Pas assez d'argent.", NoTownhallSeason = "Pas d'hôtel de ville : aucun impôt perçu cette saison. Construisez un hôtel de ville.",
         CollapseWarning = "Un bâtiment s'use et risque de tomber en ruine : envoyez un architecte le réparer.",
         Rebellion = "Le peuple se révolte !",
+    },
+    Tooltip = {
+        Continue = "Continuer à bâtir cette ville après la victoire",
+        ContinueAfterTutorial = "Le didacticiel s'arrête à la victoire : continuez dans une mission de campagne ou le bac à sable",
+        PayTribute = "Envoyer le tribut de l'empereur depuis le stock de la ville",
+        TributeNotCovered = "Possible dès que le stock de la ville contient tout le tribut",
+        SendRequest = "Envoyer à l'empereur ce qu'il demande",
+        RequestNotCovered = "Possible dès que la ville possède ce que demande l'empereur",
+        Adviser = "Statistiques de la ville",
+        AdviserClosed = "Statistiques de la ville : ouvertes dès qu'un hôtel de ville travaille ce mois-ci",
+        Delete = "Démolir : faites glisser sur les bâtiments et les routes pour les raser, contre paiement",
+        Filter = "Filtres de la carte", DisableFilter = "Retirer le filtre de la carte",
+        CategoryFarm = "Fermes", CategoryFlower = "Fleurs", CategoryFountain = "Fontaines",
+        CategoryHalloween = "Décorations d'Halloween", CategoryPark = "Parcs", CategoryVarious = "Statues et ornements",
+        CategoryMine = "Mines",
+        RotateLeft = "Tourner la vue vers la gauche", RotateRight = "Tourner la vue vers la droite",
+        Pause = "Mettre le temps en pause ou le relancer", SpeedDown = "Ralentir le temps", SpeedUp = "Accélérer le temps",
+        Option = "Menu : sauvegarder, charger, options, quitter",
+        Messages = "Relire la demande de l'empereur (allumé tant qu'une demande attend)",
+        CheatOk = "Appliquer le code", Close = "Fermer",
+        DisableBuilding = "Arrêter ou relancer ce bâtiment : un bâtiment arrêté libère ses ouvriers",
+        Export = "Marchandises que vend ce comptoir", Import = "Marchandises qu'achète ce comptoir",
+        OrderLess = "Commander moins de ces marchandises", OrderMore = "Commander plus de ces marchandises",
+        Cancel = "Annuler", DeleteSave = "Supprimer cette sauvegarde", LoadSave = "Charger cette sauvegarde",
+        NewSave = "Sauvegarder sous ce nom", OverwriteSave = "Remplacer cette sauvegarde",
+        ChooseSave = "Choisir cette sauvegarde", ChooseMission = "Choisir cette mission",
+        CompressAlpha = "Compresser la transparence des images : moins de mémoire vidéo, des bords un peu moins fins",
+        Fullscreen = "Jouer en plein écran", VSync = "Attendre le rafraîchissement de l'écran : pas de déchirure",
+        Gift = "Offrir ce présent à l'empereur",
+        PreviousWalker = "Passant précédent sur cette route", NextWalker = "Passant suivant sur cette route",
+        TaxDown = "Baisser l'impôt", TaxUp = "Augmenter l'impôt",
+        PriorityDown = "Baisser la priorité de cette catégorie pour les ouvriers",
+        PriorityUp = "Augmenter la priorité de cette catégorie pour les ouvriers",
+        WagesDown = "Baisser les salaires", WagesUp = "Augmenter les salaires",
+        Patron = "Accorder ou retirer un mécène (il faut un habitant riche libre pour en accorder un)",
+        OpenRoad = "Ouvrir une route commerciale vers cette ville",
+        CitySponsor = "Demander à un notable de la ville de parrainer cette ville",
+        City = "Voir le commerce de cette ville",
     },
     Hud = {
         Trade = "Carte du monde : villes étrangères, routes commerciales et caravanes",
@@ -1284,18 +1376,15 @@ texts.French = {
         {
             name = "Les premières briques", description = "Fondez Brassford et apprenez les bases de la construction.",
             tips = "Les maisons ont besoin d'une route pour attirer des colons, de vivres pour grandir et d'un architecte pour tenir debout.",
-            objectives = { "Construire six maisons ouvrières", "Construire une ferme à pommes de terre, un grenier et un marché",
-                "Construire un puits et un atelier d'architecte", "Construire un hôtel de ville et une perception",
-                "Atteindre 60 habitants" },
             hints = {
-                "Tracez une route depuis l'entrée de la carte, puis posez des maisons à côté : les colons arrivent par la route.",
-                "Les maisons ne grandissent que nourries. Une ferme à pommes de terre (Nourriture) produit les vivres.",
-                "Les porteurs de la ferme emportent la récolte dans un grenier (Stockage).",
-                "Un marché va chercher les vivres au grenier ; son vendeur nourrit les maisons, qui passent à 12 habitants.",
-                "Le porteur d'eau d'un puits permet aux maisons nourries de passer à 16 habitants.",
-                "Les bâtiments s'usent et tombent en ruine en moins d'un an. Un architecte (Services) répare ce qu'il longe. Le filtre d'entretien montre l'usure.",
+                "Les colons arrivent par la courte route au bord de la carte : prolongez-la, bâtissez des maisons à côté.",
+                "Les maisons ne grandissent que nourries. Une ferme à pommes de terre (Nourriture, puis Fermes) produit les vivres.",
+                "Les porteurs de la ferme emportent la récolte dans un grenier (Stockage et commerce).",
+                "Un marché (Stockage et commerce) va chercher les vivres au grenier ; son vendeur nourrit les maisons, qui passent à 12 habitants.",
+                "Un puits (Services) et son porteur d'eau permettent aux maisons nourries de passer à 16 habitants.",
+                "Les bâtiments s'usent et tombent en ruine en moins d'un an. Un architecte (Administration) répare ce qu'il longe. Le filtre d'entretien montre l'usure.",
                 "Les impôts paient les salaires. Sans hôtel de ville (Administration), aucun impôt n'est perçu.",
-                "Le percepteur de la perception prend l'impôt des maisons à chaque saison.",
+                "La perception (Administration) envoie son percepteur prendre l'impôt des maisons à chaque saison.",
                 "Les maisons nourries et abreuvées se remplissent à l'arrivée des colons ; bâtissez d'autres maisons si la ville stagne.",
             },
             startDiscussion = { "Bienvenue, gouverneur. Cette vallée est à vous.", "D'abord les routes, ensuite les maisons.", "Ne me décevez pas." },
@@ -1303,21 +1392,21 @@ texts.French = {
             Victory = "Victoire ! Brassford est debout.",
             tutotitle = { "Routes", "Maisons", "Nourriture", "Croissance", "Entretien", "Impôts", "Bravo" },
             tutotext = {
-                "Chaque bâtiment a besoin d'une route. Faites glisser l'outil route depuis l'entrée de la carte pour en tracer une.",
-                "Les colons s'installent dans les maisons ouvrières bâties le long d'une route. Construisez-en six.",
-                "Les maisons ne grandissent que nourries. Construisez une ferme à pommes de terre, un grenier pour sa récolte et un marché dont le vendeur porte les vivres aux maisons.",
-                "Une maison nourrie passe au niveau 1 et loge 12 habitants ; avec l'eau d'un puits elle atteint le niveau 2 et en loge 16. Construisez un puits près des maisons.",
-                "Les bâtiments s'usent : sans réparations ils tombent en ruine en moins d'un an, et un avis vous prévient avant. Construisez un atelier d'architecte ; son marcheur répare chaque bâtiment qu'il longe. Le filtre d'entretien de la barre du bas montre l'usure.",
-                "Les salaires des ouvriers sont payés chaque saison par les impôts. Il faut un hôtel de ville et une perception dont le percepteur visite les maisons : sans hôtel de ville, rien n'est perçu.",
+                "Les colons arrivent là où commence la courte route, au milieu du bord supérieur gauche de la carte. Chaque bâtiment a besoin d'une route : prenez l'outil route dans la barre du bas et faites-le glisser depuis le bout de cette route pour la prolonger.",
+                "Les colons marchent du début de la route, à travers champs, jusqu'à toute maison bâtie au bord d'une route. Construisez six maisons ouvrières (Logement) le long de votre route.",
+                "Les maisons ne grandissent que nourries. Construisez une ferme à pommes de terre (Nourriture, puis Fermes), un grenier (Stockage et commerce) pour sa récolte et un marché (Stockage et commerce) dont le vendeur porte les vivres aux maisons.",
+                "Une maison nourrie passe au niveau 1 et loge 12 habitants ; avec l'eau d'un puits elle atteint le niveau 2 et en loge 16. Construisez un puits (Services) près des maisons.",
+                "Les bâtiments s'usent : sans réparations ils tombent en ruine en moins d'un an, et un avis vous prévient avant. Construisez un atelier d'architecte (Administration) ; son marcheur répare chaque bâtiment qu'il longe. Le filtre d'entretien de la barre du bas montre l'usure.",
+                "Les salaires des ouvriers sont payés chaque saison par les impôts. Il faut un hôtel de ville (Administration) et une perception (Administration) dont le percepteur visite les maisons : sans hôtel de ville, rien n'est perçu.",
                 "Votre ville tourne. Atteignez 60 habitants : davantage de maisons nourries attirent davantage de colons.",
             },
         },
         {
             name = "La vallée du fer", description = "Faites d'Ironvale la forge de l'empire.",
             tips = "Les mines demandent beaucoup d'ouvriers : faites d'abord grandir la population.",
-            objectives = { "Atteindre 600 habitants", "Faire tourner deux mines de fer", "Payer la taxe routière" },
             startDiscussion = { "La flotte a besoin de fer, gouverneur.", "Alors Ironvale le lui donnera." },
             endDiscussion = { "Les forges grondent jour et nuit.", "L'empire vous remercie." },
+            Victory = "Victoire ! Ironvale forge pour l'empire.",
             harvestFestival = {
                 title = "La fête des moissons",
                 description = "Les greniers sont pleins et la musique emplit les rues : Ironvale fête sa moisson.",
@@ -1346,9 +1435,9 @@ texts.French = {
         {
             name = "La fée verte", description = "Faites de Verdigris la ville la plus raffinée de l'empire.",
             tips = "Les notables veulent des bijoux et des tenues élégantes.",
-            objectives = { "Atteindre 1500 habitants", "Dix demeures au niveau 2", "Posséder 20000 pièces", "Financer l'observatoire" },
             startDiscussion = { "La cour veut du raffinement.", "De l'absinthe, de la soie et de la science." },
             endDiscussion = { "Verdigris brille comme nulle autre ville." },
+            Victory = "Victoire ! Verdigris resplendit.",
             steamArrives = {
                 title = "L'âge de la vapeur",
                 description = "Des ingénieurs apportent les premiers extracteurs de vapeur à Verdigris.",
@@ -1372,7 +1461,7 @@ texts.French = {
         {
             name = "Ville libre", description = "Une grande terre sans règles. Bâtissez la ville de vos rêves.",
             tips = "Commercez avec les villes étrangères pour obtenir ce qui manque à votre terre.",
-            objectives = {}, startDiscussion = {}, endDiscussion = {},
+            startDiscussion = {}, endDiscussion = {},
         },
     },
 }
@@ -1754,12 +1843,16 @@ for language, groups in pairs({
             Building_RoyalGreenHouse = { [1] = "Harvests multiplied by {number}" },
             Building_WorldExpo = { [1] = "Migrants multiplied by {number}" },
             Building_ZeppelinHangar = { [1] = "Happiness +{number}" } },
-        Inventor = { NoMecene = "No wonder to invent for: build a wonder first.",
+        Inventor = { Sponsors = "Sponsors", NoMecene = "No wonder to invent for: build a wonder first.",
             NotEnoughMecene = "The inventor needs more sponsors before he can work.",
             MeceneWorking = "The inventor makes {resourceSpecial} for the {buildingID}.",
             MeceneNotWorking = "The inventor waits for a wonder to serve.",
             Building_Observatory = "observatory", Building_RoyalGreenHouse = "royal greenhouse",
-            Building_WorldExpo = "world exhibition", Building_ZeppelinHangar = "zeppelin hangar" },
+            Building_WorldExpo = "world exhibition", Building_ZeppelinHangar = "zeppelin hangar",
+            AddSponsor = "Grant a sponsor: a notable of the city backs the inventor.",
+            NoSponsorFree = "No rich inhabitant is free to sponsor: more notables living in mansions bring more sponsors.",
+            LaterSponsor = "Grant the sponsors before this one first.",
+            RemoveSponsor = "Withdraw this sponsor." },
         Stat = { Monument = { ResLens = "astronomical lenses", ResOrchid = "royal orchids",
             ResClockwork = "clockwork marvels", ResGasbag = "gasbags" } },
         description = {
@@ -1796,12 +1889,16 @@ for language, groups in pairs({
             Building_RoyalGreenHouse = { [1] = "Récoltes multipliées par {number}" },
             Building_WorldExpo = { [1] = "Migrants multipliés par {number}" },
             Building_ZeppelinHangar = { [1] = "Bonheur +{number}" } },
-        Inventor = { NoMecene = "Aucune merveille pour laquelle inventer : bâtissez d'abord une merveille.",
+        Inventor = { Sponsors = "Mécènes", NoMecene = "Aucune merveille pour laquelle inventer : bâtissez d'abord une merveille.",
             NotEnoughMecene = "L'inventeur a besoin de plus de mécènes pour travailler.",
             MeceneWorking = "L'inventeur fabrique {resourceSpecial} pour : {buildingID}.",
             MeceneNotWorking = "L'inventeur attend une merveille à servir.",
             Building_Observatory = "l'observatoire", Building_RoyalGreenHouse = "la serre royale",
-            Building_WorldExpo = "l'exposition universelle", Building_ZeppelinHangar = "le hangar à zeppelins" },
+            Building_WorldExpo = "l'exposition universelle", Building_ZeppelinHangar = "le hangar à zeppelins",
+            AddSponsor = "Accorder un mécène : un notable de la ville soutient l'inventeur.",
+            NoSponsorFree = "Aucun habitant riche n'est libre de parrainer : davantage de notables dans les demeures amènent davantage de mécènes.",
+            LaterSponsor = "Accordez d'abord les mécènes précédents.",
+            RemoveSponsor = "Retirer ce mécène." },
         Stat = { Monument = { ResLens = "des lentilles astronomiques", ResOrchid = "des orchidées royales",
             ResClockwork = "des merveilles d'horlogerie", ResGasbag = "des ballonnets" } },
         description = {
@@ -2036,6 +2133,13 @@ local function joinedKeys(keys)
     return table.concat(parts, ".")
 end
 
+-- Which form of a counted word a number takes: French keeps the singular for 0 and 1,
+-- the other languages for 1 alone.
+local function pluralForm(count, one, other)
+    if language == "French" then return math.abs(count) < 2 and one or other end
+    return count == 1 and one or other
+end
+
 -- "{name}" in a text is replaced by the value of the parameter of that name.
 local function substitute(text, names, values)
     local params = {}
@@ -2046,6 +2150,12 @@ local function substitute(text, names, values)
         if params[name] == nil then return nil end
         local shown = translate({ group, params[name] })
         return type(shown) == "string" and shown or params[name]
+    end)
+    -- "{name|one|other}" takes the form that agrees with the number in the parameter.
+    text = string.gsub(text, "{(%w+)|([^|}]*)|([^}]*)}", function(name, one, other)
+        local count = tonumber(params[name])
+        if count == nil then return nil end
+        return pluralForm(count, one, other)
     end)
     return (string.gsub(text, "{(%w+)}", function(name) return params[name] end))
 end
@@ -2242,11 +2352,42 @@ local function objectiveProgress(objective, index)
     return current, current >= objective.value
 end
 
-local function objectiveLine(objective, current)
-    local name = objective.typeName and text("BotBar", objective.typeName) or ""
-    local line = text("objectives", objective.kind)
-    return "- " .. substitute(line, { "value", "current", "name", "level" },
-        { tostring(objective.value or ""), tostring(current), name, tostring(objective.level or "") })
+-- What an objective asks, in the player's language, the counted word agreeing with its number.
+local function objectiveText(objective, missionNumber)
+    local name, title = "", ""
+    if objective.typeName then
+        local forms = text("counted", objective.typeName)
+        local one, other = string.match(forms, "^(.-)|(.*)$")
+        -- A type without its two forms shows its key path, which a test looks for.
+        name = one and pluralForm(objective.value or 0, one, other) or forms
+    end
+    if objective.kind == "request" then
+        local request = missions[missionNumber].requests[objective.index]
+        title = text("missions", missionNumber, request.key, "title")
+    end
+    return substitute(text("objectives", objective.kind), { "value", "name", "level", "title" },
+        { tostring(objective.value or ""), name, tostring(objective.level or ""), title })
+end
+
+-- The objectives panel's line: the objective, then how far the city is. A met objective's
+-- mark comes first, so that the wrapping of a long line never leaves it alone on a line.
+local function objectiveLine(objective, current, met)
+    if met then return "- " .. text("objectives", "done") .. " " .. objectiveText(objective, S.mission) end
+    local progress = objective.kind == "request" and "" or
+        " " .. substitute(text("objectives", "current"), { "current", "value" }, { tostring(current), tostring(objective.value) })
+    return "- " .. objectiveText(objective, S.mission) .. progress
+end
+
+-- The briefing lists each mission's objectives in the words of the objectives panel.
+for _, lang in ipairs({ "English", "French" }) do
+    local current = language
+    language = lang
+    for n, mission in ipairs(missions) do
+        local lines = {}
+        for i, objective in ipairs(mission.objectives or {}) do lines[i] = objectiveText(objective, n) end
+        texts[lang].missions[n].objectives = lines
+    end
+    language = current
 end
 
 -- Checks every objective, opens the tutorial parts they unlock, shows the objectives and
@@ -2271,11 +2412,11 @@ local function updateObjectives(mission)
         if S.met[i] then
             done = done + 1
             if not long then
-                lines[#lines + 1] = objectiveLine(objective, current) .. " - " .. text("objectives", "done")
+                lines[#lines + 1] = objectiveLine(objective, current, true)
             end
         else
             open = open + 1
-            if not long or open <= SHOWN_OBJECTIVES then lines[#lines + 1] = objectiveLine(objective, current) end
+            if not long or open <= SHOWN_OBJECTIVES then lines[#lines + 1] = objectiveLine(objective, current, false) end
             local hint = all and translate({ "missions", S.mission, "hints", i })
             if type(hint) == "string" then lines[#lines + 1] = "   " .. hint end
             all = false

@@ -61,6 +61,13 @@ void rememberedLook(CEGUI::Window* button, int portrait) {
 }
 
 Scene* runningScene() { return g_game ? g_game->getScene() : nullptr; }
+
+// A pay button's tooltip names what it sends or, disabled, what the city still lacks.
+void enablePayButton(CEGUI::Window* button, bool enabled, const char* key, const char* lackingKey) {
+    if (!button || (button->isDisabled() != enabled && !button->getTooltipText().empty())) return;
+    button->setEnabled(enabled);
+    button->setTooltipText(toGui(kTooltipMarkup + getText("Tooltip", enabled ? key : lackingKey)));
+}
 } // namespace
 
 StatPolitic::~StatPolitic() {
@@ -111,7 +118,7 @@ void StatPolitic::refresh() {
         const bool affordable = m_iRequestRes != -1
                                     ? m_pObjectManager->getCityStock(m_iRequestRes) >= float(m_iRequestValue)
                                     : g_moneyManager && g_moneyManager->money >= m_iRequestValue;
-        setChildEnabled(affordable, panel + Paths::Send);
+        enablePayButton(findChild(panel + Paths::Send), affordable, "SendRequest", "RequestNotCovered");
     }
 }
 
@@ -254,7 +261,7 @@ void StatPolitic::updatePayButton() {
     // button from ever taking a press.
     const bool covered = isTributeCovered();
     setChildEnabled(covered, std::string(kPanel) + Paths::Tribute);
-    setChildEnabled(covered, std::string(kPanel) + Paths::Pay);
+    enablePayButton(findChild(std::string(kPanel) + Paths::Pay), covered, "PayTribute", "TributeNotCovered");
 }
 
 bool StatPolitic::payTribute() {

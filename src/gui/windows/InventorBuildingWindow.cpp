@@ -2,6 +2,7 @@
 
 #include "building/InventorWorkshop.h"
 #include "scene/InhabitantManager.h"
+#include "script/TextLookup.h"
 #include "world/ObjectManager.h"
 
 #include <CEGUI/CEGUI.h>
@@ -15,6 +16,10 @@ void setImages(CEGUI::Window* button, const std::string& disabled, const std::st
     button->setProperty("HoverImage", hover);
     button->setProperty("NormalImage", normal);
     button->setProperty("PushedImage", hover);
+}
+
+void setTooltip(CEGUI::Window* button, const char* key) {
+    button->setTooltipText(toGui(kTooltipMarkup + getText("Inventor", key)));
 }
 } // namespace
 
@@ -76,18 +81,24 @@ void InventorBuildingWindow::drawSlots(const class InventorWorkshop& workshop) {
             setImages(button, "GuiButton2/monument_portrait_add_disabled", "GuiButton2/monument_portrait_add_hover",
                       "GuiButton2/monument_portrait_add");
             button->setEnabled(false);
+            setTooltip(button, "LaterSponsor");
         } else if (state != Filled) {
             // A sponsor keeps the portrait drawn when the slot was filled.
             state = Filled;
             setImages(button, "", "GuiButton2/commerce_portrait_retirer",
                       "GuiButton2/mecene" + std::to_string(std::rand() % 6));
             button->setEnabled(true);
+            setTooltip(button, "RemoveSponsor");
         }
     }
     if (current < int(m_vSponsorButtons.size())) {
         m_vSlotStates[size_t(current)] = Add;
         const InhabitantManager* city = g_inhabitantManager;
-        m_vSponsorButtons[size_t(current)]->setEnabled(city && city->canAddSponsor());
+        const bool free = city && city->canAddSponsor();
+        CEGUI::Window* button = m_vSponsorButtons[size_t(current)];
+        button->setEnabled(free);
+        // The slot says what it waits for while no rich inhabitant can sponsor.
+        setTooltip(button, free ? "AddSponsor" : "NoSponsorFree");
     }
 }
 
