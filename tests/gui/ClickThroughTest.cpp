@@ -143,6 +143,8 @@ TEST_F(ClickThrough, AClickOnAnyWindowBuildsAndSpendsNothingWhateverTheTool) {
 TEST_F(ClickThrough, ADragBegunOnTheMapAndReleasedOverTheBottomBarBuildsNothing) {
     chooseOnBar("", "Building_Road");
     const long long money = treasury();
+    // The map's own road at its entry stands before any drag.
+    const size_t roads = objects().countPlacedObjects("Building_Road");
     moveTo(open);
     mouseButton(open, true);
     moveTo(open + int2(5, 0));
@@ -152,12 +154,12 @@ TEST_F(ClickThrough, ADragBegunOnTheMapAndReleasedOverTheBottomBarBuildsNothing)
     draw();
     harness->pushMouseButton(int(overBar.x), int(overBar.y), SDL_BUTTON_LEFT, false);
     harness->frames(2);
-    EXPECT_EQ(objects().countPlacedObjects("Building_Road"), 0);
+    EXPECT_EQ(objects().countPlacedObjects("Building_Road"), roads);
     EXPECT_EQ(treasury(), money);
     // The road is still in hand: the next drag on the map builds.
     ASSERT_EQ(buttons().getBuildingType(), "Building_Road");
     dragTiles(open, open + int2(3, 0));
-    EXPECT_EQ(objects().countPlacedObjects("Building_Road"), 4);
+    EXPECT_EQ(objects().countPlacedObjects("Building_Road"), roads + 4);
     EXPECT_EQ(treasury(), money - 4 * 5);
 }
 
