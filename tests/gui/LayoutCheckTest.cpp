@@ -17,6 +17,7 @@
 #include "object/Object.h"
 #include "object/ObjectConstants.h"
 #include "object/WorkingPlace.h"
+#include "script/TextLookup.h"
 #include "scene/Map.h"
 #include "scene/Scene.h"
 #include "scene/Tile.h"
@@ -30,7 +31,9 @@
 #include <lua.hpp>
 
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <regex>
 #include <set>
 #include <vector>
 
@@ -280,6 +283,46 @@ TEST_P(LayoutCheck, EveryLayoutsStaticTextsFitOnScreen) {
     for (const auto& [rootName, file] : files) EXPECT_TRUE(seen.count(file)) << file << " is not loaded";
 }
 
+namespace {
+// The types the player can build: the shipped building types the script gives a price.
+std::vector<std::string> buildableTypes() {
+    std::ifstream in(std::string(GEARHAVEN_RUN_DIR) + "/luaFiles/objects/buildings.xml");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::regex id(R"re(ID="(Building_[A-Za-z0-9_]+)")re");
+    std::vector<std::string> types;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), id); it != std::sregex_iterator(); ++it) {
+        lua_getglobal(g_luaState, "GetObjConstants");
+        lua_pushstring(g_luaState, (*it)[1].str().c_str());
+        lua_pushstring(g_luaState, "cost");
+        if (lua_pcall(g_luaState, 2, 1, 0) == 0 && lua_isnumber(g_luaState, -1)) types.push_back((*it)[1]);
+        lua_pop(g_luaState, 1);
+    }
+    return types;
+}
+} // namespace
+
+// The name of every building the player can build, in the banner of every building window:
+// it fits on the banner.
+TEST_P(LayoutCheck, EveryBuildingNameFitsEveryBanner) {
+    const std::vector<std::string> types = buildableTypes();
+    ASSERT_GT(types.size(), 30u);
+    for (int kind = 0; kind < NoBuildingWindow; ++kind) {
+        BuildingWindow* window = gui->getBuildingWindow(BuildingWindowKind(kind));
+        ASSERT_NE(window, nullptr) << kind;
+        const std::string layout = layoutOf(window->getRoot());
+        CEGUI::Window* banner = window->findChild(window->hitArea() + "/" + BuildingWindow::AreaPaths::Name);
+        ASSERT_NE(banner, nullptr) << layout;
+        window->getRoot()->show();
+        for (const std::string& type : types) {
+            const std::string name = getText("BotBar", type);
+            ASSERT_FALSE(name.empty()) << type;
+            window->showName(name);
+            checker->check(banner, layout);
+        }
+        window->getRoot()->hide();
+    }
+}
+
 // From the main menu: the options, the saved games and the mission choice and briefing.
 TEST_P(LayoutCheck, MainMenuWindowsFitAndClose) {
     WindowManager* menu = gui->getWindow("MainMenu");
@@ -345,6 +388,8 @@ TEST_P(LayoutCheckInCity, InGameMenuWindowsFitAndClose) {
 // panels; none shows a text the script lacks.
 TEST_P(LayoutCheckInCity, BuildingWindowsFitAndClose) {
     openBuilding("Building_FarmWheat", 3, Production, "production-farm");
+    // The longest names of their windows.
+    openBuilding("Building_FarmPotatoe", 3, Production, "production-potato-farm");
     openBuilding("Building_Bakery", 2, Production, "production-bakery");
     openBuilding("Building_Bush1x1", 1, NatureDecoration, "nature-decoration");
     openBuilding("Building_HousePoor", 2, House, "house");
