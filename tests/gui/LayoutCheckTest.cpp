@@ -12,6 +12,7 @@
 #include "gui/stats/StatManager.h"
 #include "gui/stats/StatTab.h"
 #include "gui/windows/BuildingWindow.h"
+#include "gui/windows/CommerceBuildingWindow.h"
 #include "gui/windows/RequestWindowManager.h"
 #include "gui/windows/RoadWindowManager.h"
 #include "object/Object.h"
@@ -451,6 +452,49 @@ TEST_P(LayoutCheckInCity, BuildingWindowsFitAndClose) {
         lua_pop(g_luaState, 1);
     }
     lua_pop(g_luaState, 1);
+}
+
+// The trading post's order rows, on both tabs: each row's label ends left of its minus button,
+// and its plus button shows whole inside the row's order column (a long label pushes both
+// buttons along, out of the column).
+TEST_P(LayoutCheckInCity, TradingPostOrderRowsHoldTheirLabelAndBothButtons) {
+    // A city on an open road that sells coal and buys iron.
+    ASSERT_EQ(luaL_dostring(g_luaState,
+                            "local i = C_AddCity(true, 1, 40, 'Coalhaven', {}, {}, {}) C_SetCityRoadOpening(i, true)"
+                            "C_SetCityRes(i, 17, 0, 400) C_SetCityRes(i, 7, 1, 300)"),
+              0)
+        << lua_tostring(g_luaState, -1);
+    Object* post = place("Building_Commerce", 3);
+    lookAt(post);
+    harness->frames(2);
+    clickAt(pixelOf(post));
+    ASSERT_EQ(gui->getBuildingWindowKind(), Commerce);
+    CommerceBuildingWindow& commerce = *gui->getCommerceWindow();
+    const CEGUI::Window* list = commerce.findChild(CommerceBuildingWindow::ChildPaths::List);
+    for (const char* tab : {CommerceBuildingWindow::ChildPaths::Import, CommerceBuildingWindow::ChildPaths::Export}) {
+        SCOPED_TRACE(tab);
+        clickOn(commerce.findChild(tab));
+        settle();
+        harness->shot(std::string("trading-post-") +
+                      (tab == CommerceBuildingWindow::ChildPaths::Import ? "import" : "export") + suffix());
+        int rows = 0;
+        for (size_t i = 0; i < list->getChildCount(); ++i) {
+            const CEGUI::Window* row = list->getChildAtIdx(i);
+            if (fromGui(row->getName()).rfind("Resources_", 0) != 0 || !row->isVisible()) continue;
+            ++rows;
+            const CEGUI::Window* order = row->getChild("Text_BuyOrder");
+            const std::string text = fromGui(order->getText());
+            const std::string label = text.substr(text.find(']') + 1, text.find("  [window") - text.find(']') - 1);
+            // The label is drawn from the left of the text area, 4 px in from the row's edge.
+            const float labelEnd =
+                order->getUnclippedOuterRect().get().left() + 4.f + order->getFont()->getTextExtent(toGui(label));
+            const CEGUI::Rectf minus = order->getChild("Button_Minus")->getUnclippedOuterRect().get();
+            const CEGUI::Rectf plus = order->getChild("Button_Plus")->getUnclippedOuterRect().get();
+            EXPECT_LT(labelEnd, minus.left()) << label;
+            EXPECT_LE(plus.right(), order->getUnclippedOuterRect().get().right()) << label;
+        }
+        EXPECT_GT(rows, 0);
+    }
 }
 
 // The eight statistics tabs of a city with a working town hall, each reached through the
