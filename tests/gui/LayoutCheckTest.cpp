@@ -12,11 +12,13 @@
 #include "gui/stats/StatManager.h"
 #include "gui/stats/StatTab.h"
 #include "gui/windows/BuildingWindow.h"
+#include "gui/windows/CommerceBuildingWindow.h"
 #include "gui/windows/RequestWindowManager.h"
 #include "gui/windows/RoadWindowManager.h"
 #include "object/Object.h"
 #include "object/ObjectConstants.h"
 #include "object/WorkingPlace.h"
+#include "script/TextLookup.h"
 #include "scene/Map.h"
 #include "scene/Scene.h"
 #include "scene/Tile.h"
@@ -30,7 +32,9 @@
 #include <lua.hpp>
 
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <regex>
 #include <set>
 #include <vector>
 
@@ -280,6 +284,46 @@ TEST_P(LayoutCheck, EveryLayoutsStaticTextsFitOnScreen) {
     for (const auto& [rootName, file] : files) EXPECT_TRUE(seen.count(file)) << file << " is not loaded";
 }
 
+namespace {
+// The types the player can build: the shipped building types the script gives a price.
+std::vector<std::string> buildableTypes() {
+    std::ifstream in(std::string(GEARHAVEN_RUN_DIR) + "/luaFiles/objects/buildings.xml");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::regex id(R"re(ID="(Building_[A-Za-z0-9_]+)")re");
+    std::vector<std::string> types;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), id); it != std::sregex_iterator(); ++it) {
+        lua_getglobal(g_luaState, "GetObjConstants");
+        lua_pushstring(g_luaState, (*it)[1].str().c_str());
+        lua_pushstring(g_luaState, "cost");
+        if (lua_pcall(g_luaState, 2, 1, 0) == 0 && lua_isnumber(g_luaState, -1)) types.push_back((*it)[1]);
+        lua_pop(g_luaState, 1);
+    }
+    return types;
+}
+} // namespace
+
+// The name of every building the player can build, in the banner of every building window:
+// it fits on the banner.
+TEST_P(LayoutCheck, EveryBuildingNameFitsEveryBanner) {
+    const std::vector<std::string> types = buildableTypes();
+    ASSERT_GT(types.size(), 30u);
+    for (int kind = 0; kind < NoBuildingWindow; ++kind) {
+        BuildingWindow* window = gui->getBuildingWindow(BuildingWindowKind(kind));
+        ASSERT_NE(window, nullptr) << kind;
+        const std::string layout = layoutOf(window->getRoot());
+        CEGUI::Window* banner = window->findChild(window->hitArea() + "/" + BuildingWindow::AreaPaths::Name);
+        ASSERT_NE(banner, nullptr) << layout;
+        window->getRoot()->show();
+        for (const std::string& type : types) {
+            const std::string name = getText("BotBar", type);
+            ASSERT_FALSE(name.empty()) << type;
+            window->showName(name);
+            checker->check(banner, layout);
+        }
+        window->getRoot()->hide();
+    }
+}
+
 // From the main menu: the options, the saved games and the mission choice and briefing.
 TEST_P(LayoutCheck, MainMenuWindowsFitAndClose) {
     WindowManager* menu = gui->getWindow("MainMenu");
@@ -345,6 +389,8 @@ TEST_P(LayoutCheckInCity, InGameMenuWindowsFitAndClose) {
 // panels; none shows a text the script lacks.
 TEST_P(LayoutCheckInCity, BuildingWindowsFitAndClose) {
     openBuilding("Building_FarmWheat", 3, Production, "production-farm");
+    // The longest names of their windows.
+    openBuilding("Building_FarmPotatoe", 3, Production, "production-potato-farm");
     openBuilding("Building_Bakery", 2, Production, "production-bakery");
     openBuilding("Building_Bush1x1", 1, NatureDecoration, "nature-decoration");
     openBuilding("Building_HousePoor", 2, House, "house");
@@ -406,6 +452,49 @@ TEST_P(LayoutCheckInCity, BuildingWindowsFitAndClose) {
         lua_pop(g_luaState, 1);
     }
     lua_pop(g_luaState, 1);
+}
+
+// The trading post's order rows, on both tabs: each row's label ends left of its minus button,
+// and its plus button shows whole inside the row's order column (a long label pushes both
+// buttons along, out of the column).
+TEST_P(LayoutCheckInCity, TradingPostOrderRowsHoldTheirLabelAndBothButtons) {
+    // A city on an open road that sells coal and buys iron.
+    ASSERT_EQ(luaL_dostring(g_luaState,
+                            "local i = C_AddCity(true, 1, 40, 'Coalhaven', {}, {}, {}) C_SetCityRoadOpening(i, true)"
+                            "C_SetCityRes(i, 17, 0, 400) C_SetCityRes(i, 7, 1, 300)"),
+              0)
+        << lua_tostring(g_luaState, -1);
+    Object* post = place("Building_Commerce", 3);
+    lookAt(post);
+    harness->frames(2);
+    clickAt(pixelOf(post));
+    ASSERT_EQ(gui->getBuildingWindowKind(), Commerce);
+    CommerceBuildingWindow& commerce = *gui->getCommerceWindow();
+    const CEGUI::Window* list = commerce.findChild(CommerceBuildingWindow::ChildPaths::List);
+    for (const char* tab : {CommerceBuildingWindow::ChildPaths::Import, CommerceBuildingWindow::ChildPaths::Export}) {
+        SCOPED_TRACE(tab);
+        clickOn(commerce.findChild(tab));
+        settle();
+        harness->shot(std::string("trading-post-") +
+                      (tab == CommerceBuildingWindow::ChildPaths::Import ? "import" : "export") + suffix());
+        int rows = 0;
+        for (size_t i = 0; i < list->getChildCount(); ++i) {
+            const CEGUI::Window* row = list->getChildAtIdx(i);
+            if (fromGui(row->getName()).rfind("Resources_", 0) != 0 || !row->isVisible()) continue;
+            ++rows;
+            const CEGUI::Window* order = row->getChild("Text_BuyOrder");
+            const std::string text = fromGui(order->getText());
+            const std::string label = text.substr(text.find(']') + 1, text.find("  [window") - text.find(']') - 1);
+            // The label is drawn from the left of the text area, 4 px in from the row's edge.
+            const float labelEnd =
+                order->getUnclippedOuterRect().get().left() + 4.f + order->getFont()->getTextExtent(toGui(label));
+            const CEGUI::Rectf minus = order->getChild("Button_Minus")->getUnclippedOuterRect().get();
+            const CEGUI::Rectf plus = order->getChild("Button_Plus")->getUnclippedOuterRect().get();
+            EXPECT_LT(labelEnd, minus.left()) << label;
+            EXPECT_LE(plus.right(), order->getUnclippedOuterRect().get().right()) << label;
+        }
+        EXPECT_GT(rows, 0);
+    }
 }
 
 // The eight statistics tabs of a city with a working town hall, each reached through the

@@ -8,6 +8,7 @@
 
 #include <CEGUI/CEGUI.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -41,6 +42,22 @@ float parseInfoFloat(const std::string& text, float fallback) {
     return value;
 }
 
+namespace {
+// The fonts a banner steps down through, largest first. Names in some languages are much
+// longer than in others, and a centred name wider than its banner loses both ends.
+const char* const kBannerFonts[] = {"QRNVelmeBold-16", "QRNVelmeRegular-14", "QRNVelmeRegular-12",
+                                    "QRNVelmeRegular-10"};
+
+// The width a static text draws its text in, as its look lays it out.
+float textRoom(const CEGUI::Window& w) {
+    const CEGUI::WidgetLookFeel& look = CEGUI::WidgetLookManager::getSingleton().getWidgetLook(w.getLookNFeel());
+    const CEGUI::String area =
+        w.getProperty("FrameEnabled") == "true" ? "WithFrameTextRenderArea" : "NoFrameTextRenderArea";
+    if (!look.isNamedAreaDefined(area)) return w.getPixelSize().d_width;
+    return look.getNamedArea(area).getArea().getPixelRect(w).getWidth();
+}
+} // namespace
+
 BuildingWindow::~BuildingWindow() {
     if (!CEGUI::AnimationManager::getSingletonPtr()) return;
     auto& animations = CEGUI::AnimationManager::getSingleton();
@@ -65,6 +82,29 @@ void BuildingWindow::subscribeButtons() {
     toggle->subscribeEvent(CEGUI::ToggleButton::EventSelectStateChanged,
                            CEGUI::Event::Subscriber(&BuildingWindow::onDisableToggled, this));
     m_vSubscribed.push_back(toggle);
+}
+
+void BuildingWindow::showName(const std::string& name) {
+    CEGUI::Window* banner = findChild(hitArea() + "/" + AreaPaths::Name);
+    if (!banner) return;
+    banner->setText(toGui(name));
+    // The banner's own font first, then the listed fonts smaller than it.
+    if (m_sBannerFont.empty()) m_sBannerFont = fromGui(banner->getFont()->getName());
+    std::vector<std::string> candidates = {m_sBannerFont};
+    const auto own = std::find(std::begin(kBannerFonts), std::end(kBannerFonts), m_sBannerFont);
+    for (auto it = own == std::end(kBannerFonts) ? std::begin(kBannerFonts) : own + 1; it != std::end(kBannerFonts);
+         ++it)
+        candidates.push_back(*it);
+    auto& fonts = CEGUI::FontManager::getSingleton();
+    const float room = textRoom(*banner);
+    bool fits = false;
+    for (const std::string& font : candidates) {
+        if (!fonts.isDefined(font)) continue;
+        banner->setFont(font);
+        fits = fonts.get(font).getTextExtent(banner->getText()) <= room;
+        if (fits) break;
+    }
+    banner->setProperty("HorzFormatting", fits ? "CentreAligned" : "WordWrapCentreAligned");
 }
 
 std::vector<std::string> BuildingWindow::requiredChildren() const {
@@ -109,7 +149,7 @@ bool BuildingWindow::fillCommon(const std::vector<std::string>& info) {
     m_vInfo = info;
     const std::string area = hitArea();
     m_sTypeName = info[0];
-    setChildText(infoEntry(info, 2), area + "/" + AreaPaths::Name);
+    showName(infoEntry(info, 2));
     m_iObjectIndex = parseInfoInt(infoEntry(info, 3), -1);
     setChildText(infoEntry(info, 4), area);
     setChildText(infoEntry(info, 5), area + "/" + AreaPaths::RightClick);

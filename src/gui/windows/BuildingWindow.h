@@ -63,6 +63,10 @@ public:
     virtual std::string togglePath() const { return ""; }
     std::vector<std::string> requiredChildren() const override;
 
+    // Writes the shown name into the banner, in the largest of the banner's fonts in which it
+    // fits on one line; a name too long for the smallest is wrapped.
+    void showName(const std::string& name);
+
     // Below the hit area of every family.
     struct AreaPaths {
         static constexpr const char* Name = "Decoration_Pannel/Text_Name";
@@ -99,6 +103,8 @@ protected:
     CEGUI::AnimationInstance* m_pFadeIn = nullptr;
     CEGUI::AnimationInstance* m_pFadeOut = nullptr;
     bool m_bFadingOut = false;
+    // The banner's font as its layout sets it, the largest a name may take.
+    std::string m_sBannerFont;
 };
 
 // The entry, or an empty string past the end of the list.

@@ -68,7 +68,7 @@ void CommerceBuildingWindow::init(const std::string& layout) {
     setChildText(getText("commerce", "buyOrder"), table + "Text_Order");
     setChildText(getText("commerce", "price"), table + "Text_Price");
     setChildText(getText("commerce", "resources"), table + "Text_Ressources");
-    setChildText(getText("BotBar", "Building_Commerce"), ChildPaths::Name);
+    showName(getText("BotBar", "Building_Commerce"));
     setChildText(getText("commerce", "import"), std::string(ChildPaths::Import) + "/Text_Button");
     setChildText(getText("commerce", "export"), std::string(ChildPaths::Export) + "/Text_Button");
     // Quick repeated presses of a step button arrive as presses, not as double clicks; the

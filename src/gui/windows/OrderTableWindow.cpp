@@ -149,7 +149,7 @@ bool OrderTableWindow::fillFromInfo(const std::vector<std::string>& info) {
     m_bFilling = true;
     m_vInfo = info;
     m_sTypeName = info[0];
-    setChildText(info[2], hitArea() + "/" + AreaPaths::Name);
+    showName(info[2]);
     m_iObjectIndex = parseInfoInt(info[3], -1);
     std::string text = info[4];
     CEGUI::Window* area = findChild(textArea());
