@@ -227,7 +227,7 @@ void BotbarManager::setTexts() {
         setChildText(
             "[vert-alignment='centre'][font='QRNVelmeRegular-12'][colour='FFF0E2C0']" + getText("BotBar", c.key),
             c.title);
-    const std::string markup = "[vert-alignment='centre'][font='QRNVelmeRegular-12'][colour='FF887968']";
+    const std::string markup = kTooltipMarkup;
     for (const auto& [button, keys] : kFilterTooltips) setChildTooltip(markup + getText(keys), button);
     setChildTooltip(markup + getText("Hud", "Trade"), ChildPaths::Trade);
     for (CEGUI::Window* child : childrenOf(findChild(ChildPaths::Resources))) {
@@ -251,7 +251,7 @@ void BotbarManager::disableUnavailableButtons() {
 
 void BotbarManager::setCategoryTooltips() {
     for (const Category& c : kCategories)
-        setChildTooltip("[colour='FF887968']" + getText("BotBar", c.key), categoryButton(c.value));
+        setChildTooltip(kTooltipMarkup + getText("BotBar", c.key), categoryButton(c.value));
 }
 
 void BotbarManager::setBuildingTooltip(CEGUI::Window* window) {
@@ -267,7 +267,7 @@ void BotbarManager::setBuildingTooltip(CEGUI::Window* window) {
             if (value.isNumber()) cost = luaNumberText(value);
             else if (value.isString()) cost = value.toString();
         }
-        child->setTooltipText(toGui("[vert-alignment='centre'][font='QRNVelmeItalic-16'][colour='FF887968']" +
+        child->setTooltipText(toGui("[vert-alignment='centre'][font='QRNVelmeItalic-16'][colour='FFF0E2C0']" +
                                     getText("BotBar", n) + " [font='QRNVelmeRegular-16'][colour='FFC58027']" + cost +
                                     " [colour='FFFFFFFF'][image='GuiButton/moneyBuilding'] "));
     }

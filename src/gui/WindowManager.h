@@ -82,8 +82,9 @@ protected:
 
 // The user string of a layout window that names its tooltip's text key ("Tooltip/Delete").
 inline constexpr const char* kTooltipKey = "TooltipKey";
-// The look of every tooltip text: vertically centred, the bar's brown.
-inline constexpr const char* kTooltipMarkup = "[vert-alignment='centre'][font='QRNVelmeRegular-12'][colour='FF887968']";
+// The look of every tooltip text: vertically centred, in the cream that reads on the dark
+// tooltip panel (the bar's brown measures under 4:1 there).
+inline constexpr const char* kTooltipMarkup = "[vert-alignment='centre'][font='QRNVelmeRegular-12'][colour='FFF0E2C0']";
 
 // Texts cross into CEGUI as UTF-8 (CEGUI's std::string constructor would read Latin-1).
 CEGUI::String toGui(const std::string& text);
