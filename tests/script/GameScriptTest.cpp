@@ -594,3 +594,21 @@ TEST_F(GameScript, WalkersAndMissionPanelsHaveTheirTextsInEveryLanguage) {
     }
     EXPECT_EQ(getConstantIntList(*m_lua, "giftValues", true)->size(), 4u);
 }
+
+// Every workplace's window opens on its description and quote, never on a key path.
+TEST_F(GameScript, EveryWorkplaceHasItsDescriptionAndQuoteInEveryLanguage) {
+    std::vector<std::string> types;
+    const LuaRef pools = m_lua->getConstants("categoriesPrio");
+    for (int p = 1; p <= pools.length(); ++p)
+        for (int c = 1; c <= pools[p][2].length(); ++c)
+            for (int t = 1; t <= pools[p][2][c][2].length(); ++t) types.push_back(pools[p][2][c][2][t][1].toString());
+    ASSERT_GT(types.size(), 30u);
+    for (const char* language : {"English", "French"}) {
+        SCOPED_TRACE(language);
+        m_lua->initGame(language);
+        for (const std::string& type : types) {
+            EXPECT_NE(getText("description", type), "description." + type);
+            EXPECT_NE(getText("quote", type), "quote." + type);
+        }
+    }
+}
