@@ -136,7 +136,9 @@ TEST_F(ClickThrough, AClickOnAnyWindowBuildsAndSpendsNothingWhateverTheTool) {
             EXPECT_EQ(objects().countPlacedObjects("Building_HousePoor"), 1);
             // The tool stays in the player's hand.
             EXPECT_EQ(buttons().getMode(), mode);
-            if (!tool.type.empty()) EXPECT_EQ(buttons().getBuildingType(), tool.type);
+            if (!tool.type.empty()) {
+                EXPECT_EQ(buttons().getBuildingType(), tool.type);
+            }
         }
 }
 

@@ -39,12 +39,7 @@ class HudPlay : public testing::Test {
 protected:
     // language: the settings the player chose before starting the game.
     void start(const std::string& language = "English") {
-        std::string settings = readTextFile(GEARHAVEN_RUN_DIR "/Resources/settings.xml");
-        const std::string english = "<language value=\"English\"/>";
-        // A player who has started the game before: the desktop's language no longer decides.
-        settings.replace(settings.find(english), english.size(),
-                         "<language value=\"" + language + "\"/><firstLaunch Value=\"true\"/>");
-        writeTextFile(GameHarness::home() + "/Resources/settings.xml", settings);
+        writePlayerLanguage(language);
         harness.init();
         harness.frame();
         harness.game().launchMission(1, true);

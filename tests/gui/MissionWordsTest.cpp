@@ -19,12 +19,7 @@ namespace {
 class MissionWords : public testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
-        std::string settings = readTextFile(GEARHAVEN_RUN_DIR "/Resources/settings.xml");
-        const std::string english = "<language value=\"English\"/>";
-        // A player who has started the game before: the desktop's language no longer decides.
-        settings.replace(settings.find(english), english.size(),
-                         std::string("<language value=\"") + GetParam() + "\"/><firstLaunch Value=\"true\"/>");
-        writeTextFile(GameHarness::home() + "/Resources/settings.xml", settings);
+        writePlayerLanguage(GetParam());
         harness.init();
         harness.frame();
         gui = harness.game().getGUIManager();

@@ -354,11 +354,7 @@ class QuickSaveNotice : public testing::TestWithParam<std::pair<const char*, con
 TEST_P(QuickSaveNotice, F5SaysTheGameIsSaved) {
     const auto [language, expected] = GetParam();
     GameHarness harness;
-    std::string settings = readTextFile(GEARHAVEN_RUN_DIR "/Resources/settings.xml");
-    const std::string english = "<language value=\"English\"/>";
-    settings.replace(settings.find(english), english.size(),
-                     "<language value=\"" + std::string(language) + "\"/><firstLaunch Value=\"true\"/>");
-    writeTextFile(GameHarness::home() + "/Resources/settings.xml", settings);
+    writePlayerLanguage(language);
     harness.init();
     ASSERT_NE(harness.launchMission(kSandbox), nullptr);
     harness.frames(3);

@@ -290,3 +290,11 @@ void writeTextFile(const std::string& path, const std::string& content) {
     fs::create_directories(fs::path(path).parent_path());
     std::ofstream(path) << content;
 }
+
+void writePlayerLanguage(const std::string& language) {
+    std::string settings = readTextFile(GEARHAVEN_RUN_DIR "/Resources/settings.xml");
+    const std::string english = "<language value=\"English\"/>";
+    settings.replace(settings.find(english), english.size(),
+                     "<language value=\"" + language + "\"/><firstLaunch Value=\"true\"/>");
+    writeTextFile(GameHarness::home() + "/Resources/settings.xml", settings);
+}

@@ -92,3 +92,6 @@ private:
 // Text helpers for file checks.
 std::string readTextFile(const std::string& path);
 void writeTextFile(const std::string& path, const std::string& content);
+// Writes the player's settings file with the shipped settings in that language, as a player
+// who has started the game before has it (the desktop's language no longer decides).
+void writePlayerLanguage(const std::string& language);
