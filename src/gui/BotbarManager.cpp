@@ -118,6 +118,12 @@ const std::pair<const char*, std::vector<std::string>> kFilterTooltips[] = {
     {"Decoration_Services/Button_Well_Filter", {"BotBar", "Building_Well"}},
 };
 
+const Category* categoryOf(const std::string& value) {
+    for (const Category& c : kCategories)
+        if (value == c.value) return &c;
+    return nullptr;
+}
+
 // The button of a category below the bar.
 std::string categoryButton(const std::string& category) {
     return std::string(ChildPaths::Bar) + "/Category_" + category;
@@ -250,27 +256,53 @@ void BotbarManager::disableUnavailableButtons() {
 }
 
 void BotbarManager::setCategoryTooltips() {
-    for (const Category& c : kCategories)
-        setChildTooltip(kTooltipMarkup + getText("BotBar", c.key), categoryButton(c.value));
+    for (const Category& c : kCategories) showCategoryTooltip(c.value, c.key);
+}
+
+void BotbarManager::showCategoryTooltip(const std::string& category, const std::string& key) {
+    CEGUI::Window* button = findChild(categoryButton(category));
+    if (!button) return;
+    std::string text = kTooltipMarkup + getText("BotBar", key);
+    // A category is switched off only by the mission.
+    if (button->isDisabled()) text += "\n" + std::string(kTooltipMarkup) + getText("Tooltip", "NotInMission");
+    button->setTooltipText(toGui(text));
 }
 
 void BotbarManager::setBuildingTooltip(CEGUI::Window* window) {
-    LuaManager* lua = m_pGUI->getLuaManager();
-    for (CEGUI::Window* child : childrenOf(window)) {
-        const std::string n = name(child);
-        if (prefixOf(n) != "Building") continue;
-        std::string cost;
-        if (lua) {
-            const LuaRef value = lua->getObjConstants(n, "cost");
-            // A type without a cost shows none rather than failing.
-            SOFT_CHECK(value.isNumber() || value.isString(), ("no cost for the bar button " + n).c_str());
-            if (value.isNumber()) cost = luaNumberText(value);
-            else if (value.isString()) cost = value.toString();
-        }
-        child->setTooltipText(toGui("[vert-alignment='centre'][font='QRNVelmeItalic-16'][colour='FFF0E2C0']" +
-                                    getText("BotBar", n) + " [font='QRNVelmeRegular-16'][colour='FFC58027']" + cost +
-                                    " [colour='FFFFFFFF'][image='GuiButton/moneyBuilding'] "));
+    for (CEGUI::Window* child : childrenOf(window))
+        if (prefixOf(name(child)) == "Building") showBuildingTooltip(child);
+}
+
+void BotbarManager::showBuildingTooltip(CEGUI::Window* button) {
+    const std::string n = name(button);
+    std::string cost;
+    if (LuaManager* lua = m_pGUI->getLuaManager()) {
+        const LuaRef value = lua->getObjConstants(n, "cost");
+        // A type without a cost shows none rather than failing.
+        SOFT_CHECK(value.isNumber() || value.isString(), ("no cost for the bar button " + n).c_str());
+        if (value.isNumber()) cost = luaNumberText(value);
+        else if (value.isString()) cost = value.toString();
     }
+    std::string text = "[vert-alignment='centre'][font='QRNVelmeItalic-16'][colour='FFF0E2C0']" + getText("BotBar", n) +
+                       " [font='QRNVelmeRegular-16'][colour='FFC58027']" + cost +
+                       " [colour='FFFFFFFF'][image='GuiButton/moneyBuilding'] ";
+    if (button->isDisabled()) text += "\n" + std::string(kTooltipMarkup) + getText("Tooltip", disabledReason(n));
+    button->setTooltipText(toGui(text));
+}
+
+// Why a building's button is off: its limit stands, a wonder is being raised, or the mission
+// leaves it out.
+const char* BotbarManager::disabledReason(const std::string& type) const {
+    if (!g_objectManager) return "NotInMission";
+    // Every type the bar offers has its prototype, so a refusal here is its limit.
+    if (const ConstructionTool* tool = g_objectManager->getConstructionTool(); tool && !tool->canBuildMore(type))
+        return "LimitReached";
+    const bool isWonder = std::find(std::begin(kWonders), std::end(kWonders), type) != std::end(kWonders);
+    if (isWonder)
+        for (const char* wonder : kWonders)
+            if (g_objectManager->countPlacedObjects(wonder) > 0 && !g_objectManager->isFirstWonderFinished(wonder))
+                return "WonderUnfinished";
+    return "NotInMission";
 }
 
 void BotbarManager::refreshBuildingTooltips() {
@@ -521,6 +553,8 @@ void BotbarManager::setButtonActive(bool active, const std::string& n) {
     window->setDisabled(!active || isUnavailable(n));
     m_mButtonStates[n] = active;
     if (n == ChildPaths::Adviser) refreshAdviserTooltip();
+    else if (prefixOf(name(window)) == "Building") showBuildingTooltip(window);
+    else if (const Category* c = categoryOf("Category" + n)) showCategoryTooltip(c->value, c->key);
 }
 
 // The statistics button opens only while a town hall works; disabled, its tooltip says so.

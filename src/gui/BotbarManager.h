@@ -36,6 +36,8 @@ public:
     void hideFilterBars();
     void setCategoryOfBuilding(const std::string& name);
     void setBuildingTooltip(CEGUI::Window* window);
+    // A building's name and price and, while its button is off, why.
+    void showBuildingTooltip(CEGUI::Window* button);
     void refreshBuildingTooltips();
     void setCategoryTooltips();
     CEGUI::Window* getTradeButton() const;
@@ -116,6 +118,8 @@ private:
     std::vector<CEGUI::Window*> subBars() const;
     // Buttons of windows and overlays that have nothing to show yet.
     static bool isUnavailable(const std::string& path);
+    const char* disabledReason(const std::string& type) const;
+    void showCategoryTooltip(const std::string& category, const std::string& key);
     void disableUnavailableButtons();
 
     std::map<std::string, bool> m_mButtonStates;

@@ -87,6 +87,23 @@ TEST_P(MissionWords, TheStatisticsButtonSaysWhatOpensIt) {
     EXPECT_EQ(fromGui(adviser->getTooltipText()).find(closed), std::string::npos);
 }
 
+// What the tutorial leaves out says so in its tooltip: a building and a whole category.
+TEST_P(MissionWords, WhatTheMissionLeavesOutSaysSo) {
+    harness.game().launchMission(1, true);
+    harness.frames(3);
+    const std::string reason = french() ? "Indisponible dans cette mission" : "Not available in this mission";
+    for (const char* path : {"Building_Commerce", "Category_CategorySteam"}) {
+        const CEGUI::Window* button = gui->getWindow("BotBar")->getRoot()->getChildRecursive(path);
+        ASSERT_NE(button, nullptr) << path;
+        EXPECT_TRUE(button->isDisabled()) << path;
+        EXPECT_NE(fromGui(button->getTooltipText()).find(reason), std::string::npos)
+            << path << ": " << fromGui(button->getTooltipText());
+    }
+    const CEGUI::Window* house = gui->getWindow("BotBar")->getRoot()->getChildRecursive("Building_HousePoor");
+    ASSERT_NE(house, nullptr);
+    EXPECT_EQ(fromGui(house->getTooltipText()).find(reason), std::string::npos);
+}
+
 // The victory panel of the second mission names its own town; after the tutorial the disabled
 // Keep playing button says why.
 TEST_P(MissionWords, TheVictoryPanelNamesTheWonMission) {

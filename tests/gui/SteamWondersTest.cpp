@@ -86,6 +86,9 @@ protected:
     bool wonderButtonEnabled(const std::string& type) {
         return !gui->getWindow("BotBar")->getRoot()->getChildRecursive(type)->isDisabled();
     }
+    std::string wonderTooltip(const std::string& type) {
+        return fromGui(gui->getWindow("BotBar")->getRoot()->getChildRecursive(type)->getTooltipText());
+    }
     // The city of the running game's save: its scene element.
     std::string savedCity(const std::string& name) {
         EXPECT_TRUE(harness->game().save(name)) << harness->game().getSaveMessage();
@@ -124,6 +127,10 @@ TEST_F(SteamWonders, ThePipelineChargesTheCapacitorAndTheFactorysAutomataRaiseTh
     // While a placed wonder stands unfinished, no wonder can be chosen.
     draw();
     for (const char* type : kWonders) EXPECT_FALSE(wonderButtonEnabled(type)) << type;
+    // Each says why: the standing wonder its limit, the others the wonder to finish.
+    const std::string limit = "demolish one to build another", unfinished = "wonder under construction is finished";
+    EXPECT_NE(wonderTooltip("Building_RoyalGreenHouse").find(limit), std::string::npos);
+    EXPECT_NE(wonderTooltip("Building_Observatory").find(unfinished), std::string::npos);
     // The first level's goods in the warehouse (eight slots of 100).
     objects().addResource(kIron, 400.f);
     objects().addResource(kCopper, 200.f);
@@ -181,6 +188,8 @@ TEST_F(SteamWonders, ThePipelineChargesTheCapacitorAndTheFactorysAutomataRaiseTh
     EXPECT_TRUE(greenhouse->isWonderFinished());
     for (const char* type : kWonders)
         EXPECT_EQ(wonderButtonEnabled(type), std::string(type) != "Building_RoyalGreenHouse") << type;
+    EXPECT_EQ(wonderTooltip("Building_Observatory").find(unfinished), std::string::npos);
+    EXPECT_NE(wonderTooltip("Building_RoyalGreenHouse").find(limit), std::string::npos);
     const int2 wonderTile = greenhouse->getPosition();
     press(gui->getWindow("BotBar")->getRoot()->getChildRecursive("Button_Delete"));
     dragTiles(wonderTile, wonderTile);
