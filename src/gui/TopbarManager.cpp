@@ -93,11 +93,7 @@ void TopbarManager::update() {
 
 // The pay button's tooltip says what it pays, or, disabled, what the city still lacks for it.
 void TopbarManager::enableTributeButton(bool enabled) {
-    CEGUI::Window* button = findChild(ChildPaths::SendResources);
-    if (!button || (button->isDisabled() != enabled && !button->getTooltipText().empty())) return;
-    button->setEnabled(enabled);
-    setChildTooltip(kTooltipMarkup + getText("Tooltip", enabled ? "PayTribute" : "TributeNotCovered"),
-                    ChildPaths::SendResources);
+    enableWithTooltip(findChild(ChildPaths::SendResources), enabled, "PayTribute", "TributeNotCovered");
 }
 
 void TopbarManager::refreshTributeButton() {

@@ -130,6 +130,12 @@ CEGUI::String toGui(const std::string& text) {
 
 std::string fromGui(const CEGUI::String& text) { return std::string(text.c_str()); }
 
+void enableWithTooltip(CEGUI::Window* button, bool enabled, const char* key, const char* disabledKey) {
+    if (!button || (button->isDisabled() != enabled && !button->getTooltipText().empty())) return;
+    button->setEnabled(enabled);
+    button->setTooltipText(toGui(kTooltipMarkup + getText("Tooltip", enabled ? key : disabledKey)));
+}
+
 std::string escapeMarkup(const std::string& text) {
     std::string escaped;
     escaped.reserve(text.size());

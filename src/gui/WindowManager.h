@@ -86,6 +86,10 @@ inline constexpr const char* kTooltipKey = "TooltipKey";
 // tooltip panel (the bar's brown measures under 4:1 there).
 inline constexpr const char* kTooltipMarkup = "[vert-alignment='centre'][font='QRNVelmeRegular-12'][colour='FFF0E2C0']";
 
+// Enables or disables a button, its tooltip the text ("Tooltip", key) or, disabled, the one
+// that says what enables it. Called every frame: only a change of state rewrites the tooltip.
+void enableWithTooltip(CEGUI::Window* button, bool enabled, const char* key, const char* disabledKey);
+
 // Texts cross into CEGUI as UTF-8 (CEGUI's std::string constructor would read Latin-1).
 CEGUI::String toGui(const std::string& text);
 std::string fromGui(const CEGUI::String& text);

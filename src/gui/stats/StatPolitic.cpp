@@ -61,13 +61,6 @@ void rememberedLook(CEGUI::Window* button, int portrait) {
 }
 
 Scene* runningScene() { return g_game ? g_game->getScene() : nullptr; }
-
-// A pay button's tooltip names what it sends or, disabled, what the city still lacks.
-void enablePayButton(CEGUI::Window* button, bool enabled, const char* key, const char* lackingKey) {
-    if (!button || (button->isDisabled() != enabled && !button->getTooltipText().empty())) return;
-    button->setEnabled(enabled);
-    button->setTooltipText(toGui(kTooltipMarkup + getText("Tooltip", enabled ? key : lackingKey)));
-}
 } // namespace
 
 StatPolitic::~StatPolitic() {
@@ -118,7 +111,7 @@ void StatPolitic::refresh() {
         const bool affordable = m_iRequestRes != -1
                                     ? m_pObjectManager->getCityStock(m_iRequestRes) >= float(m_iRequestValue)
                                     : g_moneyManager && g_moneyManager->money >= m_iRequestValue;
-        enablePayButton(findChild(panel + Paths::Send), affordable, "SendRequest", "RequestNotCovered");
+        enableWithTooltip(findChild(panel + Paths::Send), affordable, "SendRequest", "RequestNotCovered");
     }
 }
 
@@ -261,7 +254,7 @@ void StatPolitic::updatePayButton() {
     // button from ever taking a press.
     const bool covered = isTributeCovered();
     setChildEnabled(covered, std::string(kPanel) + Paths::Tribute);
-    enablePayButton(findChild(std::string(kPanel) + Paths::Pay), covered, "PayTribute", "TributeNotCovered");
+    enableWithTooltip(findChild(std::string(kPanel) + Paths::Pay), covered, "PayTribute", "TributeNotCovered");
 }
 
 bool StatPolitic::payTribute() {
