@@ -111,11 +111,11 @@ TEST(Wonder, RisesStepByStepAndLevelByLevelAsItsGoodsArrive) {
     EXPECT_EQ(wonder->getLevel(), 1);
     EXPECT_EQ(wonder->getLevelAndVariant().x, 1); // its image too
     EXPECT_EQ(wonder->getStep(), 0);
-    EXPECT_EQ(wonder->getStepMax(), 4);
+    EXPECT_EQ(wonder->getStepMax(), 2);
     EXPECT_EQ(wonder->getNbWorkers(), 15);
-    EXPECT_FLOAT_EQ(WonderSite::need(wonder, kIron), 200.f);
-    EXPECT_FLOAT_EQ(WonderSite::need(wonder, kGold), 100.f);
-    EXPECT_FLOAT_EQ(WonderSite::need(wonder, kLens), 100.f);
+    EXPECT_FLOAT_EQ(WonderSite::need(wonder, kIron), 400.f);
+    EXPECT_FLOAT_EQ(WonderSite::need(wonder, kGold), 200.f);
+    EXPECT_FLOAT_EQ(WonderSite::need(wonder, kLens), 200.f); // one lot of the workshop
     EXPECT_FLOAT_EQ(WonderSite::need(wonder, kCopper), 0.f);
 
     // Its window lists the step's needs: what is here over the level's need per step.
@@ -124,8 +124,8 @@ TEST(Wonder, RisesStepByStepAndLevelByLevelAsItsGoodsArrive) {
     EXPECT_EQ((*info)[1], "Monument");
     EXPECT_EQ((std::vector<std::string>(info->begin() + 9, info->end())),
               (std::vector<std::string>{"Iron", "Gold", "Lens", ""}));
-    EXPECT_NE((*info)[4].find("0/ 200"), std::string::npos);
-    EXPECT_NE((*info)[4].find("2/7"), std::string::npos); // steps done over all steps
+    EXPECT_NE((*info)[4].find("0/ 400"), std::string::npos);
+    EXPECT_NE((*info)[4].find("2/5"), std::string::npos); // steps done over all steps
     EXPECT_EQ((*info)[8], "true");
 
     // Its carriers fetch the goods from the warehouse, never the unique resource.
@@ -301,7 +301,7 @@ TEST(Wonder, TheSteamAndWonderBuildingsComeBackFromASaveAsTheyWere) {
     site.workshop->addSponsor();
     const std::string saved = savedObjects(site.objects());
     EXPECT_NE(saved.find("connections=\"3\""), std::string::npos);
-    EXPECT_NE(saved.find("level=\"1\" step=\"1\" stepMax=\"4\" workersMax=\"15\""), std::string::npos);
+    EXPECT_NE(saved.find("level=\"1\" step=\"1\" stepMax=\"2\" workersMax=\"15\""), std::string::npos);
     EXPECT_NE(saved.find("target=\"" + std::to_string(site.observatory->getIndex()) +
                          "\" resType=\"21\" daysToProd=\"10\" sponsor=\"1\" sponsorNeeded=\"2\""),
               std::string::npos);

@@ -263,9 +263,9 @@ TEST_F(StatisticsAffairs, TheWondersTabShowsEachWondersStateAndTheWorkshops) {
     auto* observatory = dynamic_cast<class Monument*>(place("Building_Observatory"));
     auto* expo = dynamic_cast<class Monument*>(place("Building_WorldExpo"));
     ASSERT_TRUE(greenhouse && observatory && expo);
-    // The observatory's levels have 2, 4 and 1 steps: one step into its second level is 3 of 7,
-    // 42.857... percent.
-    ASSERT_EQ(observatory->getMonumentDescriptor()->levelStep, (std::vector<int32_t>{2, 4, 1}));
+    // The observatory's levels have 2, 2 and 1 steps: one step into its second level is 3 of 5,
+    // 60 percent.
+    ASSERT_EQ(observatory->getMonumentDescriptor()->levelStep, (std::vector<int32_t>{2, 2, 1}));
     observatory->setLevel(1);
     observatory->nextStep();
     greenhouse->setLevel(greenhouse->getLastLevel());
@@ -282,7 +282,7 @@ TEST_F(StatisticsAffairs, TheWondersTabShowsEachWondersStateAndTheWorkshops) {
     show("Monument");
     harness.shot("statistics-wonders-tab");
     EXPECT_EQ(childText("Monument", texts + "Text_Observatory"),
-              "Under construction: [colour='FFB2AA97']42[colour='FF887968']%");
+              "Under construction: [colour='FFB2AA97']60[colour='FF887968']%");
     EXPECT_EQ(childText("Monument", texts + "Text_Greenhouse"), "Finished");
     EXPECT_EQ(childText("Monument", texts + "Text_WorldExpo"),
               "Under construction: [colour='FFB2AA97']0[colour='FF887968']%");

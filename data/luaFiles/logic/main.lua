@@ -412,7 +412,10 @@ workplace("Building_AutomatonFactory", { daysToProd = 1, maxAutomaton = 20, resN
 -- each step; uniqueRes is { resource, days to make one lot, sponsors needed } for the
 -- inventor's workshop. effectValue is what the finished wonder gives: the harvest factor
 -- of the greenhouse, the seasonal income of the observatory, the happiness of the hangar
--- and the migrant factor of the exhibition.
+-- and the migrant factor of the exhibition. A level's need is shared out evenly over its
+-- steps, and each step's share is whole carrier loads (100) and, for the unique resource,
+-- whole lots of the inventor's workshop (productionSize 200): the workshop makes a lot only
+-- when the wonder can take all of it, so a step of 100 lenses would never be filled.
 local function wonder(typeName, values)
     local d = objConstants[typeName]
     for key, value in pairs(values) do d[key] = value end
@@ -438,7 +441,7 @@ end
 wonder("Building_Observatory", {
     levelNeeds = { [0] = { { RES.Iron, 400 }, { RES.Copper, 200 } },
         { { RES.Iron, 800 }, { RES.Gold, 400 }, { RES.Lens, 400 } }, {} },
-    levelStep = { [0] = 2, 4, 1 }, levelWorkers = { [0] = 10, 15, 8 },
+    levelStep = { [0] = 2, 2, 1 }, levelWorkers = { [0] = 10, 15, 8 },
     levelAllure = { [0] = { [0] = 2, 1 }, { [0] = 4, 3, 1 }, { [0] = 10, 8, 6, 4, 2 } },
     effectValue = 600, scoreBonus = 2000, uniqueRes = { RES.Lens, 10, 2 },
 })
