@@ -191,10 +191,7 @@ BuildingWindowInfo InventorWorkshop::fillInfoPanel() {
     const Monument* wonder = targetWonder();
     if (m_iSponsorNeeded != 0 && m_iSponsor < m_iSponsorNeeded)
         body += style + getText("Inventor", "NotEnoughMecene") + PanelMarkup::separator;
-    else if (m_iSponsorNeeded != 0 && wonder)
-        body += style + getTextWithParams({"Inventor", "MeceneWorking"}, {"resourceSpecial", "buildingID"},
-                                          {getText({"Stat", "Monument", "Res" + resourceName(m_iResType)}),
-                                           getText("Inventor", wonder->getTypeName())});
+    else if (m_iSponsorNeeded != 0 && wonder) body += workLine(*wonder, style);
     else if (m_iSponsorNeeded == 0) body += style + getText("Inventor", "MeceneNotWorking");
     body += "[colour='FFFFFFFF'][padding='l:0 t:5 r:0 b:5'][window='Decoration_ProgressBar']";
 
@@ -209,6 +206,18 @@ BuildingWindowInfo InventorWorkshop::fillInfoPanel() {
     info->push_back(std::to_string(m_iSponsor));
     info->push_back(m_bForcedActive ? "true" : "false");
     return info;
+}
+
+// What the inventor does for the wonder, by the rules of the day: only a workshop that can
+// produce is said to make anything.
+std::string InventorWorkshop::workLine(const Monument& wonder, const std::string& style) {
+    const char* key = "MeceneWorking";
+    if (m_pInventorySystem && m_pInventorySystem->getStock().getQuantity(m_iResType) > 0.f) key = "MeceneMade";
+    else if (!canProduce()) key = "MeceneWonderFull";
+    else if (!m_bActive || !isActiveThisMonth()) return runningState();
+    return style + getTextWithParams({"Inventor", key}, {"resourceSpecial", "buildingID"},
+                                     {getText({"Stat", "Monument", "Res" + resourceName(m_iResType)}),
+                                      getText("Inventor", wonder.getTypeName())});
 }
 
 // Save form.

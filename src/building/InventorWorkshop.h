@@ -48,6 +48,8 @@ private:
     void chooseTarget();
     void keepTarget();
     void showWork(bool on);
+    // The window's line on the work for the served wonder.
+    std::string workLine(const class Monument& wonder, const std::string& style);
     class Monument* targetWonder() const;
 
     int m_iTarget = -1;

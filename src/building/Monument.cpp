@@ -342,9 +342,11 @@ std::string Monument::constructionBody(bool delivered, std::vector<std::string>&
     body += "[colour='FF887968'][padding='l:0 t:0 r:0 b:0'][vert-alignment='centre'][font='QRNVelmeRegular-14']" +
             getText("merveilles", "step") + "   " + std::to_string(done) + "/" + std::to_string(total);
     if (delivered) {
+        // The bar moves only while enough automata are on the site.
+        const bool building = m_bActive && isActiveThisMonth();
         body += std::string(kBottomSeparator) + kBar + kTopSeparator +
                 "[colour='FF887968'][padding='l:0 t:0 r:0 b:5'][vert-alignment='centre'][font='QRNVelmeRegular-12']" +
-                getText("merveilles", "automatonWorking") + "\n";
+                getText("merveilles", building ? "automatonWorking" : "automatonWaiting") + "\n";
         return body;
     }
     body += std::string(PanelMarkup::separator) + kHeading + getText("merveilles", "neededResources") + "\n" +

@@ -15,6 +15,8 @@
 
 #include <tinyxml2.h>
 
+#include <functional>
+
 namespace {
 constexpr int kIron = 7, kCopper = 9, kGold = 10, kLens = 21;
 
@@ -258,6 +260,58 @@ TEST(InventorWorkshop, ServesTheFirstUnfinishedWonderWithItsSponsorsAndMakesItsR
     site.objects().deleteObject(site.greenhouse, false, false, 1);
     EXPECT_EQ(workshop->getTarget(), -1);
     EXPECT_TRUE(site.city.getSponsors().empty());
+}
+
+// The workshop's window says it makes the wonder's resource only while it can: a lot waiting
+// for carriers, a wonder that cannot take a whole lot, or too few hands each have their line.
+TEST(InventorWorkshop, ItsWindowSaysWhyItDoesNotWork) {
+    struct Case {
+        const char* state;
+        std::function<void(WonderSite&)> set;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"working", [](WonderSite&) {}, "The inventor makes astronomical lenses for the observatory."},
+        {"a lot made", [](WonderSite& site) { site.workshop->getInventorySystem()->getStock().add(200.f, kLens); },
+         "The inventor has made astronomical lenses: they wait to be carried to the observatory."},
+        {"the step's lot delivered",
+         [](WonderSite& site) {
+             site.observatory->setLevel(1);
+             site.observatory->getInventorySystem()->getStock().add(200.f, kLens);
+         },
+         "The inventor stands idle: he makes astronomical lenses again once the observatory can take a whole lot."},
+        {"no staff", [](WonderSite& site) { WorkplaceTown::staff(site.workshop, 0); }, "No workers"},
+    };
+    for (const Case& c : cases) {
+        WonderSite site;
+        WorkplaceTown::staff(site.workshop);
+        site.workshop->dailyUpdate();
+        site.workshop->addSponsor();
+        site.workshop->addSponsor();
+        c.set(site);
+        const std::string body = site.workshop->fillInfoPanel()->at(4);
+        EXPECT_NE(body.find(c.line), std::string::npos) << c.state << "\n" << body;
+        const bool makes = body.find("makes astronomical lenses for") != std::string::npos;
+        EXPECT_EQ(makes, site.workshop->canProduce() && site.workshop->isActive()) << c.state;
+    }
+}
+
+// With every material of the step on the site, the wonder's window says the automata build
+// only while there are enough of them to move the bar.
+TEST(Wonder, ItsWindowSaysTheSiteWaitsForItsAutomata) {
+    WonderSite site;
+    Monument* wonder = site.observatory;
+    WonderSite::deliverStep(wonder);
+    for (const bool staffed : {false, true}) {
+        WorkplaceTown::staff(wonder, staffed ? wonder->getNbWorkers() : 0);
+        const std::string body = wonder->fillInfoPanel()->at(4);
+        const float before = wonder->getProgress();
+        wonder->productionTick();
+        EXPECT_EQ(wonder->getProgress() > before, staffed);
+        EXPECT_NE(body.find(staffed ? "the automatons are building" : "the site waits for its automatons"),
+                  std::string::npos)
+            << body;
+    }
 }
 
 TEST(InventorWorkshop, EachWorkshopKeepsItsProductAndItsOwnSponsors) {
