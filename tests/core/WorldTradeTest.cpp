@@ -26,7 +26,7 @@
 #include <vector>
 
 namespace {
-constexpr int kIron = 7, kCoal = 17, kBread = 13;
+constexpr int kWood = 5, kIron = 7, kCoal = 17, kBread = 13;
 // The sandbox's cities: its own, then Coalhaven and Lumenport with open roads, and Rustmoor.
 constexpr int kCoalhaven = 1, kLumenport = 2, kRustmoor = 3;
 constexpr int kSandbox = 4;
@@ -84,7 +84,7 @@ TEST_F(TradingCity, OneOpenRoadTradesTheYearsOrdersSeasonBySeason) {
     ASSERT_TRUE(post->isActive());
     order(kCoalhaven, kCoal).values[2] = 400;
     order(kCoalhaven, kIron).values[2] = 300;
-    order(kCoalhaven, kBread).values[2] = 0;
+    order(kCoalhaven, kWood).values[2] = 0;
     ASSERT_EQ(objects.addResource(kIron, 300.f), 0.f);
 
     testing::internal::CaptureStdout();

@@ -746,14 +746,15 @@ local missions = {
         money = 20000, area = 0, actualCity = "Gearhaven",
         missionStartInfos = {}, missionEndInfos = {},
         objectives = {},
+        -- Each city sells ("imports") and buys ("exports") what its description in the texts says.
         cities = {
             { name = "Gearhaven", active = false, zone = 0, distance = 0 },
             { name = "Coalhaven", active = true, zone = 0, distance = 40, open = true,
-              imports = { { RES.Bread, 300 }, { RES.Coal, 400 } }, exports = { { RES.Iron, 300 } } },
+              imports = { { RES.Coal, 400 }, { RES.Wood, 400 } }, exports = { { RES.Iron, 300 } } },
             { name = "Lumenport", active = true, zone = 0, distance = 90, open = true, risk = 5,
-              imports = { { RES.Beer, 200 } }, exports = { { RES.Silk, 300 } } },
+              imports = { { RES.Silk, 300 } }, exports = { { RES.Absinthe, 200 } } },
             { name = "Rustmoor", active = true, zone = 0, distance = 60, risk = 15, attitude = 3,
-              imports = { { RES.Tools, 200 }, { RES.Wood, 400 } }, exports = { { RES.Fish, 400 } } },
+              imports = { { RES.Tools, 200 } }, exports = { { RES.Beer, 200 }, { RES.Silk, 150 } } },
         },
         emperor = { name = "Leopold", rep = 60 },
         migrantsPerSeason = 60,
