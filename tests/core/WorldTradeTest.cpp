@@ -221,6 +221,10 @@ TEST_F(TradingCity, CaravansThatLoseTheirTradingPostAreRefundedOrGoOn) {
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_NE(out.find("A caravan arrived in your city"), std::string::npos);
     EXPECT_EQ(money.money, treasury) << "charged at the border, refunded when it could not land";
+    // Neither spent nor arrived, for the money tab and the history.
+    HistoricManager& history = *city.scene().getHistoricManager();
+    EXPECT_FLOAT_EQ(history.getSeries(Historic_ImportSpending)->at(today()), 0.f);
+    EXPECT_FLOAT_EQ(history.getSeries(Historic_ImportCaravansArrived)->at(today()), 0.f);
     const std::vector<std::string> notices = city.frontEnd().callsTo("addMessage");
     const auto told = [&](const std::string& start) {
         return std::any_of(notices.begin(), notices.end(),

@@ -1001,6 +1001,7 @@ texts.English = {
         noSponsorFree = "A sponsor is free once more rich inhabitants live in the city.",
         caravanRefunded = "A caravan could not unload at the trading post: its goods went back and its cost is refunded.",
         caravanSentOn = "A caravan lost its trading post: it went on to its city with its goods.",
+        caravanNoGoods = "The caravan to {city} found none of its goods in the trading post: it did not leave.",
     },
     world = {
         Brassford = "Brassford", Ironvale = "Ironvale", Verdigris = "Verdigris", Gearhaven = "Gearhaven",
@@ -1355,6 +1356,7 @@ texts.French = {
         noSponsorFree = "Un mécène se libère quand davantage d'habitants riches vivent en ville.",
         caravanRefunded = "Une caravane n'a pas pu décharger au comptoir : ses marchandises sont reparties et son prix est remboursé.",
         caravanSentOn = "Une caravane a perdu son comptoir : elle a poursuivi vers sa ville avec ses marchandises.",
+        caravanNoGoods = "La caravane pour {city} n'a trouvé aucune de ses marchandises au comptoir : elle n'est pas partie.",
     },
     world = {
         Brassford = "Brassford", Ironvale = "Ironvale", Verdigris = "Verdigris", Gearhaven = "Gearhaven",
