@@ -6,8 +6,10 @@
 #include "inventory/InventorySystem.h"
 #include "inventory/Slot.h"
 #include "object/DescriptorReaders.h"
+#include "scene/FrontEnd.h"
 #include "scene/HistoricManager.h"
 #include "scene/TimeManager.h"
+#include "scene/World.h"
 #include "script/LuaManager.h"
 #include "script/ScriptReaders.h"
 #include "script/TextLookup.h"
@@ -94,6 +96,12 @@ void Commerce::dailyUpdate() {
     if (isDepartureDay()) sendCaravan();
 }
 
+int Commerce::dropPlans(const std::function<bool(const CaravanLogic&)>& drop) {
+    const size_t before = m_vPlans.size();
+    m_vPlans.erase(std::remove_if(m_vPlans.begin(), m_vPlans.end(), drop), m_vPlans.end());
+    return int(before - m_vPlans.size());
+}
+
 void Commerce::sendCaravan() {
     CaravanLogic plan = m_vPlans.front();
     m_vPlans.erase(m_vPlans.begin());
@@ -102,7 +110,11 @@ void Commerce::sendCaravan() {
     for (Slot* slot : cargo.getSlots()) slot->m_fQty = 0.f;
     cargo.refillFrom(m_pInventorySystem->getStock());
     const float loaded = plan.totalQuantity();
-    if (loaded <= 0.f || !g_objectManager) return;
+    if (loaded <= 0.f) {
+        tellNoGoods(plan);
+        return;
+    }
+    if (!g_objectManager) return;
     // A caravan is paid for what it carries, not for what was planned.
     if (planned > 0.f) plan.cost *= loaded / planned;
 
@@ -122,6 +134,16 @@ void Commerce::sendCaravan() {
         for (const Slot* slot : cargo.getSlots())
             history->addToResourceSeries(slot->m_fQty, Historic_Exported, slot->m_iType);
     }
+}
+
+void Commerce::tellNoGoods(const CaravanLogic& plan) const {
+    const World* world = g_objectManager ? g_objectManager->getWorld() : nullptr;
+    const std::string city = world ? world->getCityName(plan.dir) : std::string();
+    std::cout << "A caravan to " << city << " found none of its goods in the trading post: it does not leave."
+              << std::endl;
+    if (g_frontEnd)
+        g_frontEnd->addMessage(getTextWithParams({"commerce", "caravanNoGoods"}, {"city"}, {getText("world", city)}),
+                               m_iTile);
 }
 
 void Commerce::onRemoved(int argument) {
@@ -160,7 +182,8 @@ const SaveFields<Commerce>& Commerce::saveFields() {
         f.number("timerBeforeSend", &Commerce::m_iDayCounter, 0, F::kAny, "days since the season start")
             .number("daysBetween", &Commerce::m_iDaysBetween, 1, F::kAny, "days between two departures")
             .list("caravans", "caravan", &Commerce::m_vPlans, CaravanLogic::saveFields(),
-                  "the export caravans planned, oldest first");
+                  "the export caravans planned, oldest first; one to a city the world does not have, of goods that "
+                  "city does not buy, or not from the player's city is left out with a message");
     });
     return fields;
 }

@@ -2,6 +2,7 @@
 #include "object/WorkingPlace.h"
 #include "scene/CaravanLogic.h"
 
+#include <functional>
 #include <vector>
 
 template <class T>
@@ -32,6 +33,8 @@ public:
     // A plan of an export caravan, queued behind the others.
     void addPlan(const CaravanLogic& plan) { m_vPlans.push_back(plan); }
     const std::vector<CaravanLogic>& getPlans() const { return m_vPlans; }
+    // Drops the plans the test picks, keeping the others in their order; how many went.
+    int dropPlans(const std::function<bool(const CaravanLogic&)>& drop);
     int getDayCounter() const { return m_iDayCounter; }
     int getDaysBetween() const { return m_iDaysBetween; }
     GlobalCommerce* getCommerceDescriptor() const;
@@ -41,8 +44,11 @@ private:
     // are spread over the sending days.
     void startSeason();
     bool isDepartureDay() const;
-    // The first plan leaves with what the stock holds of its goods; nothing leaves without goods.
+    // The first plan leaves with what the stock holds of its goods; without any it is dropped,
+    // and the player is told.
     void sendCaravan();
+    // The notice of a plan whose goods the stock did not hold.
+    void tellNoGoods(const CaravanLogic& plan) const;
 
     int m_iDayCounter = 0;
     int m_iDaysBetween = 1;

@@ -61,7 +61,7 @@ void City::setResourceTrade(int resource, int dir, float quantity) {
 }
 
 void City::planSeason(int seasonsLeft, std::array<Inventory*, 2> cargo, std::array<float, 2>& totals,
-                      const Price& basePrices, HistoricManager* history) {
+                      const Price& basePrices) {
     for (auto& [resource, order] : m_mOrders) {
         if (order.dir != TradeImport && order.dir != TradeExport) continue;
         std::array<float, 4>& v = order.values;
@@ -73,7 +73,6 @@ void City::planSeason(int seasonsLeft, std::array<Inventory*, 2> cargo, std::arr
         cargo[size_t(order.dir)]->addSlot(resource, q, q);
         totals[size_t(order.dir)] +=
             m_modifier.getFactor(resource, order.dir) * basePrices.get(resource, order.dir) * q / 100.f;
-        if (history) history->addToResourceSeries(q, Historic_TradeDispatched, resource);
     }
 }
 
@@ -88,7 +87,7 @@ void City::dailyTrade(const Date& date, std::vector<CaravanLogic>& caravans, Obj
 
     Inventory imports, exports;
     std::array<float, 2> totals{0.f, 0.f};
-    planSeason(4 - month / 3, {&imports, &exports}, totals, basePrices, history);
+    planSeason(4 - month / 3, {&imports, &exports}, totals, basePrices);
 
     if (CaravanLogic(0, 0, 0, 0.f, imports).totalQuantity() > 0.f) {
         caravans.emplace_back(m_iIndex, -1, m_iDistance, totals[TradeImport], imports);

@@ -77,7 +77,7 @@ public:
 private:
     // Step b of a season start: what each order sends this season into the two cargoes.
     void planSeason(int seasonsLeft, std::array<Inventory*, 2> cargo, std::array<float, 2>& totals,
-                    const Price& basePrices, HistoricManager* history);
+                    const Price& basePrices);
 
     bool m_bActive = false;
     bool m_bOpen = false;

@@ -43,7 +43,8 @@ enum HistoricSeries : int {
     Historic_HouseLevelCapacity = 102,
     Historic_HouseLevelSpare = 103,
     Historic_Exported = 104,
-    Historic_TradeDispatched = 105,
+    // What import caravans unloaded at the trading post, as paid for.
+    Historic_Imported = 105,
     Historic_FirstRow = 100,
     Historic_RowCount = 6,
     Historic_HouseLevels = 15,

@@ -363,6 +363,8 @@ bool Scene::load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) 
         m_pMoneyManager->load(document, xScene);
         m_pHistoricManager->load(document, xScene);
         m_pWorld->load(document, xScene);
+        // The trading posts came back before the world: their plans are checked against it now.
+        m_pWorld->leaveOutUnknownPlans(*m_pObjectManager);
         m_pEmperorManager->load(document, xScene);
 
         // The saved view turns the city once everything is back.

@@ -1,5 +1,6 @@
 #include "scene/World.h"
 
+#include "building/Commerce.h"
 #include "inventory/Inventory.h"
 #include "inventory/Slot.h"
 #include "object/WorkingPlace.h"
@@ -17,6 +18,7 @@
 #include "world/ZoneManager.h"
 #include "world/units/Caravan.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 
@@ -69,10 +71,15 @@ bool World::openRoad(int city, MoneyManager& money) {
     return true;
 }
 
-void World::refundImport(const CaravanLogic& caravan, MoneyManager* money) {
+void World::refundImport(float refund, bool noneUnloaded, MoneyManager* money, HistoricManager* history) {
     if (money) {
-        money->addMoney((long long)(caravan.cost));
+        money->addMoney((long long)(refund));
         money->showMoney();
+    }
+    // The history counts what was paid and what came in, as the treasury does.
+    if (history) {
+        history->addToSeries(Historic_ImportSpending, -refund);
+        if (noneUnloaded) history->addToSeries(Historic_ImportCaravansArrived, -1.f);
     }
     std::cout << "A caravan could not unload its goods: its cost is refunded" << std::endl;
     if (g_frontEnd) g_frontEnd->addMessage(getText("commerce", "caravanRefunded"), int2(-1, -1));
@@ -133,7 +140,7 @@ void World::arriveInCity(const CaravanLogic& caravan, ObjectManager* objects, Mo
     if (!walker) {
         // No border tile or no caravan type: the goods cannot come in.
         if (object) objects->deleteObject(object, true, false, 0);
-        refundImport(caravan, money);
+        refundImport(caravan.cost, true, money, history);
         return;
     }
     walker->setCargo(caravan);
@@ -168,6 +175,30 @@ bool World::addCaravan(const CaravanLogic& caravan) {
     if (!isValidCaravan(caravan)) return false;
     m_vCaravans.push_back(caravan);
     return true;
+}
+
+bool World::isKnownExportPlan(const CaravanLogic& plan) const {
+    const City* city = plan.from == -1 ? getCity(plan.dir) : nullptr;
+    if (!city) return false;
+    const auto& slots = plan.cargo().getSlots();
+    return std::all_of(slots.begin(), slots.end(), [city](const Slot* slot) {
+        // An empty slot names nothing; goods are what the city buys.
+        if (slot->m_fQty <= 0.f) return true;
+        const auto order = city->getOrders().find(slot->m_iType);
+        return order != city->getOrders().end() && order->second.dir == TradeExport;
+    });
+}
+
+void World::leaveOutUnknownPlans(ObjectManager& objects) {
+    for (const auto& [index, object] : objects.objectsOfType("Building_Commerce"))
+        if (auto* post = dynamic_cast<Commerce*>(object)) {
+            const int dropped = post->dropPlans([this](const CaravanLogic& plan) { return !isKnownExportPlan(plan); });
+            if (dropped == 0) continue;
+            m_iLeftOutOnLoad += dropped;
+            std::cerr << "The save's trading post holds " << dropped
+                      << " export plans of cities, goods or directions the world does not know: they are left out."
+                      << std::endl;
+        }
 }
 
 bool World::isValidCaravan(const CaravanLogic& caravan) const {

@@ -60,9 +60,15 @@ public:
     // Opens the road to the city for the commerce road cost, when the treasury holds it and the
     // road is closed; false (nothing changes) otherwise.
     bool openRoad(int city, MoneyManager& money);
-    // Gives the treasury back what an import caravan that could not unload cost, and tells the
-    // player.
-    static void refundImport(const CaravanLogic& caravan, MoneyManager* money);
+    // Gives the treasury back what the goods an import caravan could not unload cost, takes that
+    // out of the import spending of the history (and the caravan out of the arrivals when none of
+    // its goods came in), and tells the player.
+    static void refundImport(float refund, bool noneUnloaded, MoneyManager* money, HistoricManager* history);
+    // Drops the trading posts' export plans that name a city, a resource or a direction the
+    // world does not know, and counts them with what the last load left out.
+    void leaveOutUnknownPlans(ObjectManager& objects);
+    // An export plan: from the player's city to a city of the list, with goods that city buys.
+    bool isKnownExportPlan(const CaravanLogic& plan) const;
 
     // The mission's world-map area, the name of the player's city and what opening a trade
     // road costs; set by a new game's set-up.

@@ -26,7 +26,7 @@
 #include <vector>
 
 namespace {
-constexpr int kIron = 7, kCoal = 17, kBread = 13;
+constexpr int kWood = 5, kIron = 7, kCoal = 17, kBread = 13;
 // The sandbox's cities: its own, then Coalhaven and Lumenport with open roads, and Rustmoor.
 constexpr int kCoalhaven = 1, kLumenport = 2, kRustmoor = 3;
 constexpr int kSandbox = 4;
@@ -84,7 +84,7 @@ TEST_F(TradingCity, OneOpenRoadTradesTheYearsOrdersSeasonBySeason) {
     ASSERT_TRUE(post->isActive());
     order(kCoalhaven, kCoal).values[2] = 400;
     order(kCoalhaven, kIron).values[2] = 300;
-    order(kCoalhaven, kBread).values[2] = 0;
+    order(kCoalhaven, kWood).values[2] = 0;
     ASSERT_EQ(objects.addResource(kIron, 300.f), 0.f);
 
     testing::internal::CaptureStdout();
@@ -221,6 +221,10 @@ TEST_F(TradingCity, CaravansThatLoseTheirTradingPostAreRefundedOrGoOn) {
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_NE(out.find("A caravan arrived in your city"), std::string::npos);
     EXPECT_EQ(money.money, treasury) << "charged at the border, refunded when it could not land";
+    // Neither spent nor arrived, for the money tab and the history.
+    HistoricManager& history = *city.scene().getHistoricManager();
+    EXPECT_FLOAT_EQ(history.getSeries(Historic_ImportSpending)->at(today()), 0.f);
+    EXPECT_FLOAT_EQ(history.getSeries(Historic_ImportCaravansArrived)->at(today()), 0.f);
     const std::vector<std::string> notices = city.frontEnd().callsTo("addMessage");
     const auto told = [&](const std::string& start) {
         return std::any_of(notices.begin(), notices.end(),

@@ -17,10 +17,11 @@
 
 #include <lua.hpp>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
-constexpr int kCoal = 17, kBread = 13;
+constexpr int kWood = 5, kCoal = 17, kBread = 13, kSilk = 15;
 constexpr int kCoalhaven = 1, kLumenport = 2, kRustmoor = 3;
 using Paths = CommerceBuildingWindow::ChildPaths;
 using MapPaths = TradeWindowManager::ChildPaths;
@@ -78,7 +79,7 @@ TEST_F(TradeWindows, TheTradingPostWindowStepsOrdersAndLosesWhatTheScriptBans) {
     const std::string coalRow = CommerceBuildingWindow::rowName(kCoalhaven, kCoal, 0);
     ASSERT_NE(row(coalRow), nullptr);
     EXPECT_TRUE(row(coalRow)->isVisible());
-    EXPECT_TRUE(row(CommerceBuildingWindow::rowName(kLumenport, 11, 0))->isVisible());
+    EXPECT_TRUE(row(CommerceBuildingWindow::rowName(kLumenport, kSilk, 0))->isVisible());
     EXPECT_FALSE(row(CommerceBuildingWindow::rowName(kRustmoor, 19, 0))->isVisible()) << "Rustmoor's road is closed";
     EXPECT_EQ(rowText(coalRow, "Text_ImportYear"), "[colour = 'FFAA9987']0[colour = 'FF887968']/400");
     // The price shown is the one the city's caravans charge.
@@ -110,7 +111,7 @@ TEST_F(TradeWindows, TheTradingPostWindowStepsOrdersAndLosesWhatTheScriptBans) {
     EXPECT_EQ(world().getCity(kCoalhaven)->findOrder(kCoal), nullptr);
     clickOn(commerce().findChild(Paths::Import), "Import tab");
     EXPECT_EQ(row(coalRow), nullptr);
-    EXPECT_TRUE(row(CommerceBuildingWindow::rowName(kCoalhaven, kBread, 0))->isVisible());
+    EXPECT_TRUE(row(CommerceBuildingWindow::rowName(kCoalhaven, kWood, 0))->isVisible());
     // A city the script adds during play gets its header, its table and its rows.
     runScript(
         "local i = C_AddCity(true, 0, 10, 'Foggybridge', {}, {}, {}) C_SetCityRoadOpening(i, true)"
@@ -183,6 +184,49 @@ TEST_F(TradeWindows, TheWorldMapOpensARoadForItsPriceAndShowsTheCaravans) {
     EXPECT_FALSE(map().isVisible());
     EXPECT_TRUE(gui->getWindow("BotBar")->isVisible());
     EXPECT_FALSE(scene()->getTimeManager()->isPaused());
+}
+
+// The sandbox's cities trade what the world map's description of each says, and one of them
+// buys strong drink, so that alcohol can be sold abroad there.
+TEST_F(TradeWindows, TheSandboxsCitiesTradeWhatTheirDescriptionsSay) {
+    struct Case {
+        const char* city;
+        std::vector<std::string> sells, buys, described;
+    };
+    const Case cases[] = {
+        {"Coalhaven", {"Coal", "Wood"}, {"Iron"}, {"sells fuel and timber", "buys iron"}},
+        {"Lumenport", {"Silk"}, {"Absinthe"}, {"silk mills", "buys strong drink"}},
+        {"Rustmoor", {"Tools"}, {"Beer", "Silk"}, {"foundries", "fond of beer and fine silk"}},
+    };
+    // The goods of a list, by the tooltips of their images, in alphabetical order.
+    const auto goods = [&](const char* list) {
+        std::vector<std::string> names;
+        CEGUI::Window* container = map().findChild(list);
+        for (size_t i = 0; container && i < container->getChildCount(); ++i) {
+            CEGUI::Window* entry = container->getChildAtIdx(i);
+            if (entry->isAutoWindow() || fromGui(entry->getName()).rfind("Prototype", 0) == 0) continue;
+            const std::string tip =
+                fromGui(entry->getChild("Decoration_RessourceBackground/Image_RessourceImage")->getTooltipText());
+            names.push_back(tip.substr(tip.rfind(']') + 1));
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    clickOn(gui->getBotbarManager()->getTradeButton(), "trade button");
+    bool sellsDrinkAbroad = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.city);
+        clickOn(map().findChild(std::string(MapPaths::Maps) + "/Map_0/City_" + c.city), c.city);
+        ASSERT_EQ(shownText("TradeWindow", MapPaths::CityName), c.city);
+        EXPECT_EQ(goods(MapPaths::SellList), c.sells);
+        EXPECT_EQ(goods(MapPaths::BuyList), c.buys);
+        const std::string description = shownText("TradeWindow", MapPaths::Description);
+        for (const std::string& words : c.described) EXPECT_NE(description.find(words), std::string::npos) << words;
+        for (const std::string& good : goods(MapPaths::BuyList))
+            sellsDrinkAbroad |= good == "Beer" || good == "Absinthe";
+    }
+    EXPECT_TRUE(sellsDrinkAbroad);
+    harness->shot("world-map-sandbox-trade");
 }
 
 // The map opens on the first active city of the region other than the player's own, the

@@ -749,14 +749,15 @@ local missions = {
         money = 20000, area = 0, actualCity = "Gearhaven",
         missionStartInfos = {}, missionEndInfos = {},
         objectives = {},
+        -- Each city sells ("imports") and buys ("exports") what its description in the texts says.
         cities = {
             { name = "Gearhaven", active = false, zone = 0, distance = 0 },
             { name = "Coalhaven", active = true, zone = 0, distance = 40, open = true,
-              imports = { { RES.Bread, 300 }, { RES.Coal, 400 } }, exports = { { RES.Iron, 300 } } },
+              imports = { { RES.Coal, 400 }, { RES.Wood, 400 } }, exports = { { RES.Iron, 300 } } },
             { name = "Lumenport", active = true, zone = 0, distance = 90, open = true, risk = 5,
-              imports = { { RES.Beer, 200 } }, exports = { { RES.Silk, 300 } } },
+              imports = { { RES.Silk, 300 } }, exports = { { RES.Absinthe, 200 } } },
             { name = "Rustmoor", active = true, zone = 0, distance = 60, risk = 15, attitude = 3,
-              imports = { { RES.Tools, 200 }, { RES.Wood, 400 } }, exports = { { RES.Fish, 400 } } },
+              imports = { { RES.Tools, 200 } }, exports = { { RES.Beer, 200 }, { RES.Silk, 150 } } },
         },
         emperor = { name = "Leopold", rep = 60 },
         migrantsPerSeason = 60,
@@ -1003,6 +1004,7 @@ texts.English = {
         noSponsorFree = "A sponsor is free once more rich inhabitants live in the city.",
         caravanRefunded = "A caravan could not unload at the trading post: its goods went back and its cost is refunded.",
         caravanSentOn = "A caravan lost its trading post: it went on to its city with its goods.",
+        caravanNoGoods = "The caravan to {city} found none of its goods in the trading post: it did not leave.",
     },
     world = {
         Brassford = "Brassford", Ironvale = "Ironvale", Verdigris = "Verdigris", Gearhaven = "Gearhaven",
@@ -1357,6 +1359,7 @@ texts.French = {
         noSponsorFree = "Un mécène se libère quand davantage d'habitants riches vivent en ville.",
         caravanRefunded = "Une caravane n'a pas pu décharger au comptoir : ses marchandises sont reparties et son prix est remboursé.",
         caravanSentOn = "Une caravane a perdu son comptoir : elle a poursuivi vers sa ville avec ses marchandises.",
+        caravanNoGoods = "La caravane pour {city} n'a trouvé aucune de ses marchandises au comptoir : elle n'est pas partie.",
     },
     world = {
         Brassford = "Brassford", Ironvale = "Ironvale", Verdigris = "Verdigris", Gearhaven = "Gearhaven",

@@ -134,7 +134,7 @@ void StatResources::showTrade() {
     const HistoricManager& history = *m_pObjectManager->getHistoricManager();
     int imported = 0, exported = 0;
     for (int r = 0; r < int(g_resourceNames.size()); ++r) {
-        imported += int(history.sumYearToDate(Historic_TradeDispatched, r));
+        imported += int(history.sumYearToDate(Historic_Imported, r));
         exported += int(history.sumYearToDate(Historic_Exported, r));
     }
     const std::string opening = "[padding='l:0 t:2 r:0 b:2'][colour='FF887968']";

@@ -8,6 +8,7 @@
 #include "object/ComponentAnimation.h"
 #include "scene/CaravanLogic.h"
 #include "scene/FrontEnd.h"
+#include "scene/HistoricManager.h"
 #include "scene/MoneyManager.h"
 #include "scene/World.h"
 #include "script/TextLookup.h"
@@ -18,6 +19,7 @@
 #include "world/ZoneManager.h"
 
 #include <iostream>
+#include <map>
 
 using namespace tinyxml2;
 
@@ -118,18 +120,25 @@ void Caravan::deliver(Object* post) {
     m_bDone = true;
     scheduleOwnDeletion();
     World* world = g_objectManager ? g_objectManager->getWorld() : nullptr;
+    HistoricManager* history = g_objectManager ? g_objectManager->getHistoricManager() : nullptr;
     City* city = world ? world->getCity(m_pCargo->from) : nullptr;
-    for (const Slot* slot : m_pCargo->cargo().getSlots())
-        if (TradeOrder* order = city ? city->findOrder(slot->m_iType) : nullptr) order->values[3] += slot->m_fQty;
-    const float carried = m_pCargo->totalQuantity();
+    Inventory& cargo = m_pCargo->cargo();
+    std::map<int, float> carried;
+    for (const Slot* slot : cargo.getSlots())
+        if (slot->m_fQty > 0.f) carried[slot->m_iType] += slot->m_fQty;
+    const float total = m_pCargo->totalQuantity();
     InventorySystem* stock = post->getInventorySystem();
-    const float left = stock ? stock->getStock().unloadFrom(m_pCargo->cargo()) : carried;
-    // What the full stock could not take is paid back.
-    if (left > 0.f && carried > 0.f) {
-        CaravanLogic unloaded = *m_pCargo;
-        unloaded.cost = m_pCargo->cost * left / carried;
-        World::refundImport(unloaded, g_moneyManager);
+    const float left = stock ? stock->getStock().unloadFrom(cargo) : total;
+    // The year's deliveries and purchases count what the stock took, not what was loaded.
+    for (const auto& [resource, quantity] : carried) {
+        const float taken = quantity - cargo.getQuantity(resource);
+        if (taken <= 0.f) continue;
+        if (TradeOrder* order = city ? city->findOrder(resource) : nullptr) order->values[3] += taken;
+        if (history) history->addToResourceSeries(taken, Historic_Imported, resource);
     }
+    // What the full stock could not take is paid back.
+    if (left > 0.f && total > 0.f)
+        World::refundImport(m_pCargo->cost * left / total, left >= total, g_moneyManager, history);
 }
 
 void Caravan::handToWorld() {
@@ -145,7 +154,8 @@ void Caravan::abandon() {
     if (isArriving()) {
         m_bDone = true;
         scheduleOwnDeletion();
-        World::refundImport(*m_pCargo, g_moneyManager);
+        World::refundImport(m_pCargo->cost, true, g_moneyManager,
+                            g_objectManager ? g_objectManager->getHistoricManager() : nullptr);
         return;
     }
     // The goods left the stock already: the caravan goes on to its city from the border.
