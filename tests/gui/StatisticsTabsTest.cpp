@@ -18,6 +18,7 @@
 #include "inventory/Inventory.h"
 #include "inventory/InventorySystem.h"
 #include "inventory/Slot.h"
+#include "object/Building.h"
 #include "object/Gauge.h"
 #include "object/House.h"
 #include "object/WorkingPlace.h"
@@ -228,30 +229,42 @@ TEST_F(StatisticsTabs, TheServicesTabCountsTheBuildingsAndTheHousesTheyServe) {
     }
     houses[0]->getGauge(Need_Well)->actual = 50.f;
     houses[1]->getGauge(Need_Well)->actual = 0.f;
-    place("Building_Well", 1);
+    // The exorcist's ward, renewed by his visits, still holds in one house and has run out in
+    // the other.
+    houses[0]->getGauge(Need_Ghost)->actual = 1.f;
+    houses[1]->getGauge(Need_Ghost)->actual = 0.f;
+    auto* well = static_cast<Building*>(place("Building_Well", 1));
     place("Building_Well", 1, PlacementState::Ghost);
     place("Building_Exorcist", 1, PlacementState::Ghost);
     const auto [covered, counted] = objects().getHouseGaugeCoverage("Building_HousePoor", Need_Well);
     ASSERT_EQ(covered, 1);
     ASSERT_EQ(counted, 2);
+    // Every building freshly repaired, then three worn down to where the collapse roll is made
+    // (CollapseFloor and below), and one just above it.
+    for (Object* object : objects().getRegistry())
+        if (auto* building = dynamic_cast<Building*>(object))
+            if (Gauge* maintenance = building->findGauge(Need_Maintenance)) maintenance->actual = maintenance->max;
+    ASSERT_GT(collapseFloor, 1.f);
+    well->findGauge(Need_Maintenance)->actual = collapseFloor;
+    m_pTownhall->findGauge(Need_Maintenance)->actual = 0.f;
+    houses[0]->findGauge(Need_Maintenance)->actual = collapseFloor + 1.f;
+    houses[1]->findGauge(Need_Maintenance)->actual = 1.f;
 
     openTab(services, "Button_Services");
     const std::string shown = text(services, StatServices::Paths::Text);
     const std::string phrase = "[colour = 'FF887968'][font = 'QRNVelmeRegular-12']";
     EXPECT_HAS(shown, "- Well : " + phrase + figure(1) + " buildings, " + figure("1/2") +
-                          " houses served. [colour='FFD56C32']Fair\n");
+                          " houses served. [colour='FFD56C32']Fair coverage\n");
     EXPECT_EQ(services.getPoorServices().at("Building_Well").coverage, "1/2");
     // No theatre and no house that needs one yet: 0/0, the lowest grade.
-    const auto theatre = objects().getHouseGaugeCoverage("Building_HousePoor", Need_Theater);
-    EXPECT_HAS(shown, "- Theatre : " + phrase + figure(0) + " buildings, " +
-                          figure(std::to_string(theatre.first) + "/" + std::to_string(theatre.second)));
-    EXPECT_HAS(
-        shown,
-        figure(1) + " buildings, " +
-            figure("0/" + std::to_string(objects().getHouseGaugeCoverage("Building_HousePoor", Need_Ghost).second)));
-    const auto [maintained, atRiskFree] = objects().getMaintenanceCoverage();
-    EXPECT_HAS(shown, figure(0) + " buildings, " + figure(maintained - atRiskFree) +
-                          " buildings at risk of collapse, " + figure(int(objects().getDaysWithoutCollapse())));
+    ASSERT_EQ(objects().getHouseGaugeCoverage("Building_HousePoor", Need_Theater), std::make_pair(0, 0));
+    EXPECT_HAS(shown, "- Theatre : " + phrase + figure(0) + " buildings, " + figure("0/0") +
+                          " houses served. [colour='FFCE4141']Very poor coverage\n");
+    EXPECT_HAS(shown, "- Exorcist : " + phrase + figure(1) + " buildings, " + figure("1/2") +
+                          " houses still warded against ghosts. [colour='FFD56C32']Fair coverage\n");
+    EXPECT_HAS(shown, "- Architect : " + phrase + figure(0) + " buildings, " + figure(3) +
+                          " buildings at risk of collapse, " + figure(int(objects().getDaysWithoutCollapse())) +
+                          " days without a collapse.\n");
 
     // The services in their names' order, whatever the language calls them.
     size_t last = 0;
