@@ -132,28 +132,27 @@ protected:
 
 #define EXPECT_HAS(haystack, needle) EXPECT_NE((haystack).find(needle), std::string::npos) << (haystack)
 
-TEST(StatisticsSteamNeed, TheNeedIsPerMonthOfProductionOrPerCycle) {
+TEST(StatisticsSteamNeed, TheNeedIsPerThirtyDaysOfProduction) {
     const int steam = 7;
     struct Case {
         std::vector<std::pair<int32_t, float>> needs;
         int daysToProd;
-        bool perMonth;
         int expected;
     } cases[] = {
-        {{{steam, 10.f}}, 20, true, 15},                // 10 a cycle of 20 days
-        {{{steam, 4.f}}, 20, false, 4},                 // the bath: per cycle, whatever its days
-        {{{steam, 10.f}}, 0, true, 0},                  // no cycle: nothing burnt, no division by zero
-        {{{2, 30.f}}, 10, true, 0},                     // no steam among the needs
-        {{{steam, 10.f}, {steam, 20.f}}, 30, true, 20}, // the last steam entry counts
-        {{{steam, 2.5f}}, 7, true, 10},                 // truncated: 10.7
+        {{{steam, 10.f}}, 20, 15},                // 10 a cycle of 20 days
+        {{{steam, 4.f}}, 30, 4},                  // one cycle a month
+        {{{steam, 10.f}}, 0, 0},                  // no cycle: nothing burnt, no division by zero
+        {{{2, 30.f}}, 10, 0},                     // no steam among the needs
+        {{{steam, 10.f}, {steam, 20.f}}, 30, 20}, // the last steam entry counts
+        {{{steam, 2.5f}}, 7, 10},                 // truncated: 10.7
     };
     for (const Case& c : cases) {
         GlobalResProdBuilding descriptor;
         *descriptor.resNeeded = c.needs;
         descriptor.daysToProd = c.daysToProd;
-        EXPECT_EQ(StatSteam::steamNeed(&descriptor, c.perMonth, steam), c.expected) << c.daysToProd;
+        EXPECT_EQ(StatSteam::steamNeed(&descriptor, steam), c.expected) << c.daysToProd;
     }
-    EXPECT_EQ(StatSteam::steamNeed(nullptr, true, steam), 0);
+    EXPECT_EQ(StatSteam::steamNeed(nullptr, steam), 0);
 }
 
 TEST(StatisticsServiceGrade, AShareOnAThresholdTakesTheHigherGrade) {
@@ -179,12 +178,16 @@ TEST_F(StatisticsTabs, TheSteamTabShowsTheFirstCapacitorAndEveryConsumer) {
     EXPECT_HAS(shown, "- The city has no capacitor.\n");
     EXPECT_HAS(shown, "- " + figure(2) + " steam extractors; the capacitor yields " + figure(0));
     Object* factory = objects().getFirstObjectOfType("Building_AutomatonFactory");
-    const int need = StatSteam::steamNeed(factory->getDescriptor(), true, resourceType("Steam"));
-    ASSERT_GT(need, 0);
-    EXPECT_HAS(shown, "       - Automaton factory: " + figure(2) + ", burning " + figure(2 * need));
-    // Every consumer has its line, none of them built.
+    // The factory burns 50 steam a day, a cycle of its production: 1500 in 30 days.
+    const auto* factoryType = dynamic_cast<const GlobalResProdBuilding*>(factory->getDescriptor());
+    ASSERT_NE(factoryType, nullptr);
+    ASSERT_EQ(factoryType->daysToProd, 1);
+    EXPECT_HAS(shown,
+               "       - Automaton factory: " + figure(2) + ", burning " + figure(2 * 1500) + " steam a month\n");
+    // Every kind the tab lists has its line; the mines and the bath burn none, and say so.
     for (const char* name : {"Copper mine", "Iron mine", "Gold mine", "Public bath"})
-        EXPECT_HAS(shown, "       - " + std::string(name) + ": " + figure(0) + ", burning " + figure(0));
+        EXPECT_HAS(shown, "       - " + std::string(name) + ": " + figure(0) + " (this building burns no steam)\n");
+    EXPECT_EQ(shown.find("burning " + figure(0)), std::string::npos);
     EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n'), 8);
     returnToMap(steam, speed);
 
@@ -198,13 +201,16 @@ TEST_F(StatisticsTabs, TheSteamTabShowsTheFirstCapacitorAndEveryConsumer) {
     capacitor->setWorkers(capacitor->getNbWorkers());
     ASSERT_TRUE(capacitor->isWorking());
     street.build("Building_Capacitor");
+    // 100 steam per extractor in a cycle of 2 days: 1500 each in 30 days, beside the factory's
+    // 1500 a month.
     const auto* descriptor = dynamic_cast<const GlobalResProdBuilding*>(capacitor->getDescriptor());
-    const int production = int(descriptor->productionSize) * 3;
+    ASSERT_EQ(descriptor->productionSize, 100.f);
+    ASSERT_EQ(descriptor->daysToProd, 2);
 
     openTab(steam, "Button_Steam");
     shown = text(steam, StatSteam::Paths::Text);
     EXPECT_HAS(shown, "- The capacitor is working.\n");
-    EXPECT_HAS(shown, "the capacitor yields " + figure(production) + " steam");
+    EXPECT_HAS(shown, "the capacitor yields " + figure(3 * 1500) + " steam a month.\n");
 
     // Without its hands it stops, and yields nothing.
     capacitor->setWorkers(0);
