@@ -482,7 +482,13 @@ TEST_F(CampaignPanels, AnEventAndANewEmperorWaitEachForItsOwnAnswerAndGiftsCostM
         "C_NewEmperor(40, 2, 'newEmperor', {300, 1000, 2500, 6000}, 'Ottokar')");
     settle();
     EXPECT_EQ(text(panel("Decoration_FrameWindow/Decoration_RubanTitle/Text_Title")), "Harvest festival");
-    EXPECT_TRUE(contains(text(panel("Decoration_FrameWindow/Text_Window")), "happier for the next five days"));
+    // The festival comes whether the city has granaries or not, and lasts the two months of its
+    // happiness.
+    EXPECT_TRUE(objects().objectsOfType("Building_Granary").empty());
+    const std::string festival = text(panel("Decoration_FrameWindow/Text_Window"));
+    EXPECT_TRUE(contains(festival, "Ironvale keeps its harvest festival")) << festival;
+    EXPECT_FALSE(contains(festival, "granar")) << festival;
+    EXPECT_TRUE(contains(festival, "happier for the next two months")) << festival;
     EXPECT_EQ(text(panel("Decoration_EmperorWindow/Decoration_RubanTitle/Text_Title")), "A new emperor");
     const std::string gift = text(panel("Decoration_EmperorWindow/Button_Request_1"));
     EXPECT_TRUE(contains(gift, "A silver clock")) << gift;

@@ -1061,8 +1061,8 @@ texts.English = {
             Victory = "Victory! Ironvale forges for the empire.",
             harvestFestival = {
                 title = "Harvest festival",
-                description = "The granaries are full and the streets fill with music: Ironvale celebrates its harvest.",
-                effect = "The people are happier for the next five days.",
+                description = "Summer ends and the streets fill with music: Ironvale keeps its harvest festival.",
+                effect = "The people are happier for the next two months.",
             },
             newEmperor = {
                 title = "A new emperor",
@@ -1415,8 +1415,8 @@ texts.French = {
             Victory = "Victoire ! Ironvale forge pour l'empire.",
             harvestFestival = {
                 title = "La fête des moissons",
-                description = "Les greniers sont pleins et la musique emplit les rues : Ironvale fête sa moisson.",
-                effect = "Les habitants sont plus heureux pendant cinq jours.",
+                description = "L'été s'achève et la musique emplit les rues : Ironvale célèbre la fête des moissons.",
+                effect = "Les habitants sont plus heureux pendant les deux mois qui viennent.",
             },
             newEmperor = {
                 title = "Un nouvel empereur",
