@@ -2073,7 +2073,7 @@ for language, groups in pairs({
                 BalanceNeutral = "À l'équilibre" },
             Services = { Workers = "Maisons ouvrières", Rich = "Maisons riches", Admin = "Administration",
                 BasePhrase = "{nbBuilding} bâtiments, {inhabitants} maisons desservies.",
-                ExorcistPhrase = "{nbBuilding} bâtiments, {nbHouse} maisons dont la protection contre les fantômes tient encore.",
+                ExorcistPhrase = "{nbBuilding} bâtiments, {nbHouse} maisons encore protégées des fantômes.",
                 MaintenancePhrase = "{nbBuilding} bâtiments, {nbBuildingCollapse} bâtiments menacés d'effondrement, {collapseDay} jours sans effondrement.",
                 Ridiculous = "[colour='FFCE4141']Couverture très faible", Few = "[colour='FFD56C32']Couverture faible",
                 Medium = "[colour='FFD56C32']Couverture moyenne", VeryGood = "[colour='FF859748']Bonne couverture",
