@@ -129,7 +129,7 @@ BuildingWindowInfo CollectorBuilding::fillInfoPanel() {
     std::string page = std::string(WorkplaceMarkup::heading) + getText("globals", "employees") + " " +
                        WorkplaceMarkup::numberFont + std::to_string(m_iWorkers) + "/" + std::to_string(getNbWorkers()) +
                        "\n";
-    page += separator + WorkplaceMarkup::stateOk + getText("running", "ok") + "\n";
+    page += separator + runningState() + "\n";
     page += separator + WorkplaceMarkup::body + getText("description", m_sTypeName) + "\n";
     page += separator + PanelMarkup::quote + getText("quote", m_sTypeName) + "\n";
     page += separator + "[colour='FF887968'][padding='l:0 t:5 r:0 b:5']" +

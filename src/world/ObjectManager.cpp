@@ -1352,7 +1352,8 @@ int ObjectManager::countActiveWorkingPlaces(const std::string& typeName) const {
     return count;
 }
 
-std::pair<int, int> ObjectManager::getHouseGaugeCoverage(const std::string& houseType, int needType) const {
+std::pair<int, int> ObjectManager::getHouseGaugeCoverage(const std::string& houseType, int needType,
+                                                         float floor) const {
     int covered = 0, counted = 0;
     auto* prototype = dynamic_cast<class House*>(m_pLoader->getPrototype(houseType));
     const auto* descriptor = prototype ? dynamic_cast<const GlobalHouse*>(prototype->getDescriptor()) : nullptr;
@@ -1364,7 +1365,7 @@ std::pair<int, int> ObjectManager::getHouseGaugeCoverage(const std::string& hous
         const Gauge* gauge = house && isPlaced(house) ? house->findGauge(needType) : nullptr;
         if (!gauge || house->getLevel() < minimum) continue;
         ++counted;
-        if (gauge->actual > 0.f) ++covered;
+        if (gauge->actual > floor) ++covered;
     }
     return {covered, counted};
 }
@@ -1383,7 +1384,7 @@ void ObjectManager::forceGhost(int n, const std::string& houseType) {
     }
 }
 
-std::pair<int, int> ObjectManager::getMaintenanceCoverage() const {
+std::pair<int, int> ObjectManager::getMaintenanceCoverage(float floor) const {
     int counted = 0, covered = 0;
     for (Object* object : m_vRegistry) {
         const std::string& type = object->getTypeName();
@@ -1395,10 +1396,10 @@ std::pair<int, int> ObjectManager::getMaintenanceCoverage() const {
         const Gauge* gauge = building ? building->findGauge(Need_Maintenance) : nullptr;
         if (!descriptor || !descriptor->collapse || !gauge) continue;
         ++counted;
-        if (gauge->actual > 0.f) ++covered;
+        if (gauge->actual > floor) ++covered;
     }
     for (const char* houseType : {"Building_HousePoor", "Building_HouseRich"}) {
-        const auto [houseCovered, houseCounted] = getHouseGaugeCoverage(houseType, Need_Maintenance);
+        const auto [houseCovered, houseCounted] = getHouseGaugeCoverage(houseType, Need_Maintenance, floor);
         counted += houseCounted;
         covered += houseCovered;
     }

@@ -241,12 +241,14 @@ public:
     // Queries and whole-city services, over placed objects in the type-table order.
     // Working places of the type that are active and working this month.
     int countActiveWorkingPlaces(const std::string& typeName) const;
-    // (covered, counted) houses of the type high enough to need the gauge of that need type.
-    std::pair<int, int> getHouseGaugeCoverage(const std::string& houseType, int needType) const;
+    // (covered, counted) houses of the type high enough to need the gauge of that need type;
+    // covered when the gauge stands above the floor.
+    std::pair<int, int> getHouseGaugeCoverage(const std::string& houseType, int needType, float floor = 0.f) const;
     // Haunts up to n placed houses of the type that are not haunted and stand high enough.
     void forceGhost(int n, const std::string& houseType);
-    // (counted, covered) maintenance gauges of the buildings that may collapse.
-    std::pair<int, int> getMaintenanceCoverage() const;
+    // (counted, covered) maintenance gauges of the buildings that may collapse; covered when
+    // the gauge stands above the floor.
+    std::pair<int, int> getMaintenanceCoverage(float floor = 0.f) const;
     // Up to n placed buildings of the type join the collapse list (those on it count too).
     void forceCollapse(int n, const std::string& typeName);
     // Buildings that may leave ruins around each maintenance building join the collapse list.

@@ -4,6 +4,7 @@
 #include "GuiTestSupport.h"
 #include "MapPixels.h"
 #include "support/FreeLand.h"
+#include "support/core/EntryStreet.h"
 
 #include "platform/SteamManager.h"
 #include "gui/TopbarManager.h"
@@ -19,6 +20,7 @@
 #include "object/Object.h"
 #include "object/WorkingPlace.h"
 #include "scene/EmperorManager.h"
+#include "scene/InhabitantManager.h"
 #include "scene/Map.h"
 #include "scene/MoneyManager.h"
 #include "scene/Scene.h"
@@ -226,6 +228,41 @@ TEST_F(CityWindows, AServiceBuildingShowsItsNeedsAndItsSwitchStopsIt) {
     runDays(1);
     EXPECT_FALSE(static_cast<CEGUI::ToggleButton*>(child(UnitProd, "UnitProdBuildingWindow/Decoration_DisableBuilding"))
                      ->isSelected());
+}
+
+// A collector's page gives the state of its staff like every workplace's: full, none, and none
+// again once the player switches it off.
+TEST_F(CityWindows, ACollectorsPageShowsTheStateOfItsStaff) {
+    EntryStreet street(objects());
+    ASSERT_GT(street.lay(30), 10u);
+    auto* hut = dynamic_cast<WorkingPlace*>(street.build("Building_Poacher"));
+    ASSERT_NE(hut, nullptr);
+    const std::string ok = "[colour='FF859748'][font='QRNVelmeRegular-14'][padding='l:0 t:0 r:0 b:0']";
+    const std::string bad = "[colour='FFCE4141'][font='QRNVelmeRegular-14'][padding='l:0 t:0 r:0 b:0']";
+    const auto page = [&] { return text(child(UnitProd, "UnitProdBuildingWindow")); };
+
+    open(hut);
+    ASSERT_EQ(gui->getBuildingWindowKind(), UnitProd);
+    EXPECT_TRUE(contains(page(), "[font='QRNVelmeRegular-14']0/3\n")) << page();
+    EXPECT_TRUE(contains(page(), bad + "No workers\n")) << page();
+    EXPECT_FALSE(contains(page(), "Fully staffed")) << page();
+
+    // Settlers take the three jobs at the next day's hiring.
+    InhabitantManager& people = *objects().getInhabitantManager();
+    people.addCapacity(10, "Building_HousePoor");
+    people.addInhabitants(10, "Building_HousePoor");
+    runDays(1);
+    ASSERT_EQ(hut->getWorkers(), 3);
+    EXPECT_TRUE(contains(page(), "[font='QRNVelmeRegular-14']3/3\n")) << page();
+    EXPECT_TRUE(contains(page(), ok + "Fully staffed\n")) << page();
+
+    // Switched off, it lets its hands go.
+    clickOn(child(UnitProd, "UnitProdBuildingWindow/Decoration_DisableBuilding"));
+    ASSERT_FALSE(hut->isForcedActive());
+    runDays(1);
+    EXPECT_EQ(hut->getWorkers(), 0);
+    EXPECT_TRUE(contains(page(), bad + "No workers\n")) << page();
+    EXPECT_FALSE(contains(page(), "Fully staffed")) << page();
 }
 
 TEST_F(CityWindows, AGranarysRowsSetTheOrderAndTheMaximumOfEachFoodAndAllAtOnce) {
@@ -445,7 +482,13 @@ TEST_F(CampaignPanels, AnEventAndANewEmperorWaitEachForItsOwnAnswerAndGiftsCostM
         "C_NewEmperor(40, 2, 'newEmperor', {300, 1000, 2500, 6000}, 'Ottokar')");
     settle();
     EXPECT_EQ(text(panel("Decoration_FrameWindow/Decoration_RubanTitle/Text_Title")), "Harvest festival");
-    EXPECT_TRUE(contains(text(panel("Decoration_FrameWindow/Text_Window")), "happier for the next five days"));
+    // The festival comes whether the city has granaries or not, and lasts the two months of its
+    // happiness.
+    EXPECT_TRUE(objects().objectsOfType("Building_Granary").empty());
+    const std::string festival = text(panel("Decoration_FrameWindow/Text_Window"));
+    EXPECT_TRUE(contains(festival, "Ironvale keeps its harvest festival")) << festival;
+    EXPECT_FALSE(contains(festival, "granar")) << festival;
+    EXPECT_TRUE(contains(festival, "happier for the next two months")) << festival;
     EXPECT_EQ(text(panel("Decoration_EmperorWindow/Decoration_RubanTitle/Text_Title")), "A new emperor");
     const std::string gift = text(panel("Decoration_EmperorWindow/Button_Request_1"));
     EXPECT_TRUE(contains(gift, "A silver clock")) << gift;

@@ -18,6 +18,7 @@
 #include "inventory/Inventory.h"
 #include "inventory/InventorySystem.h"
 #include "inventory/Slot.h"
+#include "object/Building.h"
 #include "object/Gauge.h"
 #include "object/House.h"
 #include "object/WorkingPlace.h"
@@ -131,28 +132,27 @@ protected:
 
 #define EXPECT_HAS(haystack, needle) EXPECT_NE((haystack).find(needle), std::string::npos) << (haystack)
 
-TEST(StatisticsSteamNeed, TheNeedIsPerMonthOfProductionOrPerCycle) {
+TEST(StatisticsSteamNeed, TheNeedIsPerThirtyDaysOfProduction) {
     const int steam = 7;
     struct Case {
         std::vector<std::pair<int32_t, float>> needs;
         int daysToProd;
-        bool perMonth;
         int expected;
     } cases[] = {
-        {{{steam, 10.f}}, 20, true, 15},                // 10 a cycle of 20 days
-        {{{steam, 4.f}}, 20, false, 4},                 // the bath: per cycle, whatever its days
-        {{{steam, 10.f}}, 0, true, 0},                  // no cycle: nothing burnt, no division by zero
-        {{{2, 30.f}}, 10, true, 0},                     // no steam among the needs
-        {{{steam, 10.f}, {steam, 20.f}}, 30, true, 20}, // the last steam entry counts
-        {{{steam, 2.5f}}, 7, true, 10},                 // truncated: 10.7
+        {{{steam, 10.f}}, 20, 15},                // 10 a cycle of 20 days
+        {{{steam, 4.f}}, 30, 4},                  // one cycle a month
+        {{{steam, 10.f}}, 0, 0},                  // no cycle: nothing burnt, no division by zero
+        {{{2, 30.f}}, 10, 0},                     // no steam among the needs
+        {{{steam, 10.f}, {steam, 20.f}}, 30, 20}, // the last steam entry counts
+        {{{steam, 2.5f}}, 7, 10},                 // truncated: 10.7
     };
     for (const Case& c : cases) {
         GlobalResProdBuilding descriptor;
         *descriptor.resNeeded = c.needs;
         descriptor.daysToProd = c.daysToProd;
-        EXPECT_EQ(StatSteam::steamNeed(&descriptor, c.perMonth, steam), c.expected) << c.daysToProd;
+        EXPECT_EQ(StatSteam::steamNeed(&descriptor, steam), c.expected) << c.daysToProd;
     }
-    EXPECT_EQ(StatSteam::steamNeed(nullptr, true, steam), 0);
+    EXPECT_EQ(StatSteam::steamNeed(nullptr, steam), 0);
 }
 
 TEST(StatisticsServiceGrade, AShareOnAThresholdTakesTheHigherGrade) {
@@ -178,12 +178,16 @@ TEST_F(StatisticsTabs, TheSteamTabShowsTheFirstCapacitorAndEveryConsumer) {
     EXPECT_HAS(shown, "- The city has no capacitor.\n");
     EXPECT_HAS(shown, "- " + figure(2) + " steam extractors; the capacitor yields " + figure(0));
     Object* factory = objects().getFirstObjectOfType("Building_AutomatonFactory");
-    const int need = StatSteam::steamNeed(factory->getDescriptor(), true, resourceType("Steam"));
-    ASSERT_GT(need, 0);
-    EXPECT_HAS(shown, "       - Automaton factory: " + figure(2) + ", burning " + figure(2 * need));
-    // Every consumer has its line, none of them built.
+    // The factory burns 50 steam a day, a cycle of its production: 1500 in 30 days.
+    const auto* factoryType = dynamic_cast<const GlobalResProdBuilding*>(factory->getDescriptor());
+    ASSERT_NE(factoryType, nullptr);
+    ASSERT_EQ(factoryType->daysToProd, 1);
+    EXPECT_HAS(shown,
+               "       - Automaton factory: " + figure(2) + ", burning " + figure(2 * 1500) + " steam a month\n");
+    // Every kind the tab lists has its line; the mines and the bath burn none, and say so.
     for (const char* name : {"Copper mine", "Iron mine", "Gold mine", "Public bath"})
-        EXPECT_HAS(shown, "       - " + std::string(name) + ": " + figure(0) + ", burning " + figure(0));
+        EXPECT_HAS(shown, "       - " + std::string(name) + ": " + figure(0) + " (this building burns no steam)\n");
+    EXPECT_EQ(shown.find("burning " + figure(0)), std::string::npos);
     EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n'), 8);
     returnToMap(steam, speed);
 
@@ -197,13 +201,16 @@ TEST_F(StatisticsTabs, TheSteamTabShowsTheFirstCapacitorAndEveryConsumer) {
     capacitor->setWorkers(capacitor->getNbWorkers());
     ASSERT_TRUE(capacitor->isWorking());
     street.build("Building_Capacitor");
+    // 100 steam per extractor in a cycle of 2 days: 1500 each in 30 days, beside the factory's
+    // 1500 a month.
     const auto* descriptor = dynamic_cast<const GlobalResProdBuilding*>(capacitor->getDescriptor());
-    const int production = int(descriptor->productionSize) * 3;
+    ASSERT_EQ(descriptor->productionSize, 100.f);
+    ASSERT_EQ(descriptor->daysToProd, 2);
 
     openTab(steam, "Button_Steam");
     shown = text(steam, StatSteam::Paths::Text);
     EXPECT_HAS(shown, "- The capacitor is working.\n");
-    EXPECT_HAS(shown, "the capacitor yields " + figure(production) + " steam");
+    EXPECT_HAS(shown, "the capacitor yields " + figure(3 * 1500) + " steam a month.\n");
 
     // Without its hands it stops, and yields nothing.
     capacitor->setWorkers(0);
@@ -228,30 +235,42 @@ TEST_F(StatisticsTabs, TheServicesTabCountsTheBuildingsAndTheHousesTheyServe) {
     }
     houses[0]->getGauge(Need_Well)->actual = 50.f;
     houses[1]->getGauge(Need_Well)->actual = 0.f;
-    place("Building_Well", 1);
+    // The exorcist's ward, renewed by his visits, still holds in one house and has run out in
+    // the other.
+    houses[0]->getGauge(Need_Ghost)->actual = 1.f;
+    houses[1]->getGauge(Need_Ghost)->actual = 0.f;
+    auto* well = static_cast<Building*>(place("Building_Well", 1));
     place("Building_Well", 1, PlacementState::Ghost);
     place("Building_Exorcist", 1, PlacementState::Ghost);
     const auto [covered, counted] = objects().getHouseGaugeCoverage("Building_HousePoor", Need_Well);
     ASSERT_EQ(covered, 1);
     ASSERT_EQ(counted, 2);
+    // Every building freshly repaired, then three worn down to where the collapse roll is made
+    // (CollapseFloor and below), and one just above it.
+    for (Object* object : objects().getRegistry())
+        if (auto* building = dynamic_cast<Building*>(object))
+            if (Gauge* maintenance = building->findGauge(Need_Maintenance)) maintenance->actual = maintenance->max;
+    ASSERT_GT(collapseFloor, 1.f);
+    well->findGauge(Need_Maintenance)->actual = collapseFloor;
+    m_pTownhall->findGauge(Need_Maintenance)->actual = 0.f;
+    houses[0]->findGauge(Need_Maintenance)->actual = collapseFloor + 1.f;
+    houses[1]->findGauge(Need_Maintenance)->actual = 1.f;
 
     openTab(services, "Button_Services");
     const std::string shown = text(services, StatServices::Paths::Text);
     const std::string phrase = "[colour = 'FF887968'][font = 'QRNVelmeRegular-12']";
     EXPECT_HAS(shown, "- Well : " + phrase + figure(1) + " buildings, " + figure("1/2") +
-                          " houses served. [colour='FFD56C32']Fair\n");
+                          " houses served. [colour='FFD56C32']Fair coverage\n");
     EXPECT_EQ(services.getPoorServices().at("Building_Well").coverage, "1/2");
     // No theatre and no house that needs one yet: 0/0, the lowest grade.
-    const auto theatre = objects().getHouseGaugeCoverage("Building_HousePoor", Need_Theater);
-    EXPECT_HAS(shown, "- Theatre : " + phrase + figure(0) + " buildings, " +
-                          figure(std::to_string(theatre.first) + "/" + std::to_string(theatre.second)));
-    EXPECT_HAS(
-        shown,
-        figure(1) + " buildings, " +
-            figure("0/" + std::to_string(objects().getHouseGaugeCoverage("Building_HousePoor", Need_Ghost).second)));
-    const auto [maintained, atRiskFree] = objects().getMaintenanceCoverage();
-    EXPECT_HAS(shown, figure(0) + " buildings, " + figure(maintained - atRiskFree) +
-                          " buildings at risk of collapse, " + figure(int(objects().getDaysWithoutCollapse())));
+    ASSERT_EQ(objects().getHouseGaugeCoverage("Building_HousePoor", Need_Theater), std::make_pair(0, 0));
+    EXPECT_HAS(shown, "- Theatre : " + phrase + figure(0) + " buildings, " + figure("0/0") +
+                          " houses served. [colour='FFCE4141']Very poor coverage\n");
+    EXPECT_HAS(shown, "- Exorcist : " + phrase + figure(1) + " buildings, " + figure("1/2") +
+                          " houses still warded against ghosts. [colour='FFD56C32']Fair coverage\n");
+    EXPECT_HAS(shown, "- Architect : " + phrase + figure(0) + " buildings, " + figure(3) +
+                          " buildings at risk of collapse, " + figure(int(objects().getDaysWithoutCollapse())) +
+                          " days without a collapse.\n");
 
     // The services in their names' order, whatever the language calls them.
     size_t last = 0;

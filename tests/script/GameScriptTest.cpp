@@ -327,6 +327,16 @@ TEST_F(GameScript, CampaignRequestsFollowTheEmperorAndTheEndDateDefeats) {
     EXPECT_NE(std::find(festival.begin(), festival.end(), "C_AddHappinessModif,60,5"), festival.end());
     m_lua->dailyUpdate(Date(2, 1, 1856));
     EXPECT_TRUE(called("C_SetTextWindowFromString,DefeatWindow,2,timeOver"));
+    // The festival's words fit a city without granaries, and tell the 60 days of its happiness.
+    const std::pair<const char*, const char*> words[] = {{"English", "two months"}, {"French", "deux mois"}};
+    for (const auto& [language, duration] : words) {
+        m_lua->initGame(language);
+        const std::string description = getText({"missions", "2", "harvestFestival", "description"});
+        EXPECT_EQ(description.find("granar"), std::string::npos) << description;
+        EXPECT_EQ(description.find("grenier"), std::string::npos) << description;
+        const std::string effect = getText({"missions", "2", "harvestFestival", "effect"});
+        EXPECT_NE(effect.find(duration), std::string::npos) << effect;
+    }
 }
 
 TEST_F(GameScript, WriteThenReadRestoresTheScriptState) {

@@ -2,6 +2,7 @@
 
 #include "gui/GUIManager.h"
 #include "gui/stats/StatText.h"
+#include "object/Building.h"
 #include "object/Gauge.h"
 #include "object/Object.h"
 #include "script/ScriptReaders.h"
@@ -111,8 +112,9 @@ void StatServices::refresh() {
                               {figure(exorcists), figure(coverageText(haunted))}) +
             " " + coverageGrade(haunted.first, haunted.second) + "\n";
 
-    // This one answers (counted, covered): the buildings at risk are those whose gauge is empty.
-    const auto [counted, covered] = m_pObjectManager->getMaintenanceCoverage();
+    // This one answers (counted, covered). A building is at risk from the level at which the
+    // collapse roll starts, long before its gauge is empty.
+    const auto [counted, covered] = m_pObjectManager->getMaintenanceCoverage(collapseFloor);
     text += lineOpening("Building_Maintenance") + kPhraseOpening +
             getTextWithParams({"Stat", "Services", "MaintenancePhrase"},
                               {"nbBuilding", "nbBuildingCollapse", "collapseDay"},

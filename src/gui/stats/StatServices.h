@@ -7,7 +7,7 @@
 
 // Statistics tab: the services. For each service the houses need, its buildings, the houses
 // that have it among those that need it and a grade of that coverage; then the exorcists and
-// the maintenance with the buildings at risk of collapse.
+// the maintenance with the buildings at risk of collapse (maintenance at or below CollapseFloor).
 class StatServices : public StatTab {
 public:
     // A service's placed buildings and its coverage as "covered/counted".

@@ -4,6 +4,7 @@
 #include "building/GlobalResProdBuilding.h"
 #include "gui/stats/StatText.h"
 #include "object/Object.h"
+#include "object/ObjectLoader.h"
 #include "script/ScriptReaders.h"
 #include "script/TextLookup.h"
 #include "world/ObjectManager.h"
@@ -12,15 +13,9 @@
 #include <iterator>
 
 namespace {
-// The buildings that burn steam, in the order of their lines; the bath's need is per cycle.
-struct Consumer {
-    const char* type;
-    bool perMonth;
-};
-constexpr Consumer kConsumers[] = {
-    {"Building_MineCopper", true},  {"Building_MineIron", true},         {"Building_MineGold", true},
-    {"Building_PublicBath", false}, {"Building_AutomatonFactory", true},
-};
+// The buildings that may burn steam, in the order of their lines.
+constexpr const char* kConsumers[] = {"Building_MineCopper", "Building_MineIron", "Building_MineGold",
+                                      "Building_PublicBath", "Building_AutomatonFactory"};
 
 int steamType() {
     const auto found = std::find(g_resourceNames.begin(), g_resourceNames.end(), "Steam");
@@ -28,16 +23,19 @@ int steamType() {
 }
 } // namespace
 
-int StatSteam::steamNeed(const GlobalObject* descriptor, bool perMonth, int steamType) {
+int StatSteam::perMonth(float perCycle, int daysToProd) {
+    // A type without a production cycle never makes or burns anything.
+    if (daysToProd <= 0) return 0;
+    return int(perCycle * 30.f / float(daysToProd));
+}
+
+int StatSteam::steamNeed(const GlobalObject* descriptor, int steamType) {
     const auto* producer = dynamic_cast<const GlobalResProdBuilding*>(descriptor);
     if (!producer || !producer->resNeeded) return 0;
     float quantity = 0.f;
     for (const auto& [type, amount] : *producer->resNeeded)
         if (type == steamType) quantity = amount;
-    if (!perMonth) return int(quantity);
-    // A type without a production cycle never burns its steam.
-    if (producer->daysToProd <= 0) return 0;
-    return int(quantity * 30.f / float(producer->daysToProd));
+    return perMonth(quantity, producer->daysToProd);
 }
 
 void StatSteam::refresh() {
@@ -53,36 +51,31 @@ void StatSteam::refresh() {
             capacitor ? dynamic_cast<const GlobalResProdBuilding*>(capacitor->getDescriptor()) : nullptr;
         if (capacitor && capacitor->isWorking()) {
             capacitorKey = "CapacitorWorks";
-            production = (descriptor ? int(descriptor->productionSize) : 0) * capacitor->getConnections();
+            // Shown per 30 days at full staff, beside the needs, which are per 30 days too.
+            if (descriptor)
+                production = perMonth(float(int(descriptor->productionSize) * capacitor->getConnections()),
+                                      descriptor->daysToProd);
         } else {
             capacitorKey = "CapacitorNotWorks";
         }
     }
     text += "- " + getText({"Stat", "Steam", capacitorKey}) + "\n";
 
-    // Every object held counts, placed or being placed; a type's need is read once.
+    // Every object held counts, placed or being placed; a type's need is that of its prototype,
+    // whose descriptor every building of the type shares.
     const int steam = steamType();
+    int needs[std::size(kConsumers)] = {};
+    for (size_t i = 0; i < std::size(kConsumers); ++i)
+        if (Object* prototype = m_pObjectManager->getLoader().getPrototype(kConsumers[i]))
+            needs[i] = steamNeed(prototype->getDescriptor(), steam);
     int extractors = 0;
     int counts[std::size(kConsumers)] = {};
-    int totals[std::size(kConsumers)] = {};
-    int needs[std::size(kConsumers)] = {};
-    bool needKnown[std::size(kConsumers)] = {};
     const std::vector<Object*> registry = m_pObjectManager->getRegistry();
-    for (Object* object : registry) {
+    for (const Object* object : registry) {
         const std::string& type = object->getTypeName();
-        if (type == "Building_Extractor") {
-            ++extractors;
-            continue;
-        }
-        for (size_t i = 0; i < std::size(kConsumers); ++i) {
-            if (type != kConsumers[i].type) continue;
-            if (!needKnown[i]) {
-                needs[i] = steamNeed(object->getDescriptor(), kConsumers[i].perMonth, steam);
-                needKnown[i] = true;
-            }
-            ++counts[i];
-            totals[i] += needs[i];
-        }
+        if (type == "Building_Extractor") ++extractors;
+        for (size_t i = 0; i < std::size(kConsumers); ++i)
+            if (type == kConsumers[i]) ++counts[i];
     }
 
     using statText::figure;
@@ -91,10 +84,14 @@ void StatSteam::refresh() {
                               {figure(extractors), figure(production)}) +
             "\n";
     text += "- " + getText({"Stat", "Steam", "CityHave"}) + "\n";
-    for (size_t i = 0; i < std::size(kConsumers); ++i)
-        text += "       - " +
-                getTextWithParams({"Stat", "Steam", "Consumption"}, {"nbBuilding", "id", "nbSteam"},
-                                  {figure(counts[i]), kConsumers[i].type, figure(totals[i])}) +
-                "\n";
+    for (size_t i = 0; i < std::size(kConsumers); ++i) {
+        // A kind whose needs hold no steam gets a line that says so, not a figure of 0 burnt.
+        const std::string line =
+            needs[i] > 0 ? getTextWithParams({"Stat", "Steam", "Consumption"}, {"nbBuilding", "id", "nbSteam"},
+                                             {figure(counts[i]), kConsumers[i], figure(counts[i] * needs[i])})
+                         : getTextWithParams({"Stat", "Steam", "NoConsumption"}, {"nbBuilding", "id"},
+                                             {figure(counts[i]), kConsumers[i]});
+        text += "       - " + line + "\n";
+    }
     setChildText(text, std::string(kPanel) + Paths::Text);
 }
