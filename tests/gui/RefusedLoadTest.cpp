@@ -95,7 +95,8 @@ protected:
         for (size_t i = 0; i < load->getSaves().size(); ++i)
             if (load->getSaves()[i].base == name) entry = int(i);
         ASSERT_GE(entry, 0) << name << " is not listed";
-        const float2 at = centre(window("LoadInGame", "TutorialWindow/Container_Save/Save_Window_" + std::to_string(entry)));
+        const float2 at =
+            centre(window("LoadInGame", "TutorialWindow/Container_Save/Save_Window_" + std::to_string(entry)));
         click(at);
         click(at);
         draw();
@@ -188,7 +189,8 @@ TEST_F(RefusedLoad, ASaveWhoseMissionProgressIsDamagedIsRefusedAndTheCityStays) 
         std::string lua;
     } damaged[] = {
         {"cut off", "<lua code=\"" + state.substr(0, state.size() / 2) + "\"/>"},
-        {"unknown version", "<lua code=\"" + std::string(state).replace(version, 24, "[&quot;version&quot;]=9,") + "\"/>"},
+        {"unknown version",
+         "<lua code=\"" + std::string(state).replace(version, 24, "[&quot;version&quot;]=9,") + "\"/>"},
         {"empty", "<lua code=\"\"/>"},
         {"no code", "<lua/>"},
         {"missing", ""},
@@ -212,7 +214,8 @@ TEST_F(RefusedLoad, FromTheMainMenuTheListSaysWhyTheSaveIsRefused) {
     const std::string good = readTextFile(savePath("target"));
     const size_t code = good.find("<lua ");
     ASSERT_NE(code, std::string::npos);
-    writeTextFile(savePath("target"), good.substr(0, code) + "<lua code=\"{\"/>" + good.substr(good.find("/>", code) + 2));
+    writeTextFile(savePath("target"),
+                  good.substr(0, code) + "<lua code=\"{\"/>" + good.substr(good.find("/>", code) + 2));
     gui->requestSceneDeletion();
     draw();
     gui->showOnly("MainMenu");
