@@ -17,6 +17,7 @@
 
 #include <climits>
 #include <functional>
+#include <stdexcept>
 
 namespace {
 
@@ -141,13 +142,15 @@ void registerMissionApi(lua_State* L) {
     registerLuaFunction(L, "C_PlaySound", [](const std::string& name) {
         if (FrontEnd* frontEnd = findFrontEnd()) frontEnd->playSound(name);
     });
-    // The tribute is saved with the top bar and the politics tab: a number from -1 (none),
-    // resources of the list and quantities of 0 or more.
+    // The tribute is saved with the top bar and the politics tab, which read a number and
+    // resources from -1 (none) and quantities of 0 or more.
     registerLuaFunction(L, "C_SetTributInfos", [](int number, LuaRef resources, LuaRef quantities) {
         static const char* const kName = "C_SetTributInfos";
         const std::vector<int> resourceList = luaArrayToIntVector(resources, true);
         const std::vector<float> quantityList = luaTableToFloatVector(quantities, true);
-        for (int resource : resourceList) requireResource(kName, resource);
+        for (int resource : resourceList)
+            if (resource < -1)
+                throw std::runtime_error(std::string(kName) + ": no resource " + std::to_string(resource));
         for (float quantity : quantityList) requireQuantity(kName, quantity);
         number = keepWholeInSavedRange(kName, number, -1, INT_MAX);
         if (FrontEnd* gui = findFrontEnd()) gui->setTributeInfos(number, resourceList, quantityList);
