@@ -315,7 +315,7 @@ bool SaveGame::apply(Game& game, tinyxml2::XMLDocument& doc, const std::string& 
     if (!fromSave && game.getScene()) game.getScene()->initNewGame(lua);
     // A saved city goes on with its mission's progress (objectives met, tributes paid): a
     // save whose progress the script cannot take is refused, never run as a fresh mission.
-    if (!readScriptState(lua, script, index, fromSave) && fromSave)
+    if (!readScriptState(lua, script, index, fromSave))
         return giveUp("the script cannot read its mission state", getText("Menu", "LoadMissionState"));
 
     if (Scene* scene = game.getScene()) {
