@@ -9,6 +9,7 @@
 #include "gui/GUIManager.h"
 #include "gui/TutorialWindowManager.h"
 #include "gui/windows/CommerceBuildingWindow.h"
+#include "gui/menus/LoadMenuWindowManager.h"
 #include "scene/MiniMapManager.h"
 #include "gui/MessageManager.h"
 #include "gui/TopbarManager.h"
@@ -19,6 +20,7 @@
 #include "scene/World.h"
 #include "world/ObjectManager.h"
 #include "script/LuaManager.h"
+#include "script/ScriptException.h"
 #include "script/TextLookup.h"
 #include "util/FileHelpers.h"
 #include "util/Paths.h"
@@ -79,6 +81,18 @@ std::string formatDouble(double value) {
 
 void setInt(tinyxml2::XMLElement* e, const char* name, int value) {
     e->SetAttribute(name, std::to_string(value).c_str());
+}
+
+// Hands the saved script state to the script; whether the load may go on. A save goes on only
+// with its state taken; a start state may hold none, and the script then starts the mission
+// afresh. A Read that fails takes nothing (the failure is logged where it is raised).
+bool readScriptState(LuaManager* lua, const tinyxml2::XMLElement* script, int index, bool fromSave) {
+    if (!script) return !fromSave;
+    try {
+        return lua->read(script->Attribute("code"), index, !fromSave) || !fromSave;
+    } catch (const ScriptException&) {
+        return false;
+    }
 }
 } // namespace
 
@@ -236,8 +250,26 @@ bool SaveGame::apply(Game& game, tinyxml2::XMLDocument& doc, const std::string& 
         SaveReader copy(running);
         return copy.problem().empty() && apply(game, copy.document(), "the running city", true, false);
     };
-
+    // Once the mission is replaced, a save that fails takes the half-read city with it: the
+    // player is back in the city they left, or, when none ran, at the main menu's list of saves,
+    // where such a load starts; either way with the reason, never in a city missing part of
+    // its save.
     GUIManager* gui = game.getGUIManager();
+    const auto giveUp = [&](const std::string& cause, const std::string& told) {
+        std::cerr << "The save " << path << " cannot be read: " << cause << "." << std::endl;
+        if (!keepRunning || !restoreRunning()) {
+            game.deleteScene();
+            gui->setInGame(false);
+            gui->showOnly("LoadMenu");
+            if (auto* list = static_cast<LoadMenuWindowManager*>(gui->getWindow("LoadMenu"))) {
+                list->refreshSaveList();
+                list->showMessage(told);
+            }
+        }
+        game.reportSaveProblem(told);
+        return false;
+    };
+
     if (gui->isStarted()) {
         gui->getBotbarManager()->closeAllCategories();
         gui->getTopbarManager()->getMessageManager()->clear();
@@ -271,25 +303,20 @@ bool SaveGame::apply(Game& game, tinyxml2::XMLDocument& doc, const std::string& 
             }
             if (g_steamManager) g_steamManager->load(doc, state);
         } catch (const SaveError& error) {
-            // The mission was already replaced: the half-read city goes, and the player is
-            // back in the city they left, or at the main menu when none ran, with the reason;
-            // never in a city missing part of its save.
-            std::cerr << "The save " << path << " cannot be read: " << error.what() << "." << std::endl;
-            const std::string reason = getText("Menu", "LoadFailed") + " (" + error.what() + ")";
-            if (!keepRunning || !restoreRunning()) {
-                game.deleteScene();
-                gui->setInGame(false);
-                gui->showOnly("MainMenu");
-            }
-            game.reportSaveProblem(reason);
-            return false;
+            return giveUp(error.what(), getText("Menu", "LoadFailed") + " (" + error.what() + ")");
+        } catch (const std::exception& error) {
+            // Not the save's fault (memory, a thread that cannot start): the reason is logged.
+            return giveUp(error.what(), getText("Menu", "LoadInterrupted"));
         }
     }
     // The mission and its map are the checked header's, whatever the GUI state said.
     gui->setMissionIndex(index);
     gui->setMapName(mapName);
     if (!fromSave && game.getScene()) game.getScene()->initNewGame(lua);
-    if (script) lua->read(script->Attribute("code"), index, !fromSave);
+    // A saved city goes on with its mission's progress (objectives met, tributes paid): a
+    // save whose progress the script cannot take is refused, never run as a fresh mission.
+    if (!readScriptState(lua, script, index, fromSave))
+        return giveUp("the script cannot read its mission state", getText("Menu", "LoadMissionState"));
 
     if (Scene* scene = game.getScene()) {
         // What could not come back is said, never silently lost.

@@ -37,8 +37,9 @@ public:
     // Reads "Save/<name>.xml" (fromSave) or "Missions/<name>.xml" and replaces the running
     // game by it. A file that is missing, malformed, foreign or names no mission of the
     // script is refused with a message and leaves the game as it was; so is a city with a
-    // value out of its range, found only while the city is read: the running game is put
-    // back from a copy taken just before.
+    // value out of its range, found only while the city is read, a read that fails on the way
+    // (memory, a thread that cannot start), and a save whose mission state the script cannot
+    // take: the running game is put back from a copy taken just before.
     static bool read(Game& game, const std::string& name, bool fromSave);
 
     // The save's "version" of the header: 0 when absent, -1 when it is not a whole number

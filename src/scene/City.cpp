@@ -136,7 +136,8 @@ void loadOrders(City& city, tinyxml2::XMLElement* element) {
         size_t n = 0;
         for (tinyxml2::XMLElement* t = res->FirstChildElement("commerceType"); t && n < order.values.size();
              t = t->NextSiblingElement("commerceType"))
-            order.values[n++] = float(savefields::readNumber(t, "qty", SaveFormat::Float, -1e9, 1e9));
+            order.values[n++] =
+                float(savefields::readNumber(t, "qty", SaveFormat::Float, -City::kOrderLimit, City::kOrderLimit));
         orders[resource] = order;
     }
     city.getOrders() = std::move(orders);
@@ -151,7 +152,7 @@ const SaveFields<City>& City::saveFields() {
             .number("zone", &City::m_iZone, F::kAny * -1, F::kAny, "its region of the world map")
             .text("name", &City::m_sName)
             .number("distance", &City::m_iDistance, 0, F::kAny, "days a caravan travels")
-            .number("riskAttack", &City::m_fRiskAttack, 0, 100, "chance in percent of a robbery a day")
+            .number("riskAttack", &City::m_fRiskAttack, 0, kMaxRiskAttack, "chance in percent of a robbery a day")
             .number("costToOpen", &City::m_iCostToOpen, F::kAny * -1, F::kAny)
             .flag("open", &City::m_bOpen, "the trade road is open")
             .flag("sponsor", &City::m_bSponsor, "a sponsor of the city works for the player")

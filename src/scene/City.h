@@ -28,6 +28,9 @@ struct TradeOrder {
 class City : public ISerializable {
 public:
     using Orders = std::map<int, TradeOrder>;
+    // The bounds a save holds: the robbery risk in percent, from 0; each order value, either way.
+    static constexpr double kMaxRiskAttack = 100;
+    static constexpr double kOrderLimit = 1e9;
 
     City() = default;
     City(bool active, int zone, int distance, std::string name, Modificator modifier);

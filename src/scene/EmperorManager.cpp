@@ -54,17 +54,12 @@ bool EmperorManager::startRequest(int requestIndex, int delayDays) {
     return true;
 }
 
-namespace {
-// The standing any rule can reach.
-constexpr int kRepLimit = 1'000'000;
-} // namespace
-
 const SaveFields<EmperorManager>& EmperorManager::saveFields() {
     using F = SaveFields<EmperorManager>;
     static const F fields("emperorM", "The emperor's standing and request.", [](F& f) {
         f.number("iRep", &EmperorManager::iRep, -kRepLimit, kRepLimit)
-            .number("index", &EmperorManager::index, -1, 1'000'000, "the running request, -1 for none")
-            .number("timer", &EmperorManager::timer, -1'000'000, 1'000'000)
+            .number("index", &EmperorManager::index, -1, kRequestLimit, "the running request, -1 for none")
+            .number("timer", &EmperorManager::timer, -kRequestLimit, kRequestLimit)
             .number("state", &EmperorManager::state, Request_Running, Request_None, "4 when no request runs")
             .flag("win", &EmperorManager::fulfilled)
             .text("name", &EmperorManager::name);

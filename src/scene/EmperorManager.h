@@ -24,6 +24,10 @@ enum EmperorRequestState : int {
 // reputation when the player met it and lowering it otherwise.
 class EmperorManager : public ISerializable {
 public:
+    // The standing any rule can reach, and the largest request number and days a save holds.
+    static constexpr int kRepLimit = 1'000'000;
+    static constexpr int kRequestLimit = 1'000'000;
+
     explicit EmperorManager(LuaManager* lua);
     ~EmperorManager() override = default;
     EmperorManager(const EmperorManager&) = delete;

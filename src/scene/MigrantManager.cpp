@@ -115,8 +115,8 @@ void MigrantManager::release(ObjectManager* objects) {
 const SaveFields<MigrantManager>& MigrantManager::saveFields() {
     using F = SaveFields<MigrantManager>;
     // Counts, timers and factors stay within what the rules can use.
-    constexpr int kCount = 1'000'000;
-    constexpr float kTime = 1e6f, kFactor = 1e3f;
+    constexpr int kCount = kMaxCount;
+    constexpr float kTime = 1e6f, kFactor = kMaxFactor;
     static const SaveFields<MigrantRequest> migrant(
         "migrant", "A migrant waiting to walk in.", [](SaveFields<MigrantRequest>& f) {
             f.number("index", &MigrantRequest::index, -1, F::kAny, "the house, an object index")

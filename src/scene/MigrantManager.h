@@ -23,6 +23,10 @@ struct MigrantRequest {
 // factor and a finished World Expo, is not used up.
 class MigrantManager : public ISerializable {
 public:
+    // The largest count and factor a save holds (what the rules can use).
+    static constexpr int kMaxCount = 1'000'000;
+    static constexpr float kMaxFactor = 1e3f;
+
     explicit MigrantManager(LuaManager* lua);
     ~MigrantManager() override = default;
     MigrantManager(const MigrantManager&) = delete;

@@ -36,7 +36,7 @@ void saveRows(Price& price, tinyxml2::XMLElement* element) {
 }
 
 float readCell(const tinyxml2::XMLElement* x, const char* name) {
-    return float(savefields::readNumber(x, name, SaveFormat::Float, 0.0, 1e9));
+    return float(savefields::readNumber(x, name, SaveFormat::Float, 0.0, Price::kMaxCell));
 }
 
 void loadRows(Price& price, tinyxml2::XMLElement* element) {

@@ -15,6 +15,8 @@ enum TradeDirection { TradeImport = 0, TradeExport = 1 };
 class Price : public ISerializable {
 public:
     using Row = std::array<float, 2>;
+    // The largest cell a save holds; a cell is never below 0.
+    static constexpr double kMaxCell = 1e9;
 
     // One row {1, 1} per resource type of the script's resource list.
     Price();

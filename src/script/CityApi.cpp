@@ -127,14 +127,18 @@ void registerCityApi(lua_State* L) {
     registerLuaFunction(L, "C_GetLastOutZone", [] { return objects("C_GetLastOutZone").getLastOutZone(); });
 
     // Migration.
+    // Beyond what a save holds, the count and the factor are cut to it.
     registerLuaFunction(L, "C_SetMigrantPerSeason", [](int count) {
         if (count < 0) throw std::runtime_error("C_SetMigrantPerSeason: the count must be 0 or more");
-        objects("C_SetMigrantPerSeason").getMigrantManager()->setMaxPerSeason(count);
+        MigrantManager* migrants = objects("C_SetMigrantPerSeason").getMigrantManager();
+        migrants->setMaxPerSeason(keepWholeInSavedRange("C_SetMigrantPerSeason", count, 0, MigrantManager::kMaxCount));
     });
-    registerLuaFunction(L, "C_SetMigrantModificator", [](float factor) {
-        if (!std::isfinite(factor) || factor < 0.f)
+    registerLuaFunction(L, "C_SetMigrantModificator", [](double factor) {
+        if (std::isnan(factor) || factor < 0.0)
             throw std::runtime_error("C_SetMigrantModificator: the factor must be a number of 0 or more");
-        objects("C_SetMigrantModificator").getMigrantManager()->setModificator(factor);
+        MigrantManager* migrants = objects("C_SetMigrantModificator").getMigrantManager();
+        migrants->setModificator(
+            float(*keepInSavedRange("C_SetMigrantModificator", factor, 0.0, MigrantManager::kMaxFactor)));
     });
 
     // Treasury, stock and history.

@@ -8,7 +8,8 @@
 // Hosts the game-logic script: loads and runs "luaFiles/logic/main.luac" once on a state
 // that already holds the C_* functions and value classes, keeps references to the nineteen
 // entry functions, and calls them. A failing call raises ScriptException (reported to
-// standard error and "log.txt"), which nothing catches: the program ends.
+// standard error and "log.txt"), which nothing catches but the load of a save (a Read that
+// fails refuses the save): the program ends.
 class LuaManager {
 public:
     enum Function {
@@ -62,8 +63,11 @@ public:
     }
     void dailyUpdate(const Date& today) { call(DailyUpdate, today); }
     void update(double seconds) { call(Update, seconds); }
-    // code may be null: the script then receives nil.
-    void read(const char* code, int missionIndex, bool startState) { call(Read, code, missionIndex, startState); }
+    // code may be null: the script then receives nil. Whether the script took the saved state.
+    bool read(const char* code, int missionIndex, bool startState) {
+        const LuaRef taken = call(Read, code, missionIndex, startState);
+        return taken.isBool() && taken.toBool();
+    }
     std::string write();
     int getNbMissions() { return call(GetNbMissions).toInt("GetNbMissions"); }
     void popUp(const std::string& name) { call(PopUp, name); }

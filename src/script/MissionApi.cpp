@@ -15,7 +15,9 @@
 #include "script/ValueClasses.h"
 #include "world/ObjectManager.h"
 
+#include <climits>
 #include <functional>
+#include <stdexcept>
 
 namespace {
 
@@ -54,9 +56,21 @@ bool showRequestStep(Scene& scene, int step, int requestIndex, int delay, int mi
     }
 }
 
+// A request's number and days as a save holds them.
+int requestNumber(const char* function, int requestIndex) {
+    return keepWholeInSavedRange(function, requestIndex, -1, EmperorManager::kRequestLimit);
+}
+int requestDays(const char* function, int delay) {
+    return keepWholeInSavedRange(function, delay, -EmperorManager::kRequestLimit, EmperorManager::kRequestLimit);
+}
+
 void requestMoney(int amount, int delay, int mission, int requestIndex, int step, const std::string& textKey) {
     static const char* const kName = "C_RequestMoney";
     Scene& scene = requireScene(kName);
+    // The amount shows in the politics tab, which a save holds from 0.
+    amount = keepWholeInSavedRange(kName, amount, 0, MoneyManager::kMoneyLimit);
+    delay = requestDays(kName, delay);
+    requestIndex = requestNumber(kName, requestIndex);
     MoneyManager* money = scene.getMoneyManager();
     const std::string key = textKey + "_" + std::to_string(delay) + "_" + std::to_string(amount);
     const bool met = money->money >= amount;
@@ -65,7 +79,7 @@ void requestMoney(int amount, int delay, int mission, int requestIndex, int step
         return;
     if (step == Step_Payment) {
         // The treasury may go below zero; the day's money rule deals with it.
-        money->money -= amount;
+        money->addMoney(-(long long)amount);
         money->showMoney();
         scene.getHistoricManager()->addToSeries(Historic_EmperorRequests, float(amount));
         if (g_storeStatistics) g_storeStatistics->onRequestPaid(mission, requestIndex, true);
@@ -78,6 +92,8 @@ void requestResource(int resource, float quantity, int delay, int mission, int r
     Scene& scene = requireScene(kName);
     requireResource(kName, resource);
     requireQuantity(kName, quantity);
+    delay = requestDays(kName, delay);
+    requestIndex = requestNumber(kName, requestIndex);
     const std::string key = textKey + "_" + std::to_string(delay) + "_" + floatToString(quantity);
     const bool met = cityStock(scene, resource) >= quantity;
     if (showRequestStep(scene, step, requestIndex, delay, mission, key, met,
@@ -96,7 +112,7 @@ void newEmperor(int reputation, int mission, const std::string& textKey, const L
     std::string text = textKey;
     for (int value : luaArrayToIntVector(values, true)) text += "_" + std::to_string(value);
     EmperorManager* emperor = scene.getEmperorManager();
-    emperor->iRep = reputation;
+    emperor->iRep = keepWholeInSavedRange(kName, reputation, -EmperorManager::kRepLimit, EmperorManager::kRepLimit);
     if (FrontEnd* gui = findFrontEnd()) gui->openEventWindow(mission, text, "EmperorWindow");
     emperor->name = name;
 }
@@ -126,14 +142,24 @@ void registerMissionApi(lua_State* L) {
     registerLuaFunction(L, "C_PlaySound", [](const std::string& name) {
         if (FrontEnd* frontEnd = findFrontEnd()) frontEnd->playSound(name);
     });
+    // The tribute is saved with the top bar and the politics tab, which read a number and
+    // resources from -1 (none) and quantities of 0 or more.
     registerLuaFunction(L, "C_SetTributInfos", [](int number, LuaRef resources, LuaRef quantities) {
+        static const char* const kName = "C_SetTributInfos";
         const std::vector<int> resourceList = luaArrayToIntVector(resources, true);
         const std::vector<float> quantityList = luaTableToFloatVector(quantities, true);
+        for (int resource : resourceList)
+            if (resource < -1)
+                throw std::runtime_error(std::string(kName) + ": no resource " + std::to_string(resource));
+        for (float quantity : quantityList) requireQuantity(kName, quantity);
+        number = keepWholeInSavedRange(kName, number, -1, INT_MAX);
         if (FrontEnd* gui = findFrontEnd()) gui->setTributeInfos(number, resourceList, quantityList);
     });
     registerLuaFunction(L, "C_NewEmperor", &newEmperor);
-    registerLuaFunction(L, "C_SetEmperorRep",
-                        [](int reputation) { requireScene("C_SetEmperorRep").getEmperorManager()->iRep = reputation; });
+    registerLuaFunction(L, "C_SetEmperorRep", [](int reputation) {
+        requireScene("C_SetEmperorRep").getEmperorManager()->iRep =
+            keepWholeInSavedRange("C_SetEmperorRep", reputation, -EmperorManager::kRepLimit, EmperorManager::kRepLimit);
+    });
     registerLuaFunction(L, "C_SetEmperorName", [](const std::string& name) {
         requireScene("C_SetEmperorName").getEmperorManager()->name = name;
     });

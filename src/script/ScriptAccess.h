@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 class FrontEnd;
@@ -16,3 +17,10 @@ FrontEnd* findFrontEnd();
 int requireResource(const char* function, int resource);
 // A finite, non-negative quantity; throws naming the function otherwise.
 float requireQuantity(const char* function, float quantity);
+// A number the script sets that a save keeps, cut to [min, max], the range the load takes
+// back, so that whatever the script sets can be saved and loaded again. Nothing for a NaN,
+// which has no place in a range: the caller leaves what it had. Either change is written to
+// the log, naming the function and the value.
+std::optional<double> keepInSavedRange(const char* function, double value, double min, double max);
+// The same for a whole number, which is never NaN.
+int keepWholeInSavedRange(const char* function, int value, int min, int max);

@@ -4,7 +4,8 @@
 
 // A failed script call or an unusable script answer. Carries the name of the script
 // function (or the engine reader) involved and the script's own error text. Nothing in the
-// engine catches it: the program ends, after `raise` has reported the failure.
+// engine catches it but the load of a save, which a failing Read refuses: the program ends,
+// after `raise` has reported the failure.
 class ScriptException : public std::runtime_error {
 public:
     ScriptException(std::string functionName, std::string message);

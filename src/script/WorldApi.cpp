@@ -3,6 +3,7 @@
 #include "inventory/Inventory.h"
 #include "inventory/InventorySystem.h"
 #include "inventory/Slot.h"
+#include "scene/City.h"
 #include "scene/Modificator.h"
 #include "scene/Scene.h"
 #include "scene/World.h"
@@ -11,8 +12,8 @@
 #include "script/ScriptAccess.h"
 #include "script/ScriptReaders.h"
 
-#include <cmath>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -22,10 +23,16 @@ World& world(const char* function) { return *requireScene(function).getWorld(); 
 // The city of the index; null (the call does nothing) outside the list.
 City* cityAt(const char* function, int index) { return world(function).getCity(index); }
 
+// A cell of a price table as a save can hold it; nothing for a NaN.
+std::optional<float> priceCell(const char* function, double value) {
+    const std::optional<double> kept = keepInSavedRange(function, value, 0.0, Price::kMaxCell);
+    return kept ? std::optional<float>(float(*kept)) : std::nullopt;
+}
+
 // A price table from {{resource, {import, export}}, ...}: the walk stops at the first element
 // that is not such a pair; a pair of a resource outside the list, or whose columns are not
 // numbers, is skipped.
-Price priceFromLuaTable(const LuaRef& table) {
+Price priceFromLuaTable(const char* function, const LuaRef& table) {
     Price price;
     if (!table.isTable()) return price;
     for (int i = 1;; ++i) {
@@ -34,20 +41,29 @@ Price priceFromLuaTable(const LuaRef& table) {
         const double resource = entry[1].toDouble();
         const LuaRef pair = entry[2];
         if (resource < 0 || resource >= double(price.size()) || !pair[1].isNumber() || !pair[2].isNumber()) continue;
-        price.set(int(resource), TradeImport, pair[1].toFloat());
-        price.set(int(resource), TradeExport, pair[2].toFloat());
+        const std::optional<float> in = priceCell(function, pair[1].toDouble()),
+                                   out = priceCell(function, pair[2].toDouble());
+        if (!in || !out) continue;
+        price.set(int(resource), TradeImport, *in);
+        price.set(int(resource), TradeExport, *out);
     }
     return price;
 }
 
-// The stock of an inventory described as {{resources...}, {sizes...}, filter}; no slots for
-// anything else.
+// The orders of an inventory described as {{resources...}, {sizes...}, filter}, one slot of
+// the order's limit per resource; no slots for anything else. A limit is kept within what a
+// save holds, and a NaN one makes no order.
 std::unique_ptr<Inventory> ordersFromLua(const LuaRef& table) {
     auto inventory = std::make_unique<Inventory>();
     if (!table.isTable() || !table[1].isTable() || !table[2].isTable()) return inventory;
     std::unique_ptr<InventorySystem> system(inventorySystemFromLua(table));
-    if (system) system->getStock().copyTo(*inventory);
-    for (Slot* slot : inventory->getSlots()) requireResource("C_AddCity", slot->m_iType);
+    if (!system) return inventory;
+    for (const Slot* slot : system->getStock().getSlots()) {
+        requireResource("C_AddCity", slot->m_iType);
+        if (const std::optional<double> limit =
+                keepInSavedRange("C_AddCity", slot->m_fSize, -City::kOrderLimit, City::kOrderLimit))
+            inventory->addSlot(slot->m_iType, 0.f, float(*limit));
+    }
     return inventory;
 }
 
@@ -61,7 +77,7 @@ const std::string& requireCityName(const std::string& name) {
 int addCity(bool active, int zone, int distance, std::string name, LuaRef imports, LuaRef exports, LuaRef prices) {
     if (distance < 0) throw std::runtime_error("C_AddCity: the distance must be 0 or more");
     const std::unique_ptr<Inventory> in = ordersFromLua(imports), out = ordersFromLua(exports);
-    const Modificator modifier(false, clampAttitude(g_attitudeDefault), priceFromLuaTable(prices));
+    const Modificator modifier(false, clampAttitude(g_attitudeDefault), priceFromLuaTable("C_AddCity", prices));
     return world("C_AddCity").addCity(active, zone, distance, requireCityName(name), *in, *out, modifier);
 }
 
@@ -70,13 +86,18 @@ int addCity(bool active, int zone, int distance, std::string name, LuaRef import
 void registerWorldApi(lua_State* L) {
     registerLuaFunction(L, "C_AddCity", &addCity);
     registerLuaFunction(L, "C_SetWorldPriceGeneral", [](LuaRef prices) {
-        world("C_SetWorldPriceGeneral").setBasePrices(priceFromLuaTable(prices));
+        world("C_SetWorldPriceGeneral").setBasePrices(priceFromLuaTable("C_SetWorldPriceGeneral", prices));
     });
-    registerLuaFunction(L, "C_SetWorldPrice", [](int resource, int column, float value) {
-        world("C_SetWorldPrice").getBasePrices().set(resource, column, value);
+    // Every price, risk and order limit the script sets is kept within what a save holds.
+    registerLuaFunction(L, "C_SetWorldPrice", [](int resource, int column, double value) {
+        World& w = world("C_SetWorldPrice");
+        if (const std::optional<float> cell = priceCell("C_SetWorldPrice", value))
+            w.getBasePrices().set(resource, column, *cell);
     });
-    registerLuaFunction(L, "C_SetCityPrice", [](int city, int resource, int column, float value) {
-        world("C_SetCityPrice").setCityPrice(city, resource, column, value);
+    registerLuaFunction(L, "C_SetCityPrice", [](int city, int resource, int column, double value) {
+        World& w = world("C_SetCityPrice");
+        if (const std::optional<float> cell = priceCell("C_SetCityPrice", value))
+            w.setCityPrice(city, resource, column, *cell);
     });
     registerLuaFunction(L, "C_SetCityActive", [](int city, bool active) {
         if (City* c = cityAt("C_SetCityActive", city)) c->setActive(active);
@@ -85,9 +106,10 @@ void registerWorldApi(lua_State* L) {
         if (distance < 0) throw std::runtime_error("C_SetCityDistance: the distance must be 0 or more");
         if (City* c = cityAt("C_SetCityDistance", city)) c->setDistance(distance);
     });
-    registerLuaFunction(L, "C_SetCityRiskAttack", [](int city, float risk) {
-        if (!std::isfinite(risk)) throw std::runtime_error("C_SetCityRiskAttack: the risk must be a number");
-        if (City* c = cityAt("C_SetCityRiskAttack", city)) c->setRiskAttack(risk);
+    registerLuaFunction(L, "C_SetCityRiskAttack", [](int city, double risk) {
+        City* c = cityAt("C_SetCityRiskAttack", city);
+        const std::optional<double> kept = keepInSavedRange("C_SetCityRiskAttack", risk, 0.0, City::kMaxRiskAttack);
+        if (c && kept) c->setRiskAttack(float(*kept));
     });
     registerLuaFunction(L, "C_SetCityCostToOpen", [](int city, int cost) {
         if (City* c = cityAt("C_SetCityCostToOpen", city)) c->setCostToOpen(cost);
@@ -99,12 +121,14 @@ void registerWorldApi(lua_State* L) {
     registerLuaFunction(L, "C_SetCityAttitude", [](int city, int attitude) {
         if (City* c = cityAt("C_SetCityAttitude", city)) c->getModifier().attitude = clampAttitude(attitude);
     });
-    registerLuaFunction(L, "C_SetCityRes", [](int city, int resource, int dir, float quantity) {
+    registerLuaFunction(L, "C_SetCityRes", [](int city, int resource, int dir, double quantity) {
         City* c = cityAt("C_SetCityRes", city);
         if (!c || resource < 0 || size_t(resource) >= g_resourceNames.size() ||
             (dir != TradeImport && dir != TradeExport))
             return;
-        c->setResourceTrade(resource, dir, quantity);
+        if (const std::optional<double> limit =
+                keepInSavedRange("C_SetCityRes", quantity, -City::kOrderLimit, City::kOrderLimit))
+            c->setResourceTrade(resource, dir, float(*limit));
     });
     registerLuaFunction(L, "C_CommerceBanRes", [](int resource) {
         for (City& c : world("C_CommerceBanRes").getCities()) c.setResourceTrade(resource, TradeImport, 0.f);

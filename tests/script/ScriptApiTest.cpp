@@ -88,7 +88,10 @@ TEST(ScriptApi, SceneFunctionsRaiseAnErrorWithoutAMission) {
         "C_SetObjectives('x') C_PopUp('k', int2(1, 2)) C_ActiveGUI('b', true) C_PlaySound('x')"
         "C_SetTextWindowFromString('EventWindow', 1, 'k') C_SetTextWindowFromInt('TutoWindow', 1, 1)"
         "C_SetTributInfos(1, {4}, {2.5})");
-    EXPECT_NE(script.errorOf("C_SetTributInfos(1, {'x'}, {})"), "");
+    // A tribute a save could not hold back: a resource below -1 (none), a quantity below 0 or NaN.
+    for (const char* bad : {"C_SetTributInfos(1, {'x'}, {})", "C_SetTributInfos(1, {-2}, {1})",
+                            "C_SetTributInfos(1, {4}, {-1})", "C_SetTributInfos(1, {4}, {0/0})"})
+        EXPECT_NE(script.errorOf(bad), "") << bad;
     EXPECT_NE(script.errorOf("C_PopUp('k', 5)"), "");
 }
 

@@ -2,13 +2,17 @@
 // from script tables, orders set, changed and banned.
 #include "ScriptTestSupport.h"
 #include "app/Game.h"
+#include "scene/EmperorManager.h"
+#include "scene/MigrantManager.h"
 #include "scene/Scene.h"
 #include "scene/World.h"
 #include "script/LuaManager.h"
 #include "support/GameHarness.h"
+#include "world/ObjectManager.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -109,3 +113,56 @@ TEST_F(WorldApi, OrdersAreSetTurnedAroundRemovedAndBanned) {
     for (const City& city : world().getCities()) EXPECT_EQ(city.getOrders().count(kIron), 0u) << city.getName();
 }
 } // namespace
+
+// Whatever number the script hands a setter, the city can be saved and loaded back: a price, a
+// risk, an order limit, the emperor's standing beyond what a save holds is cut to it, a NaN
+// leaves the value as it was, and the log names the setter and the value.
+TEST_F(WorldApi, ExtremeNumbersFromTheScriptAreKeptWithinWhatASaveHolds) {
+    constexpr float kPriceMax = 1e9f;
+    run("C_SetCityRiskAttack(3, 40) C_SetCityPrice(0, 5, 1, 2.5) C_SetWorldPrice(5, 0, 120)");
+    const struct {
+        const char* call;
+        std::function<float(Scene&)> loaded;
+        float kept;
+    } cases[] = {
+        {"C_SetCityRiskAttack(0, -5)", [](Scene& s) { return s.getWorld()->getCity(0)->getRiskAttack(); }, 0.f},
+        {"C_SetCityRiskAttack(1, 1e300)", [](Scene& s) { return s.getWorld()->getCity(1)->getRiskAttack(); }, 100.f},
+        {"C_SetCityRiskAttack(2, -1/0)", [](Scene& s) { return s.getWorld()->getCity(2)->getRiskAttack(); }, 0.f},
+        {"C_SetCityRiskAttack(3, 0/0)", [](Scene& s) { return s.getWorld()->getCity(3)->getRiskAttack(); }, 40.f},
+        {"C_SetCityPrice(0, 17, 0, -3)",
+         [](Scene& s) { return s.getWorld()->getCity(0)->getModifier().price.get(kCoal, 0); }, 0.f},
+        {"C_SetCityPrice(0, 17, 1, 1e300)",
+         [](Scene& s) { return s.getWorld()->getCity(0)->getModifier().price.get(kCoal, 1); }, kPriceMax},
+        {"C_SetCityPrice(1, 17, 0, 1/0)",
+         [](Scene& s) { return s.getWorld()->getCity(1)->getModifier().price.get(kCoal, 0); }, kPriceMax},
+        {"C_SetCityPrice(0, 5, 1, 0/0)",
+         [](Scene& s) { return s.getWorld()->getCity(0)->getModifier().price.get(kWood, 1); }, 2.5f},
+        {"C_SetWorldPrice(17, 0, -1/0)", [](Scene& s) { return s.getWorld()->getBasePrices().get(kCoal, 0); }, 0.f},
+        {"C_SetWorldPrice(17, 1, 1e12)", [](Scene& s) { return s.getWorld()->getBasePrices().get(kCoal, 1); },
+         kPriceMax},
+        {"C_SetWorldPrice(5, 0, 0/0)", [](Scene& s) { return s.getWorld()->getBasePrices().get(kWood, 0); }, 120.f},
+        {"C_SetCityRes(1, 6, 0, 1e300)",
+         [](Scene& s) { return s.getWorld()->getCity(1)->findOrder(kStone)->values[0]; }, 1e9f},
+        // A new city: its order limits and its own prices from the script's tables.
+        {"C_AddCity(true, 0, 5, 'Farwater', {{17}, {1/0}, false}, {}, {{6, {-2, 1e300}}, {7, {0/0, 3}}})",
+         [](Scene& s) { return s.getWorld()->getCity(4)->findOrder(kCoal)->values[0]; }, 1e9f},
+        {"C_SetCityRiskAttack(4, 1/0)", [](Scene& s) { return s.getWorld()->getCity(4)->getRiskAttack(); }, 100.f},
+        {"", [](Scene& s) { return s.getWorld()->getCity(4)->getModifier().price.get(kStone, 0); }, 0.f},
+        {"", [](Scene& s) { return s.getWorld()->getCity(4)->getModifier().price.get(kStone, 1); }, kPriceMax},
+        {"", [](Scene& s) { return s.getWorld()->getCity(4)->getModifier().price.get(kIron, 1); }, 1.f},
+        {"C_SetEmperorRep(-1e12)", [](Scene& s) { return float(s.getEmperorManager()->iRep); }, -1e6f},
+        {"C_SetMigrantModificator(1/0) C_SetMigrantPerSeason(1e12)",
+         [](Scene& s) { return float(s.getObjectManager()->getMigrantManager()->seasonLimit(0.f, 1.f)); },
+         float(MigrantManager::kMaxCount) * MigrantManager::kMaxFactor},
+    };
+    for (const auto& c : cases) run(c.call);
+    ASSERT_TRUE(harness.game().save("extremes")) << harness.game().getSaveMessage();
+    ASSERT_TRUE(harness.game().load("extremes", true)) << harness.game().getSaveMessage();
+    for (const auto& c : cases) EXPECT_FLOAT_EQ(c.loaded(*harness.game().getScene()), c.kept) << c.call;
+
+    const std::string log = readTextFile(GameHarness::home() + "/log.txt");
+    for (const char* line : {"C_SetCityRiskAttack: 1e+300 lies outside 0 .. 100; 100 is kept",
+                             "C_SetCityPrice: nan is not a number; the value stays as it was",
+                             "C_SetWorldPrice: -inf lies outside 0 .. 1000000000; 0 is kept"})
+        EXPECT_NE(log.find(line), std::string::npos) << line;
+}
