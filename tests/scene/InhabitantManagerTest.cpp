@@ -143,12 +143,12 @@ TEST_F(Labour, HappinessSumsItsTermsAndShowsThemInTheTooltip) {
     office.addHappinessModifier(1.f, -3.f);
     office.addHappinessModifier(0.f, 100.f);
     office.computeHappiness(&world.objects(), &world.money());
-    // food 10, tax 1/2 x 15, pay 1/1 x 15, housing 20, events 5 - 3.
-    EXPECT_FLOAT_EQ(office.getHappiness(), 54.5f);
+    // food 10, tax 1/2 x -15, pay 1/1 x 15, housing 20, events 5 - 3.
+    EXPECT_FLOAT_EQ(office.getHappiness(), 39.5f);
     const std::string& tooltip = office.getHappinessTooltip();
     EXPECT_EQ(tooltip,
-              "[colour='FFF0E2C0']Food: 10.0\nDrink: 0.0\nTaxes: 7.5\nWages: 15.0\nHousing: 20.0\n"
-              "Unemployment: 0.0\nWonders: 0.0\nEvents: 2.0\n\nHappiness: 54.5");
+              "[colour='FFF0E2C0']Food: 10.0\nDrink: 0.0\nTaxes: -7.5\nWages: 15.0\nHousing: 20.0\n"
+              "Unemployment: 0.0\nWonders: 0.0\nEvents: 2.0\n\nHappiness: 39.5");
     EXPECT_EQ(office.getHappinessIcon(), 4);
     EXPECT_EQ(office.getHappinessModifiers().size(), 2u);
 

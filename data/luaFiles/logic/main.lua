@@ -100,8 +100,10 @@ local constants = {
     CompleteStart = Date(1, 1, 1850), CompleteTime = 11,
 
     -- Population, labour and happiness
+    -- The happiness terms of the tax and the pay grow with the level's place in its list:
+    -- the highest tax (the last of moneyMTaxVariance) costs 15, the highest pay brings 15.
     habitantMPercentWorker = 45, minInhabHappiness = 50, nbRichPerSponsor = 40,
-    maxHappinessVarFood = 20, maxHappinessVarAlcohol = 10, maxHappinessTax = 15,
+    maxHappinessVarFood = 20, maxHappinessVarAlcohol = 10, maxHappinessTax = -15,
     maxHappinessPay = 15, maxHappinessLevelHouse = 20, happinessRebellion = -40,
     inhabMinRebellion = 300, modifHappinessUnemp = -2, stepHappinessUnemp = 5,
     HappinessGuiStep = { -50, -25, 0, 25, 50 },
