@@ -18,6 +18,7 @@
 #include "world/ObjectManager.h"
 #include "util/SaveFields.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <tinyxml2.h>
@@ -256,6 +257,8 @@ std::string WorkingPlace::runningState() const {
     const int nbWorkers = getNbWorkers();
     // Without a road no worker comes: that, not the empty staff, is what the player must mend.
     if (nbWorkers > 0 && !hasRoadBeside()) return std::string(WorkplaceMarkup::stateBad) + getText("running", "noRoad");
+    // Out of its season a farm offers no job, and its sector counts none: it lacks nobody.
+    if (!isInSeason()) return std::string(WorkplaceMarkup::statePartial) + getText("running", "outOfSeason");
     if (m_iWorkers == nbWorkers) return std::string(WorkplaceMarkup::stateOk) + getText("running", "ok");
     if (m_iWorkers > 0 && float(m_iWorkers) >= float(nbWorkers) * minWorkerToBeActive)
         return std::string(WorkplaceMarkup::statePartial) + getText("running", "aboveHalfWorkers");
@@ -313,7 +316,8 @@ BuildingWindowInfo WorkingPlace::fillInfoPanel() {
     const float unemployment = g_workplaceServices.percentUnemployment();
     if (unemployment == 0.f)
         page += "[colour='FF887968']" +
-                std::to_string(g_workplaceServices.labourDemand("Workers") - g_workplaceServices.employedWorkers()) +
+                std::to_string(
+                    std::max(0, g_workplaceServices.labourDemand("Workers") - g_workplaceServices.employedWorkers())) +
                 getText("TopBar", "LabourShortage");
     else
         page += "[colour='FF887968']" + getText("TopBar", "Unemployment") + " : " + std::to_string(int(unemployment)) +

@@ -41,7 +41,7 @@ public:
     // Enough staff and a road beside the building.
     virtual bool isWorking();
     // A farm answers whether today lies in its season; other buildings always work.
-    bool isInSeason() override { return true; }
+    bool isInSeason() const override { return true; }
 
     GlobalWorkingPlace* getWorkplaceDescriptor() const;
     int getNbWorkers() const override;

@@ -288,7 +288,7 @@ TEST_F(StatisticsTabs, TheWorkersTabChangesThePayAndTheSectorsPriorities) {
     openTab(workers, "Button_Workers");
     const std::string numbers = text(workers, StatWorkers::Paths::Numbers);
     const int employed = inhabitants().getEmployedWorkers();
-    EXPECT_HAS(numbers, "- " + figure(4) + " workers live in the city\n");
+    EXPECT_HAS(numbers, "- " + figure(4) + " inhabitants of working age\n");
     EXPECT_HAS(numbers, "- " + figure(employed) + " of them employed, for " +
                             figure(inhabitants().getLabourDemand("Workers")) + " jobs\n");
     // Everyone works: the missing hands instead of the unemployment.

@@ -65,6 +65,41 @@ TEST_F(Labour, WorkersGoOnePerPassByPriorityAndRunOutMidPass) {
     EXPECT_FLOAT_EQ(world.history().getSeries(Historic_Unemployment)->valueAt(world.date()), 3.f);
 }
 
+// What the screens read is the day's hiring: people who come or go during the day change the
+// head count, not the employed, the jobs or the working age, and a load brings them back.
+TEST_F(Labour, TheLabourFiguresAreTheDaysHiringUntilTheNextAndComeBackWithASave) {
+    TestWorkplace* farm = build("Building_FarmWheat", {4, 4});
+    TestWorkplace* granary = build("Building_Granary", {8, 4});
+    people(20); // 9 workers for 12 jobs
+    day();
+    InhabitantManager& office = world.inhabitants();
+    const auto figures = [](const InhabitantManager& o) {
+        return std::vector<int>{o.getWorkingAge(), o.getEmployedWorkers(), o.getLabourDemand("Workers"),
+                                o.getJobsUnfilled()};
+    };
+    const std::vector<int> hiring{9, 9, 12, 3};
+    EXPECT_EQ(figures(office), hiring);
+    EXPECT_EQ(farm->workers + granary->workers, 9);
+    people(40); // arrivals after the hiring: 27 of working age tomorrow
+    EXPECT_EQ(figures(office), hiring);
+    office.updateTopBar(&world.objects());
+    EXPECT_NE(office.getPopulationTooltip().find("3 workers missing"), std::string::npos);
+
+    tinyxml2::XMLDocument document;
+    tinyxml2::XMLElement* scene = document.NewElement("scene");
+    document.InsertEndChild(scene);
+    office.save(document, scene);
+    InhabitantManager copy(&world.lua());
+    copy.load(document, scene);
+    EXPECT_EQ(figures(copy), (std::vector<int>{27, 9, 12, 3})) << "the saved people of working age, counted anew";
+
+    world.date().m_iDay += 1;
+    world.history().dailyUpdate();
+    day();
+    EXPECT_EQ(figures(office), (std::vector<int>{27, 12, 12, 0}));
+    EXPECT_FLOAT_EQ(office.getUnemployment(), 55.f); // 15 of 27
+}
+
 TEST_F(Labour, SwitchedOffOutOfSeasonAndInactiveTypesOfferOrGetNoJob) {
     TestWorkplace* farm = build("Building_FarmWheat", {4, 4});
     TestWorkplace* granary = build("Building_Granary", {8, 4});

@@ -891,7 +891,7 @@ texts.English = {
         Building_HouseRich = "\"One does not live, one resides.\"",
     },
     TopBar = {
-        Workers = "Workers", Rich = "Notables", AutomatonLeft = "Idle automatons", Automaton = "Automatons",
+        Workers = "In workers' houses", Rich = "Notables", AutomatonLeft = "Idle automatons", Automaton = "Automatons",
         Unemployment = "Unemployment", LabourShortage = " workers missing", HappinessDisabled = "Happiness does not count in this mission",
         HappinessStep = "Too few workers for their mood to count", HappinessVarFood = "Food: ", HappinessVarAlcohol = "Drink: ",
         HappinessTax = "Taxes: ", HappinessPay = "Wages: ", HappinessLevelHouse = "Housing: ",
@@ -1244,7 +1244,7 @@ texts.French = {
         Building_HouseRich = "« On ne vit pas, on réside. »",
     },
     TopBar = {
-        Workers = "Ouvriers", Rich = "Notables", AutomatonLeft = "Automates libres", Automaton = "Automates",
+        Workers = "Dans les maisons ouvrières", Rich = "Notables", AutomatonLeft = "Automates libres", Automaton = "Automates",
         Unemployment = "Chômage", LabourShortage = " ouvriers manquants", HappinessDisabled = "Le bonheur ne compte pas dans cette mission",
         HappinessStep = "Trop peu d'ouvriers pour que leur humeur compte", HappinessVarFood = "Nourriture : ", HappinessVarAlcohol = "Boisson : ",
         HappinessTax = "Impôts : ", HappinessPay = "Salaires : ", HappinessLevelHouse = "Logement : ",
@@ -1490,7 +1490,8 @@ end
 for language, t in pairs({
     English = {
         running = { ok = "Fully staffed", aboveHalfWorkers = "Working, short of hands",
-            underHalfWorkers = "Too few hands to work", noWorkers = "No workers", noRoad = "No road access" },
+            underHalfWorkers = "Too few hands to work", noWorkers = "No workers", noRoad = "No road access",
+            outOfSeason = "Out of season: no work until sowing" },
         Farm = { Sowing = "Sowing:", Harvest = "Harvest:" },
         storage = { resDispo = "{colorBasic}Stock {nbRes}{colorBasic} in {nbSlotTaken}/{nbSlotMax} slots{padding}, room for {allSpace}",
             nonEmpty = "In stock", empty = "Empty" },
@@ -1553,6 +1554,7 @@ for language, t in pairs({
     French = {
         running = { ok = "Effectif complet", aboveHalfWorkers = "En activité, manque de bras",
             underHalfWorkers = "Trop peu de bras pour travailler", noWorkers = "Aucun ouvrier",
+            outOfSeason = "Hors saison : pas de travail avant les semailles",
             noRoad = "Pas d'accès routier" },
         Farm = { Sowing = "Semailles :", Harvest = "Récolte :" },
         storage = { resDispo = "{colorBasic}Stock {nbRes}{colorBasic} dans {nbSlotTaken}/{nbSlotMax} emplacements{padding}, place pour {allSpace}",
@@ -1969,10 +1971,10 @@ for language, groups in pairs({
     English = {
         Stat = {
             CityStat = { Name = "City", RichRepartition = "Rich by house level",
-                WorkersRepartition = "Workers by house level", PopulationEvolution = "Population over five years",
+                WorkersRepartition = "Workers' houses by level", PopulationEvolution = "Population over five years",
                 FiveYear = "Five years ago", Actual = "Now",
                 InhabitantCity = "The city has {nbInhabitants} inhabitants",
-                With = "{nbWorker} workers", And = "{nbRich} rich",
+                With = "{nbWorker} in workers' houses", And = "{nbRich} in rich houses",
                 InhabitantPlace = "There is room for {nbInhabitant} more inhabitants",
                 InhabitantCame = "{nbInhabitant} newcomers last season",
                 CityStore = "Food in stock for {nbMonth} months" },
@@ -1985,10 +1987,10 @@ for language, groups in pairs({
     French = {
         Stat = {
             CityStat = { Name = "Ville", RichRepartition = "Riches par niveau",
-                WorkersRepartition = "Ouvriers par niveau", PopulationEvolution = "Population sur cinq ans",
+                WorkersRepartition = "Foyers ouvriers par niveau", PopulationEvolution = "Population sur cinq ans",
                 FiveYear = "Il y a cinq ans", Actual = "Aujourd'hui",
                 InhabitantCity = "La ville compte {nbInhabitants} habitants",
-                With = "{nbWorker} ouvriers", And = "{nbRich} riches",
+                With = "{nbWorker} dans les maisons ouvrières", And = "{nbRich} dans les maisons riches",
                 InhabitantPlace = "Il reste de la place pour {nbInhabitant} habitants",
                 InhabitantCame = "{nbInhabitant} nouveaux venus la saison dernière",
                 CityStore = "Nourriture en réserve pour {nbMonth} mois" },
@@ -2031,7 +2033,7 @@ for language, groups in pairs({
                 CityHave = "Buildings that burn steam:",
                 Consumption = "{id@BotBar}: {nbBuilding}, burning {nbSteam} steam a month" },
             Workers = { Priority = "Priority", Sector = "Sector", ActualLabor = "Staff", NeededLabor = "Needed",
-                Workers = "{nbWorkers} workers live in the city",
+                Workers = "{nbWorkers} inhabitants of working age",
                 Labor = "{nbWorkers} of them employed, for {nbLabor} jobs",
                 Unemployement = "Unemployment: {nbUnemployement} %",
                 NoLabor = "No one out of work; {nbWorkers} hands missing",
@@ -2085,7 +2087,7 @@ for language, groups in pairs({
                 CityHave = "Bâtiments qui consomment de la vapeur :",
                 Consumption = "{id@BotBar} : {nbBuilding}, consommant {nbSteam} de vapeur par mois" },
             Workers = { Priority = "Priorité", Sector = "Secteur", ActualLabor = "Effectif", NeededLabor = "Besoin",
-                Workers = "{nbWorkers} ouvriers vivent en ville",
+                Workers = "{nbWorkers} habitants en âge de travailler",
                 Labor = "dont {nbWorkers} employés, pour {nbLabor} postes",
                 Unemployement = "Chômage : {nbUnemployement} %",
                 NoLabor = "Personne sans travail ; il manque {nbWorkers} bras",

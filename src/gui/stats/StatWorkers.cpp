@@ -4,14 +4,12 @@
 #include "gui/stats/StatText.h"
 #include "scene/InhabitantManager.h"
 #include "scene/MoneyManager.h"
-#include "script/ScriptReaders.h"
 #include "script/TextLookup.h"
 #include "world/ObjectManager.h"
 
 #include <CEGUI/CEGUI.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <map>
 
@@ -61,8 +59,9 @@ void StatWorkers::refresh() {
 void StatWorkers::showLabourFigures() {
     using statText::figure;
     const InhabitantManager& inhabitants = *m_pObjectManager->getInhabitantManager();
-    const float ratio = getConstantFloat(*m_pGUI->getLuaManager(), "habitantMPercentWorker") / 100.f;
-    const int workers = int(std::floor(float(inhabitants.getInhabitants("Building_HousePoor")) * ratio));
+    // The figures of the day's hiring, which the unemployment and the sectors' rows come from:
+    // a head count taken now would not add up with them after the day's arrivals.
+    const int workers = inhabitants.getWorkingAge();
     const int employed = inhabitants.getEmployedWorkers();
     const int demand = inhabitants.getLabourDemand("Workers");
     const float unemployment = inhabitants.getUnemployment();
@@ -75,7 +74,7 @@ void StatWorkers::showLabourFigures() {
     text += line("Workers", {"nbWorkers"}, {figure(workers)});
     text += line("Labor", {"nbWorkers", "nbLabor"}, {figure(employed), figure(demand)});
     if (unemployment != 0.f) text += line("Unemployement", {"nbUnemployement"}, {figure(oneDecimal(unemployment))});
-    else text += line("NoLabor", {"nbWorkers"}, {figure(demand - employed)});
+    else text += line("NoLabor", {"nbWorkers"}, {figure(inhabitants.getJobsUnfilled())});
     text += line(
         "Automaton", {"nbAutomaton", "nbLabor"},
         {figure(inhabitants.countAutomatons(m_pObjectManager)), figure(inhabitants.getLabourDemand("Automatons"))});
