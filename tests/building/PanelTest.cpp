@@ -61,7 +61,7 @@ TEST(Panels, TheTownHallPageGivesStaffWagesAndLabour) {
                                  "8.0 [colour='FFFFFFFF'][image = 'GuiButton/moneyBuilding']  "
                                  "[colour='FFFFFFFF'][vert-alignment='top'][window = "
                                  "'Button_Plus']\n" +
-                                 "[colour='FF859748']Low wages" + kSeparator + "\n" + "[colour='FF887968']7" +
+                                 "[colour='FF9F3C3E']Low wages" + kSeparator + "\n" + "[colour='FF887968']7" +
                                  getText("TopBar", "LabourShortage");
     EXPECT_EQ(info[6], expected);
     EXPECT_EQ(info[7], kClose);
@@ -78,6 +78,35 @@ TEST(Panels, TheTownHallPageGivesStaffWagesAndLabour) {
               "[colour='FF887968']0" + getText("TopBar", "LabourShortage"));
     // Any other plain workplace answers the two-entry list.
     EXPECT_EQ(town.place("Building_ArtistWorkshop", {12, 5})->fillInfoPanel()->size(), 2u);
+}
+
+// The pay word follows the level's place in the data's list, however long the list.
+TEST(Panels, ThePayWordGoesFromLowToHighOverThePayLevelsOfTheData) {
+    PanelTown town;
+    WorkingPlace* hall = WorkplaceTown::staff(town.place("Building_Townhall", {5, 5}));
+    MoneyManager money(nullptr);
+    const ScopedGlobal<MoneyManager*> treasury(g_moneyManager, &money);
+    const std::string low = "[colour='FF9F3C3E']Low wages", fair = "[colour='FFD56C32']Fair wages",
+                      high = "[colour='FF859748']High wages";
+    const struct {
+        size_t levels;
+        std::vector<std::string> words; // by pay level
+    } cases[] = {{2, {low, high}}, {3, {low, fair, high}}, {4, {low, fair, fair, high}}, {1, {fair}}};
+    const auto payLine = [&] {
+        const std::string page = (*hall->fillInfoPanel())[6];
+        const size_t start = page.find("'Button_Plus']\n") + std::string("'Button_Plus']\n").size();
+        return page.substr(start, page.find(kSeparator, start) - start);
+    };
+    for (const auto& c : cases) {
+        money.moneyMPayVariance.assign(c.levels, 1.f);
+        for (size_t level = 0; level < c.levels; ++level) {
+            money.payIndex = int(level);
+            EXPECT_EQ(payLine(), c.words[level]) << level << " of " << c.levels;
+        }
+        // A level the list does not hold has no word.
+        money.payIndex = int(c.levels);
+        EXPECT_EQ(payLine(), "") << c.levels;
+    }
 }
 
 TEST(Panels, TheRunningStateFollowsTheActiveShare) {

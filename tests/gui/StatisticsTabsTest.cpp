@@ -353,6 +353,7 @@ TEST_F(StatisticsTabs, TheWorkersTabChangesThePayAndTheSectorsPriorities) {
     press(workers.findChild(kPanel + StatWorkers::Paths::Plus));
     EXPECT_EQ(money.payIndex, levels - 1);
     EXPECT_HAS(text(workers, StatWorkers::Paths::Salary), wage(levels - 1));
+    EXPECT_HAS(text(workers, StatWorkers::Paths::Salary), "[colour='FF859748']High wages");
     for (int i = 0; i < levels; ++i) press(workers.findChild(kPanel + StatWorkers::Paths::Minus));
     EXPECT_EQ(money.payIndex, 0);
     const std::string salary = text(workers, StatWorkers::Paths::Salary);
