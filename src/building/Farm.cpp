@@ -81,7 +81,7 @@ Farm::Season Farm::seasonOn(const Date& today, const Date& start, const Date& en
     return Season::Out;
 }
 
-bool Farm::isInSeason() {
+bool Farm::isInSeason() const {
     const GlobalFarm* descriptor = getFarmDescriptor();
     if (!descriptor) return false;
     return seasonOn(g_workplaceServices.today(), descriptor->dateStart, descriptor->dateEnd) == Season::In;

@@ -33,7 +33,7 @@ public:
     bool onProductionDone() override;
     // Whether today lies in the season; the harvest day itself is out of it. A pure query:
     // the harvest of the last day is brought in once by the daily tick.
-    bool isInSeason() override;
+    bool isInSeason() const override;
 
     enum class Season { In, Out, HarvestDay };
     static Season seasonOn(const Date& today, const Date& start, const Date& end);

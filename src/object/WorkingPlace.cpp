@@ -18,6 +18,7 @@
 #include "world/ObjectManager.h"
 #include "util/SaveFields.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <tinyxml2.h>
@@ -46,6 +47,15 @@ std::string inputIcon(int n) {
 }
 
 std::string closingText() { return std::string(PanelMarkup::closing) + getText("globals", "close"); }
+
+std::string payLevelWord(int payIndex, size_t levels) {
+    if (payIndex < 0 || size_t(payIndex) >= levels) return "";
+    // The colour tells what the workers think of it, as the tax level's tells of the taxes.
+    if (levels >= 2 && size_t(payIndex) == levels - 1)
+        return "[colour='FF859748']" + getText({"Stat", "Workers", "SalaryHigh"});
+    if (levels >= 2 && payIndex == 0) return "[colour='FF9F3C3E']" + getText({"Stat", "Workers", "SalaryLow"});
+    return "[colour='FFD56C32']" + getText({"Stat", "Workers", "SalaryMiddle"});
+}
 } // namespace WorkplaceMarkup
 
 namespace {
@@ -256,6 +266,8 @@ std::string WorkingPlace::runningState() const {
     const int nbWorkers = getNbWorkers();
     // Without a road no worker comes: that, not the empty staff, is what the player must mend.
     if (nbWorkers > 0 && !hasRoadBeside()) return std::string(WorkplaceMarkup::stateBad) + getText("running", "noRoad");
+    // Out of its season a farm offers no job, and its sector counts none: it lacks nobody.
+    if (!isInSeason()) return std::string(WorkplaceMarkup::statePartial) + getText("running", "outOfSeason");
     if (m_iWorkers == nbWorkers) return std::string(WorkplaceMarkup::stateOk) + getText("running", "ok");
     if (m_iWorkers > 0 && float(m_iWorkers) >= float(nbWorkers) * minWorkerToBeActive)
         return std::string(WorkplaceMarkup::statePartial) + getText("running", "aboveHalfWorkers");
@@ -294,9 +306,11 @@ BuildingWindowInfo WorkingPlace::fillInfoPanel() {
     page += "[colour='FF887968'][vert-alignment='bottom']" + getText({"Stat", "Workers", "SalarySeason"}) + "\n";
     float wage = 0.f;
     int payIndex = 0;
+    size_t levels = 0;
     if (g_moneyManager) {
         payIndex = g_moneyManager->payIndex;
         const auto& variance = g_moneyManager->moneyMPayVariance;
+        levels = variance.size();
         if (payIndex >= 0 && payIndex < int(variance.size()))
             wage = float(g_moneyManager->moneyMPay) * variance[size_t(payIndex)];
     }
@@ -306,14 +320,13 @@ BuildingWindowInfo WorkingPlace::fillInfoPanel() {
             "[colour = 'FFC58027'][vert-alignment='bottom']" + figure +
             " [colour='FFFFFFFF'][image = 'GuiButton/moneyBuilding']" +
             "  [colour='FFFFFFFF'][vert-alignment='top'][window = 'Button_Plus']\n";
-    if (payIndex == 0) page += "[colour='FF859748']" + getText({"Stat", "Workers", "SalaryLow"});
-    else if (payIndex == 1) page += "[colour='FFD56C32']" + getText({"Stat", "Workers", "SalaryMiddle"});
-    else if (payIndex == 2) page += "[colour='FF9F3C3E']" + getText({"Stat", "Workers", "SalaryHigh"});
+    page += WorkplaceMarkup::payLevelWord(payIndex, levels);
     page += std::string(PanelMarkup::separator) + "\n";
     const float unemployment = g_workplaceServices.percentUnemployment();
     if (unemployment == 0.f)
         page += "[colour='FF887968']" +
-                std::to_string(g_workplaceServices.labourDemand("Workers") - g_workplaceServices.employedWorkers()) +
+                std::to_string(
+                    std::max(0, g_workplaceServices.labourDemand("Workers") - g_workplaceServices.employedWorkers())) +
                 getText("TopBar", "LabourShortage");
     else
         page += "[colour='FF887968']" + getText("TopBar", "Unemployment") + " : " + std::to_string(int(unemployment)) +

@@ -41,7 +41,7 @@ public:
     // Enough staff and a road beside the building.
     virtual bool isWorking();
     // A farm answers whether today lies in its season; other buildings always work.
-    bool isInSeason() override { return true; }
+    bool isInSeason() const override { return true; }
 
     GlobalWorkingPlace* getWorkplaceDescriptor() const;
     int getNbWorkers() const override;
@@ -109,4 +109,7 @@ std::string inputIcon(int n);
 extern const char* const productIcon;
 // The closing line: close style + text("globals", "close").
 std::string closingText();
+// The word for the pay level among that many levels, with its colour: the lowest reads low,
+// the highest high, any between (or a single level) middle; nothing for a level not listed.
+std::string payLevelWord(int payIndex, size_t levels);
 } // namespace WorkplaceMarkup

@@ -23,9 +23,9 @@ public:
     // Switched on and working in the current month.
     virtual bool isActiveThisMonth() const = 0;
 
-    // A farm answers whether the day lies in its season (bringing in its harvest on the last
-    // day of it); every other building is always in season.
-    virtual bool isInSeason() { return true; }
+    // A farm answers whether the day lies in its season; every other building is always in
+    // season.
+    virtual bool isInSeason() const { return true; }
     // An automaton factory answers the automata it has made.
     virtual int getAutomatonCount() const { return 0; }
     // A wonder answers whether it stands at its last level, and the value of its effect.

@@ -197,13 +197,28 @@ int InhabitantManager::workerPool() const {
     return int(std::floor(float(m_vInhabitants[HouseKind_Poor].inhabitant) * m_fWorkerRatio));
 }
 
-int InhabitantManager::getEmployedWorkers() const { return workerPool() - getWorkersLeft("Workers"); }
+int InhabitantManager::getEmployedWorkers() const {
+    // From the categories rather than the pool minus those left: the pool changes as people
+    // come and go during the day, and the categories' counts come back with a save.
+    const auto pool = m_mAllCategoriesPrio.find("Workers");
+    int employed = 0;
+    if (pool != m_mAllCategoriesPrio.end())
+        for (const auto& [name, category] : pool->second) employed += category.workers;
+    return employed;
+}
 
 int InhabitantManager::getLabourMissing() const { return getLabourDemand("Workers") - workerPool(); }
 
+int InhabitantManager::getJobsUnfilled() const {
+    return std::max(0, getLabourDemand("Workers") - getEmployedWorkers());
+}
+
 int InhabitantManager::getLabourDemand(const std::string& pool) const {
-    const auto found = m_mLabourDemand.find(pool);
-    return found == m_mLabourDemand.end() ? 0 : found->second;
+    const auto found = m_mAllCategoriesPrio.find(pool);
+    int demand = 0;
+    if (found != m_mAllCategoriesPrio.end())
+        for (const auto& [name, category] : found->second) demand += category.workersMax;
+    return demand;
 }
 
 int InhabitantManager::getWorkersLeft(const std::string& pool) const {
@@ -272,8 +287,6 @@ bool InhabitantManager::countsIn(const std::string& typeName, const Employer& em
 void InhabitantManager::computeLabourDemand(ObjectManager* objects) {
     const int month = objects && objects->getTimeManager() ? objects->getTimeManager()->getDate().m_iMonth : 1;
     for (auto& [poolName, pool] : m_mAllCategoriesPrio) {
-        int& demand = m_mLabourDemand[poolName];
-        demand = 0;
         for (auto& [name, category] : pool) {
             category.workers = 0;
             category.workersMax = 0;
@@ -295,10 +308,8 @@ void InhabitantManager::computeLabourDemand(ObjectManager* objects) {
                         category.hiring[b].emplace_back(object, employer);
                     const bool inSeason = !farm || employer->isInSeason();
                     if (inSeason && employer->isForcedActive() && employer->isMonthActive(month) &&
-                        (!wonder || countsIn(building.name, *employer, poolName))) {
+                        (!wonder || countsIn(building.name, *employer, poolName)))
                         category.workersMax += employer->getNbWorkers();
-                        demand += employer->getNbWorkers();
-                    }
                     employer->setWorkers(0);
                     employer->setActive(false);
                 }
@@ -361,7 +372,8 @@ bool InhabitantManager::allocateWorkers(ObjectManager* objects, const std::strin
 
 void InhabitantManager::dailyUpdate(ObjectManager* objects, HistoricManager* history, MoneyManager* money,
                                     World* world) {
-    m_mWorkersLeft["Workers"] = workerPool();
+    m_iWorkingAge = workerPool();
+    m_mWorkersLeft["Workers"] = m_iWorkingAge;
     m_mWorkersLeft["Automatons"] = countAutomatons(objects);
     computeLabourDemand(objects);
     if (m_iTimerNoWorker > 0) {
@@ -373,8 +385,8 @@ void InhabitantManager::dailyUpdate(ObjectManager* objects, HistoricManager* his
     for (auto& [poolName, pool] : m_mAllCategoriesPrio)
         for (auto& [name, category] : pool)
             for (auto& hiring : category.hiring) hiring.clear();
-    const int workers = workerPool();
-    m_fPercentUnemployement = workers < 1 ? 0.f : std::floor(float(getWorkersLeft("Workers")) / float(workers) * 100.f);
+    m_fPercentUnemployement =
+        m_iWorkingAge < 1 ? 0.f : std::floor(float(getWorkersLeft("Workers")) / float(m_iWorkingAge) * 100.f);
     if (g_storeStatistics)
         g_storeStatistics->onDailyPopulation(m_fPercentUnemployement, int(m_vInhabitants[HouseKind_Poor].inhabitant));
     computeHappiness(objects, money);
@@ -414,7 +426,7 @@ void InhabitantManager::updateTopBar(ObjectManager* objects) {
     if (m_fPercentUnemployement > 0.f)
         tooltip += std::string(kColour) + topText("Unemployment") + " : " +
                    std::to_string(int(m_fPercentUnemployement)) + " %";
-    else tooltip += std::string(kColour) + std::to_string(getLabourMissing()) + topText("LabourShortage");
+    else tooltip += std::string(kColour) + std::to_string(getJobsUnfilled()) + topText("LabourShortage");
     m_sPopulationTooltip = tooltip;
     if (!g_frontEnd) return;
     g_frontEnd->setWindowText(TopBarPaths::Window, TopBarPaths::Population,
@@ -690,6 +702,8 @@ bool InhabitantManager::load(XMLDocument&, XMLElement* parent) {
     XMLElement* element = parent->FirstChildElement("inhabitantManager");
     if (!element) return false;
     saveFields().load(*this, element);
+    // The pool of the saved day's hiring: the people of working age the save holds.
+    m_iWorkingAge = workerPool();
     // A rebellion lasts while its rebel walks: one whose rebel the city does not hold (a save
     // from before rebels walked, or an edited one) would never end, and no other could start.
     if (m_bRebellion && g_objectManager) {

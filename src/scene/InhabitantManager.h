@@ -88,9 +88,17 @@ public:
     int getMaxInhabitants(const std::string& houseTypeName) const;
     const Inhabitants& getRecord(int kind) const { return m_vInhabitants[size_t(kind)]; }
 
-    // Labour.
+    // Labour. Every figure a screen shows comes from the day's hiring, so that the screens
+    // agree with each other and with the staff of the workplaces whenever they are read.
+    // The people of working age counted by the day's hiring (its pool of workers).
+    int getWorkingAge() const { return m_iWorkingAge; }
+    // The workers the day's hiring placed: the staff of the workplaces, summed by category.
     int getEmployedWorkers() const;
+    // Jobs minus the people of working age (negative when there are more people than jobs).
     int getLabourMissing() const;
+    // The jobs the day's hiring left empty: the jobs minus the employed, never below 0.
+    int getJobsUnfilled() const;
+    // The jobs the pool's categories offered at the day's count.
     int getLabourDemand(const std::string& pool) const;
     int getWorkersLeft(const std::string& pool) const;
     int getCategoryWorkersMax(const std::string& bigCategory, const std::string& category) const;
@@ -186,7 +194,7 @@ private:
     std::vector<int> m_vSponsors;
     std::vector<std::string> m_vFilterInactiveID;
     std::map<std::string, int> m_mWorkersLeft;
-    std::map<std::string, int> m_mLabourDemand;
+    int m_iWorkingAge = 0;
     int m_iMinInhabHappiness = 0;
     int m_iNbRichPerSponsor = 0;
     int m_iSponsorAuthorized = 0;

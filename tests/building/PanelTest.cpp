@@ -3,7 +3,9 @@
 #include "building/Farm.h"
 #include "building/ResProdBuilding.h"
 #include "building/Storage.h"
+#include "scene/MoneyManager.h"
 #include "script/TextLookup.h"
+#include "support/ScopedGlobal.h"
 
 namespace {
 constexpr int kPotato = 0, kWheat = 1, kFlour = 20;
@@ -37,6 +39,11 @@ struct PanelTown : WorkplaceTown {
 TEST(Panels, TheTownHallPageGivesStaffWagesAndLabour) {
     PanelTown town;
     WorkingPlace* hall = WorkplaceTown::staff(town.place("Building_Townhall", {5, 5}));
+    MoneyManager money(nullptr);
+    money.moneyMPay = 10;
+    money.moneyMPayVariance = {0.8f, 1.2f};
+    money.payIndex = 0;
+    const ScopedGlobal<MoneyManager*> treasury(g_moneyManager, &money);
     g_workplaceServices.percentUnemployment = [] { return 0.f; };
     g_workplaceServices.labourDemand = [](const std::string& pool) { return pool == "Workers" ? 12 : 0; };
     g_workplaceServices.employedWorkers = [] { return 5; };
@@ -51,10 +58,10 @@ TEST(Panels, TheTownHallPageGivesStaffWagesAndLabour) {
                                  "[colour='FF887968'][vert-alignment='bottom']Wages per worker and season\n" +
                                  "[colour='FFFFFFFF'][vert-alignment='top'][window = 'Button_Minus']  [colour = "
                                  "'FFC58027'][vert-alignment='bottom']"
-                                 "0.0 [colour='FFFFFFFF'][image = 'GuiButton/moneyBuilding']  "
+                                 "8.0 [colour='FFFFFFFF'][image = 'GuiButton/moneyBuilding']  "
                                  "[colour='FFFFFFFF'][vert-alignment='top'][window = "
                                  "'Button_Plus']\n" +
-                                 "[colour='FF859748']Low wages" + kSeparator + "\n" + "[colour='FF887968']7" +
+                                 "[colour='FF9F3C3E']Low wages" + kSeparator + "\n" + "[colour='FF887968']7" +
                                  getText("TopBar", "LabourShortage");
     EXPECT_EQ(info[6], expected);
     EXPECT_EQ(info[7], kClose);
@@ -63,8 +70,43 @@ TEST(Panels, TheTownHallPageGivesStaffWagesAndLabour) {
     const std::string withUnemployment = (*hall->fillInfoPanel())[6];
     EXPECT_EQ(withUnemployment.substr(withUnemployment.rfind("[colour='FF887968']")),
               "[colour='FF887968']Unemployment : 12 %");
+    // More people employed than jobs counted (a stale count) is no shortage below zero.
+    g_workplaceServices.percentUnemployment = [] { return 0.f; };
+    g_workplaceServices.employedWorkers = [] { return 14; };
+    const std::string noShortage = (*hall->fillInfoPanel())[6];
+    EXPECT_EQ(noShortage.substr(noShortage.rfind("[colour='FF887968']")),
+              "[colour='FF887968']0" + getText("TopBar", "LabourShortage"));
     // Any other plain workplace answers the two-entry list.
     EXPECT_EQ(town.place("Building_ArtistWorkshop", {12, 5})->fillInfoPanel()->size(), 2u);
+}
+
+// The pay word follows the level's place in the data's list, however long the list.
+TEST(Panels, ThePayWordGoesFromLowToHighOverThePayLevelsOfTheData) {
+    PanelTown town;
+    WorkingPlace* hall = WorkplaceTown::staff(town.place("Building_Townhall", {5, 5}));
+    MoneyManager money(nullptr);
+    const ScopedGlobal<MoneyManager*> treasury(g_moneyManager, &money);
+    const std::string low = "[colour='FF9F3C3E']Low wages", fair = "[colour='FFD56C32']Fair wages",
+                      high = "[colour='FF859748']High wages";
+    const struct {
+        size_t levels;
+        std::vector<std::string> words; // by pay level
+    } cases[] = {{2, {low, high}}, {3, {low, fair, high}}, {4, {low, fair, fair, high}}, {1, {fair}}};
+    const auto payLine = [&] {
+        const std::string page = (*hall->fillInfoPanel())[6];
+        const size_t start = page.find("'Button_Plus']\n") + std::string("'Button_Plus']\n").size();
+        return page.substr(start, page.find(kSeparator, start) - start);
+    };
+    for (const auto& c : cases) {
+        money.moneyMPayVariance.assign(c.levels, 1.f);
+        for (size_t level = 0; level < c.levels; ++level) {
+            money.payIndex = int(level);
+            EXPECT_EQ(payLine(), c.words[level]) << level << " of " << c.levels;
+        }
+        // A level the list does not hold has no word.
+        money.payIndex = int(c.levels);
+        EXPECT_EQ(payLine(), "") << c.levels;
+    }
 }
 
 TEST(Panels, TheRunningStateFollowsTheActiveShare) {
@@ -124,6 +166,10 @@ TEST(Panels, TheFarmPageShowsItsSeason) {
                         "Harvest: [colour='FFB2AA97']1 M8[colour='FF887968']\n"),
               std::string::npos);
     EXPECT_EQ((*farm->fillInfoPanel())[9], "Potato");
+    // In its season an unstaffed farm lacks workers; out of it, it offers no work and says so.
+    EXPECT_NE(page.find(kBad + "No workers\n"), std::string::npos);
+    town.setDate(1, 1);
+    EXPECT_NE((*farm->fillInfoPanel())[4].find(kPartial + "Out of season: no work until sowing\n"), std::string::npos);
 }
 
 TEST(Panels, TheWarehousePageHasOneRowPerResourceOfItsKind) {

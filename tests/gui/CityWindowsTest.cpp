@@ -193,10 +193,11 @@ TEST_F(CityWindows, TheTownhallsButtonsStepThePayLevelWithinItsBoundsAndAPlainWo
         const char* pay;
         const char* word;
     };
-    // Moneys per worker: 10 x 0.8 and 10 x 1.2.
-    for (const Step& step :
-         {Step{"Button_Minus", 0, "8.0", "Low wages"}, Step{"Button_Plus", 1, "12.0", "Fair wages"},
-          Step{"Button_Plus", 1, "12.0", "Fair wages"}, Step{"Button_Minus", 0, "8.0", "Low wages"}}) {
+    // Moneys per worker: 10 x 0.8 and 10 x 1.2; of two levels the lower is low, the higher high.
+    for (const Step& step : {Step{"Button_Minus", 0, "8.0", "[colour='FF9F3C3E']Low wages"},
+                             Step{"Button_Plus", 1, "12.0", "[colour='FF859748']High wages"},
+                             Step{"Button_Plus", 1, "12.0", "[colour='FF859748']High wages"},
+                             Step{"Button_Minus", 0, "8.0", "[colour='FF9F3C3E']Low wages"}}) {
         SCOPED_TRACE(std::string(step.button) + " to " + std::to_string(step.level));
         const std::string page = press(step.button);
         EXPECT_EQ(money.payIndex, step.level);

@@ -307,7 +307,7 @@ TEST_F(StatisticsTabs, TheWorkersTabChangesThePayAndTheSectorsPriorities) {
     openTab(workers, "Button_Workers");
     const std::string numbers = text(workers, StatWorkers::Paths::Numbers);
     const int employed = inhabitants().getEmployedWorkers();
-    EXPECT_HAS(numbers, "- " + figure(4) + " workers live in the city\n");
+    EXPECT_HAS(numbers, "- " + figure(4) + " inhabitants of working age\n");
     EXPECT_HAS(numbers, "- " + figure(employed) + " of them employed, for " +
                             figure(inhabitants().getLabourDemand("Workers")) + " jobs\n");
     // Everyone works: the missing hands instead of the unemployment.
@@ -372,6 +372,7 @@ TEST_F(StatisticsTabs, TheWorkersTabChangesThePayAndTheSectorsPriorities) {
     press(workers.findChild(kPanel + StatWorkers::Paths::Plus));
     EXPECT_EQ(money.payIndex, levels - 1);
     EXPECT_HAS(text(workers, StatWorkers::Paths::Salary), wage(levels - 1));
+    EXPECT_HAS(text(workers, StatWorkers::Paths::Salary), "[colour='FF859748']High wages");
     for (int i = 0; i < levels; ++i) press(workers.findChild(kPanel + StatWorkers::Paths::Minus));
     EXPECT_EQ(money.payIndex, 0);
     const std::string salary = text(workers, StatWorkers::Paths::Salary);

@@ -231,7 +231,7 @@ TEST_F(Statistics, TheCityTabDrawsTwoYearsOfHistoryAndTheCitysFigures) {
     const std::string habitants = text(child("CityStat", "Decoration_Habitants/Text_Habitants"));
     const auto figure = [](int n) { return "[colour='FFB2AA97']" + std::to_string(n) + "[colour='FF887968']"; };
     EXPECT_NE(habitants.find("The city has " + figure(poor + rich) + " inhabitants"), std::string::npos) << habitants;
-    EXPECT_NE(habitants.find("           - " + figure(poor) + " workers"), std::string::npos) << habitants;
+    EXPECT_NE(habitants.find("           - " + figure(poor) + " in workers' houses"), std::string::npos) << habitants;
     const int room = inhabitants.getMaxInhabitants("Building_HousePoor") - poor +
                      inhabitants.getMaxInhabitants("Building_HouseRich") - rich;
     EXPECT_NE(habitants.find("room for " + figure(room)), std::string::npos) << habitants;

@@ -95,7 +95,8 @@ TEST_F(TopBarFigures, TheIconsAndTheHappinessFaceFollowTheCityAndReadClearly) {
     ASSERT_GT(settlers, 0);
     EXPECT_EQ(shownNumber("TopBar", kTop + "Text_Population"), settlers);
     for (const char* icon : {"Decoration_Population", "Decoration_Automaton"})
-        EXPECT_NE(tooltip(icon).find("Workers : " + std::to_string(settlers)), std::string::npos) << tooltip(icon);
+        EXPECT_NE(tooltip(icon).find("In workers' houses : " + std::to_string(settlers)), std::string::npos)
+            << tooltip(icon);
 
     // Enough workers for their mood to count: the tooltip gives its terms and total, and the
     // face shows the step that total falls in.

@@ -65,6 +65,41 @@ TEST_F(Labour, WorkersGoOnePerPassByPriorityAndRunOutMidPass) {
     EXPECT_FLOAT_EQ(world.history().getSeries(Historic_Unemployment)->valueAt(world.date()), 3.f);
 }
 
+// What the screens read is the day's hiring: people who come or go during the day change the
+// head count, not the employed, the jobs or the working age, and a load brings them back.
+TEST_F(Labour, TheLabourFiguresAreTheDaysHiringUntilTheNextAndComeBackWithASave) {
+    TestWorkplace* farm = build("Building_FarmWheat", {4, 4});
+    TestWorkplace* granary = build("Building_Granary", {8, 4});
+    people(20); // 9 workers for 12 jobs
+    day();
+    InhabitantManager& office = world.inhabitants();
+    const auto figures = [](const InhabitantManager& o) {
+        return std::vector<int>{o.getWorkingAge(), o.getEmployedWorkers(), o.getLabourDemand("Workers"),
+                                o.getJobsUnfilled()};
+    };
+    const std::vector<int> hiring{9, 9, 12, 3};
+    EXPECT_EQ(figures(office), hiring);
+    EXPECT_EQ(farm->workers + granary->workers, 9);
+    people(40); // arrivals after the hiring: 27 of working age tomorrow
+    EXPECT_EQ(figures(office), hiring);
+    office.updateTopBar(&world.objects());
+    EXPECT_NE(office.getPopulationTooltip().find("3 workers missing"), std::string::npos);
+
+    tinyxml2::XMLDocument document;
+    tinyxml2::XMLElement* scene = document.NewElement("scene");
+    document.InsertEndChild(scene);
+    office.save(document, scene);
+    InhabitantManager copy(&world.lua());
+    copy.load(document, scene);
+    EXPECT_EQ(figures(copy), (std::vector<int>{27, 9, 12, 3})) << "the saved people of working age, counted anew";
+
+    world.date().m_iDay += 1;
+    world.history().dailyUpdate();
+    day();
+    EXPECT_EQ(figures(office), (std::vector<int>{27, 12, 12, 0}));
+    EXPECT_FLOAT_EQ(office.getUnemployment(), 55.f); // 15 of 27
+}
+
 TEST_F(Labour, SwitchedOffOutOfSeasonAndInactiveTypesOfferOrGetNoJob) {
     TestWorkplace* farm = build("Building_FarmWheat", {4, 4});
     TestWorkplace* granary = build("Building_Granary", {8, 4});
@@ -143,12 +178,12 @@ TEST_F(Labour, HappinessSumsItsTermsAndShowsThemInTheTooltip) {
     office.addHappinessModifier(1.f, -3.f);
     office.addHappinessModifier(0.f, 100.f);
     office.computeHappiness(&world.objects(), &world.money());
-    // food 10, tax 1/2 x 15, pay 1/1 x 15, housing 20, events 5 - 3.
-    EXPECT_FLOAT_EQ(office.getHappiness(), 54.5f);
+    // food 10, tax 1/2 x -15, pay 1/1 x 15, housing 20, events 5 - 3.
+    EXPECT_FLOAT_EQ(office.getHappiness(), 39.5f);
     const std::string& tooltip = office.getHappinessTooltip();
     EXPECT_EQ(tooltip,
-              "[colour='FFF0E2C0']Food: 10.0\nDrink: 0.0\nTaxes: 7.5\nWages: 15.0\nHousing: 20.0\n"
-              "Unemployment: 0.0\nWonders: 0.0\nEvents: 2.0\n\nHappiness: 54.5");
+              "[colour='FFF0E2C0']Food: 10.0\nDrink: 0.0\nTaxes: -7.5\nWages: 15.0\nHousing: 20.0\n"
+              "Unemployment: 0.0\nWonders: 0.0\nEvents: 2.0\n\nHappiness: 39.5");
     EXPECT_EQ(office.getHappinessIcon(), 4);
     EXPECT_EQ(office.getHappinessModifiers().size(), 2u);
 

@@ -35,7 +35,7 @@ public:
     bool isMonthActive(int month) const override { return months[size_t(month - 1)]; }
     bool needsWorkers() override { return workers < nbWorkers && forcedActive && inSeason; }
     bool isActiveThisMonth() const override { return forcedActive; }
-    bool isInSeason() override { return inSeason; }
+    bool isInSeason() const override { return inSeason; }
     int getAutomatonCount() const override { return automatons; }
     bool isWonderFinished() const override { return finished; }
     float getEffectValue() const override { return effect; }

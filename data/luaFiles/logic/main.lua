@@ -100,8 +100,10 @@ local constants = {
     CompleteStart = Date(1, 1, 1850), CompleteTime = 11,
 
     -- Population, labour and happiness
+    -- The happiness terms of the tax and the pay grow with the level's place in its list:
+    -- the highest tax (the last of moneyMTaxVariance) costs 15, the highest pay brings 15.
     habitantMPercentWorker = 45, minInhabHappiness = 50, nbRichPerSponsor = 40,
-    maxHappinessVarFood = 20, maxHappinessVarAlcohol = 10, maxHappinessTax = 15,
+    maxHappinessVarFood = 20, maxHappinessVarAlcohol = 10, maxHappinessTax = -15,
     maxHappinessPay = 15, maxHappinessLevelHouse = 20, happinessRebellion = -40,
     inhabMinRebellion = 300, modifHappinessUnemp = -2, stepHappinessUnemp = 5,
     HappinessGuiStep = { -50, -25, 0, 25, 50 },
@@ -895,7 +897,7 @@ texts.English = {
         Building_HouseRich = "\"One does not live, one resides.\"",
     },
     TopBar = {
-        Workers = "Workers", Rich = "Notables", AutomatonLeft = "Idle automatons", Automaton = "Automatons",
+        Workers = "In workers' houses", Rich = "Notables", AutomatonLeft = "Idle automatons", Automaton = "Automatons",
         Unemployment = "Unemployment", LabourShortage = " workers missing", HappinessDisabled = "Happiness does not count in this mission",
         HappinessStep = "Too few workers for their mood to count", HappinessVarFood = "Food: ", HappinessVarAlcohol = "Drink: ",
         HappinessTax = "Taxes: ", HappinessPay = "Wages: ", HappinessLevelHouse = "Housing: ",
@@ -1251,7 +1253,7 @@ texts.French = {
         Building_HouseRich = "« On ne vit pas, on réside. »",
     },
     TopBar = {
-        Workers = "Ouvriers", Rich = "Notables", AutomatonLeft = "Automates libres", Automaton = "Automates",
+        Workers = "Dans les maisons ouvrières", Rich = "Notables", AutomatonLeft = "Automates libres", Automaton = "Automates",
         Unemployment = "Chômage", LabourShortage = " ouvriers manquants", HappinessDisabled = "Le bonheur ne compte pas dans cette mission",
         HappinessStep = "Trop peu d'ouvriers pour que leur humeur compte", HappinessVarFood = "Nourriture : ", HappinessVarAlcohol = "Boisson : ",
         HappinessTax = "Impôts : ", HappinessPay = "Salaires : ", HappinessLevelHouse = "Logement : ",
@@ -1498,7 +1500,8 @@ end
 for language, t in pairs({
     English = {
         running = { ok = "Fully staffed", aboveHalfWorkers = "Working, short of hands",
-            underHalfWorkers = "Too few hands to work", noWorkers = "No workers", noRoad = "No road access" },
+            underHalfWorkers = "Too few hands to work", noWorkers = "No workers", noRoad = "No road access",
+            outOfSeason = "Out of season: no work until sowing" },
         Farm = { Sowing = "Sowing:", Harvest = "Harvest:" },
         storage = { resDispo = "{colorBasic}Stock {nbRes}{colorBasic} in {nbSlotTaken}/{nbSlotMax} slots{padding}, room for {allSpace}",
             nonEmpty = "In stock", empty = "Empty" },
@@ -1561,6 +1564,7 @@ for language, t in pairs({
     French = {
         running = { ok = "Effectif complet", aboveHalfWorkers = "En activité, manque de bras",
             underHalfWorkers = "Trop peu de bras pour travailler", noWorkers = "Aucun ouvrier",
+            outOfSeason = "Hors saison : pas de travail avant les semailles",
             noRoad = "Pas d'accès routier" },
         Farm = { Sowing = "Semailles :", Harvest = "Récolte :" },
         storage = { resDispo = "{colorBasic}Stock {nbRes}{colorBasic} dans {nbSlotTaken}/{nbSlotMax} emplacements{padding}, place pour {allSpace}",
@@ -1983,10 +1987,10 @@ for language, groups in pairs({
     English = {
         Stat = {
             CityStat = { Name = "City", RichRepartition = "Rich by house level",
-                WorkersRepartition = "Workers by house level", PopulationEvolution = "Population over five years",
+                WorkersRepartition = "Workers' houses by level", PopulationEvolution = "Population over five years",
                 FiveYear = "Five years ago", Actual = "Now",
                 InhabitantCity = "The city has {nbInhabitants} inhabitants",
-                With = "{nbWorker} workers", And = "{nbRich} rich",
+                With = "{nbWorker} in workers' houses", And = "{nbRich} in rich houses",
                 InhabitantPlace = "There is room for {nbInhabitant} more inhabitants",
                 InhabitantCame = "{nbInhabitant} newcomers last season",
                 CityStore = "Food in stock for {nbMonth} months" },
@@ -1999,10 +2003,10 @@ for language, groups in pairs({
     French = {
         Stat = {
             CityStat = { Name = "Ville", RichRepartition = "Riches par niveau",
-                WorkersRepartition = "Ouvriers par niveau", PopulationEvolution = "Population sur cinq ans",
+                WorkersRepartition = "Foyers ouvriers par niveau", PopulationEvolution = "Population sur cinq ans",
                 FiveYear = "Il y a cinq ans", Actual = "Aujourd'hui",
                 InhabitantCity = "La ville compte {nbInhabitants} habitants",
-                With = "{nbWorker} ouvriers", And = "{nbRich} riches",
+                With = "{nbWorker} dans les maisons ouvrières", And = "{nbRich} dans les maisons riches",
                 InhabitantPlace = "Il reste de la place pour {nbInhabitant} habitants",
                 InhabitantCame = "{nbInhabitant} nouveaux venus la saison dernière",
                 CityStore = "Nourriture en réserve pour {nbMonth} mois" },
@@ -2046,7 +2050,7 @@ for language, groups in pairs({
                 Consumption = "{id@BotBar}: {nbBuilding}, burning {nbSteam} steam a month",
                 NoConsumption = "{id@BotBar}: {nbBuilding} (this building burns no steam)" },
             Workers = { Priority = "Priority", Sector = "Sector", ActualLabor = "Staff", NeededLabor = "Needed",
-                Workers = "{nbWorkers} workers live in the city",
+                Workers = "{nbWorkers} inhabitants of working age",
                 Labor = "{nbWorkers} of them employed, for {nbLabor} jobs",
                 Unemployement = "Unemployment: {nbUnemployement} %",
                 NoLabor = "No one out of work; {nbWorkers} hands missing",
@@ -2101,7 +2105,7 @@ for language, groups in pairs({
                 Consumption = "{id@BotBar} : {nbBuilding}, consommant {nbSteam} de vapeur par mois",
                 NoConsumption = "{id@BotBar} : {nbBuilding} (ce bâtiment ne consomme pas de vapeur)" },
             Workers = { Priority = "Priorité", Sector = "Secteur", ActualLabor = "Effectif", NeededLabor = "Besoin",
-                Workers = "{nbWorkers} ouvriers vivent en ville",
+                Workers = "{nbWorkers} habitants en âge de travailler",
                 Labor = "dont {nbWorkers} employés, pour {nbLabor} postes",
                 Unemployement = "Chômage : {nbUnemployement} %",
                 NoLabor = "Personne sans travail ; il manque {nbWorkers} bras",

@@ -2,16 +2,15 @@
 
 #include "gui/GUIManager.h"
 #include "gui/stats/StatText.h"
+#include "object/WorkingPlace.h"
 #include "scene/InhabitantManager.h"
 #include "scene/MoneyManager.h"
-#include "script/ScriptReaders.h"
 #include "script/TextLookup.h"
 #include "world/ObjectManager.h"
 
 #include <CEGUI/CEGUI.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <map>
 
@@ -61,8 +60,9 @@ void StatWorkers::refresh() {
 void StatWorkers::showLabourFigures() {
     using statText::figure;
     const InhabitantManager& inhabitants = *m_pObjectManager->getInhabitantManager();
-    const float ratio = getConstantFloat(*m_pGUI->getLuaManager(), "habitantMPercentWorker") / 100.f;
-    const int workers = int(std::floor(float(inhabitants.getInhabitants("Building_HousePoor")) * ratio));
+    // The figures of the day's hiring, which the unemployment and the sectors' rows come from:
+    // a head count taken now would not add up with them after the day's arrivals.
+    const int workers = inhabitants.getWorkingAge();
     const int employed = inhabitants.getEmployedWorkers();
     const int demand = inhabitants.getLabourDemand("Workers");
     const float unemployment = inhabitants.getUnemployment();
@@ -75,7 +75,7 @@ void StatWorkers::showLabourFigures() {
     text += line("Workers", {"nbWorkers"}, {figure(workers)});
     text += line("Labor", {"nbWorkers", "nbLabor"}, {figure(employed), figure(demand)});
     if (unemployment != 0.f) text += line("Unemployement", {"nbUnemployement"}, {figure(oneDecimal(unemployment))});
-    else text += line("NoLabor", {"nbWorkers"}, {figure(demand - employed)});
+    else text += line("NoLabor", {"nbWorkers"}, {figure(inhabitants.getJobsUnfilled())});
     text += line(
         "Automaton", {"nbAutomaton", "nbLabor"},
         {figure(inhabitants.countAutomatons(m_pObjectManager)), figure(inhabitants.getLabourDemand("Automatons"))});
@@ -85,22 +85,20 @@ void StatWorkers::showLabourFigures() {
 void StatWorkers::showSalary() {
     float wage = 0.f;
     int level = -1;
+    size_t levels = 0;
     // An empty list of pay levels has no wage to show.
     if (g_moneyManager && g_moneyManager->payIndex >= 0 &&
         g_moneyManager->payIndex < int(g_moneyManager->moneyMPayVariance.size())) {
         level = g_moneyManager->payIndex;
+        levels = g_moneyManager->moneyMPayVariance.size();
         wage = float(g_moneyManager->moneyMPay) * g_moneyManager->moneyMPayVariance[size_t(level)];
     }
     std::string text = "[colour='FF887968'][vert-alignment='bottom']" + getText({"Stat", "Workers", "SalarySeason"}) +
                        "\u00a0: " + "[colour='FFFFFFFF'][vert-alignment='top'][window = 'Button_Minus']  " +
                        "[colour = 'FFC58027'][vert-alignment='bottom']" + oneDecimal(wage) +
                        " [colour='FFFFFFFF'][image = 'GuiButton/moneyBuilding']" +
-                       "  [colour='FFFFFFFF'][vert-alignment='top'][window = 'Button_Plus']\n\n";
-    static const std::pair<const char*, const char*> kLevels[] = {{"[colour='FF9F3C3E']", "SalaryLow"},
-                                                                  {"[colour='FFD56C32']", "SalaryMiddle"},
-                                                                  {"[colour='FF859748']", "SalaryHigh"}};
-    if (level >= 0 && level < int(std::size(kLevels)))
-        text += std::string(kLevels[level].first) + getText({"Stat", "Workers", kLevels[level].second});
+                       "  [colour='FFFFFFFF'][vert-alignment='top'][window = 'Button_Plus']\n\n" +
+                       WorkplaceMarkup::payLevelWord(level, levels);
     setChildText(text, kPanel + std::string(Paths::Salary));
 }
 

@@ -42,14 +42,14 @@ size_t EntryStreet::lay(size_t length) {
     return m_vStreet.size();
 }
 
-Object* EntryStreet::build(const std::string& type) {
+Object* EntryStreet::build(const std::string& type, bool byPlayer) {
     ConstructionTool* tool = m_objects.getConstructionTool();
     for (size_t next = 1; next < m_vStreet.size(); ++next)
         for (int k : {1, -1, 2, -2, 3, -3}) {
             const int2 at = m_vStreet[next] + int2(k * m_iSide.x, k * m_iSide.y);
             Object* ghost = tool->createGhost(-1, type, at);
             if (!ghost) continue;
-            if (!tool->place(ghost, true)) {
+            if (!tool->place(ghost, !byPlayer)) {
                 tool->cancel(ghost);
                 continue;
             }

@@ -17,8 +17,9 @@ public:
     // Lays up to `length` road tiles from the entry, the map's own among them; the street's tiles.
     size_t lay(size_t length);
     // The type on the first spot beside the street, from its start, that it fits and that the
-    // road reaches; nullptr when there is none.
-    Object* build(const std::string& type);
+    // road reaches; nullptr when there is none. byPlayer: placed as the player places it (paid
+    // for, a house's room counted) rather than as the map's own objects are.
+    Object* build(const std::string& type, bool byPlayer = false);
     const std::vector<int2>& tiles() const { return m_vStreet; }
 
 private:
