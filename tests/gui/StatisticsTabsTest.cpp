@@ -3,6 +3,7 @@
 // checked against the managers' own, the pay level and the sectors' priorities changed from
 // the workers tab, and the ways out to the world map and the trading post.
 #include "GuiTestSupport.h"
+#include "StatTabSupport.h"
 #include "support/FreeLand.h"
 #include "support/core/EntryStreet.h"
 
@@ -80,9 +81,7 @@ protected:
     StatManager& stats() { return *gui->getStatManager(); }
     template <class Tab>
     Tab& tab() {
-        for (StatTab* t : stats().getTabs())
-            if (auto* found = dynamic_cast<Tab*>(t)) return *found;
-        throw std::logic_error("no such tab");
+        return statTabOf<Tab>(stats());
     }
     Object* place(const std::string& type, int size, int state = PlacementState::Placed) {
         Object* object =

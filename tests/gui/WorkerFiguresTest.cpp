@@ -2,6 +2,7 @@
 // workers tab, the town hall's window and every workplace's window agree with each other and
 // with the city, out of the farms' season and in it.
 #include "GuiTestSupport.h"
+#include "StatTabSupport.h"
 #include "MapPixels.h"
 
 #include "gui/stats/StatCityStat.h"
@@ -73,9 +74,7 @@ protected:
     StatManager& stats() { return *gui->getStatManager(); }
     template <class Tab>
     Tab& tab() {
-        for (StatTab* t : stats().getTabs())
-            if (auto* found = dynamic_cast<Tab*>(t)) return *found;
-        throw std::logic_error("no such tab");
+        return statTabOf<Tab>(stats());
     }
     void runDays(int days) {
         TimeManager& calendar = *scene()->getTimeManager();
