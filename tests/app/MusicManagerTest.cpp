@@ -277,8 +277,7 @@ TEST(MusicManagerInGame, MenuMusicStartsThenTheRotationFollowsAfterThePause) {
 }
 
 TEST(MusicManagerInGame, WithoutASoundSystemTheGameStartsAndPlaysSilently) {
-    const std::string driver = std::getenv("SDL_AUDIODRIVER") ? std::getenv("SDL_AUDIODRIVER") : "";
-    ::setenv("SDL_AUDIODRIVER", "nosuchdriver", 1);
+    ScopedEnvironmentVariable driver("SDL_AUDIODRIVER", "nosuchdriver");
     {
         GameHarness harness;
         harness.init();
@@ -291,5 +290,4 @@ TEST(MusicManagerInGame, WithoutASoundSystemTheGameStartsAndPlaysSilently) {
         EXPECT_EQ(music.getVolume(), 64);
         harness.frames(3);
     }
-    ::setenv("SDL_AUDIODRIVER", driver.empty() ? "dummy" : driver.c_str(), 1);
 }

@@ -17,10 +17,8 @@ namespace {
 // A user folder of its own for the player's files.
 struct UserFolder {
     TempFolder folder;
-    UserFolder() {
-        setenv("GEARHAVEN_HOME", folder.path().c_str(), 1);
-        fs::create_directories(folder.file("Save"));
-    }
+    ScopedEnvironmentVariable home{"GEARHAVEN_HOME", folder.path()};
+    UserFolder() { fs::create_directories(folder.file("Save")); }
     void save(const std::string& file, const std::string& content) const {
         writeTextFile(folder.file("Save/" + file), content);
     }
@@ -110,7 +108,7 @@ TEST(SaveList, ReadsHeadersAndLeavesOutWhatIsNotAValidSave) {
 
 TEST(SaveList, AMissingFolderGivesAnEmptyList) {
     TempFolder folder;
-    setenv("GEARHAVEN_HOME", folder.path().c_str(), 1);
+    ScopedEnvironmentVariable home("GEARHAVEN_HOME", folder.path());
     EXPECT_TRUE(SaveGame::scanFolder("Save").empty());
 }
 

@@ -26,13 +26,14 @@ namespace {
 class SettingsTest : public testing::Test {
 protected:
     void SetUp() override {
-        ::setenv("GEARHAVEN_HOME", m_home.path().c_str(), 1);
-        fs::current_path(GEARHAVEN_RUN_DIR);
+        m_homeVariable.emplace("GEARHAVEN_HOME", m_home.path());
+        m_workingFolder.emplace(GEARHAVEN_RUN_DIR);
         Paths::reset();
     }
     void TearDown() override {
         delete g_steamManager;
         g_steamManager = nullptr;
+        Paths::reset();
     }
 
     // One start of the game as far as the settings go.
@@ -44,6 +45,8 @@ protected:
     std::string userFile(const std::string& name) { return m_home.file(name); }
 
     TempFolder m_home;
+    std::optional<ScopedEnvironmentVariable> m_homeVariable;
+    std::optional<ScopedWorkingFolder> m_workingFolder;
 };
 
 struct Answer {
@@ -100,8 +103,7 @@ TEST_F(SettingsTest, FirstLaunchTakesThePlatformLanguage) {
         {"pt_BR.UTF-8", "English", true},
         {"de_DE.UTF-8", "German", true},
     };
-    const char* oldLang = std::getenv("LANG");
-    const std::string saved = oldLang ? oldLang : "";
+    ScopedEnvironmentVariable lang("LANG", "");
     for (const Case& c : cases) {
         fs::remove_all(userFile("Resources"));
         ::setenv("LANG", c.locale, 1);
@@ -117,7 +119,6 @@ TEST_F(SettingsTest, FirstLaunchTakesThePlatformLanguage) {
         delete g_steamManager;
         g_steamManager = nullptr;
     }
-    ::setenv("LANG", saved.c_str(), 1);
 }
 
 TEST_F(SettingsTest, TheFirstBindingOfAScancodeWins) {

@@ -25,10 +25,13 @@ namespace {
 class PlayerStatistics : public testing::Test {
 protected:
     void SetUp() override {
-        ::setenv("GEARHAVEN_HOME", m_home.path().c_str(), 1);
+        m_homeVariable.emplace("GEARHAVEN_HOME", m_home.path());
         Paths::reset();
     }
-    void TearDown() override { stopStoreStatistics(); }
+    void TearDown() override {
+        stopStoreStatistics();
+        Paths::reset();
+    }
 
     SteamManager& start() {
         stopStoreStatistics();
@@ -41,6 +44,7 @@ protected:
     std::string statsFile() const { return m_home.file("stats.xml"); }
 
     TempFolder m_home;
+    std::optional<ScopedEnvironmentVariable> m_homeVariable;
 };
 
 // Counts the writes of one file of a folder, in place or written aside and renamed over it.

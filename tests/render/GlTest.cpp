@@ -201,7 +201,7 @@ TEST(ShaderManager, ABrokenShaderStopsTheListAndLogsItsMessages) {
 
 TEST(ShaderManager, WarningsAreLoggedAndTheFirstProgramOfANameStays) {
     // Mesa answers a cached shader without compiling it, and so without its warnings.
-    ::setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+    ScopedEnvironmentVariable noCache("MESA_SHADER_CACHE_DISABLE", "true");
     GameHarness harness;
     harness.init();
     mountRenderFixtures();

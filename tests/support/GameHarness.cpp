@@ -58,8 +58,8 @@ int SDLCALL dropForeignPointerEvents(void*, SDL_Event* e) {
 
 GameHarness::GameHarness(bool keepHome) {
     if (!keepHome || currentHome().empty()) currentHome() = makeTempFolder();
-    ::setenv("GEARHAVEN_HOME", currentHome().c_str(), 1);
-    fs::current_path(GEARHAVEN_RUN_DIR);
+    m_home.emplace("GEARHAVEN_HOME", currentHome());
+    m_workingFolder.emplace(GEARHAVEN_RUN_DIR);
     Paths::reset();
     // Keep the GL driver loaded until the process ends, so that leak reports inside it can be
     // attributed to it (and suppressed) instead of to an unknown unloaded module.
@@ -96,6 +96,8 @@ GameHarness::~GameHarness() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {}
     programShutdown();
+    // The names the game registered as the player's files were of this game only.
+    Paths::reset();
 }
 
 void GameHarness::init() {

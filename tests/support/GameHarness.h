@@ -1,8 +1,11 @@
 #pragma once
+#include "support/core/ScopedProcessState.h"
+
 #include <SDL.h>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 class Game;
@@ -70,6 +73,9 @@ private:
     void drawIfUndrawn();
     void turnTutorialPage();
 
+    // What the harness changes in the process, given back when it is destroyed.
+    std::optional<ScopedEnvironmentVariable> m_home;
+    std::optional<ScopedWorkingFolder> m_workingFolder;
     Game* m_pGame = nullptr;
     bool m_bTurnTutorialPages = true;
     bool m_bTurningPage = false;

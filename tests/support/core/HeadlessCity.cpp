@@ -33,9 +33,9 @@ void mount(const char* archive) { FATAL_CHECK(PHYSFS_mount(archive, nullptr, 1) 
 } // namespace
 
 HeadlessCity::HeadlessCity(int missionIndex, unsigned frameMilliseconds, const std::string& mapFolder)
-    : m_sHome(makeHome()), m_iMissionIndex(missionIndex), m_frameTime(frameMilliseconds) {
-    ::setenv("GEARHAVEN_HOME", m_sHome.c_str(), 1);
-    fs::current_path(GEARHAVEN_RUN_DIR);
+    : m_sHome(makeHome()), m_homeVariable("GEARHAVEN_HOME", m_sHome), m_workingFolder(GEARHAVEN_RUN_DIR),
+      m_previousResourceNames(g_resourceNames), m_pPreviousFrameTime(g_frameTime), m_pPreviousFrontEnd(g_frontEnd),
+      m_pPreviousTextureNumbers(g_textureNumbers), m_iMissionIndex(missionIndex), m_frameTime(frameMilliseconds) {
     Paths::reset();
     // The archives the game mounts at start, and the image archive for the object image list.
     if (PHYSFS_isInit()) PHYSFS_deinit();
@@ -68,10 +68,12 @@ HeadlessCity::~HeadlessCity() {
     delete m_pLua;
     if (m_pState) lua_close(m_pState);
     m_cameraSettings.reset();
-    if (g_frontEnd == &m_frontEnd) g_frontEnd = nullptr;
-    if (g_frameTime == &m_frameTime) g_frameTime = nullptr;
-    if (g_textureNumbers == &m_textureNumbers) g_textureNumbers = nullptr;
+    g_frontEnd = m_pPreviousFrontEnd;
+    g_frameTime = m_pPreviousFrameTime;
+    g_textureNumbers = m_pPreviousTextureNumbers;
+    g_resourceNames = m_previousResourceNames;
     PHYSFS_deinit();
+    Paths::reset();
     std::error_code ignored;
     fs::remove_all(m_sHome, ignored);
 }

@@ -3,10 +3,12 @@
 #include "scene/FrameTime.h"
 #include "scene/HeadlessFrontEnd.h"
 #include "scene/HeadlessSceneDrawing.h"
+#include "support/core/ScopedProcessState.h"
 #include "visual/TextureNumbers.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class Event_AskForCameraSettings;
 class LuaManager;
@@ -54,6 +56,13 @@ private:
     Scene* startScene(bool newGame, bool mapObjects = true);
 
     std::string m_sHome;
+    // What the city changes in the process, given back when it is destroyed.
+    ScopedEnvironmentVariable m_homeVariable;
+    ScopedWorkingFolder m_workingFolder;
+    std::vector<std::string> m_previousResourceNames;
+    const FrameTime* m_pPreviousFrameTime;
+    FrontEnd* m_pPreviousFrontEnd;
+    const TextureNumbers* m_pPreviousTextureNumbers;
     std::string m_sMapName;
     int m_iMissionIndex;
     FixedFrameTime m_frameTime;
