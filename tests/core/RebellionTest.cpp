@@ -248,25 +248,28 @@ TEST_F(RebelTown, ARebelWithoutAPathGoesAtOnceAndEndsOnlyItsOwnRebellion) {
 TEST_F(RebelTown, TheRebelSetsOutBesideTheHouseTheDrawPicksAmongThePoorHousesInIndexOrder) {
     // The first draw picks the house, among all of the type in index order.
     ASSERT_TRUE(place("Building_HousePoor", at(6) + int2(0, 2)));
+    ASSERT_TRUE(place("Building_HousePoor", at(9) + int2(0, 2)));
     objects().getZoneManager()->updateZones();
     std::vector<const Object*> houses;
     for (const auto& [index, house] : objects().objectsOfType("Building_HousePoor")) houses.push_back(house);
-    ASSERT_EQ(houses.size(), 2u);
+    ASSERT_EQ(houses.size(), 3u);
+    for (size_t i = 1; i < houses.size(); ++i) ASSERT_LT(houses[i - 1]->getIndex(), houses[i]->getIndex());
     const auto startBeside = [this](const Object* house) {
         return objects().getAdjacentRoadTiles(house, 1, true, false)->front()->getPosition();
     };
     ASSERT_NE(startBeside(houses[0]), startBeside(houses[1]));
-    std::vector<bool> picked(houses.size(), false);
-    for (unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
-        std::srand(seed);
-        const size_t house = size_t(std::rand()) % houses.size();
+    ASSERT_NE(startBeside(houses[1]), startBeside(houses[2]));
+    ASSERT_NE(startBeside(houses[0]), startBeside(houses[2]));
+    // The C library's first draw after each seed, modulo the three houses: 1804289383 after
+    // seed 1, 1505335290 after 2, 1045618677 after 7, 757547896 after 8, 1989311423 after 11
+    // and 1687063760 after 12.
+    const std::pair<unsigned, size_t> draws[] = {{1u, 1}, {2u, 0}, {7u, 0}, {8u, 1}, {11u, 2}, {12u, 2}};
+    for (const auto& [seed, house] : draws) {
         std::srand(seed);
         int index = -1;
         EXPECT_EQ(objects().spawnRebel(&index), startBeside(houses[house])) << seed;
         EXPECT_NE(objects().getObjectByIndex(index), nullptr) << seed;
-        picked[house] = true;
     }
-    EXPECT_EQ(picked, std::vector<bool>(houses.size(), true));
 }
 
 } // namespace

@@ -315,8 +315,18 @@ TEST(CityPlanning, EachSeasonPlansItsShareOfTheYearlyOrder) {
         }
         EXPECT_EQ(planned, c.perSeason) << c.ordered;
         // The second day of a month plans nothing; a closed road plans nothing.
+        const size_t sent = caravans.size();
         city.dailyTrade(Date(2, 1, 1851), caravans, nullptr, Price(), nullptr);
+        EXPECT_EQ(caravans.size(), sent);
         EXPECT_EQ(city.findOrder(kIron)->values[1], planned[0] + planned[1] + planned[2] + planned[3]);
+        City shut(true, 0, 10, "Elsewhere", Modificator(false, 0, Price()));
+        shut.setRoadOpen(false);
+        shut.setResourceTrade(kIron, 0, c.limit);
+        shut.findOrder(kIron)->values[2] = c.ordered;
+        std::vector<CaravanLogic> none;
+        for (int month : {1, 4, 7, 10}) shut.dailyTrade(Date(1, month, 1850), none, nullptr, Price(), nullptr);
+        EXPECT_TRUE(none.empty()) << c.ordered;
+        EXPECT_EQ(shut.findOrder(kIron)->values[1], 0.f);
     }
     g_resourceNames = names;
     g_minToSend = minToSend;

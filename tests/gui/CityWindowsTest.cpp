@@ -370,7 +370,8 @@ TEST_F(CityWindows, ARoadShowsTheWalkersNearItOneByOneAndAPlainRoadWithNobodyOpe
     auto* follower = dynamic_cast<Follower*>(walker("Unit_Follower", int2(at.x + 1, at.y)));
     ASSERT_NE(follower, nullptr);
     follower->setLeader(carrier->getIndex());
-    // The city short of work: the walkers say so.
+    // Work for all and low taxes: the water carrier's first saying.
+    ASSERT_LT(scene()->getInhabitantManager()->getUnemployment(), 10.f);
     open(road);
     ASSERT_EQ(gui->getBuildingWindowKind(), Road);
     auto* w = static_cast<RoadWindowManager*>(window(Road));
@@ -401,7 +402,7 @@ TEST_F(CityWindows, ARoadShowsTheWalkersNearItOneByOneAndAPlainRoadWithNobodyOpe
     EXPECT_TRUE(portrait->isVisible());
 }
 
-TEST_F(CityWindows, AWalkersSayingFollowsTheTaxes) {
+TEST_F(CityWindows, AWalkersSayingFollowsTheTaxesAndTheWorkShort) {
     clickOn(gui->getTopbarManager()->findChild(TopbarManager::ChildPaths::Pause));
     Object* road = place("Building_Road", 1);
     roadAround(road->getPosition());
@@ -416,6 +417,19 @@ TEST_F(CityWindows, AWalkersSayingFollowsTheTaxes) {
         ASSERT_EQ(w->getUnits().size(), 1u);
         EXPECT_EQ(w->getUnits()[0].quote, quote);
     }
+    // Forty poor with one job between them: a tenth or more out of work (the script's step)
+    // says so, high taxes or not.
+    InhabitantManager& people = *scene()->getInhabitantManager();
+    people.addCapacity(40, "Building_HousePoor");
+    people.addInhabitants(40, "Building_HousePoor");
+    people.dailyUpdate(&objects(), objects().getHistoricManager(), scene()->getMoneyManager(), objects().getWorld());
+    ASSERT_GE(people.getUnemployment(), 10.f);
+    clickAt(float2(400.f, 400.f), SDL_BUTTON_RIGHT);
+    open(road);
+    ASSERT_EQ(w->getUnits().size(), 1u);
+    EXPECT_EQ(w->getUnits()[0].quote, "Water is free, at least.");
+    EXPECT_EQ(text(child(Road, "RoadWindowBuildingWindow/RoadWindowBuildingText/Window_Unit/Text_Quote")),
+              "Water is free, at least.");
 }
 
 namespace {

@@ -1,3 +1,4 @@
+#include "PlayerTestSupport.h"
 #include "support/GameHarness.h"
 
 #include "app/Game.h"
@@ -15,21 +16,16 @@
 
 namespace {
 // A mission as the player sees it, driven through the real window.
-class MissionHud : public testing::Test {
+class MissionHud : public PlayerGame {
 protected:
     void SetUp() override {
-        harness.init();
-        harness.frame();
-        harness.game().launchMission(1, true);
-        harness.frames(3);
-        gui = harness.game().getGUIManager();
-        scene = harness.game().getScene();
-        ASSERT_NE(scene, nullptr);
+        PlayerGame::SetUp();
+        harness->frame();
+        harness->game().launchMission(1, true);
+        harness->frames(3);
+        ASSERT_NE(scene(), nullptr);
     }
-    CEGUI::Window* child(const std::string& window, const std::string& path) {
-        WindowManager* w = gui->getWindow(window);
-        return w ? w->findChild(path) : nullptr;
-    }
+    CEGUI::Window* child(const std::string& name, const std::string& path) { return window(name, path); }
     // The text CEGUI shows, without its markup.
     static std::string text(const CEGUI::Window* w) { return w ? std::string(w->getTextVisual().c_str()) : ""; }
     // A press and a release with the real mouse over the middle of a window.
@@ -37,31 +33,38 @@ protected:
         ASSERT_NE(w, nullptr);
         const CEGUI::Rectf r = w->getUnclippedOuterRect().get();
         const int x = int((r.left() + r.right()) / 2.f), y = int((r.top() + r.bottom()) / 2.f);
-        harness.pushMouseMotion(x, y);
-        harness.frame();
-        harness.pushMouseButton(x, y, SDL_BUTTON_LEFT, true);
-        harness.frame();
-        harness.pushMouseButton(x, y, SDL_BUTTON_LEFT, false);
-        harness.frames(2);
+        harness->pushMouseMotion(x, y);
+        harness->frame();
+        harness->pushMouseButton(x, y, SDL_BUTTON_LEFT, true);
+        harness->frame();
+        harness->pushMouseButton(x, y, SDL_BUTTON_LEFT, false);
+        harness->frames(2);
     }
-
-    GameHarness harness;
-    GUIManager* gui = nullptr;
-    Scene* scene = nullptr;
 };
 } // namespace
 
 TEST_F(MissionHud, TheTopBarShowsTheTreasuryThePopulationAndTheDate) {
-    EXPECT_EQ(text(child("TopBar", "Decoration_TopBar/Text_Money")), std::to_string(scene->getMoneyManager()->money));
-    EXPECT_EQ(text(child("TopBar", "Decoration_TopBar/Text_Date")), scene->getTimeManager()->getDateText());
-    EXPECT_FALSE(text(child("TopBar", "Decoration_TopBar/Text_Population")).empty());
+    MoneyManager& money = *scene()->getMoneyManager();
+    const int start = money.money;
+    ASSERT_GT(start, 60);
+    EXPECT_EQ(text(child("TopBar", "Decoration_TopBar/Text_Money")), std::to_string(start));
+    EXPECT_EQ(text(child("TopBar", "Decoration_TopBar/Text_Date")), scene()->getTimeManager()->getDateText());
+    EXPECT_EQ(text(child("TopBar", "Decoration_TopBar/Text_Population")), "0") << "nobody lives here yet";
 
-    // Spending shows at once.
-    scene->getMoneyManager()->money -= 250;
-    scene->getMoneyManager()->showMoney();
-    harness.frame();
-    EXPECT_EQ(text(child("TopBar", "Decoration_TopBar/Text_Money")), std::to_string(scene->getMoneyManager()->money));
-    harness.shot("mission-hud");
+    // A well set down from the bar: its 60 leave the treasury, and the top bar shows the rest.
+    const int2 spot = findOpenArea({1, 1}, tileAtScreenCentre());
+    ASSERT_NE(spot, int2(-1, -1));
+    ASSERT_NE(placeFromBar({"CategoryService"}, "Building_Well", spot, spot + int2(2, 2)), nullptr);
+    EXPECT_EQ(money.money, start - 60);
+    EXPECT_EQ(text(child("TopBar", "Decoration_TopBar/Text_Money")), std::to_string(start - 60));
+
+    // Twelve settle in: the next day's count shows them.
+    InhabitantManager& people = *scene()->getInhabitantManager();
+    people.addCapacity(12, "Building_HousePoor");
+    people.addInhabitants(12, "Building_HousePoor");
+    playDays(1);
+    EXPECT_EQ(text(child("TopBar", "Decoration_TopBar/Text_Population")), "12");
+    harness->shot("mission-hud");
 }
 
 TEST_F(MissionHud, ABottomBarCategoryOpensAndItsBuildingButtonStartsPlacing) {
@@ -74,9 +77,9 @@ TEST_F(MissionHud, ABottomBarCategoryOpensAndItsBuildingButtonStartsPlacing) {
     CEGUI::Window* house = container->getChildRecursive("Building_HousePoor");
     ASSERT_NE(house, nullptr);
     clickOn(house);
-    ConstructionTool* tool = scene->getConstructionTool();
+    ConstructionTool* tool = scene()->getConstructionTool();
     ASSERT_NE(tool, nullptr);
     ASSERT_NE(tool->getGhost(), nullptr) << "the building button starts placing";
     EXPECT_EQ(tool->getGhost()->getTypeName(), "Building_HousePoor");
-    harness.shot("placing-house");
+    harness->shot("placing-house");
 }

@@ -417,7 +417,6 @@ TEST_F(StatisticsTabs, TheResourcesTabShowsStorageTradeAndProduction) {
     held = 150.f;
     place("Building_Warehouse", 3, PlacementState::Ghost);
     Inventory& city = *objects().getGlobalInventory();
-    const float woodInCity = city.getQuantity(wood);
     // Iron made this spring and last year, none in stock.
     history.getSeries(Historic_Produced, iron)->at(Date(5, 5, 1851)) = 40.f;
     history.getSeries(Historic_Produced, iron)->at(Date(5, 11, 1850)) = 25.f;
@@ -477,9 +476,7 @@ TEST_F(StatisticsTabs, TheResourcesTabShowsStorageTradeAndProduction) {
     EXPECT_EQ(cell("Iron", "Text_QtyStocked"), "0");
     EXPECT_EQ(cell("Iron", "Text_ProductionThisYear"), "40");
     EXPECT_EQ(cell("Iron", "Text_ProductionLastYear"), "25");
-    if (woodInCity >= 1.f) {
-        EXPECT_EQ(cell("Wood", "Text_QtyStocked"), std::to_string(int(woodInCity)));
-    }
+    EXPECT_EQ(cell("Wood", "Text_QtyStocked"), "150") << "the placed warehouse's wood, the ghost's none";
     EXPECT_HAS(text(resources, StatResources::Paths::Balance), "[colour='FFD56C32']In deficit\n");
 
     // Twice in a row: the first showing's windows are gone, none doubled.

@@ -1,6 +1,8 @@
 // The real compiled game script, loaded by the LuaManager from the laid-out game.
 #include "ScriptTestSupport.h"
 
+#include "scene/EmperorManager.h"
+#include "scene/MoneyManager.h"
 #include "script/LuaManager.h"
 #include "script/ScriptReaders.h"
 #include "script/TextLookup.h"
@@ -399,16 +401,54 @@ TEST_F(GameScript, ReadRunsNoCodeAndRefusesBrokenStates) {
     EXPECT_TRUE(m_state.eval("S.note").isNil());
 }
 
+// The end of a day with the treasury in debt: the emperor lends the script's loan of 3000 once,
+// for 20 of his standing; the next debt loses the mission. A treasury in credit asks for nothing.
 TEST_F(GameScript, ATreasuryBelowZeroGivesOneLoanThenDefeat) {
     useRecorders();
     m_lua->initScene(2, true);
+    MoneyManager treasury(m_lua.get());
+    EmperorManager emperor(m_lua.get());
+    emperor.iRep = 50;
     calls();
-    m_lua->textWindow("EventWindowTEMP", "commonEvents", "loan");
-    const std::vector<std::string> loan = calls();
-    EXPECT_NE(std::find(loan.begin(), loan.end(), "C_SetTextWindowFromString,EventWindow,2,loan"), loan.end());
-    EXPECT_NE(std::find(loan.begin(), loan.end(), "C_SetCanLoan,false"), loan.end());
-    m_lua->textWindow("DefeatWindow", "commonEvents", "defeat");
-    EXPECT_TRUE(called("C_SetTextWindowFromString,DefeatWindow,2,defeat"));
+    treasury.dailyUpdate(m_lua.get(), &emperor);
+    EXPECT_TRUE(calls().empty());
+
+    treasury.addMoney(-treasury.money - 100);
+    treasury.dailyUpdate(m_lua.get(), &emperor);
+    EXPECT_EQ(treasury.money, 2900);
+    EXPECT_EQ(emperor.iRep, 30);
+    EXPECT_FALSE(treasury.canLoan);
+    EXPECT_EQ(calls(),
+              (std::vector<std::string>{"C_SetTextWindowFromString,EventWindow,2,loan", "C_SetCanLoan,false"}));
+    EXPECT_EQ(m_state.eval("S.loans").toInt(), 1);
+    EXPECT_FALSE(m_state.eval("S.lost").toBool());
+
+    // In debt again: no second loan, the debt stays and the mission is lost.
+    treasury.addMoney(-3000);
+    treasury.dailyUpdate(m_lua.get(), &emperor);
+    EXPECT_EQ(treasury.money, -100);
+    EXPECT_EQ(emperor.iRep, 30);
+    EXPECT_EQ(calls(), (std::vector<std::string>{"C_SetTextWindowFromString,DefeatWindow,2,defeat"}));
+    EXPECT_EQ(m_state.eval("S.loans").toInt(), 1);
+    EXPECT_TRUE(m_state.eval("S.lost").toBool());
+}
+
+// An emperor whose standing cannot pay for the loan lends nothing: the first debt loses.
+TEST_F(GameScript, ADebtUnderAnEmperorOfTooLittleStandingLosesAtOnce) {
+    useRecorders();
+    m_lua->initScene(2, true);
+    MoneyManager treasury(m_lua.get());
+    EmperorManager emperor(m_lua.get());
+    emperor.iRep = 19;
+    calls();
+    treasury.addMoney(-treasury.money - 1);
+    treasury.dailyUpdate(m_lua.get(), &emperor);
+    EXPECT_EQ(treasury.money, -1);
+    EXPECT_EQ(emperor.iRep, 19);
+    EXPECT_TRUE(treasury.canLoan);
+    EXPECT_EQ(calls(), (std::vector<std::string>{"C_SetTextWindowFromString,DefeatWindow,2,defeat"}));
+    EXPECT_EQ(m_state.eval("S.loans").toInt(), 0);
+    EXPECT_TRUE(m_state.eval("S.lost").toBool());
 }
 
 TEST_F(GameScript, TributesArePaidInOrderAndTheNextIsAnnouncedAtTheNextDay) {

@@ -177,12 +177,12 @@ TEST(ObjectRegistry, ACollapsedHouseLeavesOneRuinPerTileOfGroundAndNoneOnWater) 
         EXPECT_EQ(ruin->getSize(), int2(1, 1));
         EXPECT_EQ(ruin->getPlacementState(), 1);
         tiles.insert(ruin->getPosition());
-        if (ComponentPartialAnimation* parts = ruin->getPartialAnimationComponent()) {
-            const auto effect = parts->getParts().find("Fx0");
-            if (effect != parts->getParts().end()) {
-                EXPECT_EQ(effect->second->currentState(), 2);
-            }
-        }
+        // Every ruin smokes from the moment it falls.
+        ComponentPartialAnimation* parts = ruin->getPartialAnimationComponent();
+        ASSERT_NE(parts, nullptr);
+        const auto effect = parts->getParts().find("Fx0");
+        ASSERT_NE(effect, parts->getParts().end());
+        EXPECT_EQ(effect->second->currentState(), AnimationState::RunningOnce);
     }
     EXPECT_EQ(tiles, (std::set<int2>{{2, 2}, {3, 2}, {2, 3}, {3, 3}}));
 }
