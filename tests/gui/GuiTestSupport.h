@@ -86,6 +86,7 @@ protected:
         mouse(at, "Down_Left");
         mouse(at, "Up_Left");
     }
+    void doubleClick(float2 at) { harness->doubleClick(int(at.x), int(at.y)); }
     void clickWindow(const std::string& name, const std::string& path) {
         CEGUI::Window* w = window(name, path);
         ASSERT_NE(w, nullptr) << path;

@@ -491,6 +491,7 @@ TEST_F(Menus, HostileThumbnailsShowNoPictureAndTheSaveStillLoads) {
     clickAndDraw("LoadMenu", "Image_Background/TutorialWindow/Button_Load");
     clickAndDraw("LoadMenu", "Image_Background/TutorialWindow/Container_Load/ValidationBar/Button_LoadYes");
     EXPECT_NE(harness->game().getScene(), nullptr);
+    EXPECT_FALSE(gui->getWindow("LoadMenu")->isVisible());
 }
 
 // A save that is not a small regular file, or holds no city, is refused with the player told
@@ -560,8 +561,7 @@ TEST_F(Menus, ASaveLoadsBackFromTheMainMenu) {
     ASSERT_EQ(load->getSaves().size(), 1u);
     // A double click on the entry asks to load it.
     const float2 entry = centre(window("LoadMenu", "Image_Background/TutorialWindow/Container_Save/Save_Window_0"));
-    click(entry);
-    click(entry);
+    doubleClick(entry);
     draw();
     EXPECT_TRUE(window("LoadMenu", "Image_Background/TutorialWindow/Container_Load")->isVisible());
     clickAndDraw("LoadMenu", "Image_Background/TutorialWindow/Container_Load/ValidationBar/Button_LoadYes");

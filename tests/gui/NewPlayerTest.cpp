@@ -48,8 +48,7 @@ protected:
         clickAndDraw("MenuInGame", "Decoration_Menu/Button_Load");
         CEGUI::Window* entry = saveEntry("LoadInGame", "TutorialWindow/", name);
         ASSERT_NE(entry, nullptr) << name;
-        click(centre(entry));
-        click(centre(entry));
+        doubleClick(centre(entry));
         draw();
         clickAndDraw("LoadInGame", "TutorialWindow/Container_Load/ValidationBar/Button_LoadYes");
         harness->frames(3);
@@ -139,13 +138,31 @@ TEST_F(NewPlayer, PlaysTheTutorialFromTheMainMenuToTheVictoryAndBack) {
     const std::string goals = objectives();
     saveAs("first town");
     ASSERT_FALSE(HasFatalFailure());
+    // Back in the town, a well bought and two days played, so that only a load brings back the
+    // figures of the save.
+    clickAndDraw("MenuInGame", "Decoration_Menu/Button_Return");
+    harness->pressKey(SDL_SCANCODE_SPACE);
+    const int2 spot = findOpenArea({1, 1}, tileAtScreenCentre());
+    ASSERT_NE(spot, int2(-1, -1));
+    ASSERT_NE(placeFromBar({"CategoryService"}, "Building_Well", spot, spot + int2(2, 2)), nullptr);
+    harness->pressKey(SDL_SCANCODE_SPACE);
+    playDays(2);
+    ASSERT_LT(money(), cash);
+    ASSERT_NE(date(), day);
+    // Paused by the player, the loaded town stands still while it is compared.
+    harness->pressKey(SDL_SCANCODE_SPACE);
+    clickAndDraw("TopBar", "Button_Option");
     loadInGame("first town");
     ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(scene()->getTimeManager()->isPaused());
+    EXPECT_FALSE(gui->getWindow("LoadInGame")->isVisible());
+    EXPECT_EQ(objects().getTile(spot.x, spot.y)->getObject(), nullptr) << "the well bought after the save stands";
     EXPECT_EQ(money(), cash);
     EXPECT_EQ(population(), settled);
     EXPECT_EQ(date(), day);
     EXPECT_EQ(objectives(), goals);
     harness->shot("new-player-loaded");
+    harness->pressKey(SDL_SCANCODE_SPACE);
 
     // On to the victory: the town grows until every objective is met.
     for (int i = 0; i < 3; ++i) clickAndDraw("TopBar", kTop + "Button_Speed_Up");

@@ -173,6 +173,10 @@ TEST_F(PauseAndEscape, ALoadFromTheMenuAndAQuickLoadKeepAPause) {
     EXPECT_TRUE(stands());
 
     ASSERT_TRUE(harness->game().save("paused"));
+    // A road built after the save, which only a load takes away.
+    const int roads = objectCount();
+    buildRoad();
+    ASSERT_EQ(objectCount(), roads + 1);
     key(SDL_SCANCODE_ESCAPE);
     press(window("MenuInGame", MenuInGameManager::ChildPaths::Load), "load");
     auto* load = static_cast<LoadInGameWindowManager*>(gui->getWindow("LoadInGame"));
@@ -182,6 +186,8 @@ TEST_F(PauseAndEscape, ALoadFromTheMenuAndAQuickLoadKeepAPause) {
     press(window("LoadInGame", LoadWindow::LoadPaths::LoadYes), "yes");
     harness->frames(2);
     EXPECT_FALSE(gui->getMenuInGame()->isVisible());
+    EXPECT_FALSE(load->isVisible());
+    EXPECT_EQ(objectCount(), roads);
     EXPECT_TRUE(stands());
     // Escape still opens the menu after a load from it.
     key(SDL_SCANCODE_ESCAPE);
@@ -193,8 +199,13 @@ TEST_F(PauseAndEscape, ALoadFromTheMenuAndAQuickLoadKeepAPause) {
     // Without a pause the loaded city runs.
     key(SDL_SCANCODE_SPACE);
     ASSERT_FALSE(stands());
+    buildRoad();
+    ASSERT_EQ(objectCount(), roads + 1);
     key(SDL_SCANCODE_F9);
+    ASSERT_TRUE(question().isVisible()); // the road is lost
+    key(SDL_SCANCODE_RETURN);
     harness->frames(2);
+    EXPECT_EQ(objectCount(), roads);
     EXPECT_FALSE(stands());
 }
 

@@ -97,8 +97,7 @@ protected:
         ASSERT_GE(entry, 0) << name << " is not listed";
         const float2 at =
             centre(window("LoadInGame", "TutorialWindow/Container_Save/Save_Window_" + std::to_string(entry)));
-        click(at);
-        click(at);
+        doubleClick(at);
         draw();
         testing::internal::CaptureStderr();
         clickAndDraw("LoadInGame", LoadWindow::LoadPaths::LoadYes);
@@ -203,6 +202,7 @@ TEST_F(RefusedLoad, ASaveWhoseMissionProgressIsDamagedIsRefusedAndTheCityStays) 
     }
     // The save as written loads.
     loadFromGameMenu("target");
+    EXPECT_FALSE(gui->getWindow("LoadInGame")->isVisible());
     EXPECT_EQ(shownNotices(), "");
     EXPECT_EQ(shownMoney(), savedMoney);
 }

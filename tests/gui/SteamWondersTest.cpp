@@ -250,8 +250,14 @@ TEST_F(SteamWonders, SponsorsAreGrantedAndReleasedByClicksAndTheWholeSiteComesBa
 
     // Saved, loaded and saved again, the city is the same document.
     const std::string before = savedCity("wonders");
+    // A day more, which only the load takes back.
+    const std::string day = shownText("TopBar", "Decoration_TopBar/Text_Date");
+    playDays(1);
+    ASSERT_NE(shownText("TopBar", "Decoration_TopBar/Text_Date"), day);
     ASSERT_TRUE(harness->game().load("wonders", true)) << harness->game().getSaveMessage();
     const std::string again = savedCity("wonders-again");
+    draw();
+    EXPECT_EQ(shownText("TopBar", "Decoration_TopBar/Text_Date"), day);
     EXPECT_NE(before.find("sponsorNeeded=\"2\""), std::string::npos);
     EXPECT_TRUE(again == before) << firstDifference(again, before);
 }

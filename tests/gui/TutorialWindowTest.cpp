@@ -6,6 +6,7 @@
 #include "PlayerTestSupport.h"
 #include "support/FreeLand.h"
 
+#include "gui/menus/ConfirmWindowManager.h"
 #include "gui/TutorialWindowManager.h"
 
 #include <algorithm>
@@ -130,9 +131,19 @@ TEST_F(TutorialPages, ACalendarThePlayerPausedStaysPausedWhenThePagesClose) {
 TEST_F(TutorialPages, AQuickLoadGoesOnWithoutTheFirstPage) {
     readAll();
     harness->pressKey(SDL_SCANCODE_F5);
+    // A road bought after the save, which only the load takes back.
+    const long long saved = shownNumber("TopBar", "Decoration_TopBar/Text_Money");
+    const int2 at = findOpenArea({1, 1}, tileAtScreenCentre());
+    ASSERT_NE(at, int2(-1, -1));
+    ASSERT_NE(placeFromBar({}, "Building_Road", at, at + int2(3, 3)), nullptr);
+    ASSERT_LT(shownNumber("TopBar", "Decoration_TopBar/Text_Money"), saved);
     harness->pressKey(SDL_SCANCODE_F9);
+    ASSERT_TRUE(gui->getConfirmWindow()->isVisible());
+    harness->pressKey(SDL_SCANCODE_RETURN); // yes to losing the road
     draw();
     ASSERT_NE(scene(), nullptr);
+    EXPECT_EQ(objects().getTile(at.x, at.y)->getObject(), nullptr);
+    EXPECT_EQ(shownNumber("TopBar", "Decoration_TopBar/Text_Money"), saved);
     EXPECT_FALSE(tutorial().isVisible());
     EXPECT_FALSE(gui->m_bTutorialRunning);
     EXPECT_FALSE(calendar().isPaused());

@@ -162,8 +162,7 @@ TEST_F(WholeRoad, PlaySaveQuitAndLoadTheSameCity) {
     harness->frames(32);
     clickAndDraw("MainMenu", kMenu + "Button_Load");
     const float2 entry = centre(window("LoadMenu", "Image_Background/TutorialWindow/Container_Save/Save_Window_0"));
-    click(entry);
-    click(entry);
+    doubleClick(entry);
     draw();
     clickAndDraw("LoadMenu", "Image_Background/TutorialWindow/Container_Load/ValidationBar/Button_LoadYes");
     ASSERT_NE(scene(), nullptr);

@@ -157,6 +157,10 @@ TEST_F(WorldApi, ExtremeNumbersFromTheScriptAreKeptWithinWhatASaveHolds) {
     };
     for (const auto& c : cases) run(c.call);
     ASSERT_TRUE(harness.game().save("extremes")) << harness.game().getSaveMessage();
+    // Ordinary numbers after the save, which only the load takes back.
+    run("C_SetCityRiskAttack(1, 50) C_SetEmperorRep(10)");
+    ASSERT_FLOAT_EQ(world().getCity(1)->getRiskAttack(), 50.f);
+    ASSERT_FLOAT_EQ(float(harness.game().getScene()->getEmperorManager()->iRep), 10.f);
     ASSERT_TRUE(harness.game().load("extremes", true)) << harness.game().getSaveMessage();
     for (const auto& c : cases) EXPECT_FLOAT_EQ(c.loaded(*harness.game().getScene()), c.kept) << c.call;
 

@@ -225,6 +225,15 @@ void GameHarness::click(int x, int y, std::uint8_t button) {
     frame();
 }
 
+void GameHarness::doubleClick(int x, int y) {
+    moveTo(x, y);
+    for (int press = 0; press < 2; ++press) {
+        pushMouseButton(x, y, SDL_BUTTON_LEFT, true);
+        pushMouseButton(x, y, SDL_BUTTON_LEFT, false);
+    }
+    frame();
+}
+
 void GameHarness::pressKey(SDL_Scancode scancode) {
     pushKey(scancode, true);
     frame();

@@ -44,6 +44,9 @@ public:
     // What a player does, each step followed by a frame so the game sees it as separate input.
     void moveTo(int x, int y);
     void click(int x, int y, std::uint8_t button = SDL_BUTTON_LEFT);
+    // Both presses and releases handled in one frame: the toolkit counts a second press within
+    // a third of a second of real time as a double click, which frames under load can outlast.
+    void doubleClick(int x, int y);
     void pressKey(SDL_Scancode scancode);
     // Types text key by key: key down, the character, key up, for every character.
     void typeText(const std::string& text);
