@@ -86,6 +86,13 @@ ObjectFactory::Creator ObjectFactory::creatorOf(const std::string& creator) {
 
 void ObjectFactory::unregisterCreator(const std::string& creator) { table().erase(creator); }
 
+std::vector<std::string> ObjectFactory::creators() {
+    std::vector<std::string> names;
+    names.reserve(table().size());
+    for (const auto& entry : table()) names.push_back(entry.first);
+    return names;
+}
+
 Object* createObjectByCreator(const std::string& creator, const std::string& typeName,
                               const std::vector<float2>& directionOffsets, int miniMapType) {
     const auto found = table().find(creator);

@@ -20,6 +20,8 @@ public:
     // The class registered for a creator text; empty when none is.
     static Creator creatorOf(const std::string& creator);
     static void unregisterCreator(const std::string& creator);
+    // Every registered creator text, in name order.
+    static std::vector<std::string> creators();
 };
 
 Object* createObjectByCreator(const std::string& creator, const std::string& typeName,

@@ -22,6 +22,7 @@
 #include "events/Event_LaunchScene.h"
 #include "object/House.h"
 #include "object/Object.h"
+#include "object/ObjectFactory.h"
 #include "object/ObjectLoader.h"
 #include "object/Path.h"
 #include "visual/Camera.h"
@@ -48,6 +49,7 @@
 #include <tinyxml2.h>
 
 #include <map>
+#include <memory>
 #include <ranges>
 #include <set>
 #include <typeindex>
@@ -260,7 +262,8 @@ TEST_F(SavedMission, ASavedSceneLoadsIntoAFreshLaunchAsItWas) {
 }
 
 // One object of every class the object factory makes, saved, loaded into a fresh launch and
-// saved again: the second save is the first, element for element.
+// saved again: the second save is the first, element for element. The classes are read from the
+// factory's registry, so a creator added there is expected in the city too.
 TEST_F(SavedMission, EveryKindOfObjectComesBackFromASaveAsItWasSaved) {
     launch(1);
     const int2 spawn = scene()->getMap()->getSpawnTile();
@@ -268,7 +271,8 @@ TEST_F(SavedMission, EveryKindOfObjectComesBackFromASaveAsItWasSaved) {
     for (const char* type :
          {"Building_HousePoor", "Building_HouseRich", "Building_Road", "Building_Road", "Building_FarmWheat",
           "Building_Bakery", "Building_Granary", "Building_Market", "Building_Poacher", "Building_Well",
-          "Building_Townhall", "Building_Pipeline", "Building_HousePoor"}) {
+          "Building_Townhall", "Building_Pipeline", "Building_Commerce", "Building_AutomatonFactory",
+          "Building_Capacitor", "Building_Observatory", "Building_InventorWorkshop", "Building_HousePoor"}) {
         Object* object = place(type, spawn);
         ASSERT_NE(object, nullptr) << type;
         buildings.push_back(object);
@@ -284,7 +288,7 @@ TEST_F(SavedMission, EveryKindOfObjectComesBackFromASaveAsItWasSaved) {
     // A walker of every class on its way from the first house along a short path.
     const Object* house = buildings.front();
     for (const char* type : {"Unit_Carrier", "Unit_Poacher", "Unit_GetterFood", "Unit_RandomerWell", "Unit_Follower",
-                             "Unit_MigrantPoor"}) {
+                             "Unit_MigrantPoor", "Unit_CaravanImport", "Unit_Rebel"}) {
         Object* walker = objects().createObject(-1, type, house->getPosition() + int2(1, 0), {1, 1});
         ASSERT_NE(walker, nullptr) << type;
         walker->onAddedToMap(false);
@@ -293,18 +297,22 @@ TEST_F(SavedMission, EveryKindOfObjectComesBackFromASaveAsItWasSaved) {
     }
     scene()->getMoneyManager()->money -= 77;
 
-    // Each class of the factory is in the city.
-    std::set<std::type_index> classes;
+    // Each class of the factory is in the city, unless no shipped type is made by its creator,
+    // which the game then never builds; those creators are named here.
+    std::set<std::type_index> classes, shipped;
     for (const Object* object : objects().getRegistry()) classes.insert(typeid(*object));
-    for (const std::type_index expected :
-         {std::type_index(typeid(HousePoor)), std::type_index(typeid(HouseRich)), std::type_index(typeid(Road)),
-          std::type_index(typeid(RoadBlock)), std::type_index(typeid(Remains)), std::type_index(typeid(Farm)),
-          std::type_index(typeid(ResProdBuilding)), std::type_index(typeid(Storage)), std::type_index(typeid(Market)),
-          std::type_index(typeid(CollectorBuilding)), std::type_index(typeid(UnitProdBuilding)),
-          std::type_index(typeid(WorkingPlace)), std::type_index(typeid(Carrier)), std::type_index(typeid(Collector)),
-          std::type_index(typeid(Getter)), std::type_index(typeid(Randomer)), std::type_index(typeid(Follower)),
-          std::type_index(typeid(Migrant))})
-        EXPECT_TRUE(classes.count(expected)) << expected.name();
+    for (const auto& [type, prototype] : objects().getLoader().getPrototypes()) shipped.insert(typeid(*prototype));
+    std::set<std::string> unshipped;
+    const std::vector<std::string> creators = ObjectFactory::creators();
+    for (const std::string& creator : creators) {
+        const std::unique_ptr<Object> probe(
+            ObjectFactory::creatorOf(creator)("Probe", std::vector<float2>(8, float2(0.f, 0.f)), 0));
+        ASSERT_NE(probe, nullptr) << creator;
+        const std::type_index made = typeid(*probe);
+        if (!shipped.count(made)) unshipped.insert(creator);
+        else EXPECT_TRUE(classes.count(made)) << creator;
+    }
+    EXPECT_EQ(unshipped, (std::set<std::string>{"House", "UnitProdRes"}));
 
     XMLDocument first;
     save(first);
