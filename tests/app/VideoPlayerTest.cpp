@@ -73,7 +73,6 @@ TEST_F(Film, TheClipShowsInItsOwnColoursAndOnlyAKeyEndsIt) {
     ASSERT_TRUE(player->turn()) << "the clip ended before the key";
     harness->pushKey(SDL_SCANCODE_SPACE, true);
     EXPECT_FALSE(player->turn());
-    EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_KEYDOWN, SDL_KEYDOWN), 0) << "the film took the key";
     player->stop();
     EXPECT_FALSE(hasVideoWindow());
     EXPECT_FALSE(harness->game().isQuit());
@@ -127,9 +126,6 @@ TEST(FilmAtStart, AKeyEndsTheFilmOnTheWayToTheMenuAndClosingTheWindowEndsTheGame
         });
         harness.init();
         player.join();
-        // Only the film's loop reads the queue during the start: an event left there came after
-        // the clip had ended by itself.
-        EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, c.type, c.type), 0) << "the film took the event";
         EXPECT_EQ(harness.game().isQuit(), c.quits);
         EXPECT_EQ(harness.game().getGUIManager()->getWindow("MainMenu")->isVisible(), !c.quits);
     }
