@@ -61,8 +61,12 @@ TEST(TaxHappiness, LoweringTheTaxRaisesTheHappinessTheTopBarShows) {
         const float tax = termOf(tooltip, "Taxes: ");
         // The highest tax weighs most, the lowest nothing.
         EXPECT_LE(tax, 0.f) << tooltip;
-        if (level == 0) EXPECT_FLOAT_EQ(tax, 0.f) << tooltip;
-        if (level < levels - 1) EXPECT_GT(happiness, before) << "tax level " << level << "\n" << tooltip;
+        if (level == 0) {
+            EXPECT_FLOAT_EQ(tax, 0.f) << tooltip;
+        }
+        if (level < levels - 1) {
+            EXPECT_GT(happiness, before) << "tax level " << level << "\n" << tooltip;
+        }
         before = happiness;
     }
 }

@@ -101,9 +101,10 @@ TEST_F(CaravanPrice, TheSeasonsCaravansCostAndEarnTheirPriceAndTheTreasuryShowsI
         playDays(1);
         const long long now = shownMoney();
         const bool coalIn = coalDue && !onTheWay(-1), ironIn = ironDue && !onTheWay(kCoalhaven);
-        if (coalIn || ironIn)
+        if (coalIn || ironIn) {
             EXPECT_EQ(now - money, (coalIn ? -1462 : 0) + (ironIn ? 151 : 0))
                 << scene()->getTimeManager()->getDate().toString();
+        }
         coalPaid |= coalIn;
         ironPaid |= ironIn;
         money = now;

@@ -196,7 +196,7 @@ TEST_F(WorkerFigures, EveryScreenGivesTheCitysLabourAlike) {
           std::pair{"Building_Well", "Services"}, std::pair{"Building_Townhall", "Administration"}}) {
         auto* building = dynamic_cast<WorkingPlace*>(street->build(type, true));
         ASSERT_NE(building, nullptr) << type;
-        workplaces.push_back({building, sector});
+        workplaces.push_back({building, sector, -1, -1, {}});
     }
     // About forty people in the workers' houses, come as migrants come.
     while (inhabitants().getInhabitants("Building_HousePoor") < 40) {
