@@ -2,7 +2,7 @@
 // running mission with clicks pushed through SDL the way a player clicks, and on lists
 // that are short or malformed.
 #include "GuiTestSupport.h"
-#include "MapPixels.h"
+#include "PlayerTestSupport.h"
 #include "support/FreeLand.h"
 
 #include "scene/TimeManager.h"
@@ -136,13 +136,6 @@ protected:
     }
     // Away from the screen edges, where the view would scroll.
     void rightClick() { clickAt(float2(400.f, 400.f), SDL_BUTTON_RIGHT); }
-    // Frames until the calendar turns `days` days (long frames, as a fast game).
-    void runDays(int days) {
-        harness.setFrameTime(500);
-        const long long until = dayNumberOf(calendar().getDate()) + days;
-        for (int i = 0; i < 1000 && dayNumberOf(calendar().getDate()) < until; ++i) harness.frame();
-        harness.setFrameTime(16);
-    }
     float shownProgress() {
         return static_cast<CEGUI::ProgressBar*>(child(production(), "ProductionBuildingWindow/Decoration_ProgressBar"))
             ->getProgress();
@@ -200,7 +193,7 @@ TEST_F(MapWindows, AProducerOpensTheProductionWindowThatRefreshesDailyAndClosesO
     bakery->progress = 70.f;
     harness.frames(5);
     EXPECT_FLOAT_EQ(shownProgress(), 0.3f);
-    runDays(1);
+    playDaysAtPlayerPace(harness, 1);
     EXPECT_NEAR(shownProgress(), bakery->progress / 100.f, 1e-5f);
     EXPECT_GE(bakery->progress, 80.f);
 
@@ -232,7 +225,7 @@ TEST_F(MapWindows, TheSwitchStopsAndRestartsProduction) {
     EXPECT_FALSE(switchedOn());
     EXPECT_EQ(gui->getBuildingWindowKind(), Production); // the click stayed on the window
     const float stopped = bakery->progress;
-    runDays(2);
+    playDaysAtPlayerPace(harness, 2);
     EXPECT_EQ(bakery->progress, stopped);
     EXPECT_FALSE(switchedOn());
 
@@ -247,7 +240,7 @@ TEST_F(MapWindows, TheSwitchStopsAndRestartsProduction) {
 
     clickOn(production(), "ProductionBuildingWindow/Decoration_DisableBuilding");
     EXPECT_TRUE(bakery->isForcedActive());
-    runDays(1);
+    playDaysAtPlayerPace(harness, 1);
     EXPECT_NE(bakery->progress, stopped);
     EXPECT_TRUE(switchedOn());
 }
@@ -305,7 +298,7 @@ TEST_F(MapWindows, ADemolishedOrReplacedBuildingClosesItsWindowAtTheNextDay) {
         // The switch acts on nothing meanwhile.
         clickOn(production(), "ProductionBuildingWindow/Decoration_DisableBuilding");
 
-        runDays(1);
+        playDaysAtPlayerPace(harness, 1);
         // Fading out, or already faded during the day's frames.
         EXPECT_TRUE(production()->isFadingOut() || !production()->isVisible());
         EXPECT_EQ(gui->getBuildingWindowKind(), NoBuildingWindow);

@@ -75,15 +75,9 @@ protected:
         const int2 size = o.getSize(), tile = o.getPosition();
         float2 sum(0.f, 0.f);
         for (int y = tile.y - size.y + 1; y <= tile.y; ++y)
-            for (int x = tile.x - size.x + 1; x <= tile.x; ++x) sum = sum + tileToScreen(int2(x, y));
+            for (int x = tile.x - size.x + 1; x <= tile.x; ++x) sum = sum + tileMiddle(int2(x, y));
         const float n = float(size.x * size.y);
-        const float2 world(sum.x / n + 64.f, sum.y / n + 32.f);
-        const Camera& camera = *scene()->getCamera();
-        const int2 screen = harness->game().getSettings()->getResolution();
-        const float w = float(screen.x), h = float(screen.y);
-        const float nx = (world.x * (w + h) / w + camera.m_fCameraPosition.x) / camera.m_fCameraZoom;
-        const float ny = (world.y * (w + h) / h + camera.m_fCameraPosition.y) / camera.m_fCameraZoom;
-        return float2((nx + 1.f) * w / 2.f, (1.f - ny) * h / 2.f);
+        return pixelOfPoint(*scene()->getCamera(), float2(sum.x / n, sum.y / n));
     }
 
     int2 a{-1, -1};

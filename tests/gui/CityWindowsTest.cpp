@@ -2,7 +2,7 @@
 // and the roads, and the script's event, emperor and request panels, on a running mission
 // with the real buildings, driven by mouse events pushed through SDL the way a player clicks.
 #include "GuiTestSupport.h"
-#include "MapPixels.h"
+#include "PlayerTestSupport.h"
 #include "support/FreeLand.h"
 #include "support/core/EntryStreet.h"
 
@@ -112,13 +112,6 @@ protected:
         const CEGUI::ListboxItem* item = box ? box->getSelectedItem() : nullptr;
         return item ? int(item->getID()) : -1;
     }
-    void runDays(int days) {
-        TimeManager& calendar = *scene()->getTimeManager();
-        harness.setFrameTime(500);
-        const long long until = dayNumberOf(calendar.getDate()) + days;
-        for (int i = 0; i < 1000 && dayNumberOf(calendar.getDate()) < until; ++i) harness.frame();
-        harness.setFrameTime(16);
-    }
     // A road of three pieces across the tile: a walker on it has somewhere to step.
     void roadAround(int2 tile) {
         for (int dx : {-1, 1})
@@ -171,7 +164,7 @@ TEST_F(CityWindows, AHouseShowsItsLevelNeedsAndTaxAndItsGhostWhileHaunted) {
     EXPECT_TRUE(child(House, "HouseBuildingWindow/Image_Ghost")->isVisible());
     EXPECT_TRUE(contains(text(child(House, "HouseBuildingWindow/HauntedTax")), "house_ghost_left"));
     house->setHaunted(false);
-    runDays(1);
+    playDaysAtPlayerPace(harness, 1);
     EXPECT_FALSE(child(House, "HouseBuildingWindow/Image_Ghost")->isVisible());
     EXPECT_FALSE(contains(text(child(House, "HouseBuildingWindow/HauntedTax")), "house_ghost_left"));
 }
@@ -226,7 +219,7 @@ TEST_F(CityWindows, AServiceBuildingShowsItsNeedsAndItsSwitchStopsIt) {
     EXPECT_TRUE(well->isForcedActive());
     clickOn(child(UnitProd, "UnitProdBuildingWindow/Decoration_DisableBuilding"));
     EXPECT_FALSE(well->isForcedActive());
-    runDays(1);
+    playDaysAtPlayerPace(harness, 1);
     EXPECT_FALSE(static_cast<CEGUI::ToggleButton*>(child(UnitProd, "UnitProdBuildingWindow/Decoration_DisableBuilding"))
                      ->isSelected());
 }
@@ -252,7 +245,7 @@ TEST_F(CityWindows, ACollectorsPageShowsTheStateOfItsStaff) {
     InhabitantManager& people = *objects().getInhabitantManager();
     people.addCapacity(10, "Building_HousePoor");
     people.addInhabitants(10, "Building_HousePoor");
-    runDays(1);
+    playDaysAtPlayerPace(harness, 1);
     ASSERT_EQ(hut->getWorkers(), 3);
     EXPECT_TRUE(contains(page(), "[font='QRNVelmeRegular-14']3/3\n")) << page();
     EXPECT_TRUE(contains(page(), ok + "Fully staffed\n")) << page();
@@ -260,7 +253,7 @@ TEST_F(CityWindows, ACollectorsPageShowsTheStateOfItsStaff) {
     // Switched off, it lets its hands go.
     clickOn(child(UnitProd, "UnitProdBuildingWindow/Decoration_DisableBuilding"));
     ASSERT_FALSE(hut->isForcedActive());
-    runDays(1);
+    playDaysAtPlayerPace(harness, 1);
     EXPECT_EQ(hut->getWorkers(), 0);
     EXPECT_TRUE(contains(page(), bad + "No workers\n")) << page();
     EXPECT_FALSE(contains(page(), "Fully staffed")) << page();
@@ -309,7 +302,7 @@ TEST_F(CityWindows, AGranarysRowsSetTheOrderAndTheMaximumOfEachFoodAndAllAtOnce)
 
     // The stock follows the granary day by day; the orders stay as chosen.
     stock.getStock().add(100.f, 0);
-    runDays(1);
+    playDaysAtPlayerPace(harness, 1);
     EXPECT_EQ(text(w->rowWidget("Potato", "Stockage")), "[font='QRNVelmeRegular-10']300");
     EXPECT_EQ(selectedOrder(w->orderBox("Potato")), 4);
 }
@@ -340,7 +333,7 @@ TEST_F(CityWindows, AMarketsRowsRefuseOrAcceptEachGoodAndItsSwitchRefillsTheWind
 
     // A slot that fills shows it the next day.
     market->getInventorySystem()->getStock().add(100.f, 0);
-    runDays(1);
+    playDaysAtPlayerPace(harness, 1);
     EXPECT_TRUE(contains(text(w->rowWidget("Potato", "Stockage")), "In stock"));
 
     // The switch refills the window at once, without waiting for the day.
@@ -563,7 +556,7 @@ TEST_F(CityWindows, AWindowWhoseBuildingGaveWayToAnotherKindClosesAtTheNextDay) 
             if (CEGUI::Window* plus = w->rowWidget("Potato", "Button_Plus")) clickOn(plus);
         }
         EXPECT_EQ(road->getInventorySystem(), nullptr);
-        runDays(1);
+        playDaysAtPlayerPace(harness, 1);
         EXPECT_EQ(gui->getBuildingWindowKind(), NoBuildingWindow);
         settle();
         EXPECT_FALSE(window(c.kind)->isVisible());

@@ -1,10 +1,12 @@
 #pragma once
 // A player at the keyboard and mouse of a running game: map tiles found on screen through the
-// camera, bar buttons pressed with the mouse, days passed at the game's fastest speed, and the
+// camera, bar buttons pressed with the mouse, days passed at the player's frame length, and the
 // figures of the top bar read back as the player reads them.
 #include "GuiTestSupport.h"
+#include "MapPixels.h"
 
 #include "app/ButtonStateManager.h"
+#include "app/FpsManager.h"
 #include "app/MouseManager.h"
 #include "app/Settings.h"
 #include "object/Object.h"
@@ -25,6 +27,52 @@
 #include <string>
 #include <vector>
 
+// The frame a player's screen gives the game, sixty times a second.
+constexpr std::uint32_t kPlayerFrameMs = 16;
+
+// The harness's frames at the player's length from the next frame on. The frame timer hands
+// the game the length of the frame a whole ring of frames back, so after longer frames it would
+// go on handing those out for that many frames; its reset fills the ring with player frames.
+inline void backToPlayerFrames(GameHarness& harness) {
+    harness.setFrameTime(kPlayerFrameMs);
+    if (FpsManager* timer = harness.game().getFpsManager()) timer->reset();
+}
+
+// Frames until the calendar has turned that many days, or the scene has ended. The limit is
+// four times the frames the days take at the normal speed, for a calendar that stops (a
+// paused game, a tutorial page) to end the wait. True when the days passed.
+inline bool framesUntilDays(GameHarness& harness, int days, std::uint32_t frameMs) {
+    const Scene* scene = harness.game().getScene();
+    if (!scene) return false;
+    const TimeManager& calendar = *scene->getTimeManager();
+    const long long until = dayNumberOf(calendar.getDate()) + days;
+    const long long perDay = std::llround(std::ceil(calendar.getDayDuration() * 1000.f / float(frameMs)));
+    const long long limit = 4 * perDay * days + 2 * harness.game().getFpsManager()->getRange();
+    for (long long i = 0; i < limit; ++i) {
+        if (harness.game().getScene() != scene) return false;
+        if (dayNumberOf(calendar.getDate()) >= until) return true;
+        harness.frame();
+    }
+    return harness.game().getScene() == scene && dayNumberOf(calendar.getDate()) >= until;
+}
+
+// Game days as a player lives them: frames of the player's length, so that every walker,
+// caravan and animation covers the ground it covers on a player's screen.
+inline bool playDaysAtPlayerPace(GameHarness& harness, int days) {
+    backToPlayerFrames(harness);
+    return framesUntilDays(harness, days, kPlayerFrameMs);
+}
+
+// Game days in long frames, a day in one frame at the fastest speed, for tests whose figures
+// come from the calendar alone: a walker steps at most one tile a frame, so walkers cover less
+// ground than on a player's screen. The player's frames come back at the end.
+inline bool passDaysQuickly(GameHarness& harness, int days) {
+    harness.setFrameTime(500);
+    const bool passed = framesUntilDays(harness, days, 500);
+    backToPlayerFrames(harness);
+    return passed;
+}
+
 class PlayerGame : public GuiGame {
 protected:
     static inline const std::string kBar = "Container_BotBar/Decoration_Botbar/";
@@ -38,15 +86,7 @@ protected:
     }
 
     // The window pixel over the middle of a map tile, through the camera's view transform.
-    int2 pixelOf(int2 t) {
-        const Camera& camera = *scene()->getCamera();
-        const int2 screen = harness->game().getSettings()->getResolution();
-        const float w = float(screen.x), h = float(screen.y);
-        const float2 world = tileToScreen(t - int2(0, 1));
-        const float nx = (world.x * (w + h) / w + camera.m_fCameraPosition.x) / camera.m_fCameraZoom;
-        const float ny = (world.y * (w + h) / h + camera.m_fCameraPosition.y) / camera.m_fCameraZoom;
-        return int2(int(std::lround((nx + 1.f) * w / 2.f)), int(std::lround((1.f - ny) * h / 2.f)));
-    }
+    int2 pixelOf(int2 t) { return pixelOfTile(*scene()->getCamera(), t); }
     // The arrow keys scroll the view until the tile sits near the screen's middle.
     void bringIntoView(int2 t) {
         const int2 screen = harness->game().getSettings()->getResolution();
@@ -192,14 +232,8 @@ protected:
         return g_mouseManager->getTileUnderCursor();
     }
 
-    // Game days pass as fast as the game lets them: long frames at the fastest speed.
-    void playDays(int days) {
-        harness->setFrameTime(500);
-        const long long until = dayNumberOf(scene()->getTimeManager()->getDate()) + days;
-        for (int i = 0; i < 40 * days && scene() && dayNumberOf(scene()->getTimeManager()->getDate()) < until; ++i)
-            draw();
-        harness->setFrameTime(16);
-    }
+    // Game days at the player's frame length, at whatever speed the top bar is set to.
+    bool playDays(int days) { return playDaysAtPlayerPace(*harness, days); }
 
     // The text of a window as a player reads it: CEGUI's markup taken out.
     std::string shownText(const std::string& name, const std::string& path) {

@@ -140,7 +140,7 @@ TEST_F(RebellionPlay, MiseryRaisesARebelThePlayerSeesWreckingItsWayToTheTownHall
     // On at longer frames to the end of its march.
     harness->setFrameTime(100);
     for (int frame = 0; frame < 1000 && rebel(); ++frame) draw();
-    harness->setFrameTime(16);
+    backToPlayerFrames(*harness);
     ASSERT_EQ(rebel(), nullptr);
     draw();
     draw();

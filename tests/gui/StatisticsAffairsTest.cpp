@@ -3,6 +3,7 @@
 // against the city's managers, and the tax level, the emperor's request, the tribute and the
 // patrons changed from the tabs with their effect on the city.
 #include "GuiTestSupport.h"
+#include "PlayerTestSupport.h"
 
 #include "app/SaveGame.h"
 #include "building/GlobalMonument.h"
@@ -115,7 +116,7 @@ protected:
         const Date today = scene()->getTimeManager()->getDate();
         harness.setFrameTime(250);
         for (int i = 0; i < 400 && scene()->getTimeManager()->getDate() == today; ++i) harness.frame();
-        harness.setFrameTime(16);
+        backToPlayerFrames(harness);
         ASSERT_FALSE(scene()->getTimeManager()->getDate() == today);
     }
     float iron() { return objects().getCityStock(kIron); }

@@ -3,6 +3,7 @@
 // checked against the managers' own, the pay level and the sectors' priorities changed from
 // the workers tab, and the ways out to the world map and the trading post.
 #include "GuiTestSupport.h"
+#include "PlayerTestSupport.h"
 #include "StatTabSupport.h"
 #include "support/FreeLand.h"
 #include "support/core/EntryStreet.h"
@@ -117,13 +118,6 @@ protected:
         EXPECT_TRUE(gui->getWindow("BotBar")->isVisible());
         EXPECT_FALSE(scene()->getTimeManager()->isPaused());
         EXPECT_EQ(scene()->getTimeManager()->getSpeed(), speed);
-    }
-    void runDays(int days) {
-        TimeManager& calendar = *scene()->getTimeManager();
-        harness->setFrameTime(500);
-        const long long until = dayNumberOf(calendar.getDate()) + days;
-        for (int i = 0; i < 2000 && dayNumberOf(calendar.getDate()) < until; ++i) harness->frame();
-        harness->setFrameTime(16);
     }
 
     WorkingPlace* m_pTownhall = nullptr;
@@ -298,7 +292,7 @@ TEST_F(StatisticsTabs, TheWorkersTabChangesThePayAndTheSectorsPriorities) {
     // Four hands for a well of one and a mine of eight.
     inhabitants().addCapacity(10, "Building_HousePoor");
     inhabitants().addInhabitants(10, "Building_HousePoor");
-    runDays(1);
+    playDaysAtPlayerPace(*harness, 1);
     ASSERT_EQ(well->getWorkers(), 1) << "services come before industry";
     ASSERT_EQ(mine->getWorkers(), 3);
     const float speed = scene()->getTimeManager()->getSpeed();
@@ -391,7 +385,7 @@ TEST_F(StatisticsTabs, TheWorkersTabChangesThePayAndTheSectorsPriorities) {
 
     // Back on the map, the next day's hiring serves the mine first.
     returnToMap(workers, speed);
-    runDays(1);
+    playDaysAtPlayerPace(*harness, 1);
     EXPECT_EQ(mine->getWorkers(), 4);
     EXPECT_EQ(well->getWorkers(), 0);
 }

@@ -24,7 +24,6 @@ const std::string kBrief = "Background_Image/Background_Mission/";
 
 class WholeRoad : public PlayerGame {
 protected:
-    void runDays(int days) { playDays(days); }
     // Every placed object by index with its type and tile.
     std::map<int, std::pair<std::string, int2>> city() {
         std::map<int, std::pair<std::string, int2>> all;
@@ -106,7 +105,7 @@ TEST_F(WholeRoad, PlaySaveQuitAndLoadTheSameCity) {
         ASSERT_NE(objects().getTile(house.x, house.y)->getObject(), nullptr);
     }
     EXPECT_LT(scene()->getMoneyManager()->money, cashBefore);
-    runDays(5);
+    playDays(5);
 
     // Saved under a typed name from the in-game menu, which pauses the city.
     clickAndDraw("TopBar", "Button_Option");

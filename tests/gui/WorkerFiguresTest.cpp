@@ -3,7 +3,7 @@
 // with the city, out of the farms' season and in it.
 #include "GuiTestSupport.h"
 #include "StatTabSupport.h"
-#include "MapPixels.h"
+#include "PlayerTestSupport.h"
 
 #include "gui/stats/StatCityStat.h"
 #include "gui/stats/StatManager.h"
@@ -75,13 +75,6 @@ protected:
     template <class Tab>
     Tab& tab() {
         return statTabOf<Tab>(stats());
-    }
-    void runDays(int days) {
-        TimeManager& calendar = *scene()->getTimeManager();
-        harness->setFrameTime(500);
-        const long long until = dayNumberOf(calendar.getDate()) + days;
-        for (int i = 0; i < 2000 && dayNumberOf(calendar.getDate()) < until; ++i) harness->frame();
-        harness->setFrameTime(16);
     }
     void press(const CEGUI::Window* w) {
         ASSERT_NE(w, nullptr);
@@ -205,14 +198,14 @@ TEST_F(WorkerFigures, EveryScreenGivesTheCitysLabourAlike) {
         house->setMigrant(1);
         house->fillWithInhabitants();
     }
-    runDays(2);
+    playDaysAtPlayerPace(*harness, 2);
     ASSERT_EQ(scene()->getTimeManager()->getDate().m_iMonth, 1);
     checkFigures(workplaces, "January: the farm rests");
     EXPECT_EQ(workplaces.front().staff, 0);
 
     // In the season the farm takes its hands, and every screen follows.
     scene()->getTimeManager()->setDate(Date(1, 4, 1852));
-    runDays(2);
+    playDaysAtPlayerPace(*harness, 2);
     checkFigures(workplaces, "April: the farm works");
     EXPECT_GT(workplaces.front().staff, 0);
 }

@@ -3,9 +3,9 @@
 #include "app/ButtonStateManager.h"
 #include "app/Game.h"
 #include "app/MouseManager.h"
-#include "app/Settings.h"
 #include "app/SoundManager.h"
 #include "gui/GUIManager.h"
+#include "gui/MapPixels.h"
 #include "gui/WindowManager.h"
 #include "object/BuildingPlacement.h"
 #include "object/Object.h"
@@ -15,7 +15,6 @@
 #include "scene/Scene.h"
 #include "scene/Tile.h"
 #include "support/GameHarness.h"
-#include "util/Coordinates.h"
 #include "visual/Camera.h"
 #include "world/ConstructionTool.h"
 #include "world/NetworkGrids.h"
@@ -119,16 +118,7 @@ protected:
     }
 
     // The window pixel over the middle of a tile, through the camera's view transform.
-    int2 pixelOf(int2 t) {
-        const Camera& camera = *scene()->getCamera();
-        const int2 screen = harness.game().getSettings()->getResolution();
-        const float w = float(screen.x), h = float(screen.y);
-        // The middle of a tile's diamond lies half a tile above its anchor corner.
-        const float2 world = tileToScreen(t - int2(0, 1));
-        const float nx = (world.x * (w + h) / w + camera.m_fCameraPosition.x) / camera.m_fCameraZoom;
-        const float ny = (world.y * (w + h) / h + camera.m_fCameraPosition.y) / camera.m_fCameraZoom;
-        return int2(int(std::lround((nx + 1.f) * w / 2.f)), int(std::lround((1.f - ny) * h / 2.f)));
-    }
+    int2 pixelOf(int2 t) { return pixelOfTile(*scene()->getCamera(), t); }
     void lookAt(int2 t) {
         Camera& camera = *scene()->getCamera();
         camera.m_fCameraPosition = camera.centredOn(t);
