@@ -4,51 +4,19 @@
 // The script's header goes before CEGUI's, which defines a macro of one of its class names.
 #include "script/LuaManager.h"
 
-#include "PlayerTestSupport.h"
+#include "TradingPostGame.h"
 
-#include "building/Commerce.h"
 #include "gui/TopbarManager.h"
-#include "inventory/Inventory.h"
-#include "inventory/InventorySystem.h"
-#include "scene/City.h"
-#include "scene/InhabitantManager.h"
-#include "scene/World.h"
-#include "support/core/EntryStreet.h"
 #include "util/Date.h"
 
 #include <lua.hpp>
 
-#include <memory>
 #include <string>
 
 namespace {
-constexpr int kWood = 5, kIron = 7, kCoal = 17;
-constexpr int kCoalhaven = 1;
-
-class CaravanPrice : public PlayerGame {
+class CaravanPrice : public TradingPostGame {
 protected:
-    void SetUp() override {
-        PlayerGame::SetUp();
-        ASSERT_NE(harness->launchMission(4), nullptr);
-        harness->frames(3);
-        // The first mouse event of a scene is the GUI's.
-        mouse(float2(400.f, 400.f), "Down_Right");
-        mouse(float2(400.f, 400.f), "Up_Right");
-        street = std::make_unique<EntryStreet>(objects());
-        ASSERT_GE(street->lay(40), 12u);
-        post = dynamic_cast<class Commerce*>(street->build("Building_Commerce"));
-        ASSERT_NE(post, nullptr);
-        objects().setMaintenance(false);
-        scene()->getInhabitantManager()->addInhabitants(400, "Building_HousePoor");
-        scene()->getInhabitantManager()->setHappinessActivated(false);
-        City& coalhaven = *world().getCity(kCoalhaven);
-        coalhaven.setRiskAttack(0.f);
-        coalhaven.setDistance(2);
-        playDays(2);
-        ASSERT_TRUE(post->isActive()) << "the trading post has its staff";
-    }
-    World& world() { return *scene()->getWorld(); }
-    TradeOrder& order(int resource) { return *world().getCity(kCoalhaven)->findOrder(resource); }
+    void SetUp() override { startIn("English"); }
     void runScript(const std::string& code) {
         ASSERT_EQ(luaL_dostring(g_luaState, code.c_str()), 0) << lua_tostring(g_luaState, -1);
     }
@@ -62,9 +30,6 @@ protected:
             if (caravan.dir == dir) return &caravan;
         return nullptr;
     }
-
-    std::unique_ptr<EntryStreet> street;
-    class Commerce* post = nullptr;
 };
 
 // Coalhaven, friendly (attitude 4 of the ratios 0.6, 0.8, 1.0, 1.15, 1.3), sells coal at a
@@ -80,7 +45,7 @@ TEST_F(CaravanPrice, TheSeasonsCaravansCostAndEarnTheirPriceAndTheTreasuryShowsI
     order(kCoal).values[2] = 300.f;
     order(kWood).values[2] = 0.f;
     order(kIron).values[2] = 200.f;
-    ASSERT_EQ(post->getInventorySystem()->getStock().add(200.f, kIron), 0.f);
+    ASSERT_EQ(postStock().add(200.f, kIron), 0.f);
 
     // The first of October plans both.
     playDays(1);

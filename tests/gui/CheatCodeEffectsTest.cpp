@@ -60,6 +60,29 @@ TEST_F(CheatCodes, HurlakHauntsThePoorHousesHighEnoughForGhosts) {
     EXPECT_FALSE(low->isHaunted());
 }
 
+// Every building beside an upkeep depot that leaves ruins falls to them; the roads and the depot
+// stand.
+TEST_F(CheatCodes, QuillMarowenBringsDownTheBuildingsBesideAnUpkeepDepot) {
+    Object* depot = build("Building_Maintenance", {2, 2}, {2, 2});
+    Object* house = build("Building_HousePoor", {0, 2}, {2, 2});
+    Object* bakery = build("Building_Bakery", {4, 2}, {2, 2});
+    Object* far = build("Building_HousePoor", {7, 6}, {2, 2});
+    Object* road = build("Building_Road", {2, 4}, {1, 1});
+    ASSERT_TRUE(depot && house && bakery && far && road);
+    const int2 housePlace = house->getPosition(), bakeryPlace = bakery->getPosition();
+    enter("QuillMarowen");
+    ASSERT_TRUE(playDays(1));
+    for (const int2 place : {housePlace, bakeryPlace}) {
+        const Object* standing = objects().getTile(place.x, place.y)->getObject();
+        ASSERT_NE(standing, nullptr) << place.x << "," << place.y;
+        EXPECT_EQ(standing->getTypeName(), "Building_Remains") << place.x << "," << place.y;
+    }
+    for (const Object* spared : {depot, far, road}) {
+        const int2 p = spared->getPosition();
+        EXPECT_EQ(objects().getTile(p.x, p.y)->getObject(), spared) << spared->getTypeName();
+    }
+}
+
 TEST_F(CheatCodes, BrandolvexisRaisesAStandingWonderToItsLastLevel) {
     auto* wonder = dynamic_cast<class Monument*>(build("Building_Observatory", {0, 0}, {4, 4}));
     ASSERT_NE(wonder, nullptr);

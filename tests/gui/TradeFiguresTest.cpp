@@ -2,9 +2,8 @@
 // with Coalhaven's road open: the trading post's yearly deliveries, the purchases and sales of the
 // resources and money tabs, the trading post's notices, and what a save and a load give back of
 // the export plans and caravans under way.
-#include "PlayerTestSupport.h"
+#include "TradingPostGame.h"
 
-#include "building/Commerce.h"
 #include "gui/BotbarManager.h"
 #include "gui/MessageManager.h"
 #include "gui/TopbarManager.h"
@@ -14,23 +13,13 @@
 #include "gui/stats/StatTab.h"
 #include "gui/windows/CommerceBuildingWindow.h"
 #include "gui/windows/TradeWindowManager.h"
-#include "inventory/Inventory.h"
-#include "inventory/InventorySystem.h"
 #include "inventory/Slot.h"
 #include "object/WorkingPlace.h"
-#include "scene/City.h"
-#include "scene/InhabitantManager.h"
-#include "scene/World.h"
-#include "support/core/EntryStreet.h"
 #include "util/Date.h"
 
 #include <tinyxml2.h>
 
-#include <memory>
-
 namespace {
-constexpr int kWood = 5, kIron = 7, kCoal = 17;
-constexpr int kCoalhaven = 1, kLumenport = 2;
 const std::string kPanel = StatTab::kPanel;
 const std::string kAdviser = "Container_BotBar/Decoration_Botbar/Button_Adviser";
 using PostPaths = CommerceBuildingWindow::ChildPaths;
@@ -51,39 +40,15 @@ CaravanLogic caravan(int from, int dir, int daysLeft, float cost, int resource, 
     return CaravanLogic(from, dir, daysLeft, cost, cargo);
 }
 
-class TradeFigures : public PlayerGame {
+class TradeFigures : public TradingPostGame {
 protected:
     void SetUp() override { startIn("English"); }
-    // The sandbox, for a player who reads that language.
     void startIn(const std::string& language) {
-        harness = std::make_unique<GameHarness>();
-        writePlayerLanguage(language);
-        harness->init();
-        gui = harness->game().getGUIManager();
-        ASSERT_NE(harness->launchMission(4), nullptr);
-        harness->frames(3);
-        // The first mouse event of a scene is the GUI's.
-        mouse(float2(400.f, 400.f), "Down_Right");
-        mouse(float2(400.f, 400.f), "Up_Right");
-        street = std::make_unique<EntryStreet>(objects());
-        ASSERT_GE(street->lay(40), 12u);
-        post = dynamic_cast<class Commerce*>(street->build("Building_Commerce"));
-        townhall = dynamic_cast<WorkingPlace*>(street->build("Building_Townhall"));
-        ASSERT_TRUE(post && townhall);
-        // No architect looks after the street; people to staff it, without waiting for migrants.
-        objects().setMaintenance(false);
-        scene()->getInhabitantManager()->addInhabitants(400, "Building_HousePoor");
-        scene()->getInhabitantManager()->setHappinessActivated(false);
-        City& coalhaven = *world().getCity(kCoalhaven);
-        coalhaven.setRiskAttack(0.f);
-        coalhaven.setDistance(2);
-        playDays(2);
-        ASSERT_TRUE(post->isActive()) << "the trading post has its staff";
+        TradingPostGame::startIn(language, {"Building_Townhall"});
+        townhall = dynamic_cast<WorkingPlace*>(alongside.front());
+        ASSERT_NE(townhall, nullptr);
     }
 
-    World& world() { return *scene()->getWorld(); }
-    TradeOrder& order(int resource) { return *world().getCity(kCoalhaven)->findOrder(resource); }
-    Inventory& postStock() { return post->getInventorySystem()->getStock(); }
     // The orders of a season start on 1 July, planned with the trading post at work: 100 of
     // coal to buy and 100 of iron to sell, each half of what is left of the year's order.
     void orderForJuly() {
@@ -160,9 +125,6 @@ protected:
         return false;
     }
 
-    std::unique_ptr<EntryStreet> street;
-    // The building window kinds name one of theirs Commerce.
-    class Commerce* post = nullptr;
     WorkingPlace* townhall = nullptr;
 };
 

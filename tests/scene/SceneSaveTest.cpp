@@ -35,6 +35,7 @@
 #include "script/LuaManager.h"
 #include "script/ScriptReaders.h"
 #include "script/ValueClasses.h"
+#include "support/GameDays.h"
 #include "support/GameHarness.h"
 #include "util/Coordinates.h"
 #include "world/ConstructionTool.h"
@@ -107,11 +108,8 @@ protected:
     LuaManager& lua() { return *harness.game().getLuaManager(); }
     ObjectManager& objects() { return *scene()->getObjectManager(); }
     TimeManager& calendar() { return *scene()->getTimeManager(); }
-    void runDays(int days) {
-        harness.setFrameTime(500);
-        const long long until = dayNumberOf(calendar().getDate()) + days;
-        for (int i = 0; i < 1000 && dayNumberOf(calendar().getDate()) < until; ++i) harness.frame();
-    }
+    // The days these tests count come from the calendar alone.
+    void runDays(int days) { ASSERT_TRUE(passDaysQuickly(harness, days)); }
     void save(XMLDocument& document) {
         document.Clear();
         XMLElement* game = document.NewElement("game");

@@ -4,6 +4,7 @@
 #include "scene/Scene.h"
 #include "scene/Tile.h"
 #include "scene/TimeManager.h"
+#include "support/GameDays.h"
 #include "support/GameHarness.h"
 #include "util/Coordinates.h"
 #include "visual/Camera.h"
@@ -29,13 +30,8 @@ protected:
     Scene* scene() { return harness.game().getScene(); }
     ObjectManager& objects() { return *scene()->getObjectManager(); }
     TimeManager& calendar() { return *scene()->getTimeManager(); }
-    // Long frames, so that a few of them turn a game day (the calendar reads the frame
-    // timer's oldest sample, so the first ones may still be short).
-    void runDays(int days) {
-        harness.setFrameTime(500);
-        const long long until = dayNumberOf(calendar().getDate()) + days;
-        for (int i = 0; i < 1000 && dayNumberOf(calendar().getDate()) < until; ++i) harness.frame();
-    }
+    // The days these tests count come from the calendar alone.
+    void runDays(int days) { ASSERT_TRUE(passDaysQuickly(harness, days)); }
 
     GameHarness harness;
 };
