@@ -301,6 +301,7 @@ void Game::render() { drawFrame(true); }
 
 void Game::drawFrame(bool whole) {
     if (!m_pWindow || !m_pWindow->getWindow() || !m_pGraphic->getContext()) return;
+    if (!whole) beginUnshownFrame();
     beginFrame();
     // The scene's renderers: background, map, transitions, the grid when switched on, objects.
     if (whole && m_pScene && m_pScene->isActive()) m_pScene->render(m_pButtons && m_pButtons->isGridShown());
@@ -309,7 +310,10 @@ void Game::drawFrame(bool whole) {
     // placed in formatted text and lists.
     m_pGUI->render();
     m_bFrameDrawn = whole;
-    if (!whole) return;
+    if (!whole) {
+        endUnshownFrame();
+        return;
+    }
     takePendingGrabs(true);
     SDL_GL_SwapWindow(m_pWindow->getWindow());
 }

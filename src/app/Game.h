@@ -61,6 +61,7 @@ public:
     // draw only the windows, unseen, since drawing is what lays some of them out. A run nobody watches, like the test harness, draws
     // fewer; a frame that a screenshot or a thumbnail waits for is always drawn.
     void setFramesPerDrawing(int n) { m_iFramesPerDrawing = n < 1 ? 1 : n; }
+    int getFramesPerDrawing() const { return m_iFramesPerDrawing; }
     // Whether the last turn of the loop drew its frame.
     bool isFrameDrawn() const { return m_bFrameDrawn; }
 

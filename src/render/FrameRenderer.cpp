@@ -12,3 +12,10 @@ void beginFrame() {
     glClear(GL_COLOR_BUFFER_BIT);
     checkGLError("Game/Game", __LINE__);
 }
+
+void beginUnshownFrame() { glEnable(GL_RASTERIZER_DISCARD); }
+
+void endUnshownFrame() {
+    glDisable(GL_RASTERIZER_DISCARD);
+    checkGLError("Game/Game", __LINE__);
+}

@@ -14,6 +14,7 @@
 #include "scene/Scene.h"
 #include "scene/Tile.h"
 #include "scene/TimeManager.h"
+#include "support/GameDays.h"
 #include "support/GameHarness.h"
 #include "support/core/EntryStreet.h"
 #include "support/core/SeasonLedger.h"
@@ -60,8 +61,10 @@ TEST(CityRun, FoodFlowsFromTheFieldsToTheHousesWhichRiseAndTheSeasonsAreTaxedAnd
     TimeManager& time = *scene->getTimeManager();
     time.speedUp();
     time.speedUp();
-    // Two frames a game day at the fastest pace keep two years within a minute.
-    harness.setFrameTime(250);
+    // The days at the player's frame length, at the fastest speed.
+    const AtPlayerPace pace(harness);
+    const int days = 720;
+    const long long frameLimit = frameLimitFor(time, days, kPlayerFrameMs);
     SeasonLedger ledger(*scene);
     testing::internal::CaptureStdout();
     const Date start = time.getDate();
@@ -73,7 +76,7 @@ TEST(CityRun, FoodFlowsFromTheFieldsToTheHousesWhichRiseAndTheSeasonsAreTaxedAnd
     (void)byIndex;
     float grown = 0.f, stored = 0.f, atMarket = 0.f, inHouses = 0.f;
     int topLevel = 0;
-    for (int frame = 0; frame < 20000 && dayNumberOf(time.getDate()) - dayNumberOf(start) < 720; ++frame) {
+    for (long long frame = 0; frame < frameLimit && dayNumberOf(time.getDate()) - dayNumberOf(start) < days; ++frame) {
         harness.frame();
         grown = std::max(grown, stockOf(objects.getObjectByIndex(farmIndex), kPotato));
         stored = std::max(stored, stockOf(objects.getObjectByIndex(granaryIndex), kPotato));
@@ -87,7 +90,7 @@ TEST(CityRun, FoodFlowsFromTheFieldsToTheHousesWhichRiseAndTheSeasonsAreTaxedAnd
     }
     testing::internal::GetCapturedStdout();
     harness.shot("city-two-years");
-    EXPECT_GE(dayNumberOf(time.getDate()) - dayNumberOf(start), 720);
+    EXPECT_GE(dayNumberOf(time.getDate()) - dayNumberOf(start), days);
     for (int index : {farmIndex, granaryIndex, marketIndex}) EXPECT_TRUE(objects.getObjectByIndex(index)) << index;
     EXPECT_GT(grown, 0.f);
     EXPECT_GT(stored, 0.f);

@@ -11,6 +11,7 @@
 #include "scene/Tile.h"
 #include "scene/TimeManager.h"
 #include "script/LuaManager.h"
+#include "support/GameDays.h"
 #include "support/GameHarness.h"
 #include "support/core/EntryStreet.h"
 #include "visual/Camera.h"
@@ -51,14 +52,17 @@ TEST(TutorialRun, WhatTheTutorialAsksForStandsPaysItsWayAndMeetsEveryObjective) 
     TimeManager& time = *scene->getTimeManager();
     time.speedUp();
     time.speedUp();
-    harness.setFrameTime(250);
+    // The days at the player's frame length, at the fastest speed.
+    const AtPlayerPace pace(harness);
+    const int days = 540;
+    const long long frameLimit = frameLimitFor(time, days, kPlayerFrameMs);
     MoneyManager& money = *scene->getMoneyManager();
     const int afterBuilding = money.money;
     const Date start = time.getDate();
     int lowest = afterBuilding, population = 0;
     bool won = false;
     testing::internal::CaptureStdout();
-    for (int frame = 0; frame < 16000 && dayNumberOf(time.getDate()) - dayNumberOf(start) < 540; ++frame) {
+    for (long long frame = 0; frame < frameLimit && dayNumberOf(time.getDate()) - dayNumberOf(start) < days; ++frame) {
         harness.frame();
         lowest = std::min(lowest, money.money);
         population = std::max(population, scene->getInhabitantManager()->getInhabitants("Building_HousePoor"));
@@ -70,7 +74,7 @@ TEST(TutorialRun, WhatTheTutorialAsksForStandsPaysItsWayAndMeetsEveryObjective) 
     }
     const std::string out = testing::internal::GetCapturedStdout();
     harness.shot("tutorial-eighteen-months");
-    EXPECT_GE(dayNumberOf(time.getDate()) - dayNumberOf(start), 540);
+    EXPECT_GE(dayNumberOf(time.getDate()) - dayNumberOf(start), days);
 
     // Nothing the player was told to build fell to ruins.
     for (const auto& [index, type] : asked) {

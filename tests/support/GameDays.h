@@ -22,16 +22,20 @@ inline void backToPlayerFrames(GameHarness& harness) {
     if (FpsManager* timer = harness.game().getFpsManager()) timer->reset();
 }
 
-// Frames until the calendar has turned that many days, or the scene has ended. The limit is
-// four times the frames the days take at the normal speed, for a calendar that stops (a
-// paused game, a tutorial page) to end the wait. True when the days passed.
+// The frames after which a calendar that stops (a paused game, a tutorial page) ends a wait for
+// that many days: four times the frames they take at the normal speed.
+inline long long frameLimitFor(const TimeManager& calendar, int days, std::uint32_t frameMs) {
+    return 4 * std::llround(std::ceil(calendar.getDayDuration() * 1000.f / float(frameMs))) * days;
+}
+
+// Frames until the calendar has turned that many days, or the scene has ended, at most the
+// limit above. True when the days passed.
 inline bool framesUntilDays(GameHarness& harness, int days, std::uint32_t frameMs) {
     const Scene* scene = harness.game().getScene();
     if (!scene) return false;
     const TimeManager& calendar = *scene->getTimeManager();
     const long long until = dayNumberOf(calendar.getDate()) + days;
-    const long long perDay = std::llround(std::ceil(calendar.getDayDuration() * 1000.f / float(frameMs)));
-    const long long limit = 4 * perDay * days + 2 * harness.game().getFpsManager()->getRange();
+    const long long limit = frameLimitFor(calendar, days, frameMs) + 2 * harness.game().getFpsManager()->getRange();
     for (long long i = 0; i < limit; ++i) {
         if (harness.game().getScene() != scene) return false;
         if (dayNumberOf(calendar.getDate()) >= until) return true;
@@ -40,10 +44,29 @@ inline bool framesUntilDays(GameHarness& harness, int days, std::uint32_t frameM
     return harness.game().getScene() == scene && dayNumberOf(calendar.getDate()) >= until;
 }
 
+// The player's frames for as long as it lives, one of them shown in a second of the player's:
+// the world turns the same whichever frames are shown, and showing one costs far more than a
+// turn of the world. The harness's drawing comes back at the end.
+class AtPlayerPace {
+public:
+    explicit AtPlayerPace(GameHarness& harness)
+        : m_harness(harness), m_iShownEvery(harness.game().getFramesPerDrawing()) {
+        backToPlayerFrames(harness);
+        harness.game().setFramesPerDrawing(int(1000 / kPlayerFrameMs));
+    }
+    ~AtPlayerPace() { m_harness.game().setFramesPerDrawing(m_iShownEvery); }
+    AtPlayerPace(const AtPlayerPace&) = delete;
+    AtPlayerPace& operator=(const AtPlayerPace&) = delete;
+
+private:
+    GameHarness& m_harness;
+    int m_iShownEvery;
+};
+
 // Game days as a player lives them: frames of the player's length, so that every walker,
 // caravan and animation covers the ground it covers on a player's screen.
 inline bool playDaysAtPlayerPace(GameHarness& harness, int days) {
-    backToPlayerFrames(harness);
+    const AtPlayerPace pace(harness);
     return framesUntilDays(harness, days, kPlayerFrameMs);
 }
 
