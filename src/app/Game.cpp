@@ -44,6 +44,7 @@
 #include "script/ScriptReaders.h"
 #include "script/TextLookup.h"
 #include "util/Checks.h"
+#include "util/FileHelpers.h"
 #include "util/Paths.h"
 
 #include <SDL.h>
@@ -210,6 +211,9 @@ void Game::init() {
     g_guiManager = m_pGUI;
     g_frontEnd = &gameFrontEnd();
 
+    // A game killed while writing leaves its temporary files beside the whole previous ones.
+    for (const char* folder : {"", "/Save", "/SaveImage", "/Profil", "/Resources"})
+        removeStaleTemporaryFiles(Paths::userFolder() + folder);
     startStoreStatistics();
 
     GameLoader::load(*m_pLoaderFileName);

@@ -21,7 +21,10 @@ void Profile::read(const std::string& path, std::vector<std::vector<float>>& tab
     tinyxml2::XMLDocument doc;
     std::string problem;
     if (!parsePlayerXml(doc, path, kSettingsFileLimit, problem)) {
-        std::cerr << "The profile could not be read; it is set aside as " << setAsideBroken(path) << std::endl;
+        const std::string broken = setAsideBroken(path);
+        if (broken.empty())
+            std::cerr << "The profile could not be read, nor set aside; it is left as it is." << std::endl;
+        else std::cerr << "The profile could not be read; it is set aside as " << broken << std::endl;
         return;
     }
     const tinyxml2::XMLElement* score = doc.FirstChildElement("score");

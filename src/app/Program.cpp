@@ -2,6 +2,7 @@
 
 #include "platform/DriverProfile.h"
 #include "util/Checks.h"
+#include "util/FileHelpers.h"
 #include "util/Paths.h"
 
 #include <physfs.h>
@@ -13,6 +14,10 @@ void programStartup(const char* argv0) {
     updateOptimusProfile();
     std::locale::global(std::locale::classic());
     if (!PHYSFS_isInit()) {
+        // Every archive the game mounts, now or later, checked before the first is opened.
+        for (const char* archive : {"Resources/XML.a", "Resources/Gameplay.a", "Resources/Image.a",
+                                    "Resources/Visual.a", "Resources/Music.a", "Resources/Sound.a"})
+            refuseIrregularArchive(archive);
         FATAL_CHECK(PHYSFS_init(argv0) != 0, "PHYSFS_init(argv[0])");
         FATAL_CHECK(PHYSFS_mount("Resources/XML.a", nullptr, 1) != 0, "PHYSFS_addToSearchPath(\"Resources/XML.a\", 0)");
         FATAL_CHECK(PHYSFS_mount("Resources/Gameplay.a", nullptr, 1) != 0,

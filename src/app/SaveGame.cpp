@@ -96,12 +96,37 @@ bool readScriptState(LuaManager* lua, const tinyxml2::XMLElement* script, int in
 }
 } // namespace
 
+namespace {
+// The number of characters of a UTF-8 text, or -1 when it is not valid UTF-8 (overlong forms,
+// surrogates and values beyond U+10FFFF included).
+long utf8Length(const std::string& text) {
+    long count = 0;
+    for (std::size_t i = 0; i < text.size(); ++count) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const int extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : -1;
+        if (extra < 0 || i + std::size_t(extra) >= text.size()) return -1;
+        unsigned long code = extra == 0 ? c : c & (0x3Fu >> extra);
+        for (int k = 1; k <= extra; ++k) {
+            const unsigned char next = static_cast<unsigned char>(text[i + std::size_t(k)]);
+            if ((next & 0xC0) != 0x80) return -1;
+            code = (code << 6) | (next & 0x3F);
+        }
+        static constexpr unsigned long kSmallest[] = {0, 0x80, 0x800, 0x10000};
+        if (code < kSmallest[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return -1;
+        i += std::size_t(extra) + 1;
+    }
+    return count;
+}
+} // namespace
+
 bool SaveGame::isBareName(const std::string& name) {
-    if (name.empty() || name.size() > kMaxNameLength || name[0] == '.' || name.find("..") != std::string::npos)
+    if (name.empty() || name.size() > kMaxNameBytes || name[0] == '.' || name.find("..") != std::string::npos)
         return false;
     for (unsigned char c : name)
         if (c < 0x20 || c == 0x7f || c == '/' || c == '\\') return false;
-    return true;
+    // Characters, as the name box counts them, so that every name it takes is listed too.
+    const long length = utf8Length(name);
+    return length > 0 && std::size_t(length) <= kMaxNameLength;
 }
 
 std::tm SaveGame::localNow() {
@@ -507,10 +532,13 @@ std::optional<SaveInfos> SaveGame::readHeader(const std::string& folder, const s
 
 std::vector<SaveInfos> SaveGame::scanFolder(const std::string& folder) {
     std::vector<SaveInfos> saves;
+    std::vector<std::string> names;
+    std::string problem;
+    const std::string path = Paths::resolve(folder + "/");
     std::error_code ec;
-    fs::directory_iterator it(Paths::resolve(folder + "/"), ec), end;
-    for (; !ec && it != end; it.increment(ec)) {
-        const std::string fileName = it->path().filename().string();
+    if (!listPlayerFolder(path, names, problem) && fs::exists(fs::symlink_status(path, ec)))
+        std::cerr << "The saves of " << path << " cannot be listed: " << problem << "." << std::endl;
+    for (const std::string& fileName : names) {
         const std::size_t dot = fileName.rfind('.');
         const std::string extension = dot == std::string::npos ? fileName : fileName.substr(dot + 1);
         // A base name the save window would refuse cannot be loaded either.

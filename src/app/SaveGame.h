@@ -22,12 +22,16 @@ public:
     // The format written into the header's "version" attribute. A save without it is of
     // version 0; a save of a later version than this is refused.
     static constexpr int kFormatVersion = 4;
+    // Characters, as the save window's name box counts them.
     static constexpr std::size_t kMaxNameLength = 64;
+    // Bytes: "<name>.xml.XXXXXX", the temporary file of a write, must fit a file name of 255.
+    static constexpr std::size_t kMaxNameBytes = 240;
     // The longest header line a list reads; a longer first line is not a header of ours.
     static constexpr std::size_t kMaxHeaderLine = 64 * 1024;
 
     // A name the player typed is a bare file name: not empty, no leading dot, no "..", no
-    // separators, no control characters, at most kMaxNameLength bytes.
+    // separators, no control characters, valid UTF-8 of at most kMaxNameLength characters
+    // and kMaxNameBytes bytes.
     static bool isBareName(const std::string& name);
 
     // Writes "Save/<name>.xml" for the running mission. False, with the reason in

@@ -21,6 +21,7 @@
 #include <cctype>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <unordered_map>
 
@@ -156,7 +157,8 @@ public:
                     "the shipped settings hold every setting");
     }
     // A text of at most `limit` bytes that the check accepts.
-    std::string readString(const char* name, std::size_t limit, bool (*accepted)(const std::string&)) {
+    std::string readString(const char* name, std::size_t limit,
+                           const std::function<bool(const std::string&)>& accepted) {
         XMLElement* e = m_root->FirstChildElement(name);
         const char* value = e ? e->Attribute("value") : nullptr;
         if (value && std::strlen(value) <= limit && (!accepted || accepted(value))) return value;
@@ -208,9 +210,27 @@ std::string Settings::openPlayerFile(const std::string& name, bool (*readable)(c
     if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec)) || readable(path)) return path;
     // The player's copy is broken: keep it aside and start again from the shipped default.
     const std::string broken = setAsideBroken(path);
+    if (broken.empty()) {
+        std::cerr << "The file " << path << " could not be read, nor set aside; the shipped default is used."
+                  << std::endl;
+        return path;
+    }
     std::cerr << "The file " << path << " could not be read; it was set aside as " << broken
               << " and replaced by the default." << std::endl;
     return Paths::resolve(name);
+}
+
+bool Settings::isKeyBindingName(const std::string& name) const {
+    // A bare "<name>.xml" beside the settings file: the file the setting owns, and so may set
+    // aside, is never a save or another file of the player.
+    const std::string folder = std::filesystem::path(m_sFilename).parent_path().string() + "/";
+    if (name.rfind(folder, 0) != 0) return false;
+    const std::string leaf = name.substr(folder.size());
+    const std::string extension = ".xml";
+    if (leaf.size() <= extension.size() || leaf.compare(leaf.size() - extension.size(), extension.size(), extension))
+        return false;
+    return leaf[0] != '.' && leaf.find('/') == std::string::npos && Paths::isContainedName(leaf) &&
+           folder + leaf != m_sFilename;
 }
 
 void Settings::onGameLoading(const Event_GameLoading& loading) {
@@ -259,8 +279,12 @@ void Settings::readSettingsFile(const std::string& path) {
     read.readBool("vSync", m_bVSync);
     read.readBool("transparencyQuality", m_bCompressAlpha);
     m_sWindowName = read.readString("windowname", 128, isPrintable);
-    // The key bindings stay in the player's folder, whatever the file names.
-    loadKeyBindings(read.readString("keybinding", 255, Paths::isContainedName));
+    const XMLElement* shippedBindings = defaults.FirstChildElement("settings")->FirstChildElement("keybinding");
+    const char* shippedName = shippedBindings ? shippedBindings->Attribute("value") : nullptr;
+    FATAL_CHECK(shippedName != nullptr, "the shipped settings hold every setting");
+    m_sShippedKeyBindings = Paths::shipped(shippedName);
+    loadKeyBindings(
+        read.readString("keybinding", 255, [this](const std::string& name) { return isKeyBindingName(name); }));
     read.readFloat("cameraPositionSensitivity", kMinSensitivity, kMaxPositionSensitivity, m_fCameraPositionSensitivity);
     read.readFloat("cameraZoomSensitivity", kMinSensitivity, kMaxZoomSensitivity, m_fCameraZoomSensitivity);
     read.readFloat("musicVolume", 0.f, 1.f, m_fMusicVolume);
@@ -291,13 +315,22 @@ void Settings::readSettingsFile(const std::string& path) {
 }
 
 void Settings::loadKeyBindings(std::string fileName) {
-    const std::string sKeyBindingFilename = openPlayerFile(fileName, keyBindingsReadable);
+    std::string sKeyBindingFilename = openPlayerFile(fileName, keyBindingsReadable);
     XMLDocument keyBindingFile;
     std::string problem;
     if (!parsePlayerXml(keyBindingFile, sKeyBindingFilename, kSettingsFileLimit, problem)) {
+        // A player's folder that cannot hold the file (read-only, full, a link) still plays
+        // with the shipped keys.
         std::cerr << "The key bindings " << sKeyBindingFilename << " cannot be read (" << problem
-                  << "); no key is bound." << std::endl;
-        return;
+                  << "); the shipped key bindings are used." << std::endl;
+        sKeyBindingFilename = m_sShippedKeyBindings;
+        keyBindingFile.Clear();
+        if (sKeyBindingFilename.empty() ||
+            !parsePlayerXml(keyBindingFile, sKeyBindingFilename, kSettingsFileLimit, problem)) {
+            std::cerr << "The shipped key bindings " << sKeyBindingFilename << " cannot be read (" << problem
+                      << "); no key is bound." << std::endl;
+            return;
+        }
     }
     for (XMLElement* key = keyBindingFile.FirstChildElement("key"); key; key = key->NextSiblingElement("key")) {
         const char* value = key->Attribute("value");

@@ -48,6 +48,8 @@ private:
     // default when it cannot be read.
     std::string openPlayerFile(const std::string& name, bool (*readable)(const std::string&));
     void readSettingsFile(const std::string& path);
+    // A key-binding name the settings may hold.
+    bool isKeyBindingName(const std::string& name) const;
     void readShippedSettings(tinyxml2::XMLDocument& defaults) const;
 
     // What the settings may hold; a value outside takes the shipped default.
@@ -67,7 +69,8 @@ private:
     float m_fMusicVolume = 0.f;
     float m_fSoundsVolume = 0.f;
     std::string m_sLanguage;
-    std::string m_sFilename; // "Resources/" + the loader file's name
+    std::string m_sFilename;           // "Resources/" + the loader file's name
+    std::string m_sShippedKeyBindings; // the shipped file of the default binding, when the player's is unusable
     bool m_bIsResolutionAuto = false;
     bool m_bVSync = false;
     bool m_bCompressAlpha = false;

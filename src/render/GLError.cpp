@@ -1,10 +1,10 @@
 #include "render/GLError.h"
 
+#include "util/FileHelpers.h"
 #include "util/Paths.h"
 
 #include <GL/glew.h>
 
-#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -20,10 +20,9 @@ const char* glErrorName(unsigned code) {
 }
 
 void checkGLError(const char* file, int line) {
-    std::ofstream log(Paths::resolve("log.txt"), std::ios::app);
     for (GLenum code = glGetError(); code != GL_NO_ERROR; code = glGetError()) {
         const std::string text = std::string("GL_") + glErrorName(code) + " - " + file + ":" + std::to_string(line);
         std::cerr << text << std::endl;
-        if (log) log << text << std::endl;
+        appendToPlayerFile(Paths::resolve("log.txt"), text + "\n");
     }
 }

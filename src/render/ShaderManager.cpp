@@ -11,15 +11,14 @@
 #include <physfs.h>
 #include <tinyxml2.h>
 
-#include <fstream>
 #include <iostream>
 
 using namespace tinyxml2;
 
 namespace {
 void appendToLog(const char* text) {
-    std::ofstream log(Paths::resolve("log.txt"), std::ios::app);
-    if (log) log << "--------SHADER COMPILATION--------" << text << "--------END SHADER COMPILATION--------";
+    appendToPlayerFile(Paths::resolve("log.txt"), std::string("--------SHADER COMPILATION--------") + text +
+                                                      "--------END SHADER COMPILATION--------");
 }
 } // namespace
 

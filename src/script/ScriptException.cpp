@@ -1,8 +1,8 @@
 #include "script/ScriptException.h"
 
+#include "util/FileHelpers.h"
 #include "util/Paths.h"
 
-#include <fstream>
 #include <iostream>
 
 ScriptException::ScriptException(std::string functionName, std::string message)
@@ -17,6 +17,5 @@ void ScriptException::raise(const std::string& functionName, const std::string& 
 
 void ScriptException::report(const std::string& text) {
     std::cerr << text << std::endl;
-    std::ofstream log(Paths::resolve("log.txt"), std::ios::app);
-    if (log) log << text << '\n';
+    appendToPlayerFile(Paths::resolve("log.txt"), text + '\n');
 }

@@ -1,6 +1,7 @@
 #include "util/FileHelpers.h"
 
 #include "util/Checks.h"
+#include "util/Paths.h"
 
 #include <physfs.h>
 #include <tinyxml2.h>
@@ -9,11 +10,16 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cctype>
 #include <cstring>
-#include <filesystem>
+#include <dirent.h>
 #include <fcntl.h>
+#include <filesystem>
+#include <iostream>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -64,10 +70,73 @@ std::shared_ptr<std::vector<std::string>> listFilesWithExtension(std::string fol
 }
 
 namespace {
+// Closes a descriptor when it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : m_fd(fd) {}
+    ~Descriptor() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return m_fd; }
+    int release() { return std::exchange(m_fd, -1); }
+    void reset(int fd) {
+        if (m_fd >= 0) ::close(m_fd);
+        m_fd = fd;
+    }
+
+private:
+    int m_fd;
+};
+
+// The folder opened as a descriptor. Below the player's folder every component is opened
+// without following a link, so that no folder made a link leads outside; the player's folder
+// itself, and a folder outside it, are opened as named. create: missing folders are made.
+int openFolder(const fs::path& folder, bool create, std::string& problem) {
+    const fs::path user = fs::path(Paths::userFolder()).lexically_normal();
+    const fs::path target = folder.lexically_normal();
+    const fs::path below = target.lexically_relative(user);
+    const bool inside = !below.empty() && *below.begin() != "..";
+    std::error_code ec;
+    const fs::path root = inside ? user : target;
+    if (create) fs::create_directories(root, ec);
+    Descriptor fd(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        problem = std::strerror(errno);
+        return -1;
+    }
+    if (!inside) return fd.release();
+    for (const fs::path& part : below) {
+        if (part == "." || part.empty()) continue;
+        if (create && ::mkdirat(fd.get(), part.c_str(), 0755) != 0 && errno != EEXIST) {
+            problem = std::strerror(errno);
+            return -1;
+        }
+        const int next = ::openat(fd.get(), part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (next < 0) {
+            problem = errno == ELOOP || errno == ENOTDIR ? "\"" + part.string() + "\" is a link or not a folder"
+                                                         : std::strerror(errno);
+            return -1;
+        }
+        fd.reset(next);
+    }
+    return fd.release();
+}
+
+// The folder of a file's path and the file's own name in it.
+std::pair<fs::path, std::string> splitPath(const std::string& path) {
+    const fs::path p(path);
+    return {p.has_parent_path() ? p.parent_path() : fs::path("."), p.filename().string()};
+}
+
 // Opens a file of the player's folder for reading: no blocking on a pipe, no following a link,
 // nothing but a regular file. The descriptor, or -1 with the reason.
 int openPlayerFile(const std::string& path, off_t& size, std::string& problem) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    const auto [folder, leaf] = splitPath(path);
+    const Descriptor dir(openFolder(folder, false, problem));
+    if (dir.get() < 0) return -1;
+    const int fd = ::openat(dir.get(), leaf.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         problem = errno == ELOOP ? "it is a link" : std::strerror(errno);
         return -1;
@@ -80,6 +149,29 @@ int openPlayerFile(const std::string& path, off_t& size, std::string& problem) {
     }
     size = info.st_size;
     return fd;
+}
+
+bool writeAll(int fd, const std::string& content) {
+    std::size_t written = 0;
+    while (written < content.size()) {
+        const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        written += std::size_t(n);
+    }
+    return true;
+}
+
+// "<name>.XXXXXX": six letters or digits, as the temporary files of a write are named.
+constexpr std::size_t kTemporarySuffix = 6;
+const char kTemporaryLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+std::string temporaryName(const std::string& leaf) {
+    static std::mt19937 engine{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof kTemporaryLetters - 2);
+    std::string name = leaf + ".";
+    for (std::size_t i = 0; i < kTemporarySuffix; ++i) name += kTemporaryLetters[pick(engine)];
+    return name;
 }
 
 bool readInto(int fd, std::string& content, std::string& problem) {
@@ -140,28 +232,93 @@ bool readPlayerFileStart(const std::string& path, std::size_t bytes, std::string
 }
 
 bool writeFileAtomically(const std::string& path, const std::string& content) {
-    const fs::path target(path);
-    std::error_code ec;
-    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+    const auto [folder, leaf] = splitPath(path);
+    std::string problem;
+    const Descriptor dir(openFolder(folder, true, problem));
+    if (dir.get() < 0) {
+        std::cerr << "Cannot write " << path << ": " << problem << "." << std::endl;
+        return false;
+    }
     // A new file of our own, never an existing name another program may have planted (a link
     // to a file elsewhere would be written through).
-    std::string tmp = path + ".XXXXXX";
-    const int fd = ::mkstemp(tmp.data());
-    if (fd < 0) return false;
-    bool ok = ::fchmod(fd, 0644) == 0;
-    size_t written = 0;
-    while (ok && written < content.size()) {
-        const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) ok = false;
-        else written += size_t(n);
+    std::string tmp;
+    Descriptor fd;
+    for (int attempt = 0; attempt < 100 && fd.get() < 0; ++attempt) {
+        tmp = temporaryName(leaf);
+        fd.reset(::openat(dir.get(), tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+        if (fd.get() < 0 && errno != EEXIST) break;
     }
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
+    if (fd.get() < 0) return false;
+    bool ok = ::fchmod(fd.get(), 0644) == 0 && writeAll(fd.get(), content) && ::fsync(fd.get()) == 0;
+    ok = ::close(fd.release()) == 0 && ok;
     // The rename replaces a link at the target by the file itself, never what it points to.
-    if (ok) ok = std::rename(tmp.c_str(), path.c_str()) == 0;
-    if (!ok) std::remove(tmp.c_str());
+    if (ok) ok = ::renameat(dir.get(), tmp.c_str(), dir.get(), leaf.c_str()) == 0;
+    if (!ok) ::unlinkat(dir.get(), tmp.c_str(), 0);
     return ok;
+}
+
+bool appendToPlayerFile(const std::string& path, const std::string& text) {
+    const auto [folder, leaf] = splitPath(path);
+    std::string problem;
+    const Descriptor dir(openFolder(folder, true, problem));
+    if (dir.get() < 0) return false;
+    const Descriptor fd(
+        ::openat(dir.get(), leaf.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644));
+    struct stat info {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    return writeAll(fd.get(), text);
+}
+
+bool listPlayerFolder(const std::string& folder, std::vector<std::string>& names, std::string& problem) {
+    names.clear();
+    const int fd = openFolder(folder, false, problem);
+    if (fd < 0) return false;
+    DIR* dir = ::fdopendir(fd);
+    if (!dir) {
+        problem = std::strerror(errno);
+        ::close(fd);
+        return false;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") names.push_back(name);
+    }
+    ::closedir(dir);
+    return true;
+}
+
+bool isTemporaryName(const std::string& name) {
+    const std::size_t dot = name.size() > kTemporarySuffix ? name.size() - kTemporarySuffix - 1 : std::string::npos;
+    if (dot == std::string::npos || dot == 0 || name[dot] != '.') return false;
+    for (std::size_t i = dot + 1; i < name.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+    // Only the files the game writes atomically.
+    const std::string target = name.substr(0, dot);
+    for (const char* extension : {".xml", ".bmp"})
+        if (target.size() > std::strlen(extension) &&
+            target.compare(target.size() - std::strlen(extension), std::string::npos, extension) == 0)
+            return true;
+    return false;
+}
+
+int removeStaleTemporaryFiles(const std::string& folder) {
+    std::string problem;
+    const Descriptor dir(openFolder(folder, false, problem));
+    if (dir.get() < 0) return 0;
+    std::vector<std::string> names;
+    if (!listPlayerFolder(folder, names, problem)) return 0;
+    int removed = 0;
+    for (const std::string& name : names) {
+        struct stat info {};
+        if (!isTemporaryName(name) || ::fstatat(dir.get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(info.st_mode))
+            continue;
+        if (::unlinkat(dir.get(), name.c_str(), 0) == 0) {
+            std::cerr << "Removed " << folder << "/" << name << ", left by a write that was cut short." << std::endl;
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 bool saveXmlAtomically(tinyxml2::XMLDocument& document, const std::string& path) {
@@ -171,9 +328,24 @@ bool saveXmlAtomically(tinyxml2::XMLDocument& document, const std::string& path)
 }
 
 std::string setAsideBroken(const std::string& path) {
-    const std::string broken = path + ".broken";
-    std::error_code ec;
-    fs::remove(broken, ec);
-    fs::rename(path, broken, ec);
-    return broken;
+    const auto [folder, leaf] = splitPath(path);
+    std::string problem;
+    const Descriptor dir(openFolder(folder, false, problem));
+    if (dir.get() < 0) return "";
+    // The rename replaces an older broken copy, and moves a link itself, never what it names.
+    if (::renameat(dir.get(), leaf.c_str(), dir.get(), (leaf + ".broken").c_str()) != 0) return "";
+    return path + ".broken";
+}
+
+void refuseIrregularArchive(const std::string& archive) {
+    struct stat info {};
+    if (::lstat(archive.c_str(), &info) != 0) return; // a missing archive stops at its mount
+    // Opened without waiting, so that a pipe in the place of the file cannot hold the start.
+    const Descriptor fd(::open(archive.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    std::string problem;
+    if (fd.get() < 0) problem = std::strerror(errno);
+    else if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) problem = "it is not a regular file";
+    if (problem.empty()) return;
+    std::cerr << "The game's archive " << archive << " cannot be opened: " << problem << "." << std::endl;
+    FATAL_CHECK(false, ("the archive " + archive + " is a regular file").c_str());
 }

@@ -20,11 +20,28 @@ void parsePhysfsXml(tinyxml2::XMLDocument& document, const std::string& name);
 // subfolders (names without a dot) in place. Symbolic links are not followed.
 std::shared_ptr<std::vector<std::string>> listFilesWithExtension(std::string folder, std::string extension);
 
-// Writes to a temporary file in the same folder, flushes it and renames it over the target,
-// so that a crash mid-write never destroys the previous file. False on any failure, with
-// the previous file untouched.
+// Below the player's folder, every folder of a path is opened without following a link:
+// a folder made a link to elsewhere is refused, never read, listed or written through.
+
+// Writes to a temporary file "<path>.XXXXXX" in the same folder, flushes it and renames it
+// over the target, so that a crash mid-write never destroys the previous file. False on any
+// failure, with the previous file untouched.
 bool writeFileAtomically(const std::string& path, const std::string& content);
 bool saveXmlAtomically(tinyxml2::XMLDocument& document, const std::string& path);
+
+// Appends to a regular file, created when missing, never through a link or into a pipe.
+bool appendToPlayerFile(const std::string& path, const std::string& text);
+
+// The names in a folder ("." and ".." left out); false with the reason when it cannot be
+// opened or one of its folders is a link.
+bool listPlayerFolder(const std::string& folder, std::vector<std::string>& names, std::string& problem);
+
+// A name of the temporary files the atomic writes make: "<file>.xml.XXXXXX" or
+// "<file>.bmp.XXXXXX", six letters or digits.
+bool isTemporaryName(const std::string& name);
+// Removes the regular files of that pattern in the folder, left by a write that was cut
+// short (a killed game); the number removed, each named on standard error.
+int removeStaleTemporaryFiles(const std::string& folder);
 
 // Reads a file of the player's folder whole. The file must be a regular file (not a link, a
 // folder or a pipe, which could point outside the folder or block the game) of at most
@@ -43,5 +60,9 @@ constexpr std::size_t kSaveFileLimit = 256u << 20;   // a save of the largest ci
 constexpr std::size_t kImageFileLimit = 32u << 20;   // a thumbnail
 
 // Renames a player's unreadable file to "<path>.broken" (replacing an older one) and
-// returns the new name.
+// returns the new name; empty when it could not be renamed.
 std::string setAsideBroken(const std::string& path);
+
+// Stops the program, with a message, when a shipped archive is there but is no regular file:
+// PhysFS would wait for ever on a pipe. A missing archive is left to its mount.
+void refuseIrregularArchive(const std::string& archive);

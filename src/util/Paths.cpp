@@ -1,7 +1,12 @@
 #include "util/Paths.h"
 
+#include "util/FileHelpers.h"
+
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -47,11 +52,27 @@ std::string Paths::shipped(const std::string& name) { return (fs::path(gameFolde
 std::string Paths::resolve(const std::string& name) {
     if (!isPlayerFile(name)) return name;
     const fs::path user = fs::path(userFolder()) / name;
+    // A folder of the path made a link would lead the copy below, and every later open,
+    // outside the player's folder: nothing is made there, and the opens refuse the path.
+    fs::path folder = userFolder();
     std::error_code ec;
+    for (const fs::path& part : fs::path(name).parent_path()) {
+        folder /= part;
+        const fs::file_status status = fs::symlink_status(folder, ec);
+        if (fs::exists(status) && !fs::is_directory(status)) {
+            std::cerr << "The player's folder " << folder.string() << " is a link or not a folder: " << name
+                      << " is neither read nor written there." << std::endl;
+            return user.string();
+        }
+    }
     fs::create_directories(user.parent_path(), ec);
-    if (!fs::exists(user, ec)) {
+    if (!fs::exists(fs::symlink_status(user, ec))) {
         const fs::path def = shipped(name);
-        if (fs::is_regular_file(def, ec)) fs::copy_file(def, user, ec);
+        if (fs::is_regular_file(def, ec)) {
+            std::ifstream in(def, std::ios::binary);
+            const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            if (!in.bad()) writeFileAtomically(user.string(), content);
+        }
     }
     return user.string();
 }
