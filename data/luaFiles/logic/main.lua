@@ -2716,10 +2716,11 @@ function Read(code, missionIndex, startState)
     S = fresh
     if startState and currentMission() and not taken then startMission(currentMission()) end
     -- The loaded city's objectives show at once, not at their next change, in the words and
-    -- markup of this game: the saved text is the file's and never reaches the screen.
+    -- markup of this game: the saved text is the file's and never reaches the screen (it is
+    -- kept as it was until the objectives next change, so a save loaded and saved stays the same).
     if taken and currentMission() then
-        S.objectivesText = objectivesShown(currentMission(), objectivesProgress(currentMission()))
-        if S.objectivesText ~= "" then engine("C_SetObjectives", S.objectivesText) end
+        local shown = objectivesShown(currentMission(), objectivesProgress(currentMission()))
+        if shown ~= "" then engine("C_SetObjectives", shown) end
     end
     return taken
 end
