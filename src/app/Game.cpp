@@ -428,7 +428,7 @@ void Game::reportSaveProblem(const std::string& text) {
     std::cerr << text << std::endl;
     // In a mission the top bar shows it; the menus show it in their own windows.
     if (m_pScene && m_pGUI->isStarted())
-        m_pGUI->getTopbarManager()->getMessageManager()->addMessage(text, int2(-1, -1));
+        m_pGUI->getTopbarManager()->getMessageManager()->addMessage(escapeMarkup(text), int2(-1, -1));
 }
 
 void Game::takePendingGrabs(bool afterGui) {

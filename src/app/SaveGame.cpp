@@ -37,6 +37,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -77,6 +78,14 @@ std::string formatDouble(double value) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.17g", value);
     return buffer;
+}
+
+// A refusal's cause as the player reads it: its start, cut between two characters.
+std::string quotedCause(const std::string& cause) {
+    if (cause.size() <= SaveGame::kMaxQuotedCause) return cause;
+    std::size_t end = SaveGame::kMaxQuotedCause;
+    while (end > 0 && (static_cast<unsigned char>(cause[end]) & 0xC0) == 0x80) --end;
+    return cause.substr(0, end) + "…";
 }
 
 void setInt(tinyxml2::XMLElement* e, const char* name, int value) {
@@ -245,6 +254,15 @@ bool SaveGame::read(Game& game, const std::string& name, bool fromSave) {
     if (const char* text = header->Attribute("index"); text && !wholeInt(text, index)) return refuse();
     LuaManager* lua = game.getLuaManager();
     if (!lua || index < 1 || index > lua->getNbMissions()) return refuse();
+    if (const tinyxml2::XMLElement* script = doc.FirstChildElement("lua")) {
+        const char* code = script->Attribute("code");
+        if (const std::size_t length = code ? std::strlen(code) : 0; length > kMaxScriptStateLength) {
+            std::cerr << "The save " << path << " holds a mission state of " << length << " bytes, over the "
+                      << kMaxScriptStateLength << " a mission's can take." << std::endl;
+            game.reportSaveProblem(getText("Menu", "LoadMissionState"));
+            return false;
+        }
+    }
     tinyxml2::XMLElement* state = doc.FirstChildElement("game");
     // A save without its city would start the mission afresh while claiming to have loaded.
     if (fromSave && (!state || !state->FirstChildElement("scene"))) {
@@ -328,7 +346,7 @@ bool SaveGame::apply(Game& game, tinyxml2::XMLDocument& doc, const std::string& 
             }
             if (g_steamManager) g_steamManager->load(doc, state);
         } catch (const SaveError& error) {
-            return giveUp(error.what(), getText("Menu", "LoadFailed") + " (" + error.what() + ")");
+            return giveUp(error.what(), getText("Menu", "LoadFailed") + " (" + quotedCause(error.what()) + ")");
         } catch (const std::exception& error) {
             // Not the save's fault (memory, a thread that cannot start): the reason is logged.
             return giveUp(error.what(), getText("Menu", "LoadInterrupted"));

@@ -28,6 +28,12 @@ public:
     static constexpr std::size_t kMaxNameBytes = 240;
     // The longest header line a list reads; a longer first line is not a header of ours.
     static constexpr std::size_t kMaxHeaderLine = 64 * 1024;
+    // The longest mission state (the script's "code") a save may hold: a mission's is a few
+    // kilobytes, and the script reads it a character at a time.
+    static constexpr std::size_t kMaxScriptStateLength = 1024 * 1024;
+    // The longest part of a refused value a refusal's message quotes (the log has it whole): a
+    // message the player reads in a line or two.
+    static constexpr std::size_t kMaxQuotedCause = 160;
 
     // A name the player typed is a bare file name: not empty, no leading dot, no "..", no
     // separators, no control characters, valid UTF-8 of at most kMaxNameLength characters

@@ -13,6 +13,7 @@
 #include <CEGUI/CEGUI.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -81,17 +82,27 @@ void MessageManager::createPopUp(const std::string& text, int2 tile) {
     // The text colours multiply the markup's colour: white keeps the notice's own colour,
     // where the widget's default brown would darken it into the box's background.
     w->setProperty("TextColours", "FFFFFFFF");
-    w->setText(toGui("[colour = 'FFF0E2C0']" + text));
+    const std::string colour = "[colour = 'FFF0E2C0']";
+    setMarkupText(w, colour + text, colour + escapeMarkup(text), "C_PopUp");
     if (tile != int2(-1, -1))
         w->subscribeEvent(CEGUI::Window::EventMouseButtonDown,
                           CEGUI::Event::Subscriber(&MessageManager::onMessageClicked, this));
+    // A notice wider than the screen (a refusal quoting its file) wraps inside it instead.
     const float extent = std::strtof(w->getProperty("HorzExtent").c_str(), nullptr);
-    w->setSize(CEGUI::USize(CEGUI::UDim(0.f, extent + 40.f), CEGUI::UDim(kRowHeight, kRowOffset)));
+    const float room = m_pTopbar->getRoot()->getPixelSize().d_width - 2.f * kScreenMargin;
+    const bool wraps = extent + 40.f > room;
+    w->setSize(CEGUI::USize(CEGUI::UDim(0.f, wraps ? room : extent + 40.f), CEGUI::UDim(kRowHeight, kRowOffset)));
     w->setHorizontalAlignment(CEGUI::HA_CENTRE);
     const float n = float(m_dShown.size());
     w->setPosition(
         CEGUI::UVector2(CEGUI::UDim(0.0078125f, 0.f), CEGUI::UDim(n * kRowHeight, kFirstRowTop + n * kRowOffset)));
-    w->setProperty("HorzFormatting", "CentreAligned");
+    w->setProperty("HorzFormatting", wraps ? "WordWrapCentreAligned" : "CentreAligned");
+    if (wraps) {
+        // As tall as its lines, reaching into the row below rather than losing a line.
+        const float lines = std::strtof(w->getProperty("VertExtent").c_str(), nullptr);
+        const float row = kRowHeight * m_pTopbar->getRoot()->getPixelSize().d_height + kRowOffset;
+        w->setHeight(CEGUI::UDim(0.f, std::max(row, std::ceil(lines) + kWrapPadding)));
+    }
     w->setProperty("VertFormatting", "BottomAligned");
     m_dShown.push_front(popUp);
     ++m_iWindowCounter;

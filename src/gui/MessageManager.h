@@ -50,6 +50,10 @@ public:
     // 128 pixels), so a notice never hides the game speed.
     static constexpr float kFirstRowTop = 136.f;
     static constexpr int kMaxShown = 3;
+    // Pixels kept free on each side of the screen by a notice that has to wrap.
+    static constexpr float kScreenMargin = 40.f;
+    // Pixels between a wrapped notice's lines and its edges.
+    static constexpr float kWrapPadding = 6.f;
     // Notices beyond this many waiting ones are dropped, oldest kept.
     static constexpr std::size_t kMaxQueued = 50;
 

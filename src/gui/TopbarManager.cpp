@@ -134,9 +134,9 @@ void TopbarManager::reopenRequest() {
 
 void TopbarManager::setObjectives(const std::string& text) {
     if (text.empty()) return;
-    setChildText("[colour = 'FFFFFFFF'][font = 'QRNVelmeItalic-16']" + getText("Menu", "objectivesTop") +
-                     " [window = 'Image_Separation']\n\n[colour = 'FFFFFFFF'][font = 'QRNVelmeRegular-14']" + text,
-                 ChildPaths::Objectives);
+    const std::string title = "[colour = 'FFFFFFFF'][font = 'QRNVelmeItalic-16']" + getText("Menu", "objectivesTop") +
+                              " [window = 'Image_Separation']\n\n[colour = 'FFFFFFFF'][font = 'QRNVelmeRegular-14']";
+    setMarkupText(findChild(ChildPaths::Objectives), title + text, title + escapeMarkup(text), "C_SetObjectives");
     fitObjectivesPanel();
     if (!m_bObjectivesShown) {
         setChildVisible(true, ChildPaths::Objectives);

@@ -1,5 +1,6 @@
 #include "gui/WindowManager.h"
 
+#include "script/ScriptException.h"
 #include "script/TextLookup.h"
 #include "util/Checks.h"
 
@@ -140,8 +141,38 @@ std::string escapeMarkup(const std::string& text) {
     std::string escaped;
     escaped.reserve(text.size());
     for (char c : text) {
-        if (c == '[') escaped += '\\';
+        if (c == '[' || c == '\\') escaped += '\\';
         escaped += c;
     }
     return escaped;
+}
+
+namespace {
+// Lays the window's text out as a frame would, line by line; throws what drawing would throw.
+void layOutText(const CEGUI::Window* window) {
+    const CEGUI::RenderedString& rendered = window->getRenderedString();
+    for (size_t line = 0; line < rendered.getLineCount(); ++line) rendered.getPixelSize(window, line);
+}
+bool trySetText(CEGUI::Window* window, const std::string& text, std::string& failure) {
+    window->setText(toGui(text));
+    try {
+        layOutText(window);
+        return true;
+    } catch (const CEGUI::Exception& error) {
+        failure = error.getMessage().c_str();
+        return false;
+    }
+}
+} // namespace
+
+bool setMarkupText(CEGUI::Window* window, const std::string& markup, const std::string& plain,
+                   const std::string& where) {
+    if (!window) return false;
+    std::string failure;
+    if (trySetText(window, markup, failure)) return true;
+    ScriptException::report(where + ": the text cannot be drawn (" + failure + "); it is shown as written");
+    // The game's own markup of the plain text is checked by its tests; escaped whole, nothing
+    // of it is markup any more.
+    if (!trySetText(window, plain, failure)) window->setText(toGui(escapeMarkup(plain)));
+    return false;
 }

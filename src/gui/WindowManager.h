@@ -94,8 +94,14 @@ void enableWithTooltip(CEGUI::Window* button, bool enabled, const char* key, con
 CEGUI::String toGui(const std::string& text);
 std::string fromGui(const CEGUI::String& text);
 // Text that came from the player (a save's name, a name typed or read from a file) shown as
-// written: its '[' cannot open CEGUI markup.
+// written: its '[' cannot open CEGUI markup, nor its '\\' escape what follows.
 std::string escapeMarkup(const std::string& text);
+// Sets markup as the window's text and lays it out at once, so that markup CEGUI cannot draw
+// (a font, an image or a window it does not know) is found here and not at every frame after:
+// the window then shows plain (markup of the game's own and escaped text), and the failure is
+// reported as the script's are, naming where. Whether the markup was kept.
+bool setMarkupText(CEGUI::Window* window, const std::string& markup, const std::string& plain,
+                   const std::string& where);
 // True when CEGUI knows the image; a name it does not know would throw inside CEGUI.
 bool isKnownImage(const std::string& image);
 // The name of the window an event came from, empty when it is not a window event.

@@ -29,29 +29,24 @@ float cityStock(Scene& scene, int resource) {
 }
 
 // The windows shared by both kinds of request; answers whether the step was one of them.
-bool showRequestStep(Scene& scene, int step, int requestIndex, int delay, int mission, std::string key, bool met,
+bool showRequestStep(const char* function, Scene& scene, int step, int requestIndex, int delay, int mission,
+                     std::string key, bool met,
                      const std::function<void(FrontEnd&, const std::string&)>& showInPolitic) {
-    FrontEnd* gui = findFrontEnd();
     const std::string suffix = met ? "_true" : "_false";
+    const auto open = [&](const std::string& window, const std::string& shownKey) {
+        showOnFrontEnd(function, [&](FrontEnd& gui) { gui.openEventWindow(mission, shownKey, window); });
+    };
     switch (step) {
     case Step_First:
         // A request starts only while the reputation can bear its failure.
         if (!scene.getEmperorManager()->startRequest(requestIndex, delay)) return true;
         key += suffix;
-        if (gui) {
-            gui->openEventWindow(mission, key, "RequestWindowFirst");
-            showInPolitic(*gui, key);
-        }
+        open("RequestWindowFirst", key);
+        showOnFrontEnd(function, [&](FrontEnd& gui) { showInPolitic(gui, key); });
         return true;
-    case Step_Recall:
-        if (gui) gui->openEventWindow(mission, key + suffix, "RequestWindowRecall");
-        return true;
-    case Step_Failed:
-        if (gui) gui->openEventWindow(mission, key, "RequestWindowFailed");
-        return true;
-    case Step_Succeeded:
-        if (gui) gui->openEventWindow(mission, key, "RequestWindowSucess");
-        return true;
+    case Step_Recall: open("RequestWindowRecall", key + suffix); return true;
+    case Step_Failed: open("RequestWindowFailed", key); return true;
+    case Step_Succeeded: open("RequestWindowSucess", key); return true;
     default: return false;
     }
 }
@@ -74,7 +69,7 @@ void requestMoney(int amount, int delay, int mission, int requestIndex, int step
     MoneyManager* money = scene.getMoneyManager();
     const std::string key = textKey + "_" + std::to_string(delay) + "_" + std::to_string(amount);
     const bool met = money->money >= amount;
-    if (showRequestStep(scene, step, requestIndex, delay, mission, key, met,
+    if (showRequestStep(kName, scene, step, requestIndex, delay, mission, key, met,
                         [&](FrontEnd& gui, const std::string& k) { gui.showMoneyRequest(amount, k); }))
         return;
     if (step == Step_Payment) {
@@ -96,7 +91,7 @@ void requestResource(int resource, float quantity, int delay, int mission, int r
     requestIndex = requestNumber(kName, requestIndex);
     const std::string key = textKey + "_" + std::to_string(delay) + "_" + floatToString(quantity);
     const bool met = cityStock(scene, resource) >= quantity;
-    if (showRequestStep(scene, step, requestIndex, delay, mission, key, met,
+    if (showRequestStep(kName, scene, step, requestIndex, delay, mission, key, met,
                         [&](FrontEnd& gui, const std::string& k) { gui.showResourceRequest(resource, k); }))
         return;
     // The goods leave the storages of their kind; what is reserved for walkers stays.
@@ -113,7 +108,7 @@ void newEmperor(int reputation, int mission, const std::string& textKey, const L
     for (int value : luaArrayToIntVector(values, true)) text += "_" + std::to_string(value);
     EmperorManager* emperor = scene.getEmperorManager();
     emperor->iRep = keepWholeInSavedRange(kName, reputation, -EmperorManager::kRepLimit, EmperorManager::kRepLimit);
-    if (FrontEnd* gui = findFrontEnd()) gui->openEventWindow(mission, text, "EmperorWindow");
+    showOnFrontEnd(kName, [&](FrontEnd& gui) { gui.openEventWindow(mission, text, "EmperorWindow"); });
     emperor->name = name;
 }
 
@@ -123,21 +118,22 @@ void registerMissionApi(lua_State* L) {
     registerLuaFunction(L, "C_GetTime", [] { return requireScene("C_GetTime").getTimeManager()->getTime(); });
     registerLuaFunction(L, "C_GetDate", [] { return requireScene("C_GetDate").getTimeManager()->getDate(); });
     registerLuaFunction(L, "C_SetTextWindowFromInt", [](const std::string& window, int first, int second) {
-        FrontEnd* gui = findFrontEnd();
-        if (gui && window == "TutoWindow") gui->startTutorial(first, second);
+        if (window != "TutoWindow") return;
+        showOnFrontEnd("C_SetTextWindowFromInt", [&](FrontEnd& gui) { gui.startTutorial(first, second); });
     });
     registerLuaFunction(L, "C_SetTextWindowFromString",
                         [](const std::string& window, int number, const std::string& key) {
-                            if (FrontEnd* gui = findFrontEnd()) gui->openEventWindow(number, key, window);
+                            showOnFrontEnd("C_SetTextWindowFromString",
+                                           [&](FrontEnd& gui) { gui.openEventWindow(number, key, window); });
                         });
     registerLuaFunction(L, "C_PopUp", [](const std::string& key, int2 tile) {
-        if (FrontEnd* gui = findFrontEnd()) gui->addMessage(key, tile);
+        showOnFrontEnd("C_PopUp", [&](FrontEnd& gui) { gui.addMessage(key, tile); });
     });
     registerLuaFunction(L, "C_ActiveGUI", [](const std::string& name, bool active) {
-        if (FrontEnd* gui = findFrontEnd()) gui->setButtonActive(active, name);
+        showOnFrontEnd("C_ActiveGUI", [&](FrontEnd& gui) { gui.setButtonActive(active, name); });
     });
     registerLuaFunction(L, "C_SetObjectives", [](const std::string& text) {
-        if (FrontEnd* gui = findFrontEnd()) gui->setObjectives(text);
+        showOnFrontEnd("C_SetObjectives", [&](FrontEnd& gui) { gui.setObjectives(text); });
     });
     registerLuaFunction(L, "C_PlaySound", [](const std::string& name) {
         if (FrontEnd* frontEnd = findFrontEnd()) frontEnd->playSound(name);
@@ -153,7 +149,7 @@ void registerMissionApi(lua_State* L) {
                 throw std::runtime_error(std::string(kName) + ": no resource " + std::to_string(resource));
         for (float quantity : quantityList) requireQuantity(kName, quantity);
         number = keepWholeInSavedRange(kName, number, -1, INT_MAX);
-        if (FrontEnd* gui = findFrontEnd()) gui->setTributeInfos(number, resourceList, quantityList);
+        showOnFrontEnd(kName, [&](FrontEnd& gui) { gui.setTributeInfos(number, resourceList, quantityList); });
     });
     registerLuaFunction(L, "C_NewEmperor", &newEmperor);
     registerLuaFunction(L, "C_SetEmperorRep", [](int reputation) {

@@ -17,6 +17,16 @@ Scene& requireScene(const char* function) {
 
 FrontEnd* findFrontEnd() { return g_frontEnd; }
 
+void showOnFrontEnd(const char* function, const std::function<void(FrontEnd&)>& show) {
+    FrontEnd* frontEnd = findFrontEnd();
+    if (!frontEnd) return;
+    try {
+        show(*frontEnd);
+    } catch (const std::exception& error) {
+        ScriptException::report(std::string("Script error in ") + function + ": " + error.what());
+    }
+}
+
 int requireResource(const char* function, int resource) {
     const auto& names = getResourceNames();
     if (resource < 0 || std::size_t(resource) >= names.size())

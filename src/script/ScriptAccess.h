@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,10 @@ Scene& requireScene(const char* function);
 // The player's side of the game; null in a game without one, where what would be shown is
 // simply not shown.
 FrontEnd* findFrontEnd();
+// Shows what a C_* function asks on the player's side, when there is one. What the interface
+// cannot show (a window or an image it does not know) is reported as a script failure is,
+// naming the function, and the game goes on without it: what is shown is never the city.
+void showOnFrontEnd(const char* function, const std::function<void(FrontEnd&)>& show);
 
 // A resource index of the script's resource list; throws naming the function otherwise.
 int requireResource(const char* function, int resource);

@@ -347,6 +347,17 @@ TEST_F(ScriptApiInMission, Interface) {
     run("C_SetTextWindowFromString('NoSuchWindow', 1, 'k') C_SetTextWindowFromInt('Other', 1, 1)"
         "C_SetObjectives('Build a house') C_ActiveGUI('Building_HousePoor', false) C_PlaySound('Building_HousePoor')");
     EXPECT_NE(errorOf("C_PopUp('k', 3)"), "");
+
+    // Markup the interface cannot draw is shown as written: never a failure of the script, nor a
+    // frame that cannot be drawn.
+    const std::string undrawable = "[font='Nope']x [window='Nope']y [image='Nope']z";
+    EXPECT_EQ(errorOf("C_SetObjectives(\"" + undrawable + "\") C_PopUp(\"" + undrawable + "\", int2(-1, -1))"), "");
+    EXPECT_NE(fromGui(topbar->findChild("Text_Objectives")->getText()).find("Nope']y"), std::string::npos);
+    ASSERT_TRUE(topbar->findChild("Text_Objectives")->isEffectiveVisible());
+    testing::internal::CaptureStderr();
+    harness.frames(GameHarness::kFramesPerDrawing);
+    const std::string drawing = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(drawing.find("GUI error"), std::string::npos) << drawing;
 }
 
 TEST_F(ScriptApiInMission, PopulationLabourAndHappinessOfTheTown) {

@@ -2309,6 +2309,9 @@ local function serialise(value, out)
 end
 
 local MAX_DEPTH = 16
+-- The longest text a saved state holds (its objectives, a request's step): far above any the
+-- game writes, and short enough that a hostile one never stalls the load.
+local MAX_STRING_LENGTH = 16384
 
 -- Parses the text of serialise. Answers the value, or nil and a message.
 local function parse(textToParse)
@@ -2328,6 +2331,7 @@ local function parse(textToParse)
             local c = string.sub(textToParse, pos, pos)
             if c == "" then fail("unfinished string") end
             if c == '"' then pos = pos + 1; break end
+            if #parts >= MAX_STRING_LENGTH then fail("string too long") end
             if c == "\\" then
                 local digits = string.match(textToParse, "^%d%d%d", pos + 1)
                 if not digits or tonumber(digits) > 255 then fail("bad escape") end
@@ -2460,19 +2464,14 @@ end
 -- the objectives still open, the next one with its hint.
 local SHOWN_OBJECTIVES = 3
 
-local function updateObjectives(mission)
+-- The objectives panel's text for the city as it stands, from the mission's own objectives and
+-- those already met.
+local function objectivesShown(mission, progress)
     local lines, all, done, open = {}, true, 0, 0
     local objectives = mission.objectives or {}
     local long = #objectives > SHOWN_OBJECTIVES + 1
     for i, objective in ipairs(objectives) do
-        local current, met = objectiveProgress(objective, i)
-        if met and not S.met[i] then
-            S.met[i] = true
-            if objective.tuto and objective.tuto > S.tutoPart then
-                S.tutoPart = objective.tuto
-                engine("C_SetTextWindowFromInt", "TutoWindow", S.mission, objective.tuto)
-            end
-        end
+        local current = progress[i]
         if S.met[i] then
             done = done + 1
             if not long then
@@ -2492,7 +2491,29 @@ local function updateObjectives(mission)
     if long and open > SHOWN_OBJECTIVES then
         lines[#lines + 1] = substitute(text("objectives", "more"), { "count" }, { open - SHOWN_OBJECTIVES })
     end
-    local shown = table.concat(lines, "\n")
+    return table.concat(lines, "\n"), all
+end
+
+local function objectivesProgress(mission)
+    local progress = {}
+    for i, objective in ipairs(mission.objectives or {}) do progress[i] = objectiveProgress(objective, i) end
+    return progress
+end
+
+local function updateObjectives(mission)
+    local progress = {}
+    for i, objective in ipairs(mission.objectives or {}) do
+        local current, met = objectiveProgress(objective, i)
+        progress[i] = current
+        if met and not S.met[i] then
+            S.met[i] = true
+            if objective.tuto and objective.tuto > S.tutoPart then
+                S.tutoPart = objective.tuto
+                engine("C_SetTextWindowFromInt", "TutoWindow", S.mission, objective.tuto)
+            end
+        end
+    end
+    local shown, all = objectivesShown(mission, progress)
     if shown ~= S.objectivesText then
         S.objectivesText = shown
         engine("C_SetObjectives", shown)
@@ -2694,8 +2715,13 @@ function Read(code, missionIndex, startState)
     end
     S = fresh
     if startState and currentMission() and not taken then startMission(currentMission()) end
-    -- The loaded city's objectives show at once, not at their next change.
-    if taken and S.objectivesText ~= "" then engine("C_SetObjectives", S.objectivesText) end
+    -- The loaded city's objectives show at once, not at their next change, in the words and
+    -- markup of this game: the saved text is the file's and never reaches the screen (it is
+    -- kept as it was until the objectives next change, so a save loaded and saved stays the same).
+    if taken and currentMission() then
+        local shown = objectivesShown(currentMission(), objectivesProgress(currentMission()))
+        if shown ~= "" then engine("C_SetObjectives", shown) end
+    end
     return taken
 end
 

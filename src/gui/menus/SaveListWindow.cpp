@@ -8,6 +8,7 @@
 #include <FreeImage.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +16,8 @@
 namespace {
 const char* const kSelectedLook = "GuiButton2/sauvegarde_fond";
 const char* const kOtherLook = "GuiButton2/sauvegarde_fondHover";
+// Pixels between a message's lines and the label's edges, so no glyph touches them.
+constexpr float kMessagePadding = 4.f;
 
 void setLook(CEGUI::Window* entry, const char* image) {
     if (entry && isKnownImage(image)) entry->setProperty("Image", image);
@@ -51,8 +54,17 @@ int2 SaveListWindow::getSaveImageSize() const {
 }
 
 void SaveListWindow::showMessage(const std::string& text) {
-    setChildText(text, path(ChildPaths::Message));
-    setChildVisible(!text.empty(), path(ChildPaths::Message));
+    CEGUI::Window* message = findChild(path(ChildPaths::Message));
+    if (!message) return;
+    CEGUI::URect area = message->getArea();
+    if (m_fMessageHeight < 0.f) m_fMessageHeight = area.d_max.d_y.d_offset - area.d_min.d_y.d_offset;
+    message->setText(toGui(escapeMarkup(text)));
+    message->setVisible(!text.empty());
+    // The layout wraps the text at the label's width; its height follows the lines.
+    const float lines = std::strtof(message->getProperty("VertExtent").c_str(), nullptr);
+    const float height = std::max(m_fMessageHeight, std::ceil(lines) + kMessagePadding);
+    area.d_min.d_y = area.d_max.d_y - CEGUI::UDim(0.f, height);
+    message->setArea(area);
 }
 
 void SaveListWindow::destroyEntries() {

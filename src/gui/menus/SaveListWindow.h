@@ -36,7 +36,9 @@ public:
     // drawn without the windows): once written, the list shows it if that save is selected.
     void onThumbnailWritten(const std::string& base);
     // The text under the list that reports a refused name or a file that could not be
-    // written or read; empty hides it.
+    // written or read, shown as written (it may quote the file) and whole: the label grows
+    // upwards from its place above the buttons to as many lines as the text takes. Empty
+    // hides it.
     void showMessage(const std::string& text);
 
     std::vector<std::string> requiredChildren() const override;
@@ -88,4 +90,6 @@ private:
     CEGUI::Texture* m_pTexture = nullptr;
     int m_iPictureWidth = 0;
     int m_iPictureHeight = 0;
+    // The message label's height in the layout, in pixels, its least; taken at the first message.
+    float m_fMessageHeight = -1.f;
 };
