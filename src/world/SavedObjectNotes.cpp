@@ -28,10 +28,9 @@ void SavedObjectNotes::report() const {
     for (size_t kind = 0; kind < m_tallies.size(); ++kind) {
         const Tally& tally = m_tallies[kind];
         if (tally.count == 0) continue;
-        const std::string of = tally.type.empty()  ? std::string()
+        const std::string of = tally.type.empty()   ? std::string()
                                : tally.severalTypes ? " of several types (" + tally.type + " first)"
                                                     : " of type " + tally.type;
-        std::cerr << "The save holds " << tally.count << " more objects" << of << " " << what[kind] << "."
-                  << std::endl;
+        std::cerr << "The save holds " << tally.count << " more objects" << of << " " << what[kind] << "." << std::endl;
     }
 }

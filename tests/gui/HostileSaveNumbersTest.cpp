@@ -102,7 +102,8 @@ TEST_F(HostileSandbox, SponsorsBeyondTheWondersTablesAreRefusedAtOnce) {
     chooseOnBar(std::vector<std::string>{"CategoryMonument"}, "Building_InventorWorkshop");
     clickTile(at(11, 5));
     leaveTool(at(0, 0));
-    const auto* workshop = dynamic_cast<const class InventorWorkshop*>(objects().getTile(at(11, 5).x, at(11, 5).y)->getObject());
+    const auto* workshop =
+        dynamic_cast<const class InventorWorkshop*>(objects().getTile(at(11, 5).x, at(11, 5).y)->getObject());
     ASSERT_NE(workshop, nullptr);
     playDays(2);
     ASSERT_EQ(workshop->getSponsorNeeded(), 2);
