@@ -116,7 +116,7 @@ void Commerce::sendCaravan() {
     }
     if (!g_objectManager) return;
     // A caravan is paid for what it carries, not for what was planned.
-    if (planned > 0.f) plan.cost *= loaded / planned;
+    if (planned > 0.f) plan.cost = CaravanLogic::boundedCost(double(plan.cost) * double(loaded) / double(planned));
 
     const GlobalCommerce* descriptor = getCommerceDescriptor();
     const int2 gate = m_iTile - (descriptor ? descriptor->posDeparture : int2(0, 0));

@@ -7,6 +7,7 @@
 #include "inventory/InventorySystem.h"
 #include "inventory/Slot.h"
 #include "object/ComponentPartialAnimation.h"
+#include "object/ObjectLoader.h"
 #include "object/PlacementServices.h"
 #include "scene/InhabitantManager.h"
 #include "script/ScriptReaders.h"
@@ -229,8 +230,10 @@ const SaveFields<InventorWorkshop>& InventorWorkshop::saveFields() {
             f.number("target", &InventorWorkshop::m_iTarget, -1, F::kAny, "the wonder served, -1 for none")
                 .number("resType", &InventorWorkshop::m_iResType, -1, F::kAny, "the resource made for it")
                 .number("daysToProd", &InventorWorkshop::m_iDaysToProd, 0, F::kAny, "the days of one production")
-                .number("sponsor", &InventorWorkshop::m_iSponsor, 0, F::kAny, "the sponsors granted")
-                .number("sponsorNeeded", &InventorWorkshop::m_iSponsorNeeded, 0, F::kAny, "the sponsors it needs");
+                .number("sponsor", &InventorWorkshop::m_iSponsor, 0, F::kAny,
+                        "the sponsors granted; at most `sponsorNeeded`")
+                .number("sponsorNeeded", &InventorWorkshop::m_iSponsorNeeded, 0, F::kAny,
+                        "the sponsors it needs; at most the most a wonder of its receiver types needs");
         });
     return fields;
 }
@@ -240,9 +243,31 @@ void InventorWorkshop::write(savefields::SaveOut& out) {
     saveFields().save(*this, out);
 }
 
+int InventorWorkshop::mostSponsorsNeeded() const {
+    const GlobalWorkingPlace* descriptor = getWorkplaceDescriptor();
+    if (!descriptor || !g_objectManager) return 0;
+    int most = 0;
+    for (const std::string& type : *descriptor->receiver)
+        if (const auto* wonder = dynamic_cast<const Monument*>(g_objectManager->getLoader().getPrototype(type)))
+            if (const GlobalMonument* d = wonder->getMonumentDescriptor()) most = std::max(most, d->uniqueRes[2]);
+    return most;
+}
+
 bool InventorWorkshop::load(XMLDocument& document, XMLElement* element) {
     ResProdBuilding::load(document, element);
     // A workshop saved before it kept a target chooses one at the next day.
-    if (element->Attribute("target")) saveFields().load(*this, element);
+    if (!element->Attribute("target")) return true;
+    saveFields().load(*this, element);
+    // The sponsors come from a wonder's table: a save asking for more is refused, as its window
+    // would hold a slot for each.
+    const int most = mostSponsorsNeeded();
+    const auto refuseAbove = [element](const char* name, int value, int bound) {
+        if (value > bound)
+            savefields::refuse(element, std::string("attribute \"") + name + "\" = \"" + std::to_string(value) +
+                                            "\" lies above the " + std::to_string(bound) +
+                                            " sponsors its wonders need");
+    };
+    refuseAbove("sponsorNeeded", m_iSponsorNeeded, most);
+    refuseAbove("sponsor", m_iSponsor, m_iSponsorNeeded);
     return true;
 }

@@ -45,6 +45,8 @@ protected:
     bool choosesProductAtRunTime() const override { return true; }
 
 private:
+    // The most sponsors a wonder of the receiver types needs, by the wonders' tables.
+    int mostSponsorsNeeded() const;
     void chooseTarget();
     void keepTarget();
     void showWork(bool on);

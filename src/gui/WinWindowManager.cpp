@@ -86,17 +86,20 @@ bool WinWindowManager::onButtonClicked(const CEGUI::EventArgs& e) {
 
 const SaveFields<WinWindowManager>& WinWindowManager::saveFields() {
     using F = SaveFields<WinWindowManager>;
-    static const F fields("winWindowManager", "The scores of the victory window, saved once the mission is won.",
-                          [](F& f) {
-                              f.child("element", [](F& c) {
-                                  c.number("totalScore", &WinWindowManager::m_fTotal)
-                                      .number("timeScore", &WinWindowManager::m_fTime)
-                                      .number("moneyScore", &WinWindowManager::m_fMoney)
-                                      .number("buildingScore", &WinWindowManager::m_fBuilding)
-                                      .number("populationScore", &WinWindowManager::m_fPopulation)
-                                      .number("multiplicator", &WinWindowManager::m_fMultiplicator);
-                              });
-                          });
+    // A score far beyond any city's that still shows as a whole number: the window writes
+    // each score as one.
+    constexpr double kMaxScore = 1e15;
+    static const F fields(
+        "winWindowManager", "The scores of the victory window, saved once the mission is won.", [](F& f) {
+            f.child("element", [](F& c) {
+                c.number("totalScore", &WinWindowManager::m_fTotal, -kMaxScore, kMaxScore)
+                    .number("timeScore", &WinWindowManager::m_fTime, -kMaxScore, kMaxScore)
+                    .number("moneyScore", &WinWindowManager::m_fMoney, -kMaxScore, kMaxScore)
+                    .number("buildingScore", &WinWindowManager::m_fBuilding, -kMaxScore, kMaxScore)
+                    .number("populationScore", &WinWindowManager::m_fPopulation, -kMaxScore, kMaxScore)
+                    .number("multiplicator", &WinWindowManager::m_fMultiplicator, -kMaxScore, kMaxScore);
+            });
+        });
     return fields;
 }
 

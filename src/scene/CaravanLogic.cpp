@@ -4,10 +4,14 @@
 #include "inventory/Slot.h"
 #include "util/SaveFields.h"
 
+#include <algorithm>
+
+float CaravanLogic::boundedCost(double cost) { return cost > 0.0 ? float(std::min(cost, kMaxCost)) : 0.f; }
+
 CaravanLogic::CaravanLogic() : m_pCargo(std::make_unique<Inventory>()) {}
 
 CaravanLogic::CaravanLogic(int from, int dir, int daysLeft, float cost, const Inventory& cargo)
-    : from(from), dir(dir), daysLeft(daysLeft), cost(cost), m_pCargo(cargo.clone()) {}
+    : from(from), dir(dir), daysLeft(daysLeft), cost(boundedCost(cost)), m_pCargo(cargo.clone()) {}
 
 CaravanLogic::~CaravanLogic() = default;
 
@@ -39,8 +43,10 @@ const SaveFields<CaravanLogic>& CaravanLogic::saveFields() {
         f.number("from", &CaravanLogic::from, -F::kAny, F::kAny,
                  "a city index, -1 for the player's city; a caravan between cities the world does not have is left out")
             .number("dir", &CaravanLogic::dir, -F::kAny, F::kAny, "a city index, -1 for the player's city")
-            .number("daysLeft", &CaravanLogic::daysLeft, F::kAny * -1, F::kAny, "days still to travel")
-            .number("cost", &CaravanLogic::cost, F::kAny * -1, F::kAny, "what the goods cost or earn")
+            // A journey starts at the city's distance (0 or more) and ends the day it reaches 0 or
+            // less: an arrived caravan, handed to its walker, keeps 0 or -1.
+            .number("daysLeft", &CaravanLogic::daysLeft, -1, F::kAny, "days still to travel; 0 or -1 once arrived")
+            .number("cost", &CaravanLogic::cost, 0, kMaxCost, "what the goods cost or earn")
             .part(
                 "inventory", "the goods, as an inventory",
                 [](CaravanLogic& c, savefields::SaveOut& out) { c.m_pCargo->write(out); },

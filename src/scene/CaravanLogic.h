@@ -16,7 +16,14 @@ class Inventory;
 // Copies are deep: each copy owns its goods.
 class CaravanLogic : public ISerializable {
 public:
+    // The most a caravan's goods cost or earn: a thousand times what the treasury can hold, so
+    // never met by a real trade, and far inside what the treasury's whole-number sums take.
+    static constexpr double kMaxCost = 1e12;
+    // The cost within what a save holds: 0 .. kMaxCost (0 for a NaN).
+    static float boundedCost(double cost);
+
     CaravanLogic();
+    // The cost is kept within what a save holds.
     CaravanLogic(int from, int dir, int daysLeft, float cost, const Inventory& cargo);
     ~CaravanLogic() override;
     CaravanLogic(const CaravanLogic& other);

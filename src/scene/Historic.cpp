@@ -17,6 +17,13 @@ std::uint32_t dayNumber(const Date& d) {
 }
 } // namespace
 
+void Historic::add(const Date& today, float amount) {
+    float& sample = m_vValues[slotOf(today)];
+    const double sum = double(sample) + double(amount);
+    // A NaN amount leaves the sample as it was.
+    if (sum == sum) sample = float(std::clamp(sum, -kMaxSample, kMaxSample));
+}
+
 Historic::Historic(int samplesPerYear)
     : m_vValues(size_t(5 * samplesPerYear), 0.f), m_iSamplesPerYear(samplesPerYear) {}
 
@@ -80,7 +87,9 @@ const SaveFields<Historic>& Historic::saveFields() {
     static const F fields(
         "historic", "A series of the city's history: one value per sample of the years kept.", [](F& f) {
             f.part(
-                "value", "one `<value index=\"unsigned\" value=\"float\">` per sample, in order",
+                "value",
+                "one `<value index=\"unsigned\" value=\"float\">` per sample, in order; a value lies within "
+                "-1e+15 .. 1e+15",
                 [](Historic& h, XMLElement* e) {
                     for (size_t i = 0; i < h.m_vValues.size(); ++i) {
                         XMLElement* value = e->GetDocument()->NewElement("value");
@@ -95,7 +104,7 @@ const SaveFields<Historic>& Historic::saveFields() {
                          value = value->NextSiblingElement("value"), ++i) {
                         savefields::readNumber(value, "index", SaveFormat::Unsigned, double(i), double(i));
                         const float v =
-                            float(savefields::readNumber(value, "value", SaveFormat::Float, -F::kAny, F::kAny));
+                            float(savefields::readNumber(value, "value", SaveFormat::Float, -kMaxSample, kMaxSample));
                         if (i < h.m_vValues.size()) h.m_vValues[i] = v;
                     }
                     if (i != h.m_vValues.size())

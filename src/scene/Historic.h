@@ -13,6 +13,10 @@ class Date;
 // five years.
 class Historic : public ISerializable {
 public:
+    // The largest sample a save holds, either way: no city comes near it, and a sum over all
+    // the samples of five years still fits the whole number the statistics show.
+    static constexpr double kMaxSample = 1e15;
+
     explicit Historic(int samplesPerYear = 4);
     ~Historic() override = default;
 
@@ -21,7 +25,8 @@ public:
     unsigned slotOf(const Date& date) const;
     float& at(const Date& date) { return m_vValues[slotOf(date)]; }
     float valueAt(const Date& date) const { return m_vValues[slotOf(date)]; }
-    void add(const Date& today, float amount) { m_vValues[slotOf(today)] += amount; }
+    // Adds to today's sample, kept within what a save holds.
+    void add(const Date& today, float amount);
     // Empties today's slot when a sampling period starts today.
     void startPeriod(const Date& today);
 

@@ -603,7 +603,8 @@ const SaveFields<InhabitantManager>& InhabitantManager::saveFields() {
             .number("rebel", &InhabitantManager::m_iRebel, -1, F::kAny, "the rebel leading it, an object index")
             .onlyIf([](const InhabitantManager& m) { return m.m_bRebellion; }, "in rebellion")
             .number("sponsorAuthorized", &InhabitantManager::m_iSponsorAuthorized, 0, F::kAny)
-            .number("percentUnemployement", &InhabitantManager::m_fPercentUnemployement)
+            .number("percentUnemployement", &InhabitantManager::m_fPercentUnemployement, 0, 100,
+                    "the working-age people without work, in percent")
             .part(
                 "inhabitants/inhabitant",
                 "one `<inhabitant index=\"int\">` per kind of house, in order; see `<inhabitant>`",

@@ -255,7 +255,7 @@ const SaveFields<TimeManager>& TimeManager::saveFields() {
     static const F fields("timeManager", "The calendar.", [](F& f) {
         f.sub("date", &TimeManager::m_dDate, Date::saveFields(), "today")
             .sub("seasonDate", &TimeManager::m_dSeasonDate, Date::saveFields(), "the start of the season")
-            .child("time", [](F& c) { c.number("time", &TimeManager::m_dTime, 0, F::kAny, "game time in seconds"); });
+            .child("time", [](F& c) { c.number("time", &TimeManager::m_dTime, 0, kMaxTime, "game time in seconds"); });
     });
     return fields;
 }

@@ -24,6 +24,10 @@ Season seasonOfMonth(int month);
 // decides when a new game day begins and keeps the top bar's date, season and speed.
 class TimeManager : public ISerializable {
 public:
+    // The most game time a save holds, in seconds: millions of years past the calendar's last
+    // day, and still a whole day count once divided by a day's length.
+    static constexpr double kMaxTime = 1e15;
+
     TimeManager();
 
     void onSceneLoading(const Event_SceneLoading& event);

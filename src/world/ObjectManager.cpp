@@ -38,6 +38,7 @@
 #include "util/SaveReader.h"
 #include "world/ConstructionTool.h"
 #include "world/NetworkGrids.h"
+#include "world/SavedObjectNotes.h"
 #include "world/PathManager.h"
 #include "world/ZoneManager.h"
 
@@ -95,13 +96,6 @@ bool leavesRuin(int tileType) {
     }
 }
 
-// A save is the player's file: what cannot be trusted in it is left out, and said so. The
-// message is made only then, not for every object of a good save.
-template <class Describe>
-bool acceptSaved(bool ok, const Describe& describe) {
-    if (!ok) SOFT_CHECK(ok, std::string(describe()).c_str());
-    return ok;
-}
 } // namespace
 
 ObjectManager::ObjectManager(Map* map, TransitionManager* transitions, TimeManager* time,
@@ -1119,11 +1113,14 @@ bool ObjectManager::load(tinyxml2::XMLDocument&, tinyxml2::XMLElement* parent) {
 
 void ObjectManager::loadSavedObjects(tinyxml2::XMLElement* xObjects) {
     std::vector<int> transitions;
+    // A save is the player's file: what cannot be trusted in it is left out or mended, and said so.
+    SavedObjectNotes notes;
     // A save read by a SaveReader keeps its objects as text, each batch parsed as it comes.
     SaveReader::forEachItem(xObjects, "obj", [&](tinyxml2::XMLDocument& document, tinyxml2::XMLElement* xObj) {
-        if (Object* object = loadSavedObject(document, xObj); !object) ++m_iObjectsLeftOutOnLoad;
+        if (Object* object = loadSavedObject(document, xObj, notes); !object) ++m_iObjectsLeftOutOnLoad;
         else if (joinsTransitions(object)) transitions.push_back(object->getIndex());
     });
+    notes.report();
 
     // Every object is back before any enters the map, so links between them hold. Each one's
     // tile lists were made after its fields were read, on this same map: entering it keeps them
@@ -1185,13 +1182,17 @@ SavedHead savedHead(const tinyxml2::XMLElement* xObj) {
 }
 } // namespace
 
-Object* ObjectManager::loadSavedObject(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* xObj) {
+Object* ObjectManager::loadSavedObject(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* xObj,
+                                       SavedObjectNotes& notes) {
+    using Kind = SavedObjectNotes::Kind;
     const SavedHead head = savedHead(xObj);
     const char* id = head.id;
-    if (!acceptSaved(id && *id, [] { return "a saved object without an ID is left out"; })) return nullptr;
+    if (!notes.accept(id && *id, Kind::NoType, "", [] { return "a saved object without an ID is left out"; }))
+        return nullptr;
     const std::string type = id;
     const Object* prototype = m_pLoader->getPrototype(type);
-    if (!acceptSaved(prototype != nullptr, [&] { return "saved object of the unknown type " + type + " is left out"; }))
+    if (!notes.accept(prototype != nullptr, Kind::UnknownType, type,
+                      [&] { return "saved object of the unknown type " + type + " is left out"; }))
         return nullptr;
 
     // An index that is not a number or is already taken gets a fresh one, as every new object
@@ -1199,10 +1200,10 @@ Object* ObjectManager::loadSavedObject(tinyxml2::XMLDocument& document, tinyxml2
     int index = -1;
     if (head.index) {
         const bool valid = queryInt(head.index, index) && index >= 0;
-        if (!acceptSaved(valid,
-                         [&] { return "saved " + type + " with the index " + head.index + " gets a fresh index"; }))
+        if (!notes.accept(valid, Kind::BadIndex, type,
+                          [&] { return "saved " + type + " with the index " + head.index + " gets a fresh index"; }))
             index = -1;
-        else if (!acceptSaved(!m_umObjects.count(index), [&] {
+        else if (!notes.accept(!m_umObjects.count(index), Kind::TakenIndex, type, [&] {
                      return "saved " + type + " with the index " + std::to_string(index) +
                             ", already taken, gets a fresh index";
                  }))
@@ -1220,7 +1221,7 @@ Object* ObjectManager::loadSavedObject(tinyxml2::XMLDocument& document, tinyxml2
         // The footprint runs from tile - size + (1, 1) to tile.
         const int2 map = m_pMap->getSize();
         const bool inside = tile.x - size.x + 1 >= 0 && tile.y - size.y + 1 >= 0 && tile.x < map.x && tile.y < map.y;
-        if (!acceptSaved(inside, [&] {
+        if (!notes.accept(inside, Kind::OffMap, type, [&] {
                 return "saved " + type + " at (" + std::to_string(tile.x) + ", " + std::to_string(tile.y) +
                        ") lies outside the map and is left out";
             }))

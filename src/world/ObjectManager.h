@@ -28,6 +28,7 @@ class MigrantManager;
 class NetworkGrids;
 class Object;
 class ObjectLoader;
+class SavedObjectNotes;
 template <class T>
 class SaveFields;
 class PartialAnimationManager;
@@ -317,7 +318,7 @@ private:
     void readFilters(LuaManager& lua);
     // One "obj" element of a save: the object created and restored, or null when the
     // element cannot be trusted.
-    Object* loadSavedObject(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* xObj);
+    Object* loadSavedObject(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* xObj, SavedObjectNotes& notes);
     // createObject without the tile lists, for a caller that sets the footprint afterwards.
     Object* registerObject(int index, const std::string& typeName, int2 tile, int2 size);
     // Every "obj" of the saved list (read from its text when a SaveReader keeps it), then all
