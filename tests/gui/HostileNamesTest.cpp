@@ -107,7 +107,8 @@ protected:
         ASSERT_EQ(document.LoadFile((GameHarness::home() + "/Save/base.xml").c_str()), tinyxml2::XML_SUCCESS);
         int renamed = 0;
         std::vector<tinyxml2::XMLElement*> pending;
-        for (tinyxml2::XMLElement* e = document.FirstChildElement(); e; e = e->NextSiblingElement()) pending.push_back(e);
+        for (tinyxml2::XMLElement* e = document.FirstChildElement(); e; e = e->NextSiblingElement())
+            pending.push_back(e);
         while (!pending.empty()) {
             tinyxml2::XMLElement* e = pending.back();
             pending.pop_back();
