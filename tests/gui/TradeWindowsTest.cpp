@@ -116,10 +116,10 @@ TEST_F(TradeWindows, TheTradingPostWindowStepsOrdersAndLosesWhatTheScriptBans) {
     runScript(
         "local i = C_AddCity(true, 0, 10, 'Foggybridge', {}, {}, {}) C_SetCityRoadOpening(i, true)"
         "C_SetCityRes(i, 6, 0, 100)");
-    CEGUI::Window* header = row("CityName_Foggybridge");
+    CEGUI::Window* header = row(CommerceBuildingWindow::headerName(4));
     ASSERT_NE(header, nullptr);
     EXPECT_TRUE(header->isVisible());
-    EXPECT_TRUE(row("ResourcesTable_Foggybridge")->isVisible());
+    EXPECT_TRUE(row(CommerceBuildingWindow::tableName(4))->isVisible());
     EXPECT_TRUE(row(CommerceBuildingWindow::rowName(4, 6, 0))->isVisible());
     harness->shot("trading-post-window");
 

@@ -4,6 +4,7 @@
 #include "building/InventorWorkshop.h"
 #include "gui/GUIManager.h"
 #include "gui/TopbarManager.h"
+#include "gui/windows/CityLabel.h"
 #include "scene/City.h"
 #include "scene/EmperorManager.h"
 #include "scene/InhabitantManager.h"
@@ -145,7 +146,7 @@ std::string StatPolitic::partnersText() const {
     int partners = 0;
     for (const City& city : world->getCities()) {
         if (!isPartner(city, world->getArea())) continue;
-        text += "- " + getText("world", city.getName());
+        text += "- " + cityLabel(city.getName());
         text += ++partners % 3 == 0 ? "\n" : "    ";
     }
     return text;
@@ -363,7 +364,7 @@ void StatPolitic::drawCityLine() {
     for (size_t i = 0; world && i < world->getCities().size(); ++i) {
         const City& city = world->getCities()[i];
         if (!isPartner(city, world->getArea())) continue;
-        text += "[colour ='FF887968'][vert-alignment='centre']- " + getText("world", city.getName());
+        text += "[colour ='FF887968'][vert-alignment='centre']- " + cityLabel(city.getName()) + " ";
         // Named by the city's place in the list: a city's own name may hold any character.
         const std::string name = "Button_MeceneCity_" + std::to_string(i);
         CEGUI::Window* button = prototype->clone(true);

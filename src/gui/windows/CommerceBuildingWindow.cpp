@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "gui/GUIManager.h"
+#include "gui/windows/CityLabel.h"
 #include "object/Object.h"
 #include "scene/City.h"
 #include "scene/Scene.h"
@@ -19,8 +20,7 @@
 namespace {
 const char* const kImportTab = "Import";
 const char* const kExportTab = "Export";
-const char* const kHeaderPrefix = "CityName_";
-const char* const kTablePrefix = "ResourcesTable_";
+const char* const kHeaderColour = "[colour = 'FFAA9987']";
 // The sponsors' portraits are drawn at the size of a text line, then images go back to their own size.
 const char* const kLineImage = "[image-size='w:24 h:24']";
 const char* const kOwnSize = "[image-size='w:0 h:0']";
@@ -56,6 +56,10 @@ std::vector<std::string> CommerceBuildingWindow::requiredChildren() const {
 std::string CommerceBuildingWindow::rowName(int city, int resource, int dir) {
     return "Resources_" + std::to_string(city) + "_" + resourceNameOf(resource) + (dir != 0 ? "_Export" : "_Import");
 }
+
+std::string CommerceBuildingWindow::headerName(int city) { return "CityName_" + std::to_string(city); }
+
+std::string CommerceBuildingWindow::tableName(int city) { return "ResourcesTable_" + std::to_string(city); }
 
 void CommerceBuildingWindow::init(const std::string& layout) {
     BuildingWindow::init(layout);
@@ -187,21 +191,16 @@ CEGUI::Window* CommerceBuildingWindow::ensureClone(const std::string& prototype,
     return clone;
 }
 
-CEGUI::Window* CommerceBuildingWindow::ensureHeader(const City& city) {
+CEGUI::Window* CommerceBuildingWindow::ensureHeader(int index, const City& city) {
     bool created = false;
-    CEGUI::Window* header = ensureClone("Prototype_CityName", kHeaderPrefix + city.getName(), &created);
-    if (header && created) {
-        const std::string portrait =
-            city.hasSponsor() ? "  [colour='FFFFFFFF']" + std::string(kLineImage) + "[image = 'GuiButton2/mecene" +
-                                    std::to_string(std::rand() % 6) + "']" + kOwnSize
-                              : std::string("  [colour='FFFFFFFF'][image = 'GuiButton2/commerce_portraitnone']");
-        header->setText(toGui("[colour = 'FFAA9987']" + getText("world", city.getName()) + portrait));
-    }
+    CEGUI::Window* header = ensureClone("Prototype_CityName", headerName(index), &created);
+    if (header && created)
+        showCityLabel(header, city.getName(), kHeaderColour, portraitOf(index, city.hasSponsor(), false));
     return header;
 }
 
-CEGUI::Window* CommerceBuildingWindow::ensureTable(const City& city) {
-    return ensureClone("Prototype_Table", kTablePrefix + city.getName());
+CEGUI::Window* CommerceBuildingWindow::ensureTable(int index) {
+    return ensureClone("Prototype_Table", tableName(index));
 }
 
 void CommerceBuildingWindow::buildCityRows() {
@@ -210,8 +209,8 @@ void CommerceBuildingWindow::buildCityRows() {
     const std::vector<City> cities = w->getCities();
     for (size_t i = 0; i < cities.size(); ++i) {
         const City& city = cities[i];
-        ensureHeader(city);
-        ensureTable(city);
+        ensureHeader(int(i), city);
+        ensureTable(int(i));
         for (const auto& [resource, order] : city.getOrders()) {
             bool created = false;
             CEGUI::Window* row = ensureClone("Prototype_Ressources", rowName(int(i), resource, order.dir), &created);
@@ -226,6 +225,7 @@ void CommerceBuildingWindow::destroyCityRows() {
     auto& windows = CEGUI::WindowManager::getSingleton();
     for (CEGUI::Window* clone : m_vCloned) windows.destroyWindow(clone);
     m_vCloned.clear();
+    m_mPortraits.clear();
 }
 
 void CommerceBuildingWindow::addResourceRow(int resource, int city, int dir) {
@@ -251,9 +251,15 @@ void CommerceBuildingWindow::removeResourceRow(int resource, int city, int dir, 
 
 // Filling.
 
-std::string CommerceBuildingWindow::sponsorPortrait(bool exportTab) {
-    const std::string k = std::to_string(std::rand() % 6);
-    const std::string image = std::string(kLineImage) + "[image = 'GuiButton2/mecene" + k + "']" + kOwnSize;
+std::string CommerceBuildingWindow::portraitOf(int index, bool sponsored, bool exportTab) {
+    if (!sponsored) {
+        m_mPortraits.erase(index);
+        return kNoSponsor;
+    }
+    // A sponsored city keeps the portrait it first got.
+    const int portrait = m_mPortraits.try_emplace(index, std::rand() % 6).first->second;
+    const std::string image =
+        std::string(kLineImage) + "[image = 'GuiButton2/mecene" + std::to_string(portrait) + "']" + kOwnSize;
     return exportTab ? "  " + image : "  [colour = 'FFFFFFFF']" + image;
 }
 
@@ -277,22 +283,14 @@ void CommerceBuildingWindow::fillTab(int d) {
             fillRow(row, resource, int(i), order, d, created);
         }
         if (rows.empty()) continue;
-        CEGUI::Window* header = ensureHeader(city);
-        CEGUI::Window* table = ensureTable(city);
+        CEGUI::Window* header = ensureHeader(int(i), city);
+        CEGUI::Window* table = ensureTable(int(i));
         if (!header || !table) continue;
-        text += "[window = '" + std::string(kHeaderPrefix) + city.getName() + "']\n";
+        text += "[window = '" + headerName(int(i)) + "']\n";
         header->show();
-        std::string title = "[colour = 'FFAA9987']" + getText("world", city.getName());
         const City* live = w->getCity(int(i));
-        if (live && live->hasSponsor()) {
-            // A sponsored city keeps the portrait it first got.
-            const std::string current = fromGui(header->getText());
-            title = current.find("GuiButton2/mecene") != std::string::npos ? current : title + sponsorPortrait(d == 1);
-        } else {
-            title += kNoSponsor;
-        }
-        header->setText(toGui(title));
-        text += "[window = '" + std::string(kTablePrefix) + city.getName() + "']\n";
+        showCityLabel(header, city.getName(), kHeaderColour, portraitOf(int(i), live && live->hasSponsor(), d == 1));
+        text += "[window = '" + tableName(int(i)) + "']\n";
         table->show();
         setText(table, "Text_Imported", getText("commerce", d == 0 ? "importedPerYear" : "exportedPerYear"));
         setText(table, "Text_Order", getText("commerce", d == 0 ? "buyOrder" : "sellOrder"));

@@ -2,6 +2,7 @@
 #include "gui/windows/BuildingWindow.h"
 #include "scene/TradeView.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -45,8 +46,12 @@ public:
     bool onButtonClicked(const CEGUI::EventArgs& args);
 
     const std::string& getCurrentTab() const { return m_sCurrentTab; }
-    // The list's window names: "Resources_<city>_<resource>_Import" or "..._Export".
+    // The list's window names, by the city's place in the world's list (its name may hold any
+    // character): "Resources_<city>_<resource>_Import" or "..._Export", and the city's header
+    // "CityName_<city>" and table "ResourcesTable_<city>".
     static std::string rowName(int city, int resource, int dir);
+    static std::string headerName(int city);
+    static std::string tableName(int city);
 
     struct ChildPaths {
         static constexpr const char* Area = "CommerceTextWindow";
@@ -75,11 +80,14 @@ private:
     // The list's child of that name, cloned from the prototype when it does not exist yet.
     CEGUI::Window* ensureClone(const std::string& prototype, const std::string& name, bool* created = nullptr);
     // The header and the table of a city, made when missing (a city the script added later).
-    CEGUI::Window* ensureHeader(const City& city);
-    CEGUI::Window* ensureTable(const City& city);
-    static std::string sponsorPortrait(bool exportTab);
+    CEGUI::Window* ensureHeader(int index, const City& city);
+    CEGUI::Window* ensureTable(int index);
+    // What follows a city's name in its header: its sponsor's portrait, or the empty frame.
+    std::string portraitOf(int index, bool sponsored, bool exportTab);
     static World* world();
 
     std::string m_sCurrentTab;
     std::vector<CEGUI::Window*> m_vCloned;
+    // The portrait (0..5) of each sponsored city, by its index.
+    std::map<int, int> m_mPortraits;
 };

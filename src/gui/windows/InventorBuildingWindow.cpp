@@ -7,7 +7,9 @@
 
 #include <CEGUI/CEGUI.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 void setImages(CEGUI::Window* button, const std::string& disabled, const std::string& hover,
@@ -20,6 +22,38 @@ void setImages(CEGUI::Window* button, const std::string& disabled, const std::st
 
 void setTooltip(CEGUI::Window* button, const char* key) {
     button->setTooltipText(toGui(kTooltipMarkup + getText("Inventor", key)));
+}
+
+// The window a "[window = 'name']" tag places; nothing for any other tag.
+std::optional<std::string> placedWindow(const std::string& tag) {
+    const size_t equals = tag.find('=');
+    if (tag.compare(0, 6, "window") != 0 || equals == std::string::npos || tag.find_first_not_of(' ', 6) != equals)
+        return std::nullopt;
+    const size_t open = tag.find('\'', equals);
+    const size_t close = open == std::string::npos ? open : tag.find('\'', open + 1);
+    if (close == std::string::npos) return std::nullopt;
+    return tag.substr(open + 1, close - open - 1);
+}
+
+// The text without the tags that place a window the area does not have: the workshop names a
+// place for every sponsor it needs, the window has kSlotCount, and the markup cannot draw a
+// window that does not exist.
+std::string withOwnWindowsOnly(const std::string& text, CEGUI::Window* area) {
+    std::string kept;
+    kept.reserve(text.size());
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t open = text.find('[', at);
+        while (open != std::string::npos && open > 0 && text[open - 1] == '\\') open = text.find('[', open + 1);
+        const size_t close = open == std::string::npos ? open : text.find(']', open);
+        if (close == std::string::npos) break;
+        kept.append(text, at, open - at);
+        const std::optional<std::string> name = placedWindow(text.substr(open + 1, close - open - 1));
+        if (!name || childAt(area, *name)) kept.append(text, open, close + 1 - open);
+        at = close + 1;
+    }
+    kept.append(text, std::min(at, text.size()), std::string::npos);
+    return kept;
 }
 } // namespace
 
@@ -57,7 +91,9 @@ class InventorWorkshop* InventorBuildingWindow::shownWorkshop() const {
 }
 
 bool InventorBuildingWindow::fillFromInfo(const std::vector<std::string>& info) {
-    if (!fillCommon(info)) return false;
+    std::vector<std::string> shown = info;
+    if (shown.size() > 4) shown[4] = withOwnWindowsOnly(shown[4], findChild(ChildPaths::Area));
+    if (!fillCommon(shown)) return false;
     setProgressBar(ChildPaths::Progress, info, 6);
     setToggle(info, 8);
     // The slots follow the workshop itself; another kind of object under the index has none.

@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "gui/GUIManager.h"
+#include "gui/windows/CityLabel.h"
 #include "inventory/Inventory.h"
 #include "inventory/Slot.h"
 #include "scene/City.h"
@@ -34,6 +35,12 @@ void setProperty(CEGUI::Window* w, const char* name, const std::string& value) {
 std::string markerName(std::string name) {
     std::replace(name.begin(), name.end(), ' ', '_');
     return name;
+}
+
+// The marker the map has for a city, or null: a name with a '/' would reach into the
+// children of another marker.
+CEGUI::Window* cityMarker(CEGUI::Window* map, const std::string& cityName) {
+    return cityName.find('/') == std::string::npos ? childAt(map, "City_" + cityName) : nullptr;
 }
 
 Scene* runningScene() { return g_game ? g_game->getScene() : nullptr; }
@@ -88,7 +95,7 @@ CEGUI::Window* TradeWindowManager::markerOf(const std::string& cityName) const {
     const World* w = world();
     if (!w || w->getArea() == -1) return nullptr;
     CEGUI::Window* map = findChild(std::string(ChildPaths::Maps) + "/Map_" + std::to_string(w->getArea()));
-    return childAt(map, "City_" + cityName);
+    return cityMarker(map, cityName);
 }
 
 void TradeWindowManager::highlight(CEGUI::Window* marker, bool on) {
@@ -169,8 +176,8 @@ void TradeWindowManager::refresh() {
                      " [vert-alignment='centre'][colour = 'FFFFFFFF'][image = 'GuiButton/BuildingWindow_" +
                      resourceNameOf(slot->m_iType) + "']";
         if (CEGUI::Window* res = childAt(entry, "Text_Res")) res->setText(toGui(cargo));
-        if (CEGUI::Window* name = childAt(entry, "Image_CityName/Text_CityName"))
-            name->setText(toGui(getText("world", w->getCityName(toPlayer ? caravan.from : caravan.dir))));
+        showCityLabel(childAt(entry, "Image_CityName/Text_CityName"),
+                      w->getCityName(toPlayer ? caravan.from : caravan.dir));
     }
     setChildText(exportText, ChildPaths::ExportList);
     setChildText(importText, ChildPaths::ImportList);
@@ -186,14 +193,13 @@ void TradeWindowManager::refresh() {
         for (const City& city : w->getCities()) {
             if (city.getZone() != w->getArea()) continue;
             // A city the map has no marker for is not shown.
-            CEGUI::Window* marker = childAt(shown, "City_" + city.getName());
+            CEGUI::Window* marker = cityMarker(shown, city.getName());
             if (!marker) continue;
             const bool isOwn = markerName(city.getName()) == own;
             if (city.isActive() || isOwn) {
                 marker->show();
                 marker->setEnabled(!isOwn);
-                if (CEGUI::Window* label = childAt(marker, kMarkerName))
-                    label->setText(toGui(getText("world", city.getName())));
+                showCityLabel(childAt(marker, kMarkerName), city.getName());
             } else {
                 marker->hide();
                 marker->setEnabled(true);
@@ -219,7 +225,7 @@ void TradeWindowManager::showCity() {
         return;
     }
     const City city = *selected;
-    setChildText(getText("world", city.getName()), ChildPaths::CityName);
+    showCityLabel(findChild(ChildPaths::CityName), city.getName());
     std::string description;
     if (LuaManager* lua = m_pGUI->getLuaManager()) {
         const LuaRef table = lua->getTradTable(std::string("world"), std::string("description"));
