@@ -8,6 +8,7 @@
 
 #include <CEGUI/CEGUI.h>
 #include <gtest/gtest.h>
+#include <vlc/vlc.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -17,6 +18,17 @@
 namespace {
 const char* const kClip = GEARHAVEN_TEST_CLIP;
 
+// libvlc unloads its plug-ins when its last instance is released, and what they still hold is
+// then reported at exit as leaked under no module at all, which no suppression can name. One
+// instance held to the end of the process keeps them loaded, their data still holding it.
+void keepFilmPluginsLoaded() {
+    static libvlc_instance_t* const keeper = [] {
+        const char* const arguments[] = {"--no-xlib"};
+        return libvlc_new(1, arguments);
+    }();
+    ASSERT_NE(keeper, nullptr);
+}
+
 bool hasVideoWindow() {
     return CEGUI::System::getSingleton().getDefaultGUIContext().getRootWindow()->isChild("VideoWindow");
 }
@@ -24,6 +36,7 @@ bool hasVideoWindow() {
 class Film : public testing::Test {
 protected:
     void SetUp() override {
+        keepFilmPluginsLoaded();
         harness = std::make_unique<GameHarness>();
         harness->init();
         harness->frame();
@@ -112,6 +125,7 @@ TEST(FilmAtStart, AKeyEndsTheFilmOnTheWayToTheMenuAndClosingTheWindowEndsTheGame
     };
     for (const Case c : {Case{SDL_KEYDOWN, false}, Case{SDL_QUIT, true}}) {
         SCOPED_TRACE(c.quits ? "window closed" : "key pressed");
+        keepFilmPluginsLoaded();
         GameHarness harness;
         harness.game().setIntroFilm(kClip);
         // The film blocks the start: the player's event arrives from beside it, once the
