@@ -86,7 +86,8 @@ protected:
         for (size_t i = 0; i < load->getSaves().size(); ++i)
             if (load->getSaves()[i].base == name) entry = int(i);
         ASSERT_GE(entry, 0) << name << " is not listed";
-        doubleClick(centre(window(list, prefix + "TutorialWindow/Container_Save/Save_Window_" + std::to_string(entry))));
+        doubleClick(
+            centre(window(list, prefix + "TutorialWindow/Container_Save/Save_Window_" + std::to_string(entry))));
         draw();
         clickAndDraw(list, prefix + LoadWindow::LoadPaths::LoadYes);
         harness->frames(2);
@@ -161,7 +162,9 @@ TEST_P(HostileSaveText, AHugeMissionStateIsRefusedAtOnceAndTold) {
     } huge[] = {
         {"20 MB of objectives without a space", [] { plantObjectives("huge", std::string(20 << 20, 'w')); }},
         {"20 MB in a request's step",
-         [&] { plant("huge", requests, "[&quot;requests&quot;]={[1]=&quot;" + std::string(20 << 20, 'w') + "&quot;,}"); }},
+         [&] {
+             plant("huge", requests, "[&quot;requests&quot;]={[1]=&quot;" + std::string(20 << 20, 'w') + "&quot;,}");
+         }},
         {"objectives over the script's bound", [] { plantObjectives("huge", std::string(100000, 'w')); }},
     };
     for (const auto& state : huge) {

@@ -237,8 +237,10 @@ TEST_F(TradeFigures, PlansAndCaravansUnderWayComeBackFromASave) {
                   "Caravans or trade orders of this save naming unknown cities or goods were left out (3)"),
               std::string::npos)
         << harness->game().getSaveMessage();
+    // The load made the city's buildings anew.
     post = dynamic_cast<class Commerce*>(objects().getFirstObjectOfType("Building_Commerce"));
-    ASSERT_NE(post, nullptr);
+    townhall = dynamic_cast<WorkingPlace*>(objects().getFirstObjectOfType("Building_Townhall"));
+    ASSERT_TRUE(post && townhall);
     ASSERT_EQ(post->getPlans().size(), 1u);
     EXPECT_EQ(post->getPlans()[0].dir, kCoalhaven);
 
