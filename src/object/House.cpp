@@ -763,5 +763,14 @@ bool House::load(XMLDocument& document, XMLElement* element) {
     if (m_iLevel > top)
         savefields::refuse(element, m_sTypeName + " has level " + std::to_string(m_iLevel) + "; the highest is " +
                                         std::to_string(top));
+    // The city's counts sum the houses' people as whole numbers: a house never holds more than
+    // its level lets in, and no level more than the type's tables.
+    const int most = d && !d->habitantMax.empty() ? *std::max_element(d->habitantMax.begin(), d->habitantMax.end()) : 0;
+    if (m_iInhabitantMax > most)
+        savefields::refuse(element, m_sTypeName + " has room for " + std::to_string(m_iInhabitantMax) +
+                                        " people; the most is " + std::to_string(most));
+    if (m_iInhabitant > m_iInhabitantMax)
+        savefields::refuse(element, m_sTypeName + " has " + std::to_string(m_iInhabitant) +
+                                        " people; it has room for " + std::to_string(m_iInhabitantMax));
     return true;
 }

@@ -135,6 +135,40 @@ TEST_F(HostileSandbox, SponsorsBeyondTheWondersTablesAreRefusedAtOnce) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(slot(i)->isVisible(), i < 3) << i;
 }
 
+// The city's counts add up its houses' people: a house saved holding more people than its level
+// lets in, or with more room than any level has, is refused with the reason; the house as saved
+// loads.
+TEST_F(HostileSandbox, AHouseHoldingMorePeopleThanItHasRoomForIsRefused) {
+    chooseOnBar("", "Building_Road");
+    dragTiles(at(2, 2), at(13, 2));
+    leaveTool(at(0, 0));
+    chooseOnBar("CategoryHouse", "Building_HousePoor");
+    clickTile(at(5, 4));
+    leaveTool(at(0, 0));
+    const Object* house = objects().getTile(at(5, 4).x, at(5, 4).y)->getObject();
+    ASSERT_TRUE(house && house->getTypeName() == "Building_HousePoor");
+    ASSERT_TRUE(harness->game().save("house")) << harness->game().getSaveMessage();
+    const std::string good = readTextFile(savePath("house"));
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(good, found, std::regex(" inhabitant=\"(\\d+)\" inhabitantMax=\"(\\d+)\"")));
+    const std::string saved = found[0].str(), room = found[2].str();
+
+    const struct {
+        std::string planted;
+        std::string why;
+    } refused[] = {
+        {" inhabitant=\"2147483647\" inhabitantMax=\"" + room + "\"", "has 2147483647 people; it has room for " + room},
+        {" inhabitant=\"0\" inhabitantMax=\"2147483647\"", "has room for 2147483647 people"},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.planted);
+        plant(good, saved, r.planted, "hostile");
+        expectRefused(*harness, loadSave(*harness, "hostile"), r.why);
+    }
+    plant(good, saved, saved, "same");
+    EXPECT_TRUE(loadSave(*harness, "same").ok) << harness->game().getSaveMessage();
+}
+
 // The victory window shows each score as a whole number: a won city saved with scores past
 // what that holds is refused; one at the bound shows it.
 TEST_F(HostileSandbox, VictoryScoresBeyondWhatTheWindowShowsAreRefused) {
