@@ -20,9 +20,13 @@ const char* glErrorName(unsigned code) {
 }
 
 void checkGLError(const char* file, int line) {
+    std::string lines;
     for (GLenum code = glGetError(); code != GL_NO_ERROR; code = glGetError()) {
         const std::string text = std::string("GL_") + glErrorName(code) + " - " + file + ":" + std::to_string(line);
         std::cerr << text << std::endl;
-        appendToPlayerFile(Paths::resolve("log.txt"), text + "\n");
+        lines += text + "\n";
     }
+    // The log is opened by every check, also with nothing to add, so that it exists once
+    // the drawing has begun.
+    appendToPlayerFile(Paths::resolve("log.txt"), lines);
 }
