@@ -6,6 +6,8 @@
 #include "events/Event_ClickToGameplay.h"
 #include "events/Event_DeleteBuildingCategory.h"
 #include "gui/GUIManager.h"
+#include "gui/MessageManager.h"
+#include "gui/TopbarManager.h"
 #include "gui/WindowManager.h"
 #include "support/GameHarness.h"
 
@@ -13,8 +15,21 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
+
+// The notices the top bar shows once they have faded in, one a line, as read (no markup).
+inline std::string shownNotices(GameHarness& harness) {
+    harness.frames(40);
+    const auto messages = harness.game().getGUIManager()->getTopbarManager()->getMessageManager();
+    static const std::regex markup("\\[[^\\]]*\\]");
+    std::string shown;
+    for (size_t i = 0; i < messages->getShownCount(); ++i)
+        if (const CEGUI::Window* notice = messages->getShownWindow(i); notice && notice->isEffectiveVisible())
+            shown += std::regex_replace(fromGui(notice->getTextVisual()), markup, "") + "\n";
+    return shown;
+}
 
 // What the GUI posts for the game: clicks that reach the map, tile questions, bar buttons.
 struct EventRecorder {

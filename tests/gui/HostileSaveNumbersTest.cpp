@@ -46,18 +46,6 @@ Loaded loadSave(GameHarness& harness, const std::string& name) {
     return loaded;
 }
 
-// The notices the top bar shows once they have faded in, one a line, as read (no markup).
-std::string shownNotices(GameHarness& harness) {
-    harness.frames(40);
-    const auto messages = harness.game().getGUIManager()->getTopbarManager()->getMessageManager();
-    static const std::regex markup("\\[[^\\]]*\\]");
-    std::string shown;
-    for (size_t i = 0; i < messages->getShownCount(); ++i)
-        if (const CEGUI::Window* notice = messages->getShownWindow(i); notice && notice->isEffectiveVisible())
-            shown += std::regex_replace(fromGui(notice->getTextVisual()), markup, "") + "\n";
-    return shown;
-}
-
 // The save was refused at once, and the top bar says so and why.
 void expectRefused(GameHarness& harness, const Loaded& loaded, const std::string& why) {
     EXPECT_FALSE(loaded.ok);

@@ -104,17 +104,7 @@ protected:
         harness->frames(2);
         log = testing::internal::GetCapturedStderr();
     }
-    // The notices the top bar shows once they have faded in, one a line, as read (no markup).
-    std::string shownNotices() {
-        harness->frames(40);
-        const auto messages = gui->getTopbarManager()->getMessageManager();
-        static const std::regex markup("\\[[^\\]]*\\]");
-        std::string shown;
-        for (size_t i = 0; i < messages->getShownCount(); ++i)
-            if (const CEGUI::Window* notice = messages->getShownWindow(i); notice && notice->isEffectiveVisible())
-                shown += std::regex_replace(fromGui(notice->getTextVisual()), markup, "") + "\n";
-        return shown;
-    }
+    std::string shownNotices() { return ::shownNotices(*harness); }
     long long shownMoney() { return shownNumber("TopBar", kTop + "Text_Money"); }
     std::string objectives() { return shownText("TopBar", "Text_Objectives"); }
     // Loads the save through the game menu (the store's load failing on the way, when asked)
