@@ -34,12 +34,7 @@ protected:
     }
 
     void saveAs(const std::string& name) {
-        clickAndDraw("TopBar", "Button_Option");
-        clickAndDraw("MenuInGame", "Decoration_Menu/Button_Save");
-        clickAndDraw("SaveInGame", "TutorialWindow/Button_SaveNewSave");
-        harness->typeText(name);
-        harness->pressKey(SDL_SCANCODE_RETURN);
-        draw();
+        saveThroughWindow(name);
         ASSERT_FALSE(readTextFile(GameHarness::home() + "/Save/" + name + ".xml").empty());
         clickAndDraw("SaveInGame", "TutorialWindow/Button_SaveCancel");
     }

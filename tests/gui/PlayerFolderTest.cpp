@@ -219,12 +219,7 @@ TEST_F(PlayerFolder, ASaveNameOfManyBytesIsSavedAndListed) {
     for (const int length : {60, 64}) {
         std::string name;
         for (int i = 0; i < length; ++i) name += "é";
-        clickAndDraw("TopBar", "Button_Option");
-        clickAndDraw("MenuInGame", "Decoration_Menu/Button_Save");
-        clickAndDraw("SaveInGame", "TutorialWindow/Button_SaveNewSave");
-        harness->typeText(name);
-        harness->pressKey(SDL_SCANCODE_RETURN);
-        draw();
+        saveThroughWindow(name);
         EXPECT_TRUE(fs::is_regular_file(home("Save/" + name + ".xml")));
         const auto& saves = static_cast<SaveListWindow*>(gui->getWindow("SaveInGame"))->getSaves();
         EXPECT_TRUE(std::any_of(saves.begin(), saves.end(), [&](const SaveInfos& s) { return s.base == name; }))

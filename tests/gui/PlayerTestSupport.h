@@ -34,6 +34,16 @@ protected:
     Scene* scene() { return harness->game().getScene(); }
     ObjectManager& objects() { return *scene()->getObjectManager(); }
     void draw() { harness->frame(); }
+    // From the top bar's options, a new save under that name typed key by key; the save window
+    // stays open.
+    void saveThroughWindow(const std::string& name) {
+        clickAndDraw("TopBar", "Button_Option");
+        clickAndDraw("MenuInGame", "Decoration_Menu/Button_Save");
+        clickAndDraw("SaveInGame", "TutorialWindow/Button_SaveNewSave");
+        harness->typeText(name);
+        harness->pressKey(SDL_SCANCODE_RETURN);
+        draw();
+    }
     void clickAndDraw(const std::string& name, const std::string& path) {
         clickWindow(name, path);
         draw();
