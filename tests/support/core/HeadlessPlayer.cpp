@@ -183,38 +183,49 @@ bool HeadlessPlayer::isFree(int2 t) const {
     return !standing || isClearable(standing);
 }
 
-bool HeadlessPlayer::isBuildable(const std::string& type, int2 tile) const {
+// The ghost the mouse would show at the tile, asked and dropped again.
+template <class Question>
+bool HeadlessPlayer::askGhost(const std::string& type, int2 tile, Question question) const {
     ObjectManager& objects = *scene().getObjectManager();
     if (!objects.getLoader().getPrototype(type)) return false;
     ConstructionTool& tool = *objects.getConstructionTool();
-    // The ghost the mouse would show there, dropped again: what its colour says.
     Object* ghost = tool.createGhost(-1, type, tile);
     if (!ghost) return false;
-    const bool ok =
-        (dynamic_cast<Road*>(ghost) ? static_cast<Road*>(ghost)->canBePlaced(nullptr, false) : checkPlacement(ghost));
+    const bool answer = question(*ghost);
     tool.cancel(ghost);
-    return ok;
+    return answer;
+}
+
+namespace {
+// What the ghost's colour says: placeable (money aside).
+bool ghostPlaceable(Object& ghost) {
+    if (auto* piece = dynamic_cast<Road*>(&ghost)) return piece->canBePlaced(nullptr, false);
+    return checkPlacement(&ghost);
+}
+} // namespace
+
+bool HeadlessPlayer::isBuildable(const std::string& type, int2 tile) const {
+    return askGhost(type, tile, ghostPlaceable);
 }
 
 bool HeadlessPlayer::roadReaches(const std::string& type, int2 tile) const {
-    ObjectManager& objects = *scene().getObjectManager();
-    if (!objects.getLoader().getPrototype(type)) return false;
-    ConstructionTool& tool = *objects.getConstructionTool();
-    Object* ghost = tool.createGhost(-1, type, tile);
-    if (!ghost) return false;
-    const bool reached = !objects.getZoneManager()->getAdjacentRoadTiles(ghost, 1, false, false)->empty();
-    tool.cancel(ghost);
-    return reached;
+    const ZoneManager& zones = *scene().getObjectManager()->getZoneManager();
+    return askGhost(type, tile,
+                    [&](Object& ghost) { return !zones.getAdjacentRoadTiles(&ghost, 1, false, false)->empty(); });
 }
 
 std::optional<int2> HeadlessPlayer::freeSpotNear(const std::string& type, int2 near, int radius) const {
+    const ZoneManager& zones = *scene().getObjectManager()->getZoneManager();
+    const auto fits = [&](Object& ghost) {
+        return ghostPlaceable(ghost) && !zones.getAdjacentRoadTiles(&ghost, 1, false, false)->empty();
+    };
     // Rings of growing distance around the tile, each in a fixed order, so a plan is repeatable.
     for (int r = 0; r <= radius; ++r)
         for (int dy = -r; dy <= r; ++dy)
             for (int dx = -r; dx <= r; ++dx) {
                 if (std::max(std::abs(dx), std::abs(dy)) != r) continue;
                 const int2 at = near + int2(dx, dy);
-                if (isBuildable(type, at) && roadReaches(type, at)) return at;
+                if (askGhost(type, at, fits)) return at;
             }
     return std::nullopt;
 }

@@ -167,6 +167,8 @@ private:
     // Why the bottom bar would not let the type be chosen; empty when it would.
     Result refusalOfChoice(const std::string& type) const;
     Result placeByDrag(const std::string& type, int2 from, int2 to, const std::string& kind);
+    template <class Question>
+    bool askGhost(const std::string& type, int2 tile, Question question) const;
     // A level's minus and plus buttons pressed until it shows `level`.
     Result pressLevel(int MoneyManager::*index, void (MoneyManager::*step)(int), int level);
 
