@@ -77,18 +77,51 @@ TEST(HeadlessPlayer, WhatTheGameRefusesIsRefusedWithItsReasonAndCostsNothing) {
         std::function<HeadlessPlayer::Result()> act;
         const char* refusal;
     } cases[] = {
-        {"a house in the river", [&] { return player.place("Building_HousePoor", {20, 26}); }, "Blocked"},
-        {"a market on the street", [&] { return player.place("Building_Market", {8, 26}); }, "Blocked"},
-        {"a second town hall", [&] { return player.place("Building_Townhall", {12, 29}); }, "LimitReached"},
-        {"the trading post the tutorial leaves out", [&] { return player.place("Building_Commerce", {12, 29}); },
+        {"a house in the river",
+         [&] {
+             return player.place("Building_HousePoor", {20, 26});
+         },
+         "Blocked"},
+        {"a market on the street",
+         [&] {
+             return player.place("Building_Market", {8, 26});
+         },
+         "Blocked"},
+        {"a second town hall",
+         [&] {
+             return player.place("Building_Townhall", {12, 29});
+         },
+         "LimitReached"},
+        {"the trading post the tutorial leaves out",
+         [&] {
+             return player.place("Building_Commerce", {12, 29});
+         },
          "NotInMission"},
-        {"a type the game does not know", [&] { return player.place("Building_Nowhere", {12, 29}); }, "UnknownType"},
-        {"a market by a rectangle drag", [&] { return player.placeRect("Building_Market", {12, 29}, {14, 29}); },
+        {"a type the game does not know",
+         [&] {
+             return player.place("Building_Nowhere", {12, 29});
+         },
+         "UnknownType"},
+        {"a market by a rectangle drag",
+         [&] {
+             return player.placeRect("Building_Market", {12, 29}, {14, 29});
+         },
          "WrongTool"},
-        {"a road by a click of the rectangle tool", [&] { return player.placeRect("Building_Road", {5, 30}, {6, 30}); },
+        {"a road by a click of the rectangle tool",
+         [&] {
+             return player.placeRect("Building_Road", {5, 30}, {6, 30});
+         },
          "WrongTool"},
-        {"demolishing bare ground", [&] { return player.demolish({5, 32}, {6, 33}); }, "NothingThere"},
-        {"a sponsor for the town hall", [&] { return player.grantSponsor({8, 29}); }, "NoBuilding"},
+        {"demolishing bare ground",
+         [&] {
+             return player.demolish({5, 32}, {6, 33});
+         },
+         "NothingThere"},
+        {"a sponsor for the town hall",
+         [&] {
+             return player.grantSponsor({8, 29});
+         },
+         "NoBuilding"},
         {"a trade road in a world of one town", [&] { return player.openRoad("Brassford"); }, "NoCity"},
         {"a tax level beyond the table", [&] { return player.setTaxLevel(99); }, "OutOfRange"},
         {"a request never made", [&] { return player.payRequest(); }, "NoRequest"},
