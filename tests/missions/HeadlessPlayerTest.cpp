@@ -97,6 +97,11 @@ TEST(HeadlessPlayer, WhatTheGameRefusesIsRefusedWithItsReasonAndCostsNothing) {
              return player.place("Building_Commerce", {12, 29});
          },
          "NotInMission"},
+        {"a pipeline, whose steam bar the tutorial leaves out",
+         [&] {
+             return player.placePath("Building_Pipeline", {5, 30}, {6, 30});
+         },
+         "NotInMission"},
         {"a type the game does not know",
          [&] {
              return player.place("Building_Nowhere", {12, 29});

@@ -1,6 +1,7 @@
 #include "support/core/HeadlessPlayer.h"
 
 #include "inventory/Inventory.h"
+#include "object/BarCategories.h"
 #include "object/BuildingPlacement.h"
 #include "object/Object.h"
 #include "object/ObjectLoader.h"
@@ -73,8 +74,14 @@ HeadlessPlayer::Result HeadlessPlayer::refusalOfChoice(const std::string& type) 
     if (scene().getInhabitantManager()->isRebellion()) return {0, "Rebellion"};
     if (!objects.getLoader().getPrototype(type)) return {0, "UnknownType"};
     readFrontEnd();
-    if (m_disabledButtons.count(type)) return {0, "NotInMission"};
+    // The mission switches off a type's button, or the category button that opens its bar
+    // ("Steam" for "CategorySteam").
+    const std::string category = barCategoryOf(type);
+    const std::string categoryButton = category.rfind("Category", 0) == 0 ? category.substr(8) : std::string();
+    if (m_disabledButtons.count(type) || (!categoryButton.empty() && m_disabledButtons.count(categoryButton)))
+        return {0, "NotInMission"};
     if (!objects.getConstructionTool()->canBuildMore(type)) return {0, "LimitReached"};
+    if (category == "CategoryMonument" && isWonderUnderWay(objects)) return {0, "WonderUnfinished"};
     return {};
 }
 

@@ -27,7 +27,7 @@ public:
     struct Result {
         int count = 0;
         // Empty when the game did it; else "NoMoney", "Blocked", "Rebellion", "LimitReached",
-        // "NotInMission", "UnknownType", "WrongTool", "NothingThere", "RoadOpen", "RoadClosed",
+        // "NotInMission", "WonderUnfinished", "UnknownType", "WrongTool", "NothingThere", "RoadOpen", "RoadClosed",
         // "NoCity", "NoOrder", "NoStep", "NoSponsorFree", "NoSlot", "AlreadySponsored",
         // "NotAffordable", "NoRequest", "NoTribute", "NoBuilding", "OutOfRange".
         std::string refusal;
