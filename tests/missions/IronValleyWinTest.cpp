@@ -1,8 +1,8 @@
 // Iron valley played from its first day on Normal as a player plays it: streets of houses fed
 // by fishing huts, each with a market, a tax office and an architect in its middle; the mines and
 // workshops opened whenever the top bar shows people out of work; the highest tax once the
-// town hall stands, and the emperor's road tax paid as soon as its window comes. It plays
-// until the script declares the victory.
+// town hall's adviser works, and the emperor's road tax paid as soon as its window comes. It
+// plays until the script declares the victory.
 #include "scene/InhabitantManager.h"
 #include "scene/Scene.h"
 #include "support/core/HeadlessCity.h"
@@ -20,11 +20,10 @@
 namespace {
 
 enum class Do {
-    Road,    // a road dragged from a to b
-    Houses,  // houses dragged from a to b
-    Build,   // one building at a (its footprint's far corner)
-    Work,    // one workplace at a, once the top bar shows people out of work
-    TaxLevel // the town hall window's tax level a.x
+    Road,   // a road dragged from a to b
+    Houses, // houses dragged from a to b
+    Build,  // one building at a (its footprint's far corner)
+    Work    // one workplace at a, once the top bar shows people out of work
 };
 
 struct Step {
@@ -44,6 +43,8 @@ constexpr float kOutOfWork = 8.f;
 constexpr long long kWagePerWorker = 12;
 constexpr long long kMargin = 300;
 constexpr long long kRoadTax = 1500;
+// The highest tax: the houses pay half as much again, for some of their happiness.
+constexpr int kTaxLevel = 2;
 
 // Streets run west to east at y = 33, 38 (the entry's) and 43, joined at x = 3; houses line
 // both sides of the first two, workplaces the third and a fourth at y = 47.
@@ -59,8 +60,6 @@ std::vector<Step> plan() {
         {Do::Build, "Building_FishingHut", {5, 42}, {}},
         {Do::Build, "Building_FishingHut", {7, 42}, {}},
         {Do::Build, "Building_Townhall", {9, 46}, {}},
-        // The highest tax: the houses pay half as much again, for some happiness.
-        {Do::TaxLevel, "", {2, 0}, {}},
         {Do::Houses, kHouse, {5, 37}, {17, 37}},
         {Do::Houses, kHouse, {5, 40}, {35, 40}},
         {Do::Houses, kHouse, {25, 37}, {35, 37}},
@@ -118,10 +117,6 @@ bool play(HeadlessPlayer& player, const Step& step, bool taxSettled, std::string
     const InhabitantManager& people = *player.scene().getInhabitantManager();
     const long long keep =
         kMargin + kWagePerWorker * people.getEmployedWorkers() + (!taxSettled && requestShown(player) ? kRoadTax : 0);
-    if (step.what == Do::TaxLevel) {
-        refusal = player.setTaxLevel(step.a.x).refusal;
-        return true;
-    }
     if (player.treasury() < keep) return false;
     if (step.what == Do::Work && people.getUnemployment() < kOutOfWork) return false;
     HeadlessPlayer::Result r;
@@ -145,13 +140,19 @@ TEST(IronValleyWin, ThePlanWinsBeforeTheEndDateWithoutDebtOrRuins) {
     const Date end(1, 1, 1856);
     const std::vector<Step> steps = plan();
     size_t next = 0;
-    bool taxPaid = false, taxGone = false;
+    bool taxPaid = false, taxGone = false, taxRaised = false;
     player.setGameSpeed(3);
     while (!player.won() && !player.lost() && player.date() < end) {
         for (std::string refusal; next < steps.size() && play(player, steps[next], taxPaid || taxGone, refusal);
              ++next) {
             EXPECT_EQ(refusal, "") << "step " << next << " " << steps[next].type << " on " << dateText(player.date());
             refusal.clear();
+        }
+        // The money tab opens once the town hall's adviser works: the player raises the tax then.
+        if (!taxRaised && player.count("Building_Townhall") > 0) {
+            const HeadlessPlayer::Result raised = player.setTaxLevel(kTaxLevel);
+            taxRaised = bool(raised);
+            EXPECT_TRUE(raised || raised.refusal == "AdviserClosed") << raised.refusal;
         }
         if (!taxPaid && !taxGone && requestShown(player)) {
             const HeadlessPlayer::Result paid = player.payRequest();
