@@ -62,7 +62,6 @@ std::vector<Step> plan() {
         {Do::Build, "Building_Townhall", {9, 46}, {}},
         {Do::Houses, kHouse, {5, 37}, {17, 37}},
         {Do::Houses, kHouse, {5, 40}, {35, 40}},
-        {Do::Houses, kHouse, {25, 37}, {35, 37}},
         {Do::Build, "Building_Maintenance", {25, 42}, {}},
         {Do::Work, "Building_Warehouse", {23, 46}, {}},
         {Do::Work, kMine, {26, 46}, {}},
@@ -78,6 +77,9 @@ std::vector<Step> plan() {
         {Do::Work, "Building_Wash", {21, 42}, {}},
         {Do::Work, "Building_Brewery", {23, 42}, {}},
         {Do::Work, "Building_Brewery", {27, 42}, {}},
+        // The rest of the first street once its workshops give work: fewer than 300 people live
+        // there until then, too few to rise up while many are out of work.
+        {Do::Houses, kHouse, {25, 37}, {35, 37}},
         {Do::Road, kRoad, {20, 44}, {20, 47}},
         {Do::Road, kRoad, {21, 47}, {44, 47}},
         {Do::Build, "Building_Maintenance", {31, 42}, {}},
