@@ -154,7 +154,9 @@ void ButtonStateManager::onKeyPush(const Event_KeyPush& event) {
     const std::string action = event.m_sAction;
     const std::string prefix = prefixOf(action);
     if (prefix == "Building") {
-        if (!m_bWindowOpen && m_pConstructionTool) selectBuilding(action);
+        // A key chooses only what the bottom bar offers: not a type the mission leaves out.
+        const BotbarManager* bar = g_guiManager ? g_guiManager->getBotbarManager() : nullptr;
+        if (!m_bWindowOpen && m_pConstructionTool && bar && bar->offersBuilding(action)) selectBuilding(action);
         return;
     }
     if (prefix != "Button") return;

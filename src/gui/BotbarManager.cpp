@@ -283,6 +283,15 @@ const char* BotbarManager::disabledReason(const std::string& type) const {
     return "NotInMission";
 }
 
+bool BotbarManager::offersBuilding(const std::string& type) const {
+    if (m_pGUI->isRebellion() || !m_pRoot) return false;
+    const CEGUI::Window* button = m_pRoot->getChildRecursive(type);
+    if (!button || button->isDisabled()) return false;
+    const std::string category = barCategoryOf(type);
+    const CEGUI::Window* opener = category.empty() ? nullptr : findChild(categoryButton(category));
+    return !opener || !opener->isDisabled();
+}
+
 void BotbarManager::refreshBuildingTooltips() {
     for (CEGUI::Window* child : childrenOf(m_pRoot))
         if (prefixOf(name(child)) == "Container") setBuildingTooltip(child);

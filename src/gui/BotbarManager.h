@@ -31,6 +31,9 @@ public:
     void onFilterButton(CEGUI::Window* window, const std::string& name);
 
     void setButtonActive(bool active, const std::string& name);
+    // The bar offers the type now: its button and the category button that opens its bar are
+    // on, and no rebellion holds the bar. A building key chooses only what the bar offers.
+    bool offersBuilding(const std::string& type) const;
     void closeAllCategories();
     void hideDecorationSubBars();
     void hideFilterBars();

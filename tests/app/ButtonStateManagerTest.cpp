@@ -180,6 +180,16 @@ TEST_F(Buttons, BuildingKeysWaitForWindowsToClose) {
     EXPECT_EQ(buttons().getBuildingType(), "Building_HousePoor");
 }
 
+// The tutorial switches the steam bar off: its pipeline key chooses nothing, as its button does.
+TEST_F(Buttons, ABuildingKeyChoosesOnlyWhatTheBarOffers) {
+    useTool();
+    pressKey(SDL_SCANCODE_P);
+    EXPECT_EQ(buttons().getMode(), BuildMode_Idle);
+    pressKey(SDL_SCANCODE_E);
+    EXPECT_EQ(buttons().getMode(), BuildMode_Placing);
+    EXPECT_EQ(buttons().getBuildingType(), "Building_Road");
+}
+
 TEST_F(Buttons, RotationCyclesOnlyWhilePlacing) {
     useTool();
     key("Button_ROTATEBUILDING");
