@@ -1,0 +1,154 @@
+// Ten game years of a maintained sandbox city, played through the player's own operations at
+// the player's 16 ms frames: the streets by path drags, the houses by rectangle drags, the
+// rest by clicks. The city must hold: its population stays within 10 % of the second New
+// Year's, its taxes pay its wages each year, its treasury never ends a day below 0, and no
+// building falls to ruins.
+#include "scene/HistoricManager.h"
+#include "scene/InhabitantManager.h"
+#include "scene/Scene.h"
+#include "scene/TimeManager.h"
+#include "support/core/HeadlessCity.h"
+#include "support/core/HeadlessPlayer.h"
+#include "util/Date.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+constexpr int kSandbox = 4;
+constexpr int kYears = 10;
+
+// The plan: an avenue south from the map's entry, streets west from it every five rows, and
+// between two streets a band of two rows of 2 x 2 lots, each row on its own street. A band
+// holds either houses with their market, architect and tax office, or workshops: fishing huts,
+// whose staff is the houses' work the year round (fields only hire in their season).
+constexpr int kAvenueX = 158, kWestX = 118, kFirstStreetY = 6, kBandRows = 5;
+constexpr int kLotsWest = kWestX + 1;
+const std::string kBands = "HJ";
+// The player builds a workshop when more than this share of the hands (percent) has no work,
+// and keeps this much in the treasury for the wages.
+constexpr float kUnemploymentToBuild = 3.f;
+constexpr long long kReserve = 1500;
+
+struct Lot {
+    const char* type;
+    int2 topLeft;
+};
+
+// A building's click: the tool takes the footprint's far corner as its anchor.
+HeadlessPlayer::Result build(HeadlessPlayer& player, const Lot& lot) {
+    const int2 size = player.footprintOf(lot.type);
+    return player.place(lot.type, lot.topLeft + int2(size.x - 1, size.y - 1));
+}
+
+struct Year {
+    int year = 0;
+    int population = 0;
+    long long treasury = 0;
+    float taxes = 0.f, wages = 0.f;
+    int ruins = 0;
+};
+
+void layOut(HeadlessPlayer& player, std::vector<Lot>& jobLots) {
+    const int lastStreet = kFirstStreetY + kBandRows * int(kBands.size());
+    const int2 entry = player.entryTile();
+    ASSERT_TRUE(player.placePath("Building_Road", entry, int2(kAvenueX, lastStreet)));
+    for (size_t band = 0; band <= kBands.size(); ++band) {
+        const int y = kFirstStreetY + kBandRows * int(band);
+        ASSERT_TRUE(player.placePath("Building_Road", int2(kWestX, y), int2(kAvenueX - 1, y))) << y;
+    }
+    ASSERT_TRUE(player.placePath("Building_Road", int2(kWestX, kFirstStreetY), int2(kWestX, lastStreet)));
+    // North of the first street: the town hall and the granaries.
+    for (const Lot& lot : {Lot{"Building_Townhall", {kAvenueX + 2, 3}}, Lot{"Building_Granary", {kAvenueX - 4, 3}},
+                           Lot{"Building_Granary", {kAvenueX - 8, 3}}, Lot{"Building_Maintenance", {kAvenueX - 11, 4}},
+                           Lot{"Building_Maintenance", {kAvenueX + 6, 4}}})
+        ASSERT_TRUE(build(player, lot)) << lot.type;
+    const int lotsEast = kAvenueX - 1;
+    const int middle = kLotsWest + ((lotsEast - kLotsWest + 1) / 4) * 2;
+    for (size_t band = 0; band < kBands.size(); ++band) {
+        const int street = kFirstStreetY + kBandRows * int(band);
+        const int top = street + 1, bottom = street + 3;
+        if (kBands[band] == 'H') {
+            for (const Lot& lot : {Lot{"Building_Market", {middle, top}}, Lot{"Building_Maintenance", {middle, bottom}},
+                                   Lot{"Building_Taxman", {middle - 6, bottom}}})
+                ASSERT_TRUE(build(player, lot)) << lot.type;
+            for (int row : {top, bottom})
+                EXPECT_TRUE(player.placeRect("Building_HousePoor", int2(kLotsWest + 1, row + 1), int2(lotsEast, row + 1)));
+        } else {
+            // The catch of three huts feeds the band of houses; the other lots wait for hands.
+            for (int row : {top, bottom})
+                for (int x = kLotsWest; x + 1 <= lotsEast; x += 2) jobLots.push_back({"Building_Wash", {x, row}});
+            jobLots[8].type = "Building_Maintenance";
+            jobLots[size_t(jobLots.size() - 8)].type = "Building_Maintenance";
+            for (int hut = 0; hut < 3; ++hut) {
+                jobLots[size_t(hut)].type = "Building_FishingHut";
+                ASSERT_TRUE(build(player, jobLots[size_t(hut)]));
+            }
+            jobLots.erase(jobLots.begin(), jobLots.begin() + 3);
+        }
+    }
+}
+} // namespace
+
+// Disabled until the city holds: with the shipped numbers a band of 35 houses fills in a year,
+// but the hands starve the tax office and the distribution as soon as there are more jobs than
+// hands (food hires first, the administration last), a house below level 1 pays less tax than
+// its hands' wages, and some buildings fall before an architect passes. Run it with
+// --gtest_also_run_disabled_tests to see the yearly table and what fails.
+TEST(SandboxDecade, DISABLED_AMaintainedCityHoldsItsPeopleAndPaysItsWagesForTenYears) {
+    const auto started = std::chrono::steady_clock::now();
+    HeadlessCity city(kSandbox);
+    HeadlessPlayer player(city);
+    std::vector<Lot> jobLots;
+    layOut(player, jobLots);
+    if (HasFatalFailure()) return;
+    const int houses = player.count("Building_HousePoor");
+    std::printf("plan: %d houses, %d fishing huts, treasury %lld\n", houses, player.count("Building_FishingHut"),
+                player.treasury());
+    const int ruinsBefore = player.ruins();
+    const Date start = player.date();
+    player.setGameSpeed(3);
+
+    const auto unemployment = [&] { return player.scene().getInhabitantManager()->getUnemployment(); };
+    std::vector<Year> years;
+    HistoricManager& history = *player.scene().getHistoricManager();
+    for (int year = 1; year <= kYears; ++year) {
+        const Date newYear(1, 1, start.m_iYear + year);
+        ASSERT_TRUE(player.playUntil(
+            [&] {
+                // As the top bar's unemployment climbs, the next workshop lot is built.
+                if (!jobLots.empty() && unemployment() > kUnemploymentToBuild && player.treasury() >= kReserve &&
+                    build(player, jobLots.front()))
+                    jobLots.erase(jobLots.begin());
+                return dayNumberOf(player.date()) >= dayNumberOf(newYear);
+            },
+            400));
+        // The money tab's "last year" column.
+        years.push_back({newYear.m_iYear, player.population(), player.treasury(), history.sumLastYear(Historic_TaxIncome),
+                         history.sumLastYear(Historic_Wages), player.ruins() - ruinsBefore});
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+
+    std::printf("New Year  population  treasury  taxes  wages  ruins\n");
+    for (const Year& y : years)
+        std::printf("%8d  %10d  %8lld  %5.0f  %5.0f  %5d\n", y.year, y.population, y.treasury, y.taxes, y.wages, y.ruins);
+    std::printf("lowest treasury %lld on %d/%d/%d; %d days in %.0f s\n", player.ledger().lowestTreasury,
+                player.ledger().lowestTreasuryDate.m_iDay, player.ledger().lowestTreasuryDate.m_iMonth,
+                player.ledger().lowestTreasuryDate.m_iYear, player.ledger().days, seconds);
+
+    ASSERT_EQ(years.size(), size_t(kYears));
+    const int second = years[1].population;
+    EXPECT_GT(second, houses * 8) << "the houses were not filled by the second New Year";
+    for (size_t i = 2; i < years.size(); ++i)
+        EXPECT_NEAR(years[i].population, second, 0.1 * second) << "New Year " << years[i].year;
+    for (const Year& y : years) EXPECT_GT(y.taxes, y.wages) << "the year before New Year " << y.year;
+    EXPECT_GE(player.ledger().lowestTreasury, 0);
+    for (const auto& c : player.ledger().collapses)
+        ADD_FAILURE() << c.type << " at " << c.tile.x << "," << c.tile.y << " fell on " << c.date.m_iDay << "/"
+                      << c.date.m_iMonth << "/" << c.date.m_iYear;
+}
