@@ -29,11 +29,30 @@ constexpr int kYears = 10;
 // whose staff is the houses' work the year round (fields only hire in their season).
 constexpr int kAvenueX = 158, kWestX = 118, kFirstStreetY = 6, kBandRows = 5;
 constexpr int kLotsWest = kWestX + 1;
-const std::string kBands = "HJ";
+const std::string kBands = "HJHJ";
 // The player builds a workshop when more than this share of the hands (percent) has no work,
 // and keeps this much in the treasury for the wages.
-constexpr float kUnemploymentToBuild = 3.f;
+constexpr float kUnemploymentToBuild = 9.f;
 constexpr long long kReserve = 1500;
+// A new workshop's staff comes over some days: the player waits that long before the next.
+constexpr int kDaysBetweenWorkshops = 5;
+constexpr int kFirstHuts = 3;
+struct RowService {
+    const char* type;
+    int lot; // from the west end of the row
+    int row; // 0 the top row of a band, 1 the bottom one
+};
+// A service walker serves the lots within two tiles of the street it walks, and a row faces
+// only its own street: each row of houses has its own, every ten lots or so.
+const RowService kHouseRowServices[] = {
+    {"Building_Well", 1, 0},         {"Building_Market", 3, 0},       {"Building_Maintenance", 6, 0},
+    {"Building_Taxman", 9, 0},       {"Building_Well", 11, 0},        {"Building_Market", 13, 0},
+    {"Building_Maintenance", 16, 0}, {"Building_Well", 1, 1},         {"Building_Market", 3, 1},
+    {"Building_Maintenance", 6, 1},  {"Building_Taxman", 9, 1},       {"Building_Well", 11, 1},
+    {"Building_Market", 13, 1},      {"Building_Maintenance", 16, 1},
+};
+// The workshops' street beyond the houses has its own architects.
+const int kWorkshopArchitectLots[] = {24, 33};
 
 struct Lot {
     const char* type;
@@ -65,42 +84,39 @@ void layOut(HeadlessPlayer& player, std::vector<Lot>& jobLots) {
     ASSERT_TRUE(player.placePath("Building_Road", int2(kWestX, kFirstStreetY), int2(kWestX, lastStreet)));
     // North of the first street: the town hall and the granaries.
     for (const Lot& lot : {Lot{"Building_Townhall", {kAvenueX + 2, 3}}, Lot{"Building_Granary", {kAvenueX - 4, 3}},
-                           Lot{"Building_Granary", {kAvenueX - 8, 3}}, Lot{"Building_Maintenance", {kAvenueX - 11, 4}},
-                           Lot{"Building_Maintenance", {kAvenueX + 6, 4}}})
+                           Lot{"Building_Granary", {kAvenueX - 8, 3}}})
         ASSERT_TRUE(build(player, lot)) << lot.type;
     const int lotsEast = kAvenueX - 1;
-    const int middle = kLotsWest + ((lotsEast - kLotsWest + 1) / 4) * 2;
+    const auto lotX = [](int lot) { return kLotsWest + 2 * lot; };
     for (size_t band = 0; band < kBands.size(); ++band) {
         const int street = kFirstStreetY + kBandRows * int(band);
         const int top = street + 1, bottom = street + 3;
         if (kBands[band] == 'H') {
-            for (const Lot& lot : {Lot{"Building_Market", {middle, top}}, Lot{"Building_Maintenance", {middle, bottom}},
-                                   Lot{"Building_Taxman", {middle - 6, bottom}}})
-                ASSERT_TRUE(build(player, lot)) << lot.type;
+            // Markets, wells, architects and tax offices spread along both rows, so that
+            // their walkers pass every house.
+            for (const auto& [type, lot, row] : kHouseRowServices)
+                ASSERT_TRUE(build(player, {type, {lotX(lot), row == 0 ? top : bottom}})) << type << " " << lot;
             for (int row : {top, bottom})
-                EXPECT_TRUE(player.placeRect("Building_HousePoor", int2(kLotsWest + 1, row + 1), int2(lotsEast, row + 1)));
+                EXPECT_TRUE(
+                    player.placeRect("Building_HousePoor", int2(kLotsWest + 1, row + 1), int2(lotsEast, row + 1)));
         } else {
-            // The catch of three huts feeds the band of houses; the other lots wait for hands.
+            // The catch of the first huts feeds the houses; the other lots wait for hands.
             for (int row : {top, bottom})
-                for (int x = kLotsWest; x + 1 <= lotsEast; x += 2) jobLots.push_back({"Building_Wash", {x, row}});
-            jobLots[8].type = "Building_Maintenance";
-            jobLots[size_t(jobLots.size() - 8)].type = "Building_Maintenance";
-            for (int hut = 0; hut < 3; ++hut) {
-                jobLots[size_t(hut)].type = "Building_FishingHut";
-                ASSERT_TRUE(build(player, jobLots[size_t(hut)]));
+                for (int x = kLotsWest; x + 1 <= lotsEast; x += 2) jobLots.push_back({"Building_FishingHut", {x, row}});
+            for (int lot : kWorkshopArchitectLots) {
+                jobLots[size_t(lot)].type = "Building_Maintenance";
+                ASSERT_TRUE(build(player, jobLots[size_t(lot)]));
             }
-            jobLots.erase(jobLots.begin(), jobLots.begin() + 3);
+            for (int lot : kWorkshopArchitectLots)
+                jobLots.erase(jobLots.begin() + lot - (lot == kWorkshopArchitectLots[1]));
+            for (int hut = 0; hut < kFirstHuts; ++hut) ASSERT_TRUE(build(player, jobLots[size_t(hut)]));
+            jobLots.erase(jobLots.begin(), jobLots.begin() + kFirstHuts);
         }
     }
 }
 } // namespace
 
-// Disabled until the city holds: with the shipped numbers a band of 35 houses fills in a year,
-// but the hands starve the tax office and the distribution as soon as there are more jobs than
-// hands (food hires first, the administration last), a house below level 1 pays less tax than
-// its hands' wages, and some buildings fall before an architect passes. Run it with
-// --gtest_also_run_disabled_tests to see the yearly table and what fails.
-TEST(SandboxDecade, DISABLED_AMaintainedCityHoldsItsPeopleAndPaysItsWagesForTenYears) {
+TEST(SandboxDecade, AMaintainedCityHoldsItsPeopleAndPaysItsWagesForTenYears) {
     const auto started = std::chrono::steady_clock::now();
     HeadlessCity city(kSandbox);
     HeadlessPlayer player(city);
@@ -115,6 +131,7 @@ TEST(SandboxDecade, DISABLED_AMaintainedCityHoldsItsPeopleAndPaysItsWagesForTenY
     player.setGameSpeed(3);
 
     const auto unemployment = [&] { return player.scene().getInhabitantManager()->getUnemployment(); };
+    int sinceWorkshop = 0;
     std::vector<Year> years;
     HistoricManager& history = *player.scene().getHistoricManager();
     for (int year = 1; year <= kYears; ++year) {
@@ -122,21 +139,26 @@ TEST(SandboxDecade, DISABLED_AMaintainedCityHoldsItsPeopleAndPaysItsWagesForTenY
         ASSERT_TRUE(player.playUntil(
             [&] {
                 // As the top bar's unemployment climbs, the next workshop lot is built.
-                if (!jobLots.empty() && unemployment() > kUnemploymentToBuild && player.treasury() >= kReserve &&
-                    build(player, jobLots.front()))
+                if (++sinceWorkshop >= kDaysBetweenWorkshops && !jobLots.empty() &&
+                    unemployment() > kUnemploymentToBuild && player.treasury() >= kReserve &&
+                    build(player, jobLots.front())) {
                     jobLots.erase(jobLots.begin());
+                    sinceWorkshop = 0;
+                }
                 return dayNumberOf(player.date()) >= dayNumberOf(newYear);
             },
             400));
         // The money tab's "last year" column.
-        years.push_back({newYear.m_iYear, player.population(), player.treasury(), history.sumLastYear(Historic_TaxIncome),
-                         history.sumLastYear(Historic_Wages), player.ruins() - ruinsBefore});
+        years.push_back({newYear.m_iYear, player.population(), player.treasury(),
+                         history.sumLastYear(Historic_TaxIncome), history.sumLastYear(Historic_Wages),
+                         player.ruins() - ruinsBefore});
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
     std::printf("New Year  population  treasury  taxes  wages  ruins\n");
     for (const Year& y : years)
-        std::printf("%8d  %10d  %8lld  %5.0f  %5.0f  %5d\n", y.year, y.population, y.treasury, y.taxes, y.wages, y.ruins);
+        std::printf("%8d  %10d  %8lld  %5.0f  %5.0f  %5d\n", y.year, y.population, y.treasury, y.taxes, y.wages,
+                    y.ruins);
     std::printf("lowest treasury %lld on %d/%d/%d; %d days in %.0f s\n", player.ledger().lowestTreasury,
                 player.ledger().lowestTreasuryDate.m_iDay, player.ledger().lowestTreasuryDate.m_iMonth,
                 player.ledger().lowestTreasuryDate.m_iYear, player.ledger().days, seconds);
