@@ -2,7 +2,8 @@
 // the player's 16 ms frames: the streets by path drags, the houses by rectangle drags, the
 // rest by clicks. The city must hold: its population stays within 10 % of the second New
 // Year's, its taxes pay its wages each year, its treasury never ends a day below 0, and no
-// building falls to ruins.
+// building falls to ruins. Four bands of streets west of the entry: 48 houses and their
+// workshops, the most the start's treasury builds at once.
 #include "scene/HistoricManager.h"
 #include "scene/InhabitantManager.h"
 #include "scene/Scene.h"
@@ -15,13 +16,14 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace {
 constexpr int kSandbox = 4;
 constexpr int kYears = 10;
+// The top bar's fastest speed: four game days in the time of one.
+constexpr int kFastestSpeed = 3;
 
 // The plan: an avenue south from the map's entry, streets west from it every five rows, and
 // between two streets a band of two rows of 2 x 2 lots, each row on its own street. A band
@@ -37,22 +39,21 @@ constexpr long long kReserve = 1500;
 // A new workshop's staff comes over some days: the player waits that long before the next.
 constexpr int kDaysBetweenWorkshops = 5;
 constexpr int kFirstHuts = 3;
-struct RowService {
-    const char* type;
-    int lot; // from the west end of the row
-    int row; // 0 the top row of a band, 1 the bottom one
-};
+constexpr int kLotsPerRow = (kAvenueX - kLotsWest) / 2;
 // A service walker serves the lots within two tiles of the street it walks, and a row faces
-// only its own street: each row of houses has its own, every ten lots or so.
-const RowService kHouseRowServices[] = {
-    {"Building_Well", 1, 0},         {"Building_Market", 3, 0},       {"Building_Maintenance", 6, 0},
-    {"Building_Taxman", 9, 0},       {"Building_Well", 11, 0},        {"Building_Market", 13, 0},
-    {"Building_Maintenance", 16, 0}, {"Building_Well", 1, 1},         {"Building_Market", 3, 1},
-    {"Building_Maintenance", 6, 1},  {"Building_Taxman", 9, 1},       {"Building_Well", 11, 1},
-    {"Building_Market", 13, 1},      {"Building_Maintenance", 16, 1},
-};
-// The workshops' street beyond the houses has its own architects.
-const int kWorkshopArchitectLots[] = {24, 33};
+// only its own street: each row of houses has its own well, market and architect every ten
+// lots, and a tax office every twenty. The other lots take houses.
+const char* rowServiceAt(int lot) {
+    switch (lot % 10) {
+    case 1: return "Building_Well";
+    case 3: return "Building_Market";
+    case 6: return "Building_Maintenance";
+    case 9: return lot % 20 == 9 ? "Building_Taxman" : nullptr;
+    default: return nullptr;
+    }
+}
+// The workshops' far street, beyond the houses, has its own architects, every ten lots.
+constexpr int kWorkshopArchitectEvery = 10, kWorkshopArchitectFirst = 5;
 
 struct Lot {
     const char* type;
@@ -94,23 +95,27 @@ void layOut(HeadlessPlayer& player, std::vector<Lot>& jobLots) {
         if (kBands[band] == 'H') {
             // Markets, wells, architects and tax offices spread along both rows, so that
             // their walkers pass every house.
-            for (const auto& [type, lot, row] : kHouseRowServices)
-                ASSERT_TRUE(build(player, {type, {lotX(lot), row == 0 ? top : bottom}})) << type << " " << lot;
+            for (int row : {top, bottom})
+                for (int lot = 0; lot < kLotsPerRow; ++lot)
+                    if (const char* type = rowServiceAt(lot)) {
+                        ASSERT_TRUE(build(player, {type, {lotX(lot), row}})) << type << " " << lot;
+                    }
             for (int row : {top, bottom})
                 EXPECT_TRUE(
                     player.placeRect("Building_HousePoor", int2(kLotsWest + 1, row + 1), int2(lotsEast, row + 1)));
         } else {
             // The catch of the first huts feeds the houses; the other lots wait for hands.
+            std::vector<Lot> band;
             for (int row : {top, bottom})
-                for (int x = kLotsWest; x + 1 <= lotsEast; x += 2) jobLots.push_back({"Building_FishingHut", {x, row}});
-            for (int lot : kWorkshopArchitectLots) {
-                jobLots[size_t(lot)].type = "Building_Maintenance";
-                ASSERT_TRUE(build(player, jobLots[size_t(lot)]));
+                for (int lot = 0; lot < kLotsPerRow; ++lot) band.push_back({"Building_FishingHut", {lotX(lot), row}});
+            for (int lot = kLotsPerRow + kWorkshopArchitectFirst; lot < 2 * kLotsPerRow;
+                 lot += kWorkshopArchitectEvery) {
+                band[size_t(lot)].type = "Building_Maintenance";
+                ASSERT_TRUE(build(player, band[size_t(lot)]));
             }
-            for (int lot : kWorkshopArchitectLots)
-                jobLots.erase(jobLots.begin() + lot - (lot == kWorkshopArchitectLots[1]));
-            for (int hut = 0; hut < kFirstHuts; ++hut) ASSERT_TRUE(build(player, jobLots[size_t(hut)]));
-            jobLots.erase(jobLots.begin(), jobLots.begin() + kFirstHuts);
+            for (int hut = 0; hut < kFirstHuts; ++hut) ASSERT_TRUE(build(player, band[size_t(hut)]));
+            for (size_t lot = kFirstHuts; lot < band.size(); ++lot)
+                if (std::string(band[lot].type) == "Building_FishingHut") jobLots.push_back(band[lot]);
         }
     }
 }
@@ -128,7 +133,7 @@ TEST(SandboxDecade, AMaintainedCityHoldsItsPeopleAndPaysItsWagesForTenYears) {
                 player.treasury());
     const int ruinsBefore = player.ruins();
     const Date start = player.date();
-    player.setGameSpeed(3);
+    player.setGameSpeed(kFastestSpeed);
 
     const auto unemployment = [&] { return player.scene().getInhabitantManager()->getUnemployment(); };
     int sinceWorkshop = 0;
