@@ -1,6 +1,7 @@
 // The headless player's operations answer as the player's tool and windows do: what they
 // place and what it costs, why the game refuses, and what the ledger of the days keeps.
 #include "object/Object.h"
+#include "scene/MoneyManager.h"
 #include "scene/Scene.h"
 #include "scene/TimeManager.h"
 #include "scene/World.h"
@@ -128,7 +129,8 @@ TEST(HeadlessPlayer, WhatTheGameRefusesIsRefusedWithItsReasonAndCostsNothing) {
          },
          "NoBuilding"},
         {"a trade road in a world of one town", [&] { return player.openRoad("Brassford"); }, "NoCity"},
-        {"a tax level beyond the table", [&] { return player.setTaxLevel(99); }, "OutOfRange"},
+        {"a tax level before the town hall's adviser works", [&] { return player.setTaxLevel(0); }, "AdviserClosed"},
+        {"a pay level beyond the table", [&] { return player.setPayLevel(99); }, "OutOfRange"},
         {"a request never made", [&] { return player.payRequest(); }, "NoRequest"},
         {"a tribute never asked", [&] { return player.payTribute(); }, "NoTribute"},
     };
@@ -218,4 +220,35 @@ TEST(HeadlessPlayer, TradeRoadsOrdersAndTheEmperorsRequestGoThroughTheirWindowsC
     EXPECT_EQ(player.payRequest().refusal, "NoRequest") << "a request is paid once";
     player.days(1);
     EXPECT_TRUE(player.objectivesMet().at(2)) << player.objectivesText();
+}
+
+TEST(HeadlessPlayer, TheTaxLevelIsSetOnceTheTownHallsAdviserWorks) {
+    HeadlessCity city(1);
+    HeadlessPlayer player(city);
+    ASSERT_TRUE(player.placePath("Building_Road", kTutorialStreetStart, {16, 26}));
+    ASSERT_TRUE(player.placeRect("Building_HousePoor", {6, 25}, {12, 25}));
+    ASSERT_TRUE(player.placeRect("Building_HousePoor", {6, 28}, {8, 28}));
+    ASSERT_TRUE(player.place("Building_Well", {10, 27}));
+    ASSERT_TRUE(player.place("Building_Townhall", {13, 29}));
+    EXPECT_EQ(player.setTaxLevel(1).refusal, "AdviserClosed");
+    player.setGameSpeed(99);
+    ASSERT_TRUE(player.playUntil([&] { return player.setTaxLevel(1).refusal != "AdviserClosed"; }, 360))
+        << "the town hall never worked";
+    EXPECT_EQ(city.scene().getMoneyManager()->taxIndex, 1);
+    const HeadlessPlayer::Result beyond = player.setTaxLevel(99);
+    EXPECT_EQ(beyond.refusal, "OutOfRange");
+    EXPECT_EQ(city.scene().getMoneyManager()->taxIndex, beyond.count) << "the plus button stops at the last level";
+}
+
+TEST(HeadlessPlayer, AClickOnTheBankWithTheBridgeSpansTheRiverWhole) {
+    HeadlessCity city(1);
+    HeadlessPlayer player(city);
+    ASSERT_TRUE(player.placePath("Building_Road", kTutorialStreetStart, {16, 26}));
+    // The river east of the street is five tiles wide there; its west bank is at x 17.
+    EXPECT_EQ(player.place("Building_BridgeStart", {16, 26}).refusal, "Blocked");
+    const long long before = player.treasury();
+    ASSERT_TRUE(player.place("Building_BridgeStart", {17, 26}));
+    EXPECT_EQ(player.count("Building_BridgeStart"), 2) << "a start on each bank";
+    EXPECT_EQ(player.count("Building_BridgeTransi"), 3);
+    EXPECT_EQ(before - player.treasury(), 5 * 60) << "the whole bridge is paid at once";
 }

@@ -36,6 +36,8 @@
 
 namespace {
 const int2 kUnderMouse{-1, -1};
+// The bottom bar's statistics button, on while the town hall's adviser works.
+const char* const kAdviserButton = "Container_BotBar/Decoration_Botbar/Button_Adviser";
 
 // The script's state table S, as the objectives panel and the victory window read it.
 LuaRef scriptState(LuaManager& lua) { return LuaRef::global(lua.getState(), "S"); }
@@ -350,6 +352,7 @@ void HeadlessPlayer::readFrontEnd() const {
             const std::string button = rest(line, 2);
             if (active) m_disabledButtons.erase(button);
             else m_disabledButtons.insert(button);
+            if (button == kAdviserButton) m_bAdviserSeen = true;
         } else if (line.rfind("setObjectives ", 0) == 0) {
             m_sObjectives = rest(line, 1);
         } else if (line.rfind("setTributeInfos ", 0) == 0) {
@@ -503,16 +506,20 @@ HeadlessPlayer::Result HeadlessPlayer::payTribute() {
 // The town hall.
 
 HeadlessPlayer::Result HeadlessPlayer::setTaxLevel(int level) {
+    // The money tab of the statistics, which open while the town hall's adviser works.
+    readFrontEnd();
+    if (m_disabledButtons.count(kAdviserButton) || !m_bAdviserSeen) return {0, "AdviserClosed"};
     return pressLevel(&MoneyManager::taxIndex, &MoneyManager::stepTaxLevel, level);
 }
 
 HeadlessPlayer::Result HeadlessPlayer::setPayLevel(int level) {
+    // The town hall's window, opened by a click on it.
+    if (count("Building_Townhall") < 1) return {0, "NoBuilding"};
     return pressLevel(&MoneyManager::payIndex, &MoneyManager::stepPayLevel, level);
 }
 
 HeadlessPlayer::Result HeadlessPlayer::pressLevel(int MoneyManager::*index, void (MoneyManager::*step)(int),
                                                   int level) {
-    if (count("Building_Townhall") < 1) return {0, "NoBuilding"};
     MoneyManager& money = *scene().getMoneyManager();
     // Presses of the minus or plus button until the level shows, or it moves no more.
     while (money.*index != level) {
