@@ -140,7 +140,7 @@ local constants = {
     },
 
     -- Migration
-    migrantMTimer = 2, migrantMRandomDelayMax = 3, migrantMMaxPerSeason = 40,
+    migrantMTimer = 0.5, migrantMRandomDelayMax = 1, migrantMMaxPerSeason = 40,
     migrantMMinHappiness = -30, migrantMMaxHappiness = 60,
     migrantMMinMultiplicator = 0.2, migrantMMaxMultiplicator = 2.0,
 
