@@ -2,8 +2,9 @@
 // the player's 16 ms frames: the streets by path drags, the houses by rectangle drags, the
 // rest by clicks. The city must hold: its population stays within 10 % of the second New
 // Year's, its taxes pay its wages each year, its treasury never ends a day below 0, and no
-// building falls to ruins. Four bands of streets west of the entry: 48 houses and their
-// workshops, the most the start's treasury builds at once.
+// building falls to ruins. Four bands of streets west of the entry, cut into blocks: about
+// 275 worker's houses with their services and workshops, all built in the first days.
+#include "object/Object.h"
 #include "scene/HistoricManager.h"
 #include "scene/InhabitantManager.h"
 #include "scene/Scene.h"
@@ -14,7 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <iterator>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -29,9 +33,14 @@ constexpr int kFastestSpeed = 3;
 // between two streets a band of two rows of 2 x 2 lots, each row on its own street. A band
 // holds either houses with their market, architect and tax office, or workshops: fishing huts,
 // whose staff is the houses' work the year round (fields only hire in their season).
-constexpr int kAvenueX = 158, kWestX = 118, kFirstStreetY = 6, kBandRows = 5;
-constexpr int kLotsWest = kWestX + 1;
-const std::string kBands = "HJHJ";
+constexpr int kAvenueX = 158, kFirstStreetY = 5, kBandRows = 5;
+const std::string kBands = "HHJH";
+// Cross streets cut the bands into blocks of at most forty tiles, west of the avenue: along
+// streets of 150 tiles the architects' rounds left buildings unvisited until they fell.
+constexpr int kCrossStreets[] = {kAvenueX, 118, 78, 38, 2};
+constexpr int kWestX = kCrossStreets[std::size(kCrossStreets) - 1];
+// The few hundred houses the city is meant to hold.
+constexpr int kLeastHouses = 250;
 // The player builds a workshop when more than this share of the hands (percent) has no work,
 // and keeps this much in the treasury for the wages.
 constexpr float kUnemploymentToBuild = 9.f;
@@ -39,7 +48,6 @@ constexpr long long kReserve = 1500;
 // A new workshop's staff comes over some days: the player waits that long before the next.
 constexpr int kDaysBetweenWorkshops = 5;
 constexpr int kFirstHuts = 3;
-constexpr int kLotsPerRow = (kAvenueX - kLotsWest) / 2;
 // A service walker serves the lots within two tiles of the street it walks, and a row faces
 // only its own street: each row of houses has its own well, market and architect every ten
 // lots, and a tax office every twenty. The other lots take houses.
@@ -74,48 +82,81 @@ struct Year {
     int ruins = 0;
 };
 
+// A street laid by drags of a few lots each, as a long drag may bend around what lies on
+// its way.
+void layStreet(HeadlessPlayer& player, int2 from, int2 to) {
+    constexpr int kDrag = 20;
+    const int2 step(to.x > from.x ? 1 : to.x < from.x ? -1 : 0, to.y > from.y ? 1 : to.y < from.y ? -1 : 0);
+    const auto isRoad = [&](int2 tile) {
+        const Object* o = player.objectAt(tile);
+        return o && o->getTypeName() == "Building_Road";
+    };
+    for (int2 at = from; at != to;) {
+        const int left = std::max(std::abs(to.x - at.x), std::abs(to.y - at.y));
+        const int2 end = at + int2(step.x * std::min(kDrag, left), step.y * std::min(kDrag, left));
+        player.placePath("Building_Road", at, end);
+        // Where the drag's path bent away, the gap is filled tile by tile.
+        for (int2 tile = at;; tile = tile + step) {
+            if (!isRoad(tile)) {
+                const HeadlessPlayer::Result laid = player.place("Building_Road", tile);
+                ASSERT_TRUE(laid) << "road at " << tile.x << "," << tile.y << ": " << laid.refusal;
+            }
+            if (tile == end) break;
+        }
+        at = end;
+    }
+}
+
 void layOut(HeadlessPlayer& player, std::vector<Lot>& jobLots) {
     const int lastStreet = kFirstStreetY + kBandRows * int(kBands.size());
     const int2 entry = player.entryTile();
-    ASSERT_TRUE(player.placePath("Building_Road", entry, int2(kAvenueX, lastStreet)));
+    // The scattered trees of the district are felled first.
+    ASSERT_TRUE(player.demolish(int2(kWestX, kFirstStreetY), int2(kAvenueX, lastStreet)));
+    ASSERT_NO_FATAL_FAILURE(layStreet(player, entry, int2(kAvenueX, lastStreet)));
     for (size_t band = 0; band <= kBands.size(); ++band) {
         const int y = kFirstStreetY + kBandRows * int(band);
-        ASSERT_TRUE(player.placePath("Building_Road", int2(kWestX, y), int2(kAvenueX - 1, y))) << y;
+        ASSERT_NO_FATAL_FAILURE(layStreet(player, int2(kAvenueX - 1, y), int2(kWestX, y)));
     }
-    ASSERT_TRUE(player.placePath("Building_Road", int2(kWestX, kFirstStreetY), int2(kWestX, lastStreet)));
+    for (int x : kCrossStreets)
+        if (x != kAvenueX) ASSERT_NO_FATAL_FAILURE(layStreet(player, int2(x, kFirstStreetY), int2(x, lastStreet)));
     // North of the first street: the town hall and the granaries.
-    for (const Lot& lot : {Lot{"Building_Townhall", {kAvenueX + 2, 3}}, Lot{"Building_Granary", {kAvenueX - 4, 3}},
-                           Lot{"Building_Granary", {kAvenueX - 8, 3}}})
+    for (const Lot& lot : {Lot{"Building_Townhall", {kAvenueX + 2, kFirstStreetY - 3}},
+                           Lot{"Building_Granary", {kAvenueX - 4, kFirstStreetY - 3}},
+                           Lot{"Building_Granary", {kAvenueX - 8, kFirstStreetY - 3}}})
         ASSERT_TRUE(build(player, lot)) << lot.type;
-    const int lotsEast = kAvenueX - 1;
-    const auto lotX = [](int lot) { return kLotsWest + 2 * lot; };
-    for (size_t band = 0; band < kBands.size(); ++band) {
-        const int street = kFirstStreetY + kBandRows * int(band);
-        const int top = street + 1, bottom = street + 3;
-        if (kBands[band] == 'H') {
-            // Markets, wells, architects and tax offices spread along both rows, so that
-            // their walkers pass every house.
-            for (int row : {top, bottom})
-                for (int lot = 0; lot < kLotsPerRow; ++lot)
-                    if (const char* type = rowServiceAt(lot)) {
-                        ASSERT_TRUE(build(player, {type, {lotX(lot), row}})) << type << " " << lot;
-                    }
-            for (int row : {top, bottom})
-                EXPECT_TRUE(
-                    player.placeRect("Building_HousePoor", int2(kLotsWest + 1, row + 1), int2(lotsEast, row + 1)));
-        } else {
-            // The catch of the first huts feeds the houses; the other lots wait for hands.
-            std::vector<Lot> band;
-            for (int row : {top, bottom})
-                for (int lot = 0; lot < kLotsPerRow; ++lot) band.push_back({"Building_FishingHut", {lotX(lot), row}});
-            for (int lot = kLotsPerRow + kWorkshopArchitectFirst; lot < 2 * kLotsPerRow;
-                 lot += kWorkshopArchitectEvery) {
-                band[size_t(lot)].type = "Building_Maintenance";
-                ASSERT_TRUE(build(player, band[size_t(lot)]));
+    for (size_t block = 0; block + 1 < std::size(kCrossStreets); ++block) {
+        const int east = kCrossStreets[block], west = kCrossStreets[block + 1];
+        const int lots = (east - west - 1) / 2;
+        const auto lotX = [&](int lot) { return west + 1 + 2 * lot; };
+        for (size_t band = 0; band < kBands.size(); ++band) {
+            const int street = kFirstStreetY + kBandRows * int(band);
+            const int top = street + 1, bottom = street + 3;
+            if (kBands[band] == 'H') {
+                // Markets, wells, architects and tax offices spread along both rows, so that
+                // their walkers pass every house.
+                for (int row : {top, bottom})
+                    for (int lot = 0; lot < lots; ++lot)
+                        if (const char* type = rowServiceAt(lot)) {
+                            const HeadlessPlayer::Result built = build(player, {type, {lotX(lot), row}});
+                            ASSERT_TRUE(built) << type << " at " << lotX(lot) << "," << row << ": " << built.refusal;
+                        }
+                for (int row : {top, bottom})
+                    EXPECT_TRUE(
+                        player.placeRect("Building_HousePoor", int2(west + 2, row + 1), int2(east - 1, row + 1)));
+            } else {
+                // The catch of the first huts feeds the houses; the other lots wait for hands.
+                std::vector<Lot> band;
+                for (int row : {top, bottom})
+                    for (int lot = 0; lot < lots; ++lot) band.push_back({"Building_FishingHut", {lotX(lot), row}});
+                for (int lot = lots + kWorkshopArchitectFirst; lot < 2 * lots; lot += kWorkshopArchitectEvery) {
+                    band[size_t(lot)].type = "Building_Maintenance";
+                    ASSERT_TRUE(build(player, band[size_t(lot)]));
+                }
+                const int firstHuts = block == 0 ? kFirstHuts : 0;
+                for (int hut = 0; hut < firstHuts; ++hut) ASSERT_TRUE(build(player, band[size_t(hut)]));
+                for (size_t lot = size_t(firstHuts); lot < band.size(); ++lot)
+                    if (std::string(band[lot].type) == "Building_FishingHut") jobLots.push_back(band[lot]);
             }
-            for (int hut = 0; hut < kFirstHuts; ++hut) ASSERT_TRUE(build(player, band[size_t(hut)]));
-            for (size_t lot = kFirstHuts; lot < band.size(); ++lot)
-                if (std::string(band[lot].type) == "Building_FishingHut") jobLots.push_back(band[lot]);
         }
     }
 }
@@ -169,13 +210,17 @@ TEST(SandboxDecade, AMaintainedCityHoldsItsPeopleAndPaysItsWagesForTenYears) {
                 player.ledger().lowestTreasuryDate.m_iYear, player.ledger().days, seconds);
 
     ASSERT_EQ(years.size(), size_t(kYears));
+    EXPECT_GE(houses, kLeastHouses) << "the plan was not built whole";
     const int second = years[1].population;
     EXPECT_GT(second, houses * 8) << "the houses were not filled by the second New Year";
     for (size_t i = 2; i < years.size(); ++i)
         EXPECT_NEAR(years[i].population, second, 0.1 * second) << "New Year " << years[i].year;
     for (const Year& y : years) EXPECT_GT(y.taxes, y.wages) << "the year before New Year " << y.year;
     EXPECT_GE(player.ledger().lowestTreasury, 0);
-    for (const auto& c : player.ledger().collapses)
-        ADD_FAILURE() << c.type << " at " << c.tile.x << "," << c.tile.y << " fell on " << c.date.m_iDay << "/"
-                      << c.date.m_iMonth << "/" << c.date.m_iYear;
+    // A fallen block brings down hundreds: the first few tell where the architects missed.
+    const auto& fallen = player.ledger().collapses;
+    EXPECT_TRUE(fallen.empty()) << fallen.size() << " buildings fell to ruins";
+    for (size_t i = 0; i < std::min<size_t>(fallen.size(), 5); ++i)
+        ADD_FAILURE() << fallen[i].type << " at " << fallen[i].tile.x << "," << fallen[i].tile.y << " fell on "
+                      << fallen[i].date.m_iDay << "/" << fallen[i].date.m_iMonth << "/" << fallen[i].date.m_iYear;
 }
