@@ -52,10 +52,10 @@ TEST_F(Migration, QueuedNewcomersArriveWhenTheTimerAndTheQuotaAllow) {
     world.day();
     ASSERT_EQ(migrants.getQueue().size(), 2u);
 
-    // The timer (2 days) runs down frame by frame.
-    migrants.update(&world.objects(), 1.5f);
+    // The timer (half a day) runs down frame by frame.
+    migrants.update(&world.objects(), 0.4f);
     EXPECT_EQ(migrants.getQueue().size(), 2u);
-    migrants.update(&world.objects(), 0.5f);
+    migrants.update(&world.objects(), 0.1f);
     EXPECT_EQ(migrants.getQueue().size(), 1u);
     // The newcomer sets out from the map entry and moves in when it gets there.
     Migrant* newcomer = migrantFor(world, first);
@@ -66,8 +66,8 @@ TEST_F(Migration, QueuedNewcomersArriveWhenTheTimerAndTheQuotaAllow) {
     newcomer->arriveAtHouse();
     EXPECT_EQ(first->getInhabitants(), 8);
     EXPECT_EQ(migrants.getPerSeason(), 1);
-    EXPECT_GE(migrants.getTimer(), 2.f);
-    EXPECT_LE(migrants.getTimer(), 5.f);
+    EXPECT_GE(migrants.getTimer(), 0.5f);
+    EXPECT_LE(migrants.getTimer(), 1.5f);
 
     // With the season's quota used up (1 at happiness 100: 1 x 2.0 x 0.5) the timer keeps
     // falling and nobody comes.

@@ -71,9 +71,8 @@ TEST(MigrationOnScreen, AnImmigrantWalksFromTheEntryToANewHouseAndOneWhoseHouseG
         return nullptr;
     };
     House* house = buildHouse(street[street.size() - 2]);
-    House* doomed = buildHouse(street[street.size() - 5]);
-    ASSERT_TRUE(house && doomed);
-    ASSERT_TRUE(objects.getRoadEntryTile(house) && objects.getRoadEntryTile(doomed));
+    ASSERT_TRUE(house);
+    ASSERT_TRUE(objects.getRoadEntryTile(house));
 
     Camera& camera = *scene->getCamera();
     camera.m_fCameraPosition = camera.centredOn(street[street.size() / 2]);
@@ -100,7 +99,11 @@ TEST(MigrationOnScreen, AnImmigrantWalksFromTheEntryToANewHouseAndOneWhoseHouseG
     EXPECT_GT(house->getInhabitants(), 0);
     EXPECT_EQ(house->getInhabitants(), house->getInhabitantMax());
 
-    // The other house's migrant turns back when the house is demolished on its way.
+    // The other house, built now so that its migrant is still on its way when it goes: its
+    // migrant turns back when the house is demolished.
+    House* doomed = buildHouse(street[street.size() - 5]);
+    ASSERT_TRUE(doomed);
+    ASSERT_TRUE(objects.getRoadEntryTile(doomed));
     ASSERT_TRUE(runUntil(
         harness, [&] { return migrantFor(objects, doomed) != nullptr; }, 6000));
     Migrant* leaving = migrantFor(objects, doomed);

@@ -140,7 +140,7 @@ local constants = {
     },
 
     -- Migration
-    migrantMTimer = 2, migrantMRandomDelayMax = 3, migrantMMaxPerSeason = 40,
+    migrantMTimer = 0.5, migrantMRandomDelayMax = 1, migrantMMaxPerSeason = 40,
     migrantMMinHappiness = -30, migrantMMaxHappiness = 60,
     migrantMMinMultiplicator = 0.2, migrantMMaxMultiplicator = 2.0,
 
@@ -748,7 +748,7 @@ local missions = {
     {
         type = "sandbox", name = "sandbox", map = "sandbox.tmx", size = "256x256",
         startDate = Date(1, 1, 1850), endDate = Date(1, 1, 1900),
-        money = 20000, area = 0, actualCity = "Gearhaven",
+        money = 60000, area = 0, actualCity = "Gearhaven",
         missionStartInfos = {}, missionEndInfos = {},
         objectives = {},
         -- Each city sells ("imports") and buys ("exports") what its description in the texts says.
