@@ -737,8 +737,12 @@ local missions = {
             { name = "Verdigris", active = false, zone = 2, distance = 0 },
             { name = "Lumenport", active = true, zone = 2, distance = 50, open = true,
               imports = { { RES.Coal, 500 }, { RES.Copper, 200 } }, exports = { { RES.Absinthe, 200 } } },
-            { name = "Greenwick", active = true, zone = 2, distance = 90, risk = 20, attitude = 1,
-              imports = { { RES.ElegantOutfits, 100 } }, exports = { { RES.Silk, 300 }, { RES.Fish, 400 } } },
+            -- Nothing in the game makes jewels or outfits: Greenwick's tailors and jewellers are the
+            -- mansions' one source, enough for ten at level 2. Its risk is a chance a day, so it
+            -- stays low enough for most caravans to last the 90 days.
+            { name = "Greenwick", active = true, zone = 2, distance = 90, risk = 0.2, attitude = 1,
+              imports = { { RES.Jewels, 1200 }, { RES.ElegantOutfits, 800 } },
+              exports = { { RES.Silk, 300 }, { RES.Fish, 400 } } },
             { name = "Copperby", active = true, zone = 2, distance = 60, risk = 5,
               imports = { { RES.Copper, 300 } }, exports = { { RES.Beer, 200 } } },
         },
@@ -1023,7 +1027,7 @@ texts.English = {
             Rustmoor = "A city of old foundries on the moor, fond of beer and fine silk. Its roads are unsafe.",
             Copperby = "A mining town that digs copper and bakes for its miners.",
             Lumenport = "A bright harbour of glassworks and silk mills; it buys strong drink.",
-            Greenwick = "A rich town of tailors far across the hills, where brigands roam the roads.",
+            Greenwick = "A rich town of tailors and jewellers far across the hills, where brigands roam the roads.",
         },
     },
     commonEvents = {
@@ -1380,7 +1384,7 @@ texts.French = {
             Rustmoor = "Une cité de vieilles fonderies sur la lande, friande de bière et de soie fine. Ses routes sont peu sûres.",
             Copperby = "Une ville minière qui extrait le cuivre et cuit le pain de ses mineurs.",
             Lumenport = "Un port lumineux de verreries et de filatures de soie ; il achète des alcools forts.",
-            Greenwick = "Une riche ville de tailleurs au-delà des collines, où rôdent les brigands.",
+            Greenwick = "Une riche ville de tailleurs et de joailliers au-delà des collines, où rôdent les brigands.",
         },
     },
     commonEvents = {
