@@ -1,0 +1,360 @@
+#include "support/core/HeadlessPlayer.h"
+
+#include "inventory/Inventory.h"
+#include "object/BuildingPlacement.h"
+#include "object/Object.h"
+#include "object/ObjectLoader.h"
+#include "object/PlacementServices.h"
+#include "object/Remains.h"
+#include "object/Road.h"
+#include "scene/InhabitantManager.h"
+#include "scene/Map.h"
+#include "scene/MoneyManager.h"
+#include "scene/Scene.h"
+#include "scene/Tile.h"
+#include "scene/TimeManager.h"
+#include "script/LuaManager.h"
+#include "support/core/HeadlessCity.h"
+#include "world/ConstructionTool.h"
+#include "world/ObjectManager.h"
+#include "world/ZoneManager.h"
+
+#include <lua.hpp>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+namespace {
+const int2 kUnderMouse{-1, -1};
+
+// The script's state table S, as the objectives panel and the victory window read it.
+LuaRef scriptState(LuaManager& lua) { return LuaRef::global(lua.getState(), "S"); }
+
+// A day is long at the slowest speed: a generous bound on the frames one may take.
+constexpr int kFramesPerDayLimit = 20000;
+} // namespace
+
+std::vector<HeadlessPlayer::MissionLedger::Collapse>
+HeadlessPlayer::MissionLedger::collapsesSince(const Date& from) const {
+    std::vector<Collapse> since;
+    for (const Collapse& c : collapses)
+        if (dayNumberOf(c.date) >= dayNumberOf(from)) since.push_back(c);
+    return since;
+}
+
+HeadlessPlayer::HeadlessPlayer(HeadlessCity& city) : m_city(city) {
+    m_lastDay = dayNumberOf(date());
+    m_ledger.lowestTreasury = treasury();
+    m_ledger.lowestTreasuryDate = date();
+    m_ledger.highestPopulation = population();
+    // The map's own ruins are none of the player's collapses.
+    for (const auto& [index, ruin] : scene().getObjectManager()->objectsOfType("Building_Remains"))
+        m_seenRuins.insert(index);
+}
+
+HeadlessPlayer::~HeadlessPlayer() { m_city.frontEnd().setCursorTile(std::nullopt); }
+
+Scene& HeadlessPlayer::scene() const { return m_city.scene(); }
+
+// Construction.
+
+HeadlessPlayer::Result HeadlessPlayer::refusalOfChoice(const std::string& type) const {
+    ObjectManager& objects = *scene().getObjectManager();
+    // The bottom bar's buttons do nothing during a rebellion.
+    if (scene().getInhabitantManager()->isRebellion()) return {0, "Rebellion"};
+    if (!objects.getLoader().getPrototype(type)) return {0, "UnknownType"};
+    readFrontEnd();
+    if (m_disabledButtons.count(type)) return {0, "NotInMission"};
+    if (!objects.getConstructionTool()->canBuildMore(type)) return {0, "LimitReached"};
+    return {};
+}
+
+std::string HeadlessPlayer::constructionKind(const std::string& type) const {
+    const LuaRef kind = m_city.lua().getObjConstants(type, "construction");
+    return kind.isString() ? kind.toString() : std::string("none");
+}
+
+void HeadlessPlayer::pointAt(int2 tile) { m_city.frontEnd().setCursorTile(tile); }
+
+HeadlessPlayer::Result HeadlessPlayer::place(const std::string& type, int2 tile) {
+    if (Result refused = refusalOfChoice(type); !refused) return refused;
+    const std::string kind = constructionKind(type);
+    // Roads and houses are laid by a drag; a click is a drag of one tile.
+    if (kind == "rect" || kind == "path") return placeByDrag(type, tile, tile, kind);
+    ConstructionTool& tool = *scene().getObjectManager()->getConstructionTool();
+    pointAt(tile);
+    Object* ghost = tool.createGhost(-1, type, kUnderMouse);
+    if (!ghost) return {0, "UnknownType"};
+    const int cost = tool.getCurrentCost();
+    if (tool.place(ghost, false)) return {1, ""};
+    // A refused click leaves the ghost under the mouse; the player leaves the tool.
+    const bool placeable = checkPlacement(ghost);
+    tool.cancel(ghost);
+    if (!placeable) return {0, "Blocked"};
+    if (!scene().getMoneyManager()->canSpend(cost)) return {0, "NoMoney"};
+    return {0, "Blocked"};
+}
+
+HeadlessPlayer::Result HeadlessPlayer::placeByDrag(const std::string& type, int2 from, int2 to,
+                                                   const std::string& kind) {
+    ObjectManager& objects = *scene().getObjectManager();
+    ConstructionTool& tool = *objects.getConstructionTool();
+    const int before = objects.countPlacedObjects(type);
+    pointAt(from);
+    tool.beginDrag(parseConstructionKind(kind), type);
+    pointAt(to);
+    // The frame's step of the drag, with the mouse at its end.
+    if (kind == "rect") tool.updateRectDrag();
+    else tool.updatePathDrag();
+    const int cost = tool.getCurrentCost();
+    size_t valid = 0;
+    if (const ConstructionTool::ObjectList& ghosts = tool.getObjectList())
+        for (Object* ghost : *ghosts) valid += ghost->getShaderPair().x > 0.f;
+    if (kind == "rect") tool.commitRectDrag(type);
+    else tool.commitPathDrag(type);
+    const int placed = objects.countPlacedObjects(type) - before;
+    if (placed > 0) return {placed, ""};
+    if (valid == 0 && cost == 0) return {0, "Blocked"};
+    if (!scene().getMoneyManager()->canSpend(cost)) return {0, "NoMoney"};
+    return {0, "Blocked"};
+}
+
+HeadlessPlayer::Result HeadlessPlayer::placeRect(const std::string& type, int2 from, int2 to) {
+    if (Result refused = refusalOfChoice(type); !refused) return refused;
+    if (constructionKind(type) != "rect") return {0, "WrongTool"};
+    return placeByDrag(type, from, to, "rect");
+}
+
+HeadlessPlayer::Result HeadlessPlayer::placePath(const std::string& type, int2 from, int2 to) {
+    if (Result refused = refusalOfChoice(type); !refused) return refused;
+    if (constructionKind(type) != "path") return {0, "WrongTool"};
+    return placeByDrag(type, from, to, "path");
+}
+
+HeadlessPlayer::Result HeadlessPlayer::demolish(int2 from, int2 to) {
+    if (scene().getInhabitantManager()->isRebellion()) return {0, "Rebellion"};
+    ConstructionTool& tool = *scene().getObjectManager()->getConstructionTool();
+    pointAt(from);
+    tool.beginBridgeDrag();
+    pointAt(to);
+    tool.updateBridgeDrag();
+    const ConstructionTool::ObjectList& selected = tool.getObjectList();
+    const int count = selected ? int(selected->size()) : 0;
+    if (count == 0) {
+        tool.cancelDestruction();
+        return {0, "NothingThere"};
+    }
+    const bool affordable = scene().getMoneyManager()->canSpend(tool.getCurrentCost());
+    tool.commitDestruction();
+    if (!affordable) return {0, "NoMoney"};
+    return {count, ""};
+}
+
+// The map.
+
+int2 HeadlessPlayer::mapSize() const { return scene().getObjectManager()->getMap()->getSize(); }
+
+int2 HeadlessPlayer::entryTile() const { return g_mapEntryTile; }
+
+Object* HeadlessPlayer::objectAt(int2 t) const {
+    const Tile* tile = scene().getObjectManager()->getTile(t.x, t.y);
+    return tile ? tile->getObject() : nullptr;
+}
+
+int2 HeadlessPlayer::footprintOf(const std::string& type) const {
+    const Object* prototype = scene().getObjectManager()->getLoader().getPrototype(type);
+    return prototype ? prototype->getSize() : int2(0, 0);
+}
+
+bool HeadlessPlayer::isFree(int2 t) const {
+    ObjectManager& objects = *scene().getObjectManager();
+    const Tile* tile = objects.getTile(t.x, t.y);
+    if (!tile || !objects.getZoneManager()->isInZone(t)) return false;
+    Object* standing = tile->getObject();
+    return !standing || isClearable(standing);
+}
+
+bool HeadlessPlayer::isBuildable(const std::string& type, int2 tile) const {
+    ObjectManager& objects = *scene().getObjectManager();
+    if (!objects.getLoader().getPrototype(type)) return false;
+    ConstructionTool& tool = *objects.getConstructionTool();
+    // The ghost the mouse would show there, dropped again: what its colour says.
+    Object* ghost = tool.createGhost(-1, type, tile);
+    if (!ghost) return false;
+    const bool ok = (dynamic_cast<Road*>(ghost) ? static_cast<Road*>(ghost)->canBePlaced(nullptr, false)
+                                                 : checkPlacement(ghost));
+    tool.cancel(ghost);
+    return ok;
+}
+
+bool HeadlessPlayer::roadReaches(const std::string& type, int2 tile) const {
+    ObjectManager& objects = *scene().getObjectManager();
+    if (!objects.getLoader().getPrototype(type)) return false;
+    ConstructionTool& tool = *objects.getConstructionTool();
+    Object* ghost = tool.createGhost(-1, type, tile);
+    if (!ghost) return false;
+    const bool reached = !objects.getZoneManager()->getAdjacentRoadTiles(ghost, 1, false, false)->empty();
+    tool.cancel(ghost);
+    return reached;
+}
+
+std::optional<int2> HeadlessPlayer::freeSpotNear(const std::string& type, int2 near, int radius) const {
+    // Rings of growing distance around the tile, each in a fixed order, so a plan is repeatable.
+    for (int r = 0; r <= radius; ++r)
+        for (int dy = -r; dy <= r; ++dy)
+            for (int dx = -r; dx <= r; ++dx) {
+                if (std::max(std::abs(dx), std::abs(dy)) != r) continue;
+                const int2 at = near + int2(dx, dy);
+                if (isBuildable(type, at) && roadReaches(type, at)) return at;
+            }
+    return std::nullopt;
+}
+
+// Time.
+
+Date HeadlessPlayer::date() const { return scene().getTimeManager()->getDate(); }
+
+void HeadlessPlayer::setGameSpeed(int n) {
+    TimeManager& time = *scene().getTimeManager();
+    const int fastest = int(time.getSpeeds().size()) - 1;
+    n = std::clamp(n, 0, std::max(0, fastest));
+    if (time.isPaused()) time.resume();
+    // Each press moves one step, as the top bar's buttons do.
+    for (int presses = 0; time.getCurrentSpeedIndex() < n && presses <= fastest; ++presses) time.speedUp();
+    for (int presses = 0; time.getCurrentSpeedIndex() > n && presses <= fastest; ++presses) time.speedDown();
+}
+
+void HeadlessPlayer::frame() {
+    TimeManager& time = *scene().getTimeManager();
+    // A window that stopped the clock (the victory, an event, a request) is read and closed:
+    // the clock runs again as the player left it.
+    if (time.isPaused()) time.resume();
+    m_city.frame();
+    const long long today = dayNumberOf(date());
+    if (today != m_lastDay) {
+        m_lastDay = today;
+        onDayEnd();
+    }
+}
+
+int HeadlessPlayer::days(int count) {
+    const long long start = dayNumberOf(date());
+    for (long long frames = 0; dayNumberOf(date()) - start < count && frames < (long long)count * kFramesPerDayLimit;
+         ++frames)
+        frame();
+    return int(dayNumberOf(date()) - start);
+}
+
+bool HeadlessPlayer::playUntil(const std::function<bool()>& done, int dayLimit) {
+    for (int d = 0; d < dayLimit; ++d) {
+        if (done()) return true;
+        if (days(1) < 1) break;
+    }
+    return done();
+}
+
+void HeadlessPlayer::onDayEnd() {
+    ++m_ledger.days;
+    readFrontEnd();
+    const long long money = treasury();
+    if (money < m_ledger.lowestTreasury) {
+        m_ledger.lowestTreasury = money;
+        m_ledger.lowestTreasuryDate = date();
+    }
+    m_ledger.highestPopulation = std::max(m_ledger.highestPopulation, population());
+    const LuaRef state = scriptState(m_city.lua());
+    const LuaRef loans = state["loans"];
+    if (loans.isNumber()) m_ledger.loans = loans.toInt();
+    if (won() && !m_ledger.victory) {
+        m_ledger.victory = date();
+        m_ledger.score = score();
+    }
+    if (lost() && !m_ledger.defeat) m_ledger.defeat = date();
+    // New ruins: one collapse per building, its ruins standing side by side on its footprint.
+    const size_t known = m_ledger.collapses.size();
+    for (const auto& [index, object] : scene().getObjectManager()->objectsOfType("Building_Remains")) {
+        if (!m_seenRuins.insert(index).second) continue;
+        const auto* ruin = dynamic_cast<const Remains*>(object);
+        const std::string type = ruin ? ruin->getIdFrom() : std::string("none");
+        const int2 tile = object->getPosition();
+        const int2 size = footprintOf(type);
+        bool sameBuilding = false;
+        for (size_t i = known; i < m_ledger.collapses.size() && !sameBuilding; ++i) {
+            const MissionLedger::Collapse& c = m_ledger.collapses[i];
+            sameBuilding = c.type == type && std::abs(c.tile.x - tile.x) < size.x && std::abs(c.tile.y - tile.y) < size.y;
+        }
+        if (!sameBuilding) m_ledger.collapses.push_back({date(), type, tile});
+    }
+}
+
+// Readings.
+
+long long HeadlessPlayer::treasury() const { return scene().getMoneyManager()->money; }
+
+// The top bar's and the objectives' count: everyone in the houses.
+int HeadlessPlayer::population() const { return scene().getPopulation(); }
+
+std::string HeadlessPlayer::objectivesText() const {
+    readFrontEnd();
+    return m_sObjectives;
+}
+
+const std::vector<std::string>& HeadlessPlayer::windowsRead() const {
+    readFrontEnd();
+    return m_windowsRead;
+}
+
+void HeadlessPlayer::readFrontEnd() const {
+    const std::vector<std::string>& calls = m_city.frontEnd().calls();
+    // A test may have cleared the record: what was read stays read.
+    if (calls.size() < m_iCallsRead) m_iCallsRead = 0;
+    const auto rest = [](const std::string& line, size_t words) {
+        size_t cut = 0;
+        for (size_t w = 0; w < words && cut != std::string::npos; ++w) cut = line.find(' ', cut + (w > 0));
+        return cut == std::string::npos ? std::string() : line.substr(cut + 1);
+    };
+    for (; m_iCallsRead < calls.size(); ++m_iCallsRead) {
+        const std::string& line = calls[m_iCallsRead];
+        if (line.rfind("setButtonActive ", 0) == 0) {
+            const bool active = line.rfind("setButtonActive true ", 0) == 0;
+            const std::string button = rest(line, 2);
+            if (active) m_disabledButtons.erase(button);
+            else m_disabledButtons.insert(button);
+        } else if (line.rfind("setObjectives ", 0) == 0) {
+            m_sObjectives = rest(line, 1);
+        } else if (line.rfind("openEventWindow ", 0) == 0 || line.rfind("showMoneyRequest ", 0) == 0 ||
+                   line.rfind("showResourceRequest ", 0) == 0 || line.rfind("addMessage ", 0) == 0 ||
+                   line.rfind("startTutorial ", 0) == 0) {
+            m_windowsRead.push_back(line);
+        }
+    }
+}
+
+std::vector<bool> HeadlessPlayer::objectivesMet() const {
+    LuaManager& lua = m_city.lua();
+    const LuaRef objectives = lua.getMissionInfos(-1, "objectives");
+    const LuaRef met = scriptState(lua)["met"];
+    std::vector<bool> list;
+    if (!objectives.isTable()) return list;
+    for (int i = 1; objectives[i].isTable(); ++i) list.push_back(met.isTable() && met[i].toBool());
+    return list;
+}
+
+bool HeadlessPlayer::won() const { return scriptState(m_city.lua())["won"].toBool(); }
+
+bool HeadlessPlayer::lost() const { return scriptState(m_city.lua())["lost"].toBool(); }
+
+float HeadlessPlayer::stock(int resource) const {
+    const Inventory* stocks = scene().getObjectManager()->getGlobalInventory();
+    return stocks ? stocks->getQuantity(resource) : 0.f;
+}
+
+int HeadlessPlayer::count(const std::string& type) const {
+    return scene().getObjectManager()->countPlacedObjects(type);
+}
+
+int HeadlessPlayer::ruins() const { return count("Building_Remains"); }
+
+// The player plays on Normal, which is also the difficulty every tutorial is scored at.
+float HeadlessPlayer::score() const { return scene().computeTotalScore(1); }
