@@ -26,6 +26,14 @@ TradeOrder* City::findOrder(int resource) {
     return found == m_mOrders.end() ? nullptr : &found->second;
 }
 
+bool City::stepOrder(int resource, bool more) {
+    TradeOrder* order = findOrder(resource);
+    if (!order) return false;
+    order->values[2] =
+        std::clamp(order->values[2] + (more ? g_minToSend : -g_minToSend), 0.f, std::max(0.f, order->values[0]));
+    return true;
+}
+
 float City::priceOf(int resource, int dir, const Price& basePrices) const {
     return basePrices.get(resource, dir) * m_modifier.getFactor(resource, dir);
 }

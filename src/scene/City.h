@@ -38,6 +38,10 @@ public:
     // Sets (quantity > 0) or removes (quantity <= 0) the order for the resource, and tells the
     // commerce window.
     void setResourceTrade(int resource, int dir, float quantity);
+    // One press of the commerce window's minus or plus button on the player's yearly order:
+    // a step of the smallest caravan load, kept between 0 and the city's yearly limit. False
+    // when the city has no order for the resource.
+    bool stepOrder(int resource, bool more);
     // The first day of a month: clears the yearly counters on 1 January and, at a season start,
     // plans this city's caravans of the season.
     void dailyTrade(const Date& date, std::vector<CaravanLogic>& caravans, ObjectManager* objects,

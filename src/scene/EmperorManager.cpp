@@ -1,7 +1,15 @@
 #include "scene/EmperorManager.h"
 
+#include "scene/MoneyManager.h"
 #include "script/LuaManager.h"
 #include "script/ScriptReaders.h"
+#include "util/Checks.h"
+#include "world/ObjectManager.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include "util/XmlNumbers.h"
 #include "util/SaveFields.h"
 
@@ -43,6 +51,45 @@ void EmperorManager::fulfilRequest(LuaManager* lua) {
     if (state == Request_None || fulfilled) return;
     fulfilled = true;
     if (lua) lua->request(index, Request_Paid);
+}
+
+int EmperorManager::requestAmount(const std::string& text) {
+    const size_t last = text.rfind('_');
+    if (last == std::string::npos || last == 0) return 0;
+    const size_t before = text.rfind('_', last - 1);
+    const size_t from = before == std::string::npos ? 0 : before + 1;
+    const std::string field = text.substr(from, last - from);
+    char* end = nullptr;
+    errno = 0;
+    const long long amount = std::strtoll(field.c_str(), &end, 10);
+    SOFT_CHECK(end != field.c_str(), ("the request \"" + text + "\" gives no amount").c_str());
+    if (end == field.c_str() || errno == ERANGE) return 0;
+    return int(std::clamp<long long>(amount, INT_MIN, INT_MAX));
+}
+
+bool EmperorManager::isRequestCovered(const ObjectManager& objects, const MoneyManager& money, int resource,
+                                      int amount) {
+    return resource != -1 ? objects.getCityStock(resource) >= float(amount) : money.money >= amount;
+}
+
+bool EmperorManager::isTributeCovered(const ObjectManager& objects, const std::vector<int>& resources,
+                                      const std::vector<float>& quantities) {
+    const size_t count = std::min(resources.size(), quantities.size());
+    for (size_t i = 0; i < count; ++i)
+        if (quantities[i] > objects.getCityStock(resources[i])) return false;
+    return true;
+}
+
+bool EmperorManager::payTribute(LuaManager& lua, ObjectManager& objects, int index, const std::vector<int>& resources,
+                                const std::vector<float>& quantities) {
+    const size_t count = std::min(resources.size(), quantities.size());
+    if (count == 0 || !isTributeCovered(objects, resources, quantities)) return false;
+    const LuaRef accepted = lua.call(LuaManager::ValidateCondition, index);
+    const bool paid = accepted.isBool() && accepted.toBool();
+    SOFT_CHECK(paid, ("the script did not accept tribute " + std::to_string(index)).c_str());
+    if (!paid) return false;
+    for (size_t i = 0; i < count; ++i) objects.removeResource(resources[i], quantities[i]);
+    return true;
 }
 
 bool EmperorManager::startRequest(int requestIndex, int delayDays) {

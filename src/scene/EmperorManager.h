@@ -2,11 +2,14 @@
 #include "util/ISerializable.h"
 
 #include <string>
+#include <vector>
 
 template <class T>
 class SaveFields;
 
 class LuaManager;
+class MoneyManager;
+class ObjectManager;
 
 // 0 running; 1 running, 30 days or fewer left (the script has been told); 2 failed;
 // 3 succeeded; 4 no request. 5 is only told to the script, when the player pays.
@@ -42,6 +45,19 @@ public:
     // its failure. Answers whether it started.
     bool startRequest(int requestIndex, int delayDays);
     std::string getName() const { return name; }
+    // The amount a request's text key asks ("<key>_<days>_<amount>_<met>"); 0 when it gives none.
+    static int requestAmount(const std::string& text);
+    // Whether the city holds what the request shown asks: the amount in the treasury
+    // (resource -1) or in the stocks of the resource.
+    static bool isRequestCovered(const ObjectManager& objects, const MoneyManager& money, int resource, int amount);
+    // Entry i of both lists makes one demanded resource of a tribute; a list longer than the
+    // other has no pair for its last entries.
+    static bool isTributeCovered(const ObjectManager& objects, const std::vector<int>& resources,
+                                 const std::vector<float>& quantities);
+    // Sends tribute number `index` when the stocks cover it: the goods leave only once the
+    // script has recorded the payment. Answers whether it was paid.
+    static bool payTribute(LuaManager& lua, ObjectManager& objects, int index, const std::vector<int>& resources,
+                           const std::vector<float>& quantities);
 
     // Element "emperorM" under the parent.
     bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) override;

@@ -59,6 +59,17 @@ void MoneyManager::clampPayIndex() {
     payIndex = std::max(payIndex, 0);
 }
 
+void MoneyManager::stepTaxLevel(int step) {
+    // Without tax levels there is nothing to choose.
+    if (moneyMTaxVariance.empty()) return;
+    taxIndex = std::clamp(taxIndex + step, 0, int(moneyMTaxVariance.size()) - 1);
+}
+
+void MoneyManager::stepPayLevel(int step) {
+    payIndex = std::max(payIndex + step, 0);
+    clampPayIndex();
+}
+
 void MoneyManager::setDailyLabour(int day, int workers) {
     if (day >= 0 && day < int(labor.size())) labor[size_t(day)] = workers;
 }

@@ -35,6 +35,9 @@ public:
     bool canSpend(long long cost) const;
     // payIndex := min(payIndex, number of pay levels - 1).
     void clampPayIndex();
+    // One press of a level's minus (-1) or plus (+1) button, kept within the level tables.
+    void stepTaxLevel(int step);
+    void stepPayLevel(int step);
     // The employed workers of a day of the season, index 0..89 (others are ignored).
     void setDailyLabour(int day, int workers);
 

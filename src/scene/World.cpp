@@ -6,6 +6,7 @@
 #include "object/WorkingPlace.h"
 #include "scene/FrontEnd.h"
 #include "scene/HistoricManager.h"
+#include "scene/InhabitantManager.h"
 #include "scene/MoneyManager.h"
 #include "scene/StoreStatistics.h"
 #include "scene/TradeView.h"
@@ -68,6 +69,20 @@ bool World::openRoad(int city, MoneyManager& money) {
     markUnsavedProgress();
     money.addMoney(-(long long)(m_iCommerceRoadCost));
     money.showMoney();
+    return true;
+}
+
+bool World::toggleSponsor(int city, InhabitantManager& people) {
+    City* c = getCity(city);
+    if (!c) return false;
+    if (c->hasSponsor()) {
+        people.releaseSponsors(city, -1);
+        c->setSponsor(false);
+        return true;
+    }
+    if (!people.canAddSponsor()) return false;
+    people.addSponsor(city);
+    c->setSponsor(true);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 class Date;
+class InhabitantManager;
 class HistoricManager;
 class Inventory;
 class MoneyManager;
@@ -60,6 +61,9 @@ public:
     // Opens the road to the city for the commerce road cost, when the treasury holds it and the
     // road is closed; false (nothing changes) otherwise.
     bool openRoad(int city, MoneyManager& money);
+    // The trade window's sponsor button: a city's sponsor is released, or one is granted while
+    // the city's rich inhabitants can give one. False when nothing changed.
+    bool toggleSponsor(int city, InhabitantManager& people);
     // Gives the treasury back what the goods an import caravan could not unload cost, takes that
     // out of the import spending of the history (and the caravan out of the arrivals when none of
     // its goods came in), and tells the player.

@@ -157,10 +157,7 @@ std::string StatMoney::taxText(const HistoricManager& history) const {
 bool StatMoney::onOwnButton(const std::string& name) {
     const int step = name == "Button_Plus" ? 1 : name == "Button_Minus" ? -1 : 0;
     if (step == 0) return false;
-    if (g_moneyManager && !g_moneyManager->moneyMTaxVariance.empty()) {
-        const int last = int(g_moneyManager->moneyMTaxVariance.size()) - 1;
-        g_moneyManager->taxIndex = std::clamp(g_moneyManager->taxIndex + step, 0, last);
-    }
+    if (g_moneyManager) g_moneyManager->stepTaxLevel(step);
     refresh();
     return true;
 }

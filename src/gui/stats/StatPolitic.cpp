@@ -109,9 +109,8 @@ void StatPolitic::refresh() {
     refreshRich();
     // With no request running the button keeps its state.
     if (isRequestRunning()) {
-        const bool affordable = m_iRequestRes != -1
-                                    ? m_pObjectManager->getCityStock(m_iRequestRes) >= float(m_iRequestValue)
-                                    : g_moneyManager && g_moneyManager->money >= m_iRequestValue;
+        const bool affordable = g_moneyManager && EmperorManager::isRequestCovered(*m_pObjectManager, *g_moneyManager,
+                                                                                   m_iRequestRes, m_iRequestValue);
         enableWithTooltip(findChild(panel + Paths::Send), affordable, "SendRequest", "RequestNotCovered");
     }
 }
@@ -154,19 +153,7 @@ std::string StatPolitic::partnersText() const {
 
 // --- The emperor's request ---------------------------------------------------------------
 
-int StatPolitic::requestAmount(const std::string& text) {
-    const size_t last = text.rfind('_');
-    if (last == std::string::npos || last == 0) return 0;
-    const size_t before = text.rfind('_', last - 1);
-    const size_t from = before == std::string::npos ? 0 : before + 1;
-    const std::string field = text.substr(from, last - from);
-    char* end = nullptr;
-    errno = 0;
-    const long long amount = std::strtoll(field.c_str(), &end, 10);
-    SOFT_CHECK(end != field.c_str(), ("the request \"" + text + "\" gives no amount").c_str());
-    if (end == field.c_str() || errno == ERANGE) return 0;
-    return int(std::clamp<long long>(amount, INT_MIN, INT_MAX));
-}
+int StatPolitic::requestAmount(const std::string& text) { return EmperorManager::requestAmount(text); }
 
 bool StatPolitic::isRequestRunning() const { return isChildVisible(std::string(kPanel) + Paths::Request); }
 
@@ -224,11 +211,7 @@ void StatPolitic::setTribute(int index, const std::vector<int>& resources, const
 // Entry i of both lists makes one demanded resource; a list longer than the other has no pair
 // for its last entries.
 bool StatPolitic::isTributeCovered() const {
-    if (!m_pObjectManager) return false;
-    const size_t count = std::min(m_vTributeRes.size(), m_vTributeQty.size());
-    for (size_t i = 0; i < count; ++i)
-        if (m_vTributeQty[i] > m_pObjectManager->getCityStock(m_vTributeRes[i])) return false;
-    return true;
+    return m_pObjectManager && EmperorManager::isTributeCovered(*m_pObjectManager, m_vTributeRes, m_vTributeQty);
 }
 
 void StatPolitic::refreshTributes() {
@@ -259,15 +242,10 @@ void StatPolitic::updatePayButton() {
 }
 
 bool StatPolitic::payTribute() {
-    const size_t count = std::min(m_vTributeRes.size(), m_vTributeQty.size());
     LuaManager* lua = m_pGUI->getLuaManager();
-    if (count == 0 || !lua || !isTributeCovered()) return false;
-    // The goods leave only once the script has recorded the payment.
-    const LuaRef accepted = lua->call(LuaManager::ValidateCondition, m_iTributeIndex);
-    const bool paid = accepted.isBool() && accepted.toBool();
-    SOFT_CHECK(paid, ("the script did not accept tribute " + std::to_string(m_iTributeIndex)).c_str());
-    if (!paid) return false;
-    for (size_t i = 0; i < count; ++i) m_pObjectManager->removeResource(m_vTributeRes[i], m_vTributeQty[i]);
+    if (!lua || !m_pObjectManager ||
+        !EmperorManager::payTribute(*lua, *m_pObjectManager, m_iTributeIndex, m_vTributeRes, m_vTributeQty))
+        return false;
     m_vTributeRes.clear();
     m_vTributeQty.clear();
     m_pGUI->getTopbarManager()->clearTribute();

@@ -105,8 +105,7 @@ void StatWorkers::showSalary() {
 bool StatWorkers::onOwnButton(const std::string& name) {
     const int step = name == leafName(Paths::Plus) ? 1 : name == leafName(Paths::Minus) ? -1 : 0;
     if (step == 0 || !g_moneyManager) return false;
-    g_moneyManager->payIndex = std::max(g_moneyManager->payIndex + step, 0);
-    g_moneyManager->clampPayIndex();
+    g_moneyManager->stepPayLevel(step);
     refresh();
     return true;
 }

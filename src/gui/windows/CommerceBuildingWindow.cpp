@@ -359,11 +359,6 @@ void CommerceBuildingWindow::changeOrder(CEGUI::Window* button, const std::strin
     if (!c || found == g_resourceNames.end()) return;
     const int resource = int(found - g_resourceNames.begin());
     // The live order; an order the city no longer has is left alone.
-    TradeOrder* order = c->findOrder(resource);
-    if (!order) return;
-    float x = order->values[2] + (name == "Button_Minus" ? -g_minToSend : g_minToSend);
-    if (x < 0.f) x = 0.f;
-    else if (x > order->values[0]) x = order->values[0];
-    order->values[2] = x;
-    fillRow(row, resource, city, *order, m_sCurrentTab == kImportTab ? 0 : 1, false);
+    if (!c->stepOrder(resource, name != "Button_Minus")) return;
+    fillRow(row, resource, city, *c->findOrder(resource), m_sCurrentTab == kImportTab ? 0 : 1, false);
 }

@@ -40,8 +40,7 @@ bool TownhallWindowManager::onButtonClicked(const CEGUI::EventArgs& args) {
     const std::string name = eventWindowName(args);
     const int step = name == leafName(ChildPaths::Minus) ? -1 : name == leafName(ChildPaths::Plus) ? 1 : 0;
     if (step == 0 || !g_moneyManager) return false;
-    const int levels = int(g_moneyManager->moneyMPayVariance.size());
-    g_moneyManager->payIndex = std::clamp(g_moneyManager->payIndex + step, 0, std::max(0, levels - 1));
+    g_moneyManager->stepPayLevel(step);
     update();
     return true;
 }

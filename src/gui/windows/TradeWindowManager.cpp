@@ -324,16 +324,8 @@ void TradeWindowManager::openRoad() {
 void TradeWindowManager::toggleSponsor() {
     World* w = world();
     Scene* scene = runningScene();
-    City* city = w ? w->getCity(m_iSelectedCity) : nullptr;
-    if (!city || !scene) return;
-    InhabitantManager& people = *scene->getInhabitantManager();
-    if (city->hasSponsor()) {
-        people.releaseSponsors(m_iSelectedCity, -1);
-        city->setSponsor(false);
-    } else if (people.canAddSponsor()) {
-        people.addSponsor(m_iSelectedCity);
-        city->setSponsor(true);
-    }
+    if (!w || !scene) return;
+    w->toggleSponsor(m_iSelectedCity, *scene->getInhabitantManager());
     showCity();
 }
 

@@ -7,13 +7,19 @@
 #include "object/PlacementServices.h"
 #include "object/Remains.h"
 #include "object/Road.h"
+#include "building/InventorWorkshop.h"
+#include "object/WorkingPlace.h"
+#include "scene/City.h"
+#include "scene/EmperorManager.h"
 #include "scene/InhabitantManager.h"
 #include "scene/Map.h"
 #include "scene/MoneyManager.h"
 #include "scene/Scene.h"
 #include "scene/Tile.h"
 #include "scene/TimeManager.h"
+#include "scene/World.h"
 #include "script/LuaManager.h"
+#include "script/ScriptReaders.h"
 #include "support/core/HeadlessCity.h"
 #include "world/ConstructionTool.h"
 #include "world/ObjectManager.h"
@@ -23,7 +29,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
+#include <sstream>
 
 namespace {
 const int2 kUnderMouse{-1, -1};
@@ -35,8 +43,8 @@ LuaRef scriptState(LuaManager& lua) { return LuaRef::global(lua.getState(), "S")
 constexpr int kFramesPerDayLimit = 20000;
 } // namespace
 
-std::vector<HeadlessPlayer::MissionLedger::Collapse>
-HeadlessPlayer::MissionLedger::collapsesSince(const Date& from) const {
+std::vector<HeadlessPlayer::MissionLedger::Collapse> HeadlessPlayer::MissionLedger::collapsesSince(
+    const Date& from) const {
     std::vector<Collapse> since;
     for (const Collapse& c : collapses)
         if (dayNumberOf(c.date) >= dayNumberOf(from)) since.push_back(c);
@@ -182,8 +190,8 @@ bool HeadlessPlayer::isBuildable(const std::string& type, int2 tile) const {
     // The ghost the mouse would show there, dropped again: what its colour says.
     Object* ghost = tool.createGhost(-1, type, tile);
     if (!ghost) return false;
-    const bool ok = (dynamic_cast<Road*>(ghost) ? static_cast<Road*>(ghost)->canBePlaced(nullptr, false)
-                                                 : checkPlacement(ghost));
+    const bool ok =
+        (dynamic_cast<Road*>(ghost) ? static_cast<Road*>(ghost)->canBePlaced(nullptr, false) : checkPlacement(ghost));
     tool.cancel(ghost);
     return ok;
 }
@@ -214,6 +222,8 @@ std::optional<int2> HeadlessPlayer::freeSpotNear(const std::string& type, int2 n
 // Time.
 
 Date HeadlessPlayer::date() const { return scene().getTimeManager()->getDate(); }
+
+Date HeadlessPlayer::endDate() const { return m_city.lua().getMissionInfos(-1, "endDate").as<Date>("endDate"); }
 
 void HeadlessPlayer::setGameSpeed(int n) {
     TimeManager& time = *scene().getTimeManager();
@@ -282,7 +292,8 @@ void HeadlessPlayer::onDayEnd() {
         bool sameBuilding = false;
         for (size_t i = known; i < m_ledger.collapses.size() && !sameBuilding; ++i) {
             const MissionLedger::Collapse& c = m_ledger.collapses[i];
-            sameBuilding = c.type == type && std::abs(c.tile.x - tile.x) < size.x && std::abs(c.tile.y - tile.y) < size.y;
+            sameBuilding =
+                c.type == type && std::abs(c.tile.x - tile.x) < size.x && std::abs(c.tile.y - tile.y) < size.y;
         }
         if (!sameBuilding) m_ledger.collapses.push_back({date(), type, tile});
     }
@@ -323,9 +334,31 @@ void HeadlessPlayer::readFrontEnd() const {
             else m_disabledButtons.insert(button);
         } else if (line.rfind("setObjectives ", 0) == 0) {
             m_sObjectives = rest(line, 1);
-        } else if (line.rfind("openEventWindow ", 0) == 0 || line.rfind("showMoneyRequest ", 0) == 0 ||
-                   line.rfind("showResourceRequest ", 0) == 0 || line.rfind("addMessage ", 0) == 0 ||
-                   line.rfind("startTutorial ", 0) == 0) {
+        } else if (line.rfind("setTributeInfos ", 0) == 0) {
+            // "setTributeInfos <index> <resources...> <quantities...>", as many of each.
+            std::istringstream words(rest(line, 1));
+            std::vector<std::string> fields;
+            for (std::string w; words >> w;) fields.push_back(w);
+            m_vTributeResources.clear();
+            m_vTributeQuantities.clear();
+            m_iTributeIndex = fields.empty() ? 0 : std::atoi(fields[0].c_str());
+            const size_t pairs = fields.empty() ? 0 : (fields.size() - 1) / 2;
+            for (size_t i = 0; i < pairs; ++i) {
+                m_vTributeResources.push_back(std::atoi(fields[1 + i].c_str()));
+                m_vTributeQuantities.push_back(float(std::atof(fields[1 + pairs + i].c_str())));
+            }
+        }
+        if (line.rfind("showMoneyRequest ", 0) == 0 || line.rfind("showResourceRequest ", 0) == 0) {
+            // The politic tab's request: "<function> <amount or resource> <key>".
+            const bool money = line.rfind("showMoneyRequest ", 0) == 0;
+            const std::string key = rest(line, 2);
+            m_bRequestShown = true;
+            m_iRequestResource = money ? -1 : std::atoi(rest(line, 1).c_str());
+            m_iRequestAmount = EmperorManager::requestAmount(key);
+        }
+        if (line.rfind("openEventWindow ", 0) == 0 || line.rfind("showMoneyRequest ", 0) == 0 ||
+            line.rfind("showResourceRequest ", 0) == 0 || line.rfind("addMessage ", 0) == 0 ||
+            line.rfind("startTutorial ", 0) == 0) {
             m_windowsRead.push_back(line);
         }
     }
@@ -358,3 +391,163 @@ int HeadlessPlayer::ruins() const { return count("Building_Remains"); }
 
 // The player plays on Normal, which is also the difficulty every tutorial is scored at.
 float HeadlessPlayer::score() const { return scene().computeTotalScore(1); }
+
+// Trade.
+
+int HeadlessPlayer::cityIndex(const std::string& name) const {
+    const World* world = scene().getWorld();
+    if (!world) return -1;
+    const std::vector<City>& cities = world->getCities();
+    for (size_t i = 0; i < cities.size(); ++i)
+        if (cities[i].isActive() && cities[i].getName() == name) return int(i);
+    return -1;
+}
+
+HeadlessPlayer::Result HeadlessPlayer::openRoad(const std::string& cityName) {
+    // The bottom bar's trade button does nothing during a rebellion.
+    if (scene().getInhabitantManager()->isRebellion()) return {0, "Rebellion"};
+    const int index = cityIndex(cityName);
+    if (index < 0) return {0, "NoCity"};
+    World& world = *scene().getWorld();
+    if (world.getCity(index)->isRoadOpen()) return {0, "RoadOpen"};
+    if (!world.openRoad(index, *scene().getMoneyManager())) return {0, "NoMoney"};
+    return {1, ""};
+}
+
+HeadlessPlayer::Result HeadlessPlayer::setOrder(const std::string& cityName, int resource, bool import,
+                                                int yearlyQuantity) {
+    // The commerce window is the trading post's.
+    if (count("Building_Commerce") < 1) return {0, "NoBuilding"};
+    const int index = cityIndex(cityName);
+    if (index < 0) return {0, "NoCity"};
+    City& city = *scene().getWorld()->getCity(index);
+    // The window lists the orders of the cities whose road is open, each in its own tab.
+    if (!city.isRoadOpen()) return {0, "RoadClosed"};
+    const TradeOrder* order = city.findOrder(resource);
+    if (!order || order->dir != (import ? TradeImport : TradeExport)) return {0, "NoOrder"};
+    if (g_minToSend <= 0.f) return {0, "NoStep"};
+    const float wanted = float(std::max(0, yearlyQuantity));
+    // Presses while one more brings the order nearer; the city's limit stops the plus button.
+    for (int presses = 0; presses < 100000; ++presses) {
+        const float now = city.findOrder(resource)->values[2];
+        const bool more = now < wanted;
+        if (std::fabs(now - wanted) <= g_minToSend / 2.f) break;
+        city.stepOrder(resource, more);
+        if (city.findOrder(resource)->values[2] == now) break;
+    }
+    const float reached = city.findOrder(resource)->values[2];
+    if (std::fabs(reached - wanted) > g_minToSend / 2.f) return {int(reached), "OutOfRange"};
+    return {int(reached), ""};
+}
+
+float HeadlessPlayer::order(const std::string& cityName, int resource) const {
+    const int index = cityIndex(cityName);
+    if (index < 0) return 0.f;
+    const TradeOrder* found = scene().getWorld()->getCity(index)->findOrder(resource);
+    return found ? found->values[2] : 0.f;
+}
+
+int HeadlessPlayer::resource(const std::string& name) {
+    const auto found = std::find(g_resourceNames.begin(), g_resourceNames.end(), name);
+    return found == g_resourceNames.end() ? -1 : int(found - g_resourceNames.begin());
+}
+
+// The emperor.
+
+HeadlessPlayer::Result HeadlessPlayer::payRequest() {
+    readFrontEnd();
+    EmperorManager& emperor = *scene().getEmperorManager();
+    const bool running = emperor.state == Request_Running || emperor.state == Request_LastDays;
+    if (!m_bRequestShown || !running || emperor.fulfilled) return {0, "NoRequest"};
+    if (!EmperorManager::isRequestCovered(*scene().getObjectManager(), *scene().getMoneyManager(), m_iRequestResource,
+                                          m_iRequestAmount))
+        return {0, "NotAffordable"};
+    emperor.fulfilRequest(&m_city.lua());
+    // The politic tab shows no request any more.
+    m_bRequestShown = false;
+    return {1, ""};
+}
+
+HeadlessPlayer::Result HeadlessPlayer::payTribute() {
+    readFrontEnd();
+    if (m_vTributeResources.empty()) return {0, "NoTribute"};
+    if (!EmperorManager::isTributeCovered(*scene().getObjectManager(), m_vTributeResources, m_vTributeQuantities))
+        return {0, "NotAffordable"};
+    if (!EmperorManager::payTribute(m_city.lua(), *scene().getObjectManager(), m_iTributeIndex, m_vTributeResources,
+                                    m_vTributeQuantities))
+        return {0, "NotAffordable"};
+    // The top bar and the politic tab forget the tribute paid.
+    m_vTributeResources.clear();
+    m_vTributeQuantities.clear();
+    return {1, ""};
+}
+
+// The town hall.
+
+HeadlessPlayer::Result HeadlessPlayer::setTaxLevel(int level) {
+    return pressLevel(&MoneyManager::taxIndex, &MoneyManager::stepTaxLevel, level);
+}
+
+HeadlessPlayer::Result HeadlessPlayer::setPayLevel(int level) {
+    return pressLevel(&MoneyManager::payIndex, &MoneyManager::stepPayLevel, level);
+}
+
+HeadlessPlayer::Result HeadlessPlayer::pressLevel(int MoneyManager::*index, void (MoneyManager::*step)(int),
+                                                  int level) {
+    if (count("Building_Townhall") < 1) return {0, "NoBuilding"};
+    MoneyManager& money = *scene().getMoneyManager();
+    // Presses of the minus or plus button until the level shows, or it moves no more.
+    while (money.*index != level) {
+        const int before = money.*index;
+        (money.*step)(level > before ? 1 : -1);
+        if (money.*index == before) return {before, "OutOfRange"};
+    }
+    return {level, ""};
+}
+
+// Sponsors.
+
+HeadlessPlayer::Result HeadlessPlayer::grantSponsor(int2 workshopTile) {
+    auto* workshop = dynamic_cast<InventorWorkshop*>(objectAt(workshopTile));
+    if (!workshop) return {0, "NoBuilding"};
+    // The window offers the slot after the filled ones, while the workshop needs one.
+    if (workshop->getSponsor() >= workshop->getSponsorNeeded()) return {0, "NoSlot"};
+    if (!scene().getInhabitantManager()->canAddSponsor()) return {0, "NoSponsorFree"};
+    workshop->addSponsor();
+    return {workshop->getSponsor(), ""};
+}
+
+HeadlessPlayer::Result HeadlessPlayer::releaseSponsor(int2 workshopTile) {
+    auto* workshop = dynamic_cast<InventorWorkshop*>(objectAt(workshopTile));
+    if (!workshop) return {0, "NoBuilding"};
+    if (workshop->getSponsor() <= 0) return {0, "NothingThere"};
+    workshop->removeSponsor();
+    return {workshop->getSponsor(), ""};
+}
+
+HeadlessPlayer::Result HeadlessPlayer::grantCitySponsor(const std::string& cityName) {
+    const int index = cityIndex(cityName);
+    if (index < 0) return {0, "NoCity"};
+    World& world = *scene().getWorld();
+    if (world.getCity(index)->hasSponsor()) return {0, "AlreadySponsored"};
+    if (!world.toggleSponsor(index, *scene().getInhabitantManager())) return {0, "NoSponsorFree"};
+    return {1, ""};
+}
+
+HeadlessPlayer::Result HeadlessPlayer::releaseCitySponsor(const std::string& cityName) {
+    const int index = cityIndex(cityName);
+    if (index < 0) return {0, "NoCity"};
+    World& world = *scene().getWorld();
+    if (!world.getCity(index)->hasSponsor()) return {0, "NothingThere"};
+    world.toggleSponsor(index, *scene().getInhabitantManager());
+    return {1, ""};
+}
+
+// Production.
+
+HeadlessPlayer::Result HeadlessPlayer::setForcedActive(int2 workplaceTile, bool active) {
+    auto* workplace = dynamic_cast<WorkingPlace*>(objectAt(workplaceTile));
+    if (!workplace) return {0, "NoBuilding"};
+    workplace->setForcedActive(active);
+    return {1, ""};
+}

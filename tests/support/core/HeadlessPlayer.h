@@ -9,6 +9,7 @@
 #include <vector>
 
 class HeadlessCity;
+class MoneyManager;
 class Object;
 class Scene;
 
@@ -26,7 +27,8 @@ public:
     struct Result {
         int count = 0;
         // Empty when the game did it; else "NoMoney", "Blocked", "Rebellion", "LimitReached",
-        // "NotInMission", "UnknownType", "NothingThere", "RoadOpen", "NoCity", "NoSponsorFree",
+        // "NotInMission", "UnknownType", "WrongTool", "NothingThere", "RoadOpen", "RoadClosed",
+        // "NoCity", "NoOrder", "NoStep", "NoSponsorFree", "NoSlot", "AlreadySponsored",
         // "NotAffordable", "NoRequest", "NoTribute", "NoBuilding", "OutOfRange".
         std::string refusal;
         explicit operator bool() const { return refusal.empty(); }
@@ -34,13 +36,13 @@ public:
 
     // Each day's end as the top bar showed it, and the mission's outcome.
     struct MissionLedger {
-        long long lowestTreasury = 0;  // the lowest treasury at a day's end
-        Date lowestTreasuryDate;       // the day it stood so low
-        int loans = 0;                 // loans the city took (the script's count)
-        int highestPopulation = 0;     // the most inhabitants at a day's end
-        std::optional<Date> victory;   // the day the script declared the victory
-        std::optional<Date> defeat;    // the day the script declared the defeat
-        float score = 0.f;             // the victory window's total, computed on the victory day
+        long long lowestTreasury = 0; // the lowest treasury at a day's end
+        Date lowestTreasuryDate;      // the day it stood so low
+        int loans = 0;                // loans the city took (the script's count)
+        int highestPopulation = 0;    // the most inhabitants at a day's end
+        std::optional<Date> victory;  // the day the script declared the victory
+        std::optional<Date> defeat;   // the day the script declared the defeat
+        float score = 0.f;            // the victory window's total, computed on the victory day
         struct Collapse {
             Date date;
             std::string type;
@@ -94,6 +96,8 @@ public:
     // Plays day by day until done() holds or dayLimit days have passed; answers done().
     bool playUntil(const std::function<bool()>& done, int dayLimit);
     Date date() const;
+    // The mission's end date, as its briefing gives it.
+    Date endDate() const;
 
     // Trade.
     // The trade window's button that opens the road to the named city, with its cost.
@@ -152,6 +156,8 @@ public:
     const std::vector<std::string>& windowsRead() const;
 
 private:
+    // The trade window's city of that name among those it lists (the active ones); its index.
+    int cityIndex(const std::string& name) const;
     void frame();
     void onDayEnd();
     // Reads what the front end was told since the last look: buttons, objectives, windows.
@@ -161,6 +167,8 @@ private:
     // Why the bottom bar would not let the type be chosen; empty when it would.
     Result refusalOfChoice(const std::string& type) const;
     Result placeByDrag(const std::string& type, int2 from, int2 to, const std::string& kind);
+    // A level's minus and plus buttons pressed until it shows `level`.
+    Result pressLevel(int MoneyManager::*index, void (MoneyManager::*step)(int), int level);
 
     HeadlessCity& m_city;
     MissionLedger m_ledger;
@@ -171,4 +179,11 @@ private:
     mutable std::set<std::string> m_disabledButtons;
     mutable std::string m_sObjectives;
     mutable std::vector<std::string> m_windowsRead;
+    // The request the politic tab shows (resource -1 for money), and the tribute announced.
+    mutable bool m_bRequestShown = false;
+    mutable int m_iRequestResource = -1;
+    mutable int m_iRequestAmount = 0;
+    mutable int m_iTributeIndex = 0;
+    mutable std::vector<int> m_vTributeResources;
+    mutable std::vector<float> m_vTributeQuantities;
 };

@@ -1,0 +1,92 @@
+// The tutorial played from its first day as a player plays it: a street from the map's
+// entry, the houses and what they need beside it, then the days at the fastest speed until
+// the script declares the victory.
+#include "support/core/HeadlessCity.h"
+#include "support/core/HeadlessPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <sstream>
+
+namespace {
+enum class Tool { Path, Rect, Click };
+
+// One move of the plan; tiles are those under the mouse, the footprint's corner of largest x
+// and y. A drag runs from `from` to `to`; a click uses `from`. count: what it places.
+struct Move {
+    Tool tool;
+    const char* type;
+    int2 from;
+    int2 to;
+    int count = 1;
+};
+
+// The map's entry lies on the west edge at (1, 26), its road stub reaching (4, 26); a river
+// runs from north to south a few tiles east of it. The town stands on the western bank: a
+// street eastwards from the stub and one across it from north to south, the houses along
+// the first, the services along the second.
+const Move kPlan[] = {
+    {Tool::Path, "Building_Road", {5, 26}, {16, 26}, 12},
+    {Tool::Path, "Building_Road", {9, 18}, {9, 35}, 17},
+    // Houses on both sides of the east street, by rectangle drags.
+    {Tool::Rect, "Building_HousePoor", {6, 25}, {8, 25}, 2},
+    {Tool::Rect, "Building_HousePoor", {11, 25}, {13, 25}, 2},
+    {Tool::Rect, "Building_HousePoor", {6, 28}, {8, 28}, 2},
+    // Food: the farm and the granary south of the street, the market by the houses.
+    {Tool::Click, "Building_FarmPotatoe", {13, 29}, {}},
+    {Tool::Click, "Building_Granary", {16, 29}, {}},
+    {Tool::Click, "Building_Market", {8, 23}, {}},
+    {Tool::Click, "Building_Well", {10, 27}, {}},
+    // The architect keeps the buildings standing; then the town hall and the tax office.
+    {Tool::Click, "Building_Maintenance", {8, 21}, {}},
+    {Tool::Click, "Building_Townhall", {12, 23}, {}},
+    {Tool::Click, "Building_Taxman", {8, 31}, {}},
+};
+
+std::string describe(const Move& move) {
+    std::ostringstream out;
+    out << (move.tool == Tool::Path ? "path " : move.tool == Tool::Rect ? "rectangle " : "click ") << move.type
+        << " at (" << move.from.x << ", " << move.from.y << ")";
+    if (move.tool != Tool::Click) out << " to (" << move.to.x << ", " << move.to.y << ")";
+    return out.str();
+}
+
+HeadlessPlayer::Result play(HeadlessPlayer& player, const Move& move) {
+    switch (move.tool) {
+    case Tool::Path: return player.placePath(move.type, move.from, move.to);
+    case Tool::Rect: return player.placeRect(move.type, move.from, move.to);
+    case Tool::Click: return player.place(move.type, move.from);
+    }
+    return {0, "UnknownTool"};
+}
+} // namespace
+
+TEST(TutorialWin, ThePlanBuildsTheTownAndTheTutorialIsWonBeforeItsEndWithoutDebtOrRuins) {
+    HeadlessCity city(1);
+    HeadlessPlayer player(city);
+    for (const Move& move : kPlan) {
+        const HeadlessPlayer::Result result = play(player, move);
+        ASSERT_TRUE(result) << describe(move) << " refused: " << result.refusal;
+        EXPECT_EQ(result.count, move.count) << describe(move);
+    }
+    // The architect is the plan's last maintenance building: from now on nothing may fall.
+    const Date architectStood = player.date();
+
+    player.setGameSpeed(99);
+    const Date end = player.endDate();
+    const bool won = player.playUntil([&] { return player.won() || player.lost() || player.date() > end; }, 4 * 360);
+    const HeadlessPlayer::MissionLedger& ledger = player.ledger();
+    ASSERT_TRUE(won && player.won()) << "The tutorial was not won by " << player.date().toString()
+                                     << "; the objectives panel reads:\n"
+                                     << player.objectivesText();
+
+    std::cout << "Tutorial won on " << ledger.victory->toString() << ", score " << ledger.score
+              << ", lowest treasury " << ledger.lowestTreasury << " on " << ledger.lowestTreasuryDate.toString()
+              << ", population " << ledger.highestPopulation << std::endl;
+    EXPECT_GE(ledger.lowestTreasury, 0) << "on " << ledger.lowestTreasuryDate.toString();
+    EXPECT_EQ(ledger.loans, 0);
+    EXPECT_FALSE(ledger.defeat.has_value());
+    for (const HeadlessPlayer::MissionLedger::Collapse& c : ledger.collapsesSince(architectStood))
+        ADD_FAILURE() << c.type << " at (" << c.tile.x << ", " << c.tile.y << ") collapsed on " << c.date.toString();
+}
