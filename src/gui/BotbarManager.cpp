@@ -7,6 +7,7 @@
 #include "events/Event_DeleteBuildingCategory.h"
 #include "gui/GUIManager.h"
 #include "gui/windows/TradeWindowManager.h"
+#include "object/BarCategories.h"
 #include "object/House.h"
 #include "object/WorkingPlace.h"
 #include "scene/MiniMapManager.h"
@@ -68,25 +69,6 @@ const SubCategory kSubCategories[] = {
     {"CategoryVarious", "Container_BuildingDecoration", "Decoration_VariousBar"},
     {"CategoryMine", "Container_BuildingIndustry", "Decoration_MineBar"},
 };
-
-const std::pair<const char*, std::vector<const char*>> kBuildingCategories[] = {
-    {"CategoryAdministration", {"Building_Exorcist", "Building_Maintenance", "Building_Taxman", "Building_Townhall"}},
-    {"CategoryFood",
-     {"Building_Abbey", "Building_Bakery", "Building_Distillery", "Building_Fishery", "Building_Poacher",
-      "Building_Windmill"}},
-    {"CategoryHouse", {"Building_HousePoor", "Building_HouseRich"}},
-    {"CategoryStockage",
-     {"Building_Commerce", "Building_Emporium", "Building_Granary", "Building_Store", "Building_Warehouse"}},
-    {"CategoryIndustry",
-     {"Building_Greenhouse", "Building_Hardware", "Building_Jewelery", "Building_SilkwormsRanch", "Building_Tailor"}},
-    {"CategoryService",
-     {"Building_Cafe", "Building_Herbalist", "Building_Kiosk", "Building_PublicBath", "Building_Theater",
-      "Building_Wash", "Building_Well"}},
-    {"CategorySteam", {"Building_Capacitor", "Building_Extractor", "Building_Pipeline"}},
-};
-
-const char* const kWonders[] = {"Building_WorldExpo", "Building_Observatory", "Building_ZeppelinHangar",
-                                "Building_RoyalGreenHouse"};
 
 using ChildPaths = BotbarManager::ChildPaths;
 
@@ -297,11 +279,7 @@ const char* BotbarManager::disabledReason(const std::string& type) const {
     // Every type the bar offers has its prototype, so a refusal here is its limit.
     if (const ConstructionTool* tool = g_objectManager->getConstructionTool(); tool && !tool->canBuildMore(type))
         return "LimitReached";
-    const bool isWonder = std::find(std::begin(kWonders), std::end(kWonders), type) != std::end(kWonders);
-    if (isWonder)
-        for (const char* wonder : kWonders)
-            if (g_objectManager->countPlacedObjects(wonder) > 0 && !g_objectManager->isFirstWonderFinished(wonder))
-                return "WonderUnfinished";
+    if (barCategoryOf(type) == "CategoryMonument" && isWonderUnderWay(*g_objectManager)) return "WonderUnfinished";
     return "NotInMission";
 }
 

@@ -1,6 +1,7 @@
 // The headless player's operations answer as the player's tool and windows do: what they
 // place and what it costs, why the game refuses, and what the ledger of the days keeps.
 #include "object/Object.h"
+#include "scene/MoneyManager.h"
 #include "scene/Scene.h"
 #include "scene/TimeManager.h"
 #include "scene/World.h"
@@ -77,20 +78,59 @@ TEST(HeadlessPlayer, WhatTheGameRefusesIsRefusedWithItsReasonAndCostsNothing) {
         std::function<HeadlessPlayer::Result()> act;
         const char* refusal;
     } cases[] = {
-        {"a house in the river", [&] { return player.place("Building_HousePoor", {20, 26}); }, "Blocked"},
-        {"a market on the street", [&] { return player.place("Building_Market", {8, 26}); }, "Blocked"},
-        {"a second town hall", [&] { return player.place("Building_Townhall", {12, 29}); }, "LimitReached"},
-        {"the trading post the tutorial leaves out", [&] { return player.place("Building_Commerce", {12, 29}); },
+        {"a house in the river",
+         [&] {
+             return player.place("Building_HousePoor", {20, 26});
+         },
+         "Blocked"},
+        {"a market on the street",
+         [&] {
+             return player.place("Building_Market", {8, 26});
+         },
+         "Blocked"},
+        {"a second town hall",
+         [&] {
+             return player.place("Building_Townhall", {12, 29});
+         },
+         "LimitReached"},
+        {"the trading post the tutorial leaves out",
+         [&] {
+             return player.place("Building_Commerce", {12, 29});
+         },
          "NotInMission"},
-        {"a type the game does not know", [&] { return player.place("Building_Nowhere", {12, 29}); }, "UnknownType"},
-        {"a market by a rectangle drag", [&] { return player.placeRect("Building_Market", {12, 29}, {14, 29}); },
+        {"a pipeline, whose steam bar the tutorial leaves out",
+         [&] {
+             return player.placePath("Building_Pipeline", {5, 30}, {6, 30});
+         },
+         "NotInMission"},
+        {"a type the game does not know",
+         [&] {
+             return player.place("Building_Nowhere", {12, 29});
+         },
+         "UnknownType"},
+        {"a market by a rectangle drag",
+         [&] {
+             return player.placeRect("Building_Market", {12, 29}, {14, 29});
+         },
          "WrongTool"},
-        {"a road by a click of the rectangle tool", [&] { return player.placeRect("Building_Road", {5, 30}, {6, 30}); },
+        {"a road by a click of the rectangle tool",
+         [&] {
+             return player.placeRect("Building_Road", {5, 30}, {6, 30});
+         },
          "WrongTool"},
-        {"demolishing bare ground", [&] { return player.demolish({5, 32}, {6, 33}); }, "NothingThere"},
-        {"a sponsor for the town hall", [&] { return player.grantSponsor({8, 29}); }, "NoBuilding"},
+        {"demolishing bare ground",
+         [&] {
+             return player.demolish({5, 32}, {6, 33});
+         },
+         "NothingThere"},
+        {"a sponsor for the town hall",
+         [&] {
+             return player.grantSponsor({8, 29});
+         },
+         "NoBuilding"},
         {"a trade road in a world of one town", [&] { return player.openRoad("Brassford"); }, "NoCity"},
-        {"a tax level beyond the table", [&] { return player.setTaxLevel(99); }, "OutOfRange"},
+        {"a tax level before the town hall's adviser works", [&] { return player.setTaxLevel(0); }, "AdviserClosed"},
+        {"a pay level beyond the table", [&] { return player.setPayLevel(99); }, "OutOfRange"},
         {"a request never made", [&] { return player.payRequest(); }, "NoRequest"},
         {"a tribute never asked", [&] { return player.payTribute(); }, "NoTribute"},
     };
@@ -180,4 +220,22 @@ TEST(HeadlessPlayer, TradeRoadsOrdersAndTheEmperorsRequestGoThroughTheirWindowsC
     EXPECT_EQ(player.payRequest().refusal, "NoRequest") << "a request is paid once";
     player.days(1);
     EXPECT_TRUE(player.objectivesMet().at(2)) << player.objectivesText();
+}
+
+TEST(HeadlessPlayer, TheTaxLevelIsSetOnceTheTownHallsAdviserWorks) {
+    HeadlessCity city(1);
+    HeadlessPlayer player(city);
+    ASSERT_TRUE(player.placePath("Building_Road", kTutorialStreetStart, {16, 26}));
+    ASSERT_TRUE(player.placeRect("Building_HousePoor", {6, 25}, {12, 25}));
+    ASSERT_TRUE(player.placeRect("Building_HousePoor", {6, 28}, {8, 28}));
+    ASSERT_TRUE(player.place("Building_Well", {10, 27}));
+    ASSERT_TRUE(player.place("Building_Townhall", {13, 29}));
+    EXPECT_EQ(player.setTaxLevel(1).refusal, "AdviserClosed");
+    player.setGameSpeed(99);
+    ASSERT_TRUE(player.playUntil([&] { return player.setTaxLevel(1).refusal != "AdviserClosed"; }, 360))
+        << "the town hall never worked";
+    EXPECT_EQ(city.scene().getMoneyManager()->taxIndex, 1);
+    const HeadlessPlayer::Result beyond = player.setTaxLevel(99);
+    EXPECT_EQ(beyond.refusal, "OutOfRange");
+    EXPECT_EQ(city.scene().getMoneyManager()->taxIndex, beyond.count) << "the plus button stops at the last level";
 }

@@ -46,8 +46,10 @@ const Move kPlan[] = {
 
 std::string describe(const Move& move) {
     std::ostringstream out;
-    out << (move.tool == Tool::Path ? "path " : move.tool == Tool::Rect ? "rectangle " : "click ") << move.type
-        << " at (" << move.from.x << ", " << move.from.y << ")";
+    out << (move.tool == Tool::Path   ? "path "
+            : move.tool == Tool::Rect ? "rectangle "
+                                      : "click ")
+        << move.type << " at (" << move.from.x << ", " << move.from.y << ")";
     if (move.tool != Tool::Click) out << " to (" << move.to.x << ", " << move.to.y << ")";
     return out.str();
 }
@@ -81,9 +83,9 @@ TEST(TutorialWin, ThePlanBuildsTheTownAndTheTutorialIsWonBeforeItsEndWithoutDebt
                                      << "; the objectives panel reads:\n"
                                      << player.objectivesText();
 
-    std::cout << "Tutorial won on " << ledger.victory->toString() << ", score " << ledger.score
-              << ", lowest treasury " << ledger.lowestTreasury << " on " << ledger.lowestTreasuryDate.toString()
-              << ", population " << ledger.highestPopulation << std::endl;
+    std::cout << "Tutorial won on " << ledger.victory->toString() << ", score " << ledger.score << ", lowest treasury "
+              << ledger.lowestTreasury << " on " << ledger.lowestTreasuryDate.toString() << ", population "
+              << ledger.highestPopulation << std::endl;
     EXPECT_GE(ledger.lowestTreasury, 0) << "on " << ledger.lowestTreasuryDate.toString();
     EXPECT_EQ(ledger.loans, 0);
     EXPECT_FALSE(ledger.defeat.has_value());

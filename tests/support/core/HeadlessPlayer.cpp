@@ -1,6 +1,7 @@
 #include "support/core/HeadlessPlayer.h"
 
 #include "inventory/Inventory.h"
+#include "object/BarCategories.h"
 #include "object/BuildingPlacement.h"
 #include "object/Object.h"
 #include "object/ObjectLoader.h"
@@ -35,6 +36,8 @@
 
 namespace {
 const int2 kUnderMouse{-1, -1};
+// The bottom bar's statistics button, on while the town hall's adviser works.
+const char* const kAdviserButton = "Container_BotBar/Decoration_Botbar/Button_Adviser";
 
 // The script's state table S, as the objectives panel and the victory window read it.
 LuaRef scriptState(LuaManager& lua) { return LuaRef::global(lua.getState(), "S"); }
@@ -73,8 +76,14 @@ HeadlessPlayer::Result HeadlessPlayer::refusalOfChoice(const std::string& type) 
     if (scene().getInhabitantManager()->isRebellion()) return {0, "Rebellion"};
     if (!objects.getLoader().getPrototype(type)) return {0, "UnknownType"};
     readFrontEnd();
-    if (m_disabledButtons.count(type)) return {0, "NotInMission"};
+    // The mission switches off a type's button, or the category button that opens its bar
+    // ("Steam" for "CategorySteam").
+    const std::string category = barCategoryOf(type);
+    const std::string categoryButton = category.rfind("Category", 0) == 0 ? category.substr(8) : std::string();
+    if (m_disabledButtons.count(type) || (!categoryButton.empty() && m_disabledButtons.count(categoryButton)))
+        return {0, "NotInMission"};
     if (!objects.getConstructionTool()->canBuildMore(type)) return {0, "LimitReached"};
+    if (category == "CategoryMonument" && isWonderUnderWay(objects)) return {0, "WonderUnfinished"};
     return {};
 }
 
@@ -183,38 +192,49 @@ bool HeadlessPlayer::isFree(int2 t) const {
     return !standing || isClearable(standing);
 }
 
-bool HeadlessPlayer::isBuildable(const std::string& type, int2 tile) const {
+// The ghost the mouse would show at the tile, asked and dropped again.
+template <class Question>
+bool HeadlessPlayer::askGhost(const std::string& type, int2 tile, Question question) const {
     ObjectManager& objects = *scene().getObjectManager();
     if (!objects.getLoader().getPrototype(type)) return false;
     ConstructionTool& tool = *objects.getConstructionTool();
-    // The ghost the mouse would show there, dropped again: what its colour says.
     Object* ghost = tool.createGhost(-1, type, tile);
     if (!ghost) return false;
-    const bool ok =
-        (dynamic_cast<Road*>(ghost) ? static_cast<Road*>(ghost)->canBePlaced(nullptr, false) : checkPlacement(ghost));
+    const bool answer = question(*ghost);
     tool.cancel(ghost);
-    return ok;
+    return answer;
+}
+
+namespace {
+// What the ghost's colour says: placeable (money aside).
+bool ghostPlaceable(Object& ghost) {
+    if (auto* piece = dynamic_cast<Road*>(&ghost)) return piece->canBePlaced(nullptr, false);
+    return checkPlacement(&ghost);
+}
+} // namespace
+
+bool HeadlessPlayer::isBuildable(const std::string& type, int2 tile) const {
+    return askGhost(type, tile, ghostPlaceable);
 }
 
 bool HeadlessPlayer::roadReaches(const std::string& type, int2 tile) const {
-    ObjectManager& objects = *scene().getObjectManager();
-    if (!objects.getLoader().getPrototype(type)) return false;
-    ConstructionTool& tool = *objects.getConstructionTool();
-    Object* ghost = tool.createGhost(-1, type, tile);
-    if (!ghost) return false;
-    const bool reached = !objects.getZoneManager()->getAdjacentRoadTiles(ghost, 1, false, false)->empty();
-    tool.cancel(ghost);
-    return reached;
+    const ZoneManager& zones = *scene().getObjectManager()->getZoneManager();
+    return askGhost(type, tile,
+                    [&](Object& ghost) { return !zones.getAdjacentRoadTiles(&ghost, 1, false, false)->empty(); });
 }
 
 std::optional<int2> HeadlessPlayer::freeSpotNear(const std::string& type, int2 near, int radius) const {
+    const ZoneManager& zones = *scene().getObjectManager()->getZoneManager();
+    const auto fits = [&](Object& ghost) {
+        return ghostPlaceable(ghost) && !zones.getAdjacentRoadTiles(&ghost, 1, false, false)->empty();
+    };
     // Rings of growing distance around the tile, each in a fixed order, so a plan is repeatable.
     for (int r = 0; r <= radius; ++r)
         for (int dy = -r; dy <= r; ++dy)
             for (int dx = -r; dx <= r; ++dx) {
                 if (std::max(std::abs(dx), std::abs(dy)) != r) continue;
                 const int2 at = near + int2(dx, dy);
-                if (isBuildable(type, at) && roadReaches(type, at)) return at;
+                if (askGhost(type, at, fits)) return at;
             }
     return std::nullopt;
 }
@@ -332,6 +352,7 @@ void HeadlessPlayer::readFrontEnd() const {
             const std::string button = rest(line, 2);
             if (active) m_disabledButtons.erase(button);
             else m_disabledButtons.insert(button);
+            if (button == kAdviserButton) m_bAdviserSeen = true;
         } else if (line.rfind("setObjectives ", 0) == 0) {
             m_sObjectives = rest(line, 1);
         } else if (line.rfind("setTributeInfos ", 0) == 0) {
@@ -485,16 +506,20 @@ HeadlessPlayer::Result HeadlessPlayer::payTribute() {
 // The town hall.
 
 HeadlessPlayer::Result HeadlessPlayer::setTaxLevel(int level) {
+    // The money tab of the statistics, which open while the town hall's adviser works.
+    readFrontEnd();
+    if (m_disabledButtons.count(kAdviserButton) || !m_bAdviserSeen) return {0, "AdviserClosed"};
     return pressLevel(&MoneyManager::taxIndex, &MoneyManager::stepTaxLevel, level);
 }
 
 HeadlessPlayer::Result HeadlessPlayer::setPayLevel(int level) {
+    // The town hall's window, opened by a click on it.
+    if (count("Building_Townhall") < 1) return {0, "NoBuilding"};
     return pressLevel(&MoneyManager::payIndex, &MoneyManager::stepPayLevel, level);
 }
 
 HeadlessPlayer::Result HeadlessPlayer::pressLevel(int MoneyManager::*index, void (MoneyManager::*step)(int),
                                                   int level) {
-    if (count("Building_Townhall") < 1) return {0, "NoBuilding"};
     MoneyManager& money = *scene().getMoneyManager();
     // Presses of the minus or plus button until the level shows, or it moves no more.
     while (money.*index != level) {

@@ -27,9 +27,10 @@ public:
     struct Result {
         int count = 0;
         // Empty when the game did it; else "NoMoney", "Blocked", "Rebellion", "LimitReached",
-        // "NotInMission", "UnknownType", "WrongTool", "NothingThere", "RoadOpen", "RoadClosed",
-        // "NoCity", "NoOrder", "NoStep", "NoSponsorFree", "NoSlot", "AlreadySponsored",
-        // "NotAffordable", "NoRequest", "NoTribute", "NoBuilding", "OutOfRange".
+        // "NotInMission", "WonderUnfinished", "UnknownType", "WrongTool", "NothingThere",
+        // "RoadOpen", "RoadClosed", "NoCity", "NoOrder", "NoStep", "NoSponsorFree", "NoSlot",
+        // "AlreadySponsored", "AdviserClosed", "NotAffordable", "NoRequest", "NoTribute", "NoBuilding",
+        // "OutOfRange". A drag that places part of its ghosts answers their count.
         std::string refusal;
         explicit operator bool() const { return refusal.empty(); }
     };
@@ -59,8 +60,10 @@ public:
     HeadlessPlayer(const HeadlessPlayer&) = delete;
     HeadlessPlayer& operator=(const HeadlessPlayer&) = delete;
 
-    // Construction, as the bottom bar's tool does it.
-    // One click with the type chosen: the ghost on that tile (its footprint's anchor corner).
+    // Construction, as the bottom bar's tool does it. A tile is the one under the mouse, which
+    // (the view unrotated) is the footprint's corner of largest x and y: a 3x3 building at
+    // (10, 10) covers x and y from 8 to 10.
+    // One click with the type chosen (for a "rect" or "path" type, a drag of one tile).
     Result place(const std::string& type, int2 tile);
     // A rectangle drag of a "rect" type (houses) from one tile to the other.
     Result placeRect(const std::string& type, int2 from, int2 to);
@@ -117,7 +120,9 @@ public:
     // The top bar's tribute button for the tribute announced.
     Result payTribute();
 
-    // The town hall window's levels (0 the lowest).
+    // The tax level of the statistics' money tab (which opens while the town hall's adviser
+    // works) and the pay level of the town hall's window, by their minus and plus buttons; 0
+    // the lowest.
     Result setTaxLevel(int level);
     Result setPayLevel(int level);
     // The inventor window's sponsor of the workshop on the tile, and its release.
@@ -167,6 +172,8 @@ private:
     // Why the bottom bar would not let the type be chosen; empty when it would.
     Result refusalOfChoice(const std::string& type) const;
     Result placeByDrag(const std::string& type, int2 from, int2 to, const std::string& kind);
+    template <class Question>
+    bool askGhost(const std::string& type, int2 tile, Question question) const;
     // A level's minus and plus buttons pressed until it shows `level`.
     Result pressLevel(int MoneyManager::*index, void (MoneyManager::*step)(int), int level);
 
@@ -177,6 +184,8 @@ private:
     // What the front end showed, read as it comes.
     mutable size_t m_iCallsRead = 0;
     mutable std::set<std::string> m_disabledButtons;
+    // The statistics button was switched at least once: until then no town hall advised.
+    mutable bool m_bAdviserSeen = false;
     mutable std::string m_sObjectives;
     mutable std::vector<std::string> m_windowsRead;
     // The request the politic tab shows (resource -1 for money), and the tribute announced.
