@@ -239,3 +239,16 @@ TEST(HeadlessPlayer, TheTaxLevelIsSetOnceTheTownHallsAdviserWorks) {
     EXPECT_EQ(beyond.refusal, "OutOfRange");
     EXPECT_EQ(city.scene().getMoneyManager()->taxIndex, beyond.count) << "the plus button stops at the last level";
 }
+
+TEST(HeadlessPlayer, AClickOnTheBankWithTheBridgeSpansTheRiverWhole) {
+    HeadlessCity city(1);
+    HeadlessPlayer player(city);
+    ASSERT_TRUE(player.placePath("Building_Road", kTutorialStreetStart, {16, 26}));
+    // The river east of the street is five tiles wide there; its west bank is at x 17.
+    EXPECT_EQ(player.place("Building_BridgeStart", {16, 26}).refusal, "Blocked");
+    const long long before = player.treasury();
+    ASSERT_TRUE(player.place("Building_BridgeStart", {17, 26}));
+    EXPECT_EQ(player.count("Building_BridgeStart"), 2) << "a start on each bank";
+    EXPECT_EQ(player.count("Building_BridgeTransi"), 3);
+    EXPECT_EQ(before - player.treasury(), 5 * 60) << "the whole bridge is paid at once";
+}
