@@ -716,7 +716,7 @@ local missions = {
     {
         type = "campaign", name = "greenFairy", map = "campaign_2.tmx", size = "128x128",
         startDate = Date(1, 1, 1856), endDate = Date(1, 1, 1861),
-        money = 7000, area = 2, actualCity = "Verdigris", monument = "Building_Observatory",
+        money = 15000, area = 2, actualCity = "Verdigris", monument = "Building_Observatory",
         disabledGui = { "Building_RoyalGreenHouse", "Building_WorldExpo", "Building_ZeppelinHangar" },
         missionStartInfos = { { type = "left", image = "Portraits/Engineer" }, { type = "standard" } },
         missionEndInfos = { { type = "left", image = "Portraits/Engineer" } },
@@ -735,12 +735,23 @@ local missions = {
         },
         cities = {
             { name = "Verdigris", active = false, zone = 2, distance = 0 },
+            -- Mansions need two kinds of food, and the fields' one harvest a year goes mostly to the
+            -- workers' houses: Lumenport's ships and Copperby's bakers sell the second kind all
+            -- year, a caravan a season of at most maxToSend each.
             { name = "Lumenport", active = true, zone = 2, distance = 50, open = true,
-              imports = { { RES.Coal, 500 }, { RES.Copper, 200 } }, exports = { { RES.Absinthe, 200 } } },
-            { name = "Greenwick", active = true, zone = 2, distance = 90, risk = 20, attitude = 1,
-              imports = { { RES.ElegantOutfits, 100 } }, exports = { { RES.Silk, 300 }, { RES.Fish, 400 } } },
-            { name = "Copperby", active = true, zone = 2, distance = 60, risk = 5,
-              imports = { { RES.Copper, 300 } }, exports = { { RES.Beer, 200 } } },
+              imports = { { RES.Coal, 500 }, { RES.Copper, 200 }, { RES.Potato, 3200 }, { RES.Pumpkin, 3200 } },
+              exports = { { RES.Absinthe, 200 } } },
+            -- Nothing in the game makes jewels or outfits: Greenwick's tailors and jewellers are the
+            -- mansions' one source, enough to fill ten mansions' shelves at level 2 and keep them,
+            -- at half the world's price so that the taxes of the city can carry them. Its risk is
+            -- a chance a day, so it stays low enough for most caravans to last the 90 days.
+            { name = "Greenwick", active = true, zone = 2, distance = 90, risk = 0.2, attitude = 1,
+              imports = { { RES.Jewels, 2400 }, { RES.ElegantOutfits, 3200 } },
+              exports = { { RES.Silk, 300 }, { RES.Fish, 400 } },
+              prices = { { RES.Jewels, { 0.5, 1 } }, { RES.ElegantOutfits, { 0.5, 1 } } } },
+            { name = "Copperby", active = true, zone = 2, distance = 60, risk = 0.2,
+              imports = { { RES.Copper, 300 }, { RES.Bread, 3200 } }, exports = { { RES.Beer, 200 } },
+              prices = { { RES.Bread, { 0.6, 1 } } } },
         },
         emperor = { name = "Ottokar", rep = 40 },
         migrantsPerSeason = 60,
@@ -1022,8 +1033,8 @@ texts.English = {
             Coalhaven = "A smoky port on the coal coast. It sells fuel and timber and buys iron.",
             Rustmoor = "A city of old foundries on the moor, fond of beer and fine silk. Its roads are unsafe.",
             Copperby = "A mining town that digs copper and bakes for its miners.",
-            Lumenport = "A bright harbour of glassworks and silk mills; it buys strong drink.",
-            Greenwick = "A rich town of tailors far across the hills, where brigands roam the roads.",
+            Lumenport = "A bright harbour of glassworks and silk mills, whose quays sell what its ships bring in; it buys strong drink.",
+            Greenwick = "A rich town of tailors and jewellers far across the hills, where brigands roam the roads.",
         },
     },
     commonEvents = {
@@ -1379,8 +1390,8 @@ texts.French = {
             Coalhaven = "Un port enfumé de la côte du charbon. Il vend du combustible et du bois et achète du fer.",
             Rustmoor = "Une cité de vieilles fonderies sur la lande, friande de bière et de soie fine. Ses routes sont peu sûres.",
             Copperby = "Une ville minière qui extrait le cuivre et cuit le pain de ses mineurs.",
-            Lumenport = "Un port lumineux de verreries et de filatures de soie ; il achète des alcools forts.",
-            Greenwick = "Une riche ville de tailleurs au-delà des collines, où rôdent les brigands.",
+            Lumenport = "Un port lumineux de verreries et de filatures de soie, dont les quais vendent ce qu'apportent ses navires ; il achète des alcools forts.",
+            Greenwick = "Une riche ville de tailleurs et de joailliers au-delà des collines, où rôdent les brigands.",
         },
     },
     commonEvents = {

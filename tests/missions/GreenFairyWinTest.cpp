@@ -1,0 +1,357 @@
+// "The green fairy" played from its first day on Normal as a player would: a grid of streets
+// east of the entry, workers' houses fed with fish and water, mansions beside the main street
+// served by Greenwick's jewellers and tailors and by the bread, potatoes and pumpkins of
+// Copperby and Lumenport, the court's coins paid, until the script declares the victory.
+#include "support/core/HeadlessCity.h"
+#include "support/core/HeadlessPlayer.h"
+#include "util/Date.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace {
+// The missions table's order: the tutorial, Iron valley, then this one.
+constexpr int kGreenFairy = 3;
+// What the treasury keeps after a purchase: a month's wages, and while caravans are ordered a
+// season's cargo besides.
+constexpr long long kReserve = 1400, kTradeReserve = 11500;
+constexpr int kPotato = 0, kPumpkin = 3, kJewels = 4, kBread = 13, kElegantOutfits = 16;
+
+enum class Act { Road, Houses, Build, OpenRoad, Order, PayRequest, TaxLevel, PayLevel };
+
+// One step of the plan, done on or after its date. Tiles are a footprint's top-left corner;
+// a drag runs from `at` to `to`.
+struct Step {
+    Date from;
+    Act act;
+    std::string what;
+    int2 at{0, 0};
+    int2 to{0, 0};
+    int value = 0;
+    int resource = 0;
+};
+
+Step road(Date d, int2 a, int2 b) { return {d, Act::Road, "Building_Road", a, b}; }
+Step houses(Date d, int2 a, int2 b) { return {d, Act::Houses, "Building_HousePoor", a, b}; }
+Step build(Date d, const char* type, int2 at) { return {d, Act::Build, type, at, at}; }
+
+// The street grid east of the entry: streets at y 82, 87, 92 and 97 joined by lanes at these
+// x. House strips lie between 82 and 87 (rows 83 and 85) and between 92 and 97 (rows 93 and
+// 95); the strip between 87 and 92 (rows 88 and 90) holds workplaces.
+const int kLanes[] = {3, 17, 31, 45, 57};
+const int kBlockX[] = {4, 18, 32, 46};
+
+// A row of 2x2 footprints from x0 eastwards ("H" a worker's house, "W" a well on one tile).
+void row(std::vector<Step>& steps, Date d, int x0, int y, const std::vector<const char*>& types) {
+    int x = x0;
+    for (const char* t : types) {
+        const std::string type = t;
+        if (type == "H") steps.push_back(houses(d, {x, y}, {x, y}));
+        else if (type == "W") steps.push_back(build(d, "Building_Well", {x, y}));
+        else if (type != "-") steps.push_back(build(d, t, {x, y}));
+        x += type == "W" ? 1 : 2;
+    }
+}
+
+// A block's houses on the two rows of its strip, with the walkers' buildings that serve them:
+// a market and a tax office every other block, an architect and wells in each.
+void houseBlock(std::vector<Step>& steps, Date d, int b, int y) {
+    const int x0 = kBlockX[b];
+    const bool narrow = b == 3;
+    if (b % 2 == 0) row(steps, d, x0, y, {"Building_Market", "H", "H", "H", "H", "Building_Taxman", "W"});
+    else if (narrow) row(steps, d, x0, y, {"Building_Market", "H", "H", "H", "Building_Taxman", "W"});
+    else row(steps, d, x0, y, {"Building_Market", "H", "H", "H", "H", "H", "W"});
+    if (narrow) row(steps, d, x0, y + 2, {"Building_Maintenance", "H", "H", "H", "H", "W"});
+    else row(steps, d, x0, y + 2, {"Building_Maintenance", "H", "H", "H", "H", "H", "W"});
+}
+
+// Half a block of workplaces on one row of the workplace strip.
+void workRow(std::vector<Step>& steps, Date d, int b, int y, std::vector<const char*> types) {
+    if (b == 3 && types.size() > 5) types.resize(5);
+    row(steps, d, kBlockX[b], y, types);
+}
+
+std::vector<Step> plan() {
+    const Date start(1, 1, 1856);
+    std::vector<Step> steps = {
+        road(start, {1, 82}, {58, 82}),
+        road(start, {3, 87}, {57, 87}),
+        road(start, {3, 82}, {3, 87}),
+        road(start, {17, 82}, {17, 87}),
+    };
+    const char* hut = "Building_FishingHut";
+    const char* brewery = "Building_Brewery";
+    const char* wash = "Building_Wash";
+    // The first block and the food and offices it lives on.
+    workRow(steps, start, 0, 88, {hut, hut, "Building_Granary", "-", brewery, wash});
+    houseBlock(steps, start, 0, 83);
+    steps.push_back(build(start, "Building_Townhall", {32, 88}));
+    // The highest taxes and the lowest wages: the treasury has caravans to pay.
+    steps.push_back({start, Act::TaxLevel, "tax", {0, 0}, {0, 0}, 2});
+    steps.push_back({start, Act::PayLevel, "pay", {0, 0}, {0, 0}, 0});
+    steps.push_back(road(start, {31, 82}, {31, 87}));
+    steps.push_back(build(start, "Building_Maintenance", {35, 88}));
+    workRow(steps, start, 0, 90, {hut, hut, "-", "-", wash, brewery});
+    steps.push_back(road(start, {3, 87}, {3, 92}));
+    steps.push_back(road(start, {3, 92}, {31, 92}));
+    houseBlock(steps, start, 1, 83);
+    workRow(steps, start, 1, 88, {hut, brewery, wash, hut, brewery, wash});
+    workRow(steps, start, 1, 90, {hut, brewery, wash, "Building_Maintenance", brewery, wash});
+    houseBlock(steps, start, 2, 83);
+    steps.push_back(road(start, {31, 87}, {31, 92}));
+    steps.push_back(road(start, {45, 82}, {45, 92}));
+    steps.push_back(road(start, {31, 92}, {57, 92}));
+    // Beside the town hall and its architect.
+    for (const auto& [type, x, y] : {std::tuple{brewery, 37, 88},
+                                     {wash, 39, 88},
+                                     {"Building_Granary", 41, 88},
+                                     {hut, 35, 90},
+                                     {hut, 37, 90},
+                                     {brewery, 39, 90}})
+        steps.push_back(build(start, type, {x, y}));
+    houseBlock(steps, start, 3, 83);
+    steps.push_back(road(start, {57, 82}, {57, 92}));
+    workRow(steps, start, 3, 88, {hut, brewery, wash, hut, brewery});
+    workRow(steps, start, 3, 90, {hut, brewery, "Building_Maintenance", hut, brewery});
+
+    // The second house strip, south of the workplaces, and a quarter of workplaces further
+    // south along two lanes.
+    steps.push_back(road(start, {3, 97}, {65, 97}));
+    for (int x : kLanes) steps.push_back(road(start, {x, 92}, {x, 97}));
+    steps.push_back(build(start, "Building_Maintenance", {55, 98}));
+    steps.push_back(build(start, "Building_Maintenance", {65, 98}));
+    steps.push_back(build(start, "Building_Maintenance", {55, 112}));
+    steps.push_back(build(start, "Building_Maintenance", {62, 112}));
+    steps.push_back(road(start, {57, 97}, {57, 121}));
+    steps.push_back(road(start, {64, 97}, {64, 121}));
+    const char* south[] = {hut, brewery, wash, hut, brewery, wash, hut, brewery, wash, hut, brewery, wash};
+    for (int b = 0; b < 4; ++b) {
+        houseBlock(steps, start, b, 93);
+        // Each block's share of the quarter: three workplaces on each side of a lane.
+        const int lane = b < 2 ? 57 : 64;
+        for (int k = 0; k < 3; ++k) {
+            const int y = 100 + 2 * (3 * (b % 2) + k);
+            steps.push_back(build(start, south[(3 * b + k) % 12], {lane - 2, y}));
+            steps.push_back(build(start, south[(3 * b + k + 1) % 12], {lane + 1, y}));
+        }
+    }
+    steps.push_back(build(start, "Building_Granary", {58, 112}));
+
+    // The trading post, and the roads to the cities that sell the mansions' goods; the second
+    // food comes all year from Lumenport and Copperby.
+    steps.push_back(build(start, "Building_Commerce", {65, 112}));
+    steps.push_back(build(start, "Building_Warehouse", {65, 115}));
+    steps.push_back({start, Act::OpenRoad, "Greenwick", {0, 0}, {0, 0}, 1500});
+    steps.push_back({start, Act::OpenRoad, "Copperby", {0, 0}, {0, 0}, 1500});
+    steps.push_back({start, Act::Order, "Lumenport", {0, 0}, {0, 0}, 3200, kPotato});
+    steps.push_back({start, Act::Order, "Lumenport", {0, 0}, {0, 0}, 3200, kPumpkin});
+    steps.push_back({start, Act::Order, "Copperby", {0, 0}, {0, 0}, 3200, kBread});
+    // The second food the notables ask for: potato and pumpkin fields along a lane of their own.
+    steps.push_back(road(start, {50, 97}, {50, 125}));
+    steps.push_back(build(start, "Building_Maintenance", {51, 98}));
+    steps.push_back(build(start, "Building_Maintenance", {48, 110}));
+    for (int k = 0; k < 8; ++k) {
+        const char* farm = k % 2 ? "Building_FarmPumpkin" : "Building_FarmPotatoe";
+        const int y = 100 + 3 * k + (k >= 3 ? 3 : 0);
+        if (y + 2 <= 125) {
+            steps.push_back(build(start, farm, {47, y}));
+            steps.push_back(build(start, farm, {51, y}));
+        }
+    }
+    // North of the main street: two mansions, then a market, a store or a café, and so on, so
+    // that every mansion has the walkers of its goods at its door.
+    for (const auto& [type, x] : {std::pair{"Building_HouseRich", 4},
+                                  {"Building_HouseRich", 7},
+                                  {"Building_Cafe", 10},
+                                  {"Building_Market", 12},
+                                  {"Building_HouseRich", 14},
+                                  {"Building_HouseRich", 17},
+                                  {"Building_Store", 20},
+                                  {"Building_HouseRich", 22},
+                                  {"Building_HouseRich", 25},
+                                  {"Building_Market", 28},
+                                  {"Building_Cafe", 30},
+                                  {"Building_HouseRich", 32},
+                                  {"Building_HouseRich", 35},
+                                  {"Building_Store", 38},
+                                  {"Building_HouseRich", 40},
+                                  {"Building_HouseRich", 43},
+                                  {"Building_Cafe", 46},
+                                  {"Building_Market", 48}})
+        steps.push_back(build(start, type, {x, std::string(type) == "Building_HouseRich" ? 79 : 80}));
+    steps.push_back(build(start, "Building_Maintenance", {50, 80}));
+    // The royal observatory's coins as soon as the emperor asks for them, saved up first.
+    steps.push_back({Date(1, 1, 1858), Act::PayRequest, "observatoryFunds", {0, 0}, {0, 0}, 4000});
+    // Jewels and outfits once the mansions stand: enough to fill their shelves first.
+    steps.push_back({Date(1, 7, 1858), Act::Order, "Greenwick", {0, 0}, {0, 0}, 2400, kJewels});
+    steps.push_back({Date(1, 7, 1858), Act::Order, "Greenwick", {0, 0}, {0, 0}, 3200, kElegantOutfits});
+    // Once the mansions' shelves are full, what they use in a year.
+    steps.push_back({Date(1, 1, 1860), Act::Order, "Greenwick", {0, 0}, {0, 0}, 1200, kJewels});
+    steps.push_back({Date(1, 1, 1860), Act::Order, "Greenwick", {0, 0}, {0, 0}, 1200, kElegantOutfits});
+
+    // More workers' houses: a row along the southern street and a narrow block by the river.
+    steps.push_back(houses(start, {4, 98}, {18, 98}));
+    steps.push_back(build(start, "Building_Market", {20, 98}));
+    steps.push_back(build(start, "Building_Well", {22, 98}));
+    for (int y : {82, 87, 92}) steps.push_back(road(start, {57, y}, {64, y}));
+    steps.push_back(road(start, {64, 82}, {64, 97}));
+    for (int y : {83, 93}) row(steps, start, 58, y, {"Building_Market", "H", "W"});
+    for (int y : {85, 95}) row(steps, start, 58, y, {"H", "H", "W"});
+    // Their workplaces, further down the southern lanes.
+    steps.push_back(road(start, {57, 121}, {57, 125}));
+    steps.push_back(road(start, {64, 121}, {64, 125}));
+    for (int y : {116, 118, 120, 122, 124}) steps.push_back(build(start, y % 4 ? hut : brewery, {62, y}));
+    for (int y : {121, 123}) steps.push_back(build(start, y % 4 == 1 ? wash : brewery, {58, y}));
+
+    // A quarter south-west of the grid once the treasury allows: two blocks of houses between
+    // streets at y 102, 107 and 112, their fishermen and brewers along the street at 112.
+    steps.push_back(road(start, {3, 97}, {3, 115}));
+    for (int y : {102, 107}) steps.push_back(road(start, {3, y}, {23, y}));
+    steps.push_back(road(start, {23, 102}, {23, 112}));
+    steps.push_back(road(start, {3, 112}, {46, 112}));
+    row(steps, start, 4, 103, {"Building_Market", "H", "H", "H", "H", "H", "H", "H", "W", "Building_Maintenance"});
+    row(steps, start, 4, 105, {"Building_Maintenance", "H", "H", "H", "H", "H", "H", "H", "W"});
+    row(steps, start, 4, 108, {"Building_Taxman", "H", "H", "H", "H", "H", "H", "H", "W"});
+    row(steps, start, 4, 110, {"Building_Market", "H", "H", "H", "H", "H", "H", "H", "W"});
+    row(steps, start, 4, 113, {"Building_Granary"});
+    row(steps, start, 7, 113,
+        {"Building_Maintenance", hut, brewery, hut, hut, wash, hut, hut, brewery, hut, hut, brewery, hut, hut, brewery,
+         hut, hut, "Building_Maintenance", hut});
+    row(steps, start, 24, 110,
+        {"Building_Maintenance", brewery, hut, hut, brewery, hut, "Building_Maintenance", hut, brewery, hut, hut});
+    return steps;
+}
+
+// Tile the drag or click names for a footprint whose top-left corner is `corner`: the bottom
+// bar's tools hold a building by its far corner.
+int2 anchorOf(HeadlessPlayer& player, const std::string& type, int2 corner) {
+    const int2 size = player.footprintOf(type);
+    return corner + int2(size.x - 1, size.y - 1);
+}
+
+// What the bottom bar shows each type to cost; a drag costs this for each piece.
+int costOf(const std::string& type) {
+    static const std::pair<const char*, int> costs[] = {
+        {"Building_Road", 5},          {"Building_HousePoor", 40},    {"Building_HouseRich", 200},
+        {"Building_Townhall", 800},    {"Building_Taxman", 300},      {"Building_Granary", 400},
+        {"Building_Warehouse", 400},   {"Building_Market", 250},      {"Building_Commerce", 900},
+        {"Building_FishingHut", 200},  {"Building_Brewery", 300},     {"Building_Distillery", 450},
+        {"Building_Well", 60},         {"Building_Wash", 150},        {"Building_Theater", 600},
+        {"Building_Herbalist", 250},   {"Building_Kiosk", 120},       {"Building_Cafe", 350},
+        {"Building_Exorcist", 400},    {"Building_Maintenance", 200}, {"Building_Store", 300},
+        {"Building_FarmPotatoe", 150}, {"Building_FarmPumpkin", 160}, {"Building_Commerce", 900}};
+    for (const auto& [name, cost] : costs)
+        if (type == name) return cost;
+    return 0;
+}
+
+// A step's price: a drag pays for every piece along it.
+long long priceOf(const Step& s) {
+    const int pieces = s.act == Act::Road ? std::abs(s.to.x - s.at.x) + std::abs(s.to.y - s.at.y) + 1
+                       : s.act == Act::Houses
+                           ? (std::abs(s.to.x - s.at.x) / 2 + 1) * (std::abs(s.to.y - s.at.y) / 2 + 1)
+                           : 1;
+    if (s.act == Act::PayRequest || s.act == Act::OpenRoad) return s.value;
+    if (s.act == Act::Order) return 0;
+    return (long long)(costOf(s.what)) * pieces;
+}
+
+HeadlessPlayer::Result perform(HeadlessPlayer& player, const Step& s) {
+    switch (s.act) {
+    case Act::Road: return player.placePath(s.what, s.at, s.to);
+    case Act::Houses: return player.placeRect(s.what, anchorOf(player, s.what, s.at), anchorOf(player, s.what, s.to));
+    case Act::Build: return player.place(s.what, anchorOf(player, s.what, s.at));
+    case Act::TaxLevel: return player.setTaxLevel(s.value);
+    case Act::PayLevel: return player.setPayLevel(s.value);
+    case Act::PayRequest: return player.payRequest();
+    case Act::OpenRoad: return player.openRoad(s.what);
+    case Act::Order: return player.setOrder(s.what, s.resource, true, s.value);
+    default: return {0, "NotInPlan"};
+    }
+}
+
+std::string dateText(const Date& d) {
+    std::ostringstream out;
+    out << d.m_iDay << "/" << d.m_iMonth << "/" << d.m_iYear;
+    return out.str();
+}
+} // namespace
+
+TEST(GreenFairy, WonOnNormalByItsPlan) {
+    const auto began = std::chrono::steady_clock::now();
+    HeadlessCity city(kGreenFairy);
+    HeadlessPlayer player(city);
+    player.setGameSpeed(10);
+    const Date start(1, 1, 1856), end(1, 1, 1861);
+    const std::vector<Step> steps = plan();
+
+    // Steps dated later than the start (the request, the yearly orders) come first once their
+    // date is there; the building queue goes on in order meanwhile.
+    std::vector<size_t> timed, queue;
+    for (size_t i = 0; i < steps.size(); ++i) (steps[i].from > start ? timed : queue).push_back(i);
+    size_t nextBuild = 0;
+    // Once caravans are ordered, a season's goods are kept in hand for their arrival, which
+    // the treasury pays.
+    const auto reserve = [&](const Step& s) {
+        if (s.act == Act::PayRequest) return kReserve;
+        const bool ordered = player.order("Greenwick", kJewels) > 0 || player.order("Copperby", kBread) > 0 ||
+                             player.order("Lumenport", kPotato) > 0;
+        return ordered ? kTradeReserve : kReserve;
+    };
+    const auto dueTimed = [&]() -> int {
+        for (size_t k = 0; k < timed.size(); ++k)
+            if (player.date() >= steps[timed[k]].from) return int(k);
+        return -1;
+    };
+    while ((nextBuild < queue.size() || !timed.empty()) && player.date() < end) {
+        const int due = dueTimed();
+        if (due < 0 && nextBuild == queue.size()) {
+            player.playUntil([&] { return dueTimed() >= 0 || player.date() >= end; }, 2000);
+            continue;
+        }
+        const size_t i = due >= 0 ? timed[size_t(due)] : queue[nextBuild];
+        const Step& s = steps[i];
+        // A careful player builds once the treasury holds the price and the reserve.
+        player.playUntil(
+            [&] {
+                return player.treasury() >= priceOf(s) + reserve(s) || (due < 0 && dueTimed() >= 0) ||
+                       player.date() >= end;
+            },
+            2000);
+        if (player.date() >= end) break;
+        if (due < 0 && dueTimed() >= 0) continue;
+        HeadlessPlayer::Result done = perform(player, s);
+        // The tax level waits for the town hall's adviser to take up work.
+        for (int wait = 0; done.refusal == "AdviserClosed" && wait < 200 && player.date() < end; ++wait) {
+            player.days(1);
+            done = perform(player, s);
+        }
+        ASSERT_TRUE(done) << "step " << i << " (" << s.what << " at " << s.at.x << "," << s.at.y
+                          << ") refused: " << done.refusal << " on " << dateText(player.date());
+        if (due >= 0) timed.erase(timed.begin() + due);
+        else ++nextBuild;
+    }
+    const Date plannedBy = player.date();
+    player.playUntil([&] { return player.won() || player.date() >= end; }, 2000);
+
+    const HeadlessPlayer::MissionLedger& ledger = player.ledger();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    std::cout << "Green fairy: victory " << (ledger.victory ? dateText(*ledger.victory) : std::string("none"))
+              << ", score " << ledger.score << ", lowest treasury " << ledger.lowestTreasury << " on "
+              << dateText(ledger.lowestTreasuryDate) << ", population " << ledger.highestPopulation << ", played in "
+              << seconds << " s" << std::endl;
+    ASSERT_TRUE(ledger.victory) << "not won by " << dateText(player.date()) << "; objectives:\n"
+                                << player.objectivesText();
+    EXPECT_GE(ledger.lowestTreasury, 0) << "on " << dateText(ledger.lowestTreasuryDate);
+    EXPECT_EQ(ledger.loans, 0);
+    for (const auto& c : ledger.collapsesSince(plannedBy))
+        ADD_FAILURE() << c.type << " at " << c.tile.x << "," << c.tile.y << " collapsed on " << dateText(c.date);
+}
