@@ -22,6 +22,7 @@
 #include <tinyxml2.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -333,3 +334,17 @@ TEST(CityPlanning, EachSeasonPlansItsShareOfTheYearlyOrder) {
     g_maxToSend = maxToSend;
 }
 } // namespace
+
+// A city's risk is drawn on every day of its road: each mission's cities let most caravans
+// through, so that trade with the far ones is worth its cost.
+TEST(MissionTrade, EveryMissionCityLetsMostCaravansArrive) {
+    for (int mission = 1; mission <= kSandbox; ++mission) {
+        HeadlessCity city(mission);
+        for (const City& c : city.scene().getWorld()->getCities()) {
+            if (!c.isActive()) continue;
+            const double arriving = std::pow(1.0 - c.getRiskAttack() / 100.0, std::max(0, c.getDistance() - 1));
+            EXPECT_GE(arriving, 0.75) << "mission " << mission << ", " << c.getName() << ": risk " << c.getRiskAttack()
+                                      << " a day over " << c.getDistance() << " days";
+        }
+    }
+}

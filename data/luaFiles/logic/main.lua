@@ -629,6 +629,8 @@ rebelTarget = {
 -- emperor request of the mission paid). "tuto" opens that tutorial part once met.
 -- Optional settings: migrantsPerSeason, migrantFactor, happiness/maintenance/ghosts (false
 -- holds that hardship back), inactiveTypes (workplaces that take no workers).
+-- A city's risk is the chance in percent that a caravan on its road is robbed on each day of
+-- the journey, so a long road multiplies it: 0.15 over 70 days robs about one caravan in ten.
 local missions = {
     {
         type = "tutorial", name = "tutorial", map = "tutorial.tmx", size = "64x64",
@@ -704,9 +706,9 @@ local missions = {
             { name = "Ironvale", active = false, zone = 1, distance = 0 },
             { name = "Coalhaven", active = true, zone = 1, distance = 40, open = true,
               imports = { { RES.Coal, 400 }, { RES.Wood, 400 } }, exports = { { RES.Iron, 300 } } },
-            { name = "Rustmoor", active = true, zone = 1, distance = 70, risk = 10, attitude = 3,
+            { name = "Rustmoor", active = true, zone = 1, distance = 70, risk = 0.15, attitude = 3,
               imports = { { RES.Beer, 200 } }, exports = { { RES.Silk, 150 }, { RES.Iron, 200 } } },
-            { name = "Copperby", active = true, zone = 1, distance = 55, risk = 5,
+            { name = "Copperby", active = true, zone = 1, distance = 55, risk = 0.09,
               imports = { { RES.Copper, 300 }, { RES.Tools, 200 } }, exports = { { RES.Bread, 300 } } },
         },
         emperor = { name = "Leopold", rep = 50 },
@@ -767,9 +769,9 @@ local missions = {
             { name = "Gearhaven", active = false, zone = 0, distance = 0 },
             { name = "Coalhaven", active = true, zone = 0, distance = 40, open = true,
               imports = { { RES.Coal, 400 }, { RES.Wood, 400 } }, exports = { { RES.Iron, 300 } } },
-            { name = "Lumenport", active = true, zone = 0, distance = 90, open = true, risk = 5,
+            { name = "Lumenport", active = true, zone = 0, distance = 90, open = true, risk = 0.06,
               imports = { { RES.Silk, 300 } }, exports = { { RES.Absinthe, 200 } } },
-            { name = "Rustmoor", active = true, zone = 0, distance = 60, risk = 15, attitude = 3,
+            { name = "Rustmoor", active = true, zone = 0, distance = 60, risk = 0.27, attitude = 3,
               imports = { { RES.Tools, 200 } }, exports = { { RES.Beer, 200 }, { RES.Silk, 150 } } },
         },
         emperor = { name = "Leopold", rep = 60 },
