@@ -22,7 +22,7 @@ namespace {
 constexpr int kGreenFairy = 3;
 // What the treasury keeps after a purchase: a month's wages, and while caravans are ordered a
 // season's cargo besides.
-constexpr long long kReserve = 1400, kTradeReserve = 11500;
+constexpr long long kReserve = 1400, kTradeReserve = 10500;
 constexpr int kPotato = 0, kPumpkin = 3, kJewels = 4, kBread = 13, kElegantOutfits = 16;
 
 enum class Act { Road, Houses, Build, OpenRoad, Order, PayRequest, TaxLevel, PayLevel };
@@ -145,15 +145,11 @@ std::vector<Step> plan() {
     }
     steps.push_back(build(start, "Building_Granary", {58, 112}));
 
-    // The trading post, and the roads to the cities that sell the mansions' goods; the second
-    // food comes all year from Lumenport and Copperby.
+    // The trading post, and the roads to the cities that sell the mansions' goods.
     steps.push_back(build(start, "Building_Commerce", {65, 112}));
     steps.push_back(build(start, "Building_Warehouse", {65, 115}));
     steps.push_back({start, Act::OpenRoad, "Greenwick", {0, 0}, {0, 0}, 1500});
     steps.push_back({start, Act::OpenRoad, "Copperby", {0, 0}, {0, 0}, 1500});
-    steps.push_back({start, Act::Order, "Lumenport", {0, 0}, {0, 0}, 3200, kPotato});
-    steps.push_back({start, Act::Order, "Lumenport", {0, 0}, {0, 0}, 3200, kPumpkin});
-    steps.push_back({start, Act::Order, "Copperby", {0, 0}, {0, 0}, 3200, kBread});
     // The second food the notables ask for: potato and pumpkin fields along a lane of their own.
     steps.push_back(road(start, {50, 97}, {50, 125}));
     steps.push_back(build(start, "Building_Maintenance", {51, 98}));
@@ -188,8 +184,16 @@ std::vector<Step> plan() {
                                   {"Building_Market", 48}})
         steps.push_back(build(start, type, {x, std::string(type) == "Building_HouseRich" ? 79 : 80}));
     steps.push_back(build(start, "Building_Maintenance", {50, 80}));
+    // Two mansions more than the ten asked at each end of the row: a market walker's round now
+    // and then misses one, and it falls back a level for a while.
+    for (int x : {53, 56, 1}) steps.push_back(build(start, "Building_HouseRich", {x, 79}));
     // The royal observatory's coins as soon as the emperor asks for them, saved up first.
     steps.push_back({Date(1, 1, 1858), Act::PayRequest, "observatoryFunds", {0, 0}, {0, 0}, 4000});
+    // The second food all year from Lumenport and Copperby, once the taxes of a grown city pay
+    // for its caravans: ordered earlier, they empty the treasury before the houses stand.
+    steps.push_back({Date(1, 1, 1858), Act::Order, "Lumenport", {0, 0}, {0, 0}, 3200, kPotato});
+    steps.push_back({Date(1, 1, 1858), Act::Order, "Lumenport", {0, 0}, {0, 0}, 3200, kPumpkin});
+    steps.push_back({Date(1, 1, 1858), Act::Order, "Copperby", {0, 0}, {0, 0}, 3200, kBread});
     // Jewels and outfits once the mansions stand: enough to fill their shelves first.
     steps.push_back({Date(1, 7, 1858), Act::Order, "Greenwick", {0, 0}, {0, 0}, 2400, kJewels});
     steps.push_back({Date(1, 7, 1858), Act::Order, "Greenwick", {0, 0}, {0, 0}, 3200, kElegantOutfits});
