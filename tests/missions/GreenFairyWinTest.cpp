@@ -4,13 +4,17 @@
 // Copperby and Lumenport, the court's coins paid, until the script declares the victory.
 #include "support/core/HeadlessCity.h"
 #include "support/core/HeadlessPlayer.h"
+#include "scene/InhabitantManager.h"
 #include "util/Date.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -22,7 +26,13 @@ namespace {
 constexpr int kGreenFairy = 3;
 // What the treasury keeps after a purchase: a month's wages, and while caravans are ordered a
 // season's cargo besides.
-constexpr long long kReserve = 1400, kTradeReserve = 11500;
+constexpr long long kReserve = 1400, kTradeReserve = 10500;
+// Below this the orders stand still until the treasury holds a season's cargo again: the
+// caravans on their way are still to be paid.
+constexpr long long kTradeLow = 4000;
+// The mood at which the taxes come down and the mood at which they go up again; the city
+// rebels at -40.
+constexpr float kSourMood = -35.f, kMendedMood = -20.f;
 constexpr int kPotato = 0, kPumpkin = 3, kJewels = 4, kBread = 13, kElegantOutfits = 16;
 
 enum class Act { Road, Houses, Build, OpenRoad, Order, PayRequest, TaxLevel, PayLevel };
@@ -145,15 +155,11 @@ std::vector<Step> plan() {
     }
     steps.push_back(build(start, "Building_Granary", {58, 112}));
 
-    // The trading post, and the roads to the cities that sell the mansions' goods; the second
-    // food comes all year from Lumenport and Copperby.
+    // The trading post, and the roads to the cities that sell the mansions' goods.
     steps.push_back(build(start, "Building_Commerce", {65, 112}));
     steps.push_back(build(start, "Building_Warehouse", {65, 115}));
     steps.push_back({start, Act::OpenRoad, "Greenwick", {0, 0}, {0, 0}, 1500});
     steps.push_back({start, Act::OpenRoad, "Copperby", {0, 0}, {0, 0}, 1500});
-    steps.push_back({start, Act::Order, "Lumenport", {0, 0}, {0, 0}, 3200, kPotato});
-    steps.push_back({start, Act::Order, "Lumenport", {0, 0}, {0, 0}, 3200, kPumpkin});
-    steps.push_back({start, Act::Order, "Copperby", {0, 0}, {0, 0}, 3200, kBread});
     // The second food the notables ask for: potato and pumpkin fields along a lane of their own.
     steps.push_back(road(start, {50, 97}, {50, 125}));
     steps.push_back(build(start, "Building_Maintenance", {51, 98}));
@@ -188,13 +194,22 @@ std::vector<Step> plan() {
                                   {"Building_Market", 48}})
         steps.push_back(build(start, type, {x, std::string(type) == "Building_HouseRich" ? 79 : 80}));
     steps.push_back(build(start, "Building_Maintenance", {50, 80}));
+    // Two mansions more than the ten asked at each end of the row: a market walker's round now
+    // and then misses one, and it falls back a level for a while.
+    for (int x : {53, 56, 1}) steps.push_back(build(start, "Building_HouseRich", {x, 79}));
     // The royal observatory's coins as soon as the emperor asks for them, saved up first.
     steps.push_back({Date(1, 1, 1858), Act::PayRequest, "observatoryFunds", {0, 0}, {0, 0}, 4000});
+    // The second food all year from Lumenport and Copperby, once the taxes of a grown city pay
+    // for its caravans: ordered earlier, they empty the treasury before the houses stand.
+    steps.push_back({Date(1, 1, 1858), Act::Order, "Lumenport", {0, 0}, {0, 0}, 3200, kPotato});
+    steps.push_back({Date(1, 1, 1858), Act::Order, "Lumenport", {0, 0}, {0, 0}, 3200, kPumpkin});
+    steps.push_back({Date(1, 1, 1858), Act::Order, "Copperby", {0, 0}, {0, 0}, 3200, kBread});
     // Jewels and outfits once the mansions stand: enough to fill their shelves first.
     steps.push_back({Date(1, 7, 1858), Act::Order, "Greenwick", {0, 0}, {0, 0}, 2400, kJewels});
     steps.push_back({Date(1, 7, 1858), Act::Order, "Greenwick", {0, 0}, {0, 0}, 3200, kElegantOutfits});
-    // Once the mansions' shelves are full, what they use in a year.
-    steps.push_back({Date(1, 1, 1860), Act::Order, "Greenwick", {0, 0}, {0, 0}, 1200, kJewels});
+    // Once the mansions' shelves are full, the outfits they use in a year; the jewels stay as
+    // they are, for twelve mansions wear more than 1200 a year and the workers' markets keep
+    // some on their shelves.
     steps.push_back({Date(1, 1, 1860), Act::Order, "Greenwick", {0, 0}, {0, 0}, 1200, kElegantOutfits});
 
     // More workers' houses: a row along the southern street and a narrow block by the river.
@@ -298,34 +313,66 @@ TEST(GreenFairy, WonOnNormalByItsPlan) {
     std::vector<size_t> timed, queue;
     for (size_t i = 0; i < steps.size(); ++i) (steps[i].from > start ? timed : queue).push_back(i);
     size_t nextBuild = 0;
+    // The caravans are paid as they arrive: when the treasury runs low the player stops the
+    // orders, and gives them again once it holds a season's cargo.
+    std::map<std::pair<std::string, int>, int> standing;
+    bool stopped = false;
+    const auto mindTrade = [&] {
+        if (!stopped && player.treasury() < kTradeLow && !standing.empty()) {
+            for (const auto& [order, quantity] : standing) player.setOrder(order.first, order.second, true, 0);
+            stopped = true;
+        } else if (stopped && player.treasury() >= kTradeReserve) {
+            for (const auto& [order, quantity] : standing) player.setOrder(order.first, order.second, true, quantity);
+            stopped = false;
+        }
+    };
+    // A city angry enough rebels, and its rebels pull down the town hall: when the top bar's
+    // mood turns sour the player eases the taxes, and raises them again once it has mended.
+    int taxLevel = 2;
+    const auto mindMood = [&] {
+        // A town under 300 inhabitants does not rebel.
+        if (!g_inhabitantManager || player.population() < 300) return;
+        const float mood = g_inhabitantManager->getHappiness();
+        const int wanted = mood < kSourMood ? 1 : mood > kMendedMood ? 2 : taxLevel;
+        if (wanted != taxLevel && player.setTaxLevel(wanted)) taxLevel = wanted;
+    };
+    const auto playUntil = [&](const std::function<bool()>& done) {
+        for (int day = 0; day < 2000 && !done(); ++day) {
+            player.days(1);
+            mindTrade();
+            mindMood();
+        }
+    };
     // Once caravans are ordered, a season's goods are kept in hand for their arrival, which
     // the treasury pays.
     const auto reserve = [&](const Step& s) {
         if (s.act == Act::PayRequest) return kReserve;
         const bool ordered = player.order("Greenwick", kJewels) > 0 || player.order("Copperby", kBread) > 0 ||
                              player.order("Lumenport", kPotato) > 0;
-        return ordered ? kTradeReserve : kReserve;
+        return ordered || stopped ? kTradeReserve : kReserve;
     };
+    // An order waits for the trading post and the city's road.
+    std::set<std::string> open = {"Lumenport"};
     const auto dueTimed = [&]() -> int {
-        for (size_t k = 0; k < timed.size(); ++k)
-            if (player.date() >= steps[timed[k]].from) return int(k);
+        for (size_t k = 0; k < timed.size(); ++k) {
+            const Step& s = steps[timed[k]];
+            if (s.act == Act::Order && (!open.count(s.what) || player.count("Building_Commerce") < 1)) continue;
+            if (player.date() >= s.from) return int(k);
+        }
         return -1;
     };
     while ((nextBuild < queue.size() || !timed.empty()) && player.date() < end) {
         const int due = dueTimed();
         if (due < 0 && nextBuild == queue.size()) {
-            player.playUntil([&] { return dueTimed() >= 0 || player.date() >= end; }, 2000);
+            playUntil([&] { return dueTimed() >= 0 || player.date() >= end; });
             continue;
         }
         const size_t i = due >= 0 ? timed[size_t(due)] : queue[nextBuild];
         const Step& s = steps[i];
         // A careful player builds once the treasury holds the price and the reserve.
-        player.playUntil(
-            [&] {
-                return player.treasury() >= priceOf(s) + reserve(s) || (due < 0 && dueTimed() >= 0) ||
-                       player.date() >= end;
-            },
-            2000);
+        playUntil([&] {
+            return player.treasury() >= priceOf(s) + reserve(s) || (due < 0 && dueTimed() >= 0) || player.date() >= end;
+        });
         if (player.date() >= end) break;
         if (due < 0 && dueTimed() >= 0) continue;
         HeadlessPlayer::Result done = perform(player, s);
@@ -336,11 +383,13 @@ TEST(GreenFairy, WonOnNormalByItsPlan) {
         }
         ASSERT_TRUE(done) << "step " << i << " (" << s.what << " at " << s.at.x << "," << s.at.y
                           << ") refused: " << done.refusal << " on " << dateText(player.date());
+        if (s.act == Act::OpenRoad) open.insert(s.what);
+        if (s.act == Act::Order) standing[{s.what, s.resource}] = s.value;
         if (due >= 0) timed.erase(timed.begin() + due);
         else ++nextBuild;
     }
     const Date plannedBy = player.date();
-    player.playUntil([&] { return player.won() || player.date() >= end; }, 2000);
+    playUntil([&] { return player.won() || player.date() >= end; });
 
     const HeadlessPlayer::MissionLedger& ledger = player.ledger();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();

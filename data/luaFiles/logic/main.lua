@@ -756,7 +756,9 @@ local missions = {
               prices = { { RES.Bread, { 0.6, 1 } } } },
         },
         emperor = { name = "Ottokar", rep = 40 },
-        migrantsPerSeason = 60,
+        -- Workers come slower than in the sandbox, so that the caravans' second food still
+        -- reaches the mansions while the workers' quarters fill.
+        migrantsPerSeason = 40,
     },
     {
         type = "sandbox", name = "sandbox", map = "sandbox.tmx", size = "256x256",
