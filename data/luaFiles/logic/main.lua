@@ -1110,7 +1110,7 @@ texts.English = {
         },
         {
             name = "The green fairy", description = "Make Verdigris the most refined city of the empire.",
-            tips = "Notables want jewels and elegant outfits.",
+            tips = "Notables want jewels and elegant outfits: only Greenwick's caravans bring them.",
             startDiscussion = { "The court wants refinement.", "Absinthe, silk and science." },
             endDiscussion = { "Verdigris shines like no other city." },
             Victory = "Victory! Verdigris shines.",
@@ -1467,7 +1467,7 @@ texts.French = {
         },
         {
             name = "La fée verte", description = "Faites de Verdigris la ville la plus raffinée de l'empire.",
-            tips = "Les notables veulent des bijoux et des tenues élégantes.",
+            tips = "Les notables veulent des bijoux et des tenues élégantes : seules les caravanes de Greenwick en apportent.",
             startDiscussion = { "La cour veut du raffinement.", "De l'absinthe, de la soie et de la science." },
             endDiscussion = { "Verdigris brille comme nulle autre ville." },
             Victory = "Victoire ! Verdigris resplendit.",
