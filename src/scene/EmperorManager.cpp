@@ -4,16 +4,16 @@
 #include "script/LuaManager.h"
 #include "script/ScriptReaders.h"
 #include "util/Checks.h"
+#include "util/SaveFields.h"
+#include "util/XmlNumbers.h"
 #include "world/ObjectManager.h"
+
+#include <tinyxml2.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include "util/XmlNumbers.h"
-#include "util/SaveFields.h"
-
-#include <tinyxml2.h>
 
 using namespace tinyxml2;
 

@@ -555,7 +555,7 @@ TEST(StatisticsRequestText, TheAmountIsReadFromItsOwnField) {
                                                  {"key_30__true", 0},
                                                  {"nounderscore", 0}};
     testing::internal::CaptureStderr();
-    for (const auto& [request, amount] : cases) EXPECT_EQ(StatPolitic::requestAmount(request), amount) << request;
+    for (const auto& [request, amount] : cases) EXPECT_EQ(EmperorManager::requestAmount(request), amount) << request;
     testing::internal::GetCapturedStderr();
 }
 } // namespace

@@ -21,9 +21,6 @@
 #include <CEGUI/CEGUI.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
 
 namespace {
 using Paths = StatPolitic::Paths;
@@ -153,8 +150,6 @@ std::string StatPolitic::partnersText() const {
 
 // --- The emperor's request ---------------------------------------------------------------
 
-int StatPolitic::requestAmount(const std::string& text) { return EmperorManager::requestAmount(text); }
-
 bool StatPolitic::isRequestRunning() const { return isChildVisible(std::string(kPanel) + Paths::Request); }
 
 void StatPolitic::showRequest(int resource, int value) {
@@ -171,12 +166,12 @@ void StatPolitic::showRequest(int resource, int value) {
 
 void StatPolitic::showResourceRequest(int resource, const std::string& text) {
     setChildVisible(true, std::string(kPanel) + Paths::Request);
-    showRequest(resource, requestAmount(text));
+    showRequest(resource, EmperorManager::requestAmount(text));
 }
 
 void StatPolitic::showMoneyRequest(const std::string& text) {
     setChildVisible(true, std::string(kPanel) + Paths::Request);
-    showRequest(-1, requestAmount(text));
+    showRequest(-1, EmperorManager::requestAmount(text));
 }
 
 void StatPolitic::showNoRequest() {

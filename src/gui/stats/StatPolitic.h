@@ -34,8 +34,6 @@ public:
     bool isRequestRunning() const;
     int getRequestResource() const { return m_iRequestRes; }
     int getRequestValue() const { return m_iRequestValue; }
-    // The amount of a request text: the leading whole number of its third field from the end.
-    static int requestAmount(const std::string& text);
 
     // The script's demand: the index, both lists replaced, and the tribute row rebuilt.
     void setTribute(int index, const std::vector<int>& resources, const std::vector<float>& quantities);
