@@ -157,12 +157,12 @@ BuildingWindowInfo Commerce::fillInfoPanel() {
     const char* separator =
         "[colour='FFFFFFFF'][padding='l:0 t:5 r:0 b:5'][image = 'GuiButton/BuildingWindow_Separation']";
     std::string text =
-        "[vert-alignment='centre'][font='QRNVelmeRegular-14'][colour='FF887968'][padding='l:0 t:0 r:0 "
+        "[vert-alignment='centre'][font='QRNVelmeRegular-14'][colour='FFC8B89C'][padding='l:0 t:0 r:0 "
         "b:0']" +
         getText("globals", "employees") + " [font='QRNVelmeRegular-14']" + std::to_string(m_iWorkers) + "/" +
         std::to_string(getNbWorkers()) + "\n";
     text += std::string(separator) + "\n";
-    text += "[vert-alignment='centre'][font='QRNVelmeRegular-12'][colour='FF887968'][padding='l:0 t:0 r:0 b:0']" +
+    text += "[vert-alignment='centre'][font='QRNVelmeRegular-12'][colour='FFC8B89C'][padding='l:0 t:0 r:0 b:0']" +
             getText("description", m_sTypeName) + "\n" + separator + "\n";
     text += "[colour = 'FFB2A290'][padding='l:0 t:0 r:0 b:0'][font='QRNVelmeItalic-12']" +
             getText("quote", m_sTypeName) + "\n" + separator + "\n";

@@ -173,11 +173,11 @@ BuildingWindowInfo Farm::fillInfoPanel() {
     std::vector<std::string> icons(4);
     std::string page = staffBlock();
     if (descriptor) {
-        page += "[colour='FF887968']" + getText("Farm", "Sowing") + " [colour='FFB2AA97']" +
+        page += "[colour='FFC8B89C']" + getText("Farm", "Sowing") + " [colour='FFB2AA97']" +
                 std::to_string(descriptor->dateStart.m_iDay) + " " +
-                g_workplaceServices.monthName(descriptor->dateStart.m_iMonth) + "[colour='FF887968']\n";
+                g_workplaceServices.monthName(descriptor->dateStart.m_iMonth) + "[colour='FFC8B89C']\n";
         page += getText("Farm", "Harvest") + " [colour='FFB2AA97']" + std::to_string(descriptor->dateEnd.m_iDay) + " " +
-                g_workplaceServices.monthName(descriptor->dateEnd.m_iMonth) + "[colour='FF887968']\n";
+                g_workplaceServices.monthName(descriptor->dateEnd.m_iMonth) + "[colour='FFC8B89C']\n";
     }
     page += std::string(PanelMarkup::separator) + WorkplaceMarkup::progressBar + PanelMarkup::separator;
     if (m_pInventorySystem && descriptor) {

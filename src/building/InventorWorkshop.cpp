@@ -180,15 +180,15 @@ BuildingWindowInfo InventorWorkshop::fillInfoPanel() {
                        getText("globals", automata ? "automaton" : "employees") + " " + WorkplaceMarkup::numberFont +
                        std::to_string(m_iWorkers) + "/" + std::to_string(getNbWorkers()) + "\n" +
                        PanelMarkup::separator;
-    body += "[colour='FF887968'][font='QRNVelmeRegular-14'][padding='l:0 t:5 r:0 b:5']" +
+    body += "[colour='FFC8B89C'][font='QRNVelmeRegular-14'][padding='l:0 t:5 r:0 b:5']" +
             getText("Inventor", "Sponsors") + "\n";
     if (m_iSponsorNeeded == 0)
-        body += "[colour='FF887968'][font='QRNVelmeRegular-12'][padding='l:0 t:0 r:0 b:0']" +
+        body += "[colour='FFC8B89C'][font='QRNVelmeRegular-12'][padding='l:0 t:0 r:0 b:0']" +
                 getText("Inventor", "NoMecene");
     for (int i = 0; i < m_iSponsorNeeded; ++i)
         body += "[padding='l:3 t:0 r:3 b:0'][window = 'Button_Mecene_" + std::to_string(i) + "']";
     body += PanelMarkup::separator;
-    const std::string style = "[colour='FF887968'][font='QRNVelmeItalic-12'][padding='l:0 t:0 r:0 b:0']";
+    const std::string style = "[colour='FFC8B89C'][font='QRNVelmeItalic-12'][padding='l:0 t:0 r:0 b:0']";
     const Monument* wonder = targetWonder();
     if (m_iSponsorNeeded != 0 && m_iSponsor < m_iSponsorNeeded)
         body += style + getText("Inventor", "NotEnoughMecene") + PanelMarkup::separator;

@@ -142,7 +142,7 @@ BuildingWindowInfo Market::fillInfoPanel() {
     const GlobalMarket* descriptor = getMarketDescriptor();
     const std::string separator = std::string(PanelMarkup::separator) + "\n";
     std::string page = "[colour='FFFFFFFF'][padding='l:0 t:0 r:0 b:5'][window = 'Decoration_DisableBuilding']\n";
-    page += "[colour='FF887968'][padding='l:0 t:0 r:0 b:-5'][font='QRNVelmeRegular-14']" +
+    page += "[colour='FFC8B89C'][padding='l:0 t:0 r:0 b:-5'][font='QRNVelmeRegular-14']" +
             getText("globals", descriptor && descriptor->useAutomaton ? "automaton" : "employees") + " " +
             WorkplaceMarkup::numberFont + std::to_string(m_iWorkers) + "/" + std::to_string(getNbWorkers()) + "\n";
     page += "[colour='FFFFFFFF'][padding='l:0 t:0 r:0 b:5'][image = 'GuiButton/BuildingWindow_Separation']\n";
@@ -164,9 +164,9 @@ BuildingWindowInfo Market::fillInfoPanel() {
             const int t = slot->m_iType;
             const std::string name = t >= 0 && t < int(g_resourceNames.size()) ? g_resourceNames[size_t(t)] : "";
             const std::string state = slot->m_fQty != 0.f
-                                          ? "[vert-alignment='centre'][font='QRNVelmeRegular-14'][colour='FF859748']" +
+                                          ? "[vert-alignment='centre'][font='QRNVelmeRegular-14'][colour='FFA9BA6A']" +
                                                 getText("storage", "nonEmpty")
-                                          : "[vert-alignment='centre'][font='QRNVelmeItalic-14'][colour='FFCE4141']" +
+                                          : "[vert-alignment='centre'][font='QRNVelmeItalic-14'][colour='FFEE7F72']" +
                                                 getText("storage", "empty");
             // Without a filter entry the resource is plainly accepted.
             const int mode = filter && t >= 0 && t < int(filter->m_vElements.size())

@@ -24,9 +24,9 @@ using namespace tinyxml2;
 
 namespace {
 const char* const kHeading =
-    "[vert-alignment='centre'][font='QRNVelmeRegular-14'][colour='FF887968'][padding='l:0 t:0 r:0 b:0']";
+    "[vert-alignment='centre'][font='QRNVelmeRegular-14'][colour='FFC8B89C'][padding='l:0 t:0 r:0 b:0']";
 const char* const kText =
-    "[vert-alignment='centre'][font='QRNVelmeRegular-12'][colour='FF887968'][padding='l:0 t:0 r:0 b:0']";
+    "[vert-alignment='centre'][font='QRNVelmeRegular-12'][colour='FFC8B89C'][padding='l:0 t:0 r:0 b:0']";
 const char* const kBottomSeparator =
     "[vert-alignment='bottom'][colour='FFFFFFFF'][padding='l:0 t:5 r:0 b:0'][image = "
     "'GuiButton/BuildingWindow_Separation']";
@@ -328,7 +328,7 @@ std::string Monument::constructionBody(bool delivered, std::vector<std::string>&
     const GlobalMonument* d = getMonumentDescriptor();
     std::string body = std::string(kHeading) + getText("merveilles", "construction") +
                        "[colour='FFFFFFFF'][padding='l:0 t:5 r:0 b:0'][image = 'GuiButton/BuildingWindow_Separation']";
-    body += "[vert-alignment='top'][colour='FF887968'][font='QRNVelmeItalic-12']" +
+    body += "[vert-alignment='top'][colour='FFC8B89C'][font='QRNVelmeItalic-12']" +
             getTextWithParams({"merveilles", "automatonOnSite"}, {"nbAutomaton"}, {std::to_string(m_iWorkersMax)}) +
             "\n";
     body += std::string(kText) +
@@ -339,24 +339,24 @@ std::string Monument::constructionBody(bool delivered, std::vector<std::string>&
         total += d->levelStep[size_t(level)];
         if (level < m_iLevel) done += d->levelStep[size_t(level)];
     }
-    body += "[colour='FF887968'][padding='l:0 t:0 r:0 b:0'][vert-alignment='centre'][font='QRNVelmeRegular-14']" +
+    body += "[colour='FFC8B89C'][padding='l:0 t:0 r:0 b:0'][vert-alignment='centre'][font='QRNVelmeRegular-14']" +
             getText("merveilles", "step") + "   " + std::to_string(done) + "/" + std::to_string(total);
     if (delivered) {
         // The bar moves only while enough automata are on the site.
         const bool building = m_bActive && isActiveThisMonth();
         body += std::string(kBottomSeparator) + kBar + kTopSeparator +
-                "[colour='FF887968'][padding='l:0 t:0 r:0 b:5'][vert-alignment='centre'][font='QRNVelmeRegular-12']" +
+                "[colour='FFC8B89C'][padding='l:0 t:0 r:0 b:5'][vert-alignment='centre'][font='QRNVelmeRegular-12']" +
                 getText("merveilles", building ? "automatonWorking" : "automatonWaiting") + "\n";
         return body;
     }
     body += std::string(PanelMarkup::separator) + kHeading + getText("merveilles", "neededResources") + "\n" +
-            "[colour='FF887968'][font='QRNVelmeRegular-10']";
+            "[colour='FFC8B89C'][font='QRNVelmeRegular-10']";
     int n = 0;
     for (const auto& [type, qty] : d->levelNeeds[size_t(m_iLevel)]) {
         if (type < 0) continue;
         body += "[colour='FFFFFFFF'][padding='l:2 t:0 r:2 b:0'][window = 'Image_ResNeed" + std::to_string(n) + "']" +
                 " " +
-                "[vert-alignment='centre'][font='QRNVelmeItalic-14'][colour='FF887968'][padding='l:2 t:0 r:2 b:0']" +
+                "[vert-alignment='centre'][font='QRNVelmeItalic-14'][colour='FFC8B89C'][padding='l:2 t:0 r:2 b:0']" +
                 std::to_string(int(m_pInventorySystem->getStock().getQuantity(type))) + "/ " +
                 std::to_string(int(qty / float(m_iStepMax))) + "\n";
         if (n < int(names.size())) names[size_t(n)] = resourceName(type);
@@ -372,10 +372,10 @@ std::string Monument::completeBody() const {
                        std::to_string(m_iWorkers) + "/" + std::to_string(m_iWorkersMax) + "\n" + PanelMarkup::separator;
     body += runningState() + "\n" + PanelMarkup::separator;
     body += std::string(kText) + getText("description", m_sTypeName) + "\n" + PanelMarkup::separator;
-    body += "[colour='FF887968'][font='QRNVelmeRegular-14']" + getText("monument", "effect") + "\n";
-    body += "[colour='FF887968'][padding='l:0 t:0 r:0 b:0'][font='QRNVelmeRegular-12']" +
+    body += "[colour='FFC8B89C'][font='QRNVelmeRegular-14']" + getText("monument", "effect") + "\n";
+    body += "[colour='FFC8B89C'][padding='l:0 t:0 r:0 b:0'][font='QRNVelmeRegular-12']" +
             getText({"monument", m_sTypeName, "1"}) + "\n\n";
-    body += "[colour='FF887968'][font='QRNVelmeRegular-10']" +
+    body += "[colour='FFC8B89C'][font='QRNVelmeRegular-10']" +
             getTextWithParams({"monumentEffect", m_sTypeName, "1"}, {"number"}, {oneDecimal(d->effectValue)}) +
             PanelMarkup::separator;
     return body;

@@ -106,13 +106,13 @@ BuildingWindowInfo Storage::fillInfoPanel() {
             if (slot->m_fQty > 0.f) ++taken;
             ++slotCount;
         }
-    const char* padding = "[colour='FF887968'][font='QRNVelmeRegular-10'][padding='l:0 t:7 r:0 b:0']";
+    const char* padding = "[colour='FFC8B89C'][font='QRNVelmeRegular-10'][padding='l:0 t:7 r:0 b:0']";
     page += padding;
     page += getTextWithParams(
         {"storage", "resDispo"}, {"nbRes", "colorBasic", "nbSlotTaken", "nbSlotMax", "padding", "allSpace"},
-        {"[colour='FF9A3E40']" + std::to_string(int(total)), "[colour='FF887968']", std::to_string(taken),
-         std::to_string(slotCount), std::string(padding) + "[colour='FF9A3E40']", std::to_string(int(room))});
-    page += "[colour='FF887968'] \n\n";
+        {"[colour='FFEE7F72']" + std::to_string(int(total)), "[colour='FFC8B89C']", std::to_string(taken),
+         std::to_string(slotCount), std::string(padding) + "[colour='FFEE7F72']", std::to_string(int(room))});
+    page += "[colour='FFC8B89C'] \n\n";
     page += "[colour='FFFFFFFF'][padding='l:0 t:-8 r:0 b:5'][image = 'GuiButton/BuildingWindow_Separation']\n";
     page += "[colour='FFFFFFFF'][padding='l:0 t:-10 r:0 b:5'][window = 'RessourcesTableHeader']\n";
 

@@ -99,7 +99,7 @@ BuildingWindowInfo UnitProdBuilding::fillInfoPanel() {
     page += separator + runningState() + "\n";
     page += separator + WorkplaceMarkup::body + getText("description", m_sTypeName) + "\n";
     page += separator + PanelMarkup::quote + getText("quote", m_sTypeName) + "\n";
-    page += separator + "[colour='FF887968'][padding='l:0 t:5 r:0 b:5']" +
+    page += separator + "[colour='FFC8B89C'][padding='l:0 t:5 r:0 b:5']" +
             getText("randomer", m_bUnitReady ? "available" : "gone");
     page += separator;
     std::vector<std::string> names(4);

@@ -266,7 +266,7 @@ void BotbarManager::showBuildingTooltip(CEGUI::Window* button) {
         else if (value.isString()) cost = value.toString();
     }
     std::string text = "[vert-alignment='centre'][font='QRNVelmeItalic-16'][colour='FFF0E2C0']" + getText("BotBar", n) +
-                       " [font='QRNVelmeRegular-16'][colour='FFC58027']" + cost +
+                       " [font='QRNVelmeRegular-16'][colour='FFD49A3C']" + cost +
                        " [colour='FFFFFFFF'][image='GuiButton/moneyBuilding'] ";
     if (button->isDisabled()) text += "\n" + std::string(kTooltipMarkup) + getText("Tooltip", disabledReason(n));
     button->setTooltipText(toGui(text));
@@ -602,7 +602,7 @@ void BotbarManager::updatePriceLabel() {
         label->show();
         label->setText(toGui("[font='QRNVelmeRegular-12'][colour='FFF0E2C0']" + std::to_string(cost) +
                              "  [colour='FFFFFFFF'][image='GuiButton/moneyBuilding']" +
-                             (note.empty() ? "" : "\n[colour='FFCE4141']" + note)));
+                             (note.empty() ? "" : "\n[colour='FFEE7F72']" + note)));
         label->setSize(note.empty() ? m_priceLabelSize : noteLabelSize(note));
         const CEGUI::USize size = label->getSize();
         label->setPosition(

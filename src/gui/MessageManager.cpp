@@ -79,8 +79,7 @@ void MessageManager::createPopUp(const std::string& text, int2 tile) {
     w->setVisible(true);
     w->setAlpha(0.f);
     w->setFont("QRNVelmeRegular-12");
-    // The text colours multiply the markup's colour: white keeps the notice's own colour,
-    // where the widget's default brown would darken it into the box's background.
+    // The text colours multiply the markup's colour: white keeps the notice's own colour.
     w->setProperty("TextColours", "FFFFFFFF");
     const std::string colour = "[colour = 'FFF0E2C0']";
     setMarkupText(w, colour + text, colour + escapeMarkup(text), "C_PopUp");

@@ -44,16 +44,16 @@ void loadBuildingConstants() {
 
 namespace PanelMarkup {
 const char* const title =
-    "[vert-alignment='centre'][font='QRNVelmeRegular-18'][colour='FF887968'][padding='l:0 t:0 r:0 b:0']";
+    "[vert-alignment='centre'][font='QRNVelmeRegular-18'][colour='FFC8B89C'][padding='l:0 t:0 r:0 b:0']";
 const char* const label =
-    "[vert-alignment='centre'][font='QRNVelmeRegular-14'][colour='FF887968'][padding='l:0 t:0 r:0 b:0']";
+    "[vert-alignment='centre'][font='QRNVelmeRegular-14'][colour='FFC8B89C'][padding='l:0 t:0 r:0 b:0']";
 const char* const text =
-    "[vert-alignment='centre'][font='QRNVelmeRegular-12'][colour='FF887968'][padding='l:0 t:0 r:0 b:0']";
+    "[vert-alignment='centre'][font='QRNVelmeRegular-12'][colour='FFC8B89C'][padding='l:0 t:0 r:0 b:0']";
 const char* const separator =
     "[colour='FFFFFFFF'][padding='l:0 t:5 r:0 b:5'][image = 'GuiButton/BuildingWindow_Separation']";
 const char* const quote = "[colour = 'FFB2A290'][padding='l:0 t:0 r:0 b:0'][font='QRNVelmeItalic-12']";
 const char* const closing =
-    "[vert-alignment='centre'][font='QRNVelmeItalic-10'][colour='FF887968'][padding='l:0 t:0 r:0 b:0']";
+    "[vert-alignment='centre'][font='QRNVelmeItalic-10'][colour='FFC8B89C'][padding='l:0 t:0 r:0 b:0']";
 } // namespace PanelMarkup
 
 namespace {

@@ -680,7 +680,7 @@ BuildingWindowInfo House::fillInfoPanel() {
         for (size_t i = 0; i < slots.size(); ++i) {
             if (i > 0 && i % 3 == 0) body += "\n";
             body += "[colour='FFFFFFFF'][padding='l:2 t:0 r:2 b:0'][window = 'Image_ResNeed" + std::to_string(i) +
-                    "'] [vert-alignment='centre'][font='QRNVelmeItalic-14'][colour='FF887968'][padding='l:2 t:0 "
+                    "'] [vert-alignment='centre'][font='QRNVelmeItalic-14'][colour='FFC8B89C'][padding='l:2 t:0 "
                     "r:2 b:0']" +
                     std::to_string(int(slots[i]->m_fQty));
             const int type = slots[i]->m_iType;
@@ -691,7 +691,7 @@ BuildingWindowInfo House::fillInfoPanel() {
     body += std::string(PanelMarkup::separator) + PanelMarkup::quote + getText("quote", m_sTypeName) + "\n" +
             PanelMarkup::separator;
     const char* red =
-        "[padding='l:0 t:0 r:0 b:0'][vert-alignment='centre'][font='QRNVelmeRegular-14'][colour='FFCE4141']";
+        "[padding='l:0 t:0 r:0 b:0'][vert-alignment='centre'][font='QRNVelmeRegular-14'][colour='FFEE7F72']";
     // Settlers only move into a house beside a road: without one it stays empty whatever it needs.
     const ZoneManager* roads = zones();
     if (!(roads && roads->firstAdjacentRoadTile(this, 1, false, false)))

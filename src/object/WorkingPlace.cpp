@@ -27,23 +27,23 @@ using namespace tinyxml2;
 
 namespace WorkplaceMarkup {
 const char* const heading =
-    "[vert-alignment='centre'][font='QRNVelmeRegular-14'][colour='FF887968'][padding='l:0 t:0 r:0 b:0']";
+    "[vert-alignment='centre'][font='QRNVelmeRegular-14'][colour='FFC8B89C'][padding='l:0 t:0 r:0 b:0']";
 const char* const body =
-    "[vert-alignment='centre'][font='QRNVelmeRegular-12'][colour='FF887968'][padding='l:0 t:0 r:0 b:0']";
+    "[vert-alignment='centre'][font='QRNVelmeRegular-12'][colour='FFC8B89C'][padding='l:0 t:0 r:0 b:0']";
 const char* const warning =
-    "[vert-alignment='centre'][font='QRNVelmeItalic-12'][colour='FFCE4141'][padding='l:0 t:0 r:0 b:0']";
+    "[vert-alignment='centre'][font='QRNVelmeItalic-12'][colour='FFEE7F72'][padding='l:0 t:0 r:0 b:0']";
 const char* const numberFont = "[font='QRNVelmeRegular-14']";
-const char* const stateOk = "[colour='FF859748'][font='QRNVelmeRegular-14'][padding='l:0 t:0 r:0 b:0']";
-const char* const statePartial = "[colour='FFD56C32'][font='QRNVelmeRegular-14'][padding='l:0 t:0 r:0 b:0']";
-const char* const stateBad = "[colour='FFCE4141'][font='QRNVelmeRegular-14'][padding='l:0 t:0 r:0 b:0']";
+const char* const stateOk = "[colour='FFA9BA6A'][font='QRNVelmeRegular-14'][padding='l:0 t:0 r:0 b:0']";
+const char* const statePartial = "[colour='FFE89A64'][font='QRNVelmeRegular-14'][padding='l:0 t:0 r:0 b:0']";
+const char* const stateBad = "[colour='FFEE7F72'][font='QRNVelmeRegular-14'][padding='l:0 t:0 r:0 b:0']";
 const char* const progressBar = "[colour='FFFFFFFF'][padding='l:0 t:5 r:0 b:5'][window='Decoration_ProgressBar']";
 const char* const productIcon =
     "[colour='FFFFFFFF'][padding='l:2 t:0 r:2 b:0'][window = 'Image_ResProd0'][vert-alignment='centre']"
-    "[font='QRNVelmeItalic-14'][colour='FF887968'][padding='l:2 t:0 r:2 b:0']";
+    "[font='QRNVelmeItalic-14'][colour='FFC8B89C'][padding='l:2 t:0 r:2 b:0']";
 
 std::string inputIcon(int n) {
     return "[colour='FFFFFFFF'][padding='l:2 t:0 r:2 b:0'][window = 'Image_ResNeed" + std::to_string(n) + "']" + " " +
-           "[vert-alignment='centre'][font='QRNVelmeItalic-14'][colour='FF887968'][padding='l:2 t:0 r:2 b:0']";
+           "[vert-alignment='centre'][font='QRNVelmeItalic-14'][colour='FFC8B89C'][padding='l:2 t:0 r:2 b:0']";
 }
 
 std::string closingText() { return std::string(PanelMarkup::closing) + getText("globals", "close"); }
@@ -52,9 +52,9 @@ std::string payLevelWord(int payIndex, size_t levels) {
     if (payIndex < 0 || size_t(payIndex) >= levels) return "";
     // The colour tells what the workers think of it, as the tax level's tells of the taxes.
     if (levels >= 2 && size_t(payIndex) == levels - 1)
-        return "[colour='FF859748']" + getText({"Stat", "Workers", "SalaryHigh"});
-    if (levels >= 2 && payIndex == 0) return "[colour='FF9F3C3E']" + getText({"Stat", "Workers", "SalaryLow"});
-    return "[colour='FFD56C32']" + getText({"Stat", "Workers", "SalaryMiddle"});
+        return "[colour='FFA9BA6A']" + getText({"Stat", "Workers", "SalaryHigh"});
+    if (levels >= 2 && payIndex == 0) return "[colour='FFEE7F72']" + getText({"Stat", "Workers", "SalaryLow"});
+    return "[colour='FFE89A64']" + getText({"Stat", "Workers", "SalaryMiddle"});
 }
 } // namespace WorkplaceMarkup
 
@@ -303,7 +303,7 @@ BuildingWindowInfo WorkingPlace::fillInfoPanel() {
     info->push_back(std::to_string(m_iIndex));
 
     std::string page = staffBlock(true);
-    page += "[colour='FF887968'][vert-alignment='bottom']" + getText({"Stat", "Workers", "SalarySeason"}) + "\n";
+    page += "[colour='FFC8B89C'][vert-alignment='bottom']" + getText({"Stat", "Workers", "SalarySeason"}) + "\n";
     float wage = 0.f;
     int payIndex = 0;
     size_t levels = 0;
@@ -317,19 +317,19 @@ BuildingWindowInfo WorkingPlace::fillInfoPanel() {
     char figure[32];
     std::snprintf(figure, sizeof figure, "%.1f", double(wage));
     page += std::string("[colour='FFFFFFFF'][vert-alignment='top'][window = 'Button_Minus']  ") +
-            "[colour = 'FFC58027'][vert-alignment='bottom']" + figure +
+            "[colour = 'FFD49A3C'][vert-alignment='bottom']" + figure +
             " [colour='FFFFFFFF'][image = 'GuiButton/moneyBuilding']" +
             "  [colour='FFFFFFFF'][vert-alignment='top'][window = 'Button_Plus']\n";
     page += WorkplaceMarkup::payLevelWord(payIndex, levels);
     page += std::string(PanelMarkup::separator) + "\n";
     const float unemployment = g_workplaceServices.percentUnemployment();
     if (unemployment == 0.f)
-        page += "[colour='FF887968']" +
+        page += "[colour='FFC8B89C']" +
                 std::to_string(
                     std::max(0, g_workplaceServices.labourDemand("Workers") - g_workplaceServices.employedWorkers())) +
                 getText("TopBar", "LabourShortage");
     else
-        page += "[colour='FF887968']" + getText("TopBar", "Unemployment") + " : " + std::to_string(int(unemployment)) +
+        page += "[colour='FFC8B89C']" + getText("TopBar", "Unemployment") + " : " + std::to_string(int(unemployment)) +
                 " %";
     info->push_back(page);
     info->push_back(WorkplaceMarkup::closingText());

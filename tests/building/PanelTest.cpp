@@ -11,18 +11,18 @@ namespace {
 constexpr int kPotato = 0, kWheat = 1, kFlour = 20;
 
 const std::string kHeading =
-    "[vert-alignment='centre'][font='QRNVelmeRegular-14'][colour='FF887968'][padding='l:0 t:0 r:0 b:0']";
+    "[vert-alignment='centre'][font='QRNVelmeRegular-14'][colour='FFC8B89C'][padding='l:0 t:0 r:0 b:0']";
 const std::string kBody =
-    "[vert-alignment='centre'][font='QRNVelmeRegular-12'][colour='FF887968'][padding='l:0 t:0 r:0 b:0']";
+    "[vert-alignment='centre'][font='QRNVelmeRegular-12'][colour='FFC8B89C'][padding='l:0 t:0 r:0 b:0']";
 const std::string kSeparator =
     "[colour='FFFFFFFF'][padding='l:0 t:5 r:0 b:5'][image = 'GuiButton/BuildingWindow_Separation']";
 const std::string kQuote = "[colour = 'FFB2A290'][padding='l:0 t:0 r:0 b:0'][font='QRNVelmeItalic-12']";
 const std::string kClose =
-    "[vert-alignment='centre'][font='QRNVelmeItalic-10'][colour='FF887968'][padding='l:0 t:0 r:0 b:0']"
+    "[vert-alignment='centre'][font='QRNVelmeItalic-10'][colour='FFC8B89C'][padding='l:0 t:0 r:0 b:0']"
     "Right click to close";
-const std::string kOk = "[colour='FF859748'][font='QRNVelmeRegular-14'][padding='l:0 t:0 r:0 b:0']";
-const std::string kPartial = "[colour='FFD56C32'][font='QRNVelmeRegular-14'][padding='l:0 t:0 r:0 b:0']";
-const std::string kBad = "[colour='FFCE4141'][font='QRNVelmeRegular-14'][padding='l:0 t:0 r:0 b:0']";
+const std::string kOk = "[colour='FFA9BA6A'][font='QRNVelmeRegular-14'][padding='l:0 t:0 r:0 b:0']";
+const std::string kPartial = "[colour='FFE89A64'][font='QRNVelmeRegular-14'][padding='l:0 t:0 r:0 b:0']";
+const std::string kBad = "[colour='FFEE7F72'][font='QRNVelmeRegular-14'][padding='l:0 t:0 r:0 b:0']";
 
 std::string staffBlock(const std::string& type, int workers, int nbWorkers, const std::string& state,
                        const std::string& separator = kSeparator) {
@@ -55,27 +55,27 @@ TEST(Panels, TheTownHallPageGivesStaffWagesAndLabour) {
     EXPECT_EQ(info[4], "Town hall");
     EXPECT_EQ(info[5], std::to_string(hall->getIndex()));
     const std::string expected = staffBlock("Building_Townhall", 8, 8, kOk + "Fully staffed") +
-                                 "[colour='FF887968'][vert-alignment='bottom']Wages per worker and season\n" +
+                                 "[colour='FFC8B89C'][vert-alignment='bottom']Wages per worker and season\n" +
                                  "[colour='FFFFFFFF'][vert-alignment='top'][window = 'Button_Minus']  [colour = "
-                                 "'FFC58027'][vert-alignment='bottom']"
+                                 "'FFD49A3C'][vert-alignment='bottom']"
                                  "8.0 [colour='FFFFFFFF'][image = 'GuiButton/moneyBuilding']  "
                                  "[colour='FFFFFFFF'][vert-alignment='top'][window = "
                                  "'Button_Plus']\n" +
-                                 "[colour='FF9F3C3E']Low wages" + kSeparator + "\n" + "[colour='FF887968']7" +
+                                 "[colour='FFEE7F72']Low wages" + kSeparator + "\n" + "[colour='FFC8B89C']7" +
                                  getText("TopBar", "LabourShortage");
     EXPECT_EQ(info[6], expected);
     EXPECT_EQ(info[7], kClose);
     EXPECT_EQ(info[8], "true");
     g_workplaceServices.percentUnemployment = [] { return 12.7f; };
     const std::string withUnemployment = (*hall->fillInfoPanel())[6];
-    EXPECT_EQ(withUnemployment.substr(withUnemployment.rfind("[colour='FF887968']")),
-              "[colour='FF887968']Unemployment : 12 %");
+    EXPECT_EQ(withUnemployment.substr(withUnemployment.rfind("[colour='FFC8B89C']")),
+              "[colour='FFC8B89C']Unemployment : 12 %");
     // More people employed than jobs counted (a stale count) is no shortage below zero.
     g_workplaceServices.percentUnemployment = [] { return 0.f; };
     g_workplaceServices.employedWorkers = [] { return 14; };
     const std::string noShortage = (*hall->fillInfoPanel())[6];
-    EXPECT_EQ(noShortage.substr(noShortage.rfind("[colour='FF887968']")),
-              "[colour='FF887968']0" + getText("TopBar", "LabourShortage"));
+    EXPECT_EQ(noShortage.substr(noShortage.rfind("[colour='FFC8B89C']")),
+              "[colour='FFC8B89C']0" + getText("TopBar", "LabourShortage"));
     // Any other plain workplace answers the two-entry list.
     EXPECT_EQ(town.place("Building_ArtistWorkshop", {12, 5})->fillInfoPanel()->size(), 2u);
 }
@@ -86,8 +86,8 @@ TEST(Panels, ThePayWordGoesFromLowToHighOverThePayLevelsOfTheData) {
     WorkingPlace* hall = WorkplaceTown::staff(town.place("Building_Townhall", {5, 5}));
     MoneyManager money(nullptr);
     const ScopedGlobal<MoneyManager*> treasury(g_moneyManager, &money);
-    const std::string low = "[colour='FF9F3C3E']Low wages", fair = "[colour='FFD56C32']Fair wages",
-                      high = "[colour='FF859748']High wages";
+    const std::string low = "[colour='FFEE7F72']Low wages", fair = "[colour='FFE89A64']Fair wages",
+                      high = "[colour='FFA9BA6A']High wages";
     const struct {
         size_t levels;
         std::vector<std::string> words; // by pay level
@@ -136,10 +136,10 @@ TEST(Panels, TheProductionPageListsStockProgressAndMissingInputs) {
     EXPECT_EQ(info[2], "Mill");
     const std::string icon0 =
         "[colour='FFFFFFFF'][padding='l:2 t:0 r:2 b:0'][window = 'Image_ResNeed0'] [vert-alignment='centre']"
-        "[font='QRNVelmeItalic-14'][colour='FF887968'][padding='l:2 t:0 r:2 b:0']";
+        "[font='QRNVelmeItalic-14'][colour='FFC8B89C'][padding='l:2 t:0 r:2 b:0']";
     const std::string product =
         "[colour='FFFFFFFF'][padding='l:2 t:0 r:2 b:0'][window = 'Image_ResProd0'][vert-alignment='centre']"
-        "[font='QRNVelmeItalic-14'][colour='FF887968'][padding='l:2 t:0 r:2 b:0']";
+        "[font='QRNVelmeItalic-14'][colour='FFC8B89C'][padding='l:2 t:0 r:2 b:0']";
     const std::string expected = staffBlock("Building_Windmill", 2, 3, kPartial + "Working, short of hands") +
                                  "[colour='FFFFFFFF'][padding='l:0 t:5 r:0 b:5'][window='Decoration_ProgressBar']" +
                                  kSeparator + kHeading + "Stock\n" + kBody + "Raw materials\n" + icon0 + "120/200  " +
@@ -147,7 +147,7 @@ TEST(Panels, TheProductionPageListsStockProgressAndMissingInputs) {
     EXPECT_EQ(info[4], expected);
     // The mill needs 200 wheat a cycle and holds 120.
     EXPECT_EQ(info[5],
-              "[vert-alignment='centre'][font='QRNVelmeItalic-12'][colour='FFCE4141'][padding='l:0 t:0 r:0 b:0']"
+              "[vert-alignment='centre'][font='QRNVelmeItalic-12'][colour='FFEE7F72'][padding='l:0 t:0 r:0 b:0']"
               "Wheat missing" +
                   kSeparator + kClose);
     EXPECT_EQ(info[6], "0.450000");
@@ -162,8 +162,8 @@ TEST(Panels, TheFarmPageShowsItsSeason) {
     auto* farm = town.placeAs<Farm>("Building_FarmPotatoe", {5, 5});
     g_workplaceServices.monthName = [](int month) { return "M" + std::to_string(month); };
     const std::string page = (*farm->fillInfoPanel())[4];
-    EXPECT_NE(page.find("[colour='FF887968']Sowing: [colour='FFB2AA97']1 M3[colour='FF887968']\n"
-                        "Harvest: [colour='FFB2AA97']1 M8[colour='FF887968']\n"),
+    EXPECT_NE(page.find("[colour='FFC8B89C']Sowing: [colour='FFB2AA97']1 M3[colour='FFC8B89C']\n"
+                        "Harvest: [colour='FFB2AA97']1 M8[colour='FFC8B89C']\n"),
               std::string::npos);
     EXPECT_EQ((*farm->fillInfoPanel())[9], "Potato");
     // In its season an unstaffed farm lacks workers; out of it, it offers no work and says so.
@@ -188,11 +188,11 @@ TEST(Panels, TheWarehousePageHasOneRowPerResourceOfItsKind) {
     const std::string page =
         "[colour='FFFFFFFF'][padding='l:0 t:0 r:0 b:5'][window = 'Decoration_DisableBuilding']\n" +
         staffBlock("Building_Granary", 6, 6, kOk + "Fully staffed", kSeparator + "\n") +
-        "[colour='FF887968'][font='QRNVelmeRegular-10'][padding='l:0 t:7 r:0 b:0']" +
-        "[colour='FF887968']Stock [colour='FF9A3E40']120[colour='FF887968'] in 2/8 slots"
-        "[colour='FF887968'][font='QRNVelmeRegular-10'][padding='l:0 t:7 r:0 b:0'][colour='FF9A3E40']"
+        "[colour='FFC8B89C'][font='QRNVelmeRegular-10'][padding='l:0 t:7 r:0 b:0']" +
+        "[colour='FFC8B89C']Stock [colour='FFEE7F72']120[colour='FFC8B89C'] in 2/8 slots"
+        "[colour='FFC8B89C'][font='QRNVelmeRegular-10'][padding='l:0 t:7 r:0 b:0'][colour='FFEE7F72']"
         ", room for 680" +
-        "[colour='FF887968'] \n\n" +
+        "[colour='FFC8B89C'] \n\n" +
         "[colour='FFFFFFFF'][padding='l:0 t:-8 r:0 b:5'][image = 'GuiButton/BuildingWindow_Separation']\n" +
         "[colour='FFFFFFFF'][padding='l:0 t:-10 r:0 b:5'][window = 'RessourcesTableHeader']\n";
     EXPECT_EQ(info[4], page);

@@ -173,7 +173,7 @@ TEST_F(MapWindows, AProducerOpensTheProductionWindowThatRefreshesDailyAndClosesO
     CEGUI::Window* need0 = child(production(), "ProductionBuildingWindow/Image_ResNeed0");
     EXPECT_TRUE(need0->isVisible());
     EXPECT_EQ(fromGui(need0->getProperty("Image")), "GuiButton/BuildingWindow_Wheat");
-    EXPECT_EQ(fromGui(need0->getTooltipText()), "[colour = 'FF887968']Wheat");
+    EXPECT_EQ(fromGui(need0->getTooltipText()), "[colour = 'FFC8B89C']Wheat");
     for (const char* hidden : {"Image_ResNeed1", "Image_ResNeed2"}) {
         CEGUI::Window* icon = child(production(), std::string("ProductionBuildingWindow/") + hidden);
         EXPECT_FALSE(icon->isVisible()) << hidden;
@@ -409,7 +409,7 @@ TEST_F(GuiGame, ResourceIconsFollowEachFill) {
     window->fillFromInfo(info);
     EXPECT_TRUE(icon->isVisible());
     EXPECT_EQ(fromGui(icon->getProperty("Image")), "GuiButton/BuildingWindow_Gold");
-    EXPECT_EQ(fromGui(icon->getTooltipText()), "[colour = 'FF887968']Gold");
+    EXPECT_EQ(fromGui(icon->getTooltipText()), "[colour = 'FFC8B89C']Gold");
 }
 
 // The same windows over the game's own producer, farm and ruins.

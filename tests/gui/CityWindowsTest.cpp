@@ -187,10 +187,10 @@ TEST_F(CityWindows, TheTownhallsButtonsStepThePayLevelWithinItsBoundsAndAPlainWo
         const char* word;
     };
     // Moneys per worker: 10 x 0.8 and 10 x 1.2; of two levels the lower is low, the higher high.
-    for (const Step& step : {Step{"Button_Minus", 0, "8.0", "[colour='FF9F3C3E']Low wages"},
-                             Step{"Button_Plus", 1, "12.0", "[colour='FF859748']High wages"},
-                             Step{"Button_Plus", 1, "12.0", "[colour='FF859748']High wages"},
-                             Step{"Button_Minus", 0, "8.0", "[colour='FF9F3C3E']Low wages"}}) {
+    for (const Step& step : {Step{"Button_Minus", 0, "8.0", "[colour='FFEE7F72']Low wages"},
+                             Step{"Button_Plus", 1, "12.0", "[colour='FFA9BA6A']High wages"},
+                             Step{"Button_Plus", 1, "12.0", "[colour='FFA9BA6A']High wages"},
+                             Step{"Button_Minus", 0, "8.0", "[colour='FFEE7F72']Low wages"}}) {
         SCOPED_TRACE(std::string(step.button) + " to " + std::to_string(step.level));
         const std::string page = press(step.button);
         EXPECT_EQ(money.payIndex, step.level);
@@ -231,8 +231,8 @@ TEST_F(CityWindows, ACollectorsPageShowsTheStateOfItsStaff) {
     ASSERT_GT(street.lay(30), 10u);
     auto* hut = dynamic_cast<WorkingPlace*>(street.build("Building_Poacher"));
     ASSERT_NE(hut, nullptr);
-    const std::string ok = "[colour='FF859748'][font='QRNVelmeRegular-14'][padding='l:0 t:0 r:0 b:0']";
-    const std::string bad = "[colour='FFCE4141'][font='QRNVelmeRegular-14'][padding='l:0 t:0 r:0 b:0']";
+    const std::string ok = "[colour='FFA9BA6A'][font='QRNVelmeRegular-14'][padding='l:0 t:0 r:0 b:0']";
+    const std::string bad = "[colour='FFEE7F72'][font='QRNVelmeRegular-14'][padding='l:0 t:0 r:0 b:0']";
     const auto page = [&] { return text(child(UnitProd, "UnitProdBuildingWindow")); };
 
     open(hut);

@@ -197,17 +197,17 @@ TEST_F(StatisticsAffairs, TheMoneyTabShowsTheYearsFinancesAndMovesTheTaxLevel) {
     // The buttons walk the levels and stop at both ends; each level shows its own colour.
     MoneyManager& money = *scene()->getMoneyManager();
     ASSERT_EQ(money.taxIndex, 1);
-    EXPECT_TRUE(contains(taxText(), "[colour='FFD56C32'][vert-alignment='bottom']Tax rate: normal")) << taxText();
+    EXPECT_TRUE(contains(taxText(), "[colour='FFE89A64'][vert-alignment='bottom']Tax rate: normal")) << taxText();
     CEGUI::Window* plus = child("Money", StatMoney::Paths::Plus);
     CEGUI::Window* minus = child("Money", StatMoney::Paths::Minus);
     const struct {
         CEGUI::Window* button;
         int level;
         const char* shown;
-    } presses[] = {{plus, 2, "[colour='FF9F3C3E'][vert-alignment='bottom']Tax rate: high"},
+    } presses[] = {{plus, 2, "[colour='FFEE7F72'][vert-alignment='bottom']Tax rate: high"},
                    {plus, 2, "Tax rate: high"},
                    {minus, 1, "Tax rate: normal"},
-                   {minus, 0, "[colour='FF859748'][vert-alignment='bottom']Tax rate: low"},
+                   {minus, 0, "[colour='FFA9BA6A'][vert-alignment='bottom']Tax rate: low"},
                    {minus, 0, "Tax rate: low"}};
     for (const auto& press : presses) {
         clickOn(press.button);
@@ -256,7 +256,7 @@ TEST_F(StatisticsAffairs, TheWondersTabShowsEachWondersStateAndTheWorkshops) {
         EXPECT_EQ(childText("Monument", texts + wonder.state), "Not built") << wonder.type;
     EXPECT_TRUE(contains(childText("Monument", texts + "Text_Inventor"), "The city has no inventor's workshop."));
     EXPECT_TRUE(contains(childText("Monument", texts + "Text_Inventor"),
-                         "Artist's workshops in the city: [colour='FFB2AA97']0[colour='FF887968']"));
+                         "Artist's workshops in the city: [colour='FFB2AA97']0[colour='FFC8B89C']"));
     EXPECT_EQ(childText("Monument", texts + "Decoration_Greenhouse/Text_Monument"), "Royal greenhouse");
     back("Monument");
 
@@ -283,16 +283,16 @@ TEST_F(StatisticsAffairs, TheWondersTabShowsEachWondersStateAndTheWorkshops) {
     show("Monument");
     harness.shot("statistics-wonders-tab");
     EXPECT_EQ(childText("Monument", texts + "Text_Observatory"),
-              "Under construction: [colour='FFB2AA97']60[colour='FF887968']%");
+              "Under construction: [colour='FFB2AA97']60[colour='FFC8B89C']%");
     EXPECT_EQ(childText("Monument", texts + "Text_Greenhouse"), "Finished");
     EXPECT_EQ(childText("Monument", texts + "Text_WorldExpo"),
-              "Under construction: [colour='FFB2AA97']0[colour='FF887968']%");
+              "Under construction: [colour='FFB2AA97']0[colour='FFC8B89C']%");
     EXPECT_EQ(childText("Monument", texts + "Text_ZeppelinHangar"), "Not built");
     // The workshop lacks its sponsors: built, but nothing made.
     const std::string workshops = childText("Monument", texts + "Text_Inventor");
     EXPECT_TRUE(contains(workshops,
-                         "The city has an inventor's workshop.\n[colour='FF887968']Artist's workshops in "
-                         "the city: [colour='FFB2AA97']2[colour='FF887968']"))
+                         "The city has an inventor's workshop.\n[colour='FFC8B89C']Artist's workshops in "
+                         "the city: [colour='FFB2AA97']2[colour='FFC8B89C']"))
         << workshops;
 }
 
@@ -317,11 +317,11 @@ TEST_F(StatisticsAffairs, ThePoliticsTabSendsTheRequestAndPaysTheTributeOnce) {
     show("Politic");
     harness.shot("statistics-politics-tab");
     EXPECT_TRUE(contains(childText("Politic", Politic::Emperor), "Emperor Leopold")) << "reputation 50";
-    EXPECT_TRUE(contains(childText("Politic", Politic::Emperor), "[colour='FFD56C32']"));
+    EXPECT_TRUE(contains(childText("Politic", Politic::Emperor), "[colour='FFE89A64']"));
     EXPECT_EQ(childText("Politic", Politic::Partners), "[padding='l:0 t:5 r:0 b:5']- Coalhaven    ");
     EXPECT_EQ(childText("Politic", Politic::IsRequest), "The emperor is waiting for:");
     EXPECT_EQ(childText("Politic", Politic::RequestText),
-              "[colour = 'FF887968'][colour = 'FF887968']" + std::to_string(asked) +
+              "[colour = 'FFC8B89C'][colour = 'FFC8B89C']" + std::to_string(asked) +
                   " [colour = 'FFFFFFFF'][image = 'GuiButton/BuildingWindow_Iron']");
     EXPECT_TRUE(child("Politic", Politic::Send)->isDisabled()) << "one iron short";
     EXPECT_EQ(childText("Politic", Politic::TributeTitle), "Tribute due:");
@@ -423,8 +423,8 @@ TEST_F(StatisticsAffairs, ThePatronButtonsGiveAndTakeBackSponsors) {
 
     show("Politic");
     EXPECT_EQ(childText("Politic", Politic::Representatives),
-              "[colour='FF887968']Rich inhabitants: [colour='FFB2AA97']120[colour='FF887968']; patrons they may "
-              "give: [colour='FFB2AA97']3[colour='FF887968']");
+              "[colour='FFC8B89C']Rich inhabitants: [colour='FFB2AA97']120[colour='FFC8B89C']; patrons they may "
+              "give: [colour='FFB2AA97']3[colour='FFC8B89C']");
     const auto slot = [&](int i) { return politic().getMeceneButton(i); };
     const auto image = [](const CEGUI::Window* w) { return fromGui(w->getProperty("NormalImage")); };
     for (int i = 3; i <= StatPolitic::kMeceneLast; ++i) EXPECT_FALSE(slot(i)->isVisible()) << i;
@@ -481,7 +481,7 @@ TEST_F(StatisticsAffairs, ThePatronButtonsGiveAndTakeBackSponsors) {
     ASSERT_TRUE(workshop->canProduce());
     show("Monument");
     EXPECT_TRUE(contains(childText("Monument", std::string(StatMonument::kTexts) + "Text_Inventor"),
-                         "    Sponsors: [colour='FFB2AA97']3[colour='FF887968']; the inventor makes clockwork "
+                         "    Sponsors: [colour='FFB2AA97']3[colour='FFC8B89C']; the inventor makes clockwork "
                          "marvels.\n"))
         << childText("Monument", std::string(StatMonument::kTexts) + "Text_Inventor");
 }

@@ -51,7 +51,7 @@ namespace {
 const std::string kAdviser = "Container_BotBar/Decoration_Botbar/Button_Adviser";
 const std::string kPanel = StatTab::kPanel;
 
-std::string figure(const std::string& value) { return "[colour='FFB2AA97']" + value + "[colour='FF887968']"; }
+std::string figure(const std::string& value) { return "[colour='FFB2AA97']" + value + "[colour='FFC8B89C']"; }
 std::string figure(int value) { return figure(std::to_string(value)); }
 
 int resourceType(const std::string& name) {
@@ -251,16 +251,16 @@ TEST_F(StatisticsTabs, TheServicesTabCountsTheBuildingsAndTheHousesTheyServe) {
 
     openTab(services, "Button_Services");
     const std::string shown = text(services, StatServices::Paths::Text);
-    const std::string phrase = "[colour = 'FF887968'][font = 'QRNVelmeRegular-12']";
+    const std::string phrase = "[colour = 'FFC8B89C'][font = 'QRNVelmeRegular-12']";
     EXPECT_HAS(shown, "- Well : " + phrase + figure(1) + " buildings, " + figure("1/2") +
-                          " houses served. [colour='FFD56C32']Fair coverage\n");
+                          " houses served. [colour='FFE89A64']Fair coverage\n");
     EXPECT_EQ(services.getPoorServices().at("Building_Well").coverage, "1/2");
     // No theatre and no house that needs one yet: 0/0, the lowest grade.
     ASSERT_EQ(objects().getHouseGaugeCoverage("Building_HousePoor", Need_Theater), std::make_pair(0, 0));
     EXPECT_HAS(shown, "- Theatre : " + phrase + figure(0) + " buildings, " + figure("0/0") +
-                          " houses served. [colour='FFCE4141']Very poor coverage\n");
+                          " houses served. [colour='FFEE7F72']Very poor coverage\n");
     EXPECT_HAS(shown, "- Exorcist : " + phrase + figure(1) + " buildings, " + figure("1/2") +
-                          " houses still warded against ghosts. [colour='FFD56C32']Fair coverage\n");
+                          " houses still warded against ghosts. [colour='FFE89A64']Fair coverage\n");
     EXPECT_HAS(shown, "- Architect : " + phrase + figure(0) + " buildings, " + figure(3) +
                           " buildings at risk of collapse, " + figure(int(objects().getDaysWithoutCollapse())) +
                           " days without a collapse.\n");
@@ -365,21 +365,21 @@ TEST_F(StatisticsTabs, TheWorkersTabChangesThePayAndTheSectorsPriorities) {
     press(workers.findChild(kPanel + StatWorkers::Paths::Plus));
     EXPECT_EQ(money.payIndex, levels - 1);
     EXPECT_HAS(text(workers, StatWorkers::Paths::Salary), wage(levels - 1));
-    EXPECT_HAS(text(workers, StatWorkers::Paths::Salary), "[colour='FF859748']High wages");
+    EXPECT_HAS(text(workers, StatWorkers::Paths::Salary), "[colour='FFA9BA6A']High wages");
     for (int i = 0; i < levels; ++i) press(workers.findChild(kPanel + StatWorkers::Paths::Minus));
     EXPECT_EQ(money.payIndex, 0);
     const std::string salary = text(workers, StatWorkers::Paths::Salary);
     // The colon keeps to its words when the line wraps.
     EXPECT_HAS(salary, "Wages per worker and season\u00a0: ");
-    EXPECT_HAS(salary, "[colour = 'FFC58027'][vert-alignment='bottom']" + wage(0) + " ");
-    EXPECT_HAS(salary, "[colour='FF9F3C3E']Low wages");
+    EXPECT_HAS(salary, "[colour = 'FFD49A3C'][vert-alignment='bottom']" + wage(0) + " ");
+    EXPECT_HAS(salary, "[colour='FFEE7F72']Low wages");
     EXPECT_EQ(workers.getPriorityRows().size(), sectors) << "a pay change rebuilds the rows, none doubled";
     // A script without pay levels: nothing to choose and no wage to show.
     const std::vector<float> variance = money.moneyMPayVariance;
     money.moneyMPayVariance.clear();
     press(workers.findChild(kPanel + StatWorkers::Paths::Plus));
     EXPECT_EQ(money.payIndex, 0);
-    EXPECT_HAS(text(workers, StatWorkers::Paths::Salary), "'FFC58027'][vert-alignment='bottom']0.0 ");
+    EXPECT_HAS(text(workers, StatWorkers::Paths::Salary), "'FFD49A3C'][vert-alignment='bottom']0.0 ");
     EXPECT_EQ(text(workers, StatWorkers::Paths::Salary).find("wages"), std::string::npos);
     money.moneyMPayVariance = variance;
 
@@ -471,7 +471,7 @@ TEST_F(StatisticsTabs, TheResourcesTabShowsStorageTradeAndProduction) {
     EXPECT_EQ(cell("Iron", "Text_ProductionThisYear"), "40");
     EXPECT_EQ(cell("Iron", "Text_ProductionLastYear"), "25");
     EXPECT_EQ(cell("Wood", "Text_QtyStocked"), "150") << "the placed warehouse's wood, the ghost's none";
-    EXPECT_HAS(text(resources, StatResources::Paths::Balance), "[colour='FFD56C32']In deficit\n");
+    EXPECT_HAS(text(resources, StatResources::Paths::Balance), "[colour='FFE89A64']In deficit\n");
 
     // Twice in a row: the first showing's windows are gone, none doubled.
     const size_t shownRows = resources.getResourceRows().size();

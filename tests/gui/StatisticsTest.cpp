@@ -229,7 +229,7 @@ TEST_F(Statistics, TheCityTabDrawsTwoYearsOfHistoryAndTheCitysFigures) {
     EXPECT_EQ(text(child("CityStat", "Decoration_PopulationRich/Text_Cran3")), "10");
 
     const std::string habitants = text(child("CityStat", "Decoration_Habitants/Text_Habitants"));
-    const auto figure = [](int n) { return "[colour='FFB2AA97']" + std::to_string(n) + "[colour='FF887968']"; };
+    const auto figure = [](int n) { return "[colour='FFB2AA97']" + std::to_string(n) + "[colour='FFC8B89C']"; };
     EXPECT_NE(habitants.find("The city has " + figure(poor + rich) + " inhabitants"), std::string::npos) << habitants;
     EXPECT_NE(habitants.find("           - " + figure(poor) + " in workers' houses"), std::string::npos) << habitants;
     const int room = inhabitants.getMaxInhabitants("Building_HousePoor") - poor +

@@ -81,7 +81,7 @@ TEST_F(TradeWindows, TheTradingPostWindowStepsOrdersAndLosesWhatTheScriptBans) {
     EXPECT_TRUE(row(coalRow)->isVisible());
     EXPECT_TRUE(row(CommerceBuildingWindow::rowName(kLumenport, kSilk, 0))->isVisible());
     EXPECT_FALSE(row(CommerceBuildingWindow::rowName(kRustmoor, 19, 0))->isVisible()) << "Rustmoor's road is closed";
-    EXPECT_EQ(rowText(coalRow, "Text_ImportYear"), "[colour = 'FFAA9987']0[colour = 'FF887968']/400");
+    EXPECT_EQ(rowText(coalRow, "Text_ImportYear"), "[colour = 'FFAA9987']0[colour = 'FFC8B89C']/400");
     // The price shown is the one the city's caravans charge.
     const int price = int(world().getCityPrice(kCoalhaven, kCoal, 0));
     EXPECT_NE(rowText(coalRow, "Text_Price").find("]" + std::to_string(price) + " "), std::string::npos);

@@ -22,7 +22,7 @@ constexpr int kPoorLevels = 10;
 constexpr int kRichLevels = 5;
 constexpr const char* kSubLine = "           - ";
 
-std::string figure(int value) { return "[colour='FFB2AA97']" + std::to_string(value) + "[colour='FF887968']"; }
+std::string figure(int value) { return "[colour='FFB2AA97']" + std::to_string(value) + "[colour='FFC8B89C']"; }
 
 // Inhabitants per house level, 0 to maxLevel; a level outside that range is left out.
 std::vector<int> inhabitantsByLevel(const ObjectManager& objects, const std::string& typeName, int maxLevel) {
@@ -176,7 +176,7 @@ std::string StatCityStat::habitantsText(int arrivals) const {
         {"InhabitantCame", "nbInhabitant", arrivals, false},
         {"CityStore", "nbMonth", months, false},
     };
-    std::string text = "[colour='FF887968'][padding='l:0 t:5 r:0 b:5']";
+    std::string text = "[colour='FFC8B89C'][padding='l:0 t:5 r:0 b:5']";
     for (const auto& line : lines) {
         if (line.subLine) text += kSubLine;
         text += getTextWithParams({"Stat", "CityStat", line.key}, {line.parameter}, {figure(line.value)}) + "\n";

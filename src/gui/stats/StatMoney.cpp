@@ -31,7 +31,7 @@ constexpr int kExpenseSeries[] = {Historic_Wages, Historic_ImportSpending, Histo
                                   Historic_EmperorRequests, Historic_ConstructionCosts};
 constexpr const char* kTotal = "Text_Other2";
 // The tax levels' colours, lowest first; a further level keeps the white of the text.
-constexpr const char* kTaxColours[] = {"[colour='FF859748']", "[colour='FFD56C32']", "[colour='FF9F3C3E']"};
+constexpr const char* kTaxColours[] = {"[colour='FFA9BA6A']", "[colour='FFE89A64']", "[colour='FFEE7F72']"};
 // The money gauge of the houses, which the tax collectors fill.
 constexpr int kMoneyNeed = 6;
 } // namespace
@@ -142,12 +142,12 @@ std::string StatMoney::taxText(const HistoricManager& history) const {
         covered += c;
         counted += t;
     }
-    text += "[colour = 'FF887968']" +
+    text += "[colour = 'FFC8B89C']" +
             getTextWithParams({"Stat", "Money", "Perceptor"}, {"nbPercepteur", "coverage"},
                               {std::to_string(m_pObjectManager->countPlacedObjects("Building_Taxman")),
                                std::to_string(covered) + "/" + std::to_string(counted)}) +
             "\n\n\n";
-    text += "[colour = 'FF887968']" +
+    text += "[colour = 'FFC8B89C']" +
             getTextWithParams({"Stat", "Money", "TaxInhabitants"}, {"nbInhabitant"},
                               {figure(history.sumRecentDays(Historic_HousesTaxed, 90))}) +
             "\n";

@@ -11,7 +11,7 @@
 #include <numeric>
 
 namespace {
-std::string figure(int value) { return "[colour='FFB2AA97']" + std::to_string(value) + "[colour='FF887968']"; }
+std::string figure(int value) { return "[colour='FFB2AA97']" + std::to_string(value) + "[colour='FFC8B89C']"; }
 
 // The object of the type met last in index order, null when the city has none.
 Object* lastOfType(const ObjectManager& objects, const std::string& type) {
@@ -59,11 +59,11 @@ std::string StatMonument::stateText(const Monument* wonder) const {
     const GlobalMonument* d = wonder->getMonumentDescriptor();
     if (d && wonder->getLevel() == d->levelCount - 1) return getText({"Stat", "Monument", "Finished"});
     return getTextWithParams({"Stat", "Monument", "InConstruction"}, {"percentageFinish"},
-                             {"[colour='FFB2AA97']" + std::to_string(percentDone(*wonder)) + "[colour='FF887968']"});
+                             {"[colour='FFB2AA97']" + std::to_string(percentDone(*wonder)) + "[colour='FFC8B89C']"});
 }
 
 std::string StatMonument::workshopsText() const {
-    std::string text = "[padding='l:0 t:8 r:0 b:8'][colour='FF887968']";
+    std::string text = "[padding='l:0 t:8 r:0 b:8'][colour='FFC8B89C']";
     auto* inventor = dynamic_cast<InventorWorkshop*>(lastOfType(*m_pObjectManager, "Building_InventorWorkshop"));
     if (!inventor) {
         text += getText({"Stat", "Monument", "NoInventor"}) + "\n";
@@ -78,7 +78,7 @@ std::string StatMonument::workshopsText() const {
                     "\n"; // its own line, before the artists'
     }
     const int artists = int(m_pObjectManager->objectsOfType("Building_ArtistWorkshop").size());
-    text += "[colour='FF887968']" +
+    text += "[colour='FFC8B89C']" +
             getTextWithParams({"Stat", "Monument", "ArtistWorkshop"}, {"nbWorkshop"}, {figure(artists)});
     return text;
 }

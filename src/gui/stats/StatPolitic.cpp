@@ -27,7 +27,7 @@ using Paths = StatPolitic::Paths;
 
 constexpr int kPortraits = 6;
 
-std::string figure(int value) { return "[colour='FFB2AA97']" + std::to_string(value) + "[colour='FF887968']"; }
+std::string figure(int value) { return "[colour='FFB2AA97']" + std::to_string(value) + "[colour='FFC8B89C']"; }
 
 // The image of a resource in markup, empty for a type the game does not know.
 std::string resourceImage(int resource) {
@@ -113,7 +113,7 @@ void StatPolitic::refresh() {
 }
 
 std::string StatPolitic::emperorText() const {
-    std::string text = "[colour = 'FF887968']";
+    std::string text = "[colour = 'FFC8B89C']";
     Scene* scene = runningScene();
     if (!scene) return text;
     // A name of three characters or fewer is no emperor's.
@@ -122,13 +122,13 @@ std::string StatPolitic::emperorText() const {
     LuaManager& lua = *m_pGUI->getLuaManager();
     const int reputation = scene->getEmperorManager()->iRep;
     const char* mood = "EmperorLove";
-    const char* colour = "[colour='FF859748']";
+    const char* colour = "[colour='FFA9BA6A']";
     if (reputation <= getConstantInt(lua, "repStepHate")) {
         mood = "EmperorHate";
-        colour = "[colour='FFCE4141']";
+        colour = "[colour='FFEE7F72']";
     } else if (reputation <= getConstantInt(lua, "repStepHappy")) {
         mood = "EmperorLike";
-        colour = "[colour='FFD56C32']";
+        colour = "[colour='FFE89A64']";
     }
     return text + colour +
            getTextWithParams({"Stat", "Politic", "EmperorText"}, {"nameEmperor"}, {escapeMarkup(name)}) + " " +
@@ -156,8 +156,8 @@ void StatPolitic::showRequest(int resource, int value) {
     const std::string panel = kPanel;
     setChildText(getText({"Stat", "Politic", "Request"}), panel + Paths::IsRequest);
     const std::string image = resource != -1 ? resourceImage(resource) : "[image = 'GuiButton/moneyBuilding']";
-    setChildText("[colour = 'FF887968']" + getTextWithParams({"Stat", "Politic", "SendRequest"}, {"nbRequest"},
-                                                             {"[colour = 'FF887968']" + std::to_string(value) +
+    setChildText("[colour = 'FFC8B89C']" + getTextWithParams({"Stat", "Politic", "SendRequest"}, {"nbRequest"},
+                                                             {"[colour = 'FFC8B89C']" + std::to_string(value) +
                                                               " [colour = 'FFFFFFFF']" + image}),
                  panel + Paths::RequestText);
     m_iRequestRes = resource;
@@ -219,10 +219,10 @@ void StatPolitic::refreshTributes() {
     }
     setChildText(getText({"Stat", "Politic", "TributeToPay"}), panel + Paths::TributeTitle);
     std::string text =
-        "[colour = 'FF887968'][padding='l:0 t:5 r:0 b:5']- " + getText({"Stat", "Politic", "TributeOf"}) + " : ";
+        "[colour = 'FFC8B89C'][padding='l:0 t:5 r:0 b:5']- " + getText({"Stat", "Politic", "TributeOf"}) + " : ";
     for (size_t i = 0; i < count; ++i)
         text += std::to_string(int(m_vTributeQty[i])) + "[colour = 'FFFFFFFF']" + resourceImage(m_vTributeRes[i]) +
-                "[colour = 'FF887968'] ";
+                "[colour = 'FFC8B89C'] ";
     setChildEnabled(isTributeCovered(), panel + Paths::Tribute);
     setChildText(text, panel + Paths::Tribute);
 }
@@ -281,7 +281,7 @@ void StatPolitic::refreshRich() {
     destroyPatronButtons();
     if (!m_pObjectManager) return;
     const InhabitantManager& people = *m_pObjectManager->getInhabitantManager();
-    setChildText("[colour='FF887968']" +
+    setChildText("[colour='FFC8B89C']" +
                      getTextWithParams(
                          {"Stat", "Politic", "Representative"}, {"nbRich", "nbRepresentative"},
                          {figure(people.getInhabitants("Building_HouseRich")), figure(people.getSponsorAuthorized())}),
@@ -296,7 +296,7 @@ void StatPolitic::drawInventorLine() {
     setChildVisible(workshop != nullptr, panel + Paths::Inventor);
     setChildVisible(workshop != nullptr, panel + Paths::Separation);
     if (!workshop) return;
-    std::string text = "[vert-alignment='centre'][colour ='FF887968'][padding='l:3 t:0 r:3 b:0']" +
+    std::string text = "[vert-alignment='centre'][colour ='FFC8B89C'][padding='l:3 t:0 r:3 b:0']" +
                        getText("BotBar", "Building_InventorWorkshop") + " :   ";
     const int current = workshop->getSponsor();
     const int needed = workshop->getSponsorNeeded();
@@ -337,7 +337,7 @@ void StatPolitic::drawCityLine() {
     for (size_t i = 0; world && i < world->getCities().size(); ++i) {
         const City& city = world->getCities()[i];
         if (!isPartner(city, world->getArea())) continue;
-        text += "[colour ='FF887968'][vert-alignment='centre']- " + cityLabel(city.getName()) + " ";
+        text += "[colour ='FFC8B89C'][vert-alignment='centre']- " + cityLabel(city.getName()) + " ";
         // Named by the city's place in the list: a city's own name may hold any character.
         const std::string name = "Button_MeceneCity_" + std::to_string(i);
         CEGUI::Window* button = prototype->clone(true);

@@ -137,16 +137,16 @@ void StatResources::showTrade() {
         imported += int(history.sumYearToDate(Historic_Imported, r));
         exported += int(history.sumYearToDate(Historic_Exported, r));
     }
-    const std::string opening = "[padding='l:0 t:2 r:0 b:2'][colour='FF887968']";
+    const std::string opening = "[padding='l:0 t:2 r:0 b:2'][colour='FFC8B89C']";
     std::string text =
         opening + getText({"Stat", "Resources", "Importation"}) + " : [colour='FFFFFFFF']" + tags[TradeImport] + "\n";
     text +=
         opening + getText({"Stat", "Resources", "Exportation"}) + " : [colour='FFFFFFFF']" + tags[TradeExport] + "\n";
-    text += "[padding='l:0 t:16 r:0 b:8'][colour='FF887968']" +
+    text += "[padding='l:0 t:16 r:0 b:8'][colour='FFC8B89C']" +
             getTextWithParams({"Stat", "Resources", "CommerceRoad"}, {"nbRoad"}, {figure(roads)}) + "\n";
-    text += "[padding='l:0 t:8 r:0 b:8'][colour='FF887968']" +
+    text += "[padding='l:0 t:8 r:0 b:8'][colour='FFC8B89C']" +
             getTextWithParams({"Stat", "Resources", "ResourceImported"}, {"resImported"}, {figure(imported)}) + "\n";
-    text += "[padding='l:0 t:8 r:0 b:8'][colour='FF887968']" +
+    text += "[padding='l:0 t:8 r:0 b:8'][colour='FFC8B89C']" +
             getTextWithParams({"Stat", "Resources", "ResourceExported"}, {"resExported"}, {figure(exported)}) + "\n";
     setChildText(text, kPanel + std::string(Paths::Commerce));
 }
@@ -178,10 +178,10 @@ void StatResources::showBalance() {
     const HistoricManager& history = *m_pObjectManager->getHistoricManager();
     const int spent = int(history.sumYearToDate(Historic_ImportSpending));
     const int earned = int(history.sumYearToDate(Historic_ExportIncome));
-    std::string text = "[colour = 'FF887968']" + getText({"Stat", "Resources", "Balance"}) + "\n";
-    if (spent > earned) text += "[colour='FFD56C32']" + getText({"Stat", "Resources", "BalanceNeg"});
-    else if (spent < earned) text += "[colour='FF859748']" + getText({"Stat", "Resources", "BalancePos"});
-    else text += "[colour='FFD56C32']" + getText({"Stat", "Resources", "BalanceNeutral"});
+    std::string text = "[colour = 'FFC8B89C']" + getText({"Stat", "Resources", "Balance"}) + "\n";
+    if (spent > earned) text += "[colour='FFE89A64']" + getText({"Stat", "Resources", "BalanceNeg"});
+    else if (spent < earned) text += "[colour='FFA9BA6A']" + getText({"Stat", "Resources", "BalancePos"});
+    else text += "[colour='FFE89A64']" + getText({"Stat", "Resources", "BalanceNeutral"});
     setChildText(text + "\n", kPanel + std::string(Paths::Balance));
 }
 

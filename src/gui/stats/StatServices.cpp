@@ -18,8 +18,8 @@ const std::map<std::string, int> kServiceGauges = {
     {"Building_Herbalist", Need_Herbalist}, {"Building_Kiosk", Need_Kiosk}, {"Building_PublicBath", Need_PublicBath},
     {"Building_Cafe", Need_Coffee},
 };
-constexpr const char* kLineOpening = "[colour = 'FF887968'][font = 'QRNVelmeRegular-12'][padding='l:0 t:10 r:0 b:10']";
-constexpr const char* kPhraseOpening = "[colour = 'FF887968'][font = 'QRNVelmeRegular-12']";
+constexpr const char* kLineOpening = "[colour = 'FFC8B89C'][font = 'QRNVelmeRegular-12'][padding='l:0 t:10 r:0 b:10']";
+constexpr const char* kPhraseOpening = "[colour = 'FFC8B89C'][font = 'QRNVelmeRegular-12']";
 
 std::string coverageText(std::pair<int, int> coveredCounted) {
     return std::to_string(coveredCounted.first) + "/" + std::to_string(coveredCounted.second);
@@ -28,7 +28,7 @@ std::string coverageText(std::pair<int, int> coveredCounted) {
 std::string sectionHead(const char* key) {
     return std::string("[colour = 'FFFFFFFF'][padding='l:0 t:0 r:0 b:0']") +
            "[vert-alignment='top'][image = 'GuiButton/separation_stat']\n" +
-           "[colour = 'FF887968'][font = 'QRNVelmeRegular-16']" + "[vert-alignment='centre']" +
+           "[colour = 'FFC8B89C'][font = 'QRNVelmeRegular-16']" + "[vert-alignment='centre']" +
            getText({"Stat", "Services", key}) + "\n" + "[colour = 'FFFFFFFF'][vert-alignment='top']" +
            "[image = 'GuiButton/separation_stat']\n";
 }

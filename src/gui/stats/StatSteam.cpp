@@ -40,7 +40,7 @@ int StatSteam::steamNeed(const GlobalObject* descriptor, int steamType) {
 
 void StatSteam::refresh() {
     if (!m_pObjectManager) return;
-    std::string text = "[colour = 'FF887968'][padding='l:0 t:8 r:0 b:8']";
+    std::string text = "[colour = 'FFC8B89C'][padding='l:0 t:8 r:0 b:8']";
 
     int production = 0;
     const ObjectManager::TypeTable& capacitors = m_pObjectManager->objectsOfType("Building_Capacitor");

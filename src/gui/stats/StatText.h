@@ -8,7 +8,7 @@
 // Pieces of the statistics tabs' formatted texts.
 namespace statText {
 // The running text's colour.
-inline constexpr const char* kRunning = "[colour='FF887968']";
+inline constexpr const char* kRunning = "[colour='FFC8B89C']";
 // A figure inside a sentence, in its own colour, the running colour after it.
 std::string figure(const std::string& value);
 std::string figure(long long value);

@@ -71,7 +71,7 @@ void StatWorkers::showLabourFigures() {
                          const std::vector<std::string>& values) {
         return "- " + getTextWithParams({"Stat", "Workers", key}, names, values) + "\n";
     };
-    std::string text = "[colour='FF887968'][padding='l:0 t:5 r:0 b:5']";
+    std::string text = "[colour='FFC8B89C'][padding='l:0 t:5 r:0 b:5']";
     text += line("Workers", {"nbWorkers"}, {figure(workers)});
     text += line("Labor", {"nbWorkers", "nbLabor"}, {figure(employed), figure(demand)});
     if (unemployment != 0.f) text += line("Unemployement", {"nbUnemployement"}, {figure(oneDecimal(unemployment))});
@@ -93,9 +93,9 @@ void StatWorkers::showSalary() {
         levels = g_moneyManager->moneyMPayVariance.size();
         wage = float(g_moneyManager->moneyMPay) * g_moneyManager->moneyMPayVariance[size_t(level)];
     }
-    std::string text = "[colour='FF887968'][vert-alignment='bottom']" + getText({"Stat", "Workers", "SalarySeason"}) +
+    std::string text = "[colour='FFC8B89C'][vert-alignment='bottom']" + getText({"Stat", "Workers", "SalarySeason"}) +
                        "\u00a0: " + "[colour='FFFFFFFF'][vert-alignment='top'][window = 'Button_Minus']  " +
-                       "[colour = 'FFC58027'][vert-alignment='bottom']" + oneDecimal(wage) +
+                       "[colour = 'FFD49A3C'][vert-alignment='bottom']" + oneDecimal(wage) +
                        " [colour='FFFFFFFF'][image = 'GuiButton/moneyBuilding']" +
                        "  [colour='FFFFFFFF'][vert-alignment='top'][window = 'Button_Plus']\n\n" +
                        WorkplaceMarkup::payLevelWord(level, levels);

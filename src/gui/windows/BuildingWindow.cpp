@@ -168,7 +168,7 @@ void BuildingWindow::setResourceIcon(const std::string& path, const std::vector<
         return;
     }
     icon->show();
-    icon->setTooltipText(toGui("[colour = 'FF887968']" + getText("ressources", resource)));
+    icon->setTooltipText(toGui("[colour = 'FFC8B89C']" + getText("ressources", resource)));
     icon->setProperty("Image", image);
 }
 

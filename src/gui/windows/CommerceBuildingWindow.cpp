@@ -305,15 +305,15 @@ void CommerceBuildingWindow::fillRow(CEGUI::Window* row, int resource, int city,
     if (CEGUI::Window* icon = childAt(row, "Image_Ressource")) {
         const std::string image = "GuiButton/BuildingWindow_" + name;
         if (isKnownImage(image)) icon->setProperty("Image", image);
-        icon->setTooltipText(toGui("[colour ='FF887968']" + getText("ressources", name)));
+        icon->setTooltipText(toGui("[colour ='FFC8B89C']" + getText("ressources", name)));
     }
     // The price the city asks (import) or pays (export) per 100 units, the one its caravans
     // are charged at.
     const World* w = world();
     const int price = w ? int(w->getCityPrice(city, resource, dir)) : 0;
     setText(row, "Text_Price",
-            "[vert-alignment='centre'][colour = 'FFC58027'][font = 'QRNVelmeItalic-14']" + std::to_string(price) +
-                " [colour = 'FFFFFFFF'][image = 'GuiButton/moneyBuilding'][colour = 'FF887968'] /100");
+            "[vert-alignment='centre'][colour = 'FFD49A3C'][font = 'QRNVelmeItalic-14']" + std::to_string(price) +
+                " [colour = 'FFFFFFFF'][image = 'GuiButton/moneyBuilding'][colour = 'FFC8B89C'] /100");
     setText(row, "Text_BuyOrder/Text_Quantity", std::to_string(int(order.values[2])));
     if (subscribe)
         for (const char* button : {"Text_BuyOrder/Button_Minus", "Text_BuyOrder/Button_Plus"})
@@ -324,7 +324,7 @@ void CommerceBuildingWindow::fillRow(CEGUI::Window* row, int resource, int city,
             "[vert-alignment='centre']" + getText("commerce", dir == 0 ? "importUpTo" : "exportUpTo") +
                 "  [window = 'Button_Minus'] [window = 'Text_Quantity'] [window = 'Button_Plus']");
     setText(row, "Text_ImportYear",
-            "[colour = 'FFAA9987']" + std::to_string(int(order.values[3])) + "[colour = 'FF887968']/" +
+            "[colour = 'FFAA9987']" + std::to_string(int(order.values[3])) + "[colour = 'FFC8B89C']/" +
                 std::to_string(int(order.values[0])));
 }
 

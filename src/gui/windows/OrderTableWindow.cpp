@@ -92,10 +92,10 @@ CEGUI::Window* OrderTableWindow::createRow(const std::string& resource) {
         CEGUI::Window* label =
             createWidget(row, "Generic/Label", "Ressource_All", 0.f, 0.0285717f, 0.266946f, 0.914286f);
         label->setText(toGui(getText("warehouse", "all")));
-        label->setProperty("NormalTextColour", "FF887968");
+        label->setProperty("NormalTextColour", "FFC8B89C");
         createOrderBox(row, "All", m_fOrderBoxX, 0.171429f, 0.200837f, m_fOrderBoxHeight);
     } else {
-        row->setTooltipText(toGui("[colour = 'FF887968']" + getText("ressources", resource)));
+        row->setTooltipText(toGui("[colour = 'FFC8B89C']" + getText("ressources", resource)));
         createOrderBox(row, resource, m_fOrderBoxX, 0.171429f, 0.200837f, m_fOrderBoxHeight);
     }
     buildRow(row, resource);
@@ -106,7 +106,7 @@ CEGUI::Combobox* OrderTableWindow::createOrderBox(CEGUI::Window* row, const std:
                                                   float w, float h) {
     auto* box = static_cast<CEGUI::Combobox*>(
         createWidget(row, "TestButtonGUI/ComboboxBuildingWindow", "ComboboxBuildingWindow_" + resource, x, y, w, h));
-    box->setProperty("NormalEditTextColour", "tl:FF887968 tr:FF887968 bl:FF887968 br:FF887968");
+    box->setProperty("NormalEditTextColour", "tl:FFC8B89C tr:FFC8B89C bl:FFC8B89C br:FFC8B89C");
     box->setFont("QRNVelmeRegular-10");
     box->getEditbox()->setFont("QRNVelmeRegular-10");
     box->setReadOnly(true);

@@ -102,7 +102,7 @@ void RequestWindowManager::showEmperorWindow(int mission, const std::string& tex
         const bool offered = size_t(i) < parsed.fields.size();
         setChildVisible(offered, ChildPaths::Gifts[i]);
         if (!offered) continue;
-        setChildText("[colour = 'FF887968']" + missionText(mission, parsed.key, std::to_string(i + 1)) + "\n" +
+        setChildText("[colour = 'FFC8B89C']" + missionText(mission, parsed.key, std::to_string(i + 1)) + "\n" +
                          "[colour = 'FFD6AA71']" + parsed.fields[size_t(i)] +
                          "[colour = 'FFFFFFFF'] [image = 'GuiButton/moneyBuilding']",
                      ChildPaths::Gifts[i]);

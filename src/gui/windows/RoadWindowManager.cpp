@@ -127,7 +127,7 @@ bool RoadWindowManager::describe(Object* unit, RoadUnitInfo& record) {
     if (type.size() < 4 || type.size() > 39 || type.find("Unit") == std::string::npos || !animation) return false;
     const int look = parseInfoInt(animation->getVariance(), 0);
     record.name =
-        "[colour='FFFFFFFF'][image = 'GuiButton/decoration1'][colour='FF93420D'][vert-alignement = "
+        "[colour='FFFFFFFF'][image = 'GuiButton/decoration1'][colour='FFD98A4A'][vert-alignement = "
         "'bottom']" +
         getText({"unit", "unitName", type}) + "[colour='FFFFFFFF'][image = 'GuiButton/decoration2']";
     record.description = getText({"unit", "unitDescription", type});

@@ -21,7 +21,7 @@ void StoreWindowManager::addHeaderColumns() {
     const char* titles[] = {"RESSOURCES", "STOCK", "ORDER"};
     for (CEGUI::uint id = 0; id < 3; ++id)
         header->addColumn(
-            toGui(std::string("[padding='l:0 t:0 r:0 b:0'][font='QRNVelmeRegular-10'][colour='FF887968']") +
+            toGui(std::string("[padding='l:0 t:0 r:0 b:0'][font='QRNVelmeRegular-10'][colour='FFC8B89C']") +
                   titles[id]),
             id, CEGUI::UDim(0.332f, 0.f));
     header->show();

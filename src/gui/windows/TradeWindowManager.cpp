@@ -172,7 +172,7 @@ void TradeWindowManager::refresh() {
         (toPlayer ? importText : exportText) += "\n";
         std::string cargo;
         for (const Slot* slot : caravan.cargo().getSlots())
-            cargo += "[vert-alignment='bottom'][colour = 'FF887968']" + std::to_string(int(slot->m_fQty)) +
+            cargo += "[vert-alignment='bottom'][colour = 'FFC8B89C']" + std::to_string(int(slot->m_fQty)) +
                      " [vert-alignment='centre'][colour = 'FFFFFFFF'][image = 'GuiButton/BuildingWindow_" +
                      resourceNameOf(slot->m_iType) + "']";
         if (CEGUI::Window* res = childAt(entry, "Text_Res")) res->setText(toGui(cargo));
@@ -248,7 +248,7 @@ void TradeWindowManager::showCity() {
         if (CEGUI::Window* icon = childAt(entry, "Decoration_RessourceBackground/Image_RessourceImage")) {
             const std::string image = "GuiButton/BuildingWindow_" + name;
             if (isKnownImage(image)) icon->setProperty("Image", image);
-            icon->setTooltipText(toGui("[colour = 'FF887968']" + getText("ressources", name)));
+            icon->setTooltipText(toGui("[colour = 'FFC8B89C']" + getText("ressources", name)));
         }
         if (CEGUI::Window* price = childAt(entry, "Text_RessourcePrice"))
             price->setText(toGui(std::to_string(int(w->getCityPrice(m_iSelectedCity, resource, order.dir)))));

@@ -10,7 +10,7 @@
 #include <algorithm>
 
 namespace {
-const char* const kHeading = "[padding='l:0 t:0 r:0 b:0'][font='QRNVelmeRegular-10'][colour='FF887968']";
+const char* const kHeading = "[padding='l:0 t:0 r:0 b:0'][font='QRNVelmeRegular-10'][colour='FFC8B89C']";
 const char* const kStockFont = "[font='QRNVelmeRegular-10']";
 } // namespace
 
@@ -61,11 +61,11 @@ int WarehouseWindowManager::rowMode(const RowEntry& entry) const {
 void WarehouseWindowManager::fillRowFigures(const RowEntry& entry) {
     if (CEGUI::Window* stock = rowWidget(entry.resource, "Stockage")) {
         stock->setText(toGui(kStockFont + entry.middle.substr(0, entry.middle.find('_'))));
-        stock->setProperty("NormalTextColour", "FF887968");
+        stock->setProperty("NormalTextColour", "FFC8B89C");
     }
     if (CEGUI::Window* maximum = rowWidget(entry.resource, "StockageMax")) {
         maximum->setText(toGui(entry.last));
-        maximum->setProperty("NormalTextColour", "FF887968");
+        maximum->setProperty("NormalTextColour", "FFC8B89C");
     }
 }
 
