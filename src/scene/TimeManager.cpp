@@ -31,7 +31,7 @@ const char* const kSpeedText = TopBarPaths::SpeedInfo;
 
 Season seasonOfMonth(int month) {
     static const Season seasons[4] = {
-        {"Spring", "FF90A34D"}, {"Summer", "FFCD993F"}, {"Fall", "FFC65D10"}, {"Winter", "FF56939C"}};
+        {"Spring", "FF90A34D"}, {"Summer", "FFCD993F"}, {"Fall", "FFE08040"}, {"Winter", "FF6BAAB3"}};
     return seasons[std::clamp((month - 1) / 3, 0, 3)];
 }
 

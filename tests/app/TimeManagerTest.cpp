@@ -115,7 +115,7 @@ TEST_F(Calendar, MonthsAndYearsRollOver) {
 
 TEST_F(Calendar, SeasonsStartOnDayOneOfMonthsOneFourSevenAndTen) {
     const char* names[] = {"Spring", "Summer", "Fall", "Winter"};
-    const char* colours[] = {"FF90A34D", "FFCD993F", "FFC65D10", "FF56939C"};
+    const char* colours[] = {"FF90A34D", "FFCD993F", "FFE08040", "FF6BAAB3"};
     for (int month = 1; month <= 12; ++month) {
         calendar.setDate(Date(15, month, 1851));
         const int first = 3 * ((month - 1) / 3) + 1;

@@ -4,6 +4,7 @@
 #include "PlayerTestSupport.h"
 
 #include "scene/InhabitantManager.h"
+#include "scene/TimeManager.h"
 
 #include <cmath>
 
@@ -79,6 +80,22 @@ TEST_F(TopBarFigures, TheIconsAndTheHappinessFaceFollowTheCityAndReadClearly) {
         for (float dx : {2.f, w->getPixelSize().d_width - 3.f})
             EXPECT_GE(contrast(colour, pixel(rect(text), dx, 2.f)), 4.5f) << text;
     }
+    // Each season draws the date in its own colour, and each of them reads on the bar.
+    TimeManager& calendar = *scene()->getTimeManager();
+    const Date today = calendar.getDate();
+    const CEGUI::Window* date = window("TopBar", kTop + "Text_Date");
+    for (int month : {1, 4, 7, 10}) {
+        calendar.setDate(Date(15, month, today.m_iYear));
+        harness->frames(2);
+        const std::string colour = date->getProperty("TextColours").c_str();
+        for (float dx : {2.f, date->getPixelSize().d_width - 3.f})
+            EXPECT_GE(contrast(std::uint32_t(std::stoul(colour.substr(5, 6), nullptr, 16)),
+                               pixel(rect("Text_Date"), dx, 2.f)),
+                      4.5f)
+                << "month " << month << ": " << colour;
+    }
+    calendar.setDate(today);
+    harness->frames(2);
     harness->shot("top-bar-empty-city");
 
     // A road and a house: settlers come, and the figure and its tooltip count them.

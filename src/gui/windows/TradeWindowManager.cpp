@@ -20,8 +20,8 @@
 #include <cstdlib>
 
 namespace {
-const char* const kPlainName = "FF5D4D3C";
-const char* const kSelectedName = "FF9F3C3E";
+const char* const kPlainName = "FF4A3C2E";
+const char* const kSelectedName = "FF7E2A2C";
 const char* const kMarkerName = "Decoration_RubanCityName/Text_CityName";
 // The tooltips that say why a control is shut are read, not glanced at: the tooltip's own light
 // colour.
