@@ -1,9 +1,12 @@
 #pragma once
 #include <CEGUI/ForwardRefs.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
+
+struct Frame;
 
 // One window whose text or place a player would stumble on.
 struct LayoutFault {
@@ -29,6 +32,17 @@ public:
     // A window that should have closed and did not.
     void add(const std::string& layout, const CEGUI::Window* window, const std::string& problem);
 
+    // Measures what the shown windows draw. Every visible text (window texts, list items and
+    // cells, header segments) against what lies behind it, from the frame as drawn and one drawn
+    // with that text hidden, nothing else changed: "contrast" below 4.5:1 (3:1 for large text),
+    // "unseen" when hiding it changes almost no pixel. Every text line lies whole inside the
+    // clipping area of its window and its ancestors ("clipped", scrolled views excepted where
+    // their scrollbar shows) and under no later-drawn window that draws there ("covered").
+    // draw: draws a whole frame and reads it back. covering: false for windows shown as loaded,
+    // before their manager chooses which of their pages and panels show.
+    void checkDrawn(const std::vector<std::pair<CEGUI::Window*, std::string>>& roots,
+                    const std::function<Frame()>& draw, bool covering = true);
+
     const std::vector<LayoutFault>& faults() const { return m_vFaults; }
 
 private:
@@ -37,6 +51,8 @@ private:
     void checkList(const CEGUI::Window* w, const std::string& layout);
     void checkPlace(const CEGUI::Window* w, const std::string& layout);
     void addFault(const std::string& layout, const CEGUI::Window* w, const std::string& text,
+                  const std::string& problem);
+    void addFault(const std::string& layout, const std::string& path, const std::string& text,
                   const std::string& problem);
 
     float m_fWidth, m_fHeight;

@@ -4,6 +4,7 @@
 // set, every window opened is shot as <window>-<language>-<resolution>.png.
 #include "GuiTestSupport.h"
 #include "MapPixels.h"
+#include "ContrastCheck.h"
 #include "LayoutCheck.h"
 #include "support/FreeLand.h"
 
@@ -43,15 +44,235 @@ extern lua_State* g_luaState;
 
 namespace {
 // Faults known in layouts that are mended elsewhere: reported, not failed. A row matches a
-// fault when the layout is equal, the fault's window path starts with the row's path and the
-// language and resolution are equal or "*".
+// fault when the layout is equal, the fault's window path is the row's path (or starts with it
+// when the row's path ends in "/"; a list's items and cells are its own path followed by the
+// item), the language and resolution are equal or "*" and the fault's problem starts with the
+// row's kind ("contrast", "clipped", "covered", "unseen"; "" for any).
 struct KnownFault {
     const char* layout;
     const char* path;
     const char* language;
     const char* resolution;
+    const char* kind;
 };
-const std::vector<KnownFault> kKnownFaults = {};
+// Being mended: the default text colours of the looks, which darken every colour tag; the
+// dialogs' transparency; the tables' headers, the store's scroll bar and the Accept boxes.
+const std::vector<KnownFault> kKnownFaults = {
+    {"BuildingWarehouse.layout", "WarehouseWindow/BuildingWindow/BuildingWindowTextArea", "*", "*", "contrast"},
+    {"BuildingWarehouse.layout",
+     "WarehouseWindow/BuildingWindow/BuildingWindowTextArea/Container_All/ComboboxBuildingWindow_All/__auto_editbox__",
+     "*", "1280x720", "clipped"},
+    {"BuildingWarehouse.layout", "WarehouseWindow/BuildingWindow/BuildingWindowTextArea/Container_All/Ressource_All",
+     "*", "*", "contrast"},
+    {"BuildingWarehouse.layout",
+     "WarehouseWindow/BuildingWindow/BuildingWindowTextArea/Container_Barley/ComboboxBuildingWindow_Barley/"
+     "__auto_editbox__",
+     "*", "1280x720", "clipped"},
+    {"BuildingWarehouse.layout",
+     "WarehouseWindow/BuildingWindow/BuildingWindowTextArea/Container_Bread/ComboboxBuildingWindow_Bread/"
+     "__auto_editbox__",
+     "*", "1280x720", "clipped"},
+    {"BuildingWarehouse.layout",
+     "WarehouseWindow/BuildingWindow/BuildingWindowTextArea/Container_Fish/ComboboxBuildingWindow_Fish/"
+     "__auto_editbox__",
+     "*", "1280x720", "clipped"},
+    {"BuildingWarehouse.layout",
+     "WarehouseWindow/BuildingWindow/BuildingWindowTextArea/Container_Potato/ComboboxBuildingWindow_Potato/"
+     "__auto_editbox__",
+     "*", "1280x720", "clipped"},
+    {"BuildingWarehouse.layout",
+     "WarehouseWindow/BuildingWindow/BuildingWindowTextArea/Container_Potato/StockageMax_Potato", "*", "*", "contrast"},
+    {"BuildingWarehouse.layout",
+     "WarehouseWindow/BuildingWindow/BuildingWindowTextArea/Container_Potato/Stockage_Potato", "*", "*", "contrast"},
+    {"BuildingWarehouse.layout",
+     "WarehouseWindow/BuildingWindow/BuildingWindowTextArea/Container_Pumpkin/ComboboxBuildingWindow_Pumpkin/"
+     "__auto_editbox__",
+     "*", "1280x720", "clipped"},
+    {"BuildingWarehouse.layout",
+     "WarehouseWindow/BuildingWindow/BuildingWindowTextArea/Container_Wheat/ComboboxBuildingWindow_Wheat/"
+     "__auto_editbox__",
+     "*", "1280x720", "clipped"},
+    {"BuildingWarehouse.layout",
+     "WarehouseWindow/BuildingWindow/BuildingWindowTextArea/Container_Wheat/StockageMax_Wheat", "*", "*", "contrast"},
+    {"BuildingWarehouse.layout", "WarehouseWindow/BuildingWindow/BuildingWindowTextArea/Container_Wheat/Stockage_Wheat",
+     "*", "*", "contrast"},
+    {"BuildingWarehouse.layout",
+     "WarehouseWindow/BuildingWindow/BuildingWindowTextArea/RessourcesTableHeader/__auto_listheader__/", "*", "*",
+     "clipped"},
+    {"BuildingWarehouse.layout",
+     "WarehouseWindow/BuildingWindow/BuildingWindowTextArea/RessourcesTableHeader/__auto_listheader__/", "*", "*",
+     "contrast"},
+    {"BuildingWarehouse.layout", "WarehouseWindow/BuildingWindow/Decoration_RightClick", "*", "*", "contrast"},
+    {"CheatWindow.layout", "CheatWindow/ValidationBar/Button_Ok/Text_Ok", "*", "*", "contrast"},
+    {"CreditWindowManager.layout", "CreditWindow/Portrait_1/Text_Name", "*", "*", "contrast"},
+    {"CreditWindowManager.layout", "CreditWindow/Portrait_2/Text_Name", "*", "*", "contrast"},
+    {"CreditWindowManager.layout", "CreditWindow/Portrait_3/Text_Name", "*", "*", "contrast"},
+    {"CreditWindowManager.layout", "CreditWindow/Portrait_4/Text_Name", "*", "*", "contrast"},
+    {"CreditWindowManager.layout", "CreditWindow/Portrait_5/Text_Name", "*", "*", "contrast"},
+    {"CreditWindowManager.layout", "CreditWindow/Portrait_6/Text_Name", "*", "*", "contrast"},
+    {"CreditWindowManager.layout", "CreditWindow/Portrait_7/Text_Name", "*", "*", "contrast"},
+    {"HouseWindow.layout", "HouseWindow/HouseBuildingWindow", "*", "*", "contrast"},
+    {"HouseWindow.layout", "HouseWindow/HouseBuildingWindow/HauntedTax", "*", "*", "contrast"},
+    {"LoadInGame.layout", "LoadInGame/TutorialWindow/Text_Title", "*", "*", "contrast"},
+    {"MenuInGame.layout", "MenuInGame/Decoration_Menu/Text_Title", "*", "*", "contrast"},
+    {"MissionInformation.layout", "MissionInformation/Background_Image/Background_Mission/Decoration_Tips/Text_Title",
+     "*", "*", "contrast"},
+    {"MissionSelection.layout", "MissionSelection/Background_Image/Background_Trade/Button_campaign", "*", "*",
+     "contrast"},
+    {"MissionSelection.layout", "MissionSelection/Background_Image/Background_Trade/Button_tutorial", "*", "*",
+     "contrast"},
+    {"MissionSelection.layout",
+     "MissionSelection/Background_Image/Background_Trade/Decoration_MissionObjective/Container_Description/"
+     "Text_DescriptionName",
+     "*", "*", "contrast"},
+    {"MissionSelection.layout",
+     "MissionSelection/Background_Image/Background_Trade/Decoration_MissionSelection/MissionSelectionWindow_0", "*",
+     "*", "contrast"},
+    {"MissionSelection.layout",
+     "MissionSelection/Background_Image/Background_Trade/Decoration_MissionSelection/MissionSelectionWindow_1", "*",
+     "*", "contrast"},
+    {"MissionSelection.layout",
+     "MissionSelection/Background_Image/Background_Trade/Decoration_TextDescription/Text_Title", "*", "*", "contrast"},
+    {"NatureDecorationWindow.layout", "NatureDecorationWindow/NatureWindowBuildingWindow", "*", "*", "contrast"},
+    {"NatureDecorationWindow.layout", "NatureDecorationWindow/NatureWindowBuildingWindow/Decoration_RightClick", "*",
+     "*", "contrast"},
+    {"ProductionWindow.layout", "ProductionWindow/ProductionBuildingWindow", "*", "*", "contrast"},
+    {"ProductionWindow.layout", "ProductionWindow/ProductionBuildingWindow/Decoration_RightClick", "*", "*",
+     "contrast"},
+    {"Rebellion.layout", "RebellionWindow/Decoration_TextRebellion/Text_Tuto", "*", "*", "contrast"},
+    {"RequestWindowManager.layout", "RequestWindow/Decoration_EmperorWindow/", "*", "*", "contrast"},
+    {"RequestWindowManager.layout", "RequestWindow/Decoration_EmperorWindow/", "*", "*", "covered"},
+    {"RequestWindowManager.layout", "RequestWindow/Decoration_FrameWindow/Button_Ok", "*", "*", "covered"},
+    {"RequestWindowManager.layout", "RequestWindow/Decoration_FrameWindow/Decoration_RubanTitle/Text_Title", "*", "*",
+     "covered"},
+    {"RequestWindowManager.layout", "RequestWindow/Decoration_FrameWindow/Text_Window", "*", "*", "contrast"},
+    {"RequestWindowManager.layout", "RequestWindow/Decoration_FrameWindow/Text_Window", "*", "*", "covered"},
+    {"RequestWindowManager.layout", "RequestWindow/Decoration_RequestWindow/Text_Window", "*", "*", "contrast"},
+    {"RoadWindow.layout", "RoadWindow/RoadWindowBuildingWindow/Decoration_RightClick", "*", "*", "contrast"},
+    {"RoadWindow.layout",
+     "RoadWindow/RoadWindowBuildingWindow/RoadWindowBuildingText/Window_Roadblock/Text_RoadblockDescription", "*", "*",
+     "contrast"},
+    {"RoadWindow.layout", "RoadWindow/RoadWindowBuildingWindow/RoadWindowBuildingText/Window_Unit/Text_Description",
+     "*", "*", "contrast"},
+    {"RoadWindow.layout", "RoadWindow/RoadWindowBuildingWindow/RoadWindowBuildingText/Window_Unit/Text_UnitName", "*",
+     "*", "contrast"},
+    {"Stat_CityStat.layout",
+     "StatCityStat/Background_Colored/Decoration_Background/Decoration_Habitants/Text_Habitants", "*", "*", "contrast"},
+    {"Stat_CityStat.layout", "StatCityStat/Background_Colored/Decoration_Background/Decoration_Population/", "*", "*",
+     "contrast"},
+    {"Stat_CityStat.layout", "StatCityStat/Background_Colored/Decoration_Background/Decoration_PopulationRich/", "*",
+     "*", "contrast"},
+    {"Stat_CityStat.layout", "StatCityStat/Background_Colored/Decoration_Background/Decoration_PopulationWorker/", "*",
+     "*", "contrast"},
+    {"Stat_Money.layout",
+     "StatMoney/Background_Colored/Decoration_Background/Decoration_Text/Container_Table/Decoration_Depense/", "*", "*",
+     "contrast"},
+    {"Stat_Money.layout",
+     "StatMoney/Background_Colored/Decoration_Background/Decoration_Text/Container_Table/Decoration_Revenu/", "*", "*",
+     "contrast"},
+    {"Stat_Money.layout", "StatMoney/Background_Colored/Decoration_Background/Decoration_Text/Text_Tax", "*", "*",
+     "contrast"},
+    {"Stat_Monuments.layout",
+     "StatMonument/Background_Colored/Decoration_Background/Decoration_Text/Text_Steam/Text_Inventor", "*", "*",
+     "contrast"},
+    {"Stat_Politic.layout",
+     "StatPolitic/Background_Colored/Decoration_Background/Decoration_TextRequest/Container_Left/Text_Emperor", "*",
+     "*", "contrast"},
+    {"Stat_Politic.layout",
+     "StatPolitic/Background_Colored/Decoration_Background/Decoration_TextRich/Container_Rich/Text_Title", "*", "*",
+     "contrast"},
+    {"Stat_Resources.layout", "StatResources/Background_Colored/Decoration_Background/Decoration_Commerce/", "*", "*",
+     "contrast"},
+    {"Stat_Services.layout", "StatServices/Background_Colored/Decoration_Background/Decoration_Text/Text_Steam", "*",
+     "*", "contrast"},
+    {"Stat_Steam.layout", "StatSteam/Background_Colored/Decoration_Background/Decoration_Text/Text_Steam", "*", "*",
+     "contrast"},
+    {"Stat_Workers.layout",
+     "StatWorkers/Background_Colored/Decoration_Background/Decoration_Priority/Text_Steam/"
+     "Container_Administration_Workers/Text_Category",
+     "*", "*", "contrast"},
+    {"Stat_Workers.layout",
+     "StatWorkers/Background_Colored/Decoration_Background/Decoration_Priority/Text_Steam/"
+     "Container_Distribution_Workers/Text_Category",
+     "*", "*", "contrast"},
+    {"Stat_Workers.layout",
+     "StatWorkers/Background_Colored/Decoration_Background/Decoration_Priority/Text_Steam/Container_Food_Workers/"
+     "Text_Category",
+     "*", "*", "contrast"},
+    {"Stat_Workers.layout",
+     "StatWorkers/Background_Colored/Decoration_Background/Decoration_Priority/Text_Steam/Container_Industry_Workers/"
+     "Text_Category",
+     "*", "*", "contrast"},
+    {"Stat_Workers.layout",
+     "StatWorkers/Background_Colored/Decoration_Background/Decoration_Priority/Text_Steam/Container_Services_Workers/"
+     "Text_Category",
+     "*", "*", "contrast"},
+    {"Stat_Workers.layout",
+     "StatWorkers/Background_Colored/Decoration_Background/Decoration_Priority/Text_Steam/Container_Wonders_Automatons/"
+     "Text_Category",
+     "*", "*", "contrast"},
+    {"Stat_Workers.layout",
+     "StatWorkers/Background_Colored/Decoration_Background/Decoration_Priority/Text_Steam/Container_Wonders_Workers/"
+     "Text_Category",
+     "*", "*", "contrast"},
+    {"Stat_Workers.layout", "StatWorkers/Background_Colored/Decoration_Background/Decoration_Salary/Text_Steam", "*",
+     "*", "contrast"},
+    {"Stat_Workers.layout", "StatWorkers/Background_Colored/Decoration_Background/Decoration_WorkersNumber/Text_Steam",
+     "*", "*", "contrast"},
+    {"StoreWindow.layout", "StoreWindow/BuildingWindow/Decoration_RightClick", "*", "*", "contrast"},
+    {"StoreWindow.layout", "StoreWindow/BuildingWindow/StoreTextArea", "*", "*", "contrast"},
+    {"StoreWindow.layout",
+     "StoreWindow/BuildingWindow/StoreTextArea/Container_Absinthe/ComboboxBuildingWindow_Absinthe/__auto_editbox__",
+     "*", "1280x720", "clipped"},
+    {"StoreWindow.layout",
+     "StoreWindow/BuildingWindow/StoreTextArea/Container_All/ComboboxBuildingWindow_All/__auto_editbox__", "*",
+     "1280x720", "clipped"},
+    {"StoreWindow.layout", "StoreWindow/BuildingWindow/StoreTextArea/Container_All/Ressource_All", "*", "*",
+     "contrast"},
+    {"StoreWindow.layout",
+     "StoreWindow/BuildingWindow/StoreTextArea/Container_Beer/ComboboxBuildingWindow_Beer/__auto_editbox__", "*",
+     "1280x720", "clipped"},
+    {"StoreWindow.layout",
+     "StoreWindow/BuildingWindow/StoreTextArea/Container_Bread/ComboboxBuildingWindow_Bread/__auto_editbox__", "*",
+     "1280x720", "clipped"},
+    {"StoreWindow.layout", "StoreWindow/BuildingWindow/StoreTextArea/Container_Bread/Stockage_Bread", "*", "*",
+     "contrast"},
+    {"StoreWindow.layout",
+     "StoreWindow/BuildingWindow/StoreTextArea/Container_Fish/ComboboxBuildingWindow_Fish/__auto_editbox__", "*",
+     "1280x720", "clipped"},
+    {"StoreWindow.layout",
+     "StoreWindow/BuildingWindow/StoreTextArea/Container_Potato/ComboboxBuildingWindow_Potato/__auto_editbox__", "*",
+     "1280x720", "clipped"},
+    {"StoreWindow.layout", "StoreWindow/BuildingWindow/StoreTextArea/Container_Potato/Stockage_Potato", "*", "*",
+     "contrast"},
+    {"StoreWindow.layout",
+     "StoreWindow/BuildingWindow/StoreTextArea/Container_Pumpkin/ComboboxBuildingWindow_Pumpkin/__auto_editbox__", "*",
+     "1280x720", "clipped"},
+    {"StoreWindow.layout", "StoreWindow/BuildingWindow/StoreTextArea/Container_Pumpkin/Stockage_Pumpkin", "*", "*",
+     "contrast"},
+    {"StoreWindow.layout",
+     "StoreWindow/BuildingWindow/StoreTextArea/Container_Utensils/ComboboxBuildingWindow_Utensils/__auto_editbox__",
+     "*", "1280x720", "clipped"},
+    {"StoreWindow.layout", "StoreWindow/BuildingWindow/StoreTextArea/RessourcesTableHeader/__auto_listheader__/", "*",
+     "*", "clipped"},
+    {"StoreWindow.layout", "StoreWindow/BuildingWindow/StoreTextArea/RessourcesTableHeader/__auto_listheader__/", "*",
+     "*", "contrast"},
+    {"StoreWindow.layout", "StoreWindow/BuildingWindow/StoreTextArea/RessourcesTableHeader/__auto_listheader__/", "*",
+     "*", "covered"},
+    {"TopBarFinal.layout", "TopBar/Decoration_TopBar/Text_Direction", "*", "*", "contrast"},
+    {"TopBarFinal.layout", "TopBar/Text_Objectives", "*", "1024x768", "covered"},
+    {"TownhallWindow.layout", "TownhallWindow/TownhallBuildingWindow", "*", "*", "contrast"},
+    {"TownhallWindow.layout", "TownhallWindow/TownhallBuildingWindow/Decoration_RightClick", "*", "*", "contrast"},
+    {"UnitProdBuilding.layout", "UnitProdWindow/UnitProdBuildingWindow", "*", "*", "contrast"},
+    {"UnitProdBuilding.layout", "UnitProdWindow/UnitProdBuildingWindow/Decoration_RightClick", "*", "*", "contrast"},
+    {"commerceBuildingWindow.layout", "CommerceBuildingWindow/CommerceTextWindow/Text_RightClick", "*", "*",
+     "contrast"},
+    {"saveInGame.layout", "SaveInGame/TutorialWindow/Text_Title", "*", "*", "contrast"},
+    {"tradeWindow.layout", "TradeWindow/Background_Trade/Decoration_CaravanInfos/Text_Export", "*", "*", "contrast"},
+    {"tradeWindow.layout", "TradeWindow/Background_Trade/Decoration_CaravanInfos/Text_Import", "*", "*", "contrast"},
+    {"tradeWindow.layout", "TradeWindow/Background_Trade/Decoration_CityInfos/Text_Buy", "*", "*", "contrast"},
+    {"tradeWindow.layout", "TradeWindow/Background_Trade/Decoration_CityInfos/Text_Sells", "*", "*", "contrast"},
+};
 
 struct Screen {
     const char* language;
@@ -63,9 +284,13 @@ std::string resolutionName(const Screen& s) { return std::to_string(s.width) + "
 
 bool isKnown(const LayoutFault& f, const Screen& s) {
     for (const KnownFault& k : kKnownFaults) {
-        if (!*k.layout || f.layout != k.layout || f.path.rfind(k.path, 0) != 0) continue;
+        const std::string path = k.path;
+        const bool under = !path.empty() && path.back() == '/';
+        if (!*k.layout || f.layout != k.layout) continue;
+        if (under ? f.path.rfind(path, 0) != 0 : f.path != path && f.path.rfind(path + " ", 0) != 0) continue;
         if (std::string(k.language) != "*" && k.language != std::string(s.language)) continue;
         if (std::string(k.resolution) != "*" && k.resolution != resolutionName(s)) continue;
+        if (f.problem.rfind(k.kind, 0) != 0) continue;
         return true;
     }
     return false;
@@ -138,11 +363,24 @@ protected:
         return it == files.end() ? "<no layout: " + fromGui(root->getName()) + ">" : it->second;
     }
 
-    // Checks every window on screen now.
+    // Checks every window on screen now, and what they draw.
     void checkShown() {
         CEGUI::Window* top = guiRoot();
-        for (size_t i = 0; i < top->getChildCount(); ++i)
+        std::vector<std::pair<CEGUI::Window*, std::string>> roots;
+        for (size_t i = 0; i < top->getChildCount(); ++i) {
             checker->check(top->getChildAtIdx(i), layoutOf(top->getChildAtIdx(i)));
+            roots.push_back({top->getChildAtIdx(i), layoutOf(top->getChildAtIdx(i))});
+        }
+        checkDrawn(roots);
+    }
+    void checkDrawn(const std::vector<std::pair<CEGUI::Window*, std::string>>& roots, bool covering = true) {
+        checker->checkDrawn(
+            roots,
+            [this] {
+                harness->game().render();
+                return readDrawnFrame(screen().width, screen().height);
+            },
+            covering);
     }
 
     // What a player does: the pointer goes there, the button goes down and up through SDL.
@@ -190,11 +428,18 @@ protected:
         close(root, [root] { return !root->isEffectiveVisible(); });
     }
 
+    // A fault's text on one line of the report, its line breaks shown.
+    static std::string oneLine(const std::string& text) {
+        std::string line;
+        for (char c : text) line += c == '\n' ? std::string("\\n") : std::string(1, c);
+        return line;
+    }
+
     void report() {
         int unknown = 0;
         for (const LayoutFault& f : checker->faults()) {
             const bool known = isKnown(f, screen());
-            std::cout << (known ? "[known] " : "[FAULT] ") << f.layout << " | " << f.path << " | \"" << f.text
+            std::cout << (known ? "[known] " : "[FAULT] ") << f.layout << " | " << f.path << " | \"" << oneLine(f.text)
                       << "\" | " << screen().language << " | " << resolutionName(screen()) << " | " << f.problem
                       << "\n";
             if (!known) ++unknown;
@@ -216,6 +461,7 @@ protected:
         if (HasFatalFailure()) return;
         harness->game().launchMission(1, true);
         ASSERT_NE(scene(), nullptr);
+        buildCity();
         harness->frames(3);
         // The first mouse event of a scene is the GUI's (away from the edges, where the view
         // would scroll).
@@ -223,6 +469,63 @@ protected:
     }
 
     Scene* scene() { return harness->game().getScene(); }
+
+    // A city of some hundred buildings around the middle of the map, where the view starts and
+    // where the tests place the buildings whose windows they open: every window is read over
+    // houses, workplaces and streets, not over bare land. Blocks of 6 by 6 tiles in a
+    // checkerboard, the other blocks left free for the tests' own buildings.
+    void buildCity() {
+        Map& map = *scene()->getMap();
+        ObjectManager& objects = *scene()->getObjectManager();
+        // Land for a building: the trees and bushes of the lot are cut down.
+        auto landFree = [&map, &objects](int2 at, int size) {
+            for (int y = at.y - size + 1; y <= at.y + size - 1; ++y)
+                for (int x = at.x - size + 1; x <= at.x + size - 1; ++x) {
+                    Tile* tile = map.getTile(x, y);
+                    if (!tile) return false;
+                    Object* there = tile->getObject();
+                    if (there &&
+                        (there->getTypeName() == "Building_Tree1x1" || there->getTypeName() == "Building_Bush1x1")) {
+                        objects.deleteObject(there, false, false, 0);
+                        there = tile->getObject();
+                    }
+                    if (there || tile->getBlocker() != Blocker_Free || !tile->getUnits().empty()) return false;
+                }
+            return true;
+        };
+        auto build = [&](const char* type, int2 at, int size) {
+            if (!landFree(at, size)) return;
+            objects.createObject(-1, type, at, int2(size, size))->onAddedToMap(false);
+            ++cityBuildings;
+        };
+        const int2 centre(map.getSize().x / 2, map.getSize().y / 2);
+        constexpr int kBlock = 6, kBlocks = 7;
+        for (int by = 0; by < kBlocks; ++by)
+            for (int bx = 0; bx < kBlocks; ++bx) {
+                if ((bx + by) % 2 == 1) continue;
+                const int2 corner(centre.x + (bx - kBlocks / 2) * kBlock, centre.y + (by - kBlocks / 2) * kBlock);
+                // A street along the block's top edge, buildings behind it.
+                for (int x = 0; x < kBlock; ++x) build("Building_Road", int2(corner.x + x, corner.y), 1);
+                switch ((bx + by * kBlocks) % 3) {
+                case 0:
+                    for (int2 lot : {int2(1, 2), int2(4, 2), int2(1, 5), int2(4, 5)})
+                        build("Building_HousePoor", int2(corner.x + lot.x, corner.y + lot.y), 2);
+                    break;
+                case 1:
+                    build("Building_Bakery", int2(corner.x + 1, corner.y + 2), 2);
+                    build("Building_HousePoor", int2(corner.x + 4, corner.y + 2), 2);
+                    build("Building_Well", int2(corner.x + 1, corner.y + 5), 1);
+                    build("Building_HousePoor", int2(corner.x + 4, corner.y + 5), 2);
+                    break;
+                default:
+                    build("Building_FarmWheat", int2(corner.x + 2, corner.y + 3), 3);
+                    build("Building_Well", int2(corner.x + 4, corner.y + 5), 1);
+                    break;
+                }
+            }
+        ASSERT_GT(cityBuildings, 100) << "the fixture city found too little free land";
+    }
+    int cityBuildings = 0;
 
     int2 freeSquare(int size) { return freeSquareNearTheMiddle(*scene()->getMap(), size); }
     Object* place(const std::string& type, int size) {
@@ -279,6 +582,9 @@ TEST_P(LayoutCheck, EveryLayoutsStaticTextsFitOnScreen) {
         for (CEGUI::Window* r : roots) r->setVisible(r == root);
         harness->frame();
         checker->check(root, layout);
+        // As loaded, a window's pages and stacked panels all show at once and lie over one
+        // another: what covers what is checked on the windows opened below.
+        checkDrawn({{root, layout}}, false);
         for (size_t i = 0; i < roots.size(); ++i) roots[i]->setVisible(shown[i]);
     }
     for (const auto& [rootName, file] : files) EXPECT_TRUE(seen.count(file)) << file << " is not loaded";
