@@ -502,7 +502,10 @@ TEST_F(CampaignPanels, AnEventAndANewEmperorWaitEachForItsOwnAnswerAndGiftsCostM
     EXPECT_TRUE(contains(gift, "A silver clock")) << gift;
     EXPECT_TRUE(contains(gift, "1000")) << gift;
 
-    // The emperor's panel lies on top: a gift closes it; the event still waits, the game paused.
+    // The emperor's panel is the only one drawn, so the event's text lies under nothing; a gift
+    // closes it and the event comes up, the game still paused.
+    EXPECT_TRUE(panel("Decoration_EmperorWindow")->isEffectiveVisible());
+    EXPECT_FALSE(panel("Decoration_FrameWindow")->isEffectiveVisible());
     clickOn(panel("Decoration_EmperorWindow/Button_Request_1"));
     EXPECT_EQ(money.money, 500);
     EXPECT_EQ(emperor.iRep, 50);

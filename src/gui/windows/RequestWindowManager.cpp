@@ -17,6 +17,8 @@
 
 #include <CEGUI/CEGUI.h>
 
+#include <algorithm>
+
 namespace {
 using ChildPaths = RequestWindowManager::ChildPaths;
 
@@ -69,7 +71,11 @@ void RequestWindowManager::setTexts() {
 
 void RequestWindowManager::showPanel(const char* panel) {
     m_pRoot->show();
-    setChildVisible(true, panel);
+    // The panels share the middle of the screen: only the newest is drawn, so no text lies
+    // under another panel; the others wait for their turn.
+    std::erase(m_vPanelOrder, panel);
+    m_vPanelOrder.push_back(panel);
+    for (const char* other : kPanels) setChildVisible(std::string(other) == panel, other);
     if (CEGUI::Window* w = findChild(panel)) w->moveToFront();
 }
 
@@ -80,7 +86,7 @@ void RequestWindowManager::showEventWindow(int mission, const std::string& key) 
 
 void RequestWindowManager::showEvent(const EventText& event) {
     // An event that comes while another is read waits for its turn rather than replacing it.
-    if (isChildVisible(ChildPaths::Event)) {
+    if (isWaiting(ChildPaths::Event)) {
         m_vWaitingEvents.push_back(event);
         m_pRoot->show();
         return;
@@ -102,8 +108,8 @@ void RequestWindowManager::showEmperorWindow(int mission, const std::string& tex
         const bool offered = size_t(i) < parsed.fields.size();
         setChildVisible(offered, ChildPaths::Gifts[i]);
         if (!offered) continue;
-        setChildText("[colour = 'FFC8B89C']" + missionText(mission, parsed.key, std::to_string(i + 1)) + "\n" +
-                         "[colour = 'FFD6AA71']" + parsed.fields[size_t(i)] +
+        setChildText("[colour = 'FFF0E2C0']" + missionText(mission, parsed.key, std::to_string(i + 1)) + "\n" +
+                         "[colour = 'FFEBC48A']" + parsed.fields[size_t(i)] +
                          "[colour = 'FFFFFFFF'] [image = 'GuiButton/moneyBuilding']",
                      ChildPaths::Gifts[i]);
     }
@@ -150,7 +156,11 @@ bool RequestWindowManager::onButtonClicked(const CEGUI::EventArgs& args) {
 
 void RequestWindowManager::closePanel(const char* panel) {
     setChildVisible(false, panel);
-    if (hasPending()) return;
+    std::erase(m_vPanelOrder, panel);
+    if (hasPending()) {
+        setChildVisible(true, m_vPanelOrder.back().c_str());
+        return;
+    }
     m_pRoot->hide();
     m_pGUI->resumeGameTime(GUIManager::kRequestPause);
 }
@@ -164,6 +174,7 @@ void RequestWindowManager::acknowledgeEvent() {
     const EventText next = m_vWaitingEvents.front();
     m_vWaitingEvents.erase(m_vWaitingEvents.begin());
     setChildVisible(false, ChildPaths::Event);
+    std::erase(m_vPanelOrder, ChildPaths::Event);
     showEvent(next);
 }
 
@@ -206,14 +217,15 @@ bool RequestWindowManager::isHit(const CEGUI::Vector2f& point) const {
 
 bool RequestWindowManager::isOpen() const { return m_pRoot && m_pRoot->isVisible() && hasPending(); }
 
-bool RequestWindowManager::hasPending() const {
-    for (const char* panel : kPanels)
-        if (const CEGUI::Window* w = findChild(panel); w && w->isVisible()) return true;
-    return false;
+bool RequestWindowManager::hasPending() const { return !m_vPanelOrder.empty(); }
+
+bool RequestWindowManager::isWaiting(const char* panel) const {
+    return std::find(m_vPanelOrder.begin(), m_vPanelOrder.end(), panel) != m_vPanelOrder.end();
 }
 
 void RequestWindowManager::reset() {
     m_vWaitingEvents.clear();
+    m_vPanelOrder.clear();
     if (!m_pRoot) return;
     for (const char* panel : kPanels) setChildVisible(false, panel);
     m_pRoot->hide();

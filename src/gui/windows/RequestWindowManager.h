@@ -34,7 +34,8 @@ public:
     bool isOpen() const;
     // Escape: the open panel's own way back.
     void goBack();
-    // A panel waits for its answer (shown, or hidden under a screen shown alone).
+    // A panel waits for its answer (shown, under a newer panel, or hidden under a screen shown
+    // alone).
     bool hasPending() const;
     // A new or loaded city: no panel waits.
     void reset();
@@ -75,6 +76,7 @@ protected:
 
 private:
     void showPanel(const char* panel);
+    bool isWaiting(const char* panel) const;
     // Hides the answered panel; the clock runs again once no panel waits for an answer.
     void closePanel(const char* panel);
     void acknowledgeEvent();
@@ -88,6 +90,8 @@ private:
     void showEvent(const EventText& event);
 
     std::vector<int> m_vGiftCosts;
+    // The panels waiting for an answer, the one drawn last.
+    std::vector<std::string> m_vPanelOrder;
     // Events told while another was on screen, oldest first.
     std::vector<EventText> m_vWaitingEvents;
 };
