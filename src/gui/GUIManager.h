@@ -132,6 +132,8 @@ public:
     // Whether a window the player sees lies under the window pixel, or under the pointer: a
     // click there belongs to the GUI, never to the map behind.
     bool isOverWindow(const CEGUI::Vector2f& point) const;
+    // Whether a window other than the bars lies under the top bar's objectives panel.
+    bool isObjectivesPanelCovered() const;
     bool isPointerOverWindow() const;
     void onMouseClick(const Event_MouseClick& event);
     void cancelAction(const Event_MouseClick& event);

@@ -7,6 +7,7 @@
 #include "events/Event_MouseClick.h"
 #include "gui/BotbarManager.h"
 #include "gui/menus/ConfirmWindowManager.h"
+#include "gui/menus/MenuInGameManager.h"
 #include "gui/GUIManager.h"
 #include "gui/MessageManager.h"
 #include "gui/TopbarManager.h"
@@ -242,6 +243,32 @@ TEST_F(HudPlay, TheObjectivesShowAtOnceAfterALoad) {
     objectives = child("TopBar", "Text_Objectives");
     EXPECT_TRUE(objectives->isVisible());
     EXPECT_NE(fromGui(objectives->getTextVisual()).find("Build 6"), std::string::npos);
+}
+
+// The load window, opened from the in-game menu, reaches under the objectives panel: the panel
+// steps aside while it is open and comes back when the player returns to the city.
+TEST_F(HudPlay, TheObjectivesPanelLiesOverNoWindowThePlayerOpens) {
+    start();
+    const CEGUI::Window* objectives = child("TopBar", "Text_Objectives");
+    for (int i = 0; i < 2000 && !objectives->isVisible(); ++i) harness.frame(); // the first day's check
+    ASSERT_TRUE(objectives->isVisible());
+    harness.pressKey(SDL_SCANCODE_ESCAPE);
+    harness.frame();
+    clickOn(child("MenuInGame", MenuInGameManager::ChildPaths::Load));
+    harness.frame();
+    const CEGUI::Window* load = gui->getWindow("LoadInGame")->getRoot();
+    ASSERT_TRUE(load->isVisible());
+    CEGUI::Rectf panel;
+    for (size_t i = 0; i < load->getChildCount(); ++i)
+        if (load->getChildAtIdx(i)->isVisible()) panel = rect(load->getChildAtIdx(i));
+    ASSERT_GT(panel.getIntersection(rect(objectives)).getWidth(), 0.f) << "the load window reaches under the panel";
+    EXPECT_FALSE(objectives->isEffectiveVisible());
+    harness.pressKey(SDL_SCANCODE_ESCAPE);
+    harness.frames(2);
+    ASSERT_FALSE(load->isVisible());
+    if (gui->getMenuInGame()->isVisible()) harness.pressKey(SDL_SCANCODE_ESCAPE);
+    harness.frames(2);
+    EXPECT_TRUE(objectives->isEffectiveVisible());
 }
 
 TEST_F(HudPlay, ThePriceFollowingTheCursorShowsItsNumber) {
