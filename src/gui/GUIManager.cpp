@@ -542,14 +542,15 @@ bool anyWindowAt(const CEGUI::Window& parent, const CEGUI::Vector2f& point) {
     return false;
 }
 
-// Whether a window of the subtree, shown and not see-through, overlaps the area.
-bool anyWindowOver(const CEGUI::Window& parent, const CEGUI::Rectf& area) {
+// Whether a window of the subtree, shown and not see-through, overlaps the area; the window
+// `except` and its children do not count.
+bool anyWindowOver(const CEGUI::Window& parent, const CEGUI::Rectf& area, const CEGUI::Window* except = nullptr) {
     for (size_t i = 0; i < parent.getChildCount(); ++i) {
         const CEGUI::Window& child = *parent.getChildAtIdx(i);
-        if (!child.isVisible() || dynamic_cast<const CEGUI::Tooltip*>(&child)) continue;
+        if (&child == except || !child.isVisible() || dynamic_cast<const CEGUI::Tooltip*>(&child)) continue;
         const CEGUI::Rectf over = child.getUnclippedOuterRect().get().getIntersection(area);
         if (!child.isMousePassThroughEnabled() && over.getWidth() > 0.f && over.getHeight() > 0.f) return true;
-        if (anyWindowOver(child, area)) return true;
+        if (anyWindowOver(child, area, except)) return true;
     }
     return false;
 }
@@ -568,6 +569,11 @@ bool GUIManager::isObjectivesPanelCovered() const {
         if (anyWindowOver(window, area)) return true;
     }
     return false;
+}
+
+bool GUIManager::isAreaOverWindow(const CEGUI::Rectf& area, const CEGUI::Window* except) const {
+    const CEGUI::Window* root = m_pRenderer ? context().getRootWindow() : nullptr;
+    return root && anyWindowOver(*root, area, except);
 }
 
 bool GUIManager::isOverWindow(const CEGUI::Vector2f& point) const {

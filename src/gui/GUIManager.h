@@ -4,6 +4,7 @@
 #include "util/float2.h"
 #include "util/int2.h"
 
+#include <CEGUI/Rect.h>
 #include <CEGUI/Vector.h>
 
 #include <cstdint>
@@ -135,6 +136,8 @@ public:
     // Whether a window other than the bars lies under the top bar's objectives panel.
     bool isObjectivesPanelCovered() const;
     bool isPointerOverWindow() const;
+    // Whether a window the player sees, other than `except`, lies under the area.
+    bool isAreaOverWindow(const CEGUI::Rectf& area, const CEGUI::Window* except) const;
     void onMouseClick(const Event_MouseClick& event);
     void cancelAction(const Event_MouseClick& event);
     void onTileClicked(const Event_SendTileOnClick& event);
