@@ -604,11 +604,23 @@ void BotbarManager::updatePriceLabel() {
                              "  [colour='FFFFFFFF'][image='GuiButton/moneyBuilding']" +
                              (note.empty() ? "" : "\n[colour='FFEE7F72']" + note)));
         label->setSize(note.empty() ? m_priceLabelSize : noteLabelSize(note));
-        const CEGUI::USize size = label->getSize();
-        label->setPosition(
-            CEGUI::UVector2(CEGUI::UDim(0.5f * size.d_width.d_scale, 0.5f * size.d_width.d_offset + cursor.d_x),
-                            CEGUI::UDim(0.5f * size.d_height.d_scale, 0.5f * size.d_height.d_offset + cursor.d_y)));
-        label->setAlpha(1.f);
+        // Below right of the pointer, or on another side of it where that lies over a window or
+        // off the screen; hidden when every side does.
+        const CEGUI::Sizef size = label->getPixelSize();
+        const CEGUI::Sizef screen = label->getParentPixelSize();
+        const CEGUI::Vector2f sides[] = {{0.5f, 0.5f}, {-1.5f, 0.5f}, {0.5f, -1.5f}, {-1.5f, -1.5f}};
+        bool placed = false;
+        for (const CEGUI::Vector2f& side : sides) {
+            const CEGUI::Vector2f at(cursor.d_x + side.d_x * size.d_width, cursor.d_y + side.d_y * size.d_height);
+            const CEGUI::Rectf area(at, size);
+            if (area.left() < 0.f || area.top() < 0.f || area.right() > screen.d_width ||
+                area.bottom() > screen.d_height || gui.isAreaOverWindow(area, label))
+                continue;
+            label->setPosition(CEGUI::UVector2(CEGUI::UDim(0.f, at.d_x), CEGUI::UDim(0.f, at.d_y)));
+            placed = true;
+            break;
+        }
+        label->setAlpha(placed ? 1.f : 0.f);
     } else {
         label->setAlpha(0.f);
     }

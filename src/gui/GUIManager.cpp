@@ -541,7 +541,40 @@ bool anyWindowAt(const CEGUI::Window& parent, const CEGUI::Vector2f& point) {
     }
     return false;
 }
+
+// Whether a window of the subtree, shown and not see-through, overlaps the area; the window
+// `except` and its children do not count.
+bool anyWindowOver(const CEGUI::Window& parent, const CEGUI::Rectf& area, const CEGUI::Window* except = nullptr) {
+    for (size_t i = 0; i < parent.getChildCount(); ++i) {
+        const CEGUI::Window& child = *parent.getChildAtIdx(i);
+        if (&child == except || !child.isVisible() || dynamic_cast<const CEGUI::Tooltip*>(&child)) continue;
+        const CEGUI::Rectf over = child.getUnclippedOuterRect().get().getIntersection(area);
+        if (!child.isMousePassThroughEnabled() && over.getWidth() > 0.f && over.getHeight() > 0.f) return true;
+        if (anyWindowOver(child, area, except)) return true;
+    }
+    return false;
+}
 } // namespace
+
+// The objectives panel lies over the map at the screen's right: any other window shown under
+// it (a menu, a dialog, a wide building window) would be drawn half covered or show through it.
+bool GUIManager::isObjectivesPanelCovered() const {
+    const CEGUI::Window* panel = m_pTopbar->findChild(TopbarManager::ChildPaths::Objectives);
+    const CEGUI::Window* root = context().getRootWindow();
+    if (!panel || !root || !m_pTopbar->isObjectivesShown()) return false;
+    const CEGUI::Rectf area = panel->getUnclippedOuterRect().get();
+    for (size_t i = 0; i < root->getChildCount(); ++i) {
+        const CEGUI::Window& window = *root->getChildAtIdx(i);
+        if (&window == m_pTopbar->getRoot() || &window == m_pBotbar->getRoot() || !window.isVisible()) continue;
+        if (anyWindowOver(window, area)) return true;
+    }
+    return false;
+}
+
+bool GUIManager::isAreaOverWindow(const CEGUI::Rectf& area, const CEGUI::Window* except) const {
+    const CEGUI::Window* root = m_pRenderer ? context().getRootWindow() : nullptr;
+    return root && anyWindowOver(*root, area, except);
+}
 
 bool GUIManager::isOverWindow(const CEGUI::Vector2f& point) const {
     if (!m_pRenderer) return false;
@@ -912,7 +945,7 @@ void GUIManager::openEventWindow(int value, const std::string& text, const std::
         m_bIsGameWon = true;
         m_iMissionIndex = value;
         m_pTopbar->showWinPanel();
-        m_pTopbar->setChildVisible(false, TopbarManager::ChildPaths::Objectives);
+        m_pTopbar->hideObjectives();
         pauseGameTime(kMissionEndPause);
         endBuilding();
     }
@@ -975,6 +1008,7 @@ void GUIManager::setDirection(int rotation) {
 void GUIManager::update() {
     if (!m_pRenderer) return;
     m_pTopbar->update();
+    m_pTopbar->setObjectivesCovered(isObjectivesPanelCovered());
     m_pBotbar->update();
     for (BuildingWindowKind kind : {Warehouse, House, Production, Store, UnitProd, NatureDecoration, Road, Commerce,
                                     InventorWorkshop, Townhall, Monument}) {

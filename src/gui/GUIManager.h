@@ -4,6 +4,7 @@
 #include "util/float2.h"
 #include "util/int2.h"
 
+#include <CEGUI/Rect.h>
 #include <CEGUI/Vector.h>
 
 #include <cstdint>
@@ -132,7 +133,11 @@ public:
     // Whether a window the player sees lies under the window pixel, or under the pointer: a
     // click there belongs to the GUI, never to the map behind.
     bool isOverWindow(const CEGUI::Vector2f& point) const;
+    // Whether a window other than the bars lies under the top bar's objectives panel.
+    bool isObjectivesPanelCovered() const;
     bool isPointerOverWindow() const;
+    // Whether a window the player sees, other than `except`, lies under the area.
+    bool isAreaOverWindow(const CEGUI::Rectf& area, const CEGUI::Window* except) const;
     void onMouseClick(const Event_MouseClick& event);
     void cancelAction(const Event_MouseClick& event);
     void onTileClicked(const Event_SendTileOnClick& event);

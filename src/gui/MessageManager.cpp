@@ -157,6 +157,13 @@ void MessageManager::update(float dt) {
         m_dShown.erase(std::find(m_dShown.begin(), m_dShown.end(), p));
         destroyPopUp(p);
     }
+    // A notice under a window the player opened (a menu, a dialog) would show half through it:
+    // it waits hidden behind the window, its time running on.
+    if (m_pGUI)
+        for (PopUp* p : m_dShown)
+            if (p->popUpState != 0)
+                p->window->setVisible(
+                    !m_pGUI->isAreaOverWindow(p->window->getUnclippedOuterRect().get(), m_pTopbar->getRoot()));
     showQueuedMessage();
 }
 

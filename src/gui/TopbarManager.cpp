@@ -119,6 +119,8 @@ void TopbarManager::reset() {
     m_vTributeQuantities.clear();
     refreshTributeButton();
     m_bObjectivesShown = false;
+    m_bObjectivesHidden = false;
+    m_bObjectivesCovered = false;
     // A new city has no request to reopen; a load restores the button's state after this.
     setChildEnabled(false, ChildPaths::Messages);
 }
@@ -139,9 +141,20 @@ void TopbarManager::setObjectives(const std::string& text) {
     setMarkupText(findChild(ChildPaths::Objectives), title + text, title + escapeMarkup(text), "C_SetObjectives");
     fitObjectivesPanel();
     if (!m_bObjectivesShown) {
-        setChildVisible(true, ChildPaths::Objectives);
+        setChildVisible(!m_bObjectivesHidden && !m_bObjectivesCovered, ChildPaths::Objectives);
         m_bObjectivesShown = true;
     }
+}
+
+void TopbarManager::setObjectivesCovered(bool covered) {
+    if (covered == m_bObjectivesCovered) return;
+    m_bObjectivesCovered = covered;
+    setChildVisible(isObjectivesShown() && !covered, ChildPaths::Objectives);
+}
+
+void TopbarManager::hideObjectives() {
+    m_bObjectivesHidden = true;
+    setChildVisible(false, ChildPaths::Objectives);
 }
 
 // The panel grows and shrinks with its text, so a long list or a hint in a wordier language is

@@ -27,6 +27,11 @@ public:
     void openInGameMenu();
     void showWinPanel();
     void setObjectives(const std::string& text);
+    // The objectives panel steps aside while a window the player opened lies under it, and
+    // comes back once none does; hidden for good (a mission's end), it stays hidden.
+    void setObjectivesCovered(bool covered);
+    void hideObjectives();
+    bool isObjectivesShown() const { return m_bObjectivesShown && !m_bObjectivesHidden; }
 
     void setTributeResources(const std::vector<int>& resources) { m_vTributeResources = resources; }
     void setTributeQuantities(const std::vector<float>& quantities) { m_vTributeQuantities = quantities; }
@@ -122,6 +127,8 @@ private:
 
     std::shared_ptr<MessageManager> m_pMessageManager;
     bool m_bObjectivesShown = false;
+    bool m_bObjectivesHidden = false;
+    bool m_bObjectivesCovered = false;
     int m_iTributeIndex = 0;
     std::vector<int> m_vTributeResources;
     std::vector<float> m_vTributeQuantities;

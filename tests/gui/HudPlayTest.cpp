@@ -7,6 +7,7 @@
 #include "events/Event_MouseClick.h"
 #include "gui/BotbarManager.h"
 #include "gui/menus/ConfirmWindowManager.h"
+#include "gui/menus/MenuInGameManager.h"
 #include "gui/GUIManager.h"
 #include "gui/MessageManager.h"
 #include "gui/TopbarManager.h"
@@ -244,6 +245,58 @@ TEST_F(HudPlay, TheObjectivesShowAtOnceAfterALoad) {
     EXPECT_NE(fromGui(objectives->getTextVisual()).find("Build 6"), std::string::npos);
 }
 
+// The load window, opened from the in-game menu, reaches under the objectives panel: the panel
+// steps aside while it is open and comes back when the player returns to the city.
+TEST_F(HudPlay, TheObjectivesPanelLiesOverNoWindowThePlayerOpens) {
+    start();
+    const CEGUI::Window* objectives = child("TopBar", "Text_Objectives");
+    for (int i = 0; i < 2000 && !objectives->isVisible(); ++i) harness.frame(); // the first day's check
+    ASSERT_TRUE(objectives->isVisible());
+    harness.pressKey(SDL_SCANCODE_ESCAPE);
+    harness.frame();
+    clickOn(child("MenuInGame", MenuInGameManager::ChildPaths::Load));
+    harness.frame();
+    const CEGUI::Window* load = gui->getWindow("LoadInGame")->getRoot();
+    ASSERT_TRUE(load->isVisible());
+    CEGUI::Rectf panel;
+    for (size_t i = 0; i < load->getChildCount(); ++i)
+        if (load->getChildAtIdx(i)->isVisible()) panel = rect(load->getChildAtIdx(i));
+    ASSERT_GT(panel.getIntersection(rect(objectives)).getWidth(), 0.f) << "the load window reaches under the panel";
+    EXPECT_FALSE(objectives->isEffectiveVisible());
+    harness.pressKey(SDL_SCANCODE_ESCAPE);
+    harness.frames(2);
+    ASSERT_FALSE(load->isVisible());
+    if (gui->getMenuInGame()->isVisible()) harness.pressKey(SDL_SCANCODE_ESCAPE);
+    harness.frames(2);
+    EXPECT_TRUE(objectives->isEffectiveVisible());
+}
+
+// The in-game menu opens over a notice of the city: the notice waits hidden behind it, and
+// shows again once the player is back in the city.
+TEST_F(HudPlay, ANoticeUnderTheInGameMenuWaitsHidden) {
+    start();
+    gui->getTopbarManager()->getMessageManager()->addMessage("A notice from the city", int2(-1, -1));
+    harness.frame();
+    const CEGUI::Window* notice = gui->getTopbarManager()->getMessageManager()->getShownWindow(0);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isEffectiveVisible());
+    harness.pressKey(SDL_SCANCODE_ESCAPE);
+    harness.frames(2);
+    const CEGUI::Window* menu = gui->getMenuInGame()->getRoot();
+    ASSERT_TRUE(menu->isVisible());
+    bool under = false;
+    for (size_t i = 0; i < menu->getChildCount(); ++i) {
+        const CEGUI::Rectf over = rect(menu->getChildAtIdx(i)).getIntersection(rect(notice));
+        under |= menu->getChildAtIdx(i)->isVisible() && over.getWidth() > 0.f && over.getHeight() > 0.f;
+    }
+    ASSERT_TRUE(under) << "the menu lies over the notice";
+    EXPECT_FALSE(notice->isEffectiveVisible());
+    harness.pressKey(SDL_SCANCODE_ESCAPE);
+    harness.frames(2);
+    ASSERT_FALSE(menu->isVisible());
+    EXPECT_TRUE(notice->isEffectiveVisible());
+}
+
 TEST_F(HudPlay, ThePriceFollowingTheCursorShowsItsNumber) {
     start();
     clickOn(child("BotBar", kBar + "Category_CategoryHouse"));
@@ -261,6 +314,31 @@ TEST_F(HudPlay, ThePriceFollowingTheCursorShowsItsNumber) {
     digits.right(digits.left() + digits.getWidth() * 0.55f);
     EXPECT_GT(lightTextPixels(digits), 10);
     harness.shot("hud-price");
+}
+
+// Just over the open building panel, the price would fall on the panel below right of the
+// pointer: it moves to a side of the pointer where it covers no window.
+TEST_F(HudPlay, ThePriceFollowingTheCursorCoversNoWindow) {
+    start();
+    clickOn(child("BotBar", kBar + "Category_CategoryHouse"));
+    CEGUI::Window* panel = child("BotBar", "Container_BuildingBarHouse");
+    clickOn(panel->getChildRecursive("Building_HousePoor"));
+    CEGUI::Rectf bar;
+    for (size_t i = 0; i < panel->getChildCount(); ++i)
+        if (panel->getChildAtIdx(i)->isVisible() && !panel->getChildAtIdx(i)->isMousePassThroughEnabled())
+            bar = bar.getWidth() > 0.f ? CEGUI::Rectf(std::min(bar.left(), rect(panel->getChildAtIdx(i)).left()),
+                                                      std::min(bar.top(), rect(panel->getChildAtIdx(i)).top()),
+                                                      std::max(bar.right(), rect(panel->getChildAtIdx(i)).right()),
+                                                      std::max(bar.bottom(), rect(panel->getChildAtIdx(i)).bottom()))
+                                       : rect(panel->getChildAtIdx(i));
+    ASSERT_GT(bar.getWidth(), 0.f);
+    harness.moveTo(int(bar.left()) + 40, int(bar.top()) - 8);
+    harness.frames(2);
+    const CEGUI::Window* label = child("BotBar", "LabelObjectPrice");
+    ASSERT_GT(label->getAlpha(), 0.f);
+    const CEGUI::Rectf over = rect(label).getIntersection(bar);
+    EXPECT_FALSE(over.getWidth() > 0.f && over.getHeight() > 0.f) << "the price lies over the building panel";
+    harness.shot("hud-price-beside-panel");
 }
 
 // The wheel, the page keys and the window's edges move the camera, as the arrows do; none of

@@ -229,6 +229,35 @@ TEST_F(TradeWindows, TheSandboxsCitiesTradeWhatTheirDescriptionsSay) {
     harness->shot("world-map-sandbox-trade");
 }
 
+// The name of a good, hovered on the world map, shows beside its icon: the prices under the
+// icons, its own and its neighbour's, stay in sight.
+TEST_F(TradeWindows, AGoodsNameOnTheWorldMapCoversNoPrice) {
+    clickOn(gui->getBotbarManager()->getTradeButton(), "trade button");
+    clickOn(map().findChild(std::string(MapPaths::Maps) + "/Map_0/City_Coalhaven"), "Coalhaven");
+    std::vector<CEGUI::Window*> entries;
+    CEGUI::Window* list = map().findChild(MapPaths::SellList);
+    for (size_t i = 0; i < list->getChildCount(); ++i) {
+        CEGUI::Window* entry = list->getChildAtIdx(i);
+        if (!entry->isAutoWindow() && entry->isVisible() && fromGui(entry->getName()).rfind("Prototype", 0) != 0)
+            entries.push_back(entry);
+    }
+    ASSERT_EQ(entries.size(), 2u) << "coal and wood";
+    CEGUI::Tooltip* tooltip = CEGUI::System::getSingleton().getDefaultGUIContext().getDefaultTooltipObject();
+    ASSERT_NE(tooltip, nullptr);
+    const float2 icon = centre(entries[0]->getChild("Decoration_RessourceBackground/Image_RessourceImage"));
+    harness->moveTo(int(icon.x), int(icon.y));
+    for (int i = 0; i < 600 && !tooltip->isEffectiveVisible(); ++i) draw();
+    ASSERT_TRUE(tooltip->isEffectiveVisible());
+    draw();
+    harness->shot("world-map-good-tooltip");
+    const CEGUI::Rectf tip = tooltip->getUnclippedOuterRect().get();
+    for (CEGUI::Window* entry : entries) {
+        const CEGUI::Rectf price = entry->getChild("Text_RessourcePrice")->getUnclippedOuterRect().get();
+        const CEGUI::Rectf over = tip.getIntersection(price);
+        EXPECT_FALSE(over.getWidth() > 0.f && over.getHeight() > 0.f) << fromGui(entry->getName());
+    }
+}
+
 // The map opens on the first active city of the region other than the player's own, the
 // last city of the list included; with none, the selection stays.
 TEST_F(TradeWindows, TheMapOpensOnTheFirstActiveForeignCityOfTheRegion) {

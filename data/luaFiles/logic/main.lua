@@ -1371,7 +1371,7 @@ texts.French = {
     commerce = {
         import = "Importer", export = "Exporter", importedPerYear = "Importé",
         exportedPerYear = "Exporté", buyOrder = "Achat annuel", sellOrder = "Vente annuelle",
-        price = "Prix", resources = "Marchandises", importUpTo = "Jusqu'à", exportUpTo = "Jusqu'à",
+        price = "Prix", resources = "Biens", importUpTo = "Jusqu'à", exportUpTo = "Jusqu'à",
         noTradeRoad = "Aucune route commerciale ouverte : ouvrez-en une sur la carte du monde.",
         roadOpened = "Route commerciale ouverte", roadClosed = "Ouvrir la route commerciale :",
         notEnoughMoney = "Pas assez d'argent pour ouvrir la route commerciale",

@@ -13,6 +13,9 @@
 
 namespace {
 const float kRowWidth = 0.935421f, kRowHeight = 0.052791f;
+// A row is a few pixels taller than its share of the text: the order box's edit line keeps the
+// height of its font whatever the window's height, and a row of the bare share cuts it.
+const float kRowExtraHeight = 8.f;
 
 std::string rowMarkup(const std::string& resource) {
     return "[padding='l:0 t:2 r:0 b:0'][vert-alignment='bottom'][colour='FFFFFFFF'][window = 'Container_" + resource +
@@ -84,7 +87,7 @@ CEGUI::Window* OrderTableWindow::createWidget(CEGUI::Window* row, const std::str
 CEGUI::Window* OrderTableWindow::createRow(const std::string& resource) {
     CEGUI::Window* text = findChild(textArea());
     CEGUI::Window* row = CEGUI::WindowManager::getSingleton().createWindow("DefaultWindow", "Container_" + resource);
-    row->setSize(CEGUI::USize(CEGUI::UDim(kRowWidth, 0.f), CEGUI::UDim(kRowHeight, 0.f)));
+    row->setSize(CEGUI::USize(CEGUI::UDim(kRowWidth, 0.f), CEGUI::UDim(kRowHeight, kRowExtraHeight)));
     row->setMouseInputPropagationEnabled(true);
     text->addChild(row);
     row->hide();
@@ -93,10 +96,10 @@ CEGUI::Window* OrderTableWindow::createRow(const std::string& resource) {
             createWidget(row, "Generic/Label", "Ressource_All", 0.f, 0.0285717f, 0.266946f, 0.914286f);
         label->setText(toGui(getText("warehouse", "all")));
         label->setProperty("NormalTextColour", "FFC8B89C");
-        createOrderBox(row, "All", m_fOrderBoxX, 0.171429f, 0.200837f, m_fOrderBoxHeight);
+        createOrderBox(row, "All", m_fOrderBoxX, 0.171429f, kOrderBoxWidth, m_fOrderBoxHeight);
     } else {
         row->setTooltipText(toGui("[colour = 'FFC8B89C']" + getText("ressources", resource)));
-        createOrderBox(row, resource, m_fOrderBoxX, 0.171429f, 0.200837f, m_fOrderBoxHeight);
+        createOrderBox(row, resource, m_fOrderBoxX, 0.171429f, kOrderBoxWidth, m_fOrderBoxHeight);
     }
     buildRow(row, resource);
     return row;

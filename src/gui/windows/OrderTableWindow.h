@@ -74,6 +74,8 @@ protected:
     InventorySystem* shownInventory() const;
     void fillRowsAndSwitch(const std::vector<std::string>& info, bool full);
 
+    // Wide enough for the longest order in every language, beside its drop button.
+    static constexpr float kOrderBoxWidth = 0.26f;
     // Row-box and stepper positions differ between the two windows.
     float m_fOrderBoxX = 0.f;
     // The order box's height with its open list, in rows.

@@ -13,7 +13,7 @@ constexpr float kStoreQuantity = 100000.f;
 constexpr float kMarketFilterSize = 9999.f;
 } // namespace
 
-StoreWindowManager::StoreWindowManager(GUIManager* gui) : OrderTableWindow(gui) { m_fOrderBoxX = 0.731278f; }
+StoreWindowManager::StoreWindowManager(GUIManager* gui) : OrderTableWindow(gui) { m_fOrderBoxX = 0.67f; }
 
 void StoreWindowManager::addHeaderColumns() {
     auto* header = dynamic_cast<CEGUI::MultiColumnList*>(findChild(textArea() + "/RessourcesTableHeader"));
@@ -23,7 +23,8 @@ void StoreWindowManager::addHeaderColumns() {
         header->addColumn(
             toGui(std::string("[padding='l:0 t:0 r:0 b:0'][font='QRNVelmeRegular-10'][colour='FFC8B89C']") +
                   titles[id]),
-            id, CEGUI::UDim(0.332f, 0.f));
+            // Three columns narrower than the list's inner width: no scroll bar over the titles.
+            id, CEGUI::UDim(0.32f, 0.f));
     header->show();
 }
 

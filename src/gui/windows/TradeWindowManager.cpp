@@ -67,7 +67,29 @@ void TradeWindowManager::init(const std::string& layout) {
     for (const char* button : {ChildPaths::Back, ChildPaths::Road, ChildPaths::RichOverlay, ChildPaths::Rich})
         subscribePress(button, &TradeWindowManager::onButtonClicked);
     for (CEGUI::Window* marker : markers()) subscribePress(marker, &TradeWindowManager::onButtonClicked);
+    if (CEGUI::Tooltip* tooltip = m_pRoot->getGUIContext().getDefaultTooltipObject()) {
+        // One subscriber each: a connection owns its subscriber's functor and frees it.
+        m_tooltipShown = tooltip->subscribeEvent(CEGUI::Tooltip::EventTooltipActive,
+                                                 CEGUI::Event::Subscriber(&TradeWindowManager::onTooltipShown, this));
+        m_tooltipMoved = tooltip->subscribeEvent(CEGUI::Tooltip::EventTooltipTransition,
+                                                 CEGUI::Event::Subscriber(&TradeWindowManager::onTooltipShown, this));
+    }
     m_pRoot->show();
+}
+
+bool TradeWindowManager::onTooltipShown(const CEGUI::EventArgs& args) {
+    auto* tooltip = static_cast<CEGUI::Tooltip*>(static_cast<const CEGUI::WindowEventArgs&>(args).window);
+    const CEGUI::Window* target = tooltip->getTargetWindow();
+    if (!target || !target->getParent() || !target->isAncestor(m_pRoot) ||
+        fromGui(target->getName()) != "Image_RessourceImage")
+        return false;
+    const CEGUI::Rectf icon = target->getParent()->getUnclippedOuterRect().get();
+    const CEGUI::Sizef size = tooltip->getPixelSize();
+    float x = icon.right() + 4.f;
+    if (x + size.d_width > m_pRoot->getPixelSize().d_width) x = icon.left() - 4.f - size.d_width;
+    const float y = (icon.top() + icon.bottom() - size.d_height) / 2.f;
+    tooltip->setPosition(CEGUI::UVector2(CEGUI::UDim(0.f, x), CEGUI::UDim(0.f, y)));
+    return true;
 }
 
 void TradeWindowManager::setTexts() {

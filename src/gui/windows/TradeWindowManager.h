@@ -1,6 +1,8 @@
 #pragma once
 #include "gui/WindowManager.h"
 
+#include <CEGUI/Event.h>
+
 #include <string>
 #include <vector>
 
@@ -71,6 +73,9 @@ private:
     void showSponsor(const City& city);
     void openRoad();
     void toggleSponsor();
+    // A good's name shows beside its icon, at the icon's height: under the pointer, where the
+    // tooltip would go, it covers the price of the next good.
+    bool onTooltipShown(const CEGUI::EventArgs& args);
     static World* world();
 
     std::vector<CEGUI::Window*> m_vImportWindows;
@@ -83,4 +88,5 @@ private:
     int m_iBuyCount = 0;
     int m_iSelectedCity = 0;
     CEGUI::Window* m_pHighlighted = nullptr;
+    CEGUI::Event::ScopedConnection m_tooltipShown, m_tooltipMoved;
 };

@@ -14,7 +14,7 @@ const char* const kHeading = "[padding='l:0 t:0 r:0 b:0'][font='QRNVelmeRegular-
 const char* const kStockFont = "[font='QRNVelmeRegular-10']";
 } // namespace
 
-WarehouseWindowManager::WarehouseWindowManager(GUIManager* gui) : OrderTableWindow(gui) { m_fOrderBoxX = 0.495816f; }
+WarehouseWindowManager::WarehouseWindowManager(GUIManager* gui) : OrderTableWindow(gui) { m_fOrderBoxX = 0.47f; }
 
 bool WarehouseWindowManager::showsRows(const std::string& type) const {
     return type == "Building_Warehouse" || type == "Building_Granary";
@@ -24,8 +24,11 @@ void WarehouseWindowManager::addHeaderColumns() {
     auto* header = dynamic_cast<CEGUI::MultiColumnList*>(findChild(textArea() + "/RessourcesTableHeader"));
     if (!header) return;
     const char* titles[] = {"RESSOURCES", "STOCK", "ORDER", "STOCK Max."};
+    // Each title whole in its column: the short figures give the long titles their room, and
+    // the four stay inside the list's inner width (no scroll bar over them).
+    const float widths[] = {0.26f, 0.19f, 0.27f, 0.24f};
     for (CEGUI::uint id = 0; id < 4; ++id)
-        header->addColumn(toGui(std::string(kHeading) + titles[id]), id, CEGUI::UDim(0.239f, 0.f));
+        header->addColumn(toGui(std::string(kHeading) + titles[id]), id, CEGUI::UDim(widths[id], 0.f));
     header->hide();
 }
 
@@ -33,7 +36,7 @@ void WarehouseWindowManager::buildRow(CEGUI::Window* row, const std::string& res
     if (resource == "All") {
         row->getChild("Ressource_All")->setFont("QRNVelmeRegular-12");
         row->getChild("ComboboxBuildingWindow_All")
-            ->setSize(CEGUI::USize(CEGUI::UDim(0.200837f, 0.f), CEGUI::UDim(10.5f, 0.f)));
+            ->setSize(CEGUI::USize(CEGUI::UDim(kOrderBoxWidth, 0.f), CEGUI::UDim(10.5f, 0.f)));
         return;
     }
     createWidget(row, "Generic/Image", "Ressource_" + resource, 0.102511f, 0.0285717f, 0.0669456f, 0.914286f)
