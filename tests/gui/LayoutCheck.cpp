@@ -234,7 +234,7 @@ struct DrawnText {
     const CEGUI::Font* font = nullptr;
     CEGUI::Rectf visible; // the part of its drawing area left by the clipping, on screen
     std::function<void(bool hidden)> hide;
-    bool reported = false; // already found clipped or covered
+    bool reported = false; // already found clipped or covered, or partly scrolled away
 };
 
 bool empty(const CEGUI::Rectf& r) { return r.getWidth() <= 0.f || r.getHeight() <= 0.f; }
@@ -439,7 +439,11 @@ void LayoutChecker::checkDrawn(const std::vector<std::pair<CEGUI::Window*, std::
                 const bool cutAcross =
                     empty(seen) || seen.top() - lines.top() > room || lines.bottom() - seen.bottom() > room;
                 const CEGUI::Window* cut = cutBy(w, lines, room);
-                if ((seen.getWidth() < lines.getWidth() - kSlack || cutAcross) && !(cut && scrollsAway(cut, w))) {
+                const bool cutOff = seen.getWidth() < lines.getWidth() - kSlack || cutAcross;
+                // Partly scrolled out of its view: the player scrolls to read it, and what shows
+                // of it may hold no glyph.
+                if (cutOff && cut && scrollsAway(cut, w)) t.reported = true;
+                else if (cutOff) {
                     addFault(layout, t.path, t.text,
                              "clipped: its lines " + rectText(lines) + " are cut by " +
                                  (cut == w ? "its own edge"

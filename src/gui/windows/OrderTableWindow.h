@@ -76,6 +76,8 @@ protected:
 
     // Wide enough for the longest order in every language, beside its drop button.
     static constexpr float kOrderBoxWidth = 0.26f;
+    // The header titles' look: light enough to read on the header's grey-blue bar.
+    static constexpr const char* kHeading = "[padding='l:0 t:0 r:0 b:0'][font='QRNVelmeRegular-10'][colour='FFF0E2C0']";
     // Row-box and stepper positions differ between the two windows.
     float m_fOrderBoxX = 0.f;
     // The order box's height with its open list, in rows.

@@ -20,11 +20,8 @@ void StoreWindowManager::addHeaderColumns() {
     if (!header) return;
     const char* titles[] = {"RESSOURCES", "STOCK", "ORDER"};
     for (CEGUI::uint id = 0; id < 3; ++id)
-        header->addColumn(
-            toGui(std::string("[padding='l:0 t:0 r:0 b:0'][font='QRNVelmeRegular-10'][colour='FFC8B89C']") +
-                  titles[id]),
-            // Three columns narrower than the list's inner width: no scroll bar over the titles.
-            id, CEGUI::UDim(0.32f, 0.f));
+        // Three columns narrower than the list's inner width: no scroll bar over the titles.
+        header->addColumn(toGui(std::string(kHeading) + titles[id]), id, CEGUI::UDim(0.32f, 0.f));
     header->show();
 }
 

@@ -10,7 +10,6 @@
 #include <algorithm>
 
 namespace {
-const char* const kHeading = "[padding='l:0 t:0 r:0 b:0'][font='QRNVelmeRegular-10'][colour='FFC8B89C']";
 const char* const kStockFont = "[font='QRNVelmeRegular-10']";
 } // namespace
 
@@ -26,7 +25,7 @@ void WarehouseWindowManager::addHeaderColumns() {
     const char* titles[] = {"RESSOURCES", "STOCK", "ORDER", "STOCK Max."};
     // Each title whole in its column: the short figures give the long titles their room, and
     // the four stay inside the list's inner width (no scroll bar over them).
-    const float widths[] = {0.26f, 0.19f, 0.27f, 0.24f};
+    const float widths[] = {0.27f, 0.19f, 0.26f, 0.24f};
     for (CEGUI::uint id = 0; id < 4; ++id)
         header->addColumn(toGui(std::string(kHeading) + titles[id]), id, CEGUI::UDim(widths[id], 0.f));
     header->hide();
