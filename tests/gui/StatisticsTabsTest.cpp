@@ -369,8 +369,10 @@ TEST_F(StatisticsTabs, TheWorkersTabChangesThePayAndTheSectorsPriorities) {
     for (int i = 0; i < levels; ++i) press(workers.findChild(kPanel + StatWorkers::Paths::Minus));
     EXPECT_EQ(money.payIndex, 0);
     const std::string salary = text(workers, StatWorkers::Paths::Salary);
-    // The colon keeps to its words when the line wraps.
-    EXPECT_HAS(salary, "Wages per worker and season\u00a0: ");
+    // The colon keeps to its words, and the stepper stands whole on the line below.
+    EXPECT_HAS(salary,
+               "Wages per worker and season\u00a0:\n[colour='FFFFFFFF'][vert-alignment='top'][window = "
+               "'Button_Minus']");
     EXPECT_HAS(salary, "[colour = 'FFD49A3C'][vert-alignment='bottom']" + wage(0) + " ");
     EXPECT_HAS(salary, "[colour='FFEE7F72']Low wages");
     EXPECT_EQ(workers.getPriorityRows().size(), sectors) << "a pay change rebuilds the rows, none doubled";

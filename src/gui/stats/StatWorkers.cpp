@@ -94,7 +94,8 @@ void StatWorkers::showSalary() {
         wage = float(g_moneyManager->moneyMPay) * g_moneyManager->moneyMPayVariance[size_t(level)];
     }
     std::string text = "[colour='FFC8B89C'][vert-alignment='bottom']" + getText({"Stat", "Workers", "SalarySeason"}) +
-                       "\u00a0: " + "[colour='FFFFFFFF'][vert-alignment='top'][window = 'Button_Minus']  " +
+                       // The stepper on a line of its own: it never wraps between its buttons.
+                       "\u00a0:\n" + "[colour='FFFFFFFF'][vert-alignment='top'][window = 'Button_Minus']  " +
                        "[colour = 'FFD49A3C'][vert-alignment='bottom']" + oneDecimal(wage) +
                        " [colour='FFFFFFFF'][image = 'GuiButton/moneyBuilding']" +
                        "  [colour='FFFFFFFF'][vert-alignment='top'][window = 'Button_Plus']\n\n" +
