@@ -703,6 +703,13 @@ TEST_P(LayoutCheckInCity, TradeAndWonderWindowsFitAndClose) {
     harness->shot("world-map-good" + suffix());
     close(map.getRoot());
 
+    // The trading post with no road open, then with a city's orders listed.
+    openBuilding("Building_Commerce", 3, Commerce, "trading-post-no-road");
+    ASSERT_EQ(luaL_dostring(g_luaState,
+                            "local i = C_AddCity(true, 1, 40, 'Coalhaven', {}, {}, {}) C_SetCityRoadOpening(i, true)"
+                            "C_SetCityRes(i, 17, 0, 400) C_SetCityRes(i, 7, 1, 300)"),
+              0)
+        << lua_tostring(g_luaState, -1);
     openBuilding("Building_Commerce", 3, Commerce, "trading-post");
     openBuilding("Building_Observatory", 4, Monument, "monument");
     openBuilding("Building_InventorWorkshop", 3, InventorWorkshop, "inventor-workshop");
