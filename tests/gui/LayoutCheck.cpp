@@ -394,7 +394,8 @@ void LayoutChecker::checkDrawn(const std::vector<std::pair<CEGUI::Window*, std::
              [list, item, shown, colours](bool hidden) { hideItemText(list, item, shown, colours, hidden); }});
     };
     std::function<void(CEGUI::Window*, const std::string&)> collect = [&](CEGUI::Window* w, const std::string& layout) {
-        if (!w->isEffectiveVisible()) return;
+        // A window faded out whole (a label put away beside the pointer) draws no text to read.
+        if (!w->isEffectiveVisible() || w->getEffectiveAlpha() < 0.05f) return;
         if (auto* list = dynamic_cast<CEGUI::Listbox*>(w)) {
             const CEGUI::Rectf area = onScreen(list, list->getListRenderArea());
             float y = area.top() - list->getVertScrollbar()->getScrollPosition();

@@ -8,6 +8,7 @@
 #include "LayoutCheck.h"
 #include "support/FreeLand.h"
 
+#include "app/ButtonStateManager.h"
 #include "app/Settings.h"
 #include "gui/TopbarManager.h"
 #include "gui/stats/StatManager.h"
@@ -16,6 +17,16 @@
 #include "gui/windows/CommerceBuildingWindow.h"
 #include "gui/windows/RequestWindowManager.h"
 #include "gui/windows/RoadWindowManager.h"
+#include "gui/windows/TradeWindowManager.h"
+#include "gui/BotbarManager.h"
+#include "gui/RebellionWindowManager.h"
+#include "gui/TutorialWindowManager.h"
+#include "gui/WinWindowManager.h"
+#include "gui/menus/ConfirmWindowManager.h"
+#include "gui/menus/CreditWindowManager.h"
+#include "gui/menus/OptionMenuManager.h"
+#include "gui/menus/SaveInGameWindowManager.h"
+#include "scene/InhabitantManager.h"
 #include "object/Object.h"
 #include "object/ObjectConstants.h"
 #include "object/WorkingPlace.h"
@@ -608,6 +619,222 @@ TEST_P(LayoutCheckInCity, StatisticsTabsFitAndClose) {
     }
     close(current->getRoot());
     EXPECT_FALSE(stats.isAnyVisible());
+}
+
+// From the main menu: the options with their line asking for a restart, every page of the
+// credits, and the tutorial started from the mission choice, its first page.
+TEST_P(LayoutCheck, MenuOptionsCreditsAndTutorialFitAndClose) {
+    const std::string options = std::string("Image_Background/") + OptionsWindow::ChildPaths::CompressAlpha;
+    ASSERT_TRUE(clickButton("MainMenu", "Button_Option"));
+    clickOn(gui->getWindow("OptionMenu")->findChild(options));
+    ASSERT_TRUE(clickButton("OptionMenu", "Button_Apply"));
+    const CEGUI::Window* restart =
+        gui->getWindow("OptionMenu")
+            ->findChild(std::string("Image_Background/") + OptionMenuManager::MenuPaths::Reboot);
+    ASSERT_NE(restart, nullptr);
+    settle();
+    ASSERT_TRUE(restart->isEffectiveVisible()) << "no line asks for a restart";
+    inspect(gui->getWindow("OptionMenu")->getRoot(), "options-restart");
+    close(gui->getWindow("OptionMenu")->getRoot());
+
+    ASSERT_TRUE(clickButton("MainMenu", "Button_Credit"));
+    auto* credits = static_cast<CreditWindowManager*>(gui->getWindow("CreditWindow"));
+    for (int page = 0; page < credits->getPageCount(); ++page) {
+        SCOPED_TRACE(page);
+        ASSERT_EQ(credits->getCurrentPage(), page);
+        inspect(credits->getRoot(), "credits-" + std::to_string(page));
+        clickOn(credits->findChild(CreditWindowManager::ChildPaths::Right));
+    }
+    close(credits->getRoot());
+
+    harness->setTurnTutorialPages(false);
+    ASSERT_TRUE(clickButton("MainMenu", "Button_Play"));
+    ASSERT_TRUE(clickButton("MissionSelection", "Button_tutorial"));
+    const CEGUI::Window* mission =
+        findVisiblePrefixed(gui->getWindow("MissionSelection")->getRoot(), "MissionSelectionWindow_");
+    ASSERT_NE(mission, nullptr) << "no tutorial to choose";
+    clickOn(mission);
+    ASSERT_TRUE(clickButton("MissionSelection", "Button_Play"));
+    ASSERT_TRUE(clickButton("MissionInformation", "Button_Play"));
+    TutorialWindowManager& tutorial = *gui->getTutorialWindow();
+    for (int i = 0; i < 20 && !tutorial.isVisible(); ++i) harness->frame();
+    ASSERT_NE(harness->game().getScene(), nullptr);
+    inspect(tutorial.getRoot(), "tutorial-page");
+    for (int i = 0; i < 10 && tutorial.isVisible(); ++i) {
+        clickOn(tutorial.findChild(TutorialWindowManager::ChildPaths::Next));
+        settle();
+    }
+    ASSERT_FALSE(tutorial.isVisible());
+}
+
+// The world map over the city, a city chosen on it and a good's name hovered; the trading post; the wonder and the inventor's workshop, each opened by clicking it.
+TEST_P(LayoutCheckInCity, TradeAndWonderWindowsFitAndClose) {
+    // Every city of the region sells coal and buys iron; the map opens on the first foreign one.
+    ASSERT_EQ(luaL_dostring(g_luaState, "for i = 0, 7 do C_SetCityRes(i, 17, 0, 400) C_SetCityRes(i, 7, 1, 300) end"),
+              0)
+        << lua_tostring(g_luaState, -1);
+    TradeWindowManager& map = *gui->getTradeWindow();
+    clickOn(gui->getBotbarManager()->getTradeButton());
+    settle();
+    ASSERT_TRUE(map.isVisible());
+    ASSERT_GE(map.getSelectedCity(), 0);
+    inspect(map.getRoot(), "world-map");
+    // The name of the first good it trades, hovered.
+    const CEGUI::Window* good = nullptr;
+    for (const char* path : {TradeWindowManager::ChildPaths::SellList, TradeWindowManager::ChildPaths::BuyList}) {
+        const CEGUI::Window* list = map.findChild(path);
+        for (size_t i = 0; i < list->getChildCount() && !good; ++i) {
+            const CEGUI::Window* entry = list->getChildAtIdx(i);
+            if (!entry->isAutoWindow() && entry->isVisible() && fromGui(entry->getName()).rfind("Prototype", 0) != 0)
+                good = entry->getChild("Decoration_RessourceBackground/Image_RessourceImage");
+        }
+    }
+    ASSERT_NE(good, nullptr) << "the city trades nothing ";
+    const CEGUI::Rectf icon = good->getUnclippedOuterRect().get();
+    harness->moveTo(int((icon.left() + icon.right()) / 2.f), int((icon.top() + icon.bottom()) / 2.f));
+    CEGUI::Tooltip* tooltip = CEGUI::System::getSingleton().getDefaultGUIContext().getDefaultTooltipObject();
+    ASSERT_NE(tooltip, nullptr);
+    for (int i = 0; i < 600 && !tooltip->isEffectiveVisible(); ++i) harness->frame();
+    ASSERT_TRUE(tooltip->isEffectiveVisible()) << "no name shows for the good";
+    // Read once it has faded in.
+    settle();
+    ASSERT_TRUE(tooltip->isEffectiveVisible());
+    checkShown();
+    harness->shot("world-map-good" + suffix());
+    close(map.getRoot());
+
+    // The trading post with no road open, then with a city's orders listed.
+    openBuilding("Building_Commerce", 3, Commerce, "trading-post-no-road");
+    ASSERT_EQ(luaL_dostring(g_luaState,
+                            "local i = C_AddCity(true, 1, 40, 'Coalhaven', {}, {}, {}) C_SetCityRoadOpening(i, true)"
+                            "C_SetCityRes(i, 17, 0, 400) C_SetCityRes(i, 7, 1, 300)"),
+              0)
+        << lua_tostring(g_luaState, -1);
+    openBuilding("Building_Commerce", 3, Commerce, "trading-post");
+    openBuilding("Building_Observatory", 4, Monument, "monument");
+    openBuilding("Building_InventorWorkshop", 3, InventorWorkshop, "inventor-workshop");
+}
+
+// Two games saved through the save window, a name typed each time, the second over the first's
+// name, which asks before overwriting; the delete question; the saved games listed in the load
+// window; leaving with unsaved progress asks first; the main menu's load lists them too.
+TEST_P(LayoutCheckInCity, SavedGamesAndQuestionsFitAndClose) {
+    const CEGUI::Window* menu = gui->getWindow("MenuInGame")->getRoot();
+    const CEGUI::Window* save = gui->getWindow("SaveInGame")->getRoot();
+    using SavePaths = SaveInGameWindowManager::SavePaths;
+    for (const char* name : {"Ironworks by the river", "Gasworks"}) {
+        if (!save->isEffectiveVisible()) {
+            harness->pressKey(SDL_SCANCODE_ESCAPE);
+            settle();
+            ASSERT_TRUE(clickButton("MenuInGame", "Button_Save"));
+        }
+        ASSERT_TRUE(clickButton("SaveInGame", "Button_SaveNewSave"));
+        harness->typeText(name);
+        harness->pressKey(SDL_SCANCODE_RETURN);
+        settle();
+    }
+    ASSERT_TRUE(save->isEffectiveVisible());
+    inspect(save, "save-listed");
+    // The same name again: the window asks before overwriting.
+    ASSERT_TRUE(clickButton("SaveInGame", "Button_SaveNewSave"));
+    harness->typeText("Gasworks");
+    inspect(save, "save-new-name");
+    harness->pressKey(SDL_SCANCODE_RETURN);
+    settle();
+    ASSERT_TRUE(gui->getWindow("SaveInGame")->findChild(SavePaths::OverwritePanel)->isEffectiveVisible());
+    inspect(save, "save-overwrite");
+    clickOn(gui->getWindow("SaveInGame")->findChild(SavePaths::OverwriteYes));
+    settle();
+    ASSERT_TRUE(clickButton("SaveInGame", "Button_SaveDelete"));
+    ASSERT_TRUE(gui->getWindow("SaveInGame")->findChild(SavePaths::DeletePanel)->isEffectiveVisible());
+    inspect(save, "save-delete");
+    clickOn(gui->getWindow("SaveInGame")->findChild(SavePaths::DeleteNo));
+    close(save, [&] { return !save->isEffectiveVisible(); });
+
+    if (!menu->isEffectiveVisible()) harness->pressKey(SDL_SCANCODE_ESCAPE);
+    ASSERT_TRUE(clickButton("MenuInGame", "Button_Load"));
+    const CEGUI::Window* load = gui->getWindow("LoadInGame")->getRoot();
+    inspect(load, "load-listed");
+    close(load);
+
+    // A road built from the bottom bar after the save: leaving asks first.
+    if (menu->isEffectiveVisible()) close(menu);
+    const int2 lot = freeSquare(1);
+    Camera& camera = *scene()->getCamera();
+    camera.m_fCameraPosition = camera.centredOn(lot);
+    harness->frames(2);
+    clickOn(gui->getWindow("BotBar")->findChild("Container_BotBar/Decoration_Botbar/Building_Road"));
+    const int2 pixel = pixelOfTile(camera, lot);
+    harness->pushMouseMotion(pixel.x, pixel.y);
+    harness->frames(2);
+    // A click lays it, a right click leaves the tool.
+    for (std::uint8_t button : {SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT})
+        for (bool down : {true, false}) {
+            harness->pushMouseButton(pixel.x, pixel.y, button, down);
+            harness->frames(2);
+        }
+    settle();
+    ASSERT_EQ(harness->game().getButtonStateManager()->getPreview(), nullptr) << "the road tool is still in hand";
+    ASSERT_TRUE(scene()->hasUnsavedProgress());
+    if (!menu->isEffectiveVisible()) harness->pressKey(SDL_SCANCODE_ESCAPE);
+    ASSERT_TRUE(clickButton("MenuInGame", "Button_Quit"));
+    const CEGUI::Window* question = gui->getConfirmWindow()->getRoot();
+    inspect(question, "confirm-unsaved");
+    clickOn(gui->getConfirmWindow()->findChild(ConfirmWindowManager::ChildPaths::Yes));
+    settle();
+    ASSERT_EQ(harness->game().getScene(), nullptr);
+    // Left for the mission choice, and from there back to the main menu.
+    close(gui->getWindow("MissionSelection")->getRoot());
+    ASSERT_TRUE(gui->getWindow("MainMenu")->isVisible());
+    ASSERT_TRUE(clickButton("MainMenu", "Button_Load"));
+    inspect(gui->getWindow("LoadMenu")->getRoot(), "load-menu-listed");
+    close(gui->getWindow("LoadMenu")->getRoot());
+}
+
+// A city in misery rises: the rebellion notice; then the mission's victory panel in the top
+// bar, and, the mission left by it, the victory window with the scores.
+TEST_P(LayoutCheckInCity, RebellionAndVictoryFitAndClose) {
+    // The town hall the rebels march on, on a street; the city's houses stand finished.
+    ObjectManager& objects = *scene()->getObjectManager();
+    auto* townhall = static_cast<WorkingPlace*>(place("Building_Townhall", 3));
+    townhall->setPlacementState(PlacementState::Placed);
+    townhall->setActive(true);
+    const int2 at = townhall->getPosition();
+    for (int d = -3; d <= 1; ++d)
+        for (int2 t : {int2(at.x + d, at.y + 1), int2(at.x + 1, at.y + d)}) {
+            const Tile* tile = objects.getTile(t.x, t.y);
+            if (tile && !tile->getObject() && tile->getBlocker() == Blocker_Free)
+                objects.createObject(-1, "Building_Road", t, int2(1, 1))->onAddedToMap(false);
+        }
+    const auto houses = objects.listOfType("Building_HousePoor");
+    for (Object* house : *houses) house->setPlacementState(PlacementState::Placed);
+    scene()->getInhabitantManager()->addInhabitants(320, "Building_HousePoor");
+    scene()->getInhabitantManager()->addHappinessModifier(1000.f, -500.f);
+    for (int i = 0; i < 3; ++i) clickOn(gui->getTopbarManager()->findChild(TopbarManager::ChildPaths::SpeedUp));
+    for (int frame = 0; frame < 400 && !gui->getRebellionWindow()->isVisible(); ++frame) harness->frame();
+    ASSERT_TRUE(gui->getRebellionWindow()->isVisible()) << "the city never rose";
+    // Back to the usual pace to read it.
+    for (int i = 0; i < 3; ++i) clickOn(gui->getTopbarManager()->findChild(TopbarManager::ChildPaths::SpeedDown));
+    inspect(gui->getRebellionWindow()->getRoot(), "rebellion");
+
+    ASSERT_EQ(luaL_dostring(g_luaState, "C_SetTextWindowFromString('WinWindow', 1, '')"), 0)
+        << lua_tostring(g_luaState, -1);
+    const CEGUI::Window* panel = gui->getTopbarManager()->findChild(TopbarManager::ChildPaths::WinPanel);
+    inspect(panel, "victory-panel");
+    clickOn(gui->getTopbarManager()->findChild(TopbarManager::ChildPaths::QuitWin));
+    settle();
+    ASSERT_EQ(harness->game().getScene(), nullptr);
+    inspect(gui->getWinWindow()->getRoot(), "victory-window");
+    clickOn(gui->getWinWindow()->findChild(WinWindowManager::ChildPaths::Quit));
+    settle();
+    EXPECT_FALSE(gui->getWinWindow()->isVisible());
+}
+
+// The mission's defeat panel in the top bar, over the city.
+TEST_P(LayoutCheckInCity, DefeatPanelFits) {
+    ASSERT_EQ(luaL_dostring(g_luaState, "C_SetTextWindowFromString('DefeatWindow', 1, '')"), 0)
+        << lua_tostring(g_luaState, -1);
+    inspect(gui->getTopbarManager()->findChild(TopbarManager::ChildPaths::DefeatPanel), "defeat-panel");
 }
 
 namespace {

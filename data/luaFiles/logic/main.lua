@@ -1372,7 +1372,7 @@ texts.French = {
         import = "Importer", export = "Exporter", importedPerYear = "Importé",
         exportedPerYear = "Exporté", buyOrder = "Achat annuel", sellOrder = "Vente annuelle",
         price = "Prix", resources = "Biens", importUpTo = "Jusqu'à", exportUpTo = "Jusqu'à",
-        noTradeRoad = "Aucune route commerciale ouverte : ouvrez-en une sur la carte du monde.",
+        noTradeRoad = "Aucune route commerciale ouverte :\nouvrez-en une sur la carte du monde.",
         roadOpened = "Route commerciale ouverte", roadClosed = "Ouvrir la route commerciale :",
         notEnoughMoney = "Pas assez d'argent pour ouvrir la route commerciale",
         roadOpenedTip = "Les caravanes empruntent déjà cette route.",

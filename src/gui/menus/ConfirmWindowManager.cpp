@@ -38,6 +38,11 @@ void ConfirmWindowManager::ask(const std::string& question, std::function<void()
     m_onYes = std::move(onYes);
     setChildText(question, ChildPaths::Question);
     m_pGUI->pauseGameTime(GUIManager::kQuestionPause);
+    // The question stands where the in-game menu is: the menu steps aside while it is asked,
+    // rather than showing through around it.
+    WindowManager* menu = m_pGUI->getWindow("MenuInGame");
+    m_pSteppedAside = menu && menu->getRoot()->isVisible() ? menu->getRoot() : nullptr;
+    if (m_pSteppedAside) m_pSteppedAside->hide();
     m_pRoot->show();
     m_pRoot->moveToFront();
     // The keys go to the question, so that Enter answers it.
@@ -46,6 +51,8 @@ void ConfirmWindowManager::ask(const std::string& question, std::function<void()
 
 void ConfirmWindowManager::close() {
     m_pRoot->hide();
+    if (m_pSteppedAside) m_pSteppedAside->show();
+    m_pSteppedAside = nullptr;
     m_pGUI->resumeGameTime(GUIManager::kQuestionPause);
 }
 

@@ -35,4 +35,6 @@ private:
     void close();
 
     std::function<void()> m_onYes;
+    // The in-game menu, hidden while the question stands over it.
+    CEGUI::Window* m_pSteppedAside = nullptr;
 };
