@@ -669,8 +669,11 @@ TEST_P(LayoutCheck, MenuOptionsCreditsAndTutorialFitAndClose) {
 
 // The world map over the city, a city chosen on it and a good's name hovered; the trading post; the wonder and the inventor's workshop, each opened by clicking it.
 TEST_P(LayoutCheckInCity, TradeAndWonderWindowsFitAndClose) {
-    // Every city of the region sells coal and buys iron; the map opens on the first foreign one.
-    ASSERT_EQ(luaL_dostring(g_luaState, "for i = 0, 7 do C_SetCityRes(i, 17, 0, 400) C_SetCityRes(i, 7, 1, 300) end"),
+    // A foreign city of the region that sells coal and buys iron: the map opens on it (the
+    // player's own city trades with nobody).
+    ASSERT_EQ(luaL_dostring(g_luaState,
+                            "local i = C_AddCity(true, 0, 40, 'Coalhaven', {}, {}, {}) "
+                            "C_SetCityRes(i, 17, 0, 400) C_SetCityRes(i, 7, 1, 300)"),
               0)
         << lua_tostring(g_luaState, -1);
     TradeWindowManager& map = *gui->getTradeWindow();
@@ -813,8 +816,8 @@ TEST_P(LayoutCheckInCity, RebellionAndVictoryFitAndClose) {
     for (int i = 0; i < 3; ++i) clickOn(gui->getTopbarManager()->findChild(TopbarManager::ChildPaths::SpeedUp));
     for (int frame = 0; frame < 400 && !gui->getRebellionWindow()->isVisible(); ++frame) harness->frame();
     ASSERT_TRUE(gui->getRebellionWindow()->isVisible()) << "the city never rose";
-    // Back to the usual pace to read it.
-    for (int i = 0; i < 3; ++i) clickOn(gui->getTopbarManager()->findChild(TopbarManager::ChildPaths::SpeedDown));
+    // Still at top speed: the speed's sign below the top bar is read too.
+    ASSERT_TRUE(gui->getTopbarManager()->findChild(TopbarManager::ChildPaths::SpeedInfo)->isEffectiveVisible());
     inspect(gui->getRebellionWindow()->getRoot(), "rebellion");
 
     ASSERT_EQ(luaL_dostring(g_luaState, "C_SetTextWindowFromString('WinWindow', 1, '')"), 0)

@@ -272,6 +272,23 @@ TEST_F(TradeWindows, TheMapOpensOnTheFirstActiveForeignCityOfTheRegion) {
     EXPECT_EQ(map().getSelectedCity(), kRustmoor);
 }
 
+// A region where no foreign city trades shows the player's own city: its name and words, and no
+// road to buy nor sponsor to send to itself.
+TEST_F(TradeWindows, TheOwnCityOffersNoRoadNorSponsor) {
+    for (int i = 0; i < int(world().getCities().size()); ++i)
+        if (world().getCity(i)->getName() != world().getActualCity()) world().getCity(i)->setActive(false);
+    clickOn(gui->getBotbarManager()->getTradeButton(), "trade button");
+    ASSERT_EQ(world().getCity(map().getSelectedCity())->getName(), world().getActualCity());
+    EXPECT_NE(std::string(map().findChild(MapPaths::CityName)->getText().c_str()).find(world().getActualCity()),
+              std::string::npos);
+    for (const char* path : {MapPaths::Road, MapPaths::Rich, MapPaths::Sells, MapPaths::Buy})
+        EXPECT_FALSE(map().findChild(path)->isEffectiveVisible()) << path;
+    const int before = money();
+    click(centre(map().findChild(MapPaths::Road)));
+    draw();
+    EXPECT_EQ(money(), before);
+}
+
 // Rich inhabitants allow sponsors: the player gives one to the selected city with its portrait
 // and takes it back with the overlay; the trading post's list shows the sponsor by the city.
 TEST_F(TradeWindows, ASponsorIsGivenToACityAndTakenBack) {

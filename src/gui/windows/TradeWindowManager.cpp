@@ -254,6 +254,14 @@ void TradeWindowManager::showCity() {
         if (table.isTable() && table[city.getName()].isString()) description = table[city.getName()].toString();
     }
     setChildText(description, ChildPaths::Description);
+    // The player's own city (the only one of a region with no partner) trades with nobody: no
+    // road to open, no sponsor to send, nothing sold or bought.
+    const bool own = markerName(city.getName()) == markerName(w->getActualCity());
+    for (const char* path : {ChildPaths::Sells, ChildPaths::Buy, ChildPaths::Road, ChildPaths::Rich})
+        setChildVisible(!own, path);
+    setChildText("", ChildPaths::BuyList);
+    setChildText("", ChildPaths::SellList);
+    if (own) return;
     std::string buyText, sellText;
     for (const auto& [resource, order] : city.getOrders()) {
         // The city buys what the player exports and sells what the player imports, each at the
@@ -277,8 +285,6 @@ void TradeWindowManager::showCity() {
     }
     setChildText(buyText, ChildPaths::BuyList);
     setChildText(sellText, ChildPaths::SellList);
-    setChildVisible(true, ChildPaths::Road);
-    setChildVisible(true, ChildPaths::Rich);
     showRoadButton(city);
     showSponsor(city);
 }
