@@ -89,14 +89,68 @@ TEST_F(GameScript, InitGameChoosesTheLanguageOfTheTexts) {
     };
     const Case cases[] = {
         {"English", "Play", "Worker's house"}, {"French", "Jouer", "Maison ouvrière"},
-        {"German", "Play", "Worker's house"},  {"Chinese", "Play", "Worker's house"},
-        {"Spanish", "Play", "Worker's house"}, {"Russian", "Play", "Worker's house"},
+        {"German", "Spielen", "Arbeiterhaus"}, {"Chinese", "Play", "Worker's house"},
+        {"Spanish", "Jugar", "Casa obrera"},   {"Russian", "Играть", "Дом рабочих"},
         {"Klingon", "Play", "Worker's house"},
     };
     for (const Case& c : cases) {
         m_lua->initGame(c.language);
         EXPECT_EQ(getText("Menu", "Play"), c.play) << c.language;
         EXPECT_EQ(getText("BotBar", std::string("Building_HousePoor")), c.house) << c.language;
+    }
+}
+
+// Every language with a table says everything the English says, and nothing the English
+// does not: a key one of them lacks would show in English, one the English lacks is never read.
+TEST_F(GameScript, EveryLanguageHoldsExactlyTheEnglishKeys) {
+    m_lua->initGame("English");
+    ASSERT_EQ(luaL_dostring(m_state.L(), "EnglishTexts = GetTradTable()"), 0);
+    for (const char* language : {"French", "German", "Spanish", "Russian"}) {
+        m_lua->initGame(language);
+        ASSERT_EQ(luaL_dostring(m_state.L(), R"lua(
+            local problems = {}
+            local function walk(english, other, path)
+                for key, value in pairs(english) do
+                    local there = other[key]
+                    if there == nil then
+                        problems[#problems + 1] = "lacks " .. path .. tostring(key)
+                    elseif type(value) == "table" then
+                        if type(there) ~= "table" then problems[#problems + 1] = "not a group: " .. path .. tostring(key)
+                        else walk(value, there, path .. tostring(key) .. ".") end
+                    elseif type(there) == "table" then
+                        problems[#problems + 1] = "a group, not a text: " .. path .. tostring(key)
+                    end
+                end
+                for key in pairs(other) do
+                    if english[key] == nil then problems[#problems + 1] = "holds " .. path .. tostring(key) end
+                end
+            end
+            walk(EnglishTexts, GetTradTable(), "")
+            table.sort(problems)
+            KeyProblems = table.concat(problems, "\n")
+        )lua"),
+                  0)
+            << lua_tostring(m_state.L(), -1);
+        EXPECT_EQ(LuaRef::global(m_state.L(), "KeyProblems").toString(), "") << language;
+    }
+}
+
+// A counted word takes the form its number asks for in each language: Russian has three.
+TEST_F(GameScript, ACountedWordAgreesWithItsNumber) {
+    struct Case {
+        const char* language;
+        int count;
+        const char* form;
+    };
+    const Case cases[] = {{"English", 1, "1 coin"},     {"English", 0, "0 coins"},  {"French", 1, "1 pièce"},
+                          {"French", 0, "0 pièce"},     {"French", 2, "2 pièces"},  {"Russian", 1, "1 монету"},
+                          {"Russian", 3, "3 монеты"},   {"Russian", 5, "5 монет"},  {"Russian", 12, "12 монет"},
+                          {"Russian", 21, "21 монету"}, {"German", 1, "1 Münze"},   {"German", 2, "2 Münzen"},
+                          {"Spanish", 1, "1 moneda"},   {"Spanish", 0, "0 monedas"}};
+    for (const Case& c : cases) {
+        m_lua->initGame(c.language);
+        const std::string shown = getTextWithParams({"objectives", "money"}, {"value"}, {std::to_string(c.count)});
+        EXPECT_NE(shown.find(c.form), std::string::npos) << c.language << " " << c.count << ": " << shown;
     }
 }
 
