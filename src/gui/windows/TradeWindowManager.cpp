@@ -37,6 +37,10 @@ std::string markerName(std::string name) {
     return name;
 }
 
+bool isOwnCity(const World& world, const City& city) {
+    return markerName(city.getName()) == markerName(world.getActualCity());
+}
+
 // The marker the map has for a city, or null: a name with a '/' would reach into the
 // children of another marker.
 CEGUI::Window* cityMarker(CEGUI::Window* map, const std::string& cityName) {
@@ -140,12 +144,11 @@ void TradeWindowManager::reset() {
 void TradeWindowManager::selectDefaultCity() {
     const World* w = world();
     if (!w) return;
-    const std::string own = markerName(w->getActualCity());
     const std::vector<City>& cities = w->getCities();
     // Every city of the list is a candidate, the last one too.
     for (size_t i = 0; i < cities.size(); ++i) {
         const City& city = cities[i];
-        if (city.getZone() == w->getArea() && markerName(city.getName()) != own && city.isActive()) {
+        if (city.getZone() == w->getArea() && !isOwnCity(*w, city) && city.isActive()) {
             m_iSelectedCity = int(i);
             return;
         }
@@ -210,14 +213,13 @@ void TradeWindowManager::refresh() {
             if (!maps->getChildAtIdx(i)->isAutoWindow()) maps->getChildAtIdx(i)->hide();
     CEGUI::Window* shown = w && w->getArea() != -1 ? childAt(maps, "Map_" + std::to_string(w->getArea())) : nullptr;
     if (shown) shown->show();
-    const std::string own = w ? markerName(w->getActualCity()) : std::string();
     if (shown)
         for (const City& city : w->getCities()) {
             if (city.getZone() != w->getArea()) continue;
             // A city the map has no marker for is not shown.
             CEGUI::Window* marker = cityMarker(shown, city.getName());
             if (!marker) continue;
-            const bool isOwn = markerName(city.getName()) == own;
+            const bool isOwn = isOwnCity(*w, city);
             if (city.isActive() || isOwn) {
                 marker->show();
                 marker->setEnabled(!isOwn);
@@ -256,12 +258,14 @@ void TradeWindowManager::showCity() {
     setChildText(description, ChildPaths::Description);
     // The player's own city (the only one of a region with no partner) trades with nobody: no
     // road to open, no sponsor to send, nothing sold or bought.
-    const bool own = markerName(city.getName()) == markerName(w->getActualCity());
+    const bool own = isOwnCity(*w, city);
     for (const char* path : {ChildPaths::Sells, ChildPaths::Buy, ChildPaths::Road, ChildPaths::Rich})
         setChildVisible(!own, path);
-    setChildText("", ChildPaths::BuyList);
-    setChildText("", ChildPaths::SellList);
-    if (own) return;
+    if (own) {
+        setChildText("", ChildPaths::BuyList);
+        setChildText("", ChildPaths::SellList);
+        return;
+    }
     std::string buyText, sellText;
     for (const auto& [resource, order] : city.getOrders()) {
         // The city buys what the player exports and sells what the player imports, each at the
