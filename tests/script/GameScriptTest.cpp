@@ -89,7 +89,7 @@ TEST_F(GameScript, InitGameChoosesTheLanguageOfTheTexts) {
     };
     const Case cases[] = {
         {"English", "Play", "Worker's house"}, {"French", "Jouer", "Maison ouvrière"},
-        {"German", "Spielen", "Arbeiterhaus"}, {"Chinese", "Play", "Worker's house"},
+        {"German", "Spielen", "Arbeiterhaus"}, {"Chinese", "开始游戏", "工人住宅"},
         {"Spanish", "Jugar", "Casa obrera"},   {"Russian", "Играть", "Дом рабочих"},
         {"Klingon", "Play", "Worker's house"},
     };
@@ -105,7 +105,7 @@ TEST_F(GameScript, InitGameChoosesTheLanguageOfTheTexts) {
 TEST_F(GameScript, EveryLanguageHoldsExactlyTheEnglishKeys) {
     m_lua->initGame("English");
     ASSERT_EQ(luaL_dostring(m_state.L(), "EnglishTexts = GetTradTable()"), 0);
-    for (const char* language : {"French", "German", "Spanish", "Russian"}) {
+    for (const char* language : {"French", "German", "Spanish", "Russian", "Chinese"}) {
         m_lua->initGame(language);
         ASSERT_EQ(luaL_dostring(m_state.L(), R"lua(
             local problems = {}

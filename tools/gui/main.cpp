@@ -1,6 +1,6 @@
 // Writes the GUI data that is not hand-made into <gen dir>/datafiles/: the "GuiButton",
 // "GuiButton2", "Portraits" and "Tutorial" image sets drawn here, and the CEGUI skins and fonts the game
-// takes from the system's CEGUI data and DejaVu fonts.
+// takes from the system's CEGUI data, the DejaVu fonts and, for Chinese, the WenQuanYi Micro Hei font.
 #include "GuiPainter.h"
 #include "ImagesetWriter.h"
 #include "Portraits.h"
@@ -18,6 +18,8 @@ namespace fs = std::filesystem;
 namespace {
 const char* const kCeguiData = "/usr/share/cegui-0.8.7";
 const char* const kDejaVu = "/usr/share/fonts/truetype/dejavu";
+// Holds Latin letters and digits beside the CJK glyphs, so one face draws a whole Chinese line.
+const char* const kWenQuanYi = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 
 // The script's resource names, in its order; one icon each.
 const char* const kResources[] = {"Potato", "Wheat",    "Barley",         "Pumpkin", "Jewels", "Wood",     "Stone",
@@ -284,12 +286,14 @@ int main(int argc, char** argv) {
         copyInto(cegui / "looknfeel" / "Generic.looknfeel", data / "looknfeel");
         copyInto(cegui / "imagesets" / "TaharezLook.imageset", data / "imagesets");
         copyInto(cegui / "imagesets" / "TaharezLook.png", data / "imagesets");
+        // The CEGUI skins name DejaVuSans-12 in either language.
         for (const char* fonts : {"fonts", "fontsChinese"}) {
             copyInto(cegui / "fonts" / "DejaVuSans-12.font", data / fonts);
-            for (const char* ttf :
-                 {"DejaVuSans.ttf", "DejaVuSerif.ttf", "DejaVuSerif-Italic.ttf", "DejaVuSerif-Bold.ttf"})
-                copyInto(fs::path(kDejaVu) / ttf, data / fonts);
+            copyInto(fs::path(kDejaVu) / "DejaVuSans.ttf", data / fonts);
         }
+        for (const char* ttf : {"DejaVuSerif.ttf", "DejaVuSerif-Italic.ttf", "DejaVuSerif-Bold.ttf"})
+            copyInto(fs::path(kDejaVu) / ttf, data / "fonts");
+        copyInto(kWenQuanYi, data / "fontsChinese");
     } catch (const std::exception& e) {
         std::cerr << "gui_generator: " << e.what() << std::endl;
         return 1;

@@ -39,7 +39,8 @@ std::string CreditWindowManager::creditsText() {
         "\nBuilt with SDL2 and SDL2_mixer (zlib licence), GLEW (modified BSD and MIT licences), CEGUI 0.8 "
         "with its TaharezLook skin (MIT licence), Lua 5.1 (MIT licence), TinyXML-2 (zlib licence), PhysicsFS "
         "(zlib licence), FreeImage (FreeImage Public Licence), libVLC (LGPL 2.1 or later), Ogg and Vorbis "
-        "(BSD licence) and the DejaVu fonts (Bitstream Vera licence).\n";
+        "(BSD licence), the DejaVu fonts (Bitstream Vera licence) and the WenQuanYi Micro Hei font (Apache 2.0 "
+        "licence).\n";
     text +=
         "Made with GCC (GPL 3), CMake (BSD licence), FFmpeg (LGPL 2.1 or later; GPL 2 or later as Debian "
         "builds it), GoogleTest (BSD licence), Google Benchmark (Apache 2.0), clang-format (Apache 2.0 with "
