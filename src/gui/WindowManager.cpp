@@ -125,11 +125,79 @@ std::string eventWindowName(const CEGUI::EventArgs& args) {
     return w ? fromGui(w->getName()) : std::string();
 }
 
-CEGUI::String toGui(const std::string& text) {
-    return CEGUI::String(reinterpret_cast<const CEGUI::utf8*>(text.c_str()));
+namespace {
+// CEGUI wraps lines only at spaces, tabs and newlines, so a line of Chinese, which has no
+// spaces, is cut wherever it overflows, often just before a full stop or a closing quote.
+// A tab, which the fonts draw as nothing, between two such characters gives CEGUI the
+// places where Chinese may break: never before closing punctuation, never after opening.
+constexpr char kBreak = '\t';
+
+struct CodePoint {
+    char32_t value;
+    size_t length;
+};
+
+CodePoint decode(const std::string& text, size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    if (at + length > text.size()) return {lead, 1};
+    char32_t value = length == 1 ? lead : lead & (0x7F >> length);
+    for (size_t i = 1; i < length; ++i) value = (value << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
+    return {value, length};
 }
 
-std::string fromGui(const CEGUI::String& text) { return std::string(text.c_str()); }
+bool isWide(char32_t c) {
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) ||
+           (c >= 0x2014 && c <= 0x2026);
+}
+
+bool opens(char32_t c) {
+    return c == 0x201C || c == 0x2018 || c == 0xFF08 || c == 0x300A || c == 0x300C || c == 0x300E || c == 0x3010;
+}
+
+bool closes(char32_t c) {
+    return c == 0x201D || c == 0x2019 || c == 0xFF09 || c == 0x300B || c == 0x300D || c == 0x300F || c == 0x3011 ||
+           c == 0x3001 || c == 0x3002 || c == 0xFF0C || c == 0xFF1A || c == 0xFF1B || c == 0xFF01 || c == 0xFF1F ||
+           c == 0xFF05 || c == 0x2026 || c == 0x2014 || c == 0x00B7;
+}
+
+bool mayBreakBetween(char32_t before, char32_t after) {
+    return isWide(before) && isWide(after) && !opens(before) && !closes(after);
+}
+} // namespace
+
+CEGUI::String toGui(const std::string& text) {
+    std::string shown;
+    shown.reserve(text.size());
+    char32_t previous = 0;
+    for (size_t at = 0; at < text.size();) {
+        const CodePoint c = decode(text, at);
+        if (mayBreakBetween(previous, c.value)) shown += kBreak;
+        shown.append(text, at, c.length);
+        previous = c.value;
+        at += c.length;
+    }
+    return CEGUI::String(reinterpret_cast<const CEGUI::utf8*>(shown.c_str()));
+}
+
+// Takes away the breaks toGui put in, so that a text read back is the text given.
+std::string fromGui(const CEGUI::String& text) {
+    const std::string shown(text.c_str());
+    std::string plain;
+    plain.reserve(shown.size());
+    char32_t previous = 0;
+    for (size_t at = 0; at < shown.size();) {
+        if (shown[at] == kBreak && at + 1 < shown.size() && mayBreakBetween(previous, decode(shown, at + 1).value)) {
+            ++at;
+            continue;
+        }
+        const CodePoint c = decode(shown, at);
+        plain.append(shown, at, c.length);
+        previous = c.value;
+        at += c.length;
+    }
+    return plain;
+}
 
 void enableWithTooltip(CEGUI::Window* button, bool enabled, const char* key, const char* disabledKey) {
     if (!button || (button->isDisabled() != enabled && !button->getTooltipText().empty())) return;
