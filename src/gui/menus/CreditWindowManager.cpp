@@ -39,13 +39,12 @@ std::string CreditWindowManager::creditsText() {
         "\nBuilt with SDL2 and SDL2_mixer (zlib licence), GLEW (modified BSD and MIT licences), CEGUI 0.8 "
         "with its TaharezLook skin (MIT licence), Lua 5.1 (MIT licence), TinyXML-2 (zlib licence), PhysicsFS "
         "(zlib licence), FreeImage (FreeImage Public Licence), libVLC (LGPL 2.1 or later), Ogg and Vorbis "
-        "(BSD licence), the DejaVu fonts (Bitstream Vera licence) and the WenQuanYi Micro Hei font (Apache 2.0 "
-        "licence).\n";
+        "(BSD licence), and the DejaVu and WenQuanYi Micro Hei fonts (Bitstream Vera and Apache 2.0 licences).\n";
     text +=
         "Made with GCC (GPL 3), CMake (BSD licence), FFmpeg (LGPL 2.1 or later; GPL 2 or later as Debian "
         "builds it), GoogleTest (BSD licence), Google Benchmark (Apache 2.0), clang-format (Apache 2.0 with "
         "LLVM exception), Xvfb (MIT licence) and Info-ZIP (Info-ZIP licence), on Debian.\n\n";
-    text += kHeading + std::string("Special Thanks") + kBody + "\n\n";
+    text += kHeading + std::string("Special Thanks") + kBody + "\n";
     text += "To our families and friends, for their patience\n";
     text += "To everyone behind the free software above\n";
     text += "To the volunteers who translate the city\n";
