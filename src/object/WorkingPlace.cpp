@@ -325,9 +325,9 @@ BuildingWindowInfo WorkingPlace::fillInfoPanel() {
     const float unemployment = g_workplaceServices.percentUnemployment();
     if (unemployment == 0.f)
         page += "[colour='FFC8B89C']" +
-                std::to_string(
-                    std::max(0, g_workplaceServices.labourDemand("Workers") - g_workplaceServices.employedWorkers())) +
-                getText("TopBar", "LabourShortage");
+                getTextWithParams({"TopBar", "LabourShortage"}, {"nbMissing"},
+                                  {std::to_string(std::max(0, g_workplaceServices.labourDemand("Workers") -
+                                                                  g_workplaceServices.employedWorkers()))});
     else
         page += "[colour='FFC8B89C']" + getText("TopBar", "Unemployment") + " : " + std::to_string(int(unemployment)) +
                 " %";

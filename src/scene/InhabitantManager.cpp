@@ -426,7 +426,9 @@ void InhabitantManager::updateTopBar(ObjectManager* objects) {
     if (m_fPercentUnemployement > 0.f)
         tooltip += std::string(kColour) + topText("Unemployment") + " : " +
                    std::to_string(int(m_fPercentUnemployement)) + " %";
-    else tooltip += std::string(kColour) + std::to_string(getJobsUnfilled()) + topText("LabourShortage");
+    else
+        tooltip += std::string(kColour) +
+                   getTextWithParams({"TopBar", "LabourShortage"}, {"nbMissing"}, {std::to_string(getJobsUnfilled())});
     m_sPopulationTooltip = tooltip;
     if (!g_frontEnd) return;
     g_frontEnd->setWindowText(TopBarPaths::Window, TopBarPaths::Population,

@@ -61,8 +61,8 @@ TEST(Panels, TheTownHallPageGivesStaffWagesAndLabour) {
                                  "8.0 [colour='FFFFFFFF'][image = 'GuiButton/moneyBuilding']  "
                                  "[colour='FFFFFFFF'][vert-alignment='top'][window = "
                                  "'Button_Plus']\n" +
-                                 "[colour='FFEE7F72']Low wages" + kSeparator + "\n" + "[colour='FFC8B89C']7" +
-                                 getText("TopBar", "LabourShortage");
+                                 "[colour='FFEE7F72']Low wages" + kSeparator + "\n" +
+                                 "[colour='FFC8B89C']7 workers missing";
     EXPECT_EQ(info[6], expected);
     EXPECT_EQ(info[7], kClose);
     EXPECT_EQ(info[8], "true");
@@ -74,8 +74,24 @@ TEST(Panels, TheTownHallPageGivesStaffWagesAndLabour) {
     g_workplaceServices.percentUnemployment = [] { return 0.f; };
     g_workplaceServices.employedWorkers = [] { return 14; };
     const std::string noShortage = (*hall->fillInfoPanel())[6];
-    EXPECT_EQ(noShortage.substr(noShortage.rfind("[colour='FFC8B89C']")),
-              "[colour='FFC8B89C']0" + getText("TopBar", "LabourShortage"));
+    EXPECT_EQ(noShortage.substr(noShortage.rfind("[colour='FFC8B89C']")), "[colour='FFC8B89C']0 workers missing");
+    // The counted word agrees with the number of missing workers, in French too.
+    const struct {
+        const char* language;
+        int employed;
+        const char* line;
+    } shortages[] = {{"English", 11, "1 worker missing"},
+                     {"English", 10, "2 workers missing"},
+                     {"French", 11, "1 ouvrier manquant"},
+                     {"French", 10, "2 ouvriers manquants"}};
+    for (const auto& c : shortages) {
+        town.lua().initGame(c.language);
+        g_workplaceServices.employedWorkers = [&c] { return c.employed; };
+        const std::string page = (*hall->fillInfoPanel())[6];
+        EXPECT_EQ(page.substr(page.rfind("[colour='FFC8B89C']")), std::string("[colour='FFC8B89C']") + c.line)
+            << c.language;
+    }
+    town.lua().initGame("English");
     // Any other plain workplace answers the two-entry list.
     EXPECT_EQ(town.place("Building_ArtistWorkshop", {12, 5})->fillInfoPanel()->size(), 2u);
 }

@@ -189,8 +189,10 @@ TEST_F(StatisticsAffairs, TheMoneyTabShowsTheYearsFinancesAndMovesTheTaxLevel) {
     const auto taxText = [&] { return childText("Money", StatMoney::Paths::Tax); };
     const auto [covered, counted] = objects().getHouseGaugeCoverage("Building_HousePoor", 6);
     const auto [richCovered, richCounted] = objects().getHouseGaugeCoverage("Building_HouseRich", 6);
-    EXPECT_TRUE(contains(taxText(), "Tax offices: 1; their collectors reach " + std::to_string(covered + richCovered) +
-                                        "/" + std::to_string(counted + richCounted) + " houses"))
+    // The city's one house: the counted word agrees with the whole of the share.
+    ASSERT_EQ(counted + richCounted, 1);
+    EXPECT_TRUE(contains(
+        taxText(), "Tax offices: 1; their collectors reach " + std::to_string(covered + richCovered) + "/1 house\n"))
         << taxText();
     EXPECT_TRUE(contains(taxText(), "Houses that paid their taxes last season: 3")) << taxText();
 

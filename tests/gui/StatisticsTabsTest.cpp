@@ -252,14 +252,14 @@ TEST_F(StatisticsTabs, TheServicesTabCountsTheBuildingsAndTheHousesTheyServe) {
     openTab(services, "Button_Services");
     const std::string shown = text(services, StatServices::Paths::Text);
     const std::string phrase = "[colour = 'FFC8B89C'][font = 'QRNVelmeRegular-12']";
-    EXPECT_HAS(shown, "- Well : " + phrase + figure(1) + " buildings, " + figure("1/2") +
+    EXPECT_HAS(shown, "- Well : " + phrase + figure(1) + " building, " + figure("1/2") +
                           " houses served. [colour='FFE89A64']Fair coverage\n");
     EXPECT_EQ(services.getPoorServices().at("Building_Well").coverage, "1/2");
     // No theatre and no house that needs one yet: 0/0, the lowest grade.
     ASSERT_EQ(objects().getHouseGaugeCoverage("Building_HousePoor", Need_Theater), std::make_pair(0, 0));
     EXPECT_HAS(shown, "- Theatre : " + phrase + figure(0) + " buildings, " + figure("0/0") +
                           " houses served. [colour='FFEE7F72']Very poor coverage\n");
-    EXPECT_HAS(shown, "- Exorcist : " + phrase + figure(1) + " buildings, " + figure("1/2") +
+    EXPECT_HAS(shown, "- Exorcist : " + phrase + figure(1) + " building, " + figure("1/2") +
                           " houses still warded against ghosts. [colour='FFE89A64']Fair coverage\n");
     EXPECT_HAS(shown, "- Architect : " + phrase + figure(0) + " buildings, " + figure(3) +
                           " buildings at risk of collapse, " + figure(int(objects().getDaysWithoutCollapse())) +

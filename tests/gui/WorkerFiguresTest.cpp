@@ -159,7 +159,7 @@ protected:
             EXPECT_EQ(w.state.rfind(expected, 0), 0u) << w.building->getTypeName() << ": " << w.state;
         }
         EXPECT_EQ(number(labour, "(\\d+) of them employed"), staff) << labour;
-        EXPECT_EQ(number(labour, "employed, for (\\d+) jobs"), jobs) << labour;
+        EXPECT_EQ(number(labour, "employed, for (\\d+) jobs?"), jobs) << labour;
         // Each sector's row of the human workers adds up its workplaces.
         for (const auto& [sector, figures] : sectors) EXPECT_EQ(sectorRow(sector), figures) << sector;
         closeTab(tab<StatWorkers>());
@@ -173,8 +173,8 @@ protected:
             EXPECT_EQ(number(labour, "Unemployment: (\\d+)\\.0 %"), percent) << labour;
             EXPECT_EQ(number(townhall, "Unemployment : (\\d+) %"), percent) << townhall;
         } else {
-            EXPECT_EQ(number(labour, "([-\\d]+) hands missing"), jobs - staff) << labour;
-            EXPECT_EQ(number(townhall, "([-\\d]+) workers missing"), jobs - staff) << townhall;
+            EXPECT_EQ(number(labour, "([-\\d]+) hands? missing"), jobs - staff) << labour;
+            EXPECT_EQ(number(townhall, "([-\\d]+) workers? missing"), jobs - staff) << townhall;
         }
     }
 

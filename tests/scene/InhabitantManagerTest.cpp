@@ -100,6 +100,29 @@ TEST_F(Labour, TheLabourFiguresAreTheDaysHiringUntilTheNextAndComeBackWithASave)
     EXPECT_FLOAT_EQ(office.getUnemployment(), 55.f); // 15 of 27
 }
 
+// The population tooltip's last line says how many workers the jobs lack, the word agreeing
+// with the number.
+TEST_F(Labour, TheMissingWorkersAgreeWithTheirNumberInThePopulationTooltip) {
+    build("Building_FarmWheat", {4, 4});
+    build("Building_Granary", {8, 4}); // 12 jobs
+    const auto lastLine = [this] {
+        const std::string& tooltip = world.inhabitants().getPopulationTooltip();
+        return tooltip.substr(tooltip.rfind(']') + 1);
+    };
+    people(23); // 10 workers
+    day();
+    EXPECT_EQ(lastLine(), "2 workers missing");
+    people(2); // 11 workers
+    world.date().m_iDay += 1;
+    world.history().dailyUpdate();
+    day();
+    EXPECT_EQ(lastLine(), "1 worker missing");
+    world.lua().initGame("French");
+    world.inhabitants().updateTopBar(&world.objects());
+    EXPECT_EQ(lastLine(), "1 ouvrier manquant");
+    world.lua().initGame("English");
+}
+
 TEST_F(Labour, SwitchedOffOutOfSeasonAndInactiveTypesOfferOrGetNoJob) {
     TestWorkplace* farm = build("Building_FarmWheat", {4, 4});
     TestWorkplace* granary = build("Building_Granary", {8, 4});

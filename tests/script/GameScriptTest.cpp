@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <regex>
 
 namespace fs = std::filesystem;
 
@@ -152,6 +153,72 @@ TEST_F(GameScript, ACountedWordAgreesWithItsNumber) {
         const std::string shown = getTextWithParams({"objectives", "money"}, {"value"}, {std::to_string(c.count)});
         EXPECT_NE(shown.find(c.form), std::string::npos) << c.language << " " << c.count << ": " << shown;
     }
+}
+
+// The texts said of a number read the form their language gives it; the statistics pass
+// coloured figures and shares ("covered/counted", counted by its whole).
+TEST_F(GameScript, NumberedTextsReadTheFormOfTheirNumberInEveryLanguage) {
+    const std::string colour = "[colour='FFB2AA97']", back = "[colour='FFC8B89C']";
+    const std::vector<std::string> store{"Stat", "CityStat", "CityStore"}, noLabor{"Stat", "Workers", "NoLabor"},
+        shortage{"TopBar", "LabourShortage"}, roadTax{"missions", "2", "roadTax", "firstTime"},
+        absinthe{"missions", "3", "absintheForCourt", "firstTime"}, served{"Stat", "Services", "BasePhrase"},
+        tip{"commerce", "notEnoughMoneyTip"};
+    const std::vector<std::string> month{"nbMonth"}, workers{"nbWorkers"}, missing{"nbMissing"},
+        request{"number", "delay"}, service{"inhabitants"}, cost{"cost"};
+    struct Case {
+        const char* language;
+        const std::vector<std::string>& keys;
+        const std::vector<std::string>& names;
+        std::string value;
+        const char* reads;
+    };
+    const Case cases[] = {
+        {"English", store, month, "1", "for 1 month"},
+        {"English", store, month, colour + "21" + back, "for 21 months"},
+        {"English", roadTax, request, "1", "for 1 coin to repair the imperial roads. You have 1 day to send it."},
+        {"English", served, service, colour + "1/21" + back, " 1/21 houses served."},
+        {"English", served, service, colour + "1/1" + back, " 1/1 house served."},
+        {"French", shortage, missing, "0", "0 ouvrier manquant"},
+        {"French", shortage, missing, "2", "2 ouvriers manquants"},
+        {"French", absinthe, request, "1", "1 bouteille d'absinthe d'ici 1 jour."},
+        {"French", absinthe, request, "5", "5 bouteilles d'absinthe d'ici 5 jours."},
+        {"German", store, month, "1", "für 1 Monat"},
+        {"German", store, month, "21", "für 21 Monate"},
+        {"German", noLabor, workers, colour + "1" + back, "1 Arbeitskraft fehlt"},
+        {"German", noLabor, workers, "2", "2 Arbeitskräfte fehlen"},
+        {"German", absinthe, request, "1", "1 Flasche Absinth binnen 1 Tag."},
+        {"German", absinthe, request, "5", "5 Flaschen Absinth binnen 5 Tagen."},
+        {"Spanish", noLabor, workers, "1", "falta 1 trabajador"},
+        {"Spanish", noLabor, workers, "21", "faltan 21 trabajadores"},
+        {"Spanish", tip, cost, "1", "1 moneda."},
+        {"Spanish", tip, cost, "5", "5 monedas."},
+        {"Russian", store, month, "1", "на 1 месяц"},
+        {"Russian", store, month, "21", "на 21 месяц"},
+        {"Russian", store, month, "2", "на 2 месяца"},
+        {"Russian", store, month, "22", "на 22 месяца"},
+        {"Russian", store, month, "5", "на 5 месяцев"},
+        {"Russian", store, month, "11", "на 11 месяцев"},
+        {"Russian", shortage, missing, "21", "Не хватает 21 рабочего"},
+        {"Russian", shortage, missing, "2", "Не хватает 2 рабочих"},
+        {"Russian", roadTax, request, "1", "1 монету на ремонт имперских дорог. Срок отправки: 1 день."},
+        {"Russian", roadTax, request, "22", "22 монеты на ремонт имперских дорог. Срок отправки: 22 дня."},
+        {"Russian", roadTax, request, "11", "11 монет на ремонт имперских дорог. Срок отправки: 11 дней."},
+    };
+    for (const Case& c : cases) {
+        m_lua->initGame(c.language);
+        const std::string shown = getTextWithParams(c.keys, c.names, std::vector<std::string>(c.names.size(), c.value));
+        const std::string plain = std::regex_replace(shown, std::regex("\\[colour='[0-9A-F]+'\\]"), "");
+        EXPECT_NE(plain.find(c.reads), std::string::npos) << c.language << " " << c.value << ": " << shown;
+    }
+    // The briefing's objectives count their buildings in the three Russian forms.
+    m_lua->initGame("Russian");
+    const LuaRef firsts = m_lua->getTradTable("missions", 1, "objectives");
+    const LuaRef seconds = m_lua->getTradTable("missions", 2, "objectives");
+    const LuaRef thirds = m_lua->getTradTable("missions", 3, "objectives");
+    EXPECT_EQ(firsts[1].toString(), "Постройте 6 домов рабочих");
+    EXPECT_EQ(firsts[2].toString(), "Постройте 1 картофельную ферму");
+    EXPECT_EQ(seconds[2].toString(), "Постройте 2 железных рудника");
+    EXPECT_EQ(thirds[2].toString(), "Улучшите 10 особняков до уровня 2");
 }
 
 TEST_F(GameScript, TextsByKeyPathWithNumbersAndParameters) {
