@@ -203,6 +203,8 @@ TEST_F(GameScript, NumberedTextsReadTheFormOfTheirNumberInEveryLanguage) {
         {"Russian", roadTax, request, "1", "1 монету на ремонт имперских дорог. Срок отправки: 1 день."},
         {"Russian", roadTax, request, "22", "22 монеты на ремонт имперских дорог. Срок отправки: 22 дня."},
         {"Russian", roadTax, request, "11", "11 монет на ремонт имперских дорог. Срок отправки: 11 дней."},
+        {"Chinese", shortage, missing, "1", "1 名工人空缺"},
+        {"Chinese", shortage, missing, "8", "8 名工人空缺"},
     };
     for (const Case& c : cases) {
         m_lua->initGame(c.language);
