@@ -172,6 +172,47 @@ std::optional<TextPlace> textPlace(const CEGUI::Window* w) {
 }
 } // namespace
 
+namespace {
+struct Word {
+    std::string text;
+    float width = 0.f;
+};
+
+// The widest word of a text, each measured in the font its markup draws it in. A word is what
+// CEGUI's wrapping keeps on one line: the letters between blanks; markup tags and the images
+// and windows they place stand between words.
+Word widestWord(const CEGUI::Window* w) {
+    static const std::regex tag(R"re(\[([a-z-]+) *= *'?([^'\]]*)'?\])re");
+    const std::string text = fromGui(w->getText());
+    const CEGUI::Font* font = w->getFont();
+    Word widest, word;
+    auto end = [&] {
+        if (!word.text.empty() && font) word.width = font->getTextExtent(toGui(word.text));
+        if (word.width > widest.width) widest = word;
+        word = {};
+    };
+    for (size_t at = 0; at < text.size();) {
+        std::smatch m;
+        if (w->isTextParsingEnabled() && text[at] == '[' &&
+            std::regex_search(text.begin() + long(at), text.end(), m, tag, std::regex_constants::match_continuous)) {
+            end();
+            if (m[1] == "font") {
+                const CEGUI::String name = toGui(m[2]);
+                if (CEGUI::FontManager::getSingleton().isDefined(name))
+                    font = &CEGUI::FontManager::getSingleton().get(name);
+            }
+            at += size_t(m.length(0));
+            continue;
+        }
+        if (std::string(" \t\r\n").find(text[at]) != std::string::npos) end();
+        else word.text += text[at];
+        ++at;
+    }
+    end();
+    return widest;
+}
+} // namespace
+
 void LayoutChecker::checkText(const CEGUI::Window* w, const std::string& layout) {
     if (w->getText().empty() || isAutoChild(w) || dynamic_cast<const CEGUI::Listbox*>(w)) return;
     const std::optional<TextPlace> place = textPlace(w);
@@ -186,6 +227,14 @@ void LayoutChecker::checkText(const CEGUI::Window* w, const std::string& layout)
                      measure(got.width, room.d_width));
     if (got.height > room.d_height + kSlack && !scrollbarShown(w, kVScroll))
         addFault(layout, w, text, "too high: " + measure(got.height, room.d_height));
+    // Wrapping breaks a word wider than the window inside it, where the reader loses it.
+    if (wrapped && got.width <= room.d_width + kSlack) {
+        const Word word = widestWord(w);
+        if (word.width > room.d_width + kSlack)
+            addFault(
+                layout, w, text,
+                "a word is broken by its window's edge: \"" + word.text + "\" " + measure(word.width, room.d_width));
+    }
 }
 
 void LayoutChecker::checkList(const CEGUI::Window* w, const std::string& layout) {

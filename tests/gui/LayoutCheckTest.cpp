@@ -841,12 +841,18 @@ TEST_P(LayoutCheckInCity, DefeatPanelFits) {
 }
 
 namespace {
-const Screen kScreens[] = {
-    {"English", 1280, 720}, {"French", 1280, 720}, {"English", 1024, 768}, {"French", 1024, 768}};
+// The languages the layouts are checked in, each at both window sizes.
+const char* const kLanguages[] = {"English", "French", "German", "Spanish", "Russian", "Chinese"};
+std::vector<Screen> screens() {
+    std::vector<Screen> all;
+    for (const char* language : kLanguages)
+        for (const int2 size : {int2(1280, 720), int2(1024, 768)}) all.push_back({language, size.x, size.y});
+    return all;
+}
 std::string screenName(const testing::TestParamInfo<Screen>& info) {
     return std::string(info.param.language) + "_" + resolutionName(info.param);
 }
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(Screens, LayoutCheck, testing::ValuesIn(kScreens), screenName);
-INSTANTIATE_TEST_SUITE_P(Screens, LayoutCheckInCity, testing::ValuesIn(kScreens), screenName);
+INSTANTIATE_TEST_SUITE_P(Screens, LayoutCheck, testing::ValuesIn(screens()), screenName);
+INSTANTIATE_TEST_SUITE_P(Screens, LayoutCheckInCity, testing::ValuesIn(screens()), screenName);
