@@ -180,10 +180,11 @@ struct Word {
 
 // The widest word of a text, each measured in the font its markup draws it in. A word is what
 // CEGUI's wrapping keeps on one line: the letters between blanks; markup tags and the images
-// and windows they place stand between words.
+// and windows they place stand between words. The text is read as CEGUI holds it, with the
+// breaks between Chinese characters that it wraps at.
 Word widestWord(const CEGUI::Window* w) {
     static const std::regex tag(R"re(\[([a-z-]+) *= *'?([^'\]]*)'?\])re");
-    const std::string text = fromGui(w->getText());
+    const std::string text = w->getText().c_str();
     const CEGUI::Font* font = w->getFont();
     Word widest, word;
     auto end = [&] {
