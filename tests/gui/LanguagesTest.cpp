@@ -87,8 +87,8 @@ TEST_F(Languages, DatesCompassAndTableTitlesReadInThePlayersLanguage) {
     };
     const Case cases[] = {
         {"English", "4 January 1850", "N", "E", {"RESSOURCES", "STOCK", "ORDER", "STOCK Max."}},
-        {"French", "4 janvier 1850", "N", "E", {"RESSOURCES", "STOCK", "CONSIGNE", "STOCK MAX."}},
-        {"German", "4. Januar 1850", "N", "O", {"WAREN", "BESTAND", "AUFTRAG", "MAX."}},
+        {"French", "4 janvier 1850", "N", "E", {"RESSOURCES", "STOCK", "CONSIGNE", "STOCK Max."}},
+        {"German", "4. Januar 1850", "N", "O", {"WAREN", "LAGER", "AUFTRAG", "MAX."}},
         {"Spanish", "4 de enero de 1850", "N", "E", {"RECURSOS", "EXIST.", "ORDEN", "MÁX."}},
         {"Russian", "4 января 1850", "С", "В", {"РЕСУРСЫ", "ЗАПАС", "ПРИКАЗ", "МАКС."}},
     };

@@ -2665,7 +2665,7 @@ texts.German = {
         all = "Alle",
         order = "AUFTRAG",
         resources = "WAREN",
-        stock = "BESTAND",
+        stock = "LAGER",
         stockMax = "MAX.",
     },
     world = {
@@ -5314,7 +5314,7 @@ for language, t in pairs({
         Menu = { Pay = "Payer", Wait = "Attendre" },
         commonEvents = { loanTitle = "Le prêt de l'empereur", loanEffect = "Dépensez avec prudence : une seconde dette met fin à la mission." },
         filter = { [0] = "Prendre", "Refuser", "Vider", "Obtenir", "Garder" },
-        warehouse = { all = "Tout", resources = "RESSOURCES", stock = "STOCK", order = "CONSIGNE", stockMax = "STOCK MAX." },
+        warehouse = { all = "Tout", resources = "RESSOURCES", stock = "STOCK", order = "CONSIGNE", stockMax = "STOCK Max." },
         BotBar = { Tile = "Passants" },
         description = { Building_RoadBlock = "Les porteurs en course passent ; les marcheurs qui flânent font demi-tour ici.",
             Building_Pipeline = "Cette route porte aussi une conduite de vapeur vers les machines." },
