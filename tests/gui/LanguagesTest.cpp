@@ -1,7 +1,7 @@
 // What a player reads in each language beyond the script's sentences: the date of the top bar
-// in the language's own order and month form, the compass letter, the titles of the storage
-// and market tables, and a save name typed with the language's letters, shown as typed in both
-// save lists, written to disk and loaded back.
+// in the language's own order and month form, the compass letter, the in-game menu's title, the
+// titles of the storage and market tables, and a save name typed with the language's letters,
+// shown as typed in both save lists, written to disk and loaded back.
 #include "PlayerTestSupport.h"
 
 #include "gui/windows/BuildingWindow.h"
@@ -77,20 +77,21 @@ protected:
     }
 };
 
-TEST_F(Languages, DatesCompassAndTableTitlesReadInThePlayersLanguage) {
+TEST_F(Languages, DatesCompassMenuAndTableTitlesReadInThePlayersLanguage) {
     struct Case {
         const char* language;
         const char* date; // of 4 January 1850
         const char* north;
         const char* east; // after one turn of the view
+        const char* menu; // the in-game menu's title
         std::vector<std::string> warehouse;
     };
     const Case cases[] = {
-        {"English", "4 January 1850", "N", "E", {"RESSOURCES", "STOCK", "ORDER", "STOCK Max."}},
-        {"French", "4 janvier 1850", "N", "E", {"RESSOURCES", "STOCK", "CONSIGNE", "STOCK Max."}},
-        {"German", "4. Januar 1850", "N", "O", {"WAREN", "LAGER", "AUFTRAG", "MAX."}},
-        {"Spanish", "4 de enero de 1850", "N", "E", {"RECURSOS", "EXIST.", "ORDEN", "MÁX."}},
-        {"Russian", "4 января 1850", "С", "В", {"РЕСУРСЫ", "ЗАПАС", "ПРИКАЗ", "МАКС."}},
+        {"English", "4 January 1850", "N", "E", "Menu", {"RESSOURCES", "STOCK", "ORDER", "STOCK Max."}},
+        {"French", "4 janvier 1850", "N", "E", "Menu", {"RESSOURCES", "STOCK", "CONSIGNE", "STOCK Max."}},
+        {"German", "4. Januar 1850", "N", "O", "Menü", {"WAREN", "LAGER", "AUFTRAG", "MAX."}},
+        {"Spanish", "4 de enero de 1850", "N", "E", "Menú", {"RECURSOS", "EXIST.", "ORDEN", "MÁX."}},
+        {"Russian", "4 января 1850", "С", "В", "Меню", {"РЕСУРСЫ", "ЗАПАС", "ПРИКАЗ", "МАКС."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
@@ -107,6 +108,10 @@ TEST_F(Languages, DatesCompassAndTableTitlesReadInThePlayersLanguage) {
         EXPECT_EQ(shownText("TopBar", compass), c.east);
         clickAndDraw("TopBar", "Button_Rotate_Right");
         EXPECT_EQ(shownText("TopBar", compass), c.north);
+
+        clickAndDraw("TopBar", "Button_Option");
+        EXPECT_EQ(shownText("MenuInGame", "Decoration_Menu/Text_Title"), c.menu);
+        clickAndDraw("MenuInGame", "Decoration_Menu/Button_Return");
 
         const CEGUI::MultiColumnList* warehouse =
             openTableOf("Building_Granary", 3, Warehouse, "BuildingWindow/BuildingWindowTextArea");
