@@ -13,7 +13,7 @@ namespace {
 std::string twoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 } // namespace
 
-std::string saveEntryText(const SaveInfos& save) {
+std::string saveEntryText(const SaveInfos& save, const std::string& population) {
     return save.base + "\n" + std::to_string(save.year) + "-" + twoDigits(save.month) + "-" + twoDigits(save.day) +
-           " - " + twoDigits(save.hour) + ":" + twoDigits(save.min) + "\n" + std::to_string(save.pop) + " pop \n";
+           " - " + twoDigits(save.hour) + ":" + twoDigits(save.min) + "\n" + population + " \n";
 }

@@ -20,5 +20,6 @@ struct SaveInfos {
 // Sort order of the lists: newest first; saves of the same minute by descending name.
 bool isNewerSave(const SaveInfos& a, const SaveInfos& b);
 
-// The three lines of a list entry: the name, the date "2016-03-05 - 09:07", "<pop> pop ".
-std::string saveEntryText(const SaveInfos& save);
+// The three lines of a list entry: the name, the date "2016-03-05 - 09:07", and the population
+// as the player's language words it ("120 pop").
+std::string saveEntryText(const SaveInfos& save, const std::string& population);

@@ -174,10 +174,9 @@ BuildingWindowInfo Farm::fillInfoPanel() {
     std::string page = staffBlock();
     if (descriptor) {
         page += "[colour='FFC8B89C']" + getText("Farm", "Sowing") + " [colour='FFB2AA97']" +
-                std::to_string(descriptor->dateStart.m_iDay) + " " +
-                g_workplaceServices.monthName(descriptor->dateStart.m_iMonth) + "[colour='FFC8B89C']\n";
-        page += getText("Farm", "Harvest") + " [colour='FFB2AA97']" + std::to_string(descriptor->dateEnd.m_iDay) + " " +
-                g_workplaceServices.monthName(descriptor->dateEnd.m_iMonth) + "[colour='FFC8B89C']\n";
+                dayMonthText(descriptor->dateStart.m_iDay, descriptor->dateStart.m_iMonth) + "[colour='FFC8B89C']\n";
+        page += getText("Farm", "Harvest") + " [colour='FFB2AA97']" +
+                dayMonthText(descriptor->dateEnd.m_iDay, descriptor->dateEnd.m_iMonth) + "[colour='FFC8B89C']\n";
     }
     page += std::string(PanelMarkup::separator) + WorkplaceMarkup::progressBar + PanelMarkup::separator;
     if (m_pInventorySystem && descriptor) {

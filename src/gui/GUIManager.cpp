@@ -1001,8 +1001,8 @@ void GUIManager::setRebellion(bool on) {
 }
 
 void GUIManager::setDirection(int rotation) {
-    static const char* const letters[] = {"N", "E", "S", "W"};
-    if (rotation >= 0 && rotation < 4) setWindowText("TopBar", TopbarManager::ChildPaths::Direction, letters[rotation]);
+    if (rotation >= 0 && rotation < 4)
+        setWindowText("TopBar", TopbarManager::ChildPaths::Direction, getTextWithIndex("compass", rotation + 1));
 }
 
 void GUIManager::update() {

@@ -64,11 +64,6 @@ void WorkplaceServices::reset() {
         TimeManager* time = g_objectManager ? g_objectManager->getTimeManager() : nullptr;
         return time ? time->getDate() : Date();
     };
-    monthName = [](int month) {
-        TimeManager* time = g_objectManager ? g_objectManager->getTimeManager() : nullptr;
-        if (!time || month < 1 || month > int(time->getMonths().size())) return std::string();
-        return time->getMonths()[size_t(month - 1)];
-    };
     firstRoadBeside = [](const Object* building) {
         ZoneManager* z = zones();
         return z && building ? z->firstAdjacentRoadPosition(building, 1, false, false) : int2(-1, -1);

@@ -20,8 +20,6 @@ struct WorkplaceServices {
     void reset();
 
     std::function<Date()> today;
-    // The calendar's name of a month (1..12).
-    std::function<std::string(int month)> monthName;
 
     // The first road tile beside the building (blocker limit 1), (-1, -1) when none.
     std::function<int2(const Object* building)> firstRoadBeside;

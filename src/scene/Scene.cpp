@@ -17,7 +17,6 @@
 #include "scene/SceneDrawing.h"
 #include "scene/SceneLoader.h"
 #include "scene/TimeManager.h"
-#include "scene/TopBarPaths.h"
 #include "scene/World.h"
 #include "scene/StoreStatistics.h"
 #include "script/LuaManager.h"
@@ -176,7 +175,7 @@ void Scene::start(LuaManager* lua, MapObjects mapObjects) {
     m_bActive = true;
     // Every city starts facing north, and the compass says so.
     g_viewRotation = 0;
-    if (g_frontEnd) g_frontEnd->setWindowText(TopBarPaths::Window, TopBarPaths::Direction, "N");
+    if (g_frontEnd) g_frontEnd->setDirection(0);
     m_pCamera->loadSettings();
     wireRenderers();
     m_pPartialAnimationManager->loadPartialAnimations();
@@ -355,7 +354,7 @@ bool Scene::load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) 
         // so that the terrain transitions and the minimap follow.
         for (int turn = 0; turn < 4 && g_viewRotation != 0; ++turn) rotateView(1);
         g_viewRotation = 0;
-        if (g_frontEnd) g_frontEnd->setWindowText(TopBarPaths::Window, TopBarPaths::Direction, "N");
+        if (g_frontEnd) g_frontEnd->setDirection(0);
 
         m_pTimeManager->load(document, xScene);
         m_pObjectManager->load(document, xScene);

@@ -233,6 +233,8 @@ std::string TimeManager::getMonthName() const {
 }
 
 std::string TimeManager::getDateText() const {
+    if (g_luaManager) return dateText(m_dDate.m_iDay, m_dDate.m_iMonth, m_dDate.m_iYear);
+    // Without the script (the calendar on its own) the file's month names are all there is.
     return std::to_string(m_dDate.m_iDay) + " " + getMonthName() + " " + std::to_string(m_dDate.m_iYear);
 }
 

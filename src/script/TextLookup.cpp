@@ -56,6 +56,15 @@ std::string getTextWithParams(const std::vector<std::string>& keys, const std::v
     return textOf(g_luaManager->getTrad(keyTable, nameTable, valueTable), keys);
 }
 
+std::string dateText(int day, int month, int year) {
+    return getTextWithParams({"date", "full"}, {"day", "month", "year"},
+                             {std::to_string(day), std::to_string(month), std::to_string(year)});
+}
+
+std::string dayMonthText(int day, int month) {
+    return getTextWithParams({"date", "dayMonth"}, {"day", "month"}, {std::to_string(day), std::to_string(month)});
+}
+
 std::string doubleToString(double value) {
     std::ostringstream out;
     out.imbue(std::locale::classic());

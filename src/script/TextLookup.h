@@ -13,6 +13,12 @@ std::string getTextWithTwoIndices(const char* key1, int i, const char* key2, int
 std::string getTextWithParams(const std::vector<std::string>& keys, const std::vector<std::string>& names,
                               const std::vector<std::string>& values);
 
+// A calendar date in the player's language: the texts give the order, the words around the
+// numbers and the form the month takes ("4 January 1850", "4. Januar 1850", "4 января 1850").
+std::string dateText(int day, int month, int year);
+// The same without the year, for the days that come back every year (a farm's sowing).
+std::string dayMonthText(int day, int month);
+
 // Fixed notation with six decimals in the classic locale: 2.5 gives "2.500000".
 std::string doubleToString(double value);
 std::string floatToString(float value);

@@ -176,10 +176,9 @@ TEST(Panels, TheProductionPageListsStockProgressAndMissingInputs) {
 TEST(Panels, TheFarmPageShowsItsSeason) {
     PanelTown town;
     auto* farm = town.placeAs<Farm>("Building_FarmPotatoe", {5, 5});
-    g_workplaceServices.monthName = [](int month) { return "M" + std::to_string(month); };
     const std::string page = (*farm->fillInfoPanel())[4];
-    EXPECT_NE(page.find("[colour='FFC8B89C']Sowing: [colour='FFB2AA97']1 M3[colour='FFC8B89C']\n"
-                        "Harvest: [colour='FFB2AA97']1 M8[colour='FFC8B89C']\n"),
+    EXPECT_NE(page.find("[colour='FFC8B89C']Sowing: [colour='FFB2AA97']1 March[colour='FFC8B89C']\n"
+                        "Harvest: [colour='FFB2AA97']1 August[colour='FFC8B89C']\n"),
               std::string::npos);
     EXPECT_EQ((*farm->fillInfoPanel())[9], "Potato");
     // In its season an unstaffed farm lacks workers; out of it, it offers no work and says so.

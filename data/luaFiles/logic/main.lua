@@ -801,6 +801,8 @@ texts.English = {
         Score = "Score", PayTribute = "Pay the tribute", objectivesTop = "Objectives",
         Rebellion = "Rebellion! Nothing can be built until it ends.",
         Load = "Load", Options = "Options", Credit = "Credits", Save = "Save", Loading = "Load a game",
+        -- The title of the menu the options button opens in a mission.
+        MenuTitle = "Menu",
         Saving = "Save the game", NewSave = "New save", Overwrite = "Overwrite", Delete = "Delete",
         LoadThatSave = "Load this save?", DeleteDefinitely = "This save will be lost. Go on?", Yes = "Yes", No = "No",
         UnsavedRestart = "Unsaved progress will be lost. Restart?", UnsavedQuit = "Unsaved progress will be lost. Quit?",
@@ -812,6 +814,8 @@ texts.English = {
         RestartGame = "Restart the game to apply every change.",
         SaveNameRefused = "A save name is a plain name: no slashes, no leading dot, no \"..\", at most 64 characters.",
         SaveFailed = "The game could not be saved.", GameSaved = "Game saved",
+        -- A save's line in the save lists: how many live in its city.
+        SavePopulation = "{value} pop",
         LoadFailed = "This save cannot be read: it is damaged or not a save of this game.",
         LoadMissionState = "This save cannot be read: its mission progress is damaged.",
         LoadInterrupted = "The game could not finish loading this save: try again.",
@@ -919,6 +923,8 @@ texts.English = {
         HappinessUnemp = "Unemployment: ", HappinessMonu = "Wonders: ", HappinessModif = "Events: ",
         HappinessTotal = "Happiness: ",
     },
+    -- The top bar's compass letter for each turn of the view, north first.
+    compass = { "N", "E", "S", "W" },
     level = {
         Building_HousePoor = { [0] = "Shack", "Cottage", "Terraced house", "Brick house", "Workers' villa", "Foreman's house" },
         Building_HouseRich = { [0] = "Townhouse", "Manor", "Mansion", "Palace" },
@@ -1048,6 +1054,9 @@ texts.English = {
     },
     months = { "January", "February", "March", "April", "May", "June", "July", "August", "September",
                "October", "November", "December" },
+    -- A date as the calendar writes it: "{month@monthsInDate}" is the month's name in the form
+    -- it takes in a date (a language whose months take no other form there names them once).
+    date = { full = "{day} {month@monthsInDate} {year}", dayMonth = "{day} {month@monthsInDate}" },
     missions = {
         {
             name = "The first bricks", description = "Found Brassford and learn the basics of city building.",
@@ -1156,6 +1165,7 @@ texts.French = {
         Score = "Score", PayTribute = "Payer le tribut", objectivesTop = "Objectifs",
         Rebellion = "Rébellion ! Rien ne se construit avant sa fin.",
         Load = "Charger", Options = "Options", Credit = "Crédits", Save = "Sauvegarder", Loading = "Charger une partie",
+        MenuTitle = "Menu",
         Saving = "Sauvegarder la partie", NewSave = "Nouvelle sauvegarde", Overwrite = "Écraser", Delete = "Supprimer",
         LoadThatSave = "Charger cette sauvegarde ?", DeleteDefinitely = "Cette sauvegarde sera perdue. Continuer ?",
         Yes = "Oui", No = "Non",
@@ -1169,6 +1179,7 @@ texts.French = {
         Language = "Langue", RestartGame = "Redémarrez le jeu pour tout appliquer.",
         SaveNameRefused = "Un nom de sauvegarde est un nom simple : pas de barre oblique, pas de point au début, pas de \"..\", 64 caractères au plus.",
         SaveFailed = "La partie n'a pas pu être sauvegardée.", GameSaved = "Partie sauvegardée",
+        SavePopulation = "{value} hab.",
         LoadFailed = "Cette sauvegarde est illisible : elle est abîmée ou ne vient pas de ce jeu.",
         LoadMissionState = "Cette sauvegarde est illisible : la progression de sa mission est abîmée.",
         LoadInterrupted = "Le jeu n'a pas pu finir de charger cette sauvegarde : réessayez.",
@@ -1275,6 +1286,7 @@ texts.French = {
         HappinessUnemp = "Chômage : ", HappinessMonu = "Merveilles : ", HappinessModif = "Événements : ",
         HappinessTotal = "Bonheur : ",
     },
+    compass = { "N", "E", "S", "O" },
     level = {
         Building_HousePoor = { [0] = "Cabane", "Chaumière", "Maison de rangée", "Maison de briques", "Villa ouvrière", "Maison de contremaître" },
         Building_HouseRich = { [0] = "Maison de ville", "Manoir", "Demeure", "Palais" },
@@ -1405,6 +1417,7 @@ texts.French = {
     },
     months = { "janvier", "février", "mars", "avril", "mai", "juin", "juillet", "août", "septembre",
                "octobre", "novembre", "décembre" },
+    date = { full = "{day} {month@monthsInDate} {year}", dayMonth = "{day} {month@monthsInDate}" },
     missions = {
         {
             name = "Les premières briques", description = "Fondez Brassford et apprenez les bases de la construction.",
@@ -1718,6 +1731,7 @@ texts.German = {
         LoadTooNew = "Dieser Spielstand ist unlesbar: Er stammt aus einer neueren Spielversion.",
         LoadTradeLeftOut = "Karawanen oder Handelsaufträge mit unbekannten Städten oder Waren wurden ausgelassen",
         Loading = "Spiel laden",
+        MenuTitle = "Menü",
         MusicVolume = "Musik",
         NewSave = "Neuer Spielstand",
         Next = "Weiter",
@@ -1744,6 +1758,7 @@ texts.German = {
         Save = "Speichern",
         SaveFailed = "Das Spiel konnte nicht gespeichert werden.",
         SaveNameRefused = "Ein Spielstandname ist ein einfacher Name: keine Schrägstriche, kein Punkt am Anfang, kein \"..\", höchstens 64 Zeichen.",
+        SavePopulation = "{value} Einw.",
         Saving = "Spiel speichern",
         Score = "Punkte",
         Sells = "Verkauft",
@@ -1993,6 +2008,12 @@ texts.German = {
         Rich = "Patrizier",
         Unemployment = "Arbeitslose",
         Workers = "In Arbeiterhäusern",
+    },
+    compass = {
+        [1] = "N",
+        [2] = "O",
+        [3] = "S",
+        [4] = "W",
     },
     commerce = {
         buyOrder = "Jährlicher Einkauf",
@@ -2285,6 +2306,10 @@ texts.German = {
         [10] = "Oktober",
         [11] = "November",
         [12] = "Dezember",
+    },
+    date = {
+        dayMonth = "{day}. {month@monthsInDate}",
+        full = "{day}. {month@monthsInDate} {year}",
     },
     monument = {
         Building_Observatory = {
@@ -2642,6 +2667,10 @@ texts.German = {
     },
     warehouse = {
         all = "Alle",
+        order = "AUFTRAG",
+        resources = "WAREN",
+        stock = "LAGER",
+        stockMax = "MAX.",
     },
     world = {
         Brassford = "Brassford",
@@ -2883,6 +2912,7 @@ texts.Spanish = {
         LoadTooNew = "No se puede leer esta partida: la creó una versión más reciente del juego.",
         LoadTradeLeftOut = "Se omitieron caravanas u órdenes comerciales de esta partida con ciudades o bienes desconocidos",
         Loading = "Cargar partida",
+        MenuTitle = "Menú",
         MusicVolume = "Música",
         NewSave = "Nuevo guardado",
         Next = "Siguiente",
@@ -2909,6 +2939,7 @@ texts.Spanish = {
         Save = "Guardar",
         SaveFailed = "No se pudo guardar la partida.",
         SaveNameRefused = "El nombre de la partida debe ser simple: sin barras, sin punto inicial, sin \"..\", 64 caracteres como máximo.",
+        SavePopulation = "{value} hab.",
         Saving = "Guardar partida",
         Score = "Puntos",
         Sells = "Vende",
@@ -3158,6 +3189,12 @@ texts.Spanish = {
         Rich = "Notables",
         Unemployment = "Paro",
         Workers = "En casas obreras",
+    },
+    compass = {
+        [1] = "N",
+        [2] = "E",
+        [3] = "S",
+        [4] = "O",
     },
     commerce = {
         buyOrder = "Compra anual",
@@ -3450,6 +3487,10 @@ texts.Spanish = {
         [10] = "octubre",
         [11] = "noviembre",
         [12] = "diciembre",
+    },
+    date = {
+        dayMonth = "{day} de {month@monthsInDate}",
+        full = "{day} de {month@monthsInDate} de {year}",
     },
     monument = {
         Building_Observatory = {
@@ -3807,6 +3848,10 @@ texts.Spanish = {
     },
     warehouse = {
         all = "Todo",
+        order = "ORDEN",
+        resources = "RECURSOS",
+        stock = "EXIST.",
+        stockMax = "MÁX.",
     },
     world = {
         Brassford = "Brassford",
@@ -4048,6 +4093,7 @@ texts.Russian = {
         LoadTooNew = "Не удаётся прочитать сохранение: оно создано более новой версией игры.",
         LoadTradeLeftOut = "Караваны и торговые заказы этого сохранения с неизвестными городами или товарами пропущены",
         Loading = "Загрузка игры",
+        MenuTitle = "Меню",
         MusicVolume = "Музыка",
         NewSave = "Новое сохранение",
         Next = "Далее",
@@ -4074,6 +4120,7 @@ texts.Russian = {
         Save = "Сохранить",
         SaveFailed = "Не удалось сохранить игру.",
         SaveNameRefused = "Имя сохранения — простое имя: без косых черт, без точки в начале, без \"..\", не длиннее 64 символов.",
+        SavePopulation = "{value} жит.",
         Saving = "Сохранение игры",
         Score = "Счёт",
         Sells = "Продаёт",
@@ -4323,6 +4370,12 @@ texts.Russian = {
         Rich = "Аристократы",
         Unemployment = "Безработица",
         Workers = "В домах рабочих",
+    },
+    compass = {
+        [1] = "С",
+        [2] = "В",
+        [3] = "Ю",
+        [4] = "З",
     },
     commerce = {
         buyOrder = "Закупка в год",
@@ -4615,6 +4668,24 @@ texts.Russian = {
         [10] = "Октябрь",
         [11] = "Ноябрь",
         [12] = "Декабрь",
+    },
+    date = {
+        dayMonth = "{day} {month@monthsInDate}",
+        full = "{day} {month@monthsInDate} {year}",
+    },
+    monthsInDate = {
+        [1] = "января",
+        [2] = "февраля",
+        [3] = "марта",
+        [4] = "апреля",
+        [5] = "мая",
+        [6] = "июня",
+        [7] = "июля",
+        [8] = "августа",
+        [9] = "сентября",
+        [10] = "октября",
+        [11] = "ноября",
+        [12] = "декабря",
     },
     monument = {
         Building_Observatory = {
@@ -4972,6 +5043,10 @@ texts.Russian = {
     },
     warehouse = {
         all = "Все",
+        order = "ПРИКАЗ",
+        resources = "РЕСУРСЫ",
+        stock = "ЗАПАС",
+        stockMax = "МАКС.",
     },
     world = {
         Brassford = "Брассфорд",
@@ -6316,7 +6391,8 @@ for language, t in pairs({
         commonEvents = { loanTitle = "The emperor's loan", loanEffect = "Spend with care: a second debt ends the mission." },
         -- The orders of a storage or market row: short, for a narrow box.
         filter = { [0] = "Accept", "Refuse", "Empty", "Get", "Keep" },
-        warehouse = { all = "All" },
+        -- The storage and market tables: "All" heads the row for every good, the titles the columns.
+        warehouse = { all = "All", resources = "RESSOURCES", stock = "STOCK", order = "ORDER", stockMax = "STOCK Max." },
         BotBar = { Tile = "Walkers" },
         description = { Building_RoadBlock = "Walkers on an errand pass; the ones who wander turn back here.",
             Building_Pipeline = "This road also carries a steam pipeline to the machines." },
@@ -6409,7 +6485,7 @@ for language, t in pairs({
         Menu = { Pay = "Payer", Wait = "Attendre" },
         commonEvents = { loanTitle = "Le prêt de l'empereur", loanEffect = "Dépensez avec prudence : une seconde dette met fin à la mission." },
         filter = { [0] = "Prendre", "Refuser", "Vider", "Obtenir", "Garder" },
-        warehouse = { all = "Tout" },
+        warehouse = { all = "Tout", resources = "RESSOURCES", stock = "STOCK", order = "CONSIGNE", stockMax = "STOCK Max." },
         BotBar = { Tile = "Passants" },
         description = { Building_RoadBlock = "Les porteurs en course passent ; les marcheurs qui flânent font demi-tour ici.",
             Building_Pipeline = "Cette route porte aussi une conduite de vapeur vers les machines." },
@@ -6510,6 +6586,11 @@ for _, t in pairs(texts) do
         for look = 0, 7 do looks[look] = sayings end
         quotes[typeName] = looks
     end
+end
+
+-- A month takes the form of its name in a date unless the language gives another one.
+for _, t in pairs(texts) do
+    t.monthsInDate = t.monthsInDate or t.months
 end
 
 -- The emperor's loan, told in every mission.

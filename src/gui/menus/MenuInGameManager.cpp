@@ -36,6 +36,7 @@ void MenuInGameManager::subscribeButtons() {
 
 void MenuInGameManager::setTexts() {
     for (const Button& button : kButtons) setChildText(getText("Menu", button.text), button.path);
+    setChildText(getText("Menu", "MenuTitle"), ChildPaths::Title);
 }
 
 bool MenuInGameManager::isHit(const CEGUI::Vector2f& point) const {

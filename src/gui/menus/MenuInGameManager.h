@@ -21,7 +21,8 @@ public:
         static constexpr const char* Load = "Decoration_Menu/Button_Load";
         static constexpr const char* Quit = "Decoration_Menu/Button_Quit";
         static constexpr const char* Restart = "Decoration_Menu/Button_Restart";
-        static constexpr const char* all[] = {Menu, Return, GameOption, Save, Load, Quit, Restart};
+        static constexpr const char* Title = "Decoration_Menu/Text_Title";
+        static constexpr const char* all[] = {Menu, Return, GameOption, Save, Load, Quit, Restart, Title};
     };
 
 protected:

@@ -113,8 +113,6 @@ void MissionInformationsWindow::refresh(int missionIndex, const std::string& map
             indicator->setPosition(CEGUI::UVector2(CEGUI::UDim(float(S) / total, 0.f), CEGUI::UDim(-0.0721649f, 0.f)));
             indicator->setSize(CEGUI::USize(CEGUI::UDim(float(E - S) / total, 0.f), CEGUI::UDim(1.1649499f, 0.f)));
         }
-    auto month = [lua](int m) { return asText(lua->getConstants("month", m), "month"); };
-    setChildText(std::to_string(s.m_iDay) + " " + month(s.m_iMonth) + " " + std::to_string(s.m_iYear) + " - " +
-                     std::to_string(e.m_iDay) + " " + month(e.m_iMonth) + " " + std::to_string(e.m_iYear),
+    setChildText(dateText(s.m_iDay, s.m_iMonth, s.m_iYear) + " - " + dateText(e.m_iDay, e.m_iMonth, e.m_iYear),
                  path(ChildPaths::Dates));
 }

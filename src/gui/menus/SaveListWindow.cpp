@@ -1,6 +1,7 @@
 #include "gui/menus/SaveListWindow.h"
 
 #include "app/SaveGame.h"
+#include "script/TextLookup.h"
 #include "util/FileHelpers.h"
 #include "util/Paths.h"
 
@@ -86,7 +87,9 @@ void SaveListWindow::refreshSaveList() {
         m_vEntries.push_back(entry);
         entry->setName(name);
         if (entry->isChild(ChildPaths::EntryInfos))
-            entry->getChild(ChildPaths::EntryInfos)->setText(toGui(escapeMarkup(saveEntryText(save))));
+            entry->getChild(ChildPaths::EntryInfos)
+                ->setText(toGui(escapeMarkup(saveEntryText(
+                    save, getTextWithParams({"Menu", "SavePopulation"}, {"value"}, {std::to_string(save.pop)})))));
         entry->setVisible(true);
         entry->subscribeEvent(CEGUI::Window::EventMouseButtonDown,
                               CEGUI::Event::Subscriber(&SaveListWindow::onEntryPressed, this));

@@ -2,6 +2,7 @@
 
 #include "inventory/InventorySystem.h"
 #include "object/Object.h"
+#include "script/TextLookup.h"
 #include "world/ObjectManager.h"
 
 #include <CEGUI/CEGUI.h>
@@ -18,10 +19,10 @@ StoreWindowManager::StoreWindowManager(GUIManager* gui) : OrderTableWindow(gui) 
 void StoreWindowManager::addHeaderColumns() {
     auto* header = dynamic_cast<CEGUI::MultiColumnList*>(findChild(textArea() + "/RessourcesTableHeader"));
     if (!header) return;
-    const char* titles[] = {"RESSOURCES", "STOCK", "ORDER"};
+    const char* titles[] = {"resources", "stock", "order"};
     for (CEGUI::uint id = 0; id < 3; ++id)
         // Three columns narrower than the list's inner width: no scroll bar over the titles.
-        header->addColumn(toGui(std::string(kHeading) + titles[id]), id, CEGUI::UDim(0.32f, 0.f));
+        header->addColumn(toGui(kHeading + getText("warehouse", titles[id])), id, CEGUI::UDim(0.32f, 0.f));
     header->show();
 }
 

@@ -4,6 +4,7 @@
 #include "inventory/InventorySystem.h"
 #include "inventory/Slot.h"
 #include "script/ScriptReaders.h"
+#include "script/TextLookup.h"
 
 #include <CEGUI/CEGUI.h>
 
@@ -22,12 +23,12 @@ bool WarehouseWindowManager::showsRows(const std::string& type) const {
 void WarehouseWindowManager::addHeaderColumns() {
     auto* header = dynamic_cast<CEGUI::MultiColumnList*>(findChild(textArea() + "/RessourcesTableHeader"));
     if (!header) return;
-    const char* titles[] = {"RESSOURCES", "STOCK", "ORDER", "STOCK Max."};
+    const char* titles[] = {"resources", "stock", "order", "stockMax"};
     // Each title whole in its column: the short figures give the long titles their room, and
     // the four stay inside the list's inner width (no scroll bar over them).
     const float widths[] = {0.27f, 0.19f, 0.26f, 0.24f};
     for (CEGUI::uint id = 0; id < 4; ++id)
-        header->addColumn(toGui(std::string(kHeading) + titles[id]), id, CEGUI::UDim(widths[id], 0.f));
+        header->addColumn(toGui(kHeading + getText("warehouse", titles[id])), id, CEGUI::UDim(widths[id], 0.f));
     header->hide();
 }
 
