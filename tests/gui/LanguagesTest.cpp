@@ -24,7 +24,7 @@ std::string withoutMarkup(const CEGUI::String& text) {
 // The code points of a UTF-8 text.
 std::vector<CEGUI::utf32> codePoints(const std::string& utf8) {
     std::vector<CEGUI::utf32> points;
-    const CEGUI::String text = toGui(utf8);
+    const CEGUI::String text(reinterpret_cast<const CEGUI::utf8*>(utf8.c_str()));
     for (size_t i = 0; i < text.length(); ++i) points.push_back(text[i]);
     return points;
 }
@@ -92,6 +92,7 @@ TEST_F(Languages, DatesCompassMenuAndTableTitlesReadInThePlayersLanguage) {
         {"German", "4. Januar 1850", "N", "O", "Menü", {"WAREN", "LAGER", "AUFTRAG", "MAX."}},
         {"Spanish", "4 de enero de 1850", "N", "E", "Menú", {"RECURSOS", "EXIST.", "ORDEN", "MÁX."}},
         {"Russian", "4 января 1850", "С", "В", "Меню", {"РЕСУРСЫ", "ЗАПАС", "ПРИКАЗ", "МАКС."}},
+        {"Chinese", "1850年1月4日", "北", "东", "菜单", {"资源", "库存", "指令", "上限"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
@@ -139,6 +140,7 @@ TEST_F(Languages, ASaveNameTypedInTheLanguageIsShownAsTypedAndLoads) {
         {"German", "Bäckerß", " Übergröße", "Bäcker Übergröße", "Einw."},
         {"Spanish", "Señorá", " Peñón á", "Señor Peñón á", "hab."},
         {"Russian", "ёжикя", " Яблоня", "ёжик Яблоня", "жит."},
+        {"Chinese", "面包房啊", " 二号仓库", "面包房 二号仓库", "人"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);

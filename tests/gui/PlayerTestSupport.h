@@ -203,7 +203,7 @@ protected:
     std::string shownText(const std::string& name, const std::string& path) {
         CEGUI::Window* w = window(name, path);
         if (!w) return "<missing " + path + ">";
-        return std::regex_replace(std::string(w->getText().c_str()), std::regex("\\[[^\\]]*\\]"), "");
+        return std::regex_replace(fromGui(w->getText()), std::regex("\\[[^\\]]*\\]"), "");
     }
     long long shownNumber(const std::string& name, const std::string& path) {
         const std::string text = shownText(name, path);

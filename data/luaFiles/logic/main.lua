@@ -5328,6 +5328,8 @@ texts.Chinese = {
         Wait = "等待",
         Yes = "是",
         objectivesTop = "目标",
+        MenuTitle = "菜单",
+        SavePopulation = "{value} 人",
     },
     Monument = {
         InConstruction = "建造中：{percentageFinish}%",
@@ -5563,6 +5565,12 @@ texts.Chinese = {
         Rich = "显贵",
         Unemployment = "失业",
         Workers = "工人住宅居民",
+    },
+    compass = {
+        [1] = "北",
+        [2] = "东",
+        [3] = "南",
+        [4] = "西",
     },
     commerce = {
         buyOrder = "年度购入",
@@ -5855,6 +5863,10 @@ texts.Chinese = {
         [10] = "十月",
         [11] = "十一月",
         [12] = "十二月",
+    },
+    date = {
+        dayMonth = "{month}月{day}日",
+        full = "{year}年{month}月{day}日",
     },
     monument = {
         Building_Observatory = {
@@ -6212,6 +6224,10 @@ texts.Chinese = {
     },
     warehouse = {
         all = "全部",
+        order = "指令",
+        resources = "资源",
+        stock = "库存",
+        stockMax = "上限",
     },
     world = {
         Brassford = "布拉斯福德",
