@@ -12,9 +12,9 @@
 #include <cstdio>
 
 namespace {
-// A score line: the label's text, " : ", the value and an end of line.
+// A score line: the label's text and its colon, the value and an end of line.
 std::string scoreLine(const char* label, const std::string& value) {
-    return getText("Score", label) + " : " + value + "\n";
+    return labelled(getText("Score", label)) + value + "\n";
 }
 std::string whole(float value) { return std::to_string(static_cast<long long>(value)); }
 } // namespace

@@ -329,8 +329,8 @@ BuildingWindowInfo WorkingPlace::fillInfoPanel() {
                                   {std::to_string(std::max(0, g_workplaceServices.labourDemand("Workers") -
                                                                   g_workplaceServices.employedWorkers()))});
     else
-        page += "[colour='FFC8B89C']" + getText("TopBar", "Unemployment") + " : " + std::to_string(int(unemployment)) +
-                " %";
+        page += "[colour='FFC8B89C']" + labelled(getText("TopBar", "Unemployment")) +
+                std::to_string(int(unemployment)) + " %";
     info->push_back(page);
     info->push_back(WorkplaceMarkup::closingText());
     info->push_back(m_bForcedActive ? "true" : "false");

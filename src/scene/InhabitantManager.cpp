@@ -415,16 +415,16 @@ void InhabitantManager::updateTopBar(ObjectManager* objects) {
     const int automatons = countAutomatons(objects);
     std::string tooltip;
     if (poor.inhabitant != 0)
-        tooltip += std::string(kColour) + topText("Workers") + " : " + std::to_string(poor.inhabitant) + "\n";
+        tooltip += std::string(kColour) + labelled(topText("Workers")) + std::to_string(poor.inhabitant) + "\n";
     if (rich.inhabitant != 0)
-        tooltip += std::string(kColour) + topText("Rich") + " : " + std::to_string(rich.inhabitant) + "\n";
+        tooltip += std::string(kColour) + labelled(topText("Rich")) + std::to_string(rich.inhabitant) + "\n";
     if (automatons != 0) {
-        tooltip += std::string(kColour) + topText("AutomatonLeft") + " : " +
+        tooltip += std::string(kColour) + labelled(topText("AutomatonLeft")) +
                    std::to_string(getWorkersLeft("Automatons")) + "\n";
-        tooltip += std::string(kColour) + topText("Automaton") + " : " + std::to_string(automatons) + "\n";
+        tooltip += std::string(kColour) + labelled(topText("Automaton")) + std::to_string(automatons) + "\n";
     }
     if (m_fPercentUnemployement > 0.f)
-        tooltip += std::string(kColour) + topText("Unemployment") + " : " +
+        tooltip += std::string(kColour) + labelled(topText("Unemployment")) +
                    std::to_string(int(m_fPercentUnemployement)) + " %";
     else
         tooltip += std::string(kColour) +

@@ -39,6 +39,8 @@ std::string getText(const char* key, const std::string& second) {
     return getText(std::vector<std::string>{key, second});
 }
 
+std::string labelled(const std::string& label) { return label + getText("punctuation", "colon"); }
+
 std::string getTextWithIndex(const char* key, int n) {
     return getText(std::vector<std::string>{key, std::to_string(n)});
 }

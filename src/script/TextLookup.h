@@ -13,6 +13,9 @@ std::string getTextWithTwoIndices(const char* key1, int i, const char* key2, int
 std::string getTextWithParams(const std::vector<std::string>& keys, const std::vector<std::string>& names,
                               const std::vector<std::string>& values);
 
+// A label followed by the colon its language writes before a figure ("Best score : ", "Bestwert: ").
+std::string labelled(const std::string& label);
+
 // A calendar date in the player's language: the texts give the order, the words around the
 // numbers and the form the month takes ("4 January 1850", "4. Januar 1850", "4 января 1850").
 std::string dateText(int day, int month, int year);

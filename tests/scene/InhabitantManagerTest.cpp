@@ -59,6 +59,14 @@ TEST_F(Labour, WorkersGoOnePerPassByPriorityAndRunOutMidPass) {
     EXPECT_FLOAT_EQ(world.inhabitants().getUnemployment(), 3.f);
     EXPECT_EQ(world.inhabitants().getEmployedWorkers(), 26);
     EXPECT_NE(world.inhabitants().getPopulationTooltip().find("Unemployment : 3 %"), std::string::npos);
+    // Each language writes the colon between a label and its figure its own way.
+    for (const auto& [language, line] : {std::pair{"German", "Arbeitslose: 3 %"}, {"Chinese", "失业：3 %"}}) {
+        world.lua().initGame(language);
+        world.inhabitants().updateTopBar(&world.objects());
+        EXPECT_NE(world.inhabitants().getPopulationTooltip().find(line), std::string::npos)
+            << world.inhabitants().getPopulationTooltip();
+    }
+    world.lua().initGame("English");
 
     // The history samples today's figures.
     EXPECT_FLOAT_EQ(world.history().getSeries(Historic_PoorInhabitants)->valueAt(world.date()), 60.f);

@@ -924,6 +924,8 @@ texts.English = {
         HappinessTotal = "Happiness: ",
     },
     -- The top bar's compass letter for each turn of the view, north first.
+    -- What stands between a label and its figure ("Best score : 120"), as the language writes it.
+    punctuation = { colon = " : " },
     compass = { "N", "E", "S", "W" },
     level = {
         Building_HousePoor = { [0] = "Shack", "Cottage", "Terraced house", "Brick house", "Workers' villa", "Foreman's house" },
@@ -1286,6 +1288,7 @@ texts.French = {
         HappinessUnemp = "Chômage : ", HappinessMonu = "Merveilles : ", HappinessModif = "Événements : ",
         HappinessTotal = "Bonheur : ",
     },
+    punctuation = { colon = " : " },
     compass = { "N", "E", "S", "O" },
     level = {
         Building_HousePoor = { [0] = "Cabane", "Chaumière", "Maison de rangée", "Maison de briques", "Villa ouvrière", "Maison de contremaître" },
@@ -2008,6 +2011,9 @@ texts.German = {
         Rich = "Patrizier",
         Unemployment = "Arbeitslose",
         Workers = "In Arbeiterhäusern",
+    },
+    punctuation = {
+        colon = ": ",
     },
     compass = {
         [1] = "N",
@@ -3190,6 +3196,9 @@ texts.Spanish = {
         Unemployment = "Paro",
         Workers = "En casas obreras",
     },
+    punctuation = {
+        colon = ": ",
+    },
     compass = {
         [1] = "N",
         [2] = "E",
@@ -4370,6 +4379,9 @@ texts.Russian = {
         Rich = "Аристократы",
         Unemployment = "Безработица",
         Workers = "В домах рабочих",
+    },
+    punctuation = {
+        colon = ": ",
     },
     compass = {
         [1] = "С",
@@ -5565,6 +5577,9 @@ texts.Chinese = {
         Rich = "显贵",
         Unemployment = "失业",
         Workers = "工人住宅居民",
+    },
+    punctuation = {
+        colon = "：",
     },
     compass = {
         [1] = "北",

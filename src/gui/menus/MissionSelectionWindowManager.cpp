@@ -215,6 +215,6 @@ void MissionSelectionWindowManager::showMissionDetails() {
     const float best = g_game ? g_game->getBestScore(unsigned(i)) : 0.f;
     setChildVisible(best != 0.f, path(ChildPaths::BestScorePanel));
     if (best != 0.f)
-        setChildText(getText("Score", "BestScore") + " : " + std::to_string(static_cast<long long>(best)),
+        setChildText(labelled(getText("Score", "BestScore")) + std::to_string(static_cast<long long>(best)),
                      path(ChildPaths::BestScore));
 }

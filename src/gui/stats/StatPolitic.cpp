@@ -219,7 +219,7 @@ void StatPolitic::refreshTributes() {
     }
     setChildText(getText({"Stat", "Politic", "TributeToPay"}), panel + Paths::TributeTitle);
     std::string text =
-        "[colour = 'FFC8B89C'][padding='l:0 t:5 r:0 b:5']- " + getText({"Stat", "Politic", "TributeOf"}) + " : ";
+        "[colour = 'FFC8B89C'][padding='l:0 t:5 r:0 b:5']- " + labelled(getText({"Stat", "Politic", "TributeOf"}));
     for (size_t i = 0; i < count; ++i)
         text += std::to_string(int(m_vTributeQty[i])) + "[colour = 'FFFFFFFF']" + resourceImage(m_vTributeRes[i]) +
                 "[colour = 'FFC8B89C'] ";
@@ -297,7 +297,7 @@ void StatPolitic::drawInventorLine() {
     setChildVisible(workshop != nullptr, panel + Paths::Separation);
     if (!workshop) return;
     std::string text = "[vert-alignment='centre'][colour ='FFC8B89C'][padding='l:3 t:0 r:3 b:0']" +
-                       getText("BotBar", "Building_InventorWorkshop") + " :   ";
+                       labelled(getText("BotBar", "Building_InventorWorkshop")) + "  ";
     const int current = workshop->getSponsor();
     const int needed = workshop->getSponsorNeeded();
     for (int i = 0; i <= kMeceneLast; ++i) {

@@ -138,10 +138,10 @@ void StatResources::showTrade() {
         exported += int(history.sumYearToDate(Historic_Exported, r));
     }
     const std::string opening = "[padding='l:0 t:2 r:0 b:2'][colour='FFC8B89C']";
-    std::string text =
-        opening + getText({"Stat", "Resources", "Importation"}) + " : [colour='FFFFFFFF']" + tags[TradeImport] + "\n";
-    text +=
-        opening + getText({"Stat", "Resources", "Exportation"}) + " : [colour='FFFFFFFF']" + tags[TradeExport] + "\n";
+    std::string text = opening + labelled(getText({"Stat", "Resources", "Importation"})) + "[colour='FFFFFFFF']" +
+                       tags[TradeImport] + "\n";
+    text += opening + labelled(getText({"Stat", "Resources", "Exportation"})) + "[colour='FFFFFFFF']" +
+            tags[TradeExport] + "\n";
     text += "[padding='l:0 t:16 r:0 b:8'][colour='FFC8B89C']" +
             getTextWithParams({"Stat", "Resources", "CommerceRoad"}, {"nbRoad"}, {figure(roads)}) + "\n";
     text += "[padding='l:0 t:8 r:0 b:8'][colour='FFC8B89C']" +

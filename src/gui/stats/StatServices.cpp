@@ -33,7 +33,9 @@ std::string sectionHead(const char* key) {
            "[image = 'GuiButton/separation_stat']\n";
 }
 
-std::string lineOpening(const char* type) { return std::string(kLineOpening) + "- " + getText("BotBar", type) + " : "; }
+std::string lineOpening(const char* type) {
+    return std::string(kLineOpening) + "- " + labelled(getText("BotBar", type));
+}
 } // namespace
 
 StatServices::StatServices(GUIManager* gui, StatManager* manager) : StatTab(gui, manager) {

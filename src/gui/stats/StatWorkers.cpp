@@ -93,9 +93,13 @@ void StatWorkers::showSalary() {
         levels = g_moneyManager->moneyMPayVariance.size();
         wage = float(g_moneyManager->moneyMPay) * g_moneyManager->moneyMPayVariance[size_t(level)];
     }
+    // The colon held to its label (a space before it made no-break), the stepper on a line of
+    // its own: it never wraps between its buttons.
+    std::string colon = getText("punctuation", "colon");
+    while (!colon.empty() && colon.back() == ' ') colon.pop_back();
+    if (!colon.empty() && colon.front() == ' ') colon = "\u00a0" + colon.substr(1);
     std::string text = "[colour='FFC8B89C'][vert-alignment='bottom']" + getText({"Stat", "Workers", "SalarySeason"}) +
-                       // The stepper on a line of its own: it never wraps between its buttons.
-                       "\u00a0:\n" + "[colour='FFFFFFFF'][vert-alignment='top'][window = 'Button_Minus']  " +
+                       colon + "\n" + "[colour='FFFFFFFF'][vert-alignment='top'][window = 'Button_Minus']  " +
                        "[colour = 'FFD49A3C'][vert-alignment='bottom']" + oneDecimal(wage) +
                        " [colour='FFFFFFFF'][image = 'GuiButton/moneyBuilding']" +
                        "  [colour='FFFFFFFF'][vert-alignment='top'][window = 'Button_Plus']\n\n" +
