@@ -47,10 +47,15 @@ XMLElement* findProperty(XMLElement* parent, const char* name) {
     return nullptr;
 }
 // A cell's "gid" as QueryIntAttribute reads it. Plain digits, which every cell of our maps
-// holds, are read here: a scan per cell was most of the reading of a large map.
+// holds, are read here: a scan per cell was most of the reading of a large map. A cell
+// without "gid" is empty (gid 0), as Tiled writes empty cells.
 XMLError readGid(const XMLElement* cell, int& gid) {
     const char* text = cell->Attribute("gid");
-    if (text && *text) {
+    if (!text) {
+        gid = 0;
+        return XML_SUCCESS;
+    }
+    if (*text) {
         int value = 0, digits = 0;
         for (; digits < 9 && text[digits] >= '0' && text[digits] <= '9'; ++digits)
             value = value * 10 + (text[digits] - '0');
@@ -112,6 +117,7 @@ std::shared_ptr<std::vector<Tile*>> MapLoader::load(const std::string& fileName,
     size = iMapSize;
     g_mapSize = iMapSize;
     XMLElement* data = layerElement->FirstChildElement("data");
+    checkLayerFormat(layerElement, data);
     mapCheck(data && data->FirstChildElement("tile"), fileName, "tileElement != nullptr");
 
     // The list owns its tiles: they go with the last holder of the list.
@@ -141,54 +147,31 @@ std::shared_ptr<std::vector<Tile*>> MapLoader::load(const std::string& fileName,
 }
 
 void MapLoader::readTileTileset(XMLElement* xTilesetElement) {
-    float2 fTileSize, fAtlasSize;
-    float fSpacing = 0.f, fMargin = 0.f;
-    mapCheck(xTilesetElement->QueryFloatAttribute("tilewidth", &fTileSize.x) == XML_SUCCESS, m_sFileName,
+    TileGrid grid;
+    mapCheck(xTilesetElement->QueryFloatAttribute("tilewidth", &grid.tileSize.x) == XML_SUCCESS, m_sFileName,
              "xTilesetElement->QueryFloatAttribute(\"tilewidth\",&fTileSize.x) == XMLError::XML_NO_ERROR");
-    mapCheck(xTilesetElement->QueryFloatAttribute("tileheight", &fTileSize.y) == XML_SUCCESS, m_sFileName,
+    mapCheck(xTilesetElement->QueryFloatAttribute("tileheight", &grid.tileSize.y) == XML_SUCCESS, m_sFileName,
              "xTilesetElement->QueryFloatAttribute(\"tileheight\",&fTileSize.y) == XMLError::XML_NO_ERROR");
-    xTilesetElement->QueryFloatAttribute("spacing", &fSpacing);
-    xTilesetElement->QueryFloatAttribute("margin", &fMargin);
-    XMLElement* xImage = xTilesetElement->FirstChildElement("image");
-    mapCheck(xImage != nullptr, m_sFileName, "xImage != nullptr");
-    mapCheck(xImage->QueryFloatAttribute("width", &fAtlasSize.x) == XML_SUCCESS, m_sFileName,
+    xTilesetElement->QueryFloatAttribute("spacing", &grid.spacing);
+    xTilesetElement->QueryFloatAttribute("margin", &grid.margin);
+    grid.image = xTilesetElement->FirstChildElement("image");
+    mapCheck(grid.image != nullptr, m_sFileName, "xImage != nullptr");
+    mapCheck(grid.image->QueryFloatAttribute("width", &grid.atlasSize.x) == XML_SUCCESS, m_sFileName,
              "xImage->QueryFloatAttribute(\"width\", &fAtlasSize.x) == XMLError::XML_NO_ERROR");
-    mapCheck(xImage->QueryFloatAttribute("height", &fAtlasSize.y) == XML_SUCCESS, m_sFileName,
+    mapCheck(grid.image->QueryFloatAttribute("height", &grid.atlasSize.y) == XML_SUCCESS, m_sFileName,
              "xImage->QueryFloatAttribute(\"height\",&fAtlasSize.y) == XMLError::XML_NO_ERROR");
-    const int columns = int(fAtlasSize.x / (fTileSize.x + fSpacing));
-    mapCheck(columns > 0, m_sFileName, "the tileset \"tiles\" holds at least one column of tiles");
+    grid.columns = int(grid.atlasSize.x / (grid.tileSize.x + grid.spacing));
+    mapCheck(grid.columns > 0, m_sFileName, "the tileset \"tiles\" holds at least one column of tiles");
 
+    if (XMLElement* wangsets = xTilesetElement->FirstChildElement("wangsets")) {
+        readWangTiles(xTilesetElement, wangsets, grid);
+        return;
+    }
     XMLElement* xtileElement = xTilesetElement->FirstChildElement("tile");
     mapCheck(xtileElement != nullptr, m_sFileName, "xtileElement != nullptr");
     // The n-th "tile" element describes the n-th tile of the image; its id is not read.
     for (int n = 0; xtileElement; ++n, xtileElement = xtileElement->NextSiblingElement("tile")) {
-        const float x = (fTileSize.x + fSpacing) * float(n % columns) + fMargin;
-        const float bottom = (fTileSize.y + fSpacing) * float(n / columns) + fMargin + fTileSize.y;
-        BlockerType blocker = Blocker_Free;
-        int tileType = 1;
-        float fTextureIndex = 0.f;
-        if (XMLElement* properties = xtileElement->FirstChildElement("properties")) {
-            XMLElement* propertyElement = properties->FirstChildElement("property");
-            mapCheck(propertyElement != nullptr, m_sFileName, "propertyElement != nullptr");
-            for (; propertyElement; propertyElement = propertyElement->NextSiblingElement("property")) {
-                const char* name = propertyElement->Attribute("name");
-                if (!name) continue;
-                if (std::strcmp(name, "blocker") == 0) {
-                    const char* value = propertyElement->Attribute("value");
-                    const std::string v = value ? value : "";
-                    if (v == "road") blocker = Blocker_Road;
-                    else if (v == "sand") blocker = Blocker_Sand;
-                    else if (v == "water") blocker = Blocker_Water;
-                    else if (v == "full") blocker = Blocker_Full;
-                } else if (std::strcmp(name, "tileType") == 0) {
-                    const char* value = propertyElement->Attribute("value");
-                    tileType = value ? std::atoi(value) : 0;
-                } else if (std::strcmp(name, "layer") == 0) {
-                    mapCheck(xImage->QueryFloatAttribute("value", &fTextureIndex) == XML_SUCCESS, m_sFileName,
-                             "xImage->QueryFloatAttribute(\"value\",&fTextureIndex) == XMLError::XML_NO_ERROR");
-                }
-            }
-        }
+        const TileProperties properties = readTileProperties(xtileElement, grid.image);
         // Four single-digit terrain indices separated by commas.
         const char* terrain = xtileElement->Attribute("terrain");
         const bool wellFormed =
@@ -203,19 +186,136 @@ void MapLoader::readTileTileset(XMLElement* xTilesetElement) {
         mapCheck(digits, m_sFileName,
                  "tile " + std::to_string(n) + " of the tileset \"tiles\" has an unknown terrain \"" +
                      (terrain ? terrain : "") + "\" (four terrain digits expected)");
-
-        auto image = std::make_shared<AtlasInfo>(x, bottom - fAtlasSize.y, fTextureIndex, fTileSize.x, fTileSize.y);
-        auto images = std::make_shared<TileImages>(4, image);
-        Tile* prototype = new Tile();
-        prototype->setImages(images);
-        prototype->setTerrainKey(key);
-        prototype->setBlocker(blocker);
-        prototype->setTileType(tileType);
-        auto& slot = m_mTilePrototypes[n];
-        delete slot;
-        slot = prototype;
-        m_mTilesetTransi[key].push_back(image);
+        addTilePrototype(n, key, properties, grid);
     }
+}
+
+// Tiled 1.5 and later save the terrain as a corner wang set. A "wangtile" gives a tile's
+// "wangid": the colours of its edges and corners clockwise from the top (top, top-right,
+// right, bottom-right, bottom, bottom-left, left, top-left), 0 where none is set. The corners
+// are the odd positions; colours count from 1 in the order of the set's "wangcolor" elements,
+// which Tiled takes over from "terraintypes" in order, so colour c is terrain index c - 1.
+// "tile" elements then exist only for tiles with properties, named by their "id".
+void MapLoader::readWangTiles(XMLElement* xTilesetElement, XMLElement* wangsets, const TileGrid& grid) {
+    XMLElement* set = wangsets->FirstChildElement("wangset");
+    for (; set; set = set->NextSiblingElement("wangset")) {
+        const char* type = set->Attribute("type");
+        if (type && std::strcmp(type, "corner") == 0) break;
+    }
+    mapCheck(set != nullptr, m_sFileName,
+             "the tileset \"tiles\" has a wang set of type \"corner\", which holds the terrain of its tiles");
+    int colours = 0;
+    for (XMLElement* c = set->FirstChildElement("wangcolor"); c; c = c->NextSiblingElement("wangcolor")) ++colours;
+    int tileCount = 0;
+    if (xTilesetElement->QueryIntAttribute("tilecount", &tileCount) != XML_SUCCESS)
+        tileCount = grid.columns * int(grid.atlasSize.y / (grid.tileSize.y + grid.spacing));
+    auto checkTileId = [&](XMLElement* element, const char* attribute) {
+        int id = -1;
+        const bool read = element->QueryIntAttribute(attribute, &id) == XML_SUCCESS;
+        mapCheck(read && id >= 0 && id < tileCount, m_sFileName, [&] {
+            const char* text = element->Attribute(attribute);
+            return std::string("a \"") + element->Name() + "\" of the tileset \"tiles\" has the " + attribute + " \"" +
+                   (text ? text : "") + "\", which is none of its " + std::to_string(tileCount) + " tiles";
+        });
+        return id;
+    };
+
+    // Corner positions in the wangid of the key's top-left, top-right, bottom-left, bottom-right.
+    constexpr int cornerPositions[4] = {7, 1, 5, 3};
+    constexpr const char* cornerNames[4] = {"top-left", "top-right", "bottom-left", "bottom-right"};
+    std::map<int, TerrainKey> keys;
+    for (XMLElement* w = set->FirstChildElement("wangtile"); w; w = w->NextSiblingElement("wangtile")) {
+        const int id = checkTileId(w, "tileid");
+        const char* wangid = w->Attribute("wangid");
+        std::array<int, 8> colour{};
+        int read = 0;
+        const char* at = wangid ? wangid : "";
+        while (read < 8) {
+            char* end = nullptr;
+            const long value = std::strtol(at, &end, 10);
+            if (end == at) break;
+            colour[size_t(read++)] = int(value);
+            at = end;
+            if (*at != ',') break;
+            ++at;
+        }
+        mapCheck(read == 8 && *at == '\0', m_sFileName, [&] {
+            return "tile " + std::to_string(id) + " of the tileset \"tiles\" has the wangid \"" +
+                   (wangid ? wangid : "") + "\" (eight numbers expected)";
+        });
+        TerrainKey key{};
+        for (int i = 0; i < 4; ++i) {
+            const int c = colour[size_t(cornerPositions[i])];
+            mapCheck(c >= 1 && c <= colours, m_sFileName, [&] {
+                return "tile " + std::to_string(id) +
+                       " of the tileset \"tiles\" has no terrain of its wang set at the " + cornerNames[i] +
+                       " corner (wangid \"" + wangid + "\", " + std::to_string(colours) + " colours)";
+            });
+            key[size_t(i)] = c - 1;
+        }
+        keys[id] = key;
+    }
+    mapCheck(!keys.empty(), m_sFileName, "the wang set of the tileset \"tiles\" gives a terrain to at least one tile");
+
+    std::map<int, XMLElement*> elements;
+    for (XMLElement* t = xTilesetElement->FirstChildElement("tile"); t; t = t->NextSiblingElement("tile")) {
+        const int id = checkTileId(t, "id");
+        mapCheck(keys.count(id) > 0, m_sFileName, [&] {
+            return "tile " + std::to_string(id) + " of the tileset \"tiles\" has no terrain in its wang set";
+        });
+        elements.emplace(id, t);
+    }
+    // In ascending tile number, as the old form lists its tiles, so a key's images keep their order.
+    for (const auto& [id, key] : keys) {
+        const auto element = elements.find(id);
+        const TileProperties properties =
+            element == elements.end() ? TileProperties{} : readTileProperties(element->second, grid.image);
+        addTilePrototype(id, key, properties, grid);
+    }
+}
+
+MapLoader::TileProperties MapLoader::readTileProperties(XMLElement* xtileElement, XMLElement* xImage) const {
+    TileProperties result;
+    XMLElement* properties = xtileElement->FirstChildElement("properties");
+    if (!properties) return result;
+    XMLElement* propertyElement = properties->FirstChildElement("property");
+    mapCheck(propertyElement != nullptr, m_sFileName, "propertyElement != nullptr");
+    for (; propertyElement; propertyElement = propertyElement->NextSiblingElement("property")) {
+        const char* name = propertyElement->Attribute("name");
+        if (!name) continue;
+        if (std::strcmp(name, "blocker") == 0) {
+            const char* value = propertyElement->Attribute("value");
+            const std::string v = value ? value : "";
+            if (v == "road") result.blocker = Blocker_Road;
+            else if (v == "sand") result.blocker = Blocker_Sand;
+            else if (v == "water") result.blocker = Blocker_Water;
+            else if (v == "full") result.blocker = Blocker_Full;
+        } else if (std::strcmp(name, "tileType") == 0) {
+            const char* value = propertyElement->Attribute("value");
+            result.tileType = value ? std::atoi(value) : 0;
+        } else if (std::strcmp(name, "layer") == 0) {
+            mapCheck(xImage->QueryFloatAttribute("value", &result.textureIndex) == XML_SUCCESS, m_sFileName,
+                     "xImage->QueryFloatAttribute(\"value\",&fTextureIndex) == XMLError::XML_NO_ERROR");
+        }
+    }
+    return result;
+}
+
+void MapLoader::addTilePrototype(int n, const TerrainKey& key, const TileProperties& properties, const TileGrid& grid) {
+    const float x = (grid.tileSize.x + grid.spacing) * float(n % grid.columns) + grid.margin;
+    const float bottom = (grid.tileSize.y + grid.spacing) * float(n / grid.columns) + grid.margin + grid.tileSize.y;
+    auto image = std::make_shared<AtlasInfo>(x, bottom - grid.atlasSize.y, properties.textureIndex, grid.tileSize.x,
+                                             grid.tileSize.y);
+    auto images = std::make_shared<TileImages>(4, image);
+    Tile* prototype = new Tile();
+    prototype->setImages(images);
+    prototype->setTerrainKey(key);
+    prototype->setBlocker(properties.blocker);
+    prototype->setTileType(properties.tileType);
+    auto& slot = m_mTilePrototypes[n];
+    delete slot;
+    slot = prototype;
+    m_mTilesetTransi[key].push_back(image);
 }
 
 void MapLoader::readAlphaTileset(XMLElement* xTilesetElement) {
@@ -280,6 +380,18 @@ void MapLoader::buildRotationImages() {
     }
 }
 
+void MapLoader::checkLayerFormat(XMLElement* layer, XMLElement* data) const {
+    const char* encoding = data ? data->Attribute("encoding") : nullptr;
+    const char* compression = data ? data->Attribute("compression") : nullptr;
+    mapCheck(!encoding && !compression, m_sFileName, [&] {
+        const char* name = layer->Attribute("name");
+        return std::string("the layer \"") + (name ? name : "") + "\" is stored as \"" + (encoding ? encoding : "") +
+               (compression ? std::string(" ") + compression : std::string()) +
+               "\", which is not read: the layers must be in the XML layer format (in Tiled: Map Properties, "
+               "Tile Layer Format \"XML\")";
+    });
+}
+
 XMLElement* MapLoader::firstCell(XMLElement* layer) const {
     const char* name = layer->Attribute("name");
     int2 layerSize = m_iSize;
@@ -288,6 +400,7 @@ XMLElement* MapLoader::firstCell(XMLElement* layer) const {
     mapCheck(layerSize == m_iSize, m_sFileName,
              std::string("the layer \"") + name + "\" has the size of the first layer");
     XMLElement* data = layer->FirstChildElement("data");
+    checkLayerFormat(layer, data);
     XMLElement* cell = data ? data->FirstChildElement("tile") : nullptr;
     mapCheck(cell != nullptr, m_sFileName, std::string("tileElement != nullptr (layer \"") + name + "\")");
     return cell;

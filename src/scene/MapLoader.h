@@ -17,6 +17,8 @@ class XMLElement;
 // texture layer; firstgid 1), "alpha" (overlay images, texture layer 1) and "objects" (object
 // names in the property "id"), the layers "tiles", "alpha" and "objects" in the XML layer
 // encoding, and the map properties spawnX and spawnY. Anything else in the file is ignored.
+// The terrain of "tiles" is read either as our tools write it (each tile's "terrain") or as
+// Tiled 1.5 and later save it (a corner wang set); both give the same tiles.
 class MapLoader {
 public:
     MapLoader() = default;
@@ -38,13 +40,30 @@ public:
 
 private:
     void clear();
+    // Where the tiles of a tileset's image lie.
+    struct TileGrid {
+        float2 tileSize, atlasSize;
+        float spacing = 0.f, margin = 0.f;
+        int columns = 1;
+        tinyxml2::XMLElement* image = nullptr;
+    };
+    struct TileProperties {
+        BlockerType blocker = Blocker_Free;
+        int tileType = 1;
+        float textureIndex = 0.f;
+    };
     void readTileTileset(tinyxml2::XMLElement* xTilesetElement);
+    void readWangTiles(tinyxml2::XMLElement* xTilesetElement, tinyxml2::XMLElement* wangsets, const TileGrid& grid);
+    TileProperties readTileProperties(tinyxml2::XMLElement* xtileElement, tinyxml2::XMLElement* xImage) const;
+    void addTilePrototype(int n, const TerrainKey& key, const TileProperties& properties, const TileGrid& grid);
     void readAlphaTileset(tinyxml2::XMLElement* xTilesetElement);
     void readObjectTileset(tinyxml2::XMLElement* xTilesetElement);
     void buildRotationImages();
     void readGroundLayer(tinyxml2::XMLElement* layer, std::vector<Tile*>& tiles);
     void readOverlayLayer(tinyxml2::XMLElement* layer, std::vector<Tile*>& tiles);
     void readObjectLayer(tinyxml2::XMLElement* layer);
+    // A layer's data must be in the XML layer format: the others are not read.
+    void checkLayerFormat(tinyxml2::XMLElement* layer, tinyxml2::XMLElement* data) const;
     // The first cell of a layer, after checking that the layer has the map's size.
     tinyxml2::XMLElement* firstCell(tinyxml2::XMLElement* layer) const;
     // The next cell; a layer that ends early stops the load.

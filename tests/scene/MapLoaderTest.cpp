@@ -113,6 +113,8 @@ TEST(MapLoader, ReadsSizeEntryGroundOverlaysAndObjects) {
 
 TEST(MapLoaderDeathTest, BrokenMapsStopWithAMessageNamingTheMap) {
     const std::string small = fixtureText("small.tmx");
+    // A map with a corner wang set, as Tiled saves it.
+    const std::string resaved = mapsFixtureText("terrain.resaved.tmx");
     struct Case {
         const char* what;
         std::string text;
@@ -145,6 +147,28 @@ TEST(MapLoaderDeathTest, BrokenMapsStopWithAMessageNamingTheMap) {
         {"a missing tile tileset image",
          replaced(small, "<image source=\"small_tiles.png\" width=\"260\" height=\"198\" value=\"2\"/>", ""),
          "xImage != nullptr"},
+        {"an unset corner",
+         replaced(resaved, "tileid=\"0\" wangid=\"0,1,0,1,0,1,0,1\"", "tileid=\"0\" wangid=\"0,1,0,1,0,1,0,0\""),
+         "tile 0 of the tileset \"tiles\" has no terrain of its wang set at the top-left corner"},
+        {"a colour the set lacks",
+         replaced(resaved, "tileid=\"1\" wangid=\"0,1,0,1,0,1,0,1\"", "tileid=\"1\" wangid=\"0,5,0,1,0,1,0,1\""),
+         "tile 1 of the tileset \"tiles\" has no terrain of its wang set at the top-right corner \\(wangid "
+         "\"0,5,0,1,0,1,0,1\", 4 colours\\)"},
+        {"seven numbers", replaced(resaved, "wangid=\"0,1,0,1,0,1,0,1\"", "wangid=\"0,1,0,1,0,1,0\""),
+         "tile 0 of the tileset \"tiles\" has the wangid \"0,1,0,1,0,1,0\" \\(eight numbers expected\\)"},
+        {"a tile with properties but no terrain",
+         replaced(resaved, "<wangtile tileid=\"4\"", "<wangtile tileid=\"72\""),
+         "tile 4 of the tileset \"tiles\" has no terrain in its wang set"},
+        {"a tile outside the tileset", replaced(resaved, "<wangtile tileid=\"4\"", "<wangtile tileid=\"128\""),
+         "a \"wangtile\" of the tileset \"tiles\" has the tileid \"128\", which is none of its 128 tiles"},
+        {"no corner set", replaced(resaved, "type=\"corner\"", "type=\"edge\""),
+         "the tileset \"tiles\" has a wang set of type \"corner\""},
+        {"a layer in CSV", replaced(resaved, "<data>", "<data encoding=\"csv\">"),
+         "the layer \"tiles\" is stored as \"csv\", which is not read"},
+        {"a compressed overlay layer",
+         replaced(resaved, "name=\"alpha\" width=\"9\" height=\"8\">\n  <data>",
+                  "name=\"alpha\" width=\"9\" height=\"8\">\n  <data encoding=\"base64\" compression=\"zlib\">"),
+         "the layer \"alpha\" is stored as \"base64 zlib\", which is not read"},
     };
     MountedMaps maps;
     for (const Case& c : cases) {

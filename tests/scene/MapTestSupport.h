@@ -16,6 +16,10 @@ inline void mountMapFolders() {
 inline std::string fixtureText(const std::string& name) {
     return readTextFile(std::string(GEARHAVEN_FIXTURES_DIR "/scene/") + name);
 }
+// The maps as our tools write them and as Debian's Tiled saves them again.
+inline std::string mapsFixtureText(const std::string& name) {
+    return readTextFile(std::string(GEARHAVEN_FIXTURES_DIR "/maps/") + name);
+}
 
 // The text with its one occurrence of from replaced: a variant of a fixture.
 inline std::string replaced(std::string text, const std::string& from, const std::string& to) {

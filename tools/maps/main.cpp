@@ -1,5 +1,7 @@
 // Writes the mission maps into <gen dir>/Resources/Gameplay/. With "--preview <dir>" it also
-// draws a top view of each map there and prints what each map holds.
+// draws a top view of each map there and prints what each map holds. "--terrain-sample <file>"
+// writes instead a small map that shows every tile of the terrain atlas once (the map
+// reader's test fixture).
 #include "MapGenerator.h"
 #include "Preview.h"
 #include "TmxWriter.h"
@@ -37,6 +39,22 @@ std::vector<MapSpec> missionMaps() {
     return maps;
 }
 
+// Tile n of the atlas on cell n, a few decorations and every object once.
+GeneratedMap terrainSample() {
+    GeneratedMap map;
+    map.width = 9;
+    map.height = (terrain::TileCount + map.width - 1) / map.width;
+    const size_t cells = size_t(map.width * map.height);
+    map.ground.assign(cells, terrain::pureTile(terrain::Grass, 0));
+    map.decoration.assign(cells, -1);
+    map.object.assign(cells, -1);
+    for (int n = 0; n < terrain::TileCount; ++n) map.ground[size_t(n)] = n;
+    for (size_t i = 0; i < cells; i += 5) map.decoration[i] = int(i / 5) % (DecorationKinds * DecorationVariants);
+    for (size_t o = 0; o < ObjectNames.size(); ++o) map.object[o * 7 + 3] = int(o);
+    map.entryX = 1, map.entryY = 2;
+    return map;
+}
+
 bool writeFile(const std::filesystem::path& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;
@@ -59,8 +77,15 @@ void describe(const MapSpec& spec, const GeneratedMap& map) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::cerr << "usage: map_generator <gen dir> [--preview <dir>]" << std::endl;
+        std::cerr << "usage: map_generator <gen dir> [--preview <dir>] | --terrain-sample <file>" << std::endl;
         return 2;
+    }
+    if (std::string(argv[1]) == "--terrain-sample") {
+        if (argc < 3 || !writeFile(argv[2], writeTmx(terrainSample()))) {
+            std::cerr << "map_generator: cannot write the terrain sample" << std::endl;
+            return 1;
+        }
+        return 0;
     }
     const std::filesystem::path folder = std::filesystem::path(argv[1]) / "Resources" / "Gameplay";
     const std::string preview = argc >= 4 && std::string(argv[2]) == "--preview" ? argv[3] : "";
