@@ -367,7 +367,7 @@ bool Game::readMap(const std::string& mapName) {
     } catch (const MapLoadError& error) {
         std::cerr << "The mission cannot start: " << error.what() << "." << std::endl;
         reportSaveProblem(getTextWithParams({"Menu", "MapUnreadable"}, {"map"}, {error.map()}) + " (" +
-                          SaveGame::quotedCause(error.detail()) + ")");
+                          SaveGame::quotedCause(error.detail(), kMaxQuotedMapFault) + ")");
         return false;
     }
 }

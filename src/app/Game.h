@@ -2,6 +2,7 @@
 #include "events/EventBus.h"
 
 #include <atomic>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,9 @@ public:
     // Handler of Event_LaunchScene; a map that cannot be read is told to the player there.
     void onLaunchScene(const Event_LaunchScene& event);
     bool restartMission(int missionIndex, bool forceNew, bool objectsFromSave = false);
+    // The longest part of a map's fault its message quotes (the log has it whole): the message
+    // fits the three lines the mission windows give it.
+    static constexpr std::size_t kMaxQuotedMapFault = 100;
     // The map file the script names for a mission.
     std::string missionMap(int missionIndex) const;
     // Reads the map a scene is about to be built on, before anything of the running game is

@@ -194,9 +194,9 @@ void SaveGame::describe(Game& game, tinyxml2::XMLDocument& doc) {
     script->SetAttribute("code", lua->write().c_str());
 }
 
-std::string SaveGame::quotedCause(const std::string& cause) {
-    if (cause.size() <= kMaxQuotedCause) return cause;
-    std::size_t end = kMaxQuotedCause;
+std::string SaveGame::quotedCause(const std::string& cause, std::size_t limit) {
+    if (cause.size() <= limit) return cause;
+    std::size_t end = limit;
     while (end > 0 && (static_cast<unsigned char>(cause[end]) & 0xC0) == 0x80) --end;
     return cause.substr(0, end) + "…";
 }
