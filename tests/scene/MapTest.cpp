@@ -199,7 +199,8 @@ TEST(Map, AMapReadAsideTouchesNothingUntilTheSceneTakesIt) {
     LoadedMap loaded("small.tmx");
     MountedMaps maps;
     maps.write("next.tmx", testMapText(plainRows(6, 5), 2, 3));
-    maps.write("broken.tmx", "<map/>");
+    // Broken after its size is read: its last cell is missing.
+    maps.write("broken.tmx", replaced(testMapText(plainRows(6, 5), 2, 3), "<tile gid=\"1\"/>\n</data>", "\n</data>"));
     EXPECT_THROW(Map::read("broken.tmx"), MapLoadError);
     EXPECT_EQ(g_mapSize, int2(4, 3));
     std::unique_ptr<MapFile> next = Map::read("next.tmx");
