@@ -29,6 +29,7 @@
 #include "gui/MessageManager.h"
 #include "gui/TopbarManager.h"
 #include "gui/menus/LoadInGameWindowManager.h"
+#include "gui/menus/MenuInGameManager.h"
 #include "platform/SteamApi.h"
 #include "platform/SteamManager.h"
 #include "render/FrameRenderer.h"
@@ -37,6 +38,7 @@
 #include "render/RenderHelpers.h"
 #include "render/TextureManager.h"
 #include "scene/InhabitantManager.h"
+#include "scene/Map.h"
 #include "scene/Scene.h"
 #include "scene/TimeManager.h"
 #include "script/LuaManager.h"
@@ -93,7 +95,7 @@ Game::Game(std::string loaderFileName)
     m_pVideoPlayer = new VideoPlayer(m_pWindow, [this] { render(); });
 
     m_subscriptions.add(g_eventBus.subscribe<Event_Quit>(this, &Game::onQuit));
-    m_subscriptions.add(g_eventBus.subscribe<Event_LaunchScene>(this, &Game::launchScene));
+    m_subscriptions.add(g_eventBus.subscribe<Event_LaunchScene>(this, &Game::onLaunchScene));
     m_subscriptions.add(g_eventBus.subscribe<Event_Screenshot>(this, &Game::onScreenshot));
 
     m_pLuaState = luaL_newstate();
@@ -270,7 +272,11 @@ void Game::frame() {
     // The GUI's quit and restart buttons leave the scene to be removed here, outside their
     // click handlers.
     if (m_pGUI->takeSceneDeletionRequest()) deleteScene();
-    if (const int mission = m_pGUI->takeRestartRequest(); mission >= 0) restartMission(mission, false);
+    if (const int mission = m_pGUI->takeRestartRequest(); mission >= 0 && !restartMission(mission, false)) {
+        // The city plays on: the game menu the restart came from closes, so that the notice
+        // saying why shows over the city rather than waiting behind the menu.
+        if (MenuInGameManager* menu = m_pGUI->getMenuInGame(); menu && menu->isVisible()) menu->returnToGame();
+    }
     m_pGUI->runAfterInputRequests();
     m_pGUI->update();
 
@@ -330,27 +336,53 @@ void Game::onScreenshot(const Event_Screenshot&) {
     m_bScreenshotPending = true;
 }
 
-void Game::launchMission(int missionIndex, bool forceNew, bool objectsFromSave) {
-    m_pMusicManager->fadeOut(2000);
+bool Game::launchMission(int missionIndex, bool forceNew, bool objectsFromSave) {
     const std::string name = "mission_" + std::to_string(missionIndex);
     const std::string path = "Missions/" + name + ".xml";
     std::error_code ec;
     if (!forceNew && std::filesystem::exists(path, ec)) {
-        load(name, false);
-        return;
+        // The start state's load reads the map before it replaces anything.
+        const bool loaded = load(name, false);
+        m_pNextMap.reset();
+        return loaded;
     }
-    const std::string mapName = m_pLuaManager->getMissionInfos(missionIndex, "map").toString("map");
+    const std::string mapName = missionMap(missionIndex);
+    if (!readMap(mapName)) return false;
+    m_pMusicManager->fadeOut(2000);
     auto event = std::make_shared<Event_LaunchScene>("xmlFiles/sceneloader.xml", mapName, missionIndex, false);
     event->m_bObjectsFromSave = objectsFromSave;
-    launchScene(*event);
+    return launchScene(*event);
 }
 
-void Game::launchScene(const Event_LaunchScene& launch) {
+std::string Game::missionMap(int missionIndex) const {
+    return m_pLuaManager->getMissionInfos(missionIndex, "map").toString("map");
+}
+
+bool Game::readMap(const std::string& mapName) {
+    if (m_pNextMap && m_pNextMap->name == mapName) return true;
+    m_pNextMap.reset();
+    try {
+        m_pNextMap = Map::read(mapName);
+        return true;
+    } catch (const MapLoadError& error) {
+        std::cerr << "The mission cannot start: " << error.what() << "." << std::endl;
+        reportSaveProblem(getTextWithParams({"Menu", "MapUnreadable"}, {"map"}, {error.map()}) + " (" +
+                          SaveGame::quotedCause(error.detail(), kMaxQuotedMapFault) + ")");
+        return false;
+    }
+}
+
+void Game::onLaunchScene(const Event_LaunchScene& event) { launchScene(event); }
+
+bool Game::launchScene(const Event_LaunchScene& launch) {
+    // The map first: one that cannot be read leaves the running scene where it is.
+    if (!readMap(launch.m_sMapName)) return false;
     const LuaRef type = m_pLuaManager->getMissionInfos(launch.m_iMissionIndex, "type");
     m_pLuaManager->setDifficulty(type.isString() && type.toString() == "tutorial" ? 1 : m_iDifficulty);
 
     deleteScene(); // only one scene exists at a time
     m_pScene = new Scene(m_pLuaManager, launch.m_sMapName, sceneDrawing());
+    m_pScene->getMap()->setReadFile(std::move(m_pNextMap));
     m_pButtons->setScene(m_pScene);
     m_pButtons->setConstructionTool(m_pScene->getConstructionTool());
     m_pScene->setSceneLoaderFile("sceneloader.xml");
@@ -377,12 +409,14 @@ void Game::launchScene(const Event_LaunchScene& launch) {
     m_pGUI->getBotbarManager()->refreshBuildingTooltips();
     m_pFpsManager->setLastTick(getTicks());
     m_pMusicManager->playNextTrack();
+    return true;
 }
 
-void Game::restartMission(int missionIndex, bool forceNew, bool objectsFromSave) {
+bool Game::restartMission(int missionIndex, bool forceNew, bool objectsFromSave) {
+    if (!readMap(missionMap(missionIndex))) return false;
     deleteScene();
     m_pGUI->reset();
-    launchMission(missionIndex, forceNew, objectsFromSave);
+    return launchMission(missionIndex, forceNew, objectsFromSave);
 }
 
 void Game::deleteScene() {

@@ -2,6 +2,7 @@
 #include "events/EventBus.h"
 
 #include <atomic>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@ class Event_Quit;
 class Event_Screenshot;
 class Input;
 class LuaManager;
+struct MapFile;
 class MusicManager;
 class Scene;
 class Settings;
@@ -40,9 +42,22 @@ public:
 
     void pumpMessages();
     // objectsFromSave: a save read next replaces every object, so the map's own are left out.
-    void launchMission(int missionIndex, bool forceNew, bool objectsFromSave = false);
-    void launchScene(const Event_LaunchScene& event);
-    void restartMission(int missionIndex, bool forceNew, bool objectsFromSave = false);
+    // The three are false when the mission's map cannot be read (or its start state is
+    // refused): the running game, or the menu, is then as it was, and getSaveMessage() says why.
+    bool launchMission(int missionIndex, bool forceNew, bool objectsFromSave = false);
+    bool launchScene(const Event_LaunchScene& event);
+    // Handler of Event_LaunchScene; a map that cannot be read is told to the player there.
+    void onLaunchScene(const Event_LaunchScene& event);
+    bool restartMission(int missionIndex, bool forceNew, bool objectsFromSave = false);
+    // The longest part of a map's fault its message quotes (the log has it whole): the message
+    // fits the three lines the mission windows give it.
+    static constexpr std::size_t kMaxQuotedMapFault = 100;
+    // The map file the script names for a mission.
+    std::string missionMap(int missionIndex) const;
+    // Reads the map a scene is about to be built on, before anything of the running game is
+    // touched, and keeps it for that scene; false, with the player told which map and what is
+    // wrong with it, when it cannot be read.
+    bool readMap(const std::string& mapName);
     void deleteScene();
     // Saves and loads (SaveGame): false, with the reason shown to the player and kept in
     // getSaveMessage(), when nothing was written or the file was refused.
@@ -125,6 +140,8 @@ private:
     int m_iUndrawnFrames = 0;
     bool m_bFrameDrawn = false;
     std::string m_sSaveMessage;
+    // The map readMap read for the scene about to be built.
+    std::unique_ptr<MapFile> m_pNextMap;
     std::string m_sIntroFilm = "CINEMATIQUE_INTRODUCTION.mp4";
     EventSubscriptions m_subscriptions;
 };

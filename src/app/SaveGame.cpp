@@ -80,14 +80,6 @@ std::string formatDouble(double value) {
     return buffer;
 }
 
-// A refusal's cause as the player reads it: its start, cut between two characters.
-std::string quotedCause(const std::string& cause) {
-    if (cause.size() <= SaveGame::kMaxQuotedCause) return cause;
-    std::size_t end = SaveGame::kMaxQuotedCause;
-    while (end > 0 && (static_cast<unsigned char>(cause[end]) & 0xC0) == 0x80) --end;
-    return cause.substr(0, end) + "…";
-}
-
 void setInt(tinyxml2::XMLElement* e, const char* name, int value) {
     e->SetAttribute(name, std::to_string(value).c_str());
 }
@@ -202,6 +194,13 @@ void SaveGame::describe(Game& game, tinyxml2::XMLDocument& doc) {
     script->SetAttribute("code", lua->write().c_str());
 }
 
+std::string SaveGame::quotedCause(const std::string& cause, std::size_t limit) {
+    if (cause.size() <= limit) return cause;
+    std::size_t end = limit;
+    while (end > 0 && (static_cast<unsigned char>(cause[end]) & 0xC0) == 0x80) --end;
+    return cause.substr(0, end) + "…";
+}
+
 bool SaveGame::read(Game& game, const std::string& name, bool fromSave) {
     auto refuse = [&game] {
         game.reportSaveProblem(getText("Menu", "LoadFailed"));
@@ -283,6 +282,9 @@ bool SaveGame::apply(Game& game, tinyxml2::XMLDocument& doc, const std::string& 
     tinyxml2::XMLElement* state = doc.FirstChildElement("game");
     tinyxml2::XMLElement* script = doc.FirstChildElement("lua");
     LuaManager* lua = game.getLuaManager();
+    // The mission's map is read before anything is replaced: a map that cannot be read leaves
+    // the running game, or the list, as it was.
+    if (!game.readMap(game.missionMap(index))) return false;
     // Some values are checked only as the city is read, after the running one is gone: a copy
     // of it, taken now as the text its save would hold, brings it back if this save is refused
     // then, read as that save would be.
@@ -327,7 +329,8 @@ bool SaveGame::apply(Game& game, tinyxml2::XMLDocument& doc, const std::string& 
     }
     // The save's objects replace the mission's, which are then never made.
     const tinyxml2::XMLElement* savedScene = state ? state->FirstChildElement("scene") : nullptr;
-    game.restartMission(index, true, savedScene && savedScene->FirstChildElement("objManager"));
+    // The restart builds on the map read above; were it refused, nothing is replaced yet.
+    if (!game.restartMission(index, true, savedScene && savedScene->FirstChildElement("objManager"))) return false;
     // The mission's fresh start opens its first tutorial page; a saved city goes on from
     // where it was saved.
     if (fromSave && gui->isStarted()) {

@@ -34,6 +34,9 @@ public:
     // The longest part of a refused value a refusal's message quotes (the log has it whole): a
     // message the player reads in a line or two.
     static constexpr std::size_t kMaxQuotedCause = 160;
+    // A refusal's cause as the player reads it: its start, at most limit bytes, cut between two
+    // characters.
+    static std::string quotedCause(const std::string& cause, std::size_t limit = kMaxQuotedCause);
 
     // A name the player typed is a bare file name: not empty, no leading dot, no "..", no
     // separators, no control characters, valid UTF-8 of at most kMaxNameLength characters

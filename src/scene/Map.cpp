@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 Map::Map(Camera* camera) : m_vTiles(std::make_shared<std::vector<Tile*>>()), m_pCamera(camera) {
     m_subscriptions.add(g_eventBus.subscribe<Event_SceneLoading>(this, &Map::onSceneLoading));
@@ -26,20 +27,47 @@ void Map::clearTiles() {
     for (auto& store : m_vSpriteStore) std::vector<Sprite>().swap(store);
 }
 
-void Map::onSceneLoading(const Event_SceneLoading& event) { load(event.m_sMapFile); }
+std::unique_ptr<MapFile> Map::read(const std::string& fileName) {
+    // The reader writes the map size as it goes; the running map keeps its own until the new
+    // one is installed.
+    const int2 runningSize = g_mapSize;
+    auto file = std::make_unique<MapFile>();
+    file->name = fileName;
+    file->loader = std::make_unique<MapLoader>();
+    try {
+        file->tiles = file->loader->load(fileName, file->size, file->entryTile);
+    } catch (...) {
+        g_mapSize = runningSize;
+        throw;
+    }
+    g_mapSize = runningSize;
+    return file;
+}
+
+void Map::onSceneLoading(const Event_SceneLoading& event) {
+    std::unique_ptr<MapFile> file = std::move(m_pReadFile);
+    if (file && file->name != event.m_sMapFile)
+        throw std::logic_error("the map \"" + file->name + "\" was read for a scene of the map \"" + event.m_sMapFile +
+                               "\"");
+    install(file ? std::move(file) : read(event.m_sMapFile));
+}
 
 void Map::onAskForMapSize(const Event_AskForMapSize&) {
     g_eventBus.dispatch(std::make_shared<Event_SendBackMapSize>(m_iSize.x, m_iSize.y));
 }
 
-void Map::load(const std::string& fileName) {
+void Map::install(std::unique_ptr<MapFile> file) {
     clearTiles();
-    m_vTiles = m_loader.load(fileName, m_iSize, m_iEntryTile);
+    m_pLoader = std::move(file->loader);
+    m_vTiles = std::move(file->tiles);
+    m_iSize = file->size;
+    m_iEntryTile = file->entryTile;
+    g_mapSize = m_iSize;
     const float tileWidth = (*m_vTiles)[0]->getImage(0)->m_fW;
     g_eventBus.dispatch(std::make_shared<Event_MapLoading>(float(m_iSize.x) * tileWidth * std::sqrt(2.f)));
     buildSprites();
     linkNeighbours();
-    m_sMapName = fileName;
+    m_sMapName = file->name;
 }
 
 Tile* Map::getTile(int x, int y) const {

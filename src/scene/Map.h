@@ -15,6 +15,15 @@ class Event_AskForMapSize;
 class Event_SceneLoading;
 class Sprite;
 
+// A map file read whole, before a scene is built on it.
+struct MapFile {
+    std::string name;
+    std::unique_ptr<MapLoader> loader;
+    std::shared_ptr<std::vector<Tile*>> tiles;
+    int2 size{0, 0};
+    int2 entryTile{0, 0};
+};
+
 // The mission's grid of tiles, read from the map file when the scene loads. It builds the
 // ground sprites of all four view rotations once, so turning the view needs no rebuild, and
 // hands the map renderer the part of the ground under the camera each frame.
@@ -25,7 +34,14 @@ public:
     Map(const Map&) = delete;
     Map& operator=(const Map&) = delete;
 
-    // Event_SceneLoading: loads the map file the event names.
+    // Reads a map file aside, leaving the running map as it is (g_mapSize included), so that a
+    // map that cannot be read is found before anything of the running game is torn down.
+    // Throws MapLoadError.
+    static std::unique_ptr<MapFile> read(const std::string& fileName);
+    // The file the coming Event_SceneLoading names, read already.
+    void setReadFile(std::unique_ptr<MapFile> file) { m_pReadFile = std::move(file); }
+    // Event_SceneLoading: takes the map file the event names, read before or read now
+    // (MapLoadError when it cannot be read).
     void onSceneLoading(const Event_SceneLoading& event);
     // Event_AskForMapSize: answers with Event_SendBackMapSize.
     void onAskForMapSize(const Event_AskForMapSize& event);
@@ -39,7 +55,7 @@ public:
     // Every tile, row by row: tile (x, y) at x + y * width.
     const std::vector<Tile*>& getTiles() const { return *m_vTiles; }
     // Tile -> object name of the map file's object layer, in tile order.
-    std::map<int2, std::string> getMapObjects() const { return m_loader.getMapObjects(); }
+    std::map<int2, std::string> getMapObjects() const { return m_pLoader->getMapObjects(); }
 
     // The ground sprites under the camera, back to front, then their overlays.
     std::shared_ptr<std::vector<Sprite>> collectVisibleTiles() const;
@@ -49,7 +65,7 @@ public:
     const std::vector<Sprite*>& getSpriteLayer(int rotation) const { return m_vSpriteLayers[size_t(rotation)]; }
 
 private:
-    void load(const std::string& fileName);
+    void install(std::unique_ptr<MapFile> file);
     void buildSprites();
     void linkNeighbours();
     void clearTiles();
@@ -60,7 +76,8 @@ private:
     std::array<std::vector<Sprite*>, 4> m_vSpriteLayers;
     // The sprites the layers point to, in one block per rotation rather than one record each.
     std::array<std::vector<Sprite>, 4> m_vSpriteStore;
-    MapLoader m_loader;
+    std::unique_ptr<MapLoader> m_pLoader = std::make_unique<MapLoader>();
+    std::unique_ptr<MapFile> m_pReadFile;
     Camera* m_pCamera;
     std::string m_sMapName;
     EventSubscriptions m_subscriptions;

@@ -5,21 +5,25 @@
 #include "util/FileHelpers.h"
 #include "visual/AtlasInfo.h"
 
+#include <physfs.h>
 #include <tinyxml2.h>
 
 #include <array>
 #include <concepts>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 using namespace tinyxml2;
 
+MapLoadError::MapLoadError(std::string map, std::string detail)
+    : std::runtime_error("the map \"" + map + "\" cannot be read: " + detail), m_sMap(std::move(map)),
+      m_sDetail(std::move(detail)) {}
+
 namespace {
-// Every stop names the map, so a broken map among several is found at once.
-void mapStop(const std::string& map, const char* text) {
-    std::fprintf(stderr, "Map \"%s\" cannot be loaded.\n", map.c_str());
-    FATAL_CHECK(false, text);
-}
+// Every stop names the map, so a broken map among several is found at once. A map is read
+// before the running game is touched: its reader gives up, the game goes on.
+[[noreturn]] void mapStop(const std::string& map, const char* text) { throw MapLoadError(map, text); }
 void mapCheck(bool cond, const std::string& map, const char* text) {
     if (!cond) mapStop(map, text);
 }
@@ -30,6 +34,20 @@ void mapCheck(bool cond, const std::string& map, const std::string& text) {
 template <std::invocable Text>
 void mapCheck(bool cond, const std::string& map, Text&& text) {
     if (!cond) mapStop(map, std::string(text()).c_str());
+}
+
+// The file parsed, or a stop saying why not: the map is missing or is no XML.
+void parseMap(XMLDocument& document, const std::string& map) {
+    PHYSFS_Stat stat{};
+    mapCheck(PHYSFS_stat(map.c_str(), &stat) != 0, map, "the file does not exist");
+    mapCheck(stat.filetype == PHYSFS_FILETYPE_REGULAR, map, "it is not a file");
+    char* text = readPhysfsFile(map);
+    const XMLError parsed = document.Parse(text);
+    delete[] text;
+    mapCheck(parsed == XML_SUCCESS, map, [&] {
+        return std::string("the file is not XML (line ") + std::to_string(document.ErrorLineNum()) + ": " +
+               XMLDocument::ErrorIDToName(parsed) + ")";
+    });
 }
 
 std::string keyText(const TerrainKey& k) {
@@ -86,12 +104,12 @@ std::shared_ptr<std::vector<Tile*>> MapLoader::load(const std::string& fileName,
     m_sFileName = fileName;
     XMLDocument file;
     const DataFileScope dataFileScope0(fileName);
-    parsePhysfsXml(file, fileName);
+    parseMap(file, fileName);
     XMLElement* root = file.FirstChildElement("map");
-    mapCheck(root != nullptr, fileName, "xMapElement != nullptr");
+    mapCheck(root != nullptr, fileName, "the file holds no map");
 
     XMLElement* xTilesetElement = root->FirstChildElement("tileset");
-    mapCheck(xTilesetElement != nullptr, fileName, "xTilesetElement != nullptr");
+    mapCheck(xTilesetElement != nullptr, fileName, "the map has no tileset");
     for (; xTilesetElement; xTilesetElement = xTilesetElement->NextSiblingElement("tileset")) {
         const char* name = xTilesetElement->Attribute("name");
         if (!name) continue;
@@ -106,13 +124,15 @@ std::shared_ptr<std::vector<Tile*>> MapLoader::load(const std::string& fileName,
     if (XMLElement* y = findProperty(root, "spawnY")) y->QueryIntAttribute("value", &entryTile.y);
 
     XMLElement* layerElement = root->FirstChildElement("layer");
-    mapCheck(layerElement != nullptr, fileName, "layerElement != nullptr");
+    mapCheck(layerElement != nullptr, fileName, "the map has no layer");
     int2 iMapSize;
     mapCheck(layerElement->QueryIntAttribute("width", &iMapSize.x) == XML_SUCCESS, fileName,
              "layerElement->QueryIntAttribute(\"width\",&iMapSize.x) == XMLError::XML_NO_ERROR");
     mapCheck(layerElement->QueryIntAttribute("height", &iMapSize.y) == XML_SUCCESS, fileName,
              "layerElement->QueryIntAttribute(\"height\",&iMapSize.y) == XMLError::XML_NO_ERROR");
-    mapCheck(iMapSize.x > 0 && iMapSize.y > 0, fileName, "the map's width and height are positive");
+    mapCheck(iMapSize.x > 0 && iMapSize.y > 0, fileName, [&] {
+        return "the map is " + std::to_string(iMapSize.x) + "x" + std::to_string(iMapSize.y) + ", which holds no tile";
+    });
     m_iSize = iMapSize;
     size = iMapSize;
     g_mapSize = iMapSize;
@@ -135,14 +155,14 @@ std::shared_ptr<std::vector<Tile*>> MapLoader::load(const std::string& fileName,
             groundRead = true;
         } else if (std::strcmp(name, "alpha") == 0) {
             // Overlays go onto ground tiles, so the ground layer must come first.
-            mapCheck(groundRead, fileName, "the layer \"tiles\" comes before the layer \"alpha\"");
+            mapCheck(groundRead, fileName, "the map has no layer \"tiles\" before its layer \"alpha\"");
             readOverlayLayer(layerElement, *tiles);
         } else if (std::strcmp(name, "objects") == 0) {
             readObjectLayer(layerElement);
         }
     }
     mapCheck(tiles->size() > 0, fileName, "vTiles.size() > 0");
-    mapCheck(groundRead, fileName, "the map has a layer \"tiles\"");
+    mapCheck(groundRead, fileName, "the map has no layer \"tiles\"");
     return tiles;
 }
 
@@ -397,8 +417,11 @@ XMLElement* MapLoader::firstCell(XMLElement* layer) const {
     int2 layerSize = m_iSize;
     layer->QueryIntAttribute("width", &layerSize.x);
     layer->QueryIntAttribute("height", &layerSize.y);
-    mapCheck(layerSize == m_iSize, m_sFileName,
-             std::string("the layer \"") + name + "\" has the size of the first layer");
+    mapCheck(layerSize == m_iSize, m_sFileName, [&] {
+        return std::string("the layer \"") + name + "\" is " + std::to_string(layerSize.x) + "x" +
+               std::to_string(layerSize.y) + " where the map is " + std::to_string(m_iSize.x) + "x" +
+               std::to_string(m_iSize.y);
+    });
     XMLElement* data = layer->FirstChildElement("data");
     checkLayerFormat(layer, data);
     XMLElement* cell = data ? data->FirstChildElement("tile") : nullptr;
@@ -427,9 +450,11 @@ void MapLoader::readGroundLayer(XMLElement* layer, std::vector<Tile*>& tiles) {
         // drawn nor walked on.
         auto prototype = m_mTilePrototypes.find(ID);
         mapCheck(ID >= 0 && prototype != m_mTilePrototypes.end(), m_sFileName, [&] {
-            return "ALL TILE NEED AN ID: cell (" + std::to_string(position.x) + ", " + std::to_string(position.y) +
-                   ") of the layer \"tiles\" has the gid " + std::to_string(ID + 1) +
-                   ", which is no tile of the tileset \"tiles\"";
+            const std::string cell = "the cell (" + std::to_string(position.x) + ", " + std::to_string(position.y) +
+                                     ") of the layer \"tiles\" ";
+            return ID < 0
+                       ? cell + "has no ground"
+                       : cell + "has the gid " + std::to_string(ID + 1) + ", which is no tile of the tileset \"tiles\"";
         });
         Tile* tile = prototype->second->clone();
         tile->setPosition(position);

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,18 @@ class AtlasInfo;
 namespace tinyxml2 {
 class XMLElement;
 }
+
+// A map file that cannot be read: which map, and what is wrong with it (what() says both).
+class MapLoadError : public std::runtime_error {
+public:
+    MapLoadError(std::string map, std::string detail);
+    const std::string& map() const { return m_sMap; }
+    const std::string& detail() const { return m_sDetail; }
+
+private:
+    std::string m_sMap;
+    std::string m_sDetail;
+};
 
 // Reads a mission's map, a Tiled TMX file from the mounted archives, into tiles. It reads the
 // embedded tilesets "tiles" (ground images with their terrain key, blocker code, tile type and
@@ -28,7 +41,7 @@ public:
 
     // The tiles row by row (width x height), owned by the list; writes the size, the entry
     // tile and g_mapSize.
-    // A malformed map stops the program with a message naming the map.
+    // A map that is missing or malformed throws MapLoadError.
     std::shared_ptr<std::vector<Tile*>> load(const std::string& fileName, int2& size, int2& entryTile);
 
     // Tile -> object name of the object layer, one name per tile.

@@ -9,6 +9,7 @@
 #include "support/FreeLand.h"
 
 #include "app/ButtonStateManager.h"
+#include "app/SaveGame.h"
 #include "app/Settings.h"
 #include "gui/TopbarManager.h"
 #include "gui/stats/StatManager.h"
@@ -24,6 +25,8 @@
 #include "gui/WinWindowManager.h"
 #include "gui/menus/ConfirmWindowManager.h"
 #include "gui/menus/CreditWindowManager.h"
+#include "gui/menus/MissionInformationsWindow.h"
+#include "gui/menus/MissionSelectionWindowManager.h"
 #include "gui/menus/OptionMenuManager.h"
 #include "gui/menus/SaveInGameWindowManager.h"
 #include "scene/InhabitantManager.h"
@@ -449,8 +452,20 @@ TEST_P(LayoutCheck, MainMenuWindowsFitAndClose) {
     ASSERT_TRUE(clickButton("MissionSelection", "Button_Play"));
     const CEGUI::Window* briefing = gui->getWindow("MissionInformation")->getRoot();
     inspect(briefing, "mission-information");
+    // The longest message a mission that cannot start shows there: the detail is cut to its
+    // longest quote.
+    std::string fault;
+    while (fault.size() <= Game::kMaxQuotedMapFault) fault += "the cell (95, 95) of the layer \"tiles\" has no ground ";
+    const std::string unreadable = getTextWithParams({"Menu", "MapUnreadable"}, {"map"}, {"campaign_1.tmx"}) + " (" +
+                                   SaveGame::quotedCause(fault, Game::kMaxQuotedMapFault) + ")";
+    auto* briefingWindow = static_cast<MissionInformationsWindow*>(gui->getWindow("MissionInformation"));
+    briefingWindow->showMessage(unreadable);
+    inspect(briefing, "mission-information-unreadable-map");
+    briefingWindow->showMessage("");
     close(briefing);
     // The tutorial's longer list of objectives, in the list and in its briefing.
+    gui->getMissionSelection()->showMessage(unreadable);
+    inspect(selection, "mission-selection-unreadable-map");
     ASSERT_TRUE(clickButton("MissionSelection", "Button_tutorial"));
     mission = findVisiblePrefixed(selection, "MissionSelectionWindow_");
     ASSERT_NE(mission, nullptr) << "no tutorial to choose";

@@ -2,6 +2,7 @@
 // the script cannot read, is refused: the player picks it in the game menu's load list, stays
 // in the city they played, reads why in the list, and the city is as it was, its mission
 // progress with it.
+#include "CityDocument.h"
 #include "PlayerTestSupport.h"
 
 #include "gui/MessageManager.h"
@@ -17,7 +18,6 @@
 #include <functional>
 #include <new>
 #include <optional>
-#include <regex>
 #include <stdexcept>
 #include <system_error>
 
@@ -71,21 +71,7 @@ protected:
         scene()->getMoneyManager()->showMoney();
         draw();
     }
-    // The running city as its save holds it, without the clock of the save. A mission started
-    // without the menu has no index in the interface until a load gives it the header's.
-    std::string cityDocument() {
-        EXPECT_TRUE(harness->game().save("running")) << harness->game().getSaveMessage();
-        tinyxml2::XMLDocument document;
-        EXPECT_EQ(document.Parse(readTextFile(savePath("running")).c_str()), tinyxml2::XML_SUCCESS);
-        tinyxml2::XMLElement* header = document.FirstChildElement("header");
-        for (const char* clock : {"year", "month", "day", "hour", "min"}) header->DeleteAttribute(clock);
-        document.FirstChildElement("game")->SetAttribute("iMissionIndex", header->Attribute("index"));
-        tinyxml2::XMLPrinter printer;
-        document.Print(&printer);
-        // The script counts the time played, frames of a stopped calendar too.
-        static const std::regex playTime("\\[&quot;playTime&quot;\\]=[0-9.e+-]*,");
-        return std::regex_replace(printer.CStr(), playTime, "");
-    }
+    std::string cityDocument() { return ::cityDocument(*harness); }
     // Game menu, Load, the entry of that name (found by its text), a double click, Yes.
     void loadFromGameMenu(const std::string& name) {
         clickAndDraw("TopBar", "Button_Option");
@@ -126,17 +112,6 @@ protected:
         EXPECT_EQ(objectives(), shownObjectives);
         EXPECT_EQ(shownNotices(), notice + "\n");
     }
-    // The two documents are the same; else where they first differ.
-    static void expectSameCity(const std::string& after, const std::string& before) {
-        if (after == before) return;
-        size_t at = 0;
-        while (at < after.size() && at < before.size() && after[at] == before[at]) ++at;
-        const size_t line = before.rfind('\n', at) == std::string::npos ? 0 : before.rfind('\n', at) + 1;
-        ADD_FAILURE() << "the city differs from the one before:\n"
-                      << before.substr(line, 300) << "\nnow:\n"
-                      << after.substr(line, 300);
-    }
-
     std::string log;
     long long savedMoney = 0;
 };

@@ -4,7 +4,10 @@
 #include "util/Coordinates.h"
 #include "visual/AtlasInfo.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace {
 struct Image {
@@ -111,28 +114,42 @@ TEST(MapLoader, ReadsSizeEntryGroundOverlaysAndObjects) {
     EXPECT_EQ(loader.getMapObjects(), objects);
 }
 
-TEST(MapLoaderDeathTest, BrokenMapsStopWithAMessageNamingTheMap) {
+// The reader gives up with the map's name and what is wrong, for the game to tell the player.
+MapLoadError loadError(const std::string& map) {
+    MapLoader loader;
+    int2 size, entry;
+    try {
+        loader.load(map, size, entry);
+    } catch (const MapLoadError& error) {
+        return error;
+    }
+    ADD_FAILURE() << map << " was read";
+    return MapLoadError(map, "");
+}
+
+TEST(MapLoader, BrokenMapsAreRefusedNamingTheMapAndTheFault) {
     const std::string small = fixtureText("small.tmx");
     // A map with a corner wang set, as Tiled saves it.
     const std::string resaved = mapsFixtureText("terrain.resaved.tmx");
     struct Case {
         const char* what;
         std::string text;
-        const char* message;
+        const char* detail;
     };
     const Case cases[] = {
         {"an empty ground cell",
          replaced(small, "<tile gid=\"3\"/><tile gid=\"4\"/>", "<tile gid=\"3\"/><tile gid=\"0\"/>"),
-         "ALL TILE NEED AN ID: cell \\(1, 1\\) of the layer \"tiles\" has the gid 0"},
+         "the cell (1, 1) of the layer \"tiles\" has no ground"},
         {"an overlay in the ground layer",
          replaced(small, "<tile gid=\"3\"/><tile gid=\"4\"/>", "<tile gid=\"7\"/><tile gid=\"4\"/>"),
-         "cell \\(0, 1\\) of the layer \"tiles\" has the gid 7"},
+         "the cell (0, 1) of the layer \"tiles\" has the gid 7, which is no tile of the tileset \"tiles\""},
         {"a terrain without four digits", replaced(small, "terrain=\"1,1,1,1\"", "terrain=\"1,1,,1\""),
-         "tile 5 of the tileset \"tiles\" has an unknown terrain \"1,1,,1\""},
+         "tile 5 of the tileset \"tiles\" has an unknown terrain \"1,1,,1\" (four terrain digits expected)"},
         {"a tile without terrain", replaced(small, "<tile id=\"0\" terrain=\"0,0,0,0\"/>", "<tile id=\"0\"/>"),
-         "tile 0 of the tileset \"tiles\" has an unknown terrain"},
+         "tile 0 of the tileset \"tiles\" has an unknown terrain \"\" (four terrain digits expected)"},
         {"a key whose quarter turn has no image", replaced(small, "terrain=\"1,3,0,2\"", "terrain=\"1,3,0,0\""),
-         "m_mTilesetTransi.count\\(result\\) > 0: tile 1 of the tileset \"tiles\""},
+         "m_mTilesetTransi.count(result) > 0: tile 1 of the tileset \"tiles\" (terrain 0,1,2,3) has no image for "
+         "the turned terrain 1,3,0,2"},
         {"an object name without a type", replaced(small, "value=\"Building_MapCliff\"", "value=\"_2\""),
          "tile 2 of the tileset \"objects\" has the object name \"_2\" without an object type"},
         {"an object tile without a name",
@@ -143,7 +160,13 @@ TEST(MapLoaderDeathTest, BrokenMapsStopWithAMessageNamingTheMap) {
         {"a layer that ends early", replaced(small, "<tile gid=\"12\"/><tile gid=\"0\"/>", "<tile gid=\"12\"/>"),
          "a layer holds one \"tile\" element per cell"},
         {"a layer of another size", replaced(small, "name=\"objects\" width=\"4\"", "name=\"objects\" width=\"5\""),
-         "the layer \"objects\" has the size of the first layer"},
+         "the layer \"objects\" is 5x3 where the map is 4x3"},
+        {"no ground layer",
+         replaced(replaced(small, "name=\"tiles\" width", "name=\"ground\" width"), "name=\"alpha\" width",
+                  "name=\"shade\" width"),
+         "the map has no layer \"tiles\""},
+        {"overlays before the ground", replaced(small, "name=\"tiles\" width", "name=\"ground\" width"),
+         "the map has no layer \"tiles\" before its layer \"alpha\""},
         {"a missing tile tileset image",
          replaced(small, "<image source=\"small_tiles.png\" width=\"260\" height=\"198\" value=\"2\"/>", ""),
          "xImage != nullptr"},
@@ -152,10 +175,10 @@ TEST(MapLoaderDeathTest, BrokenMapsStopWithAMessageNamingTheMap) {
          "tile 0 of the tileset \"tiles\" has no terrain of its wang set at the top-left corner"},
         {"a colour the set lacks",
          replaced(resaved, "tileid=\"1\" wangid=\"0,1,0,1,0,1,0,1\"", "tileid=\"1\" wangid=\"0,5,0,1,0,1,0,1\""),
-         "tile 1 of the tileset \"tiles\" has no terrain of its wang set at the top-right corner \\(wangid "
-         "\"0,5,0,1,0,1,0,1\", 4 colours\\)"},
+         "tile 1 of the tileset \"tiles\" has no terrain of its wang set at the top-right corner (wangid "
+         "\"0,5,0,1,0,1,0,1\", 4 colours)"},
         {"seven numbers", replaced(resaved, "wangid=\"0,1,0,1,0,1,0,1\"", "wangid=\"0,1,0,1,0,1,0\""),
-         "tile 0 of the tileset \"tiles\" has the wangid \"0,1,0,1,0,1,0\" \\(eight numbers expected\\)"},
+         "tile 0 of the tileset \"tiles\" has the wangid \"0,1,0,1,0,1,0\" (eight numbers expected)"},
         {"a tile with properties but no terrain",
          replaced(resaved, "<wangtile tileid=\"4\"", "<wangtile tileid=\"72\""),
          "tile 4 of the tileset \"tiles\" has no terrain in its wang set"},
@@ -169,23 +192,30 @@ TEST(MapLoaderDeathTest, BrokenMapsStopWithAMessageNamingTheMap) {
          replaced(resaved, "name=\"alpha\" width=\"9\" height=\"8\">\n  <data>",
                   "name=\"alpha\" width=\"9\" height=\"8\">\n  <data encoding=\"base64\" compression=\"zlib\">"),
          "the layer \"alpha\" is stored as \"base64 zlib\", which is not read"},
+        {"a file that is not XML", small.substr(0, small.size() / 2), "the file is not XML (line "},
+        {"an empty file", "", "the file is not XML (line 0: XML_ERROR_EMPTY_DOCUMENT)"},
     };
     MountedMaps maps;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         maps.write("broken.tmx", c.text);
-        MapLoader loader;
-        int2 size, entry;
-        EXPECT_DEATH(loader.load("broken.tmx", size, entry),
-                     std::string("Map \"broken.tmx\" cannot be loaded.*") + c.message);
+        const MapLoadError error = loadError("broken.tmx");
+        EXPECT_EQ(error.map(), "broken.tmx");
+        EXPECT_EQ(error.detail().substr(0, std::strlen(c.detail)), c.detail);
+        EXPECT_EQ(std::string(error.what()), "the map \"broken.tmx\" cannot be read: " + error.detail());
     }
+    EXPECT_EQ(loadError("missing.tmx").detail(), "the file does not exist");
 }
 
-TEST(MapLoaderDeathTest, AnEmptyGroundCellIsAlsoReportedAsTheAssertion) {
+// The empty cell's soft check still prints the assertion text before the reader gives up.
+TEST(MapLoader, AnEmptyGroundCellIsAlsoReportedAsTheAssertion) {
     MountedMaps maps;
     maps.write("empty.tmx", replaced(fixtureText("small.tmx"), "<tile gid=\"1\"/><tile gid=\"2\"/>",
                                      "<tile gid=\"0\"/><tile gid=\"2\"/>"));
-    MapLoader loader;
-    int2 size, entry;
-    EXPECT_DEATH(loader.load("empty.tmx", size, entry), "Assertion `ID >= 0` failed in .*\nALL TILE NEED AN ID\n");
+    testing::internal::CaptureStderr();
+    const MapLoadError error = loadError("empty.tmx");
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(log, testing::HasSubstr("\nAssertion `ID >= 0` failed in "));
+    EXPECT_THAT(log, testing::HasSubstr(": \nALL TILE NEED AN ID\n\n"));
+    EXPECT_EQ(error.detail(), "the cell (0, 0) of the layer \"tiles\" has no ground");
 }

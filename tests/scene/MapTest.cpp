@@ -1,6 +1,7 @@
 #include "scene/Map.h"
 
 #include "MapTestSupport.h"
+#include "support/TestMaps.h"
 #include "events/EventBus.h"
 #include "events/Event_AskForMapSize.h"
 #include "events/Event_MapLoading.h"
@@ -190,4 +191,27 @@ TEST(Map, AViewOutsideTheMapCollectsNothing) {
     LoadedMap loaded("tutorial.tmx");
     loaded.look({-200, -200}, 1500.f);
     EXPECT_TRUE(loaded.map.collectVisibleTiles()->empty());
+}
+
+// A map read before its scene is built leaves the running map's size alone, whether it reads or
+// not; the scene's map then takes that reading, not the file as it is by then.
+TEST(Map, AMapReadAsideTouchesNothingUntilTheSceneTakesIt) {
+    LoadedMap loaded("small.tmx");
+    MountedMaps maps;
+    maps.write("next.tmx", testMapText(plainRows(6, 5), 2, 3));
+    // Broken after its size is read: its last cell is missing.
+    maps.write("broken.tmx", replaced(testMapText(plainRows(6, 5), 2, 3), "<tile gid=\"1\"/>\n</data>", "\n</data>"));
+    EXPECT_THROW(Map::read("broken.tmx"), MapLoadError);
+    EXPECT_EQ(g_mapSize, int2(4, 3));
+    std::unique_ptr<MapFile> next = Map::read("next.tmx");
+    EXPECT_EQ(g_mapSize, int2(4, 3));
+    EXPECT_EQ(loaded.map.getTile(3, 2)->getPosition(), int2(3, 2));
+
+    maps.write("next.tmx", "broken since");
+    loaded.map.setReadFile(std::move(next));
+    g_eventBus.dispatch(std::make_shared<Event_SceneLoading>("next.tmx", "", "", "", "", "", "", "", "", "", ""));
+    EXPECT_EQ(loaded.map.getSize(), int2(6, 5));
+    EXPECT_EQ(g_mapSize, int2(6, 5));
+    EXPECT_EQ(loaded.map.getSpawnTile(), int2(2, 3));
+    EXPECT_EQ(loaded.map.getMapName(), "next.tmx");
 }

@@ -52,6 +52,12 @@ void MissionInformationsWindow::destroyClones() { destroyDiscussion(m_vDiscussio
 void MissionInformationsWindow::goBack() {
     m_pGUI->showOnly("MissionSelection");
     destroyClones();
+    showMessage("");
+}
+
+void MissionInformationsWindow::showMessage(const std::string& text) {
+    setChildText(escapeMarkup(text), path(ChildPaths::Message));
+    setChildVisible(!text.empty(), path(ChildPaths::Message));
 }
 
 bool MissionInformationsWindow::onButtonClicked(const CEGUI::EventArgs& args) {
@@ -62,7 +68,8 @@ bool MissionInformationsWindow::onButtonClicked(const CEGUI::EventArgs& args) {
     }
     if (name == leafName(ChildPaths::Play)) {
         m_pGUI->setMissionIndex(m_iMissionIndex + 1);
-        if (g_game) g_game->launchMission(m_iMissionIndex + 1, false);
+        // A mission that cannot start leaves the player on its briefing, told why.
+        if (g_game && !g_game->launchMission(m_iMissionIndex + 1, false)) showMessage(g_game->getSaveMessage());
         return true;
     }
     return false;
@@ -70,6 +77,7 @@ bool MissionInformationsWindow::onButtonClicked(const CEGUI::EventArgs& args) {
 
 void MissionInformationsWindow::refresh(int missionIndex, const std::string& mapName) {
     destroyClones();
+    showMessage("");
     m_iMissionIndex = missionIndex;
     m_sMapName = mapName;
     LuaManager* lua = m_pGUI->getLuaManager();

@@ -18,6 +18,8 @@ public:
     // Its Return: back to the mission selection.
     void goBack();
     void destroyClones();
+    // Why Play did not start the mission; an empty text hides it.
+    void showMessage(const std::string& text);
 
     int getMissionIndex() const { return m_iMissionIndex; }
     const std::vector<CEGUI::Window*>& getDiscussion() const { return m_vDiscussion; }
@@ -36,9 +38,9 @@ public:
         static constexpr const char* Timer = "Decoration_Timer";
         static constexpr const char* TimeIndicator = "Decoration_Timer/Container_TimeIndicator/Image_TimerIndicator";
         static constexpr const char* Dates = "Decoration_Timer/Text_Date";
-        static constexpr const char* all[] = {ReturnButton,    Play,          Name,      Discussion,
-                                              ObjectivesTitle, Objectives,    TipsTitle, Tips,
-                                              Timer,           TimeIndicator, Dates};
+        static constexpr const char* Message = "Text_Message";
+        static constexpr const char* all[] = {ReturnButton, Play, Name,  Discussion,    ObjectivesTitle, Objectives,
+                                              TipsTitle,    Tips, Timer, TimeIndicator, Dates,           Message};
     };
     static constexpr const char* kPrefix = "Background_Image/Background_Mission/";
 

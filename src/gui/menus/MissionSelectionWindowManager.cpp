@@ -112,7 +112,8 @@ void MissionSelectionWindowManager::play() {
     const int i = m_iSelectedMission;
     if (infoText(m_pGUI->getLuaManager(), i + 1, "type") == "sandbox") {
         m_pGUI->setMissionIndex(i + 1);
-        if (g_game) g_game->launchMission(i + 1, false);
+        // A mission that cannot start leaves the player on the selection, told why.
+        if (g_game && !g_game->launchMission(i + 1, false)) showMessage(g_game->getSaveMessage());
     } else {
         m_pGUI->showOnly("MissionInformation");
         m_pGUI->showMissionInformation(i, m_mMissionMaps[i]);
@@ -128,7 +129,13 @@ void MissionSelectionWindowManager::chooseDifficulty(int difficulty) {
     setDifficulty(difficulty);
 }
 
+void MissionSelectionWindowManager::showMessage(const std::string& text) {
+    setChildText(escapeMarkup(text), path(ChildPaths::Message));
+    setChildVisible(!text.empty(), path(ChildPaths::Message));
+}
+
 void MissionSelectionWindowManager::resetSelection() {
+    showMessage("");
     for (const char* child : {ChildPaths::Mission, ChildPaths::Separation2, ChildPaths::Separation1, ChildPaths::List,
                               ChildPaths::Play, ChildPaths::Ribbon})
         setChildVisible(false, path(child));
@@ -143,6 +150,7 @@ void MissionSelectionWindowManager::resetSelection() {
 
 void MissionSelectionWindowManager::showCategory(const std::string& category) {
     if (categoryButton(category).empty() || category == m_sCategory) return;
+    showMessage("");
     destroyItems();
     m_iSelectedMission = 0;
     setChildVisible(true, path(ChildPaths::Separation1));
@@ -196,6 +204,7 @@ void MissionSelectionWindowManager::setDifficulty(int difficulty) {
 
 void MissionSelectionWindowManager::showMissionDetails() {
     const int i = m_iSelectedMission, n = i + 1;
+    showMessage("");
     for (const char* child : {ChildPaths::Mission, ChildPaths::Separation2, ChildPaths::Play, ChildPaths::Ribbon})
         setChildVisible(true, path(child));
     const std::string number = std::to_string(n);

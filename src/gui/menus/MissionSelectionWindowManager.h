@@ -20,6 +20,8 @@ public:
     // Marks the difficulty button (0 Easy, 1 Normal, 2 Hard).
     void setDifficulty(int difficulty);
     void resetSelection();
+    // Why Play did not start the mission; an empty text hides it.
+    void showMessage(const std::string& text);
 
     const std::string& getCategory() const { return m_sCategory; }
     int getSelectedMission() const { return m_iSelectedMission; }
@@ -58,6 +60,7 @@ public:
         static constexpr const char* MapSize = "Decoration_MissionObjective/Text_MapSize";
         static constexpr const char* BestScorePanel = "Decoration_MissionObjective/Decoration_BestScore";
         static constexpr const char* BestScore = "Decoration_MissionObjective/Decoration_BestScore/Text_BestScore";
+        static constexpr const char* Message = "Text_Message";
         static constexpr const char* all[] = {ReturnButton,
                                               Tutorial,
                                               Campaign,
@@ -84,7 +87,8 @@ public:
                                               Description,
                                               MapSize,
                                               BestScorePanel,
-                                              BestScore};
+                                              BestScore,
+                                              Message};
     };
     static constexpr const char* kPrefix = "Background_Image/Background_Trade/";
 
