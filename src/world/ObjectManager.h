@@ -58,6 +58,10 @@ struct MapFilter {
 // objects at once or at the end of the frame. It owns the object loader and the services of
 // the world: zones, networks, path planning, migrants and the construction tool.
 //
+// Its implementation is split by role: ObjectRegistry.cpp (registry, lifecycle, collapses),
+// ObjectFramePass.cpp (frame update, draw list, filters), ObjectDailyPass.cpp (daily pass,
+// scene start, save form) and ObjectQueries.cpp (lookups, tiles, queries and services).
+//
 // An object index is never handed out twice in a scene, so a link that outlives its object
 // finds nothing rather than a stranger.
 class ObjectManager : public ISerializable {

@@ -1,0 +1,331 @@
+// The object manager's daily pass, its part of the scene start (filters, rebel targets, terrain
+// transitions) and the object part of a save, written and read.
+#include "world/ObjectManager.h"
+
+#include "object/GlobalBuilding.h"
+#include "object/GlobalRoad.h"
+#include "object/Object.h"
+#include "object/ObjectLoader.h"
+#include "object/WorkingPlace.h"
+#include "visual/TransitionManager.h"
+#include "scene/FrontEnd.h"
+#include "scene/Map.h"
+#include "scene/MigrantManager.h"
+#include "scene/Tile.h"
+#include "script/LuaManager.h"
+#include "script/LuaRef.h"
+#include "util/SaveFields.h"
+#include "util/SaveReader.h"
+#include "world/NetworkGrids.h"
+#include "world/SavedObjectNotes.h"
+#include "world/ZoneManager.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cstring>
+#include <string>
+
+// Daily pass and scene start.
+
+void ObjectManager::dailyUpdate() {
+    m_lastOutZone = int2(-1, -1);
+    const std::vector<Object*>& pass = snapshot();
+    // What the day of each object is waiting for, as the pass began; an object created or
+    // moved in the registry meanwhile keeps its own entry to be written.
+    m_vDayWaits = m_vSlotDay;
+    const std::vector<std::uint64_t>& waits = m_vDayWaits;
+    const auto tileChanges = [] { return g_influenceChanges + g_groundChanges; };
+    const std::uint64_t changesAtStart = tileChanges();
+    const auto skipped = [&](size_t i) { return waits[i] == kDayNever || waits[i] == changesAtStart; };
+    // Hop h of an object's records is asked for (hops - h) x stride objects before its turn.
+    constexpr size_t kStride = 3;
+    for (size_t i = 0; i < pass.size(); ++i) {
+        for (int hop = 0; hop < Object::kDayHops; ++hop) {
+            const size_t ahead = i + size_t(Object::kDayHops - hop) * kStride;
+            if (ahead < pass.size() && !skipped(ahead) && !isGone(pass[ahead])) pass[ahead]->prefetchForDay(hop);
+        }
+        Object* object = pass[i];
+        // A settled object stays left out only while no change came since it settled; one woken
+        // by an earlier object's day has its live entry written.
+        const std::uint64_t wait = i < m_vRegistry.size() && m_vRegistry[i] == object ? m_vSlotDay[i] : waits[i];
+        if (wait == kDayNever || wait == tileChanges()) continue;
+        if (isGone(object) || object->getPlacementState() != PlacementState::Placed) continue;
+        object->dailyUpdate();
+        if (!isGone(object)) object->rememberDayRecords();
+        if (wait == kDayNever || i >= m_vRegistry.size() || m_vRegistry[i] != object) continue;
+        if (object->dayWork() == DayWork::UntilTilesChange)
+            m_vSlotDay[i] = object->daySettled() ? tileChanges() : kDayAlways;
+    }
+    endPass();
+    // One notice a day however many buildings wore down together: it points at the first.
+    if (!m_vCollapseWarnings.empty() && m_pLua) m_pLua->popUp("CollapseWarning", m_vCollapseWarnings.front());
+    m_vCollapseWarnings.clear();
+    if (m_vCollapseList.empty())
+        m_iDaysWithoutCollapse = m_iDaysWithoutCollapse == UINT_MAX ? 0 : m_iDaysWithoutCollapse + 1;
+    else m_iDaysWithoutCollapse = 0;
+    updateAdviser();
+}
+
+void ObjectManager::updateAdviser() {
+    // The adviser sits in the first town hall: the statistics open while it is switched on
+    // and works this month.
+    const auto* townhall = dynamic_cast<const WorkingPlace*>(getFirstObjectOfType("Building_Townhall"));
+    const bool advises = townhall && townhall->isActive() && townhall->isActiveThisMonth();
+    if (m_pGUI) m_pGUI->setButtonActive(advises, "Container_BotBar/Decoration_Botbar/Button_Adviser");
+}
+
+void ObjectManager::init() {
+    m_pZoneManager->loadSettings(m_pLua);
+    m_pNetworks->loadSpriteNames(m_pLoader->getTextureData()->getCircuitSprites());
+    m_pGUI = g_frontEnd;
+    if (m_pLua) readFilters(*m_pLua);
+}
+
+void ObjectManager::readFilters(LuaManager& lua) {
+    // A scene start reads the tables anew, whatever an earlier start left.
+    m_mFilters.clear();
+    m_vRebelTargets.clear();
+    const LuaRef filters = LuaRef::global(lua.getState(), "filters");
+    if (filters.isTable()) {
+        for (int i = 1; i <= filters.length(); ++i) {
+            const LuaRef entry = filters[i];
+            if (!entry.isTable() || !entry[1].isString() || !entry[2].isTable()) continue;
+            const LuaRef body = entry[2];
+            if (!body[1].isNumber() || !body[2].isTable()) continue;
+            MapFilter filter;
+            filter.walkerRangeCount = body[1].toInt("filters");
+            const LuaRef types = body[2];
+            for (int k = 1; k <= types.length(); ++k)
+                if (types[k].isString()) filter.types.push_back(types[k].toString("filters"));
+            m_mFilters.emplace(entry[1].toString("filters"), std::move(filter));
+        }
+    }
+    const LuaRef targets = LuaRef::global(lua.getState(), "rebelTarget");
+    if (targets.isTable())
+        for (int i = 1; i <= targets.length(); ++i)
+            if (targets[i].isString()) m_vRebelTargets.push_back(targets[i].toString("rebelTarget"));
+}
+
+// Terrain transitions.
+
+bool ObjectManager::joinsTransitions(Object* object) {
+    const std::string& type = object->getTypeName();
+    if (type == "Building_Road" || type == "Building_RoadBlock" || type == "Building_Pipeline") {
+        const auto* road = dynamic_cast<const GlobalRoad*>(object->getDescriptor());
+        return road && road->transition;
+    }
+    if (type.find("Building") == std::string::npos) return false;
+    const auto* descriptor = dynamic_cast<const GlobalBuilding*>(object->getDescriptor());
+    return descriptor && descriptor->transition;
+}
+
+void ObjectManager::applyBuildingTransitions(const std::vector<Object*>& objects) {
+    if (!m_pTransitions || objects.empty()) return;
+    // Each tile is listed once, where it is first met, flagged by map cell.
+    const int2 mapSize = m_pMap ? m_pMap->getSize() : int2(0, 0);
+    const size_t cells = size_t(std::max(mapSize.x, 0)) * size_t(std::max(mapSize.y, 0));
+    std::vector<bool> inFootprints(cells), inAround(cells);
+    TransitionTiles footprints, around;
+    for (const Object* object : objects) {
+        m_pZoneManager->appendObjectTiles(object, 0, inFootprints, footprints);
+        m_pZoneManager->appendTilesAround(object->getPosition(), object->getSize(), 2, inAround, around);
+    }
+    m_pTransitions->setBuildingTransitions(footprints);
+    m_pTransitions->refreshTransitionsAround(around);
+    m_pTransitions->rebuildSprites();
+}
+
+// Save form.
+
+const SaveFields<ObjectManager>& ObjectManager::saveFields() {
+    using F = SaveFields<ObjectManager>;
+    static const F fields(
+        "objManager", "The objects: the index counter, two switches, the migrants and every placed object.", [](F& f) {
+            f.number("biggestIndice", &ObjectManager::m_iBiggestIndice, 0, F::kAny,
+                     "the largest object index handed out")
+                .flag("isGhost", &ObjectManager::m_bIsGhost)
+                .flag("isMaintenance", &ObjectManager::m_bIsMaintenance)
+                .part(
+                    "migrantManager",
+                    "described under `<migrantManager>`; an old save without it keeps the migrants as they are",
+                    [](ObjectManager& manager, tinyxml2::XMLElement* e) {
+                        manager.m_pMigrants->save(*e->GetDocument(), e);
+                    },
+                    [](ObjectManager& manager, tinyxml2::XMLElement* e) {
+                        if (e->FirstChildElement("migrantManager")) manager.m_pMigrants->load(*e->GetDocument(), e);
+                    })
+                // No index is handed out twice in a scene, so none is free for reuse: the counter
+                // already lies beyond every index given, the unsaved ghosts' included.
+                .child(
+                    "deletedIndex", [](F&) {}, "always empty; what an old save lists in it is not read")
+                .part(
+                    "objects",
+                    "one `<obj>` per placed object in the order they update, described under `<obj>`; "
+                    "one of an unknown type or off the map is left out and counted",
+                    [](ObjectManager& manager, tinyxml2::XMLElement* e) {
+                        savefields::ElementStream xObjects(e, "objects");
+                        // Registry order, so that a loaded city updates its objects in the order it did.
+                        for (Object* object : manager.m_vRegistry) {
+                            // Ghosts never reached the map; what is queued for deletion is already gone.
+                            if (object->getPlacementState() != PlacementState::Placed ||
+                                manager.m_sQueued.count(object))
+                                continue;
+                            savefields::SaveOut obj = xObjects.write("obj");
+                            object->write(obj);
+                        }
+                    },
+                    [](ObjectManager& manager, tinyxml2::XMLElement* e) {
+                        manager.loadSavedObjects(savefields::child(e, "objects"));
+                    });
+        });
+    return fields;
+}
+
+bool ObjectManager::save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) {
+    tinyxml2::XMLElement* xManager = document.NewElement("objManager");
+    parent->InsertEndChild(xManager);
+    saveFields().save(*this, xManager);
+    return true;
+}
+
+bool ObjectManager::load(tinyxml2::XMLDocument&, tinyxml2::XMLElement* parent) {
+    tinyxml2::XMLElement* xManager = parent ? parent->FirstChildElement("objManager") : nullptr;
+    // A save without objects has nothing to replace the scene's with.
+    if (!xManager) return true;
+    deleteAllObjects();
+    m_iBiggestIndice = 0;
+    m_iObjectsLeftOutOnLoad = 0;
+    saveFields().load(*this, xManager);
+    return true;
+}
+
+void ObjectManager::loadSavedObjects(tinyxml2::XMLElement* xObjects) {
+    std::vector<int> transitions;
+    // A save is the player's file: what cannot be trusted in it is left out or mended, and said so.
+    SavedObjectNotes notes;
+    // A save read by a SaveReader keeps its objects as text, each batch parsed as it comes.
+    SaveReader::forEachItem(xObjects, "obj", [&](tinyxml2::XMLDocument& document, tinyxml2::XMLElement* xObj) {
+        if (Object* object = loadSavedObject(document, xObj, notes); !object) ++m_iObjectsLeftOutOnLoad;
+        else if (joinsTransitions(object)) transitions.push_back(object->getIndex());
+    });
+    notes.report();
+
+    // Every object is back before any enters the map, so links between them hold. Each one's
+    // tile lists were made after its fields were read, on this same map: entering it keeps them
+    // unless the object moved or turned.
+    {
+        const Object::KeepBuiltTileLists keep;
+        for (Object* object : snapshot())
+            if (!isGone(object)) object->onAddedToMap(true);
+    }
+    endPass();
+
+    std::vector<Object*> transitionObjects;
+    for (int index : transitions)
+        if (Object* object = getObjectByIndex(index)) transitionObjects.push_back(object);
+    applyBuildingTransitions(transitionObjects);
+    m_pNetworks->refreshAll("Building_Road");
+    m_pNetworks->refreshAll("Building_Pipeline");
+    m_pZoneManager->updateZones();
+}
+
+namespace {
+// The text as QueryIntAttribute reads it, true when it did; the value is unchanged otherwise.
+// A plain decimal number, as a save holds, is read without its sscanf.
+bool queryInt(const char* text, int& value) {
+    if (!text) return false;
+    const char* digits = text + (*text == '-' ? 1 : 0);
+    const size_t length = std::strlen(digits);
+    // Nine digits always fit an int.
+    if (length >= 1 && length <= 9 && std::all_of(digits, digits + length, [](char c) { return c >= '0' && c <= '9'; }))
+        return std::from_chars(text, digits + length, value).ec == std::errc();
+    int read = 0;
+    if (!tinyxml2::XMLUtil::ToInt(text, &read)) return false;
+    value = read;
+    return true;
+}
+
+// What a saved object's element says before it is made, found in one walk over its attributes
+// (an element's names are unique, so each is the one Attribute finds).
+struct SavedHead {
+    const char* id = nullptr;
+    const char* index = nullptr;
+    const char* x = nullptr;
+    const char* y = nullptr;
+    const char* direction = nullptr;
+};
+SavedHead savedHead(const tinyxml2::XMLElement* xObj) {
+    SavedHead head;
+    for (const tinyxml2::XMLAttribute* a = xObj->FirstAttribute(); a; a = a->Next()) {
+        const char* name = a->Name();
+        const char** slot = std::strcmp(name, "ID") == 0          ? &head.id
+                            : std::strcmp(name, "index") == 0     ? &head.index
+                            : std::strcmp(name, "x") == 0         ? &head.x
+                            : std::strcmp(name, "y") == 0         ? &head.y
+                            : std::strcmp(name, "direction") == 0 ? &head.direction
+                                                                  : nullptr;
+        if (slot) *slot = a->Value();
+    }
+    return head;
+}
+} // namespace
+
+Object* ObjectManager::loadSavedObject(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* xObj,
+                                       SavedObjectNotes& notes) {
+    using Kind = SavedObjectNotes::Kind;
+    const SavedHead head = savedHead(xObj);
+    const char* id = head.id;
+    if (!notes.accept(id && *id, Kind::NoType, "", [] { return "a saved object without an ID is left out"; }))
+        return nullptr;
+    const std::string type = id;
+    const Object* prototype = m_pLoader->getPrototype(type);
+    if (!notes.accept(prototype != nullptr, Kind::UnknownType, type,
+                      [&] { return "saved object of the unknown type " + type + " is left out"; }))
+        return nullptr;
+
+    // An index that is not a number or is already taken gets a fresh one, as every new object
+    // does: the object is kept, only what pointed at that index by mistake loses it.
+    int index = -1;
+    if (head.index) {
+        const bool valid = queryInt(head.index, index) && index >= 0;
+        if (!notes.accept(valid, Kind::BadIndex, type,
+                          [&] { return "saved " + type + " with the index " + head.index + " gets a fresh index"; }))
+            index = -1;
+        else if (!notes.accept(!m_umObjects.count(index), Kind::TakenIndex, type, [&] {
+                     return "saved " + type + " with the index " + std::to_string(index) +
+                            ", already taken, gets a fresh index";
+                 }))
+            index = -1;
+    }
+
+    int2 tile(0, 0);
+    queryInt(head.x, tile.x);
+    queryInt(head.y, tile.y);
+    int direction = 0;
+    queryInt(head.direction, direction);
+    int2 size = prototype->getSize();
+    if (direction == 1 || direction == 3) std::swap(size.x, size.y);
+    if (m_pMap) {
+        // The footprint runs from tile - size + (1, 1) to tile.
+        const int2 map = m_pMap->getSize();
+        const bool inside = tile.x - size.x + 1 >= 0 && tile.y - size.y + 1 >= 0 && tile.x < map.x && tile.y < map.y;
+        if (!notes.accept(inside, Kind::OffMap, type, [&] {
+                return "saved " + type + " at (" + std::to_string(tile.x) + ", " + std::to_string(tile.y) +
+                       ") lies outside the map and is left out";
+            }))
+            return nullptr;
+    }
+
+    // Its tile lists wait for the saved direction and size: they are made once, below.
+    Object* object = registerObject(index, type, tile, prototype->getSize());
+    if (!object) return nullptr;
+    const int registered = object->getIndex();
+    // The saved direction turns the prototype's footprint, whatever the view rotation is.
+    object->setDirectionRaw(0);
+    object->setSize(prototype->getSize());
+    object->load(document, xObj);
+    object->setIndex(registered);
+    object->updateTileLists();
+    return object;
+}
