@@ -44,9 +44,7 @@ public:
     void refreshBuildingTooltips();
     void setCategoryTooltips();
     CEGUI::Window* getTradeButton() const;
-    bool isBuildingChosen() const { return m_bBuildingChosen; }
     void clearBuildingChosen() { m_bBuildingChosen = false; }
-    bool isFilterBarOpen() const { return m_bFilterBarOpen; }
     const std::map<std::string, bool>& getButtonStates() const { return m_mButtonStates; }
 
     static void enableAllChildren(CEGUI::Window* window);

@@ -46,7 +46,6 @@ public:
     void enableTributeButton(bool enabled);
 
     std::shared_ptr<MessageManager> getMessageManager() const { return m_pMessageManager; }
-    CEGUI::AnimationInstance* getNewYearAnimation() const { return m_pNewYearAnimation; }
     // Plays the date's new-year animation (spring begins during play).
     void playDateAnimation();
 

@@ -76,7 +76,7 @@ void BuildingWindow::init(const std::string& layout) {
 }
 
 void BuildingWindow::subscribeButtons() {
-    if (!hitArea().empty()) subscribePress(hitArea() + "/" + AreaPaths::Close, &BuildingWindow::onCloseClicked);
+    subscribePress(hitArea() + "/" + AreaPaths::Close, &BuildingWindow::onCloseClicked);
     CEGUI::Window* toggle = findChild(togglePath());
     if (!toggle) return;
     toggle->subscribeEvent(CEGUI::ToggleButton::EventSelectStateChanged,
@@ -109,7 +109,6 @@ void BuildingWindow::showName(const std::string& name) {
 
 std::vector<std::string> BuildingWindow::requiredChildren() const {
     const std::string area = hitArea();
-    if (area.empty()) return {};
     std::vector<std::string> paths = declaredPaths(AreaPaths::all, area + "/");
     paths.insert(paths.begin(), area);
     if (!togglePath().empty()) paths.push_back(togglePath());
@@ -117,7 +116,7 @@ std::vector<std::string> BuildingWindow::requiredChildren() const {
 }
 
 void BuildingWindow::openForObject(float2 point, Object* object) {
-    if (!m_pRoot || hitArea().empty()) return;
+    if (!m_pRoot) return;
     if (m_pGUI->m_bBuildingWindowOpen && isHit(CEGUI::Vector2f(point.x, point.y))) return;
     if (object && !m_pGUI->m_bBuildToolChosen) {
         // The object manager's own object, not the click's copy of the pointer.
@@ -134,15 +133,6 @@ void BuildingWindow::openForObject(float2 point, Object* object) {
 }
 
 bool BuildingWindow::fillFromInfo(const std::vector<std::string>& info) {
-    if (hitArea().empty()) {
-        // A family not bound to its layout yet keeps the list for what it will show.
-        m_vInfo = info;
-        return true;
-    }
-    return fillCommon(info);
-}
-
-bool BuildingWindow::fillCommon(const std::vector<std::string>& info) {
     if (info.empty()) return false;
     // A list of another family would put other things at the fixed positions.
     if (info.size() > 1 && info[1] != kindTag()) return false;
@@ -195,7 +185,7 @@ void BuildingWindow::setToggle(const std::vector<std::string>& info, size_t entr
 }
 
 void BuildingWindow::update() {
-    if (!m_pRoot || hitArea().empty()) return;
+    if (!m_pRoot) return;
     if (!m_pRoot->isVisible() || isFadeOutRunning()) return;
     Object* object = g_objectManager ? g_objectManager->getObjectByIndex(m_iObjectIndex) : nullptr;
     if (!object) {
@@ -211,7 +201,6 @@ void BuildingWindow::update() {
 }
 
 bool BuildingWindow::isHit(const CEGUI::Vector2f& point) const {
-    if (hitArea().empty()) return WindowManager::isHit(point);
     const CEGUI::Window* area = findChild(hitArea());
     return area && m_pRoot->isEffectiveVisible() && area->isHit(point, false);
 }

@@ -29,11 +29,12 @@ public:
     // have this step refill from the object manager's object and show the root).
     virtual void openForObject(float2 point, Object* object);
     // Fills the window from an information list; false when the list gives nothing to show
-    // (empty, or of another family), in which case the window keeps what it showed.
+    // (empty, or of another family), in which case the window keeps what it showed. This
+    // frame's own fill writes entries 0 to 5 into the type name, the name, the object index,
+    // the hit area's text and the footer; a family's fill calls it before its own entries.
     virtual bool fillFromInfo(const std::vector<std::string>& info);
     // The daily refresh: while shown and not fading out, re-reads the object; fades out when
-    // it is gone or is no longer what the window shows. A window not bound to a hit area yet
-    // has nothing to refresh.
+    // it is gone or is no longer what the window shows.
     virtual void update();
 
     // True when the point (window pixels) lies on the hit area of the shown window.
@@ -56,10 +57,11 @@ public:
     int getObjectIndex() const { return m_iObjectIndex; }
     const std::string& getTypeName() const { return m_sTypeName; }
 
-    // The family's kind tag (entry 1), its hit area and its on/off switch (a child path
-    // below the root, empty when the family has none).
+    // The family's kind tag (entry 1), its hit area (the panel below the root that holds
+    // the name, the text and the close button; every family has one) and its on/off switch
+    // (a child path below the root, empty when the family has none).
     virtual const char* kindTag() const { return ""; }
-    virtual std::string hitArea() const { return ""; }
+    virtual std::string hitArea() const = 0;
     virtual std::string togglePath() const { return ""; }
     std::vector<std::string> requiredChildren() const override;
 
@@ -80,9 +82,6 @@ protected:
     // Whether the daily refresh fades out when entry 0 is no longer the shown type.
     virtual bool refreshComparesType() const { return true; }
 
-    // Entries 0 to 5 into the type name, the name, the object index, the hit area's text
-    // and the footer; false when the list is empty or of another kind.
-    bool fillCommon(const std::vector<std::string>& info);
     // The icon at the path shows the resource named by the entry, with its name as tooltip;
     // an empty or missing entry hides it and clears the tooltip.
     void setResourceIcon(const std::string& path, const std::vector<std::string>& info, size_t entry);

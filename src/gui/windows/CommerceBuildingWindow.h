@@ -39,7 +39,6 @@ public:
     void selectImportTab();
     void hideResourceRows();
     void fillImportTab() { fillTab(0); }
-    void fillExportTab() { fillTab(1); }
     void refreshCurrentTab() override;
     void addResourceRow(int resource, int city, int dir) override;
     void removeResourceRow(int resource, int city, int dir, bool refill) override;

@@ -14,7 +14,7 @@ std::vector<std::string> HouseWindowManager::requiredChildren() const {
 }
 
 bool HouseWindowManager::fillFromInfo(const std::vector<std::string>& info) {
-    if (!fillCommon(info)) return false;
+    if (!BuildingWindow::fillFromInfo(info)) return false;
     setChildText(infoEntry(info, 5), ChildPaths::HauntedTax);
     const std::string& haunted = infoEntry(info, 6);
     if (haunted == "true" || haunted == "false") setChildVisible(haunted == "true", ChildPaths::Ghost);

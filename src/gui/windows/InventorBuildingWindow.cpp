@@ -93,7 +93,7 @@ class InventorWorkshop* InventorBuildingWindow::shownWorkshop() const {
 bool InventorBuildingWindow::fillFromInfo(const std::vector<std::string>& info) {
     std::vector<std::string> shown = info;
     if (shown.size() > 4) shown[4] = withOwnWindowsOnly(shown[4], findChild(ChildPaths::Area));
-    if (!fillCommon(shown)) return false;
+    if (!BuildingWindow::fillFromInfo(shown)) return false;
     setProgressBar(ChildPaths::Progress, info, 6);
     setToggle(info, 8);
     // The slots follow the workshop itself; another kind of object under the index has none.

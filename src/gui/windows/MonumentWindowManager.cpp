@@ -9,7 +9,7 @@ std::vector<std::string> MonumentWindowManager::requiredChildren() const {
 }
 
 bool MonumentWindowManager::fillFromInfo(const std::vector<std::string>& info) {
-    if (!fillCommon(info)) return false;
+    if (!BuildingWindow::fillFromInfo(info)) return false;
     setProgressBar(ChildPaths::Progress, info, 6, 8);
     setToggle(info, 7);
     // Entries past the end of a short list read empty: their icons hide.

@@ -64,7 +64,6 @@ protected:
     virtual void applyOrder(InventorySystem& inventory, int resource, int mode) = 0;
     // Readies the building for the player's orders before one is applied.
     virtual void prepareOrders(InventorySystem&) {}
-    virtual void onSwitched() {}
 
     CEGUI::Window* createWidget(CEGUI::Window* row, const std::string& type, const std::string& name, float x, float y,
                                 float w, float h);

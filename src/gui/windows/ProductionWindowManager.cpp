@@ -11,7 +11,7 @@ std::vector<std::string> ProductionWindowManager::requiredChildren() const {
 }
 
 bool ProductionWindowManager::fillFromInfo(const std::vector<std::string>& info) {
-    if (!fillCommon(info)) return false;
+    if (!BuildingWindow::fillFromInfo(info)) return false;
     setProgressBar(ChildPaths::Progress, info, 6, 8);
     setToggle(info, 7);
     for (int i = 0; i < kNeededIcons; ++i) setResourceIcon(ChildPaths::Needed[i], info, size_t(9 + i));

@@ -9,7 +9,7 @@ std::vector<std::string> UnitProdWindowManager::requiredChildren() const {
 }
 
 bool UnitProdWindowManager::fillFromInfo(const std::vector<std::string>& info) {
-    if (!fillCommon(info)) return false;
+    if (!BuildingWindow::fillFromInfo(info)) return false;
     setToggle(info, 6);
     for (int i = 0; i < kNeededIcons; ++i) setResourceIcon(ChildPaths::Needed[i], info, size_t(7 + i));
     return true;
