@@ -469,6 +469,11 @@ void ObjectManager::showFilterWalkerRanges() {
         }
 }
 
+void ObjectManager::showWalkerRangeOf(const std::string& typeName) {
+    m_vWalkerRangeTypes.clear();
+    m_vWalkerRangeTypes.push_back(typeName);
+}
+
 void ObjectManager::refreshAfterRotation() {
     for (Object* object : snapshot()) {
         if (isGone(object)) continue;

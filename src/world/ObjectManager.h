@@ -95,7 +95,7 @@ public:
 
     void onMapLoading(const Event_MapLoading& event);
 
-    // Registry and lifecycle.
+    // Registry and lifecycle (ObjectRegistry.cpp).
     // A clone of the type's prototype under a fresh index (index -1) or the given one, facing
     // the view rotation; null for a type without a prototype. Not yet on the map's tiles.
     Object* createObject(int index, const std::string& typeName, int2 tile, int2 size);
@@ -111,9 +111,11 @@ public:
     // A building whose maintenance reached the warning level today; the day pass posts one
     // "CollapseWarning" notice pointing at the first of them.
     void noteCollapseRisk(Building* building);
-    int2 getCollapsePosition() const;
+    void notifyLinkedRemoved(int index, const std::string& typeName);
+    void replanUnitsThrough(int minLevel, int2 tile);
+    void replanUnitsAroundBuilding(int index);
 
-    // Lookups.
+    // Lookups (ObjectQueries.cpp, as are the tiles, services and queries below).
     Object* getObjectByIndex(int index) const;
     // The placed object of the type with the lowest index; null when none is placed.
     Object* getFirstObjectOfType(const std::string& typeName) const;
@@ -124,11 +126,7 @@ public:
     // of the type's table: the same list comes back until the table changes, and a holder's
     // list stays valid whatever happens meanwhile.
     TypeList listOfType(const std::string& typeName) const;
-    void notifyLinkedRemoved(int index, const std::string& typeName);
-    void replanUnitsThrough(int minLevel, int2 tile);
-    void replanUnitsAroundBuilding(int index);
-    // The terrain transitions of newly placed objects: their footprints and the ring around.
-    void updateTransitionsAt(const std::vector<Object*>& objects);
+    int2 getCollapsePosition() const;
     size_t getObjectCount() const { return m_umObjects.size(); }
     // The part clocks in the flat array: those of the registered objects.
     size_t getPartClockCount() const { return m_clocks.size(); }
@@ -146,7 +144,7 @@ public:
     std::shared_ptr<std::vector<Tile*>> getAdjacentRoadTiles(const Object* building, int maxBlocker, bool corners,
                                                              bool cornerFirst) const;
 
-    // Frame update and draw pass.
+    // Frame update and draw pass (ObjectFramePass.cpp).
     void update(Camera* camera, float dayFraction);
     // The object's frame update runs again from the next frame on (it became a ghost).
     void wakeFrameUpdate(const Object* object);
@@ -175,7 +173,7 @@ public:
     // After a view rotation: every object takes its image, frame and screen position anew.
     void refreshAfterRotation();
 
-    // Daily pass and scene start.
+    // Daily pass and scene start (ObjectDailyPass.cpp, with the save form above).
     void dailyUpdate();
     // The bottom bar's adviser button, from the first town hall; daily and at scene start.
     void updateAdviser();
@@ -187,10 +185,11 @@ public:
     // tiles of them follows.
     void applyBuildingTransitions(const std::vector<Object*>& objects);
 
+    // Services and state.
+    // The terrain transitions of newly placed objects: their footprints and the ring around.
+    void updateTransitionsAt(const std::vector<Object*>& objects);
     // Level := level, variant := a random variant of that level; the image follows.
     void applyLevelVariant(Object* object, int level, bool faceRoad);
-
-    // Services and state.
     Inventory* getGlobalInventory() const { return m_pGlobalInventory; }
     ZoneManager* getZoneManager() const { return m_pZoneManager; }
     ConstructionTool* getConstructionTool() const { return m_pTool; }

@@ -438,11 +438,6 @@ int ObjectManager::findRoadFacingDirection(const Object* building) const {
     return 1;
 }
 
-void ObjectManager::showWalkerRangeOf(const std::string& typeName) {
-    m_vWalkerRangeTypes.clear();
-    m_vWalkerRangeTypes.push_back(typeName);
-}
-
 // Building services.
 
 void ObjectManager::applyLevelVariant(Object* object, int level, bool faceRoad) {
