@@ -1,12 +1,6 @@
 #include "render/TransitionRenderer.h"
 
-#include "events/EventBus.h"
-#include "events/Event_AskForResolution.h"
-#include "events/Event_SendBackResolution.h"
-#include "render/GLError.h"
-#include "render/ShaderManager.h"
 #include "render/TextureManager.h"
-#include "visual/Camera.h"
 #include "visual/Sprite.h"
 #include "visual/TransitionManager.h"
 
@@ -16,37 +10,18 @@ namespace {
 const char* const kSource = "Graphic/TransitionRenderer/TransitionRenderer";
 }
 
-TransitionRenderer::TransitionRenderer() : m_batch(SpriteBatch::kObjectIndices) {
-    m_subscriptions.add(
-        g_eventBus.subscribe<Event_SendBackResolution>(this, &TransitionRenderer::onSendBackResolution));
-}
-
-void TransitionRenderer::onSendBackResolution(const Event_SendBackResolution& resolution) {
-    m_iWidth = resolution.m_iWidth;
-    m_iHeight = resolution.m_iHeight;
-}
+TransitionRenderer::TransitionRenderer() : SpriteRenderer(SpriteBatch::kObjectIndices, kSource) {}
 
 void TransitionRenderer::init() {
-    g_eventBus.dispatch(std::make_shared<Event_AskForResolution>());
-    const ShaderProgram* program = m_pShaderManager ? m_pShaderManager->getProgram("transitions program") : nullptr;
-    if (!program) return;
-    m_iProgram = program->m_iProgram;
-    glUseProgram(m_iProgram);
-    m_batch.create(m_iProgram, false, kSource);
-    glUniform2f(glGetUniformLocation(m_iProgram, "resolution"), float(m_iWidth), float(m_iHeight));
+    if (!beginInit("transitions program", false)) return;
+    const int2 screen = getScreenSize();
+    glUniform2f(glGetUniformLocation(m_iProgram, "resolution"), float(screen.x), float(screen.y));
     glUniform1i(glGetUniformLocation(m_iProgram, "textureSampler0"), 0);
-    m_iAtlasSize = glGetUniformLocation(m_iProgram, "atlasSize");
-    m_iMatrixValueMultiply = glGetUniformLocation(m_iProgram, "matrixValueMultiply");
-    m_iMatrixValueAdd = glGetUniformLocation(m_iProgram, "matrixValueAdd");
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
-    glBindVertexArray(0);
-    glUseProgram(0);
-    checkGLError(kSource, __LINE__);
+    endInit();
 }
 
 void TransitionRenderer::draw() {
-    if (!m_batch.isCreated() || !m_pCamera) return;
-    glUseProgram(m_iProgram);
+    if (!beginDraw()) return;
     glActiveTexture(GL_TEXTURE0);
     if (m_pTextureManager) {
         glBindTexture(GL_TEXTURE_2D, m_pTextureManager->getTransitionTexture());
@@ -54,11 +29,9 @@ void TransitionRenderer::draw() {
         // size (the shipped one shares the terrain atlas size).
         int2 atlas = m_pTextureManager->getTransitionSize();
         if (atlas.x <= 0 || atlas.y <= 0) atlas = m_pTextureManager->getMapAtlasSize();
-        glUniform2f(m_iAtlasSize, float(atlas.x), float(atlas.y));
+        setAtlasSize(atlas);
     }
-    const ViewTransform view = computeViewTransform(*m_pCamera, m_iWidth, m_iHeight);
-    glUniform2f(m_iMatrixValueMultiply, view.multiply.x, view.multiply.y);
-    glUniform2f(m_iMatrixValueAdd, view.add.x, view.add.y);
+    setViewTransform();
 
     m_batch.bind();
     if (m_pTransitionManager) packSpriteInstances(*m_pTransitionManager->getSprites(), m_vInstances);
@@ -66,10 +39,5 @@ void TransitionRenderer::draw() {
     m_batch.upload(m_vInstances, GL_DYNAMIC_DRAW);
     m_batch.drawInstances(m_vInstances.size());
 
-    glUseProgram(0);
-    glBindVertexArray(0);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    checkGLError(kSource, __LINE__);
+    endDraw();
 }
