@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <regex>
 
@@ -617,6 +618,26 @@ TEST_F(GameScript, AScriptErrorRaisesTheExceptionAndIsLogged) {
         EXPECT_NE(e.message().find("attempt to compare"), std::string::npos) << e.message();
     }
     EXPECT_NE(readTextFile(testHome() + "/log.txt").find("DailyUpdate"), std::string::npos);
+}
+
+// The script is compiled from many files: an error names the source file and the line in it,
+// never a line of the compiled whole.
+TEST_F(GameScript, AScriptErrorNamesItsSourceFileAndLine) {
+    useRecorders();
+    m_lua->initScene(2, true);
+    std::string message;
+    try {
+        m_lua->call(LuaManager::DailyUpdate, 5); // a number where the script compares dates
+    } catch (const ScriptException& e) {
+        message = e.message();
+    }
+    std::smatch place;
+    ASSERT_TRUE(std::regex_search(message, place, std::regex(R"((luaFiles/logic/[\w/]+\.lua):(\d+):)"))) << message;
+    std::ifstream source(std::string(GEARHAVEN_DATA_DIR) + "/" + place[1].str());
+    ASSERT_TRUE(source) << place[1];
+    std::string line;
+    for (int n = std::stoi(place[2]); n > 0 && std::getline(source, line); --n) {}
+    EXPECT_TRUE(std::regex_search(line, std::regex(R"(today\s*[<>]|[<>]=?\s*today)"))) << message << " reads: " << line;
 }
 
 // Scripts written into a temporary game folder, for the host's failure paths.
