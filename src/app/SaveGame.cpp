@@ -8,6 +8,7 @@
 #include "gui/BotbarManager.h"
 #include "gui/GUIManager.h"
 #include "gui/TutorialWindowManager.h"
+#include "object/TypeRenames.h"
 #include "gui/windows/CommerceBuildingWindow.h"
 #include "gui/menus/LoadMenuWindowManager.h"
 #include "scene/MiniMapManager.h"
@@ -510,9 +511,56 @@ void upgradeTo4(tinyxml2::XMLDocument& document) {
     setInt(document.FirstChildElement("header"), "version", 4);
 }
 
+// Gives every attribute that names a renamed type, alone or as the last step of a window
+// path, the type's name of today.
+void renameTypes(tinyxml2::XMLElement* element) {
+    for (; element; element = element->NextSiblingElement()) {
+        for (const tinyxml2::XMLAttribute* a = element->FirstAttribute(); a; a = a->Next()) {
+            const std::string value = a->Value();
+            const std::size_t slash = value.rfind('/');
+            const std::size_t from = slash == std::string::npos ? 0 : slash + 1;
+            const std::string renamed = value.substr(0, from) + typeNameNow(value.substr(from));
+            if (renamed != value) element->SetAttribute(a->Name(), renamed.c_str());
+        }
+        renameTypes(element->FirstChildElement());
+    }
+}
+
+// The labour categories a save keeps list their workplaces: the workshops that came with
+// version 5 join theirs, or an older city would never staff them.
+void addNewWorkshops(tinyxml2::XMLElement* game) {
+    tinyxml2::XMLElement* workers = namedChild(findElement(game, "allCategoriesPrio"), "bigCategory", "Workers");
+    const std::pair<const char*, std::vector<const char*>> added[] = {
+        {"Food", {"Building_Greenhouse"}},
+        {"Industry", {"Building_Hardware", "Building_Jewelery", "Building_SilkwormsRanch", "Building_Tailor"}},
+    };
+    for (const auto& [name, types] : added) {
+        tinyxml2::XMLElement* category = namedChild(workers, "category", name);
+        if (!category) continue;
+        for (const char* type : types) {
+            if (namedChild(category, "building", type)) continue;
+            tinyxml2::XMLElement* building = category->GetDocument()->NewElement("building");
+            building->SetAttribute("name", type);
+            building->SetAttribute("priority", 2);
+            category->InsertEndChild(building);
+        }
+    }
+}
+
+// In version 5 the market, the emporium, the fishery and the abbey bear the names of their
+// construction bar buttons, and the city's own workshops of jewels, utensils, silk, outfits
+// and greenhouse pumpkins take workers.
+void upgradeTo5(tinyxml2::XMLDocument& document) {
+    if (tinyxml2::XMLElement* game = document.FirstChildElement("game")) {
+        renameTypes(game);
+        addNewWorkshops(game);
+    }
+    setInt(document.FirstChildElement("header"), "version", 5);
+}
+
 // kUpgrades[v] turns a document of version v into one of version v + 1.
-constexpr std::array<void (*)(tinyxml2::XMLDocument&), SaveGame::kFormatVersion> kUpgrades = {upgradeTo1, upgradeTo2,
-                                                                                              upgradeTo3, upgradeTo4};
+constexpr std::array<void (*)(tinyxml2::XMLDocument&), SaveGame::kFormatVersion> kUpgrades = {
+    upgradeTo1, upgradeTo2, upgradeTo3, upgradeTo4, upgradeTo5};
 } // namespace
 
 void SaveGame::upgradeSave(tinyxml2::XMLDocument& document, int fromVersion) {

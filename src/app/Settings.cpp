@@ -8,6 +8,7 @@
 #include "events/Event_SendBackCameraSettings.h"
 #include "events/Event_SendBackResolution.h"
 #include "events/Event_SendSettings.h"
+#include "object/TypeRenames.h"
 #include "platform/SteamApi.h"
 #include "platform/SteamManager.h"
 #include "util/Checks.h"
@@ -343,8 +344,10 @@ void Settings::loadKeyBindings(std::string fileName) {
             continue;
         }
         const int scancode = scancodeFromName(value);
+        // A file of before the type renames still places the building it meant.
         // The first binding of a scancode wins.
-        m_pKeyMap->emplace(scancode, KeyInformation(scancode, name, action, standard));
+        m_pKeyMap->emplace(scancode,
+                           KeyInformation(scancode, name, retiredTypeNameNow(action), retiredTypeNameNow(standard)));
     }
 }
 

@@ -61,6 +61,7 @@
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -154,6 +155,35 @@ TEST_F(OldSaves, EveryFixtureLoadsAndSavesBackTheSameDocument) {
                           << actual.substr(from, 300);
         }
     }
+}
+
+// A save of before the market, the emporium, the fishery and the abbey took their bar names:
+// they load under today's names as what they were, and the city staffs the workshops that
+// came since.
+TEST_F(OldSaves, RenamedTypesLoadAsWhatTheyWereAndTheNewWorkshopsTakeWorkers) {
+    const std::string old = fixture("every-kind");
+    ASSERT_NE(old.find("ID=\"Building_Market\""), std::string::npos);
+    plant("every-kind", old);
+    ASSERT_TRUE(harness.game().load("every-kind", true)) << harness.game().getSaveMessage();
+    Scene* scene = harness.game().getScene();
+    ObjectManager& objects = *scene->getObjectManager();
+    EXPECT_EQ(objects.countPlacedObjects("Building_Market"), 0);
+    ASSERT_EQ(objects.countPlacedObjects("Building_Store"), 1);
+    for (Object* object : objects.getRegistry()) {
+        if (object->getTypeName() == "Building_Store") EXPECT_NE(dynamic_cast<Market*>(object), nullptr);
+    }
+    const auto& workers = scene->getInhabitantManager()->getAllCategoriesPrio().at("Workers");
+    const auto listed = [&](const std::string& category, const std::string& type) {
+        const auto& buildings = workers.at(category).buildings;
+        return std::any_of(buildings.begin(), buildings.end(), [&](const auto& b) { return b.name == type; });
+    };
+    for (const char* type : {"Building_Hardware", "Building_Jewelery", "Building_SilkwormsRanch", "Building_Tailor"})
+        EXPECT_TRUE(listed("Industry", type)) << type;
+    EXPECT_TRUE(listed("Food", "Building_Greenhouse"));
+    EXPECT_TRUE(listed("Industry", "Building_Abbey"));
+    EXPECT_TRUE(listed("Distribution", "Building_Emporium"));
+    EXPECT_FALSE(listed("Industry", "Building_Brewery"));
+    EXPECT_EQ(cityDocument().find("Building_Market"), std::string::npos);
 }
 
 TEST_F(OldSaves, ASaveOfALaterFormatIsRefusedUnlistedAndLeftAsItWas) {

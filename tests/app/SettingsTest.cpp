@@ -134,6 +134,25 @@ TEST_F(SettingsTest, TheFirstBindingOfAScancodeWins) {
     EXPECT_EQ(keys.at(0).m_sAction, "First");
 }
 
+// A player's bindings of before the market, the fishery and the abbey took their bar names
+// still place those buildings; a name a building bears today is kept as it is.
+TEST_F(SettingsTest, BindingsOfRenamedBuildingsPlaceTheBuildingTheyMeant) {
+    writeTextFile(
+        userFile("Resources/keybinding.xml"),
+        "<key value=\"SDL_SCANCODE_M\" standardAction=\"Building_Market\" action=\"Building_Market\" name=\"M\"/>"
+        "<key value=\"SDL_SCANCODE_F\" standardAction=\"Building_Well\" action=\"Building_FishingHut\" name=\"F\"/>"
+        "<key value=\"SDL_SCANCODE_B\" standardAction=\"Building_Brewery\" action=\"Building_Brewery\" name=\"B\"/>"
+        "<key value=\"SDL_SCANCODE_S\" standardAction=\"Building_Store\" action=\"Building_Store\" name=\"S\"/>");
+    auto settings = start();
+    const KeyMap& keys = *settings->getKeyMap();
+    EXPECT_EQ(keys.at(SDL_SCANCODE_M).m_sAction, "Building_Store");
+    EXPECT_EQ(keys.at(SDL_SCANCODE_M).m_sStandardAction, "Building_Store");
+    EXPECT_EQ(keys.at(SDL_SCANCODE_F).m_sAction, "Building_Fishery");
+    EXPECT_EQ(keys.at(SDL_SCANCODE_F).m_sStandardAction, "Building_Well");
+    EXPECT_EQ(keys.at(SDL_SCANCODE_B).m_sAction, "Building_Abbey");
+    EXPECT_EQ(keys.at(SDL_SCANCODE_S).m_sAction, "Building_Store");
+}
+
 TEST_F(SettingsTest, BrokenPlayerFilesAreSetAsideAndReplacedByTheDefaults) {
     writeTextFile(userFile("Resources/settings.xml"), "<settings><resolution x=\"800\"/>");
     writeTextFile(userFile("Resources/keybinding.xml"), "<key value=\"SDL_SCANCODE_A\"");

@@ -45,7 +45,7 @@ TEST(CityRun, FoodFlowsFromTheFieldsToTheHousesWhichRiseAndTheSeasonsAreTaxedAnd
     Object* townhall = build("Building_Townhall");
     Object* farm = build("Building_FarmPotatoe");
     Object* granary = build("Building_Granary");
-    Object* market = build("Building_Market");
+    Object* market = build("Building_Store");
     Object* well = build("Building_Well");
     // The architect keeps the buildings from falling into ruins over the two years.
     Object* architect = build("Building_Maintenance");

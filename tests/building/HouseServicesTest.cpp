@@ -25,8 +25,8 @@ struct MansionStreet : WorkplaceTown {
         mansion = dynamic_cast<HouseRich*>(place("Building_HouseRich", {9, 9}));
         if (withBath) bath = place("Building_PublicBath", {12, 9});
         cafe = place("Building_Cafe", {14, 8});
-        market = place("Building_Market", {8, 5});
-        store = place("Building_Store", {11, 5});
+        market = place("Building_Store", {8, 5});
+        store = place("Building_Emporium", {11, 5});
         granary = place("Building_Granary", {16, 5});
         warehouse = place("Building_Warehouse", {21, 5});
         for (Object* o : {theater, bath, cafe, market, store, granary, warehouse})

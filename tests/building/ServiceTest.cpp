@@ -72,7 +72,7 @@ namespace {
 struct MarketTown : ServiceRoad {
     MarketTown() {
         granary = place("Building_Granary", {4, 5});
-        market = placeAs<Market>("Building_Market", {11, 5});
+        market = placeAs<Market>("Building_Store", {11, 5});
         warehouse = place("Building_Warehouse", {18, 5});
         for (Object* o : {granary, static_cast<Object*>(market), warehouse}) staff(o);
     }

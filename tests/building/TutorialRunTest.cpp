@@ -40,7 +40,7 @@ TEST(TutorialRun, WhatTheTutorialAsksForStandsPaysItsWayAndMeetsEveryObjective) 
         ASSERT_TRUE(house) << "house " << i;
         asked[house->getIndex()] = "Building_HousePoor";
     }
-    for (const char* type : {"Building_FarmPotatoe", "Building_Granary", "Building_Market", "Building_Well",
+    for (const char* type : {"Building_FarmPotatoe", "Building_Granary", "Building_Store", "Building_Well",
                              "Building_Maintenance", "Building_Townhall", "Building_Taxman"}) {
         Object* building = build(type);
         ASSERT_TRUE(building) << type;

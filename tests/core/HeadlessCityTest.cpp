@@ -55,7 +55,7 @@ protected:
         ObjectManager& objects = *scene.getObjectManager();
         EntryStreet street(objects);
         ASSERT_GE(street.lay(30), 12u);
-        for (const char* type : {"Building_Townhall", "Building_FarmPotatoe", "Building_Granary", "Building_Market",
+        for (const char* type : {"Building_Townhall", "Building_FarmPotatoe", "Building_Granary", "Building_Store",
                                  "Building_Well", "Building_Maintenance", "Building_Taxman"}) {
             Object* building = street.build(type);
             ASSERT_TRUE(building) << type;
@@ -161,7 +161,7 @@ TEST_F(SmallCity, TwoYearsFeedTheHousesWhichRiseAndEverySeasonIsTaxedAndPaid) {
         daysRun += ran;
         grown = std::max(grown, stockOf(byIndex(workplaces["Building_FarmPotatoe"]), kPotato));
         stored = std::max(stored, stockOf(byIndex(workplaces["Building_Granary"]), kPotato));
-        atMarket = std::max(atMarket, stockOf(byIndex(workplaces["Building_Market"]), kPotato));
+        atMarket = std::max(atMarket, stockOf(byIndex(workplaces["Building_Store"]), kPotato));
         for (int index : houses) {
             auto* house = dynamic_cast<House*>(byIndex(index));
             if (!house) continue;
@@ -172,7 +172,7 @@ TEST_F(SmallCity, TwoYearsFeedTheHousesWhichRiseAndEverySeasonIsTaxedAndPaid) {
     testing::internal::GetCapturedStdout();
 
     EXPECT_GE(daysRun, 720);
-    for (const char* type : {"Building_FarmPotatoe", "Building_Granary", "Building_Market"})
+    for (const char* type : {"Building_FarmPotatoe", "Building_Granary", "Building_Store"})
         EXPECT_TRUE(byIndex(workplaces[type])) << type;
     EXPECT_GT(grown, 0.f);
     EXPECT_GT(stored, 0.f);

@@ -396,8 +396,8 @@ TEST_F(GuiGame, ResourceIconsFollowEachFill) {
     enterMission();
     BuildingWindow* window = gui->getBuildingWindow(Production);
     CEGUI::Window* icon = window->findChild("ProductionBuildingWindow/Image_ResNeed2");
-    std::vector<std::string> info = {"Building_Brewery", "Production", "Brewery", "3", "", "", "0", "true", "true",
-                                     "Barley",           "",           "Copper",  ""};
+    std::vector<std::string> info = {"Building_Abbey", "Production", "Abbey",  "3", "",       "", "0",
+                                     "true",           "true",       "Barley", "",  "Copper", ""};
     window->fillFromInfo(info);
     EXPECT_TRUE(icon->isVisible());
     EXPECT_EQ(fromGui(icon->getProperty("Image")), "GuiButton/BuildingWindow_Copper");

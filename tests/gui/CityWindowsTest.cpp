@@ -308,7 +308,7 @@ TEST_F(CityWindows, AGranarysRowsSetTheOrderAndTheMaximumOfEachFoodAndAllAtOnce)
 }
 
 TEST_F(CityWindows, AMarketsRowsRefuseOrAcceptEachGoodAndItsSwitchRefillsTheWindow) {
-    auto* market = static_cast<WorkingPlace*>(place("Building_Market", 2));
+    auto* market = static_cast<WorkingPlace*>(place("Building_Store", 2));
     open(market);
     ASSERT_EQ(gui->getBuildingWindowKind(), Store);
     auto* w = static_cast<OrderTableWindow*>(window(Store));
@@ -543,7 +543,7 @@ TEST_F(CityWindows, AWindowWhoseBuildingGaveWayToAnotherKindClosesAtTheNextDay) 
         int size;
         BuildingWindowKind kind;
     };
-    for (const Case& c : {Case{"Building_Granary", 3, Warehouse}, Case{"Building_Market", 2, Store},
+    for (const Case& c : {Case{"Building_Granary", 3, Warehouse}, Case{"Building_Store", 2, Store},
                           Case{"Building_HousePoor", 2, House}, Case{"Building_Well", 1, UnitProd}}) {
         SCOPED_TRACE(c.type);
         Object* building = place(c.type, c.size);
@@ -589,8 +589,8 @@ TEST_F(GuiGame, TheWindowsReadOnlyWhatTheirListsAndStringsHold) {
          true},
         {Warehouse, {"Building_Granary", "Warehouse"}, false},
         {Warehouse, {"Building_Granary", "Warehouse", "Granary", "3", "text", "Potato", "Nothing_1", "true"}, true},
-        {Store, {"Building_Market", "Store", "Market", "1", "text"}, false},
-        {Store, {"Building_Market", "Store", "Market", "1", "text", "true", "Potato", "Bread_x"}, true},
+        {Store, {"Building_Store", "Store", "Market", "1", "text"}, false},
+        {Store, {"Building_Store", "Store", "Market", "1", "text", "true", "Potato", "Bread_x"}, true},
         {UnitProd, {"Building_Well", "UnitProd", "Well"}, true},
     };
     for (const Case& c : cases) {

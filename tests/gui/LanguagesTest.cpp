@@ -119,7 +119,7 @@ TEST_F(Languages, DatesCompassMenuAndTableTitlesReadInThePlayersLanguage) {
         ASSERT_NE(warehouse, nullptr);
         EXPECT_EQ(titles(warehouse), c.warehouse);
         // The market's table has the first three columns of the storage's.
-        const CEGUI::MultiColumnList* market = openTableOf("Building_Market", 2, Store, "BuildingWindow/StoreTextArea");
+        const CEGUI::MultiColumnList* market = openTableOf("Building_Store", 2, Store, "BuildingWindow/StoreTextArea");
         ASSERT_NE(market, nullptr);
         EXPECT_EQ(titles(market), std::vector<std::string>(c.warehouse.begin(), c.warehouse.begin() + 3));
     }

@@ -508,11 +508,13 @@ TEST_P(LayoutCheckInCity, BuildingWindowsFitAndClose) {
     openBuilding("Building_FarmPotatoe", 3, Production, "production-potato-farm");
     openBuilding("Building_Bakery", 2, Production, "production-bakery");
     openBuilding("Building_Bush1x1", 1, NatureDecoration, "nature-decoration");
+    openBuilding("Building_Fountain3x301", 3, NatureDecoration, "nature-decoration-fountain");
+    openBuilding("Building_SilkwormsRanch", 3, Production, "production-silkworms");
     openBuilding("Building_HousePoor", 2, House, "house");
     openBuilding("Building_Townhall", 3, Townhall, "townhall");
     openBuilding("Building_Well", 1, UnitProd, "unit-production");
     openBuilding("Building_Granary", 3, Warehouse, "warehouse");
-    openBuilding("Building_Market", 2, Store, "store");
+    openBuilding("Building_Store", 2, Store, "store");
 
     // A roadblock on a street, with a well's water carrier and his apprentice on it.
     Object* block = place("Building_RoadBlock", 1);
@@ -567,6 +569,37 @@ TEST_P(LayoutCheckInCity, BuildingWindowsFitAndClose) {
         lua_pop(g_luaState, 1);
     }
     lua_pop(g_luaState, 1);
+}
+
+// Each bar of the bottom bar and each of its sub-bars, opened with the mouse: every button and
+// title lies on the screen, clear of the other windows, and reads.
+TEST_P(LayoutCheckInCity, EveryBarAndSubBarOfTheBottomBarFits) {
+    CEGUI::Window* bar = gui->getWindow("BotBar")->getRoot();
+    const std::pair<const char*, const char*> bars[] = {
+        {"Category_CategoryAdministration", nullptr}, {"Category_CategoryFood", "Category_CategoryFarm"},
+        {"Category_CategoryHouse", nullptr},          {"Category_CategoryStockage", nullptr},
+        {"Category_CategoryIndustry", "Category_CategoryMine"}, {"Category_CategoryService", nullptr},
+        {"Category_CategorySteam", nullptr},          {"Category_CategoryMonument", nullptr},
+        {"Category_CategoryDecorations", "Category_CategoryFlower"},
+        {"Category_CategoryDecorations", "Category_CategoryFountain"},
+        {"Category_CategoryDecorations", "Category_CategoryPark"},
+        {"Category_CategoryDecorations", "Category_CategoryVarious"},
+        {"Category_CategoryDecorations", "Category_CategoryHalloween"},
+    };
+    for (const auto& [category, sub] : bars) {
+        SCOPED_TRACE(category);
+        clickOn(bar->getChildRecursive(category));
+        settle();
+        if (sub) {
+            clickOn(bar->getChildRecursive(sub));
+            settle();
+        }
+        inspect(bar, std::string("bottom-bar-") + (sub ? sub : category));
+        // A right click on the map closes it again.
+        clickAt(float2(screen().width / 2.f, 120.f), SDL_BUTTON_RIGHT);
+        settle();
+        EXPECT_EQ(gui->getCurrentCategory(), "None");
+    }
 }
 
 // The trading post's order rows, on both tabs: each row's label ends left of its minus button,

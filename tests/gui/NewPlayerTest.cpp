@@ -101,7 +101,7 @@ TEST_F(NewPlayer, PlaysTheTutorialFromTheMainMenuToTheVictoryAndBack) {
     const Order orders[] = {
         {{"CategoryFood", "CategoryFarm"}, "Building_FarmPotatoe", 0, 3},
         {{"CategoryStockage"}, "Building_Granary", 3, 3},
-        {{"CategoryStockage"}, "Building_Market", 6, 2},
+        {{"CategoryStockage"}, "Building_Store", 6, 2},
         {{"CategoryService"}, "Building_Well", 8, 1},
         {{"CategoryAdministration"}, "Building_Maintenance", 9, 2},
         {{"CategoryAdministration"}, "Building_Townhall", 11, 3},

@@ -185,7 +185,7 @@ protected:
 TEST_F(WorkerFigures, EveryScreenGivesTheCitysLabourAlike) {
     std::vector<Workplace> workplaces;
     for (const auto& [type, sector] :
-         {std::pair{"Building_FarmWheat", "Food"}, std::pair{"Building_Market", "Distribution"},
+         {std::pair{"Building_FarmWheat", "Food"}, std::pair{"Building_Store", "Distribution"},
           std::pair{"Building_Well", "Services"}, std::pair{"Building_Townhall", "Administration"}}) {
         auto* building = dynamic_cast<WorkingPlace*>(street->build(type, true));
         ASSERT_NE(building, nullptr) << type;

@@ -76,9 +76,9 @@ void row(std::vector<Step>& steps, Date d, int x0, int y, const std::vector<cons
 void houseBlock(std::vector<Step>& steps, Date d, int b, int y) {
     const int x0 = kBlockX[b];
     const bool narrow = b == 3;
-    if (b % 2 == 0) row(steps, d, x0, y, {"Building_Market", "H", "H", "H", "H", "Building_Taxman", "W"});
-    else if (narrow) row(steps, d, x0, y, {"Building_Market", "H", "H", "H", "Building_Taxman", "W"});
-    else row(steps, d, x0, y, {"Building_Market", "H", "H", "H", "H", "H", "W"});
+    if (b % 2 == 0) row(steps, d, x0, y, {"Building_Store", "H", "H", "H", "H", "Building_Taxman", "W"});
+    else if (narrow) row(steps, d, x0, y, {"Building_Store", "H", "H", "H", "Building_Taxman", "W"});
+    else row(steps, d, x0, y, {"Building_Store", "H", "H", "H", "H", "H", "W"});
     if (narrow) row(steps, d, x0, y + 2, {"Building_Maintenance", "H", "H", "H", "H", "W"});
     else row(steps, d, x0, y + 2, {"Building_Maintenance", "H", "H", "H", "H", "H", "W"});
 }
@@ -97,8 +97,8 @@ std::vector<Step> plan() {
         road(start, {3, 82}, {3, 87}),
         road(start, {17, 82}, {17, 87}),
     };
-    const char* hut = "Building_FishingHut";
-    const char* brewery = "Building_Brewery";
+    const char* hut = "Building_Fishery";
+    const char* brewery = "Building_Abbey";
     const char* wash = "Building_Wash";
     // The first block and the food and offices it lives on.
     workRow(steps, start, 0, 88, {hut, hut, "Building_Granary", "-", brewery, wash});
@@ -177,21 +177,21 @@ std::vector<Step> plan() {
     for (const auto& [type, x] : {std::pair{"Building_HouseRich", 4},
                                   {"Building_HouseRich", 7},
                                   {"Building_Cafe", 10},
-                                  {"Building_Market", 12},
+                                  {"Building_Store", 12},
                                   {"Building_HouseRich", 14},
                                   {"Building_HouseRich", 17},
-                                  {"Building_Store", 20},
+                                  {"Building_Emporium", 20},
                                   {"Building_HouseRich", 22},
                                   {"Building_HouseRich", 25},
-                                  {"Building_Market", 28},
+                                  {"Building_Store", 28},
                                   {"Building_Cafe", 30},
                                   {"Building_HouseRich", 32},
                                   {"Building_HouseRich", 35},
-                                  {"Building_Store", 38},
+                                  {"Building_Emporium", 38},
                                   {"Building_HouseRich", 40},
                                   {"Building_HouseRich", 43},
                                   {"Building_Cafe", 46},
-                                  {"Building_Market", 48}})
+                                  {"Building_Store", 48}})
         steps.push_back(build(start, type, {x, std::string(type) == "Building_HouseRich" ? 79 : 80}));
     steps.push_back(build(start, "Building_Maintenance", {50, 80}));
     // Two mansions more than the ten asked at each end of the row: a market walker's round now
@@ -214,11 +214,11 @@ std::vector<Step> plan() {
 
     // More workers' houses: a row along the southern street and a narrow block by the river.
     steps.push_back(houses(start, {4, 98}, {18, 98}));
-    steps.push_back(build(start, "Building_Market", {20, 98}));
+    steps.push_back(build(start, "Building_Store", {20, 98}));
     steps.push_back(build(start, "Building_Well", {22, 98}));
     for (int y : {82, 87, 92}) steps.push_back(road(start, {57, y}, {64, y}));
     steps.push_back(road(start, {64, 82}, {64, 97}));
-    for (int y : {83, 93}) row(steps, start, 58, y, {"Building_Market", "H", "W"});
+    for (int y : {83, 93}) row(steps, start, 58, y, {"Building_Store", "H", "W"});
     for (int y : {85, 95}) row(steps, start, 58, y, {"H", "H", "W"});
     // Their workplaces, further down the southern lanes.
     steps.push_back(road(start, {57, 121}, {57, 125}));
@@ -232,10 +232,10 @@ std::vector<Step> plan() {
     for (int y : {102, 107}) steps.push_back(road(start, {3, y}, {23, y}));
     steps.push_back(road(start, {23, 102}, {23, 112}));
     steps.push_back(road(start, {3, 112}, {46, 112}));
-    row(steps, start, 4, 103, {"Building_Market", "H", "H", "H", "H", "H", "H", "H", "W", "Building_Maintenance"});
+    row(steps, start, 4, 103, {"Building_Store", "H", "H", "H", "H", "H", "H", "H", "W", "Building_Maintenance"});
     row(steps, start, 4, 105, {"Building_Maintenance", "H", "H", "H", "H", "H", "H", "H", "W"});
     row(steps, start, 4, 108, {"Building_Taxman", "H", "H", "H", "H", "H", "H", "H", "W"});
-    row(steps, start, 4, 110, {"Building_Market", "H", "H", "H", "H", "H", "H", "H", "W"});
+    row(steps, start, 4, 110, {"Building_Store", "H", "H", "H", "H", "H", "H", "H", "W"});
     row(steps, start, 4, 113, {"Building_Granary"});
     row(steps, start, 7, 113,
         {"Building_Maintenance", hut, brewery, hut, hut, wash, hut, hut, brewery, hut, hut, brewery, hut, hut, brewery,
@@ -257,11 +257,11 @@ int costOf(const std::string& type) {
     static const std::pair<const char*, int> costs[] = {
         {"Building_Road", 5},          {"Building_HousePoor", 40},    {"Building_HouseRich", 200},
         {"Building_Townhall", 800},    {"Building_Taxman", 300},      {"Building_Granary", 400},
-        {"Building_Warehouse", 400},   {"Building_Market", 250},      {"Building_Commerce", 900},
-        {"Building_FishingHut", 200},  {"Building_Brewery", 300},     {"Building_Distillery", 450},
+        {"Building_Warehouse", 400},   {"Building_Store", 250},       {"Building_Commerce", 900},
+        {"Building_Fishery", 200},     {"Building_Abbey", 300},       {"Building_Distillery", 450},
         {"Building_Well", 60},         {"Building_Wash", 150},        {"Building_Theater", 600},
         {"Building_Herbalist", 250},   {"Building_Kiosk", 120},       {"Building_Cafe", 350},
-        {"Building_Exorcist", 400},    {"Building_Maintenance", 200}, {"Building_Store", 300},
+        {"Building_Exorcist", 400},    {"Building_Maintenance", 200}, {"Building_Emporium", 300},
         {"Building_FarmPotatoe", 150}, {"Building_FarmPumpkin", 160}, {"Building_Commerce", 900}};
     for (const auto& [name, cost] : costs)
         if (type == name) return cost;

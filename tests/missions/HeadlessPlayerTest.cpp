@@ -53,11 +53,11 @@ TEST(HeadlessPlayer, ClicksAndDragsPlaceWhatTheToolPlacesPaidFromTheTreasury) {
     EXPECT_EQ(beforeHouses - player.treasury(), 4 * 40);
 
     // The spot the player would pick beside the street takes the building, and a road reaches it.
-    const std::optional<int2> spot = player.freeSpotNear("Building_Market", {9, 28});
+    const std::optional<int2> spot = player.freeSpotNear("Building_Store", {9, 28});
     ASSERT_TRUE(spot);
-    EXPECT_TRUE(player.roadReaches("Building_Market", *spot));
-    EXPECT_TRUE(player.place("Building_Market", *spot));
-    EXPECT_FALSE(player.isBuildable("Building_Market", *spot));
+    EXPECT_TRUE(player.roadReaches("Building_Store", *spot));
+    EXPECT_TRUE(player.place("Building_Store", *spot));
+    EXPECT_FALSE(player.isBuildable("Building_Store", *spot));
 
     // The destruction drag over the street's east end takes its pieces, at its price per tile.
     const long long beforeDemolition = player.treasury();
@@ -85,7 +85,7 @@ TEST(HeadlessPlayer, WhatTheGameRefusesIsRefusedWithItsReasonAndCostsNothing) {
          "Blocked"},
         {"a market on the street",
          [&] {
-             return player.place("Building_Market", {8, 26});
+             return player.place("Building_Store", {8, 26});
          },
          "Blocked"},
         {"a second town hall",
@@ -110,7 +110,7 @@ TEST(HeadlessPlayer, WhatTheGameRefusesIsRefusedWithItsReasonAndCostsNothing) {
          "UnknownType"},
         {"a market by a rectangle drag",
          [&] {
-             return player.placeRect("Building_Market", {12, 29}, {14, 29});
+             return player.placeRect("Building_Store", {12, 29}, {14, 29});
          },
          "WrongTool"},
         {"a road by a click of the rectangle tool",
@@ -136,11 +136,11 @@ TEST(HeadlessPlayer, WhatTheGameRefusesIsRefusedWithItsReasonAndCostsNothing) {
     };
     for (const auto& c : cases) {
         const long long before = player.treasury();
-        const int buildings = player.count("Building_HousePoor") + player.count("Building_Market");
+        const int buildings = player.count("Building_HousePoor") + player.count("Building_Store");
         const HeadlessPlayer::Result result = c.act();
         EXPECT_EQ(result.refusal, c.refusal) << c.what;
         EXPECT_EQ(player.treasury(), before) << c.what;
-        EXPECT_EQ(player.count("Building_HousePoor") + player.count("Building_Market"), buildings) << c.what;
+        EXPECT_EQ(player.count("Building_HousePoor") + player.count("Building_Store"), buildings) << c.what;
     }
 }
 

@@ -54,7 +54,7 @@ constexpr int kFirstHuts = 3;
 const char* rowServiceAt(int lot) {
     switch (lot % 10) {
     case 1: return "Building_Well";
-    case 3: return "Building_Market";
+    case 3: return "Building_Store";
     case 6: return "Building_Maintenance";
     case 9: return lot % 20 == 9 ? "Building_Taxman" : nullptr;
     default: return nullptr;
@@ -147,7 +147,7 @@ void layOut(HeadlessPlayer& player, std::vector<Lot>& jobLots) {
                 // The catch of the first huts feeds the houses; the other lots wait for hands.
                 std::vector<Lot> band;
                 for (int row : {top, bottom})
-                    for (int lot = 0; lot < lots; ++lot) band.push_back({"Building_FishingHut", {lotX(lot), row}});
+                    for (int lot = 0; lot < lots; ++lot) band.push_back({"Building_Fishery", {lotX(lot), row}});
                 for (int lot = lots + kWorkshopArchitectFirst; lot < 2 * lots; lot += kWorkshopArchitectEvery) {
                     band[size_t(lot)].type = "Building_Maintenance";
                     ASSERT_TRUE(build(player, band[size_t(lot)]));
@@ -155,7 +155,7 @@ void layOut(HeadlessPlayer& player, std::vector<Lot>& jobLots) {
                 const int firstHuts = block == 0 ? kFirstHuts : 0;
                 for (int hut = 0; hut < firstHuts; ++hut) ASSERT_TRUE(build(player, band[size_t(hut)]));
                 for (size_t lot = size_t(firstHuts); lot < band.size(); ++lot)
-                    if (std::string(band[lot].type) == "Building_FishingHut") jobLots.push_back(band[lot]);
+                    if (std::string(band[lot].type) == "Building_Fishery") jobLots.push_back(band[lot]);
             }
         }
     }
@@ -170,7 +170,7 @@ TEST(SandboxDecade, AMaintainedCityHoldsItsPeopleAndPaysItsWagesForTenYears) {
     layOut(player, jobLots);
     if (HasFatalFailure()) return;
     const int houses = player.count("Building_HousePoor");
-    std::printf("plan: %d houses, %d fishing huts, treasury %lld\n", houses, player.count("Building_FishingHut"),
+    std::printf("plan: %d houses, %d fishing huts, treasury %lld\n", houses, player.count("Building_Fishery"),
                 player.treasury());
     const int ruinsBefore = player.ruins();
     const Date start = player.date();

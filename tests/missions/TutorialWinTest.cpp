@@ -36,7 +36,7 @@ const Move kPlan[] = {
     // Food: the farm and the granary south of the street, the market by the houses.
     {Tool::Click, "Building_FarmPotatoe", {13, 29}, {}},
     {Tool::Click, "Building_Granary", {16, 29}, {}},
-    {Tool::Click, "Building_Market", {8, 23}, {}},
+    {Tool::Click, "Building_Store", {8, 23}, {}},
     {Tool::Click, "Building_Well", {10, 27}, {}},
     // The architect keeps the buildings standing; then the town hall and the tax office.
     {Tool::Click, "Building_Maintenance", {8, 21}, {}},

@@ -230,7 +230,7 @@ TEST(Object, LoadRefusesOutOfRangeSaveValues) {
 TEST(Object, GlobalStockSlotsLeaveWithTheirObject) {
     ObjectManager manager;
     {
-        auto store = building("Building_Store", {5, 5}, {2, 2});
+        auto store = building("Building_Emporium", {5, 5}, {2, 2});
         store->setInventorySystem(new InventorySystem(100.f, 2, true));
         store->getInventorySystem()->setGlobal(true);
         store->onAddedToMap(false);

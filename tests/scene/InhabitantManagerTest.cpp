@@ -134,7 +134,7 @@ TEST_F(Labour, TheMissingWorkersAgreeWithTheirNumberInThePopulationTooltip) {
 TEST_F(Labour, SwitchedOffOutOfSeasonAndInactiveTypesOfferOrGetNoJob) {
     TestWorkplace* farm = build("Building_FarmWheat", {4, 4});
     TestWorkplace* granary = build("Building_Granary", {8, 4});
-    TestWorkplace* market = build("Building_Market", {12, 4});
+    TestWorkplace* market = build("Building_Store", {12, 4});
     farm->inSeason = false;
     market->forcedActive = false;
     world.inhabitants().setInactiveIDs({"Building_Granary"});

@@ -268,7 +268,7 @@ TEST_F(SavedMission, EveryKindOfObjectComesBackFromASaveAsItWasSaved) {
     std::vector<Object*> buildings;
     for (const char* type :
          {"Building_HousePoor", "Building_HouseRich", "Building_Road", "Building_Road", "Building_FarmWheat",
-          "Building_Bakery", "Building_Granary", "Building_Market", "Building_Poacher", "Building_Well",
+          "Building_Bakery", "Building_Granary", "Building_Store", "Building_Poacher", "Building_Well",
           "Building_Townhall", "Building_Pipeline", "Building_Commerce", "Building_AutomatonFactory",
           "Building_Capacitor", "Building_Observatory", "Building_InventorWorkshop", "Building_HousePoor"}) {
         Object* object = place(type, spawn);

@@ -384,7 +384,7 @@ TEST_F(GameScript, TutorialObjectivesOpenTheNextPartsAndWin) {
     EXPECT_FALSE(called("C_SetTextWindowFromInt,TutoWindow,1,2"));
     m_state.run(
         "fake.buildings = { Building_HousePoor = 7, Building_FarmPotatoe = 1, Building_Granary = 1,"
-        "  Building_Market = 1, Building_Well = 1, Building_Maintenance = 1, Building_Townhall = 1,"
+        "  Building_Store = 1, Building_Well = 1, Building_Maintenance = 1, Building_Townhall = 1,"
         "  Building_Taxman = 1 }"
         "fake.inhabitants = { Building_HousePoor = 61 }");
     m_lua->dailyUpdate(Date(4, 3, 1850));
@@ -401,7 +401,7 @@ TEST_F(GameScript, TheTutorialExplainsItsNextStepInBothLanguages) {
     m_lua->initScene(1, true);
     m_state.run(
         "fake.buildings = { Building_HousePoor = 6, Building_FarmPotatoe = 1, Building_Granary = 1,"
-        "  Building_Market = 1, Building_Well = 1 }");
+        "  Building_Store = 1, Building_Well = 1 }");
     m_lua->dailyUpdate(Date(2, 3, 1850));
     std::string shown;
     for (const std::string& c : calls())

@@ -122,7 +122,7 @@ protected:
         granary = street.build("Building_Granary");
         warehouse = street.build("Building_Warehouse");
         well = street.build("Building_Well");
-        market = street.build("Building_Market");
+        market = street.build("Building_Store");
         farm = street.build("Building_FarmPotatoe");
         ASSERT_TRUE(granary && warehouse && well && market && farm);
         for (int i = 0; i < 4; ++i)
@@ -383,15 +383,15 @@ TEST_F(ScriptApiInMission, PopulationLabourAndHappinessOfTheTown) {
     run("C_SetTimerNoWorker(12)");
     EXPECT_EQ(people->getTimerNoWorker(), 12);
     run("C_SetTimerNoWorker(0)");
-    run("C_SetInactiveIDs({'Building_Well', 'Building_Market', 'Building_Farm'}) "
-        "C_SetReactiveIDs({'Building_Market'})");
+    run("C_SetInactiveIDs({'Building_Well', 'Building_Store', 'Building_Farm'}) "
+        "C_SetReactiveIDs({'Building_Store'})");
     EXPECT_EQ(people->getInactiveIDs(), (std::vector<std::string>{"Building_Well", "Building_Farm"}));
     run("C_SetInactiveIDs(3)");
     EXPECT_TRUE(people->getInactiveIDs().empty());
 
     // Every workplace of the town switched off: its people are out of work the next day.
     EXPECT_FLOAT_EQ(number("C_GetUnemployment()"), people->getUnemployment());
-    run("C_SetInactiveIDs({'Building_Granary', 'Building_Warehouse', 'Building_Well', 'Building_Market',"
+    run("C_SetInactiveIDs({'Building_Granary', 'Building_Warehouse', 'Building_Well', 'Building_Store',"
         "'Building_FarmPotatoe'})");
     nextDay();
     ASSERT_GT(people->getUnemployment(), 0.f);

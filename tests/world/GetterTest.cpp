@@ -15,7 +15,7 @@ struct MarketRoad : WalkerTown {
     MarketRoad() : WalkerTown(plainRows(26, 12)) {
         road({1, 5}, {22, 5});
         near = place("Building_Granary", {4, 4});
-        market = place("Building_Market", {9, 4});
+        market = place("Building_Store", {9, 4});
         far = place("Building_Granary", {19, 4});
         // Getters only call at storages at work.
         for (Object* storage : {near, far}) {

@@ -522,13 +522,13 @@ TEST(DrawPass, FiltersAreReadByShapeAndAnUnknownOneKeepsTheColouring) {
         "filters = { { 'Water', { 1, { 'Building_Well', 'Building_Wash', 7 } } },"
         "            { 'Broken', { '1', { 'Building_Well' } } },"
         "            { 'Water', { 2, { 'Building_Kiosk' } } }, 'stray' }"
-        "rebelTarget = { 'Building_Townhall', 3, 'Building_Store' }");
+        "rebelTarget = { 'Building_Townhall', 3, 'Building_Emporium' }");
     objects.init();
     ASSERT_EQ(objects.getFilters().size(), 1u);
     const MapFilter& water = objects.getFilters().at("Water");
     EXPECT_EQ(water.walkerRangeCount, 1);
     EXPECT_EQ(water.types, (std::vector<std::string>{"Building_Well", "Building_Wash"}));
-    EXPECT_EQ(objects.getRebelTargets(), (std::vector<std::string>{"Building_Townhall", "Building_Store"}));
+    EXPECT_EQ(objects.getRebelTargets(), (std::vector<std::string>{"Building_Townhall", "Building_Emporium"}));
 
     objects.setMapFilter("Water");
     EXPECT_EQ(objects.getFilterTypes(), water.types);

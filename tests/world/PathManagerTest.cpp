@@ -15,7 +15,7 @@ struct RoadTown : WalkerTown {
 
 TEST(PathManager, ReachableBuildingsComeNearestFirstAndOnlyWhenPlacedAndOnTheRoad) {
     RoadTown town;
-    Object* market = town.place("Building_Market", {9, 4});
+    Object* market = town.place("Building_Store", {9, 4});
     Object* far = town.place("Building_Granary", {17, 4});
     Object* near = town.place("Building_Granary", {4, 4});
     Object* offRoad = town.place("Building_Granary", {12, 12});

@@ -79,7 +79,7 @@ TEST(Randomer, TakesOneRandomStepPerStageAndTurnsHomeWhenTheTourIsOver) {
 TEST(Randomer, AMarketWalkerCarriesTheGoodsItsMarketHeldWhenItLeft) {
     WalkerTown town(plainRows(12, 10));
     town.road({1, 5}, {10, 5});
-    Object* market = town.place("Building_Market", {4, 4});
+    Object* market = town.place("Building_Store", {4, 4});
     market->getInventorySystem()->getStock().add(200.f, 13);
     Randomer* walker = town.spawn<Randomer>("Unit_RandomerMarket", {5, 5});
     walker->setHome(market->getIndex());
@@ -98,7 +98,7 @@ TEST(Randomer, AMarketWalkerCarriesTheGoodsItsMarketHeldWhenItLeft) {
 TEST(Randomer, ItsTourAndGoodsSurviveSaveAndLoad) {
     WalkerTown town(plainRows(12, 10));
     town.road({1, 5}, {10, 5});
-    Object* market = town.place("Building_Market", {4, 4});
+    Object* market = town.place("Building_Store", {4, 4});
     market->getInventorySystem()->getStock().add(200.f, 13);
     Randomer* walker = town.spawn<Randomer>("Unit_RandomerMarket", {5, 5});
     walker->setHome(market->getIndex());

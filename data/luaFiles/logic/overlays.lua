@@ -1,6 +1,6 @@
 -- The map filters (overlays) and the targets of a rebellion.
 
-local resName = Logic.resName
+local decorations, resName = Logic.decorations, Logic.resName
 
 -- Map filters: { name, { walker-range count, { types drawn as they are } } }. With a filter
 -- on, every other building shows its value for the filter's name as a coloured footprint
@@ -16,8 +16,12 @@ local function filterOf(name, count, types)
 end
 filters = {
     filterOf("maintenance", 1, { "Building_Maintenance" }),
-    filterOf("decoration", 0, { "Building_Tree1x1", "Building_Bush1x1" }),
-    filterOf("distribution", 2, { "Building_Market", "Building_Store", "Building_Granary", "Building_Warehouse" }),
+    filterOf("decoration", 0, (function()
+        local shown = { "Building_Tree1x1", "Building_Bush1x1" }
+        for _, typeName in ipairs(decorations) do shown[#shown + 1] = typeName end
+        return shown
+    end)()),
+    filterOf("distribution", 2, { "Building_Store", "Building_Emporium", "Building_Granary", "Building_Warehouse" }),
     filterOf("ghost", 1, { "Building_Exorcist" }),
     filterOf("money", 1, { "Building_Taxman", "Building_Townhall" }),
     filterOf("monument", 0, { "Building_WorldExpo", "Building_Observatory", "Building_ZeppelinHangar",
@@ -47,5 +51,5 @@ for index = 0, #resName do filters[#filters + 1] = { resName[index], { 0, {} } }
 -- each of them can build all of these types.
 rebelTarget = {
     "Building_Townhall", "Building_Taxman", "Building_HouseRich", "Building_Warehouse", "Building_Granary",
-    "Building_Market",
+    "Building_Store",
 }

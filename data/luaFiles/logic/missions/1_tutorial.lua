@@ -35,7 +35,7 @@ missions[1] = {
         { kind = "building", typeName = "Building_HousePoor", value = 6, tuto = 2 },
         { kind = "building", typeName = "Building_FarmPotatoe", value = 1 },
         { kind = "building", typeName = "Building_Granary", value = 1 },
-        { kind = "building", typeName = "Building_Market", value = 1, tuto = 3 },
+        { kind = "building", typeName = "Building_Store", value = 1, tuto = 3 },
         { kind = "building", typeName = "Building_Well", value = 1, tuto = 4 },
         { kind = "building", typeName = "Building_Maintenance", value = 1, tuto = 5 },
         { kind = "building", typeName = "Building_Townhall", value = 1 },

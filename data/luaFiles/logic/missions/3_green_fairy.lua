@@ -6,7 +6,9 @@ missions[3] = {
     type = "campaign", name = "greenFairy", map = "campaign_2.tmx", size = "128x128",
     startDate = Date(1, 1, 1856), endDate = Date(1, 1, 1861),
     money = 15000, area = 2, actualCity = "Verdigris", monument = "Building_Observatory",
-    disabledGui = { "Building_RoyalGreenHouse", "Building_WorldExpo", "Building_ZeppelinHangar" },
+    -- As the briefing tells, the mansions' finery comes by caravan from Greenwick alone.
+    disabledGui = { "Building_RoyalGreenHouse", "Building_WorldExpo", "Building_ZeppelinHangar",
+        "Building_Jewelery", "Building_SilkwormsRanch", "Building_Tailor" },
     missionStartInfos = { { type = "left", image = "Portraits/Engineer" }, { type = "standard" } },
     missionEndInfos = { { type = "left", image = "Portraits/Engineer" } },
     objectives = {
@@ -30,7 +32,7 @@ missions[3] = {
         { name = "Lumenport", active = true, zone = 2, distance = 50, open = true,
           imports = { { RES.Coal, 500 }, { RES.Copper, 200 }, { RES.Potato, 3200 }, { RES.Pumpkin, 3200 } },
           exports = { { RES.Absinthe, 200 } } },
-        -- Nothing in the game makes jewels or outfits: Greenwick's tailors and jewellers are the
+        -- No workshop of the valley makes jewels or outfits: Greenwick's tailors and jewellers are the
         -- mansions' one source, enough to fill ten mansions' shelves at level 2 and keep them,
         -- at half the world's price so that the taxes of the city can carry them. Its risk is
         -- a chance a day, so it stays low enough for most caravans to last the 90 days.

@@ -28,7 +28,7 @@ declare("Building_Townhall", "WorkingPlace", 3, 3, { cost = 800, nbLimit = 1, co
 declare("Building_Taxman", "WorkingPlace", 2, 2, { cost = 300, construction = "none", nbWorkers = 2 })
 declare("Building_Granary", "Storage", 3, 3, { cost = 400, construction = "none", nbWorkers = 6 })
 declare("Building_Warehouse", "Storage", 3, 3, { cost = 400, construction = "none", nbWorkers = 6 })
-declare("Building_Market", "Market", 2, 2, { cost = 250, construction = "none", nbWorkers = 4 })
+declare("Building_Store", "Market", 2, 2, { cost = 250, construction = "none", nbWorkers = 4 })
 declare("Building_Commerce", "Commerce", 3, 3, { cost = 900, nbLimit = 1, construction = "none", nbWorkers = 8,
     receiver = { "Building_Warehouse", "Building_Granary" },
     -- Caravans leave from, and land beside, the middle of the post, spread over the season's
@@ -46,15 +46,23 @@ declare("Building_FarmPumpkin", "Farm", 3, 3, { cost = 160, construction = "none
     resType = RES.Pumpkin, dateStart = Date(1, 5, 0), dateEnd = Date(1, 11, 0) })
 declare("Building_Bakery", "ResProdBuilding", 2, 2, { cost = 220, construction = "none", nbWorkers = 4,
     resType = RES.Bread })
-declare("Building_FishingHut", "ResProdBuilding", 2, 2, { cost = 200, construction = "none", nbWorkers = 4,
+declare("Building_Fishery", "ResProdBuilding", 2, 2, { cost = 200, construction = "none", nbWorkers = 4,
     resType = RES.Fish })
 
 -- Industry and steam.
 declare("Building_MineIron", "ResProdBuilding", 3, 3, { cost = 500, construction = "none", nbWorkers = 8, resType = RES.Iron })
 declare("Building_MineCopper", "ResProdBuilding", 3, 3, { cost = 500, construction = "none", nbWorkers = 8, resType = RES.Copper })
 declare("Building_MineGold", "ResProdBuilding", 3, 3, { cost = 700, construction = "none", nbWorkers = 8, resType = RES.Gold })
-declare("Building_Brewery", "ResProdBuilding", 2, 2, { cost = 300, construction = "none", nbWorkers = 5, resType = RES.Beer })
+declare("Building_Abbey", "ResProdBuilding", 2, 2, { cost = 300, construction = "none", nbWorkers = 5, resType = RES.Beer })
 declare("Building_Distillery", "ResProdBuilding", 2, 2, { cost = 450, construction = "none", nbWorkers = 5, resType = RES.Absinthe })
+-- The city's own goods: utensils from iron, jewels from gold, silk, and outfits from silk.
+declare("Building_Hardware", "ResProdBuilding", 2, 2, { cost = 350, construction = "none", nbWorkers = 4, resType = RES.Utensils })
+declare("Building_Jewelery", "ResProdBuilding", 2, 2, { cost = 500, construction = "none", nbWorkers = 3, resType = RES.Jewels })
+declare("Building_SilkwormsRanch", "ResProdBuilding", 3, 3, { cost = 300, construction = "none", nbWorkers = 5, resType = RES.Silk })
+declare("Building_Tailor", "ResProdBuilding", 2, 2, { cost = 400, construction = "none", nbWorkers = 4,
+    resType = RES.ElegantOutfits })
+-- Pumpkins under glass, in every season.
+declare("Building_Greenhouse", "ResProdBuilding", 3, 3, { cost = 350, construction = "none", nbWorkers = 4, resType = RES.Pumpkin })
 -- The steam buildings take pipes at the middle of their edges: a 4 x 4 factory, a 5 x 5 capacitor.
 declare("Building_AutomatonFactory", "AutomatonFactory", 4, 4, { cost = 1200, construction = "none", nbWorkers = 10 })
 declare("Building_Capacitor", "Capacitor", 5, 5, { cost = 600, construction = "none", nbWorkers = 2 })
@@ -78,7 +86,7 @@ declare("Building_Kiosk", "UnitProdBuilding", 1, 1, { cost = 120, construction =
 declare("Building_Cafe", "UnitProdBuilding", 2, 2, { cost = 350, construction = "none", nbWorkers = 4, allure = { [0] = 3, 2, 1 } })
 declare("Building_Exorcist", "UnitProdBuilding", 2, 2, { cost = 400, construction = "none", nbWorkers = 3 })
 declare("Building_Maintenance", "UnitProdBuilding", 2, 2, { cost = 200, construction = "none", nbWorkers = 2 })
-declare("Building_Store", "Market", 2, 2, { cost = 300, construction = "none", nbWorkers = 4 })
+declare("Building_Emporium", "Market", 2, 2, { cost = 300, construction = "none", nbWorkers = 4 })
 declare("Building_Poacher", "CollectorBuilding", 2, 2, { cost = 180, construction = "none", nbWorkers = 3, resType = RES.Fish })
 declare("Building_ArtistWorkshop", "WorkingPlace", 2, 2, { cost = 500, construction = "none", nbWorkers = 3 })
 declare("Building_BridgeTransi", "Building", 1, 1, { cost = 60, construction = "none", destructible = true,
@@ -113,13 +121,13 @@ for _, store in ipairs({ "Building_Granary", "Building_Warehouse" }) do
     objConstants[store].inventory = { 8, 100, true }
 end
 -- A market keeps one slot per good it sells: a slot's fill decides whether that good is short.
-objConstants.Building_Market.inventory = { { RES.Potato, RES.Pumpkin, RES.Bread, RES.Fish, RES.Beer, RES.Absinthe,
+objConstants.Building_Store.inventory = { { RES.Potato, RES.Pumpkin, RES.Bread, RES.Fish, RES.Beer, RES.Absinthe,
     RES.Utensils }, { 400, 400, 400, 400, 400, 400, 400 }, false }
-objConstants.Building_Store.inventory = { { RES.Jewels, RES.ElegantOutfits, RES.Silk, RES.Beer, RES.Absinthe,
+objConstants.Building_Emporium.inventory = { { RES.Jewels, RES.ElegantOutfits, RES.Silk, RES.Beer, RES.Absinthe,
     RES.Utensils }, { 400, 400, 400, 400, 400, 400 }, false }
 for _, producer in ipairs({ "Building_FarmWheat", "Building_FarmBarley", "Building_FarmPotatoe",
-        "Building_FarmPumpkin", "Building_Bakery", "Building_FishingHut", "Building_MineIron",
-        "Building_MineCopper", "Building_MineGold", "Building_Brewery", "Building_Distillery",
+        "Building_FarmPumpkin", "Building_Bakery", "Building_Fishery", "Building_MineIron",
+        "Building_MineCopper", "Building_MineGold", "Building_Abbey", "Building_Distillery",
         "Building_Extractor", "Building_Poacher" }) do
     objConstants[producer].inventory = { 2, 100, false }
 end

@@ -66,7 +66,7 @@ for _, typeName in ipairs({ "Unit_MigrantPoor", "Unit_MigrantRich", "Unit_Emigra
     objConstants[typeName].FOLLOWER_NB = 1
 end
 -- Markets want a resource below half of their room for it, and fetch no less than 100.
-for _, market in ipairs({ "Building_Market", "Building_Store" }) do
+for _, market in ipairs({ "Building_Store", "Building_Emporium" }) do
     local percent, minQty = {}, {}
     for index = 0, #resName do
         percent[#percent + 1] = { index, 0.5 }

@@ -14,23 +14,33 @@ for _, farm in ipairs({ "Building_FarmWheat", "Building_FarmBarley", "Building_F
     -- Room for a whole harvest, greenhouse bonus included.
     workplace(farm, { nbParts = 3, productionSize = 600, receiver = toGranary, inventory = { 3, 400, false } })
 end
--- Wheat goes to the mill before the granary; barley to the brewery.
+-- Wheat goes to the mill before the granary; barley to the abbey's brewers.
 objConstants.Building_FarmWheat.receiver = { "Building_Windmill", "Building_Granary" }
-objConstants.Building_FarmBarley.receiver = { "Building_Brewery", "Building_Granary" }
+objConstants.Building_FarmBarley.receiver = { "Building_Abbey", "Building_Granary" }
 declare("Building_Windmill", "ResProdBuilding", 2, 2, { cost = 200, construction = "none", nbWorkers = 3,
     resType = RES.Flour, inventory = { 3, 200, false } })
 workplace("Building_Windmill", { daysToProd = 10, productionSize = 200, resNeeded = { { RES.Wheat, 200 } },
     receiver = { "Building_Bakery", "Building_Warehouse" } })
 workplace("Building_Bakery", { daysToProd = 10, productionSize = 200, resNeeded = { { RES.Flour, 100 } },
     receiver = toGranary, inventory = { 3, 200, false } })
-workplace("Building_FishingHut", { daysToProd = 12, productionSize = 200, receiver = toGranary })
+workplace("Building_Fishery", { daysToProd = 12, productionSize = 200, receiver = toGranary })
 for _, mine in ipairs({ "Building_MineIron", "Building_MineCopper", "Building_MineGold" }) do
     workplace(mine, { daysToProd = 20, productionSize = 200, receiver = toWarehouse })
 end
-workplace("Building_Brewery", { daysToProd = 15, productionSize = 200, resNeeded = { { RES.Barley, 100 } },
+workplace("Building_Abbey", { daysToProd = 15, productionSize = 200, resNeeded = { { RES.Barley, 100 } },
     receiver = toWarehouse, inventory = { 3, 200, false } })
 workplace("Building_Distillery", { daysToProd = 20, productionSize = 100, resNeeded = { { RES.Pumpkin, 100 } },
     receiver = toWarehouse, inventory = { 3, 200, false } })
+workplace("Building_Hardware", { daysToProd = 15, productionSize = 200, resNeeded = { { RES.Iron, 100 } },
+    receiver = toWarehouse, inventory = { 3, 200, false } })
+workplace("Building_Jewelery", { daysToProd = 20, productionSize = 100, resNeeded = { { RES.Gold, 100 } },
+    receiver = toWarehouse, inventory = { 3, 200, false } })
+workplace("Building_SilkwormsRanch", { daysToProd = 20, productionSize = 200, receiver = { "Building_Tailor",
+    "Building_Warehouse" }, inventory = { 2, 200, false } })
+workplace("Building_Tailor", { daysToProd = 15, productionSize = 100, resNeeded = { { RES.Silk, 100 } },
+    receiver = toWarehouse, inventory = { 3, 200, false } })
+workplace("Building_Greenhouse", { daysToProd = 15, productionSize = 200, receiver = toGranary,
+    inventory = { 2, 200, false } })
 -- The steam network. Extractors joined to the first capacitor by pipeline charge it: each
 -- cycle it makes productionSize of steam per joined extractor and its carriers take the steam
 -- to the automaton factories, which it powers through the pipeline. A factory with power and
@@ -115,7 +125,7 @@ local services = {
     Building_Theater = "Unit_RandomerTheater", Building_Herbalist = "Unit_RandomerHerbalist",
     Building_Kiosk = "Unit_RandomerKiosk", Building_Cafe = "Unit_RandomerCafe",
     Building_Exorcist = "Unit_RandomerExorcist", Building_Maintenance = "Unit_RandomerMaintenance",
-    Building_Market = "Unit_RandomerMarket", Building_Store = "Unit_RandomerEmporium",
+    Building_Store = "Unit_RandomerMarket", Building_Emporium = "Unit_RandomerEmporium",
     Building_Taxman = "Unit_RandomerTaxman", Building_PublicBath = "Unit_RandomerPublicBath",
 }
 declare("Unit_RandomerTaxman", "Randomer", 1, 1, { speed = 3, distance = 20, influenceDist = 2, filltype = 6,
