@@ -1,5 +1,7 @@
 #include "GuiPainter.h"
+#include "Painters.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -93,7 +95,6 @@ const std::map<std::string, std::pair<Colour, int>>& buildingLooks() {
         {"Building_Taxman", {Colour(0.70f, 0.66f, 0.55f), 1}},
         {"Building_Granary", {Colour(0.80f, 0.66f, 0.35f), 1}},
         {"Building_Warehouse", {Colour(0.55f, 0.42f, 0.30f), 1}},
-        {"Building_Market", {Colour(0.85f, 0.45f, 0.30f), 1}},
         {"Building_Commerce", {Colour(0.40f, 0.55f, 0.70f), 1}},
         {"Building_FarmWheat", {Colour(0.90f, 0.80f, 0.35f), 0}},
         {"Building_FarmBarley", {Colour(0.75f, 0.70f, 0.35f), 0}},
@@ -101,11 +102,9 @@ const std::map<std::string, std::pair<Colour, int>>& buildingLooks() {
         {"Building_FarmPumpkin", {Colour(0.90f, 0.50f, 0.15f), 0}},
         {"Building_Bakery", {Colour(0.85f, 0.65f, 0.45f), 2}},
         {"Building_Windmill", {Colour(0.80f, 0.75f, 0.60f), 1}},
-        {"Building_FishingHut", {Colour(0.40f, 0.60f, 0.75f), 1}},
         {"Building_MineIron", {Colour(0.45f, 0.45f, 0.50f), 2}},
         {"Building_MineCopper", {Colour(0.75f, 0.45f, 0.30f), 2}},
         {"Building_MineGold", {Colour(0.90f, 0.75f, 0.25f), 2}},
-        {"Building_Brewery", {Colour(0.65f, 0.45f, 0.20f), 2}},
         {"Building_Distillery", {Colour(0.45f, 0.70f, 0.35f), 2}},
         {"Building_AutomatonFactory", {Colour(0.50f, 0.50f, 0.55f), 2}},
         {"Building_Capacitor", {Colour(0.55f, 0.65f, 0.75f), 3}},
@@ -120,7 +119,6 @@ const std::map<std::string, std::pair<Colour, int>>& buildingLooks() {
         {"Building_Maintenance", {Colour(0.60f, 0.55f, 0.45f), 2}},
         {"Building_Exorcist", {Colour(0.55f, 0.45f, 0.70f), 3}},
         {"Building_Poacher", {Colour(0.50f, 0.40f, 0.25f), 1}},
-        {"Building_Store", {Colour(0.80f, 0.55f, 0.40f), 1}},
         {"Building_InventorWorkshop", {Colour(0.70f, 0.55f, 0.40f), 2}},
         {"Building_WorldExpo", {Colour(0.80f, 0.70f, 0.55f), 3}},
         {"Building_Observatory", {Colour(0.70f, 0.72f, 0.80f), 3}},
@@ -128,6 +126,89 @@ const std::map<std::string, std::pair<Colour, int>>& buildingLooks() {
         {"Building_RoyalGreenHouse", {Colour(0.50f, 0.80f, 0.55f), 3}},
     };
     return looks;
+}
+
+// The types whose button shows their own map picture, shrunk: those drawn as scenes (the
+// decorations, the newer workshops) and the market. A row of decorations on one bar is told
+// apart only by what each looks like, and the player finds the building on the map by it.
+const std::vector<std::string>& pictureIconTypes() {
+    static const std::vector<std::string> types = [] {
+        std::vector<std::string> list = sceneTypeNames();
+        list.push_back("Building_Store");
+        return list;
+    }();
+    return types;
+}
+
+// Draws the picture's box (widened by a margin, so that some of the ground shows) into the
+// middle of the icon, fitted to three quarters of its size. Each icon pixel averages a grid of picture
+// pixels, weighted by their alpha, so that thin parts thin out instead of vanishing; a pale rim
+// round the shape keeps dark pieces (iron, a black cauldron) apart from the dark wood behind.
+bool pictureIcon(Canvas& c, float s, const std::string& type) {
+    const auto picture = buildingPicture(type);
+    if (!picture) return false;
+    const Canvas& image = picture->image;
+    // A large park keeps its middle (a bandstand, a dome) big enough to see: the box is cut to
+    // a square of two tiles' width round its centre.
+    const int margin = 6, most = 256;
+    const int cx = (picture->x0 + picture->x1) / 2, cy = (picture->y0 + picture->y1) / 2;
+    const int halfW = std::min((picture->x1 - picture->x0) / 2 + margin, most / 2);
+    const int halfH = std::min((picture->y1 - picture->y0) / 2 + margin, most / 2);
+    const int x0 = std::max(0, cx - halfW), y0 = std::max(0, cy - halfH);
+    const int x1 = std::min(image.width(), cx + halfW), y1 = std::min(image.height(), cy + halfH);
+    const float fit = 0.74f * s, scale = std::min(fit / float(x1 - x0), fit / float(y1 - y0));
+    const float w = float(x1 - x0) * scale, h = float(y1 - y0) * scale;
+    const float left = (s - w) / 2.f, top = (s - h) / 2.f + 0.02f * s;
+    constexpr int kSamples = 6;
+    Canvas shrunk(c.width(), c.height());
+    for (int py = 0; py < c.height(); ++py)
+        for (int px = 0; px < c.width(); ++px) {
+            float r = 0, g = 0, b = 0, a = 0;
+            for (int j = 0; j < kSamples; ++j)
+                for (int i = 0; i < kSamples; ++i) {
+                    const float u = (float(px) + (float(i) + 0.5f) / kSamples - left) / scale;
+                    const float v = (float(py) + (float(j) + 0.5f) / kSamples - top) / scale;
+                    if (u < 0 || v < 0 || u >= float(x1 - x0) || v >= float(y1 - y0)) continue;
+                    const Colour p = image.get(x0 + int(u), y0 + int(v));
+                    r += p.r * p.a;
+                    g += p.g * p.a;
+                    b += p.b * p.a;
+                    a += p.a;
+                }
+            // Cut to the medallion's face, softly, where a cut-down park would show its square edge.
+            const float inside =
+                std::clamp(0.44f * s - std::hypot(float(px) + 0.5f - s / 2.f, float(py) + 0.5f - s / 2.f), 0.f, 1.f);
+            if (a <= 0.f || inside <= 0.f) continue;
+            shrunk.set(px, py, Colour(r / a, g / a, b / a, std::min(1.f, a / (kSamples * kSamples) * 1.15f) * inside));
+        }
+    for (int py = 0; py < c.height(); ++py)
+        for (int px = 0; px < c.width(); ++px) {
+            if (shrunk.get(px, py).a > 0.3f) continue;
+            bool edge = false;
+            for (int dy = -1; dy <= 1 && !edge; ++dy)
+                for (int dx = -1; dx <= 1 && !edge; ++dx) edge = shrunk.get(px + dx, py + dy).a > 0.6f;
+            if (edge) c.blend(px, py, kInk.withAlpha(0.45f));
+        }
+    for (int py = 0; py < c.height(); ++py)
+        for (int px = 0; px < c.width(); ++px) c.blend(px, py, shrunk.get(px, py));
+    return true;
+}
+
+// The artist's workshop: a painter's palette with its dabs of colour and a brush.
+void palette(Canvas& c, float s) {
+    const Colour board(0.86f, 0.7f, 0.46f);
+    c.fillEllipse({0.49f * s, 0.53f * s}, 0.27f * s, 0.21f * s, kShadow);
+    c.fillEllipse({0.47f * s, 0.51f * s}, 0.27f * s, 0.21f * s, board);
+    c.fillEllipse({0.58f * s, 0.62f * s}, 0.06f * s, 0.05f * s, gui::kWoodLight);
+    const Colour dabs[5] = {Colour(0.9f, 0.2f, 0.15f), Colour(0.2f, 0.4f, 0.85f), Colour(0.98f, 0.85f, 0.2f),
+                            Colour(0.25f, 0.65f, 0.3f), Colour(0.95f, 0.95f, 0.92f)};
+    for (int i = 0; i < 5; ++i) {
+        const float a = kPi * (0.95f + 0.18f * float(i));
+        c.fillEllipse({(0.47f + 0.17f * std::cos(a) * 1.1f) * s, (0.51f + 0.13f * std::sin(a) * 1.1f) * s}, 0.045f * s,
+                      0.045f * s, dabs[i]);
+    }
+    stroke(c, {{0.5f, 0.72f}, {0.8f, 0.24f}}, 0.05f, s, Colour(0.45f, 0.28f, 0.14f));
+    stroke(c, {{0.76f, 0.3f}, {0.84f, 0.18f}}, 0.07f, s, Colour(0.2f, 0.4f, 0.85f));
 }
 
 const std::map<std::string, Colour>& categoryColours() {
@@ -271,6 +352,8 @@ std::vector<std::string> iconNames() {
     std::vector<std::string> names;
     for (const auto& [name, glyph] : glyphs()) names.push_back(name);
     for (const auto& [name, look] : buildingLooks()) names.push_back(name);
+    for (const std::string& name : pictureIconTypes()) names.push_back(name);
+    names.push_back("Building_ArtistWorkshop");
     for (const auto& [name, colour] : categoryColours()) names.push_back(name);
     for (const auto& [name, colour] : filterColours()) names.push_back("Filter_" + name);
     return names;
@@ -284,6 +367,12 @@ bool paintIcon(const std::string& name, Canvas& c) {
     }
     if (auto b = buildingLooks().find(name); b != buildingLooks().end()) {
         block(c, s, b->second.first, b->second.second);
+        return true;
+    }
+    if (std::find(pictureIconTypes().begin(), pictureIconTypes().end(), name) != pictureIconTypes().end())
+        return pictureIcon(c, s, name);
+    if (name == "Building_ArtistWorkshop") {
+        palette(c, s);
         return true;
     }
     if (auto k = categoryColours().find(name); k != categoryColours().end()) {

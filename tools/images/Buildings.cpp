@@ -1,113 +1,14 @@
 #include "Painters.h"
+#include "Scene.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace {
-// A small isometric scene over a footprint of fw x fh tiles: x runs down-right, y down-left,
-// z up in pixels. The image is 64 (fw + fh) wide with the footprint diamond at its bottom.
-class IsoPainter {
-public:
-    IsoPainter(int fw, int fh, int height)
-        : m_canvas(64 * (fw + fh), 32 * (fw + fh) + height), m_fw(fw), m_fh(fh), m_baseY(float(height)) {}
-
-    Point at(float x, float y, float z) const {
-        return {64.f * float(m_fh) + (x - y) * 64.f, m_baseY + (x + y) * 32.f - z};
-    }
-    Canvas& canvas() { return m_canvas; }
-
-    void face(const std::vector<Point>& pts, const Colour& c) {
-        m_canvas.fillPolygon(pts, c);
-        m_canvas.outline(pts, c.scaled(0.55f).withAlpha(0.9f));
-    }
-    // A solid block; only the top and the two faces turned to the viewer show.
-    void box(float x0, float y0, float x1, float y1, float z0, float z1, const Colour& c, int floors = 0,
-             const Colour& window = Colour(0.25f, 0.22f, 0.2f)) {
-        face({at(x0, y1, z0), at(x1, y1, z0), at(x1, y1, z1), at(x0, y1, z1)}, c.scaled(0.86f));
-        face({at(x1, y0, z0), at(x1, y1, z0), at(x1, y1, z1), at(x1, y0, z1)}, c.scaled(0.66f));
-        face({at(x0, y0, z1), at(x1, y0, z1), at(x1, y1, z1), at(x0, y1, z1)}, c);
-        if (floors <= 0) return;
-        const float fh = (z1 - z0) / float(floors);
-        for (int f = 0; f < floors; ++f) {
-            const float za = z0 + fh * (float(f) + 0.3f), zb = z0 + fh * (float(f) + 0.75f);
-            for (float x = x0 + 0.18f; x + 0.12f < x1; x += 0.34f)
-                face({at(x, y1, za), at(x + 0.12f, y1, za), at(x + 0.12f, y1, zb), at(x, y1, zb)}, window);
-            for (float y = y0 + 0.18f; y + 0.12f < y1; y += 0.34f)
-                face({at(x1, y, za), at(x1, y + 0.12f, za), at(x1, y + 0.12f, zb), at(x1, y, zb)},
-                     window.scaled(0.85f));
-        }
-    }
-    void door(float x, float y1, float z, const Colour& c) {
-        face({at(x, y1, z), at(x + 0.16f, y1, z), at(x + 0.16f, y1, z + 14.f), at(x, y1, z + 14.f)}, c);
-    }
-    void pyramidRoof(float x0, float y0, float x1, float y1, float z, float h, const Colour& c) {
-        const Point apex = at((x0 + x1) / 2, (y0 + y1) / 2, z + h);
-        face({at(x0, y0, z), at(x1, y0, z), apex}, c.scaled(1.05f));
-        face({at(x0, y0, z), at(x0, y1, z), apex}, c.scaled(0.95f));
-        face({at(x0, y1, z), at(x1, y1, z), apex}, c.scaled(0.88f));
-        face({at(x1, y0, z), at(x1, y1, z), apex}, c.scaled(0.7f));
-    }
-    // A roof whose ridge runs along x (alongX) or along y.
-    void gableRoof(float x0, float y0, float x1, float y1, float z, float h, const Colour& c, const Colour& gable,
-                   bool alongX) {
-        if (alongX) {
-            const float ym = (y0 + y1) / 2;
-            face({at(x0, y0, z), at(x1, y0, z), at(x1, ym, z + h), at(x0, ym, z + h)}, c.scaled(1.05f));
-            face({at(x0, y1, z), at(x1, y1, z), at(x1, ym, z + h), at(x0, ym, z + h)}, c.scaled(0.85f));
-            face({at(x1, y0, z), at(x1, y1, z), at(x1, ym, z + h)}, gable.scaled(0.66f));
-        } else {
-            const float xm = (x0 + x1) / 2;
-            face({at(x0, y0, z), at(x0, y1, z), at(xm, y1, z + h), at(xm, y0, z + h)}, c.scaled(1.0f));
-            face({at(x1, y0, z), at(x1, y1, z), at(xm, y1, z + h), at(xm, y0, z + h)}, c.scaled(0.72f));
-            face({at(x0, y1, z), at(x1, y1, z), at(xm, y1, z + h)}, gable.scaled(0.86f));
-        }
-    }
-    // An upright cylinder (silo, tank, tower) with a conical or flat cap.
-    void cylinder(float cx, float cy, float r, float z0, float z1, const Colour& c, float cap,
-                  const Colour& capColour) {
-        const Point base = at(cx, cy, z0), top = at(cx, cy, z1);
-        const float rx = r * 64.f * 1.41f, ry = r * 32.f * 1.41f;
-        for (float t = 0; t <= 1.f; t += 0.5f / std::max(1.f, base.y - top.y)) {
-            const Point p{base.x, base.y + (top.y - base.y) * t};
-            for (int x = int(p.x - rx); x <= int(p.x + rx); ++x) {
-                const float k = (float(x) + 0.5f - p.x) / rx;
-                if (std::fabs(k) > 1.f) continue;
-                const float shade = 0.95f - 0.35f * (k + 1.f) / 2.f;
-                const float dy = ry * std::sqrt(1.f - k * k);
-                m_canvas.blend(x, int(p.y + dy), c.scaled(shade));
-            }
-        }
-        m_canvas.fillEllipse(top, rx, ry, c.scaled(1.05f));
-        if (cap > 0.f) {
-            for (float t = 0; t < 1.f; t += 0.02f)
-                m_canvas.fillEllipse(Point{top.x, top.y - cap * t}, rx * (1.f - t), ry * (1.f - t),
-                                     capColour.scaled(0.8f + 0.25f * t));
-        }
-    }
-    // Crop rows on the ground.
-    void field(float x0, float y0, float x1, float y1, const Colour& soil, const Colour& crop) {
-        face({at(x0, y0, 0), at(x1, y0, 0), at(x1, y1, 0), at(x0, y1, 0)}, soil);
-        for (float x = x0 + 0.1f; x < x1 - 0.05f; x += 0.2f)
-            for (float y = y0 + 0.08f; y < y1 - 0.05f; y += 0.06f)
-                m_canvas.fillEllipse(at(x, y, 3.f), 2.2f, 2.6f,
-                                     crop.scaled(0.85f + 0.3f * hashNoise(int(x * 50), int(y * 50), 3)));
-    }
-    void tree(float x, float y, float h, const Colour& leaves) {
-        const Point foot = at(x, y, 0);
-        m_canvas.fillRect(int(foot.x) - 1, int(foot.y - h * 0.5f), 3, int(h * 0.5f), Colour(0.35f, 0.24f, 0.14f));
-        m_canvas.fillEllipse(Point{foot.x, foot.y - h * 0.7f}, h * 0.35f, h * 0.38f, leaves.scaled(0.8f));
-        m_canvas.fillEllipse(Point{foot.x - h * 0.08f, foot.y - h * 0.78f}, h * 0.22f, h * 0.24f, leaves);
-    }
-
-private:
-    Canvas m_canvas;
-    int m_fw, m_fh;
-    float m_baseY;
-};
-
 enum class Style {
     Hut,
     Manor,
@@ -125,7 +26,10 @@ enum class Style {
     Plant,
     Rock,
     Invisible,
-    Wonder
+    Wonder,
+    // Laid out by the type's own painter (Decorations.cpp, Workshops.cpp) and drawn for each of
+    // the four views, turned with the map.
+    Scene
 };
 
 struct BuildingType {
@@ -137,8 +41,8 @@ struct BuildingType {
 };
 
 // Every building and scenery type of the game, with the footprint the script gives it. A new
-// type is one line here (and, for a new look, a case in paintBuilding); every level and
-// variant gets its own image.
+// type is one line here (and, for a new look, a case in paintBuilding or a scene painter);
+// every level and variant gets its own image.
 const BuildingType kBuildings[] = {
     {"Building_HousePoor", 2, 2, Style::Hut, 11, Colour(0.72f, 0.6f, 0.42f), Colour(0.62f, 0.42f, 0.22f)},
     {"Building_HouseRich", 3, 3, Style::Manor, 6, Colour(0.86f, 0.82f, 0.72f), Colour(0.3f, 0.36f, 0.5f)},
@@ -152,8 +56,8 @@ const BuildingType kBuildings[] = {
     {"Building_Taxman", 2, 2, Style::Workshop, 1, Colour(0.8f, 0.78f, 0.7f), Colour(0.3f, 0.3f, 0.45f)},
     {"Building_Granary", 3, 3, Style::Granary, 1, Colour(0.78f, 0.68f, 0.45f), Colour(0.55f, 0.3f, 0.18f)},
     {"Building_Warehouse", 3, 3, Style::Warehouse, 1, Colour(0.55f, 0.42f, 0.3f), Colour(0.4f, 0.42f, 0.45f)},
-    {"Building_Market", 2, 2, Style::Market, 1, Colour(0.75f, 0.65f, 0.5f), Colour(0.75f, 0.3f, 0.25f)},
-    {"Building_Store", 2, 2, Style::Market, 1, Colour(0.7f, 0.62f, 0.55f), Colour(0.3f, 0.5f, 0.35f)},
+    {"Building_Store", 2, 2, Style::Market, 1, Colour(0.75f, 0.65f, 0.5f), Colour(0.75f, 0.3f, 0.25f)},
+    {"Building_Emporium", 2, 2, Style::Scene, 1, Colour(0.92f, 0.88f, 0.78f), Colour(0.9f, 0.75f, 0.35f)},
     {"Building_Commerce", 3, 3, Style::Warehouse, 1, Colour(0.7f, 0.55f, 0.35f), Colour(0.55f, 0.2f, 0.2f)},
     {"Building_FarmWheat", 3, 3, Style::Farm, 1, Colour(0.7f, 0.55f, 0.38f), Colour(0.85f, 0.72f, 0.25f)},
     {"Building_FarmBarley", 3, 3, Style::Farm, 1, Colour(0.7f, 0.55f, 0.38f), Colour(0.75f, 0.68f, 0.4f)},
@@ -161,17 +65,22 @@ const BuildingType kBuildings[] = {
     {"Building_FarmPumpkin", 3, 3, Style::Farm, 1, Colour(0.7f, 0.55f, 0.38f), Colour(0.9f, 0.5f, 0.15f)},
     {"Building_Bakery", 2, 2, Style::Workshop, 1, Colour(0.8f, 0.7f, 0.55f), Colour(0.55f, 0.25f, 0.15f)},
     {"Building_Windmill", 2, 2, Style::Hut, 1, Colour(0.85f, 0.8f, 0.7f), Colour(0.5f, 0.35f, 0.2f)},
-    {"Building_FishingHut", 2, 2, Style::Hut, 1, Colour(0.55f, 0.6f, 0.65f), Colour(0.3f, 0.4f, 0.55f)},
+    {"Building_Fishery", 2, 2, Style::Scene, 1, Colour(0.55f, 0.6f, 0.65f), Colour(0.3f, 0.4f, 0.55f)},
     {"Building_MineIron", 3, 3, Style::Workshop, 1, Colour(0.5f, 0.5f, 0.52f), Colour(0.35f, 0.3f, 0.3f)},
     {"Building_MineCopper", 3, 3, Style::Workshop, 1, Colour(0.6f, 0.45f, 0.35f), Colour(0.7f, 0.4f, 0.2f)},
     {"Building_MineGold", 3, 3, Style::Workshop, 1, Colour(0.6f, 0.55f, 0.4f), Colour(0.85f, 0.7f, 0.2f)},
-    {"Building_Brewery", 2, 2, Style::Workshop, 1, Colour(0.7f, 0.6f, 0.4f), Colour(0.45f, 0.3f, 0.15f)},
+    {"Building_Abbey", 2, 2, Style::Scene, 1, Colour(0.7f, 0.68f, 0.62f), Colour(0.32f, 0.3f, 0.36f)},
     {"Building_Distillery", 2, 2, Style::Workshop, 1, Colour(0.6f, 0.7f, 0.5f), Colour(0.3f, 0.45f, 0.25f)},
     {"Building_AutomatonFactory", 4, 4, Style::Workshop, 1, Colour(0.55f, 0.55f, 0.6f), Colour(0.7f, 0.5f, 0.2f)},
     {"Building_Capacitor", 5, 5, Style::Granary, 1, Colour(0.6f, 0.55f, 0.5f), Colour(0.7f, 0.45f, 0.2f)},
     {"Building_Extractor", 2, 2, Style::Workshop, 1, Colour(0.5f, 0.45f, 0.42f), Colour(0.72f, 0.45f, 0.22f)},
     {"Building_PublicBath", 3, 3, Style::Manor, 1, Colour(0.8f, 0.85f, 0.9f), Colour(0.35f, 0.5f, 0.65f)},
     {"Building_InventorWorkshop", 3, 3, Style::Workshop, 1, Colour(0.65f, 0.55f, 0.45f), Colour(0.6f, 0.35f, 0.5f)},
+    {"Building_Greenhouse", 3, 3, Style::Scene, 1, Colour(0.7f, 0.9f, 0.95f, 0.4f), Colour(0.2f, 0.24f, 0.24f)},
+    {"Building_Hardware", 2, 2, Style::Scene, 1, Colour(0.6f, 0.3f, 0.22f), Colour(0.3f, 0.3f, 0.34f)},
+    {"Building_Jewelery", 2, 2, Style::Scene, 1, Colour(0.9f, 0.86f, 0.78f), Colour(0.92f, 0.76f, 0.3f)},
+    {"Building_SilkwormsRanch", 3, 3, Style::Scene, 1, Colour(0.62f, 0.45f, 0.28f), Colour(0.2f, 0.42f, 0.2f)},
+    {"Building_Tailor", 2, 2, Style::Scene, 1, Colour(0.72f, 0.78f, 0.85f), Colour(0.75f, 0.2f, 0.25f)},
     // Wonders: the foundations (level 0), the rising structure (1) and the finished wonder (2).
     {"Building_WorldExpo", 5, 5, Style::Wonder, 3, Colour(0.9f, 0.88f, 0.8f), Colour(0.7f, 0.55f, 0.2f)},
     {"Building_Observatory", 4, 4, Style::Wonder, 3, Colour(0.75f, 0.75f, 0.8f), Colour(0.3f, 0.3f, 0.55f)},
@@ -187,6 +96,49 @@ const BuildingType kBuildings[] = {
     {"Building_Maintenance", 2, 2, Style::Workshop, 1, Colour(0.65f, 0.6f, 0.5f), Colour(0.4f, 0.35f, 0.3f)},
     {"Building_Poacher", 2, 2, Style::Hut, 1, Colour(0.5f, 0.4f, 0.3f), Colour(0.3f, 0.35f, 0.2f)},
     {"Building_ArtistWorkshop", 2, 2, Style::Workshop, 1, Colour(0.85f, 0.75f, 0.8f), Colour(0.5f, 0.3f, 0.55f)},
+    // Decorations: flower beds, fountains, parks, ornaments and the Halloween set.
+    {"Building_Flower1x101", 1, 1, Style::Scene, 1, Colour(0.86f, 0.15f, 0.15f), Colour(0.7f, 0.68f, 0.63f)},
+    {"Building_Flower1x102", 1, 1, Style::Scene, 1, Colour(0.95f, 0.5f, 0.65f), Colour(0.22f, 0.45f, 0.2f)},
+    {"Building_Flower1x103", 1, 1, Style::Scene, 1, Colour(1.f, 0.82f, 0.15f), Colour(0.4f, 0.25f, 0.1f)},
+    {"Building_Flower2x201", 2, 2, Style::Scene, 1, Colour(0.86f, 0.15f, 0.15f), Colour(0.97f, 0.96f, 0.92f)},
+    {"Building_Flower2x202", 2, 2, Style::Scene, 1, Colour(0.9f, 0.35f, 0.5f), Colour(0.92f, 0.9f, 0.85f)},
+    {"Building_Flower2x203", 2, 2, Style::Scene, 1, Colour(0.6f, 0.45f, 0.85f), Colour(0.75f, 0.72f, 0.66f)},
+    {"Building_Fountain1x101", 1, 1, Style::Scene, 1, Colour(0.2f, 0.32f, 0.26f), Colour(0.7f, 0.68f, 0.63f)},
+    {"Building_Fountain2x201", 2, 2, Style::Scene, 1, Colour(0.78f, 0.76f, 0.7f), Colour(0.3f, 0.56f, 0.85f)},
+    {"Building_Fountain3x301", 3, 3, Style::Scene, 1, Colour(0.82f, 0.8f, 0.74f), Colour(0.55f, 0.45f, 0.28f)},
+    {"Building_Park1x101", 1, 1, Style::Scene, 1, Colour(0.6f, 0.42f, 0.25f), Colour(0.9f, 0.3f, 0.4f)},
+    {"Building_Park1x102", 1, 1, Style::Scene, 1, Colour(0.2f, 0.45f, 0.2f), Colour(0.92f, 0.9f, 0.86f)},
+    {"Building_Park2x201", 2, 2, Style::Scene, 1, Colour(0.2f, 0.4f, 0.18f), Colour(0.35f, 0.6f, 0.25f)},
+    {"Building_Park2x202", 2, 2, Style::Scene, 1, Colour(0.3f, 0.56f, 0.85f), Colour(0.35f, 0.55f, 0.25f)},
+    {"Building_Park3x301", 3, 3, Style::Scene, 1, Colour(0.3f, 0.52f, 0.22f), Colour(0.8f, 0.74f, 0.6f)},
+    {"Building_Park3x302", 3, 3, Style::Scene, 1, Colour(0.7f, 0.2f, 0.2f), Colour(0.95f, 0.93f, 0.88f)},
+    {"Building_Park3x303", 3, 3, Style::Scene, 1, Colour(0.6f, 0.88f, 0.95f, 0.55f), Colour(0.85f, 0.25f, 0.65f)},
+    {"Building_Statue1x101", 1, 1, Style::Scene, 1, Colour(0.6f, 0.44f, 0.26f), Colour(0.74f, 0.72f, 0.67f)},
+    {"Building_Various1x101", 1, 1, Style::Scene, 1, Colour(0.15f, 0.16f, 0.16f), Colour(0.25f, 0.45f, 0.3f)},
+    {"Building_Various1x102", 1, 1, Style::Scene, 1, Colour(0.16f, 0.2f, 0.18f), Colour(1.f, 0.85f, 0.45f)},
+    {"Building_Various1x103", 1, 1, Style::Scene, 1, Colour(0.74f, 0.72f, 0.67f), Colour(0.6f, 0.44f, 0.26f)},
+    {"Building_Various1x104", 1, 1, Style::Scene, 1, Colour(0.68f, 0.55f, 0.55f), Colour(0.95f, 0.8f, 0.3f)},
+    {"Building_Various1x105", 1, 1, Style::Scene, 1, Colour(0.88f, 0.68f, 0.28f), Colour(0.7f, 0.68f, 0.63f)},
+    {"Building_Various1x106", 1, 1, Style::Scene, 1, Colour(0.15f, 0.28f, 0.22f), Colour(0.96f, 0.94f, 0.86f)},
+    {"Building_Various1x107", 1, 1, Style::Scene, 1, Colour(0.95f, 0.94f, 0.9f), Colour(0.85f, 0.65f, 0.25f)},
+    {"Building_Various1x108", 1, 1, Style::Scene, 1, Colour(0.2f, 0.3f, 0.65f), Colour(0.95f, 0.8f, 0.3f)},
+    {"Building_Various1x109", 1, 1, Style::Scene, 1, Colour(0.78f, 0.76f, 0.7f), Colour(0.35f, 0.45f, 0.7f)},
+    {"Building_Various1x110", 1, 1, Style::Scene, 1, Colour(0.7f, 0.15f, 0.15f), Colour(0.95f, 0.8f, 0.35f)},
+    {"Building_Various1x111", 1, 1, Style::Scene, 1, Colour(0.85f, 0.65f, 0.25f), Colour(0.4f, 0.38f, 0.38f)},
+    {"Building_Altar1", 1, 1, Style::Scene, 1, Colour(0.55f, 0.53f, 0.5f), Colour(0.95f, 0.92f, 0.82f)},
+    {"Building_Altar2", 1, 1, Style::Scene, 1, Colour(0.4f, 0.38f, 0.36f), Colour(0.6f, 0.08f, 0.1f)},
+    {"Building_Altar3", 1, 1, Style::Scene, 1, Colour(0.18f, 0.14f, 0.24f), Colour(0.92f, 0.92f, 0.75f)},
+    {"Building_Pentagram", 2, 2, Style::Scene, 1, Colour(0.95f, 0.95f, 0.92f), Colour(0.25f, 0.2f, 0.18f)},
+    {"Building_Cauldron", 1, 1, Style::Scene, 1, Colour(0.4f, 0.95f, 0.25f), Colour(0.12f, 0.12f, 0.13f)},
+    {"Building_Gargoyle", 1, 1, Style::Scene, 1, Colour(0.58f, 0.58f, 0.6f), Colour(1.f, 0.2f, 0.1f)},
+    {"Building_Lamppost", 1, 1, Style::Scene, 1, Colour(0.12f, 0.12f, 0.14f), Colour(0.45f, 1.f, 0.45f)},
+    {"Building_Portal", 2, 2, Style::Scene, 1, Colour(0.5f, 0.48f, 0.5f), Colour(0.6f, 0.25f, 0.9f)},
+    {"Building_Pumpkin1", 1, 1, Style::Scene, 1, Colour(0.95f, 0.52f, 0.1f), Colour(0.3f, 0.4f, 0.15f)},
+    {"Building_Pumpkin2", 1, 1, Style::Scene, 1, Colour(0.95f, 0.52f, 0.1f), Colour(0.98f, 0.6f, 0.15f)},
+    {"Building_Pumpkin3", 1, 1, Style::Scene, 1, Colour(0.95f, 0.52f, 0.1f), Colour(0.9f, 0.88f, 0.75f)},
+    {"Building_Pumpkin4", 1, 1, Style::Scene, 1, Colour(0.95f, 0.52f, 0.1f), Colour(0.55f, 0.38f, 0.22f)},
+    {"Building_Pumpkin5", 1, 1, Style::Scene, 1, Colour(0.95f, 0.52f, 0.1f), Colour(0.45f, 0.3f, 0.18f)},
+    {"Building_Scarecrow", 1, 1, Style::Scene, 1, Colour(0.45f, 0.35f, 0.25f), Colour(0.9f, 0.78f, 0.4f)},
     {"Building_MapBorder", 1, 1, Style::Rock, 2, Colour(0.45f, 0.43f, 0.4f), Colour(0.35f, 0.33f, 0.3f)},
     {"Building_MapCliff", 1, 1, Style::Rock, 1, Colour(0.55f, 0.5f, 0.42f), Colour(0.4f, 0.36f, 0.3f)},
     {"Building_Invisible1x1", 1, 1, Style::Invisible, 1, Colour(), Colour()},
@@ -377,7 +329,8 @@ void paintBuilding(IsoPainter& p, const BuildingType& t, int level, int variant)
                     p.at(0.3f + 0.1f * float(i) * W, 0.35f + 0.08f * float(i % 3) * H, 24.f + 12.f * float(level)),
                     10.f * W, 6.f * W, roof);
         break;
-    case Style::Invisible: break;
+    case Style::Invisible:
+    case Style::Scene: break; // drawn by picture()
     case Style::Wonder: paintWonder(p, t, level, wall, roof); break;
     case Style::Workshop:
         p.box(0.2f, 0.2f, W - 0.2f, H - 0.2f, 0, 32.f, wall, 1);
@@ -386,6 +339,31 @@ void paintBuilding(IsoPainter& p, const BuildingType& t, int level, int variant)
         p.canvas().fillEllipse(p.at(0.52f, 0.52f, 80.f), 6.f, 4.f, Colour(0.8f, 0.8f, 0.8f, 0.6f));
         break;
     }
+}
+
+ScenePainter scenePainter(const BuildingType& t) {
+    if (const ScenePainter painter = decorationPainter(t.name)) return painter;
+    if (const ScenePainter painter = workshopPainter(t.name)) return painter;
+    throw std::runtime_error(std::string("no scene painter for ") + t.name);
+}
+
+int pictureHeight(const BuildingType& t) {
+    return t.style == Style::Townhall || t.style == Style::Wonder ? 200 : t.style == Style::Invisible ? 8 : 140;
+}
+
+// A type's picture at a level and variant, seen in a view (0 to 3; the same from every side
+// but for a scene). A scene's second variant is its mirror image; without the ground cover,
+// the picture holds what stands on it only.
+Canvas picture(const BuildingType& t, int level, int variant, int view, bool ground = true) {
+    IsoPainter p(t.fw, t.fh, pictureHeight(t));
+    if (t.style == Style::Scene) {
+        Scene scene(p, float(t.fw), view, variant % 2 == 1);
+        scenePainter(t)(scene, t.wall, t.roof);
+        scene.draw(ground);
+    } else {
+        paintBuilding(p, t, level, variant);
+    }
+    return p.canvas();
 }
 
 // A flat footprint diamond for the map-filter overlays, tinted by the shader.
@@ -472,22 +450,23 @@ void cutIntoPieces(AtlasWriter& atlas, const BuildingType& t, int level, const s
 } // namespace
 
 void paintBuildings(AtlasWriter& atlas, std::string& rectangulars) {
+    static const char* const kViews[4] = {"North", "East", "South", "West"};
     for (const BuildingType& t : kBuildings) {
-        const int height = t.style == Style::Townhall || t.style == Style::Wonder ? 200
-                           : t.style == Style::Invisible                          ? 8
-                                                                                  : 140;
+        const int height = pictureHeight(t);
+        // One picture serves every view of a building that looks the same from every side; the
+        // game fills the missing directions with it.
+        const int views = t.style == Style::Scene ? 4 : 1;
         for (int level = 0; level < t.levels; ++level)
-            for (int variant = 0; variant < kVariants; ++variant) {
-                IsoPainter p(t.fw, t.fh, height);
-                paintBuilding(p, t, level, variant);
-                const std::string name =
-                    std::string(t.name) + "_" + std::to_string(level) + "_" + std::to_string(variant) + "_North";
-                const Canvas picture = p.canvas().croppedTop();
-                atlas.add(name, picture);
-                // The pieces show no variant.
-                if (t.fw >= kCutSize && variant == 0)
-                    cutIntoPieces(atlas, t, level, name, picture.height(), rectangulars);
-            }
+            for (int variant = 0; variant < kVariants; ++variant)
+                for (int view = 0; view < views; ++view) {
+                    const std::string name = std::string(t.name) + "_" + std::to_string(level) + "_" +
+                                             std::to_string(variant) + "_" + kViews[view];
+                    const Canvas image = picture(t, level, variant, view).croppedTop();
+                    atlas.add(name, image);
+                    // The pieces show no variant.
+                    if (t.fw >= kCutSize && variant == 0)
+                        cutIntoPieces(atlas, t, level, name, image.height(), rectangulars);
+                }
         atlas.add(std::string(t.name) + "_-1_0_North", footprint(t.fw, t.fh).croppedTop());
         // A wonder's scaffolding, the sub-sprites its steps switch on: drawn on the building's
         // own canvas so that it stands where the building does.
@@ -520,6 +499,38 @@ void paintBuildings(AtlasWriter& atlas, std::string& rectangulars) {
         paintNetworkPiece(piece, code, true, 0);
         atlas.add("Circuit_" + code + "_Pipeline_0_0", piece);
     }
+}
+
+std::optional<BuildingPicture> buildingPicture(const std::string& type) {
+    for (const BuildingType& t : kBuildings) {
+        if (type != t.name) continue;
+        BuildingPicture shown{picture(t, 0, 0, 0), 0, 0, 0, 0};
+        const Canvas standing = t.style == Style::Scene ? picture(t, 0, 0, 0, false) : shown.image;
+        int x0 = standing.width(), y0 = standing.height(), x1 = 0, y1 = 0;
+        for (int y = 0; y < standing.height(); ++y)
+            for (int x = 0; x < standing.width(); ++x)
+                if (standing.get(x, y).a > 0.05f) {
+                    x0 = std::min(x0, x);
+                    y0 = std::min(y0, y);
+                    x1 = std::max(x1, x + 1);
+                    y1 = std::max(y1, y + 1);
+                }
+        // A scene with nothing standing (a bare bed) shows its whole picture.
+        if (x1 <= x0) x0 = y0 = 0, x1 = standing.width(), y1 = standing.height();
+        shown.x0 = x0;
+        shown.y0 = y0;
+        shown.x1 = x1;
+        shown.y1 = y1;
+        return shown;
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> sceneTypeNames() {
+    std::vector<std::string> names;
+    for (const BuildingType& t : kBuildings)
+        if (t.style == Style::Scene) names.push_back(t.name);
+    return names;
 }
 
 std::vector<EffectBuilding> effectBuildingTypes() {

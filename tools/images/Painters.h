@@ -2,6 +2,7 @@
 #include "AtlasWriter.h"
 #include "Canvas.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,16 @@ void paintFixedImages(const std::string& imageDir);
 // The object sprites go into the shared object atlas.
 // Also gives the rectangular pieces of the largest buildings ("rectangular" elements).
 void paintBuildings(AtlasWriter& atlas, std::string& rectangulars);
+// A type's picture as the map shows it (level 0, variant 0, the first view) with the box round
+// what stands on its ground cover, which its construction button shows; nothing for a type
+// the table lacks.
+struct BuildingPicture {
+    Canvas image;
+    int x0, y0, x1, y1; // the box, x1 and y1 one past its last pixels
+};
+std::optional<BuildingPicture> buildingPicture(const std::string& type);
+// The types drawn as scenes, turned with the view, in the table's order.
+std::vector<std::string> sceneTypeNames();
 void paintWalkers(AtlasWriter& atlas);
 void paintEffects(AtlasWriter& atlas);
 void paintObjectSubSprites(AtlasWriter& atlas);
