@@ -134,7 +134,9 @@ TEST_F(BarBuildings, EveryBuildingTheBarsNameHasItsButtonPictureAndType) {
             const std::string tooltip = fromGui(w->getTooltipText());
             EXPECT_NE(tooltip.find(getText("BotBar", name)), std::string::npos) << name << ": " << tooltip;
             const LuaRef cost = harness->game().getLuaManager()->getObjConstants(name, "cost");
-            EXPECT_TRUE(cost.isNumber() && tooltip.find(" " + std::to_string(cost.toInt()) + " ") != std::string::npos)
+            // The price stands between its own colour and the coin's.
+            EXPECT_TRUE(cost.isNumber() &&
+                        tooltip.find("']" + std::to_string(cost.toInt()) + " [colour") != std::string::npos)
                 << name << ": " << tooltip;
         }
         for (size_t i = 0; i < w->getChildCount(); ++i) visit(w->getChildAtIdx(i));

@@ -508,13 +508,14 @@ TEST_P(LayoutCheckInCity, BuildingWindowsFitAndClose) {
     openBuilding("Building_FarmPotatoe", 3, Production, "production-potato-farm");
     openBuilding("Building_Bakery", 2, Production, "production-bakery");
     openBuilding("Building_Bush1x1", 1, NatureDecoration, "nature-decoration");
-    openBuilding("Building_Fountain3x301", 3, NatureDecoration, "nature-decoration-fountain");
-    openBuilding("Building_SilkwormsRanch", 3, Production, "production-silkworms");
     openBuilding("Building_HousePoor", 2, House, "house");
     openBuilding("Building_Townhall", 3, Townhall, "townhall");
     openBuilding("Building_Well", 1, UnitProd, "unit-production");
     openBuilding("Building_Granary", 3, Warehouse, "warehouse");
     openBuilding("Building_Store", 2, Store, "store");
+    // A decoration's and a workshop's page, among the longest of their kinds.
+    openBuilding("Building_Flower2x203", 2, NatureDecoration, "nature-decoration-parterre");
+    openBuilding("Building_Tailor", 2, Production, "production-tailor");
 
     // A roadblock on a street, with a well's water carrier and his apprentice on it.
     Object* block = place("Building_RoadBlock", 1);
@@ -576,10 +577,14 @@ TEST_P(LayoutCheckInCity, BuildingWindowsFitAndClose) {
 TEST_P(LayoutCheckInCity, EveryBarAndSubBarOfTheBottomBarFits) {
     CEGUI::Window* bar = gui->getWindow("BotBar")->getRoot();
     const std::pair<const char*, const char*> bars[] = {
-        {"Category_CategoryAdministration", nullptr}, {"Category_CategoryFood", "Category_CategoryFarm"},
-        {"Category_CategoryHouse", nullptr},          {"Category_CategoryStockage", nullptr},
-        {"Category_CategoryIndustry", "Category_CategoryMine"}, {"Category_CategoryService", nullptr},
-        {"Category_CategorySteam", nullptr},          {"Category_CategoryMonument", nullptr},
+        {"Category_CategoryAdministration", nullptr},
+        {"Category_CategoryFood", "Category_CategoryFarm"},
+        {"Category_CategoryHouse", nullptr},
+        {"Category_CategoryStockage", nullptr},
+        {"Category_CategoryIndustry", "Category_CategoryMine"},
+        {"Category_CategoryService", nullptr},
+        {"Category_CategorySteam", nullptr},
+        {"Category_CategoryMonument", nullptr},
         {"Category_CategoryDecorations", "Category_CategoryFlower"},
         {"Category_CategoryDecorations", "Category_CategoryFountain"},
         {"Category_CategoryDecorations", "Category_CategoryPark"},

@@ -64,7 +64,7 @@ protected:
         build({"CategorySteam"}, "Building_Extractor", {{11, 6}, {11, 8}});
         lay("CategorySteam", "Building_Pipeline", {{{8, 5}, {9, 5}}, {{9, 6}, {9, 7}}});
     }
-    void buildFactory() { build({"CategoryIndustry"}, "Building_AutomatonFactory", {{6, 13}}); }
+    void buildFactory() { build({"CategorySteam"}, "Building_AutomatonFactory", {{6, 13}}); }
     // The pipe from the capacitor's south side down to the factory's north side.
     void joinFactory() { lay("CategorySteam", "Building_Pipeline", {{{5, 8}, {5, 9}}}); }
     void buildSteamNetwork() {

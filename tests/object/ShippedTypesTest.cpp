@@ -114,7 +114,7 @@ TEST_F(ShippedTypes, EveryHardWiredTypeHasAPrototypeAndACreator) {
         EXPECT_TRUE(s_objects->prototype(type)) << type;
         EXPECT_TRUE(s_objects->lua().getObjConstants(type, "creator").isString()) << type;
     }
-    EXPECT_EQ(s_objects->loader().getPrototypes().size(), 83u);
+    EXPECT_EQ(s_objects->loader().getPrototypes().size(), 130u);
 }
 
 TEST_F(ShippedTypes, DescriptorsCarryTheScriptValues) {

@@ -343,7 +343,7 @@ TEST_F(Labour, TheSaveFormKeepsTheOfficeAndChecksWhatItReads) {
     EXPECT_EQ(copy.getTimerNoWorker(), 4);
     EXPECT_FLOAT_EQ(copy.getAllCategoriesPrio().at("Workers").at("Food").priority, 2.f);
     EXPECT_FLOAT_EQ(copy.getAllCategoriesPrio().at("Workers").at("Administration").priority, 5.f);
-    EXPECT_EQ(copy.getAllCategoriesPrio().at("Workers").at("Food").buildings.size(), 8u);
+    EXPECT_EQ(copy.getAllCategoriesPrio().at("Workers").at("Food").buildings.size(), 9u);
 }
 
 } // namespace

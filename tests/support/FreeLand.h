@@ -9,7 +9,7 @@
 // near the middle of the map, where the view starts: no object, no blocker, no walker.
 inline int2 freeSquareNearTheMiddle(Map& map, int size) {
     const int2 centre(map.getSize().x / 2, map.getSize().y / 2);
-    for (int r = 0; r < 20; ++r)
+    for (int r = 0; r < 48; ++r)
         for (int dy = -r; dy <= r; ++dy)
             for (int dx = -r; dx <= r; ++dx) {
                 const int2 at(centre.x + dx, centre.y + dy);

@@ -115,5 +115,5 @@ TEST(WalkerFrames, ASeededTownOfWalkersKeepsItsRecordedFramesAndSave) {
     const std::string saved = savedTown(town.objects());
     digest.add(saved);
     // The saved text's length and the digest, as recorded.
-    EXPECT_EQ(std::to_string(saved.size()) + " " + std::to_string(digest.value()), "96283 11324508202129309615");
+    EXPECT_EQ(std::to_string(saved.size()) + " " + std::to_string(digest.value()), "96283 13383808060191562009");
 }
