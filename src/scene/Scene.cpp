@@ -136,6 +136,12 @@ Scene::~Scene() {
     deleteAndClear(m_pInhabitantManager);
     if (g_moneyManager == m_pMoneyManager) g_moneyManager = nullptr;
     deleteAndClear(m_pMoneyManager);
+    // The trade figures came from this scene's script: the next scene, or a test without one,
+    // must not trade by them.
+    g_richRatios[0] = g_richRatios[1] = 0.f;
+    g_attitudeDefault = 0;
+    g_attitudeRatio.clear();
+    g_minToSend = g_maxToSend = 0.f;
     deleteAndClear(m_pEmperorManager);
     deleteAndClear(m_pWorld);
     // The view's turn was this scene's: the next city starts facing north.

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 
 namespace fs = std::filesystem;
 
@@ -62,8 +63,10 @@ TEST(Game, EventQuitPostedDuringPlayStopsTheLoop) {
 TEST(Game, FirstLaunchCopiesThePlayerFilesAndAChangeSurvivesARestart) {
     const auto before = snapshotGameFolder();
     std::string settingsPath;
+    GameHarness::PlayerHome home;
     {
         GameHarness harness;
+        home = harness.playerHome();
         settingsPath = GameHarness::home() + "/Resources/settings.xml";
         harness.init();
         harness.frame();
@@ -80,7 +83,7 @@ TEST(Game, FirstLaunchCopiesThePlayerFilesAndAChangeSurvivesARestart) {
         EXPECT_EQ(harness.game().getSettings()->getLanguage(), "English");
     }
     {
-        GameHarness harness(/*keepHome=*/true);
+        GameHarness harness(home);
         harness.init();
         Settings* settings = harness.game().getSettings();
         EXPECT_EQ(settings->getResolution(), int2(1024, 768));
@@ -91,6 +94,44 @@ TEST(Game, FirstLaunchCopiesThePlayerFilesAndAChangeSurvivesARestart) {
         EXPECT_EQ(text.find("firstLaunch"), text.rfind("firstLaunch"));
     }
     EXPECT_EQ(snapshotGameFolder(), before) << "the game folder must never be written";
+}
+
+// The player's folder a harness made goes with it, also when its test stops half-way; a restart
+// keeps it until the last harness that plays in it is gone.
+TEST(Game, AHarnessRemovesThePlayerFolderItMade) {
+    std::string made;
+    {
+        GameHarness harness;
+        made = GameHarness::home();
+        harness.init();
+        harness.frame();
+        ASSERT_TRUE(fs::exists(made + "/Resources/settings.xml"));
+    }
+    EXPECT_FALSE(fs::exists(made));
+    EXPECT_THROW(GameHarness::home(), std::logic_error);
+
+    try {
+        GameHarness harness;
+        made = GameHarness::home();
+        harness.init();
+        throw std::runtime_error("the test stops");
+    } catch (const std::runtime_error&) {}
+    EXPECT_FALSE(fs::exists(made));
+
+    GameHarness::PlayerHome home;
+    {
+        GameHarness first;
+        home = first.playerHome();
+        first.init();
+    }
+    ASSERT_TRUE(fs::exists(home->path() + "/Resources/settings.xml"));
+    {
+        GameHarness again(home);
+        EXPECT_EQ(GameHarness::home(), home->path());
+    }
+    made = home->path();
+    home.reset();
+    EXPECT_FALSE(fs::exists(made));
 }
 
 TEST(Game, DrawsTheClearColourBeforeAnySceneExists) {

@@ -28,12 +28,17 @@
 #include "util/Coordinates.h"
 #include "visual/Camera.h"
 #include "world/ObjectManager.h"
+#include "world/ZoneManager.h"
 #include "world/units/Follower.h"
 #include "world/units/Randomer.h"
 #include "world/units/Unit.h"
 
 #include <CEGUI/CEGUI.h>
 #include <lua.hpp>
+
+#include <regex>
+#include <set>
+#include <vector>
 
 // The game's script (its headers and CEGUI's both name an exception class).
 extern lua_State* g_luaState;
@@ -564,6 +569,53 @@ TEST_F(CityWindows, AWindowWhoseBuildingGaveWayToAnotherKindClosesAtTheNextDay) 
         settle();
         EXPECT_FALSE(window(c.kind)->isVisible());
     }
+}
+
+// A mansion that falls leaves a ruin on each of its nine tiles and nothing of itself; the
+// window of every ruin names the mansion under its title, and the fall is counted once.
+TEST_F(CityWindows, AFallenMansionLeavesARuinOnEachOfItsTilesNamingItAndCountsOnce) {
+    Object* mansion = place("Building_HouseRich", 3);
+    ASSERT_NE(mansion, nullptr);
+    const int index = mansion->getIndex();
+    const std::vector<int2> footprint = ZoneManager::rectTileCoords(mansion->getPosition(), mansion->getSize());
+    ASSERT_EQ(footprint.size(), 9u);
+    const auto collapsesWaiting = [] {
+        lua_getglobal(g_luaState, "C_GetCollapseNb");
+        EXPECT_EQ(lua_pcall(g_luaState, 0, 1, 0), 0);
+        const int n = int(lua_tointeger(g_luaState, -1));
+        lua_pop(g_luaState, 1);
+        return n;
+    };
+    runScript("C_ForceCollapse('Building_HouseRich', 1) C_ForceCollapse('Building_HouseRich', 1)");
+    EXPECT_EQ(collapsesWaiting(), 1);
+    harness.frames(2);
+    EXPECT_EQ(collapsesWaiting(), 0);
+    EXPECT_EQ(objects().getObjectByIndex(index), nullptr);
+    EXPECT_EQ(objects().countPlacedObjects("Building_HouseRich"), 0);
+    EXPECT_EQ(objects().countPlacedObjects("Building_Remains"), 9);
+
+    std::set<int> ruins;
+    for (const int2& t : footprint) {
+        SCOPED_TRACE(testing::Message() << t.x << "," << t.y);
+        const Object* ruin = objects().getTile(t.x, t.y)->getObject();
+        ASSERT_NE(ruin, nullptr);
+        ASSERT_EQ(ruin->getTypeName(), "Building_Remains");
+        EXPECT_EQ(ruin->getSize(), int2(1, 1));
+        EXPECT_EQ(ruin->getPosition(), t);
+        ruins.insert(ruin->getIndex());
+        open(ruin);
+        ASSERT_EQ(gui->getBuildingWindowKind(), NatureDecoration);
+        EXPECT_EQ(gui->getOpenObjectIndex(), ruin->getIndex());
+        const std::string shown = std::regex_replace(text(child(NatureDecoration, "NatureWindowBuildingWindow")),
+                                                     std::regex("\\[[^\\]]*\\]"), "");
+        EXPECT_EQ(shown.rfind("Ruins\n(Mansion)", 0), 0u) << shown;
+        clickAt(float2(400.f, 400.f), SDL_BUTTON_RIGHT);
+        settle();
+    }
+    EXPECT_EQ(ruins.size(), 9u);
+    // The player's statistics file: one collapse, not one a tile.
+    EXPECT_NE(readTextFile(GameHarness::home() + "/stats.xml").find("name=\"STAT_COLLAPSE\" value=\"1\""),
+              std::string::npos);
 }
 
 // Lists that are short or of another kind, and panel strings that lack fields: the windows

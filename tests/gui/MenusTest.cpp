@@ -112,8 +112,9 @@ TEST_F(Menus, MissionSelectionListsUnlockedMissionsAndSavesTheDifficulty) {
     EXPECT_TRUE(window("MissionSelection", kSel + "Button_Hard")->isDisabled());
 
     // A restart reads the difficulty back from the profile.
+    const GameHarness::PlayerHome home = harness->playerHome();
     harness.reset();
-    harness = std::make_unique<GameHarness>(true);
+    harness = std::make_unique<GameHarness>(home);
     harness->init();
     EXPECT_EQ(harness->game().getDifficulty(), 2);
 }
@@ -254,8 +255,9 @@ TEST_F(Menus, OptionsChangeVolumeLanguageAndSizeAndSurviveARestart) {
     gui->showOnly("OptionMenu");
     EXPECT_LE(sizes->getItemCount(), sizeCount);
 
+    const GameHarness::PlayerHome home = harness->playerHome();
     harness.reset();
-    harness = std::make_unique<GameHarness>(true);
+    harness = std::make_unique<GameHarness>(home);
     harness->init();
     gui = harness->game().getGUIManager();
     harness->frame();

@@ -1,6 +1,6 @@
 // Ten game years of a maintained sandbox city, played through the player's own operations at
 // the player's 16 ms frames: the streets by path drags, the houses by rectangle drags, the
-// rest by clicks. The city must hold: its population stays within 10 % of the second New
+// rest by clicks. The city must hold: its population stays within 3 % of the second New
 // Year's, its taxes pay its wages each year, its treasury never ends a day below 0, and no
 // building falls to ruins. Four bands of streets west of the entry, cut into blocks: about
 // 275 worker's houses with their services and workshops, all built in the first days.
@@ -118,7 +118,9 @@ void layOut(HeadlessPlayer& player, std::vector<Lot>& jobLots) {
         ASSERT_NO_FATAL_FAILURE(layStreet(player, int2(kAvenueX - 1, y), int2(kWestX, y)));
     }
     for (int x : kCrossStreets)
-        if (x != kAvenueX) ASSERT_NO_FATAL_FAILURE(layStreet(player, int2(x, kFirstStreetY), int2(x, lastStreet)));
+        if (x != kAvenueX) {
+            ASSERT_NO_FATAL_FAILURE(layStreet(player, int2(x, kFirstStreetY), int2(x, lastStreet)));
+        }
     // North of the first street: the town hall and the granaries.
     for (const Lot& lot : {Lot{"Building_Townhall", {kAvenueX + 2, kFirstStreetY - 3}},
                            Lot{"Building_Granary", {kAvenueX - 4, kFirstStreetY - 3}},
@@ -214,7 +216,7 @@ TEST(SandboxDecade, AMaintainedCityHoldsItsPeopleAndPaysItsWagesForTenYears) {
     const int second = years[1].population;
     EXPECT_GT(second, houses * 8) << "the houses were not filled by the second New Year";
     for (size_t i = 2; i < years.size(); ++i)
-        EXPECT_NEAR(years[i].population, second, 0.1 * second) << "New Year " << years[i].year;
+        EXPECT_NEAR(years[i].population, second, 0.03 * second) << "New Year " << years[i].year;
     for (const Year& y : years) EXPECT_GT(y.taxes, y.wages) << "the year before New Year " << y.year;
     EXPECT_GE(player.ledger().lowestTreasury, 0);
     // A fallen block brings down hundreds: the first few tell where the architects missed.

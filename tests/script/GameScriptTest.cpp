@@ -8,11 +8,15 @@
 #include "script/TextLookup.h"
 #include "support/GameHarness.h"
 
+#include <tinyxml2.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <regex>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -137,27 +141,39 @@ TEST_F(GameScript, EveryLanguageHoldsExactlyTheEnglishKeys) {
     }
 }
 
-// A counted word takes the form its number asks for in each language: Russian has three.
+// A counted word takes the form its number asks for in each language: Russian has three, by
+// the last two digits (1 and 21 the first, 2-4 and 22 the second, 5-20 and 25 the third). The
+// whole text is compared, so that a form that merely begins like the right one fails.
 TEST_F(GameScript, ACountedWordAgreesWithItsNumber) {
     struct Case {
         const char* language;
         int count;
-        const char* form;
+        const char* reads;
     };
-    const Case cases[] = {{"English", 1, "1 coin"},     {"English", 0, "0 coins"},  {"French", 1, "1 pièce"},
-                          {"French", 0, "0 pièce"},     {"French", 2, "2 pièces"},  {"Russian", 1, "1 монету"},
-                          {"Russian", 3, "3 монеты"},   {"Russian", 5, "5 монет"},  {"Russian", 12, "12 монет"},
-                          {"Russian", 21, "21 монету"}, {"German", 1, "1 Münze"},   {"German", 2, "2 Münzen"},
-                          {"Spanish", 1, "1 moneda"},   {"Spanish", 0, "0 monedas"}};
+    const Case cases[] = {
+        {"English", 1, "Hold 1 coin"},          {"English", 0, "Hold 0 coins"},
+        {"French", 1, "Posséder 1 pièce"},      {"French", 0, "Posséder 0 pièce"},
+        {"French", 2, "Posséder 2 pièces"},     {"German", 1, "1 Münze besitzen"},
+        {"German", 2, "2 Münzen besitzen"},     {"Spanish", 1, "Tener 1 moneda"},
+        {"Spanish", 0, "Tener 0 monedas"},      {"Russian", 1, "Накопите 1 монету"},
+        {"Russian", 3, "Накопите 3 монеты"},    {"Russian", 5, "Накопите 5 монет"},
+        {"Russian", 11, "Накопите 11 монет"},   {"Russian", 12, "Накопите 12 монет"},
+        {"Russian", 13, "Накопите 13 монет"},   {"Russian", 14, "Накопите 14 монет"},
+        {"Russian", 21, "Накопите 21 монету"},  {"Russian", 22, "Накопите 22 монеты"},
+        {"Russian", 25, "Накопите 25 монет"},   {"Russian", 111, "Накопите 111 монет"},
+        {"Russian", 112, "Накопите 112 монет"}, {"Russian", 104, "Накопите 104 монеты"},
+        {"Chinese", 2, "持有 2 金币"},
+    };
     for (const Case& c : cases) {
         m_lua->initGame(c.language);
         const std::string shown = getTextWithParams({"objectives", "money"}, {"value"}, {std::to_string(c.count)});
-        EXPECT_NE(shown.find(c.form), std::string::npos) << c.language << " " << c.count << ": " << shown;
+        EXPECT_EQ(shown, c.reads) << c.language << " " << c.count;
     }
 }
 
 // The texts said of a number read the form their language gives it; the statistics pass
-// coloured figures and shares ("covered/counted", counted by its whole).
+// coloured figures and shares ("covered/counted", counted by its whole). Each case reads the
+// whole text, colours taken out.
 TEST_F(GameScript, NumberedTextsReadTheFormOfTheirNumberInEveryLanguage) {
     const std::string colour = "[colour='FFB2AA97']", back = "[colour='FFC8B89C']";
     const std::vector<std::string> store{"Stat", "CityStat", "CityStore"}, noLabor{"Stat", "Workers", "NoLabor"},
@@ -165,7 +181,7 @@ TEST_F(GameScript, NumberedTextsReadTheFormOfTheirNumberInEveryLanguage) {
         absinthe{"missions", "3", "absintheForCourt", "firstTime"}, served{"Stat", "Services", "BasePhrase"},
         tip{"commerce", "notEnoughMoneyTip"};
     const std::vector<std::string> month{"nbMonth"}, workers{"nbWorkers"}, missing{"nbMissing"},
-        request{"number", "delay"}, service{"inhabitants"}, cost{"cost"};
+        request{"number", "delay"}, service{"nbBuilding", "inhabitants"}, cost{"cost"};
     struct Case {
         const char* language;
         const std::vector<std::string>& keys;
@@ -174,36 +190,52 @@ TEST_F(GameScript, NumberedTextsReadTheFormOfTheirNumberInEveryLanguage) {
         const char* reads;
     };
     const Case cases[] = {
-        {"English", store, month, "1", "for 1 month"},
-        {"English", store, month, colour + "21" + back, "for 21 months"},
-        {"English", roadTax, request, "1", "for 1 coin to repair the imperial roads. You have 1 day to send it."},
-        {"English", served, service, colour + "1/21" + back, " 1/21 houses served."},
-        {"English", served, service, colour + "1/1" + back, " 1/1 house served."},
+        {"English", store, month, "1", "Food in stock for 1 month"},
+        {"English", store, month, colour + "21" + back, "Food in stock for 21 months"},
+        {"English", roadTax, request, "1",
+         "The emperor asks for 1 coin to repair the imperial roads. You have 1 day to send it."},
+        {"English", roadTax, request, "12",
+         "The emperor asks for 12 coins to repair the imperial roads. You have 12 days to send them."},
+        {"English", served, service, colour + "1/21" + back, "1/21 buildings, 1/21 houses served."},
+        {"English", served, service, colour + "1/1" + back, "1/1 building, 1/1 house served."},
         {"French", shortage, missing, "0", "0 ouvrier manquant"},
         {"French", shortage, missing, "2", "2 ouvriers manquants"},
-        {"French", absinthe, request, "1", "1 bouteille d'absinthe d'ici 1 jour."},
-        {"French", absinthe, request, "5", "5 bouteilles d'absinthe d'ici 5 jours."},
-        {"German", store, month, "1", "für 1 Monat"},
-        {"German", store, month, "21", "für 21 Monate"},
-        {"German", noLabor, workers, colour + "1" + back, "1 Arbeitskraft fehlt"},
-        {"German", noLabor, workers, "2", "2 Arbeitskräfte fehlen"},
-        {"German", absinthe, request, "1", "1 Flasche Absinth binnen 1 Tag."},
-        {"German", absinthe, request, "5", "5 Flaschen Absinth binnen 5 Tagen."},
-        {"Spanish", noLabor, workers, "1", "falta 1 trabajador"},
-        {"Spanish", noLabor, workers, "21", "faltan 21 trabajadores"},
-        {"Spanish", tip, cost, "1", "1 moneda."},
-        {"Spanish", tip, cost, "5", "5 monedas."},
-        {"Russian", store, month, "1", "на 1 месяц"},
-        {"Russian", store, month, "21", "на 21 месяц"},
-        {"Russian", store, month, "2", "на 2 месяца"},
-        {"Russian", store, month, "22", "на 22 месяца"},
-        {"Russian", store, month, "5", "на 5 месяцев"},
-        {"Russian", store, month, "11", "на 11 месяцев"},
+        {"French", absinthe, request, "1", "La cour a soif : l'empereur demande 1 bouteille d'absinthe d'ici 1 jour."},
+        {"French", absinthe, request, "5",
+         "La cour a soif : l'empereur demande 5 bouteilles d'absinthe d'ici 5 jours."},
+        {"German", store, month, "1", "Nahrungsvorrat für 1 Monat"},
+        {"German", store, month, "21", "Nahrungsvorrat für 21 Monate"},
+        {"German", noLabor, workers, colour + "1" + back, "Niemand arbeitslos; 1 Arbeitskraft fehlt"},
+        {"German", noLabor, workers, "2", "Niemand arbeitslos; 2 Arbeitskräfte fehlen"},
+        {"German", absinthe, request, "1", "Der Hof hat Durst: Der Kaiser verlangt 1 Flasche Absinth binnen 1 Tag."},
+        {"German", absinthe, request, "5", "Der Hof hat Durst: Der Kaiser verlangt 5 Flaschen Absinth binnen 5 Tagen."},
+        {"Spanish", noLabor, workers, "1", "Nadie en paro; falta 1 trabajador"},
+        {"Spanish", noLabor, workers, "21", "Nadie en paro; faltan 21 trabajadores"},
+        {"Spanish", tip, cost, "1", "Disponible cuando el tesoro tenga 1 moneda."},
+        {"Spanish", tip, cost, "5", "Disponible cuando el tesoro tenga 5 monedas."},
+        {"Russian", store, month, "1", "Еды в запасе на 1 месяц"},
+        {"Russian", store, month, "2", "Еды в запасе на 2 месяца"},
+        {"Russian", store, month, "5", "Еды в запасе на 5 месяцев"},
+        {"Russian", store, month, "11", "Еды в запасе на 11 месяцев"},
+        {"Russian", store, month, "12", "Еды в запасе на 12 месяцев"},
+        {"Russian", store, month, "13", "Еды в запасе на 13 месяцев"},
+        {"Russian", store, month, "14", "Еды в запасе на 14 месяцев"},
+        {"Russian", store, month, colour + "21" + back, "Еды в запасе на 21 месяц"},
+        {"Russian", store, month, "22", "Еды в запасе на 22 месяца"},
+        {"Russian", store, month, "25", "Еды в запасе на 25 месяцев"},
         {"Russian", shortage, missing, "21", "Не хватает 21 рабочего"},
         {"Russian", shortage, missing, "2", "Не хватает 2 рабочих"},
-        {"Russian", roadTax, request, "1", "1 монету на ремонт имперских дорог. Срок отправки: 1 день."},
-        {"Russian", roadTax, request, "22", "22 монеты на ремонт имперских дорог. Срок отправки: 22 дня."},
-        {"Russian", roadTax, request, "11", "11 монет на ремонт имперских дорог. Срок отправки: 11 дней."},
+        {"Russian", shortage, missing, "11", "Не хватает 11 рабочих"},
+        {"Russian", roadTax, request, "1",
+         "Император просит 1 монету на ремонт имперских дорог. Срок отправки: 1 день."},
+        {"Russian", roadTax, request, "22",
+         "Император просит 22 монеты на ремонт имперских дорог. Срок отправки: 22 дня."},
+        {"Russian", roadTax, request, "11",
+         "Император просит 11 монет на ремонт имперских дорог. Срок отправки: 11 дней."},
+        {"Russian", roadTax, request, "12",
+         "Император просит 12 монет на ремонт имперских дорог. Срок отправки: 12 дней."},
+        {"Russian", roadTax, request, "21",
+         "Император просит 21 монету на ремонт имперских дорог. Срок отправки: 21 день."},
         {"Chinese", shortage, missing, "1", "1 名工人空缺"},
         {"Chinese", shortage, missing, "8", "8 名工人空缺"},
     };
@@ -211,7 +243,7 @@ TEST_F(GameScript, NumberedTextsReadTheFormOfTheirNumberInEveryLanguage) {
         m_lua->initGame(c.language);
         const std::string shown = getTextWithParams(c.keys, c.names, std::vector<std::string>(c.names.size(), c.value));
         const std::string plain = std::regex_replace(shown, std::regex("\\[colour='[0-9A-F]+'\\]"), "");
-        EXPECT_NE(plain.find(c.reads), std::string::npos) << c.language << " " << c.value << ": " << shown;
+        EXPECT_EQ(plain, c.reads) << c.language << " " << c.value;
     }
     // The briefing's objectives count their buildings in the three Russian forms.
     m_lua->initGame("Russian");
@@ -787,6 +819,56 @@ TEST_F(GameScript, WalkersAndMissionPanelsHaveTheirTextsInEveryLanguage) {
         EXPECT_TRUE(missing.empty()) << missing.front();
     }
     EXPECT_EQ(getConstantIntList(*m_lua, "giftValues", true)->size(), 4u);
+}
+
+// Every tooltip a layout names by key ("Group/Key") is a text of every language: a misspelt
+// key would show its joined key path in place of the tooltip.
+TEST_F(GameScript, EveryTooltipKeyOfTheLayoutsNamesATextInEveryLanguage) {
+    std::vector<std::pair<std::string, std::string>> keys; // (layout, key)
+    std::function<void(const tinyxml2::XMLElement*, const std::string&)> collect = [&](const tinyxml2::XMLElement* e,
+                                                                                       const std::string& layout) {
+        for (; e; e = e->NextSiblingElement()) {
+            const char* name = e->Attribute("name");
+            const char* value = e->Attribute("value");
+            if (std::string(e->Name()) == "UserString" && name && value && std::string(name) == "TooltipKey")
+                keys.emplace_back(layout, value);
+            collect(e->FirstChildElement(), layout);
+        }
+    };
+    for (const auto& entry : fs::directory_iterator(GEARHAVEN_DATA_DIR "/datafiles/layouts")) {
+        if (entry.path().extension() != ".layout") continue;
+        tinyxml2::XMLDocument document;
+        ASSERT_EQ(document.LoadFile(entry.path().c_str()), tinyxml2::XML_SUCCESS) << entry.path();
+        collect(document.RootElement(), entry.path().filename().string());
+    }
+    ASSERT_GT(keys.size(), 50u);
+    // The window manager's reading: the key path split at each '/', looked up in the
+    // language's own texts, where a text the language lacks does not fall back on English.
+    ASSERT_EQ(luaL_dostring(m_state.L(), R"lua(
+        function TooltipTextIn(language, path)
+            local node = Logic.texts[language]
+            for key in string.gmatch(path .. "/", "([^/]*)/") do
+                if type(node) ~= "table" then return nil end
+                local value = node[key]
+                if value == nil and tonumber(key) then value = node[tonumber(key)] end
+                node = value
+            end
+            return type(node) == "string" and node or nil
+        end
+    )lua"),
+              0)
+        << lua_tostring(m_state.L(), -1);
+    for (const char* language : {"English", "French", "German", "Spanish", "Russian", "Chinese"}) {
+        m_lua->initGame(language);
+        for (const auto& [layout, key] : keys) {
+            lua_getglobal(m_state.L(), "TooltipTextIn");
+            lua_pushstring(m_state.L(), language);
+            lua_pushstring(m_state.L(), key.c_str());
+            ASSERT_EQ(lua_pcall(m_state.L(), 2, 1, 0), 0) << lua_tostring(m_state.L(), -1);
+            EXPECT_TRUE(lua_isstring(m_state.L(), -1)) << language << " has no text for " << key << " of " << layout;
+            lua_pop(m_state.L(), 1);
+        }
+    }
 }
 
 // Every workplace's window opens on its description and quote, never on a key path.

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 namespace fs = std::filesystem;
 
@@ -29,8 +30,8 @@ std::string& currentHome() {
 
 std::string makeTempFolder() {
     std::string pattern = (fs::temp_directory_path() / "gearhaven-test-XXXXXX").string();
-    char* made = ::mkdtemp(pattern.data());
-    return made ? std::string(made) : std::string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder like " + pattern);
+    return pattern;
 }
 
 std::uint32_t* g_harnessTicks = nullptr;
@@ -56,8 +57,9 @@ int SDLCALL dropForeignPointerEvents(void*, SDL_Event* e) {
 }
 } // namespace
 
-GameHarness::GameHarness(bool keepHome) {
-    if (!keepHome || currentHome().empty()) currentHome() = makeTempFolder();
+GameHarness::GameHarness(PlayerHome home)
+    : m_playerHome(home ? std::move(home) : std::make_shared<const TempFolder>()) {
+    currentHome() = m_playerHome->path();
     m_home.emplace("GEARHAVEN_HOME", currentHome());
     m_workingFolder.emplace(GEARHAVEN_RUN_DIR);
     Paths::reset();
@@ -98,6 +100,7 @@ GameHarness::~GameHarness() {
     programShutdown();
     // The names the game registered as the player's files were of this game only.
     Paths::reset();
+    if (currentHome() == m_playerHome->path()) currentHome().clear();
 }
 
 void GameHarness::init() {
@@ -281,7 +284,11 @@ void GameHarness::shot(const std::string& name) {
     if (dir && *dir) saveFrameImage((std::string(dir) + "/" + name + ".png").c_str());
 }
 
-std::string GameHarness::home() { return currentHome(); }
+std::string GameHarness::home() {
+    // Without a living harness a path made from it would name a folder at the root.
+    if (currentHome().empty()) throw std::logic_error("GameHarness::home() asked with no harness alive");
+    return currentHome();
+}
 
 TempFolder::TempFolder() : m_sPath(makeTempFolder()) {}
 

@@ -11,14 +11,34 @@
 class Game;
 class Scene;
 
+// A fresh temporary folder, removed with everything in it by the destructor; one that cannot
+// be made throws, so no test writes beside it.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::string& path() const { return m_sPath; }
+    std::string file(const std::string& name) const { return m_sPath + "/" + name; }
+
+private:
+    std::string m_sPath;
+};
+
 // Builds the real Game on the laid-out runtime tree, with a fresh user folder, a fixed
 // random seed and a clock that advances by a fixed frame time, and drives it the way a
 // player does: SDL events pushed into the queue, then whole frames.
 class GameHarness {
 public:
-    // keepHome: reuse the user folder of the previous harness (a restart).
-    explicit GameHarness(bool keepHome = false);
+    // The player's folder a harness plays in, removed when its last holder lets it go: a
+    // restart is a harness made on the folder of the one before, which keeps the player's files.
+    using PlayerHome = std::shared_ptr<const TempFolder>;
+    // home: the folder of an earlier harness (a restart); a fresh one when null.
+    explicit GameHarness(PlayerHome home = nullptr);
     ~GameHarness();
+    GameHarness(const GameHarness&) = delete;
+    GameHarness& operator=(const GameHarness&) = delete;
 
     Game& game() { return *m_pGame; }
     // Game::init with the fixed clock.
@@ -60,7 +80,9 @@ public:
     // developer can look at what a test drove the game to.
     void shot(const std::string& name);
 
+    // The player's folder of the harness made last, while that harness lives.
     static std::string home();
+    const PlayerHome& playerHome() const { return m_playerHome; }
     std::uint32_t now() const { return m_iTicks; }
     void setFrameTime(std::uint32_t ms) { m_iFrameTime = ms; }
     // The tutorial mission opens its pages at each step and pauses the calendar until they
@@ -76,6 +98,8 @@ private:
     void drawIfUndrawn();
     void turnTutorialPage();
 
+    // Held first, so the folder goes only after the game and the environment let go of it.
+    PlayerHome m_playerHome;
     // What the harness changes in the process, given back when it is destroyed.
     std::optional<ScopedEnvironmentVariable> m_home;
     std::optional<ScopedWorkingFolder> m_workingFolder;
@@ -84,18 +108,6 @@ private:
     bool m_bTurningPage = false;
     std::uint32_t m_iTicks = 1000;
     std::uint32_t m_iFrameTime = 16;
-};
-
-// A fresh temporary folder, removed by the destructor.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    const std::string& path() const { return m_sPath; }
-    std::string file(const std::string& name) const { return m_sPath + "/" + name; }
-
-private:
-    std::string m_sPath;
 };
 
 // Text helpers for file checks.
