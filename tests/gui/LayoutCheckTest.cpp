@@ -571,15 +571,25 @@ TEST_P(LayoutCheckInCity, BuildingWindowsFitAndClose) {
     lua_pop(g_luaState, 1);
 }
 
+// The automaton factory without steam nor a pipeline: its notes hold both warnings, the first
+// line as whole as the last.
+TEST_P(LayoutCheckInCity, AFactorysNotesShowEveryWarning) {
+    openBuilding("Building_AutomatonFactory", 3, Production, "production-automaton-factory");
+}
+
 // Each bar of the bottom bar and each of its sub-bars, opened with the mouse: every button and
 // title lies on the screen, clear of the other windows, and reads.
 TEST_P(LayoutCheckInCity, EveryBarAndSubBarOfTheBottomBarFits) {
     CEGUI::Window* bar = gui->getWindow("BotBar")->getRoot();
     const std::pair<const char*, const char*> bars[] = {
-        {"Category_CategoryAdministration", nullptr}, {"Category_CategoryFood", "Category_CategoryFarm"},
-        {"Category_CategoryHouse", nullptr},          {"Category_CategoryStockage", nullptr},
-        {"Category_CategoryIndustry", "Category_CategoryMine"}, {"Category_CategoryService", nullptr},
-        {"Category_CategorySteam", nullptr},          {"Category_CategoryMonument", nullptr},
+        {"Category_CategoryAdministration", nullptr},
+        {"Category_CategoryFood", "Category_CategoryFarm"},
+        {"Category_CategoryHouse", nullptr},
+        {"Category_CategoryStockage", nullptr},
+        {"Category_CategoryIndustry", "Category_CategoryMine"},
+        {"Category_CategoryService", nullptr},
+        {"Category_CategorySteam", nullptr},
+        {"Category_CategoryMonument", nullptr},
         {"Category_CategoryDecorations", "Category_CategoryFlower"},
         {"Category_CategoryDecorations", "Category_CategoryFountain"},
         {"Category_CategoryDecorations", "Category_CategoryPark"},
