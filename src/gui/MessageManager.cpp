@@ -56,7 +56,15 @@ void MessageManager::addMessage(const std::string& text, int2 tile) {
         createPopUp(text, tile);
         return;
     }
-    if (m_dQueue.size() < kMaxQueued) m_dQueue.emplace_back(text, tile);
+    for (Waiting& waiting : m_dQueue)
+        if (waiting.text == text && waiting.tile == tile) {
+            ++waiting.times;
+            return;
+        }
+    // Once one is counted, the later ones are too: the count is told after every kept notice,
+    // where they would have come.
+    if (m_iUntold > 0 || m_dQueue.size() >= kMaxQueued) ++m_iUntold;
+    else m_dQueue.push_back({text, tile});
 }
 
 void MessageManager::createPopUp(const std::string& text, int2 tile) {
@@ -169,10 +177,19 @@ void MessageManager::update(float dt) {
 
 void MessageManager::showQueuedMessage() {
     // At most one per update: creating a pop-up resets the spacing clock.
-    if (m_dQueue.empty() || int(m_dShown.size()) >= kMaxShown || m_fElapsed <= kQueueSpacing) return;
-    auto [text, tile] = m_dQueue.front();
+    if ((m_dQueue.empty() && m_iUntold == 0) || int(m_dShown.size()) >= kMaxShown || m_fElapsed <= kQueueSpacing)
+        return;
+    if (m_dQueue.empty()) {
+        createPopUp(getTextWithParams({"PopUp", "MoreNotices"}, {"count"}, {std::to_string(m_iUntold)}), int2(-1, -1));
+        m_iUntold = 0;
+        return;
+    }
+    const Waiting next = m_dQueue.front();
     m_dQueue.pop_front();
-    createPopUp(text, tile);
+    createPopUp(next.times == 1 ? next.text
+                                : getTextWithParams({"PopUp", "Repeated"}, {"text", "count"},
+                                                    {next.text, std::to_string(next.times)}),
+                next.tile);
 }
 
 void MessageManager::destroyPopUp(PopUp* p) {
@@ -210,6 +227,7 @@ void MessageManager::clear() {
     for (PopUp* p : m_dShown) destroyPopUp(p);
     m_dShown.clear();
     m_dQueue.clear();
+    m_iUntold = 0;
     m_iWindowCounter = 0;
 }
 

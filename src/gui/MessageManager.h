@@ -15,7 +15,9 @@ class TopbarManager;
 
 // The short notices the script raises, shown as pop-ups under the top bar: at most three at
 // once, each fading in, holding eight seconds and fading out while the newer ones slide up.
-// Notices that find no free row wait in arrival order.
+// Notices that find no free row wait in arrival order: one the same as a waiting one (text and
+// tile) joins it and shows how many times it came; those beyond the waiting room are counted and
+// told in one notice after the others.
 class MessageManager {
 public:
     MessageManager(GUIManager* gui, TopbarManager* topbar);
@@ -35,6 +37,8 @@ public:
 
     std::size_t getShownCount() const { return m_dShown.size(); }
     std::size_t getQueuedCount() const { return m_dQueue.size(); }
+    // Distinct notices that found the waiting room full, told once the room is served.
+    int getUntoldCount() const { return m_iUntold; }
     // The window of the shown pop-up at an index (0 the newest), or null.
     CEGUI::Window* getShownWindow(std::size_t index) const;
     int getShownState(std::size_t index) const;
@@ -54,7 +58,8 @@ public:
     static constexpr float kScreenMargin = 40.f;
     // Pixels between a wrapped notice's lines and its edges.
     static constexpr float kWrapPadding = 6.f;
-    // Notices beyond this many waiting ones are dropped, oldest kept.
+    // Distinct notices waiting at most: more would only lengthen the wait for each (three show
+    // every nine seconds); the ones beyond are counted, not kept.
     static constexpr std::size_t kMaxQueued = 50;
 
 private:
@@ -69,6 +74,11 @@ private:
         int popUpState = 1;
         int2 tile{-1, -1};
     };
+    struct Waiting {
+        std::string text;
+        int2 tile;
+        int times = 1;
+    };
     void createPopUp(const std::string& text, int2 tile);
     void destroyPopUp(PopUp* popUp);
     void showQueuedMessage();
@@ -78,5 +88,6 @@ private:
     float m_fElapsed = 0.f;
     int m_iWindowCounter = 0;
     std::deque<PopUp*> m_dShown;
-    std::deque<std::pair<std::string, int2>> m_dQueue;
+    std::deque<Waiting> m_dQueue;
+    int m_iUntold = 0;
 };

@@ -209,7 +209,6 @@ void SteamManager::onDailyPopulation(float unemployment, int poorInhabitants) {
 }
 
 void SteamManager::onRebellionStart(int month) {
-    countStatistic("STAT_REBELLION");
     if (month == 1 && !isAchievementUnlocked(ACH_GERMINAL)) unlockAchievement(ACH_GERMINAL);
     if (!isAchievementUnlocked(ACH_FIRSTREVOLT)) unlockAchievement(ACH_FIRSTREVOLT);
     if (isAchievementUnlocked(ACH_3REVOLTS)) return;

@@ -1,6 +1,7 @@
 #include "scene/EmperorManager.h"
 
 #include "scene/MoneyManager.h"
+#include "scene/StoreStatistics.h"
 #include "script/LuaManager.h"
 #include "script/ScriptReaders.h"
 #include "util/Checks.h"
@@ -34,6 +35,8 @@ void EmperorManager::dailyUpdate(LuaManager* lua) {
         } else {
             iRep -= repLostRequest;
             state = Request_Failed;
+            // The player's statistics count an emperor left unanswered as a revolt against him.
+            if (g_storeStatistics) g_storeStatistics->countStatistic("STAT_REBELLION");
         }
         if (lua) lua->request(index, state);
         index = -1;

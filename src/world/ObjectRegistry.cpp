@@ -13,6 +13,7 @@
 #include "object/Remains.h"
 #include "object/Path.h"
 #include "object/PlacementServices.h"
+#include "script/LuaManager.h"
 #include "visual/PartialAnimation.h"
 #include "visual/TextureNumbers.h"
 #include "scene/MigrantManager.h"
@@ -295,8 +296,11 @@ void ObjectManager::processCollapses() {
         Building* building = m_vCollapseList.back();
         const std::string collapsedType = building->getTypeName();
         const std::vector<int2> footprint = ZoneManager::rectTileCoords(building->getPosition(), building->getSize());
+        const int2 where = building->getPosition();
         deleteObject(building, false, false, 0); // also takes it off the list
         g_placementServices.countStatistic("STAT_COLLAPSE");
+        // The notice leads the player to the ruin: its tile is the building's first.
+        if (m_pLua) m_pLua->popUp("Collapse", where);
         for (const int2& t : footprint) {
             const Tile* tile = getTile(t.x, t.y);
             if (!tile || !leavesRuin(tile->getTileType())) continue;

@@ -572,6 +572,12 @@ TEST_P(LayoutCheckInCity, BuildingWindowsFitAndClose) {
     lua_pop(g_luaState, 1);
 }
 
+// The automaton factory without steam nor a pipeline: its notes hold both warnings, the first
+// line as whole as the last.
+TEST_P(LayoutCheckInCity, AFactorysNotesShowEveryWarning) {
+    openBuilding("Building_AutomatonFactory", 3, Production, "production-automaton-factory");
+}
+
 // Each bar of the bottom bar and each of its sub-bars, opened with the mouse: every button and
 // title lies on the screen, clear of the other windows, and reads.
 TEST_P(LayoutCheckInCity, EveryBarAndSubBarOfTheBottomBarFits) {

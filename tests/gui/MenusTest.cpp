@@ -75,8 +75,16 @@ TEST_F(Menus, MissionSelectionListsUnlockedMissionsAndSavesTheDifficulty) {
     EXPECT_FALSE(window("MissionSelection", kSel + "Button_Hard")->isVisible());
     clickAndDraw("MissionSelection", kSel + "Button_sandbox");
     EXPECT_EQ(selection()->getListedMissions(), std::vector<int>{3});
+    // The tutorial's one mission leads to no other: the list says nothing more.
+    EXPECT_EQ(text(window("MissionSelection", kSel + "Decoration_MissionSelection")).find("open the next"),
+              std::string::npos);
     clickAndDraw("MissionSelection", kSel + "Button_campaign");
     EXPECT_EQ(selection()->getListedMissions(), std::vector<int>{1});
+    // The closed mission is not named, but the way to it is.
+    const std::string hint = "Win “Iron valley” to open the next mission.";
+    EXPECT_NE(text(window("MissionSelection", kSel + "Decoration_MissionSelection")).find(hint), std::string::npos);
+    EXPECT_EQ(text(window("MissionSelection", kSel + "Decoration_MissionSelection")).find("Green fairy"),
+              std::string::npos);
     EXPECT_TRUE(window("MissionSelection", kSel + "Button_campaign")->isDisabled());
     EXPECT_TRUE(window("MissionSelection", kSel + "Button_Hard")->isVisible());
 
@@ -90,6 +98,9 @@ TEST_F(Menus, MissionSelectionListsUnlockedMissionsAndSavesTheDifficulty) {
     clickAndDraw("MissionSelection", kSel + "Button_sandbox");
     clickAndDraw("MissionSelection", kSel + "Button_campaign");
     EXPECT_EQ(selection()->getListedMissions(), (std::vector<int>{1, 2}));
+    // Every campaign mission open: no line under the list.
+    EXPECT_EQ(text(window("MissionSelection", kSel + "Decoration_MissionSelection")).find("open the next"),
+              std::string::npos);
 
     clickAndDraw("MissionSelection", kSel + "Decoration_MissionSelection/MissionSelectionWindow_1");
     EXPECT_EQ(selection()->getSelectedMission(), 1);
@@ -233,7 +244,7 @@ TEST_F(Menus, OptionsChangeVolumeLanguageAndSizeAndSurviveARestart) {
         EXPECT_EQ(text(box), item) << combo;
     };
     pick("Graphic/ComboboxResolution", "1280x1024");
-    pick("Other/ComboboxLanguage", "French");
+    pick("Other/ComboboxLanguage", "Français");
     // The music slider has a knob; each click on its track left of the knob steps it down.
     auto* music = dynamic_cast<CEGUI::Slider*>(window("OptionMenu", o + "Other/Slider_MusicVolume"));
     const CEGUI::Window* knob = music->getThumb();
@@ -271,7 +282,7 @@ TEST_F(Menus, OptionsChangeVolumeLanguageAndSizeAndSurviveARestart) {
     EXPECT_EQ(text(window("MainMenu", kMenu + "Button_Play")), "Jouer");
     EXPECT_EQ(text(window("MainMenu", kMenu + "Button_Quit")), "Quitter");
     gui->showOnly("OptionMenu");
-    EXPECT_EQ(text(window("OptionMenu", o + "Other/ComboboxLanguage")), "French");
+    EXPECT_EQ(text(window("OptionMenu", o + "Other/ComboboxLanguage")), "Français");
     EXPECT_EQ(text(window("OptionMenu", o + "Graphic/ComboboxResolution")), "1280x1024");
     harness->shot("options_french");
 }

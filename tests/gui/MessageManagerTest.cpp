@@ -1,8 +1,9 @@
-#include "GuiTestSupport.h"
+#include "PlayerTestSupport.h"
 
 #include "app/FpsManager.h"
 #include "gui/MessageManager.h"
 #include "gui/TopbarManager.h"
+#include "object/Building.h"
 
 namespace {
 std::string textOf(const CEGUI::Window* w) { return w ? fromGui(w->getText()) : std::string(); }
@@ -95,4 +96,74 @@ TEST_F(PopUps, FadeInHoldAndFadeOutOverFrames) {
     CEGUI::WindowEventArgs withTile(messages->getShownWindow(1)), without(messages->getShownWindow(0));
     EXPECT_TRUE(messages->onMessageClicked(withTile));
     EXPECT_FALSE(messages->onMessageClicked(without));
+}
+
+// A notice the same as one waiting joins it and says how often it came; the distinct ones beyond
+// the waiting room are not lost without a word: one last notice counts them.
+TEST_F(PopUps, RepeatedNoticesJoinAndTheOnesBeyondTheWaitingRoomAreCounted) {
+    for (const char* text : {"one", "two", "three"}) messages->addMessage(text, int2(-1, -1));
+    for (int i = 0; i < 4; ++i) messages->addMessage("Not enough money.", int2(-1, -1));
+    // The same text at another tile is another notice.
+    messages->addMessage("Not enough money.", int2(7, 8));
+    EXPECT_EQ(messages->getQueuedCount(), 2u);
+    for (int i = 2; int(messages->getQueuedCount()) < int(MessageManager::kMaxQueued); ++i)
+        messages->addMessage("notice " + std::to_string(i), int2(-1, -1));
+    messages->addMessage("beyond 1", int2(-1, -1));
+    messages->addMessage("beyond 2", int2(3, 3));
+    messages->addMessage("notice 5", int2(-1, -1)); // still waiting: it joins its twin
+    EXPECT_EQ(messages->getQueuedCount(), MessageManager::kMaxQueued);
+    EXPECT_EQ(messages->getUntoldCount(), 2);
+
+    // Everything that shows, in the order it shows.
+    std::vector<std::string> shown;
+    std::string newest = fromGui(messages->getShownWindow(0)->getName());
+    for (int step = 0; step < 2000 && (messages->getShownCount() > 0 || messages->getQueuedCount() > 0); ++step) {
+        messages->update(0.3f);
+        const std::string name = messages->getShownCount() ? fromGui(messages->getShownWindow(0)->getName()) : "";
+        if (!name.empty() && name != newest) {
+            newest = name;
+            shown.push_back(textOf(messages->getShownWindow(0)));
+        }
+    }
+    ASSERT_EQ(shown.size(), MessageManager::kMaxQueued + 1);
+    auto has = [](const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; };
+    EXPECT_TRUE(has(shown[0], "Not enough money. (4 times)")) << shown[0];
+    EXPECT_FALSE(has(shown[1], "times")) << shown[1];
+    EXPECT_TRUE(has(shown[5], "notice 5 (2 times)")) << shown[5];
+    EXPECT_TRUE(has(shown.back(), "2 more notices came while the screen was full.")) << shown.back();
+    EXPECT_EQ(messages->getUntoldCount(), 0);
+    for (const std::string& text : shown) EXPECT_FALSE(has(text, "beyond")) << text;
+}
+
+// A building that falls to ruins says so in a notice that, clicked, brings the view to the ruin.
+class CollapseNotice : public PlayerGame {};
+
+TEST_F(CollapseNotice, ClickingItCentresTheViewOnTheRuin) {
+    const int2 middle = startSandbox({2, 2});
+    ASSERT_NE(middle, int2(-1, -1));
+    // Away from the view: the click has somewhere to go.
+    const int2 at = findOpenArea({2, 2}, middle + int2(18, -18));
+    ASSERT_NE(at, int2(-1, -1));
+    auto* house = dynamic_cast<Building*>(objects().createObject(-1, "Building_HousePoor", at, {2, 2}));
+    ASSERT_NE(house, nullptr);
+    house->onAddedToMap(false);
+    ASSERT_FALSE(inView(at));
+    std::shared_ptr<MessageManager> messages = gui->getTopbarManager()->getMessageManager();
+    messages->clear();
+    objects().addToCollapseList(house);
+    harness->frames(2);
+    const Object* ruin = objects().getTile(at.x, at.y)->getObject();
+    ASSERT_NE(ruin, nullptr);
+    EXPECT_EQ(ruin->getTypeName(), "Building_Remains");
+    ASSERT_EQ(messages->getShownCount(), 1u);
+    CEGUI::Window* notice = messages->getShownWindow(0);
+    EXPECT_NE(textOf(notice).find("A building has collapsed into ruins."), std::string::npos) << textOf(notice);
+    harness->frames(40); // faded in
+    click(centre(notice));
+    harness->frames(2);
+    // The ruin's tile now lies at the middle of the screen, within a tile's height.
+    const int2 screen = harness->game().getSettings()->getResolution();
+    const int2 ruinPixel = pixelOf(at);
+    EXPECT_LE(std::abs(ruinPixel.x - screen.x / 2), 64) << ruinPixel.x;
+    EXPECT_LE(std::abs(ruinPixel.y - screen.y / 2), 32) << ruinPixel.y;
 }

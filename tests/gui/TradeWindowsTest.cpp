@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include <sstream>
+
 namespace {
 constexpr int kWood = 5, kCoal = 17, kBread = 13, kSilk = 15;
 constexpr int kCoalhaven = 1, kLumenport = 2, kRustmoor = 3;
@@ -227,6 +229,21 @@ TEST_F(TradeWindows, TheSandboxsCitiesTradeWhatTheirDescriptionsSay) {
     }
     EXPECT_TRUE(sellsDrinkAbroad);
     harness->shot("world-map-sandbox-trade");
+}
+
+// Building the trading post's rows for a new game names each export row on the standard output,
+// one line each; the import rows are not named.
+TEST_F(TradeWindows, TheExportRowsAreNamedOnTheStandardOutput) {
+    testing::internal::CaptureStdout();
+    harness->game().launchMission(4, true);
+    const std::string out = testing::internal::GetCapturedStdout();
+    std::vector<std::string> rows;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("Resources_", 0) == 0) rows.push_back(line);
+    EXPECT_EQ(rows, (std::vector<std::string>{"Resources_1_Iron_Export", "Resources_2_Absinthe_Export",
+                                              "Resources_3_Beer_Export", "Resources_3_Silk_Export"}))
+        << out;
 }
 
 // The name of a good, hovered on the world map, shows beside its icon: the prices under the

@@ -5,6 +5,8 @@
 
 #include "gui/TopbarManager.h"
 #include "gui/WinWindowManager.h"
+#include "gui/menus/ConfirmWindowManager.h"
+#include "gui/menus/MenuInGameManager.h"
 #include "gui/menus/MissionSelectionWindowManager.h"
 
 namespace {
@@ -63,6 +65,32 @@ TEST_F(Victory, QuittingTheWonMissionShowsTheDialogueAndScoresThenTheCampaign) {
     EXPECT_FALSE(window().isVisible());
     ASSERT_TRUE(gui->getWindow("MissionSelection")->isVisible());
     EXPECT_EQ(gui->getMissionSelection()->getCategory(), "campaign");
+}
+
+// Played on after the victory and left through the in-game menu: the mission still ends in its
+// results, not at the mission selection.
+TEST_F(Victory, QuittingFromTheMenuAfterPlayingOnShowsTheResults) {
+    win();
+    const float total = window().getTotalScore();
+    clickAndDraw("TopBar", TopbarManager::ChildPaths::Continue);
+    ASSERT_FALSE(gui->getTopbarManager()->isChildVisible(TopbarManager::ChildPaths::WinPanel));
+    harness->pressKey(SDL_SCANCODE_ESCAPE);
+    draw();
+    ASSERT_TRUE(gui->getWindow("MenuInGame")->isVisible());
+    clickAndDraw("MenuInGame", MenuInGameManager::ChildPaths::Quit);
+    // The city changed since its last save: the question comes first.
+    if (gui->getConfirmWindow()->isVisible()) {
+        harness->pressKey(SDL_SCANCODE_RETURN);
+        draw();
+    }
+    draw();
+    EXPECT_EQ(scene(), nullptr);
+    ASSERT_TRUE(window().isVisible());
+    EXPECT_FALSE(gui->getWindow("MissionSelection")->isVisible());
+    EXPECT_EQ(shown(Paths::Name), "Iron valley");
+    EXPECT_EQ(shown(Paths::Total), "Total : " + std::to_string(static_cast<long long>(total)) + "\n");
+    clickAndDraw("WinWindow", Paths::Quit);
+    EXPECT_TRUE(gui->getWindow("MissionSelection")->isVisible());
 }
 
 TEST_F(Victory, AWonGameSavedAndLoadedShowsTheSameScores) {

@@ -1,4 +1,5 @@
 #include "platform/SteamManager.h"
+#include "scene/EmperorManager.h"
 #include "scene/HistoricManager.h"
 #include "scene/Scene.h"
 #include "support/GameHarness.h"
@@ -304,13 +305,35 @@ TEST_F(PlayerStatistics, MissionWinsUnlockTheirRanges) {
     EXPECT_FALSE(other.checkMissionRange(26, scores(5, 0), 31, 31, -1));
 }
 
+// The emperor's request the city lets run out counts once in the player's file, on its
+// deadline; one paid or still running does not.
+TEST_F(PlayerStatistics, AnUnansweredRequestCountsOnItsDeadline) {
+    start();
+    EmperorManager emperor(nullptr);
+    const auto request = [&](int number, int days) {
+        ASSERT_TRUE(emperor.startRequest(number, days));
+        for (int day = 1; day < days; ++day) emperor.dailyUpdate(nullptr);
+    };
+    request(1, 40);
+    EXPECT_EQ(g_steamManager->getStat("STAT_REBELLION")->m_iValue, 0) << "the day before the deadline";
+    emperor.dailyUpdate(nullptr);
+    EXPECT_EQ(emperor.state, Request_None);
+    EXPECT_EQ(g_steamManager->getStat("STAT_REBELLION")->m_iValue, 1);
+    request(2, 10);
+    emperor.fulfilRequest(nullptr);
+    emperor.dailyUpdate(nullptr);
+    EXPECT_EQ(emperor.state, Request_None);
+    EXPECT_EQ(restart().getStat("STAT_REBELLION")->m_iValue, 1) << "read back from the player's file";
+}
+
 TEST_F(PlayerStatistics, RebellionsRequestsAndWondersCountOverASaveAndItsReload) {
     SteamManager& steam = start();
     steam.onRebellionStart(3);
     steam.onRebellionStart(1);
     EXPECT_TRUE(steam.isAchievementUnlocked(ACH_FIRSTREVOLT));
     EXPECT_TRUE(steam.isAchievementUnlocked(ACH_GERMINAL));
-    EXPECT_EQ(steam.getStat("STAT_REBELLION")->m_iValue, 2);
+    // A rising counts for the achievements, not for the statistic of unanswered requests.
+    EXPECT_EQ(steam.getStat("STAT_REBELLION")->m_iValue, 0);
     steam.onRequestPaid(29, 2, true);
     steam.onRequestPaid(29, 3, true);
     steam.onRequestPaid(12, 4, true);  // another mission's request

@@ -103,8 +103,13 @@ void MenuInGameManager::leaveMission() {
     gui.m_bInGameMenuOpen = false;
     gui.setButtonsMenuOpenedByKey(false);
     if (gui.getRebellionWindow()) gui.getRebellionWindow()->setVisible(false);
-    // The victory window has no way out yet: a won mission, like one not won, leads to the
-    // mission selection, as the victory panel's quit does.
+    // A won mission (played on after its victory) ends in its results, as the victory panel's
+    // quit does; one not won goes back to the mission selection.
+    if (gui.isGameWon()) {
+        gui.openEventWindow(gui.getMissionIndex(), "", "WinWindow");
+        gui.showOnly("WinWindow");
+        return;
+    }
     gui.showOnly("MissionSelection");
     gui.playMusic("hymneMENU");
 }

@@ -172,6 +172,7 @@ void MissionSelectionWindowManager::showCategory(const std::string& category) {
     if (!lua || !list || !prototype) return;
     std::string markup;
     bool first = true;
+    int firstLocked = -1;
     const int count = lua->getNbMissions();
     for (int i = 0; i < count; ++i) {
         if (infoText(lua, i + 1, "type") != category) continue;
@@ -180,7 +181,10 @@ void MissionSelectionWindowManager::showCategory(const std::string& category) {
         const bool listed =
             category == "sandbox" || first || (i > 0 && g_game && g_game->getBestScore(unsigned(i - 1)) != 0.f);
         first = false;
-        if (!listed) continue;
+        if (!listed) {
+            if (firstLocked < 0) firstLocked = i;
+            continue;
+        }
         const std::string name = "MissionSelectionWindow_" + std::to_string(i);
         CEGUI::Window* item = prototype->clone(true);
         m_vItems.push_back(item);
@@ -193,6 +197,11 @@ void MissionSelectionWindowManager::showCategory(const std::string& category) {
         if (!m_mMissionMaps.count(i)) m_mMissionMaps[i] = infoText(lua, i + 1, "map");
         list->addChild(item);
     }
+    // The missions still closed are not named; the line under the list says how the next opens.
+    if (firstLocked > 0)
+        markup += "\n[font='QRNVelmeItalic-14'][colour='FFE8DCC0']" +
+                  escapeMarkup(getTextWithParams({"Menu", "NextMissionOpens"}, {"mission"},
+                                                 {getText({"missions", std::to_string(firstLocked), "name"})}));
     list->setText(toGui(markup));
     setDifficulty(g_game ? g_game->getDifficulty() : 1);
 }

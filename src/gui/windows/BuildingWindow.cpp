@@ -143,7 +143,31 @@ bool BuildingWindow::fillFromInfo(const std::vector<std::string>& info) {
     m_iObjectIndex = parseInfoInt(infoEntry(info, 3), -1);
     setChildText(infoEntry(info, 4), area);
     setChildText(infoEntry(info, 5), area + "/" + AreaPaths::RightClick);
+    fitNotes(area);
     return true;
+}
+
+void BuildingWindow::fitNotes(const std::string& area) {
+    CEGUI::Window* panel = findChild(area);
+    CEGUI::Window* notes = findChild(area + "/" + AreaPaths::RightClick);
+    if (!panel || !notes || !panel->isPropertyPresent("NotesHeight")) return;
+    CEGUI::URect place = notes->getArea();
+    if (m_fNotesTop == 0.f) m_fNotesTop = -place.d_min.d_y.d_offset;
+    // What the notes' look keeps around its text, and the gap the page keeps above the notes.
+    const float bottom = -place.d_max.d_y.d_offset;
+    float margins = 0.f;
+    const CEGUI::WidgetLookFeel& look = CEGUI::WidgetLookManager::getSingleton().getWidgetLook(notes->getLookNFeel());
+    const char* textArea =
+        notes->getProperty("FrameEnabled") == "true" ? "WithFrameTextRenderArea" : "NoFrameTextRenderArea";
+    if (look.isNamedAreaDefined(textArea))
+        margins =
+            notes->getPixelSize().d_height - look.getNamedArea(textArea).getArea().getPixelRect(*notes).getHeight();
+    const float gap = CEGUI::PropertyHelper<float>::fromString(panel->getPropertyDefault("NotesHeight")) - m_fNotesTop;
+    const float lines = std::ceil(std::strtof(notes->getProperty("VertExtent").c_str(), nullptr));
+    const float top = std::max(m_fNotesTop, bottom + lines + margins);
+    place.d_min.d_y = CEGUI::UDim(1.f, -top);
+    notes->setArea(place);
+    panel->setProperty("NotesHeight", CEGUI::PropertyHelper<float>::toString(top + gap));
 }
 
 void BuildingWindow::setResourceIcon(const std::string& path, const std::vector<std::string>& info, size_t entry) {

@@ -95,6 +95,8 @@ protected:
     // Fade-out from the window itself (refresh, a click beside it): the GUI manager stops
     // tracking this window as the open one.
     void fadeOutAndRelease();
+    // The notes under the page grow upwards to hold their lines, and the page gives up as much.
+    void fitNotes(const std::string& area);
 
     std::vector<std::string> m_vInfo;
     int m_iObjectIndex = -1;
@@ -102,6 +104,9 @@ protected:
     CEGUI::AnimationInstance* m_pFadeIn = nullptr;
     CEGUI::AnimationInstance* m_pFadeOut = nullptr;
     bool m_bFadingOut = false;
+    // The top of the notes above the panel's bottom as the layout places it (0 until read): the
+    // least they take.
+    float m_fNotesTop = 0.f;
     // The banner's font as its layout sets it, the largest a name may take.
     std::string m_sBannerFont;
 };

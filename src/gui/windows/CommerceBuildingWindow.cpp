@@ -213,9 +213,12 @@ void CommerceBuildingWindow::buildCityRows() {
         ensureTable(int(i));
         for (const auto& [resource, order] : city.getOrders()) {
             bool created = false;
-            CEGUI::Window* row = ensureClone("Prototype_Ressources", rowName(int(i), resource, order.dir), &created);
+            const std::string name = rowName(int(i), resource, order.dir);
+            CEGUI::Window* row = ensureClone("Prototype_Ressources", name, &created);
             if (!row) continue;
             row->hide();
+            // The export rows are named on the standard output as they are built.
+            if (order.dir != 0) std::cout << name << '\n';
             fillRow(row, resource, int(i), order, order.dir, created);
         }
     }

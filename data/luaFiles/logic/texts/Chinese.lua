@@ -242,6 +242,7 @@ texts.Chinese = {
         Buy = "购入",
         Campaign = "战役",
         CampaignText = "逐个完成任务，建设蒸汽时代的城市。",
+        NextMissionOpens = "赢得“{mission}”即可开启下一个任务。",
         Caravan = "在途商队",
         ConfirmNoTip = "保持城市现状（Esc）",
         ConfirmYesTip = "继续：未保存的进度将丢失（Enter）",
@@ -320,6 +321,9 @@ texts.Chinese = {
         NoTownhall = "请先建造市政厅。",
         NoTownhallSeason = "没有市政厅：本季未征收任何税款。请建造市政厅。",
         Rebellion = "民众起来叛乱了！",
+        Collapse = "有建筑倒塌，沦为废墟。",
+        Repeated = "{text}（共 {count} 次）",
+        MoreNotices = "屏幕已满时另有 {count} 条消息到达。",
     },
     Score = {
         BestScore = "最高分",

@@ -6,6 +6,7 @@ texts.English = {
     globals = { close = "Right click to close", employees = "Employees", automaton = "Automatons", stock = "Stock" },
     Menu = {
         Campaign = "Campaign", CampaignText = "Build the cities of the steam age, one mission after another.",
+        NextMissionOpens = "Win “{mission}” to open the next mission.",
         Sandbox = "Sandbox", SandboxText = "Build freely, without objectives.",
         Tutorial = "Tutorial", TutorialText = "Learn to found and grow a city.",
         Easy = "Easy", Normal = "Normal", Hard = "Hard", Objectives = "Objectives",
@@ -305,6 +306,8 @@ texts.English = {
         NoMoney = "Not enough money.", NoTownhallSeason = "No town hall: no taxes were collected this season. Build a town hall.",
         CollapseWarning = "A building is wearing out and may fall to ruins: send an architect to repair it.",
         Rebellion = "The people rise in rebellion!",
+        Collapse = "A building has collapsed into ruins.",
+        Repeated = "{text} ({count} times)", MoreNotices = "{count} more {count|notice|notices} came while the screen was full.",
     },
     -- What a button does, and for a disabled one what opens it.
     Tooltip = {

@@ -6,6 +6,7 @@ texts.French = {
     globals = { close = "Clic droit pour fermer", employees = "Employés", automaton = "Automates", stock = "Stock" },
     Menu = {
         Campaign = "Campagne", CampaignText = "Bâtissez les villes de l'âge de la vapeur, mission après mission.",
+        NextMissionOpens = "Gagnez « {mission} » pour ouvrir la mission suivante.",
         Sandbox = "Bac à sable", SandboxText = "Construisez librement, sans objectifs.",
         Tutorial = "Didacticiel", TutorialText = "Apprenez à fonder et à faire grandir une ville.",
         Easy = "Facile", Normal = "Normal", Hard = "Difficile", Objectives = "Objectifs",
@@ -304,6 +305,8 @@ texts.French = {
         NoMoney = "Pas assez d'argent.", NoTownhallSeason = "Pas d'hôtel de ville : aucun impôt perçu cette saison. Construisez un hôtel de ville.",
         CollapseWarning = "Un bâtiment s'use et risque de tomber en ruine : envoyez un architecte le réparer.",
         Rebellion = "Le peuple se révolte !",
+        Collapse = "Un bâtiment s'est effondré et n'est plus qu'une ruine.",
+        Repeated = "{text} ({count} fois)", MoreNotices = "{count} {count|autre avis est arrivé|autres avis sont arrivés} pendant que l'écran était plein.",
     },
     Tooltip = {
         Continue = "Continuer à bâtir cette ville après la victoire",

@@ -242,6 +242,7 @@ texts.German = {
         Buy = "Kauft",
         Campaign = "Kampagne",
         CampaignText = "Errichte die Städte des Dampfzeitalters, eine Mission nach der anderen.",
+        NextMissionOpens = "Gewinne „{mission}“, um die nächste Mission zu öffnen.",
         Caravan = "Karawanen unterwegs",
         ConfirmNoTip = "Stadt so lassen, wie sie ist (Esc)",
         ConfirmYesTip = "Weiter: Nicht Gespeichertes geht verloren (Enter)",
@@ -320,6 +321,9 @@ texts.German = {
         NoTownhall = "Baue zuerst ein Rathaus.",
         NoTownhallSeason = "Kein Rathaus: In diesem Quartal wurden keine Steuern eingenommen. Baue ein Rathaus.",
         Rebellion = "Das Volk erhebt sich!",
+        Collapse = "Ein Gebäude ist eingestürzt und liegt in Trümmern.",
+        Repeated = "{text} ({count}-mal)",
+        MoreNotices = "{count} weitere {count|Meldung kam|Meldungen kamen}, während der Bildschirm voll war.",
     },
     Score = {
         BestScore = "Bestleistung",

@@ -242,6 +242,7 @@ texts.Russian = {
         Buy = "Покупает",
         Campaign = "Кампания",
         CampaignText = "Стройте города века пара, миссию за миссией.",
+        NextMissionOpens = "Победите в миссии «{mission}», чтобы открыть следующую.",
         Caravan = "Караваны в пути",
         ConfirmNoTip = "Оставить город как есть (Escape)",
         ConfirmYesTip = "Продолжить: всё несохранённое пропадёт (Enter)",
@@ -320,6 +321,9 @@ texts.Russian = {
         NoTownhall = "Сначала постройте ратушу.",
         NoTownhallSeason = "Нет ратуши: в этом сезоне налоги не собраны. Постройте ратушу.",
         Rebellion = "Народ поднял бунт!",
+        Collapse = "Здание обрушилось и превратилось в руины.",
+        Repeated = "{text} (повторений: {count})",
+        MoreNotices = "Пока экран был занят, пришло ещё сообщений: {count}.",
     },
     Score = {
         BestScore = "Лучший счёт",

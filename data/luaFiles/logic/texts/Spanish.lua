@@ -242,6 +242,7 @@ texts.Spanish = {
         Buy = "Compra",
         Campaign = "Campaña",
         CampaignText = "Construye las ciudades de la era del vapor, misión tras misión.",
+        NextMissionOpens = "Gana «{mission}» para abrir la siguiente misión.",
         Caravan = "Caravanas en camino",
         ConfirmNoTip = "Dejar la ciudad como está (Escape)",
         ConfirmYesTip = "Continuar: lo no guardado se perderá (Intro)",
@@ -320,6 +321,9 @@ texts.Spanish = {
         NoTownhall = "Construye antes un ayuntamiento.",
         NoTownhallSeason = "Sin ayuntamiento: esta estación no se recaudaron impuestos. Construye un ayuntamiento.",
         Rebellion = "¡El pueblo se alza en rebelión!",
+        Collapse = "Un edificio se ha derrumbado y ha quedado en ruinas.",
+        Repeated = "{text} ({count} veces)",
+        MoreNotices = "{count} {count|aviso más llegó|avisos más llegaron} mientras la pantalla estaba llena.",
     },
     Score = {
         BestScore = "Mejor puntuación",
