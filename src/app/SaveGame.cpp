@@ -558,9 +558,34 @@ void upgradeTo5(tinyxml2::XMLDocument& document) {
     setInt(document.FirstChildElement("header"), "version", 5);
 }
 
+// In version 6 the history keeps two more series, after the others: the money that came in and
+// went out beside the lines of its own (the emperor's loan, the trade roads), 0 in an older save.
+void upgradeTo6(tinyxml2::XMLDocument& document) {
+    constexpr int kSeriesOfVersion5 = 23, kSeriesOfVersion6 = 25, kSamples = 20;
+    tinyxml2::XMLElement* game = document.FirstChildElement("game");
+    if (tinyxml2::XMLElement* history = game ? findElement(game, "historicManager") : nullptr) {
+        int count = 0;
+        tinyxml2::XMLElement* last = nullptr;
+        for (tinyxml2::XMLElement* x = history->FirstChildElement("historic"); x; x = x->NextSiblingElement("historic"))
+            ++count, last = x;
+        // Only a history of the older length grows; another is refused as it stands.
+        for (int id = count == kSeriesOfVersion5 ? count : kSeriesOfVersion6; id < kSeriesOfVersion6; ++id) {
+            tinyxml2::XMLElement* series = document.NewElement("historic");
+            series->SetAttribute("enumID", id);
+            for (int i = 0; i < kSamples; ++i) {
+                tinyxml2::XMLElement* value = series->InsertNewChildElement("value");
+                value->SetAttribute("index", i);
+                value->SetAttribute("value", 0);
+            }
+            last = history->InsertAfterChild(last, series)->ToElement();
+        }
+    }
+    setInt(document.FirstChildElement("header"), "version", 6);
+}
+
 // kUpgrades[v] turns a document of version v into one of version v + 1.
 constexpr std::array<void (*)(tinyxml2::XMLDocument&), SaveGame::kFormatVersion> kUpgrades = {
-    upgradeTo1, upgradeTo2, upgradeTo3, upgradeTo4, upgradeTo5};
+    upgradeTo1, upgradeTo2, upgradeTo3, upgradeTo4, upgradeTo5, upgradeTo6};
 } // namespace
 
 void SaveGame::upgradeSave(tinyxml2::XMLDocument& document, int fromVersion) {

@@ -4,6 +4,7 @@
 #include "app/MusicManager.h"
 #include "gui/GUIManager.h"
 #include "platform/SteamManager.h"
+#include "scene/HistoricManager.h"
 #include "scene/InhabitantManager.h"
 #include "scene/MoneyManager.h"
 #include "scene/Scene.h"
@@ -85,11 +86,7 @@ bool CheatWindow::applyCode(const std::string& text) {
              const LuaRef type = lua->getMissionInfos(mission, "type");
              if (!type.isString() || type.toString() != "sandbox") m_pGUI->openEventWindow(mission, "", "WinWindow");
          }},
-        {"WeCoinGoldBar",
-         [&] {
-             scene->getMoneyManager()->addMoney(100000);
-             scene->getMoneyManager()->showMoney();
-         }},
+        {"WeCoinGoldBar", [&] { scene->getMoneyManager()->receive(100000, Historic_OtherIncome); }},
         {"Cale-Ryd",
          [&] {
              InhabitantManager& city = *scene->getInhabitantManager();

@@ -504,6 +504,25 @@ int House::getLevelNeedingGauge(int needType) const {
     return 0;
 }
 
+int House::gaugeMinimum(int needType) const {
+    const GlobalHouse* d = getHouseDescriptor();
+    int minimum = -1;
+    if (!d) return minimum;
+    for (size_t level = 0; level < d->levelNeed.size() && level <= size_t(std::max(m_iLevel + 1, 0)); ++level)
+        for (const LevelNeed& need : d->levelNeed[level])
+            if (need.type == 1)
+                for (const auto& [type, least] : need.pairs)
+                    if (type == needType) minimum = std::max(minimum, least);
+    return minimum;
+}
+
+bool House::isServed(int needType, float floor) {
+    const Gauge* gauge = findGauge(needType);
+    if (!gauge) return false;
+    const int minimum = gaugeMinimum(needType);
+    return minimum < 0 ? gauge->actual > floor : gauge->actual >= float(minimum);
+}
+
 // Migrants and taxes.
 
 void House::requestMigrants() {
@@ -696,13 +715,20 @@ BuildingWindowInfo House::fillInfoPanel() {
     const ZoneManager* roads = zones();
     if (!(roads && roads->firstAdjacentRoadTile(this, 1, false, false)))
         body += std::string(red) + getText("running", "noRoad") + "\n";
+    // One gauge or one good of a need; a need of another kind holds or fails as a whole.
+    const auto pairMet = [this](int type, int a, int b) {
+        if (type == 1) return gaugeNeedsMet(LevelNeed{type, {{a, b}}});
+        if (type == 2) return inventoryNeedsMet(LevelNeed{type, {{a, b}}});
+        return false;
+    };
     if (d && size_t(m_iLevel + 1) < d->levelNeed.size() && g_luaManager) {
         for (const LevelNeed& need : d->levelNeed[size_t(m_iLevel + 1)]) {
             if (needSatisfied(need)) continue;
             const LuaRef texts = g_luaManager->getTradTable(m_sTypeName, need.type);
             if (texts.isTable()) {
+                // Only what is lacking: a need of several gauges or goods names the ones that fail.
                 for (const auto& [a, b] : need.pairs)
-                    if (texts[a].isString()) body += red + texts[a].toString() + "\n";
+                    if (texts[a].isString() && !pairMet(need.type, a, b)) body += red + texts[a].toString() + "\n";
             } else if (texts.isString()) {
                 body += red + texts.toString() + "\n";
             }

@@ -49,6 +49,13 @@ public:
     Gauge* getGauge(int needType) { return findGauge(needType); }
     // The first level whose needs ask for that gauge; 0 when none does.
     int getLevelNeedingGauge(int needType) const;
+    // The least the gauge must hold for the needs of the house's levels up to the next one:
+    // the highest minimum they ask of it; -1 when none of them names it.
+    int gaugeMinimum(int needType) const;
+    // Whether the house has a service as its needs count it: its gauge at or above the
+    // minimum the needs ask (the house window then names no lack of it); a gauge no need
+    // names (money, maintenance, ghost) while above floor.
+    bool isServed(int needType, float floor = 0.f);
 
     bool canLevelUp();
     bool mustLevelDown();

@@ -64,6 +64,11 @@ float HistoricManager::sumYearToDate(int id, int index) const {
     return sumRecentDays(id, d.m_iDay + d.m_iMonth * 30 - 31, index);
 }
 
+float HistoricManager::sumThisYear(int id, int index) const {
+    const Historic* series = getSeries(id, index);
+    return series ? sumYearToDate(id, index) + series->valueAt(today()) : 0.f;
+}
+
 float HistoricManager::sumLastYear(int id, int index) const {
     const int year = today().m_iYear - 1;
     return sumBetween(id, Date(1, 1, year), Date(30, 12, year), index);

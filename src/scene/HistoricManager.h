@@ -10,7 +10,7 @@ class SaveFields;
 
 class Date;
 
-// Ids of the history series. The fixed series 0..22 are selected with the index -1; the rows
+// Ids of the history series. The fixed series 0..24 are selected with the index -1; the rows
 // from 100 on hold one entry per resource type (per house level for 102 and 103).
 enum HistoricSeries : int {
     Historic_TaxIncome = 0,              // 4 a year
@@ -36,7 +36,11 @@ enum HistoricSeries : int {
     Historic_ObservatoryIncome = 20,     // 4
     Historic_ConstructionCosts = 21,     // 4
     Historic_HousesTaxed = 22,           // 4
-    Historic_SeriesCount = 23,
+    // The money that no other series counts: the emperor's loan and the like coming in, the
+    // trade roads opened going out. With them every coin of the treasury is on a line.
+    Historic_OtherIncome = 23,   // 4
+    Historic_OtherExpenses = 24, // 4
+    Historic_SeriesCount = 25,
 
     Historic_Produced = 100,
     Historic_Consumed = 101,
@@ -76,6 +80,8 @@ public:
     // Sums of a series; 0 for a series that does not exist.
     float sumRecentDays(int id, int days, int index = -1) const;
     float sumYearToDate(int id, int index = -1) const;
+    // The year so far, today's own period included: what has come and gone since 1 January.
+    float sumThisYear(int id, int index = -1) const;
     float sumLastYear(int id, int index = -1) const;
     float sumPreviousSeason(int id) const;
     float sumBetween(int id, const Date& from, const Date& to, int index = -1) const;

@@ -78,6 +78,21 @@ void MoneyManager::addMoney(long long amount) {
     money = int(std::clamp((long long)money + amount, -(long long)kMoneyLimit, (long long)kMoneyLimit));
 }
 
+void MoneyManager::receive(long long amount, int series) {
+    const int before = money;
+    addMoney(amount);
+    // What the treasury's bounds kept out did not come in.
+    if (m_pHistory) m_pHistory->addToSeries(series, float((long long)money - before));
+    showMoney();
+}
+
+void MoneyManager::pay(long long amount, int series) {
+    const int before = money;
+    addMoney(-amount);
+    if (m_pHistory) m_pHistory->addToSeries(series, float((long long)before - money));
+    showMoney();
+}
+
 void MoneyManager::clampIndices() {
     taxIndex = std::clamp(taxIndex, 0, std::max(0, int(moneyMTaxVariance.size()) - 1));
     payIndex = std::clamp(payIndex, 0, std::max(0, int(moneyMPayVariance.size()) - 1));
@@ -88,9 +103,8 @@ void MoneyManager::dailyUpdate(LuaManager* lua, EmperorManager* emperor) {
     if (canLoan && emperor && emperor->iRep >= emperor->repLostLoan) {
         if (lua) lua->textWindow("EventWindowTEMP", "commonEvents", "loan");
         emperor->iRep -= emperor->repLostLoan;
-        addMoney(loan);
+        receive(loan, Historic_OtherIncome);
         canLoan = false;
-        showMoney();
         return;
     }
     // Checked again every day: a treasury still negative after the loan loses the next day.

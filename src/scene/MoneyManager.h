@@ -11,8 +11,9 @@ class HistoricManager;
 class LuaManager;
 class ObjectManager;
 
-// The city's treasury. Whoever spends checks canSpend, lowers money directly and calls
-// showMoney. At the start of every season the houses' taxes (and a finished observatory's
+// The city's treasury. Whoever spends checks canSpend and pays through pay (receives through
+// receive), which writes the same whole sum into the history series of its line of the money
+// tab. At the start of every season the houses' taxes (and a finished observatory's
 // income) come in and the workers of the season just ended are paid; a treasury that is
 // negative at the end of a day takes the emperor's one loan, or loses the game.
 class MoneyManager : public ISerializable {
@@ -50,8 +51,15 @@ public:
     // The wages of the employed workers of each day of the season just ended.
     void payWorkers(HistoricManager* history);
     // Adds (or with a negative amount takes) money, kept within the treasury's bounds so
-    // that no sum can overflow.
+    // that no sum can overflow. It records nothing: money that comes or goes in play goes
+    // through receive or pay.
     void addMoney(long long amount);
+    // The history the treasury's movements are written into (the scene's).
+    void setHistory(HistoricManager* history) { m_pHistory = history; }
+    // Money coming in or going out on the line of a history series: the treasury and the
+    // series move by the same whole sum, and the top bar shows the new treasury.
+    void receive(long long amount, int series);
+    void pay(long long amount, int series);
 
     // The largest treasury, loan or debt the game keeps; sums stop there.
     static constexpr int kMoneyLimit = 1'000'000'000;
@@ -74,6 +82,7 @@ public:
     std::vector<int> labor;
 
 private:
+    HistoricManager* m_pHistory = nullptr;
     // Both indices inside their tables (a save or a script may give any number).
     void clampIndices();
 };

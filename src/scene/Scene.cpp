@@ -98,6 +98,7 @@ Scene::Scene(LuaManager* lua, const std::string& mapName, const SceneDrawing& dr
     m_pMoneyManager = new MoneyManager(lua);
     m_pInhabitantManager = new InhabitantManager(lua);
     m_pHistoricManager = new HistoricManager(&m_pTimeManager->getDate());
+    m_pMoneyManager->setHistory(m_pHistoricManager);
     m_pCamera = new Camera();
     m_pMap = new Map(m_pCamera);
     m_pTransitionManager = new TransitionManager(m_pMap);

@@ -67,8 +67,7 @@ bool World::openRoad(int city, MoneyManager& money) {
     if (!c || c->isRoadOpen() || money.money < m_iCommerceRoadCost) return false;
     c->setRoadOpen(true);
     markUnsavedProgress();
-    money.addMoney(-(long long)(m_iCommerceRoadCost));
-    money.showMoney();
+    money.pay(m_iCommerceRoadCost, Historic_OtherExpenses);
     return true;
 }
 
@@ -87,13 +86,15 @@ bool World::toggleSponsor(int city, InhabitantManager& people) {
 }
 
 void World::refundImport(float refund, bool noneUnloaded, MoneyManager* money, HistoricManager* history) {
+    // Whole coins, as the treasury counts them: the history counts what was paid and what
+    // came back, as the treasury does.
+    const long long coins = (long long)(refund);
     if (money) {
-        money->addMoney((long long)(refund));
+        money->addMoney(coins);
         money->showMoney();
     }
-    // The history counts what was paid and what came in, as the treasury does.
     if (history) {
-        history->addToSeries(Historic_ImportSpending, -refund);
+        history->addToSeries(Historic_ImportSpending, -float(coins));
         if (noneUnloaded) history->addToSeries(Historic_ImportCaravansArrived, -1.f);
     }
     std::cout << "A caravan could not unload its goods: its cost is refunded" << std::endl;
@@ -141,12 +142,13 @@ void World::moveCaravans(ObjectManager* objects, MoneyManager* money, HistoricMa
 void World::arriveInCity(const CaravanLogic& caravan, ObjectManager* objects, MoneyManager* money,
                          HistoricManager* history) {
     std::cout << "A caravan arrived in your city" << std::endl;
+    const long long coins = (long long)(caravan.cost);
     if (money) {
-        money->addMoney(-(long long)(caravan.cost));
+        money->addMoney(-coins);
         money->showMoney();
     }
     if (history) {
-        history->addToSeries(Historic_ImportSpending, caravan.cost);
+        history->addToSeries(Historic_ImportSpending, float(coins));
         history->addToSeries(Historic_ImportCaravansArrived, 1.f);
     }
     const int2 tile = objects && objects->getZoneManager() ? objects->getZoneManager()->pickSpawnTiles() : int2(-1, -1);
@@ -165,12 +167,13 @@ void World::arriveInCity(const CaravanLogic& caravan, ObjectManager* objects, Mo
 void World::arriveAbroad(const CaravanLogic& caravan, MoneyManager* money, HistoricManager* history) {
     City* city = getCity(caravan.dir);
     std::cout << "Your caravan arrived at " << (city ? city->getName() : std::string()) << std::endl;
+    const long long coins = (long long)(caravan.cost);
     if (money) {
-        money->addMoney((long long)(caravan.cost));
+        money->addMoney(coins);
         money->showMoney();
     }
     if (history) {
-        history->addToSeries(Historic_ExportIncome, caravan.cost);
+        history->addToSeries(Historic_ExportIncome, float(coins));
         history->addToSeries(Historic_ExportCaravansArrived, 1.f);
     }
     for (const Slot* slot : caravan.cargo().getSlots()) {

@@ -246,7 +246,8 @@ public:
     // Working places of the type that are active and working this month.
     int countActiveWorkingPlaces(const std::string& typeName) const;
     // (covered, counted) houses of the type high enough to need the gauge of that need type;
-    // covered when the gauge stands above the floor.
+    // covered when the house is served as its needs count it (House::isServed: the gauge at
+    // the least its levels ask, or above the floor for a gauge no need names).
     std::pair<int, int> getHouseGaugeCoverage(const std::string& houseType, int needType, float floor = 0.f) const;
     // Haunts up to n placed houses of the type that are not haunted and stand high enough.
     void forceGhost(int n, const std::string& houseType);

@@ -218,10 +218,10 @@ std::pair<int, int> ObjectManager::getHouseGaugeCoverage(const std::string& hous
         needType == Need_Maintenance ? descriptor->collapseLevelMin : prototype->getLevelNeedingGauge(needType) - 1;
     for (const auto& [index, object] : objectsOfType(houseType)) {
         auto* house = dynamic_cast<class House*>(object);
-        const Gauge* gauge = house && isPlaced(house) ? house->findGauge(needType) : nullptr;
-        if (!gauge || house->getLevel() < minimum) continue;
+        if (!house || !isPlaced(house) || !house->findGauge(needType) || house->getLevel() < minimum) continue;
         ++counted;
-        if (gauge->actual > floor) ++covered;
+        // Served as the house's own needs count it, so that the house window agrees.
+        if (house->isServed(needType, floor)) ++covered;
     }
     return {covered, counted};
 }

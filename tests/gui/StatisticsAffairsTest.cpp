@@ -133,8 +133,103 @@ protected:
     WorkingPlace* townhall = nullptr;
 };
 
-// A year and a half of finances: this year counts the seasons that ended before today's, last
-// year its four seasons, and the totals add the untruncated rows.
+// What the player pays and earns in play in the mission's first year, with a save and a load
+// between: the money tab's rows add up to its totals, and the treasury the city started with
+// plus this year's balance is the treasury.
+TEST_F(StatisticsAffairs, EveryCoinOfTheTreasuryIsOnALineOfTheMoneyTab) {
+    const auto start = (long long)(number("Logic.missions[2].money"));
+    const std::string table = StatMoney::Paths::Table;
+    const auto shown = [&](const std::string& path) { return std::stoll(childText("Money", table + path)); };
+    // The column's rows add up to its totals and balance; the balance of each year shown.
+    const auto columnBalance = [&](const char* income, const char* expenses, const char* balance) {
+        long long in = 0, out = 0;
+        for (const char* row : {"Text_Impot", "Text_Exportation", "Text_Other"}) in += shown(std::string(income) + row);
+        for (const char* row :
+             {"Text_Impot", "Text_Salaire", "Text_Importation", "Text_Gift", "Text_Request", "Text_Other"})
+            out += shown(std::string(expenses) + row);
+        EXPECT_EQ(shown(std::string(income) + "Text_Other2"), in) << income;
+        EXPECT_EQ(shown(std::string(expenses) + "Text_Other2"), out) << expenses;
+        EXPECT_EQ(shown(balance), in - out) << balance;
+        return in - out;
+    };
+    const auto expectEveryCoinOnALine = [&](const char* when) {
+        SCOPED_TRACE(when);
+        show("Money");
+        const long long now = scene()->getMoneyManager()->money;
+        const long long thisYear =
+            columnBalance("Container_RevenuThisYear/", "Container_DepenseThisYear/", "Text_BalanceThisYear");
+        // The mission's first year: last year's column holds nothing but its treasury.
+        EXPECT_EQ(columnBalance("Container_RevenuLastYear/", "Container_DepenseLastYear/", "Text_BalanceLastYear"), 0);
+        EXPECT_EQ(shown("Text_TresorieThisYear"), now);
+        EXPECT_EQ(shown("Text_TresorieLastYear"), now - thisYear);
+        EXPECT_EQ(start + thisYear, now);
+        back("Money");
+    };
+    const auto nextDays = [&](int count) {
+        for (int i = 0; i < count; ++i) nextDay();
+    };
+    MoneyManager* money = scene()->getMoneyManager();
+    ASSERT_EQ(scene()->getTimeManager()->getDate().m_iYear, 1852);
+    expectEveryCoinOnALine("the street and the town hall laid");
+
+    // Builds paid for, then a trade road: both on this year's lines at once.
+    const int beforeBuilds = money->money;
+    ASSERT_NE(street->build("Building_Taxman", true), nullptr);
+    ASSERT_NE(street->build("Building_Well", true), nullptr);
+    ASSERT_LT(money->money, beforeBuilds);
+    show("Money");
+    EXPECT_GE(shown("Container_DepenseThisYear/Text_Impot"), beforeBuilds - money->money);
+    back("Money");
+    World& world = *scene()->getWorld();
+    int road = -1;
+    for (int i = 0; i < int(world.getCities().size()) && road < 0; ++i)
+        if (world.getCities()[size_t(i)].isActive() && !world.getCities()[size_t(i)].isRoadOpen()) road = i;
+    ASSERT_GE(road, 0);
+    ASSERT_TRUE(world.openRoad(road, *money));
+    show("Money");
+    EXPECT_EQ(shown("Container_DepenseThisYear/Text_Other"), world.getCommerceRoadCost());
+    back("Money");
+    expectEveryCoinOnALine("built and a trade road opened");
+
+    // People who work and pay: a season's start brings their taxes and takes their wages.
+    for (int i = 0; i < 3; ++i) {
+        auto* house = dynamic_cast<class House*>(street->build("Building_HousePoor", true));
+        ASSERT_NE(house, nullptr);
+        house->setMigrant(1);
+        house->fillWithInhabitants();
+        house->serviceVisit(FillInfos(Need_Money));
+    }
+    nextDays(3);
+    scene()->getTimeManager()->setDate(Date(29, 3, 1852));
+    const int taxesBefore = money->money;
+    nextDays(3);
+    show("Money");
+    EXPECT_GT(shown("Container_RevenuThisYear/Text_Impot"), 0) << money->money - taxesBefore;
+    back("Money");
+    expectEveryCoinOnALine("a season's taxes and wages");
+
+    // Saved and loaded: the lines come back, and what is built after the load is on them too.
+    ASSERT_TRUE(harness.game().save("every-coin"));
+    ASSERT_TRUE(harness.game().load("every-coin", true)) << harness.game().getSaveMessage();
+    money = scene()->getMoneyManager();
+    townhall = dynamic_cast<WorkingPlace*>(objects().getFirstObjectOfType("Building_Townhall"));
+    ASSERT_NE(townhall, nullptr);
+    street = std::make_unique<EntryStreet>(objects());
+    street->lay(40);
+    expectEveryCoinOnALine("after the load");
+    show("Money");
+    const long long built = shown("Container_DepenseThisYear/Text_Impot");
+    back("Money");
+    const int beforeWell = money->money;
+    ASSERT_NE(street->build("Building_Well", true), nullptr);
+    show("Money");
+    EXPECT_EQ(shown("Container_DepenseThisYear/Text_Impot") - built, beforeWell - money->money);
+    back("Money");
+    expectEveryCoinOnALine("built after the load");
+}
+
+// A year and a half of finances: this year counts its seasons up to today's, last year its four
+// seasons, and the totals add the untruncated rows.
 TEST_F(StatisticsAffairs, TheMoneyTabShowsTheYearsFinancesAndMovesTheTaxLevel) {
     scene()->getTimeManager()->setDate(Date(12, 5, 1853));
     HistoricManager& history = *objects().getHistoricManager();
@@ -145,7 +240,7 @@ TEST_F(StatisticsAffairs, TheMoneyTabShowsTheYearsFinancesAndMovesTheTaxLevel) {
     sample(Historic_ExportIncome, Date(1, 10, 1852), 0.6f);
     sample(Historic_Wages, Date(1, 4, 1852), 50.f);
     sample(Historic_TreasuryAfterWages, Date(1, 10, 1852), 4321.f);
-    // 1853: January's taxes and wages count, April's not yet (its season runs).
+    // 1853: January's taxes and wages count, and April's, whose season runs.
     sample(Historic_TaxIncome, Date(1, 1, 1853), 100.f);
     sample(Historic_TaxIncome, Date(1, 4, 1853), 1000.f);
     sample(Historic_Wages, Date(1, 1, 1853), 300.f);
@@ -165,14 +260,14 @@ TEST_F(StatisticsAffairs, TheMoneyTabShowsTheYearsFinancesAndMovesTheTaxLevel) {
     harness.shot("statistics-money-tab");
     const std::string table = StatMoney::Paths::Table;
     const std::pair<std::string, std::string> figures[] = {
-        {"Container_RevenuThisYear/Text_Impot", "100"},
-        {"Container_RevenuThisYear/Text_Other2", "100"},
+        {"Container_RevenuThisYear/Text_Impot", "1100"},
+        {"Container_RevenuThisYear/Text_Other2", "1100"},
         {"Container_DepenseThisYear/Text_Impot", "25"},
         {"Container_DepenseThisYear/Text_Salaire", "300"},
         {"Container_DepenseThisYear/Text_Gift", "7"},
         {"Container_DepenseThisYear/Text_Other", "0"},
         {"Container_DepenseThisYear/Text_Other2", "332"},
-        {"Text_BalanceThisYear", "-232"},
+        {"Text_BalanceThisYear", "768"},
         {"Text_TresorieThisYear", std::to_string(scene()->getMoneyManager()->money)},
         {"Container_RevenuLastYear/Text_Impot", "30"},
         {"Container_RevenuLastYear/Text_Exportation", "0"},
@@ -180,7 +275,8 @@ TEST_F(StatisticsAffairs, TheMoneyTabShowsTheYearsFinancesAndMovesTheTaxLevel) {
         {"Container_DepenseLastYear/Text_Salaire", "50"},
         {"Container_DepenseLastYear/Text_Other2", "50"},
         {"Text_BalanceLastYear", "-18"},
-        {"Text_TresorieLastYear", "4321"},
+        // The treasury this year started from.
+        {"Text_TresorieLastYear", std::to_string(scene()->getMoneyManager()->money - 768)},
         {"Background_LastYear/Text_ThisYear", "This year"},
         {"Background_ThisYear/Text_ThisYear", "Last year"},
     };

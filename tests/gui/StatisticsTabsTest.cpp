@@ -6,6 +6,7 @@
 #include "PlayerTestSupport.h"
 #include "StatTabSupport.h"
 #include "support/FreeLand.h"
+#include "support/GameDays.h"
 #include "support/core/EntryStreet.h"
 
 #include "building/Capacitor.h"
@@ -17,6 +18,7 @@
 #include "gui/stats/StatSteam.h"
 #include "gui/stats/StatTab.h"
 #include "gui/stats/StatWorkers.h"
+#include "gui/windows/BuildingWindow.h"
 #include "inventory/Inventory.h"
 #include "inventory/InventorySystem.h"
 #include "inventory/Slot.h"
@@ -33,6 +35,7 @@
 #include "scene/Scene.h"
 #include "scene/TimeManager.h"
 #include "scene/World.h"
+#include "visual/Camera.h"
 #include "util/Date.h"
 #include "world/ObjectManager.h"
 
@@ -41,6 +44,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <regex>
 
 // The script's resource names (its header cannot follow CEGUI's, which takes one of its names
 // for a macro).
@@ -278,6 +282,97 @@ TEST_F(StatisticsTabs, TheServicesTabCountsTheBuildingsAndTheHousesTheyServe) {
     // A second showing counts anew.
     press(services.findChild(kPanel + "Button_Services"));
     EXPECT_EQ(text(services, StatServices::Paths::Text), shown);
+}
+
+// The house window and the services tab count a service alike: a house is served while its
+// gauge holds what its next level asks, and its window names only what it lacks.
+TEST_F(StatisticsTabs, TheHouseWindowAndTheServicesTabAgreeOnWhatAHouseLacks) {
+    StatServices& services = tab<StatServices>();
+    // Houses one level below the one that asks for water and washing.
+    std::vector<class House*> houses;
+    for (int i = 0; i < 3; ++i) {
+        auto* house = static_cast<class House*>(place("Building_HousePoor", 2));
+        while (house->getLevel() < house->getLevelNeedingGauge(Need_Wash) - 1) house->levelUp();
+        ASSERT_EQ(house->gaugeMinimum(Need_Well), 20) << "the next level asks for water at 20";
+        houses.push_back(house);
+    }
+    // The gauges stay as set: no day runs while the windows are read.
+    scene()->getTimeManager()->pause();
+    // Water and washing at the least asked; water at the least, washing run short; water run
+    // short but not out, washing at the least.
+    const float gauges[][2] = {{20.f, 20.f}, {20.f, 19.f}, {5.f, 30.f}};
+    for (size_t i = 0; i < houses.size(); ++i) {
+        houses[i]->getGauge(Need_Well)->actual = gauges[i][0];
+        houses[i]->getGauge(Need_Wash)->actual = gauges[i][1];
+    }
+    const auto houseWindow = [&](const class House* house) {
+        Camera& camera = *scene()->getCamera();
+        camera.m_fCameraPosition = camera.centredOn(house->getPosition());
+        harness->frames(2);
+        click(pixelOfObject(camera, *house));
+        for (int i = 0; i < 3; ++i) CEGUI::System::getSingleton().injectTimePulse(1.f);
+        harness->frames(2);
+        BuildingWindow* w = gui->getBuildingWindow(gui->getBuildingWindowKind());
+        // The texts of the window's shown windows.
+        std::string shown;
+        const std::function<void(const CEGUI::Window*)> walk = [&](const CEGUI::Window* window) {
+            if (!window->isEffectiveVisible()) return;
+            shown += fromGui(window->getText()) + "\n";
+            for (size_t i = 0; i < window->getChildCount(); ++i) walk(window->getChildAtIdx(i));
+        };
+        if (w && w->getObjectIndex() == house->getIndex()) walk(w->getRoot());
+        mouse(float2(400.f, 400.f), "Down_Right");
+        mouse(float2(400.f, 400.f), "Up_Right");
+        return shown;
+    };
+    const struct { bool well, wash; } lacks[] = {{false, false}, {false, true}, {true, false}};
+    for (size_t i = 0; i < houses.size(); ++i) {
+        const std::string shown = houseWindow(houses[i]);
+        ASSERT_NE(shown, "") << "the house's window opened";
+        EXPECT_EQ(shown.find("Needs a well") != std::string::npos, lacks[i].well) << i << ": " << shown;
+        EXPECT_EQ(shown.find("Needs a wash house") != std::string::npos, lacks[i].wash) << i << ": " << shown;
+    }
+    // The tab counts as served the houses whose windows name no lack of the service.
+    openTab(services, "Button_Services");
+    const std::string shown = text(services, StatServices::Paths::Text);
+    EXPECT_HAS(shown, "- Well : [colour = 'FFC8B89C'][font = 'QRNVelmeRegular-12']" + figure(0) + " buildings, " +
+                          figure("2/3") + " houses served.");
+    EXPECT_HAS(shown, "- Wash house : [colour = 'FFC8B89C'][font = 'QRNVelmeRegular-12']" + figure(0) + " buildings, " +
+                          figure("2/3") + " houses served.");
+}
+
+// The buildings the services tab gives as at risk of collapse are those that make the collapse
+// roll: worn down to CollapseFloor or below, long before their maintenance runs out, and the
+// ones that fall are among them.
+TEST_F(StatisticsTabs, TheBuildingsAtRiskOfCollapseAreTheOnesThatFall) {
+    StatServices& services = tab<StatServices>();
+    std::vector<Object*> wells;
+    for (int i = 0; i < 6; ++i) wells.push_back(place("Building_Well", 1));
+    for (Object* object : objects().getRegistry())
+        if (auto* building = dynamic_cast<Building*>(object))
+            if (Gauge* maintenance = building->findGauge(Need_Maintenance)) maintenance->actual = maintenance->max;
+    // Half way down from the floor: worn, not yet run out.
+    for (Object* well : wells) static_cast<Building*>(well)->findGauge(Need_Maintenance)->actual = collapseFloor / 2.f;
+    const float speed = scene()->getTimeManager()->getSpeed();
+    const auto atRisk = [&] {
+        openTab(services, "Button_Services");
+        const std::string shown = text(services, StatServices::Paths::Text);
+        std::smatch found;
+        const bool read = std::regex_search(
+            shown, found, std::regex("FFB2AA97'\\](\\d+)\\[colour='FFC8B89C'\\] buildings? at risk of collapse"));
+        returnToMap(services, speed);
+        return read ? std::stoi(found[1].str()) : -1;
+    };
+    EXPECT_EQ(atRisk(), 6);
+    // Days until some of them fall: the tab then counts those still standing.
+    int standing = 6;
+    for (int day = 0; day < 90 && standing == 6; ++day) {
+        ASSERT_TRUE(playDaysAtPlayerPace(*harness, 1));
+        standing = objects().countPlacedObjects("Building_Well");
+    }
+    ASSERT_LT(standing, 6) << "worn wells fall in a season";
+    EXPECT_EQ(objects().getDaysWithoutCollapse() < 90u, true);
+    EXPECT_EQ(atRisk(), standing);
 }
 
 // The labour figures and the pay level follow the managers; a sector's priority changes from

@@ -152,7 +152,14 @@ TEST_F(TradeFigures, TheYearsFiguresCountWhatWasUnloadedPaidAndSold) {
     harness->shot("trade-figures-trading-post");
     closeTradingPostAndGoOn();
 
-    // The summer's figures count once its season is over.
+    // The money tab counts the season under way: what was paid and earned shows at once.
+    StatTab& money = openTab("Money");
+    const std::string table = StatMoney::Paths::Table;
+    EXPECT_NEAR(std::stof(tabText(money, table + "Container_DepenseThisYear/Text_Importation")), 0.4f * coalPrice, 1.f);
+    EXPECT_NEAR(std::stof(tabText(money, table + "Container_RevenuThisYear/Text_Exportation")), ironPrice, 1.f);
+    click(centre(money.findChild(kPanel + "Button_Return")));
+
+    // The goods' figures count once their season is over.
     scene()->getTimeManager()->setDate(Date(30, 9, 1850));
     playDays(2);
     StatTab& resources = openTab("Resources");
@@ -160,10 +167,6 @@ TEST_F(TradeFigures, TheYearsFiguresCountWhatWasUnloadedPaidAndSold) {
     EXPECT_NE(trade.find("Goods bought this year: 40\n"), std::string::npos) << trade;
     EXPECT_NE(trade.find("Goods sold this year: 100\n"), std::string::npos) << trade;
     harness->shot("trade-figures-resources");
-    StatTab& money = openTab("Money");
-    const std::string table = StatMoney::Paths::Table;
-    EXPECT_NEAR(std::stof(tabText(money, table + "Container_DepenseThisYear/Text_Importation")), 0.4f * coalPrice, 1.f);
-    EXPECT_NEAR(std::stof(tabText(money, table + "Container_RevenuThisYear/Text_Exportation")), ironPrice, 1.f);
 }
 
 // An export plan whose goods the stock does not hold is dropped on its departure day, and the

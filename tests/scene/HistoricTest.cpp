@@ -118,13 +118,14 @@ TEST(Historic, UnknownSeriesReadZeroAndIgnoreWrites) {
     Date today(10, 2, 1850);
     HistoricManager manager(&today, 2);
     manager.dailyUpdate();
-    for (auto [id, index] : {std::pair{23, -1}, {-1, -1}, {99, 0}, {106, 0}, {100, 2}, {100, -2}, {0, 0}})
+    for (auto [id, index] :
+         {std::pair{int(Historic_SeriesCount), -1}, {-1, -1}, {99, 0}, {106, 0}, {100, 2}, {100, -2}, {0, 0}})
         EXPECT_EQ(manager.getSeries(id, index), nullptr) << id << "," << index;
-    manager.addToSeries(23, 5.f);
+    manager.addToSeries(Historic_SeriesCount, 5.f);
     manager.addToResourceSeries(5.f, 100, -1); // a building without a resource type
     manager.addToResourceSeries(5.f, 100, 2);
     manager.addToResourceSeries(5.f, 106, 0);
-    EXPECT_EQ(manager.sumRecentDays(23, 360), 0.f);
+    EXPECT_EQ(manager.sumRecentDays(Historic_SeriesCount, 360), 0.f);
     EXPECT_EQ(manager.sumYearToDate(100, 7), 0.f);
     EXPECT_EQ(manager.getRowLength(100), 2u);
     EXPECT_EQ(manager.getRowLength(102), 15u);

@@ -7,28 +7,27 @@
 #include "world/ObjectManager.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 using Row = StatMoney::Row;
 using Paths = StatMoney::Paths;
 
+// The tax series holds the observatory's income too, which the row "other" shows: the tax row
+// takes it out again, so that every coin is on one line.
 constexpr Row kIncome[] = {
-    {"Text_Tax", "Tax", "Text_Impot", Historic_TaxIncome},
-    {"Text_Exportation", "Exportation", "Text_Exportation", Historic_ExportIncome},
-    {"Text_Other", "Other", "Text_Other", Historic_ObservatoryIncome},
+    {"Text_Tax", "Tax", "Text_Impot", {{Historic_TaxIncome, 1.f}, {Historic_ObservatoryIncome, -1.f}}},
+    {"Text_Exportation", "Exportation", "Text_Exportation", {{Historic_ExportIncome, 1.f}}},
+    {"Text_Other", "Other", "Text_Other", {{Historic_ObservatoryIncome, 1.f}, {Historic_OtherIncome, 1.f}}},
 };
 constexpr Row kExpenses[] = {
-    {"Text_Construction", "Construction", "Text_Impot", Historic_ConstructionCosts},
-    {"Text_Salary", "Salary", "Text_Salaire", Historic_Wages},
-    {"Text_Importation", "Importation", "Text_Importation", Historic_ImportSpending},
-    {"Text_Gift", "Gifts", "Text_Gift", Historic_EmperorGifts},
-    {"Text_Request", "Request", "Text_Request", Historic_EmperorRequests},
-    {"Text_Other", "Other", "Text_Other", -1},
+    {"Text_Construction", "Construction", "Text_Impot", {{Historic_ConstructionCosts, 1.f}}},
+    {"Text_Salary", "Salary", "Text_Salaire", {{Historic_Wages, 1.f}}},
+    {"Text_Importation", "Importation", "Text_Importation", {{Historic_ImportSpending, 1.f}}},
+    {"Text_Gift", "Gifts", "Text_Gift", {{Historic_EmperorGifts, 1.f}}},
+    {"Text_Request", "Request", "Text_Request", {{Historic_EmperorRequests, 1.f}}},
+    {"Text_Other", "Other", "Text_Other", {{Historic_OtherExpenses, 1.f}}},
 };
-// The totals add their rows in this order.
-constexpr int kIncomeSeries[] = {Historic_TaxIncome, Historic_ExportIncome, Historic_ObservatoryIncome};
-constexpr int kExpenseSeries[] = {Historic_Wages, Historic_ImportSpending, Historic_EmperorGifts,
-                                  Historic_EmperorRequests, Historic_ConstructionCosts};
 constexpr const char* kTotal = "Text_Other2";
 // The tax levels' colours, lowest first; a further level keeps the white of the text.
 constexpr const char* kTaxColours[] = {"[colour='FFA9BA6A']", "[colour='FFE89A64']", "[colour='FFEE7F72']"};
@@ -36,20 +35,18 @@ constexpr const char* kTaxColours[] = {"[colour='FFA9BA6A']", "[colour='FFE89A64
 constexpr int kMoneyNeed = 6;
 } // namespace
 
-float StatMoney::thisYear(const HistoricManager& history, int series) {
-    const Date& today = history.today();
-    return history.sumRecentDays(series, today.m_iDay - 1 + 30 * (today.m_iMonth - 1));
-}
+float StatMoney::thisYear(const HistoricManager& history, int series) { return history.sumThisYear(series); }
 
 // The calendar has no year before year 0: such a year holds nothing.
 float StatMoney::lastYear(const HistoricManager& history, int series) {
     return history.today().m_iYear > 0 ? history.sumLastYear(series) : 0.f;
 }
 
-float StatMoney::lastYearTreasury(const HistoricManager& history) {
-    const int year = history.today().m_iYear - 1;
-    if (year < 0) return 0.f;
-    return history.sumBetween(Historic_TreasuryAfterWages, Date(29, 12, year), Date(30, 12, year));
+float StatMoney::rowSum(const Row& row, const std::function<float(int)>& sum) {
+    float total = 0.f;
+    for (const Row::Term& term : row.terms)
+        if (term.series >= 0) total += term.sign * sum(term.series);
+    return total;
 }
 
 std::vector<std::string> StatMoney::ownChildren() const {
@@ -102,29 +99,41 @@ void StatMoney::refresh() {
     setChildEnabled(levels, std::string(kPanel) + Paths::Plus);
 }
 
-void StatMoney::fillColumn(const HistoricManager& history, bool current) {
-    const auto sum = [&](int series) {
-        if (series < 0) return 0.f;
+StatMoney::Column StatMoney::column(const HistoricManager& history, bool current) {
+    const std::function<float(int)> sum = [&](int series) {
         return current ? thisYear(history, series) : lastYear(history, series);
     };
+    Column figures;
+    for (const Row& row : kIncome) {
+        figures.income.push_back(rowSum(row, sum));
+        figures.totalIncome += figures.income.back();
+    }
+    for (const Row& row : kExpenses) {
+        figures.expenses.push_back(rowSum(row, sum));
+        figures.totalExpenses += figures.expenses.back();
+    }
+    return figures;
+}
+
+void StatMoney::fillColumn(const HistoricManager& history, bool current) {
     const std::string panel = kPanel;
     const std::string income = panel + (current ? Paths::IncomeThisYear : Paths::IncomeLastYear);
     const std::string expenses = panel + (current ? Paths::ExpenseThisYear : Paths::ExpenseLastYear);
-
-    for (const Row& row : kIncome) setChildText(figure(sum(row.series)), income + row.value);
-    float totalIncome = 0.f;
-    for (int series : kIncomeSeries) totalIncome += sum(series);
-    setChildText(figure(totalIncome), income + kTotal);
-
-    for (const Row& row : kExpenses) setChildText(figure(sum(row.series)), expenses + row.value);
-    float totalExpenses = 0.f;
-    for (int series : kExpenseSeries) totalExpenses += sum(series);
-    setChildText(figure(totalExpenses), expenses + kTotal);
+    const Column figures = column(history, current);
+    for (size_t i = 0; i < std::size(kIncome); ++i) setChildText(figure(figures.income[i]), income + kIncome[i].value);
+    setChildText(figure(figures.totalIncome), income + kTotal);
+    for (size_t i = 0; i < std::size(kExpenses); ++i)
+        setChildText(figure(figures.expenses[i]), expenses + kExpenses[i].value);
+    setChildText(figure(figures.totalExpenses), expenses + kTotal);
 
     const std::string table = panel + Paths::Table;
-    setChildText(figure(totalIncome - totalExpenses),
-                 table + (current ? "Text_BalanceThisYear" : "Text_BalanceLastYear"));
-    setChildText(current ? std::to_string(g_moneyManager->money) : figure(lastYearTreasury(history)),
+    const float balance = figures.totalIncome - figures.totalExpenses;
+    setChildText(figure(balance), table + (current ? "Text_BalanceThisYear" : "Text_BalanceLastYear"));
+    // Last year's treasury is the one this year started from: today's less this year's balance,
+    // every coin that moved this year being on one of its lines.
+    const float treasury =
+        current ? float(g_moneyManager->money) : float(g_moneyManager->money) - column(history, true).balance();
+    setChildText(current ? std::to_string(g_moneyManager->money) : figure(treasury),
                  table + (current ? "Text_TresorieThisYear" : "Text_TresorieLastYear"));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "gui/stats/StatTab.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,21 +17,31 @@ public:
     void refresh() override;
 
     // One row of the table: its label, its value window in each column and the history series
-    // it sums (-1 for a row that is always 0).
+    // it adds up, each with its sign (a series -1 adds nothing).
     struct Row {
+        struct Term {
+            int series = -1;
+            float sign = 1.f;
+        };
         const char* label;
         const char* key;
         const char* value;
-        int series;
+        Term terms[2];
+    };
+    // The untruncated figures of one column, rows in the table's order.
+    struct Column {
+        std::vector<float> income, expenses;
+        float totalIncome = 0.f, totalExpenses = 0.f;
+        float balance() const { return totalIncome - totalExpenses; }
     };
     // The figure of a row: a float sum truncated toward zero.
     static std::string figure(float sum) { return std::to_string(static_cast<long long>(sum)); }
-    // This year's sum of a series: the seasons of the year that ended before today's.
+    // This year's sum of a series: from 1 January to today, today's season included.
     static float thisYear(const HistoricManager& history, int series);
     // Last year's sum of a series: its four seasons.
     static float lastYear(const HistoricManager& history, int series);
-    // Last year's treasury: the sample taken after the pay of its last season.
-    static float lastYearTreasury(const HistoricManager& history);
+    // This year's (current) or last year's column.
+    static Column column(const HistoricManager& history, bool current);
 
     struct Paths {
         static constexpr const char* Table = "Decoration_Text/Container_Table/";
@@ -56,6 +67,7 @@ protected:
     std::vector<std::string> ownChildren() const override;
 
 private:
+    static float rowSum(const Row& row, const std::function<float(int)>& sum);
     // Both columns of the table from the history, the second from last year's.
     void fillColumn(const HistoricManager& history, bool current);
     std::string taxText(const HistoricManager& history) const;
