@@ -186,6 +186,7 @@ BuildingWindowInfo Farm::fillInfoPanel() {
             icons[0] = g_resourceNames[size_t(descriptor->resType)];
         page += PanelMarkup::separator;
         page += missingInputLines();
+        page += noReceiverLine();
     }
     auto info = std::make_shared<std::vector<std::string>>();
     info->push_back(m_sTypeName);

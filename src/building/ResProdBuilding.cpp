@@ -7,6 +7,7 @@
 #include "inventory/Slot.h"
 #include "object/DescriptorCast.h"
 #include "object/DescriptorReaders.h"
+#include "object/ObjectConstants.h"
 #include "object/WorkplaceServices.h"
 #include "script/LuaManager.h"
 #include "script/ScriptReaders.h"
@@ -131,6 +132,23 @@ std::string ResProdBuilding::missingInputLines() const {
     return lines;
 }
 
+std::string ResProdBuilding::noReceiverLine() {
+    const GlobalResProdBuilding* descriptor = getProdDescriptor();
+    if (!descriptor || !m_pInventorySystem || descriptor->productionSize == 0.f || descriptor->receiver->empty())
+        return {};
+    const int type = descriptor->resType;
+    if (m_pInventorySystem->getAvailable(type) <= 0.f) return {};
+    // The smallest load a carrier takes: a receiver with room for it would be sent to.
+    for (const std::string& receiver : *descriptor->receiver)
+        if (findReceiverFor(receiver, type, carrierHalfSlotSize)) return {};
+    // The store that takes every good of its kind comes last in the list.
+    return std::string(WorkplaceMarkup::warning) +
+           getTextWithParams(
+               {"running", "noReceiver"}, {"product", "receiver"},
+               {getText("ressources", resourceName(type)), getText("BotBar", descriptor->receiver->back())}) +
+           PanelMarkup::separator;
+}
+
 std::string ResProdBuilding::stockOverCapacity(int type) const {
     if (!m_pInventorySystem) return "0/0";
     return std::to_string(int(m_pInventorySystem->getStock().getQuantity(type))) + "/" +
@@ -157,7 +175,7 @@ BuildingWindowInfo ResProdBuilding::fillInfoPanel() {
                 WorkplaceMarkup::productIcon + stockOverCapacity(descriptor->resType) + "  ";
         icons[3] = resourceName(descriptor->resType);
     }
-    return productionInfo(page, missingInputLines() + WorkplaceMarkup::closingText(), true, icons);
+    return productionInfo(page, missingInputLines() + noReceiverLine() + WorkplaceMarkup::closingText(), true, icons);
 }
 
 BuildingWindowInfo ResProdBuilding::productionInfo(const std::string& page, const std::string& notes, bool progressBar,

@@ -31,6 +31,9 @@ protected:
     virtual bool choosesProductAtRunTime() const { return false; }
     // The inputs the stock cannot give for a cycle: warning lines, each with a separator.
     std::string missingInputLines() const;
+    // A warning line, with its separator, when the product in stock has no receiver to go to:
+    // it waits here and is no part of the city's stock.
+    std::string noReceiverLine();
     // Stock of the type over the capacity for it, as the pages write it.
     std::string stockOverCapacity(int type) const;
     // Production history, Steam counter and stock for the amount of a cycle.

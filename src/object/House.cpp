@@ -721,9 +721,18 @@ BuildingWindowInfo House::fillInfoPanel() {
         if (type == 2) return inventoryNeedsMet(LevelNeed{type, {{a, b}}});
         return false;
     };
+    // A house without any food says what comes of it rather than what it lacks to rise: it falls
+    // when its own level or one below asks for food, and otherwise keeps its level and its people.
+    const bool starving = m_iFoodVar == 0 && m_iInhabitant > 0;
+    if (starving && d) {
+        bool falls = false;
+        for (size_t level = 0; level <= size_t(m_iLevel) && level < d->levelNeed.size(); ++level)
+            for (const LevelNeed& need : d->levelNeed[level]) falls = falls || (need.type == 0 && !needSatisfied(need));
+        body += red + getText(m_sTypeName.c_str(), falls ? "noFoodFalls" : "noFoodStays") + "\n";
+    }
     if (d && size_t(m_iLevel + 1) < d->levelNeed.size() && g_luaManager) {
         for (const LevelNeed& need : d->levelNeed[size_t(m_iLevel + 1)]) {
-            if (needSatisfied(need)) continue;
+            if (needSatisfied(need) || (starving && need.type == 0)) continue;
             const LuaRef texts = g_luaManager->getTradTable(m_sTypeName, need.type);
             if (texts.isTable()) {
                 // Only what is lacking: a need of several gauges or goods names the ones that fail.

@@ -507,7 +507,9 @@ void InhabitantManager::computeHappiness(ObjectManager* objects, MoneyManager* m
                                                [](const HappinessModifier& m) { return m.daysLeft < 0.f; }),
                                 m_vHappinessModif.end());
         m_fHappiness = alcohol + food + tax + pay + houseLevel + unemployment + monument + modifiers;
-        tooltip = std::string(kColour) + topText("HappinessVarFood") + oneDecimal(food) + "\n" +
+        // A 0.0 for food reads as neutral: without any food no house stands above its first level.
+        const std::string noFood = ratios.foodVariety <= 0.f ? topText("HappinessNoFood") : std::string();
+        tooltip = std::string(kColour) + topText("HappinessVarFood") + oneDecimal(food) + noFood + "\n" +
                   topText("HappinessVarAlcohol") + oneDecimal(alcohol) + "\n" + topText("HappinessTax") +
                   oneDecimal(tax) + "\n" + topText("HappinessPay") + oneDecimal(pay) + "\n" +
                   topText("HappinessLevelHouse") + oneDecimal(houseLevel) + "\n" + topText("HappinessUnemp") +

@@ -161,11 +161,11 @@ TEST(Panels, TheProductionPageListsStockProgressAndMissingInputs) {
                                  kSeparator + kHeading + "Stock\n" + kBody + "Raw materials\n" + icon0 + "120/200  " +
                                  "\n" + kBody + "Production\n" + product + "100/400  ";
     EXPECT_EQ(info[4], expected);
-    // The mill needs 200 wheat a cycle and holds 120.
-    EXPECT_EQ(info[5],
-              "[vert-alignment='centre'][font='QRNVelmeItalic-12'][colour='FFEE7F72'][padding='l:0 t:0 r:0 b:0']"
-              "Wheat missing" +
-                  kSeparator + kClose);
+    // The mill needs 200 wheat a cycle and holds 120; its flour has no bakery nor warehouse to go to.
+    const std::string warning =
+        "[vert-alignment='centre'][font='QRNVelmeItalic-12'][colour='FFEE7F72'][padding='l:0 t:0 r:0 b:0']";
+    EXPECT_EQ(info[5], warning + "Wheat missing" + kSeparator + warning +
+                           "Flour waits here, nowhere to go: build a Warehouse" + kSeparator + kClose);
     EXPECT_EQ(info[6], "0.450000");
     EXPECT_EQ(info[7], "true");
     EXPECT_EQ(info[8], "true");

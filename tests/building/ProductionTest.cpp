@@ -161,3 +161,38 @@ TEST(Production, AWorkplaceWithoutARoadNeverWorksNorHires) {
     lone->setWorkers(0);
     EXPECT_FALSE(lone->needsWorkers());
 }
+
+TEST(Production, OutputWithNowhereToGoWaitsInItsBuildingWhosePageSaysSoUntilAStoreTakesIt) {
+    constexpr int kIron = 7;
+    WorkplaceTown town;
+    town.road({1, 6}, {26, 6});
+    const std::vector<ResProdBuilding*> mines = {town.placeAs<ResProdBuilding>("Building_MineIron", {4, 5}),
+                                                 town.placeAs<ResProdBuilding>("Building_MineIron", {9, 5})};
+    const auto day = [&] {
+        for (ResProdBuilding* mine : mines) WorkplaceTown::staff(mine)->dailyUpdate();
+        ASSERT_TRUE(town.runUntil([&] { return town.walkers("Unit_Carrier").empty(); }));
+    };
+    const std::string note = "Iron waits here, nowhere to go: build a Warehouse";
+    const auto notes = [](ResProdBuilding* mine) { return (*mine->fillInfoPanel())[5]; };
+    // Three cycles' time without a warehouse: each mine's one cycle fills its stock and no more.
+    for (int d = 0; d < 60; ++d) day();
+    EXPECT_FLOAT_EQ((town.history[{100, kIron}]), 400.f);
+    for (ResProdBuilding* mine : mines) {
+        EXPECT_FLOAT_EQ(stockOf(mine, kIron), 200.f);
+        EXPECT_NE(notes(mine).find(note), std::string::npos) << notes(mine);
+    }
+    // The city's stock is that of its stores.
+    EXPECT_FLOAT_EQ(town.objects().getCityStock(kIron), 0.f);
+
+    // A warehouse on the road: the carriers take the waiting iron there and the note goes.
+    Object* warehouse = town.place("Building_Warehouse", {20, 5});
+    WorkplaceTown::staff(warehouse);
+    day();
+    for (ResProdBuilding* mine : mines) {
+        EXPECT_FLOAT_EQ(stockOf(mine, kIron), 100.f);
+        EXPECT_EQ(notes(mine).find(note), std::string::npos) << notes(mine);
+    }
+    day();
+    EXPECT_FLOAT_EQ(stockOf(warehouse, kIron), 400.f);
+    EXPECT_FLOAT_EQ(town.objects().getCityStock(kIron), 400.f);
+}

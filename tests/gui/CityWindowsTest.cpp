@@ -174,6 +174,38 @@ TEST_F(CityWindows, AHouseShowsItsLevelNeedsAndTaxAndItsGhostWhileHaunted) {
     EXPECT_FALSE(contains(text(child(House, "HouseBuildingWindow/HauntedTax")), "house_ghost_left"));
 }
 
+// Without food a ground-level house keeps its people but cannot rise, and a higher one falls
+// at its next check: the window says which, in place of the plain need.
+TEST_F(CityWindows, AHouseWithoutFoodSaysWhatComesOfIt) {
+    auto* house = static_cast<class House*>(place("Building_HousePoor", 2));
+    house->fillWithInhabitants();
+    house->updateGauges(); // the day's meal, of nothing
+    open(house);
+    ASSERT_EQ(gui->getBuildingWindowKind(), House);
+    std::string body = text(child(House, "HouseBuildingWindow"));
+    EXPECT_TRUE(contains(body, "No food: its people stay, but the house cannot rise a level.")) << body;
+    EXPECT_FALSE(contains(body, "Needs food")) << body;
+    EXPECT_FALSE(house->mustLevelDown());
+
+    clickAt(float2(400.f, 400.f), SDL_BUTTON_RIGHT);
+    settle();
+    house->levelUp();
+    house->fillWithInhabitants();
+    open(house);
+    body = text(child(House, "HouseBuildingWindow"));
+    EXPECT_TRUE(contains(body, "No food: the house falls a level at its next check.")) << body;
+    EXPECT_TRUE(house->mustLevelDown());
+
+    // Fed, it shows what it lacks to rise once more.
+    clickAt(float2(400.f, 400.f), SDL_BUTTON_RIGHT);
+    settle();
+    house->getInventorySystem()->getStock().add(50.f, 0);
+    house->updateGauges();
+    open(house);
+    body = text(child(House, "HouseBuildingWindow"));
+    EXPECT_FALSE(contains(body, "No food")) << body;
+}
+
 TEST_F(CityWindows, TheTownhallsButtonsStepThePayLevelWithinItsBoundsAndAPlainWorkplaceOpensNoWindow) {
     Object* townhall = place("Building_Townhall", 3);
     open(townhall);

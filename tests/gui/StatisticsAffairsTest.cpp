@@ -468,6 +468,49 @@ TEST_F(StatisticsAffairs, ThePoliticsTabSendsTheRequestAndPaysTheTributeOnce) {
 
 // The row shows whole quantities but compares them with their fraction; every entry must be
 // covered, wherever it stands in the demand. Lists of different lengths pair their entries.
+// The road tax falls due while its reminder still waits for an answer: the failure is told
+// once, and the emperor's favour and the objectives panel show it from then on.
+TEST_F(StatisticsAffairs, AFailedRequestIsToldOnceCostsTheEmperorsFavourAndFailsItsObjective) {
+    scene()->getTimeManager()->setDate(Date(30, 5, 1852));
+    nextDay();
+    CEGUI::Window* root = gui->getRequestWindow()->getRoot();
+    const auto panel = [&](const char* name) { return root->getChildRecursive(name); };
+    ASSERT_TRUE(panel("Decoration_RequestWindow")->isEffectiveVisible());
+    clickOn(panel("Button_Request_Wait"));
+    EmperorManager& emperor = *scene()->getEmperorManager();
+    const int favour = emperor.iRep;
+    LuaManager* lua = gui->getLuaManager();
+    emperor.timer = 31;
+    emperor.dailyUpdate(lua);
+    harness.frames(2);
+    ASSERT_TRUE(panel("Decoration_RequestWindow")->isEffectiveVisible());
+    EXPECT_TRUE(contains(text(panel("Decoration_RequestWindow")->getChild("Text_Window")), "still awaits"));
+    emperor.timer = 1;
+    emperor.dailyUpdate(lua);
+    harness.frames(2);
+    ASSERT_TRUE(panel("Decoration_FrameWindow")->isEffectiveVisible());
+    EXPECT_TRUE(contains(text(panel("Decoration_FrameWindow")->getChild("Text_Window")), "The road tax was not paid."));
+    EXPECT_FALSE(panel("Decoration_RequestWindow")->isEffectiveVisible());
+    clickOn(panel("Button_Ok"));
+    harness.frames(2);
+    // Nothing more to pay or to put off: no panel comes back, neither the next day nor from the top bar.
+    EXPECT_FALSE(gui->getRequestWindow()->isOpen());
+    EXPECT_FALSE(root->isVisible());
+    EXPECT_TRUE(gui->getTopbarManager()->findChild(TopbarManager::ChildPaths::Messages)->isDisabled());
+    nextDay();
+    EXPECT_FALSE(gui->getRequestWindow()->isOpen());
+
+    const std::string objectives = text(gui->getTopbarManager()->findChild(TopbarManager::ChildPaths::Objectives));
+    EXPECT_TRUE(contains(objectives, "- Failed: Satisfy the emperor's request: The road tax")) << objectives;
+    EXPECT_TRUE(contains(objectives, "this mission can no longer be won.")) << objectives;
+
+    ASSERT_EQ(emperor.iRep, favour - 15);
+    show("Politic");
+    const std::string line = childText("Politic", Politic::Emperor);
+    EXPECT_TRUE(contains(line, "Favour " + std::to_string(favour - 15) + ": angry at 30 or less, delighted above 70."))
+        << line;
+}
+
 TEST_F(StatisticsAffairs, TheTributeRowNeedsEveryEntryCovered) {
     constexpr int kBread = 13;
     ASSERT_NE(build("Building_Granary"), nullptr);

@@ -119,7 +119,10 @@ TEST_F(TopBarFigures, TheIconsAndTheHappinessFaceFollowTheCityAndReadClearly) {
     // face shows the step that total falls in.
     people().addInhabitants(200, "Building_HousePoor");
     playDays(1);
-    EXPECT_NE(tooltip("Decoration_Happiness").find("Food: "), std::string::npos) << tooltip("Decoration_Happiness");
+    // Without food its term gives nothing, and the line says what that means for the houses.
+    EXPECT_NE(tooltip("Decoration_Happiness").find("Food: 0.0 (no food in the houses: none can stand above level 0)\n"),
+              std::string::npos)
+        << tooltip("Decoration_Happiness");
     EXPECT_NE(tooltip("Decoration_Happiness").find("Happiness: "), std::string::npos);
     ASSERT_GE(people().getHappinessIcon(), 0);
     EXPECT_LT(people().getHappinessIcon(), 4) << "a city without food or drink is not the happiest";

@@ -130,9 +130,14 @@ std::string StatPolitic::emperorText() const {
         mood = "EmperorLike";
         colour = "[colour='FFE89A64']";
     }
+    // The mood alone hides a loss within its band (a failed request): the favour shows it.
     return text + colour +
            getTextWithParams({"Stat", "Politic", "EmperorText"}, {"nameEmperor"}, {escapeMarkup(name)}) + " " +
-           getText({"Stat", "Politic", mood}) + "\n";
+           getText({"Stat", "Politic", mood}) + " " +
+           getTextWithParams({"Stat", "Politic", "EmperorFavour"}, {"favour", "hate", "love"},
+                             {std::to_string(reputation), std::to_string(getConstantInt(lua, "repStepHate")),
+                              std::to_string(getConstantInt(lua, "repStepHappy"))}) +
+           "\n";
 }
 
 std::string StatPolitic::partnersText() const {

@@ -133,6 +133,10 @@ void RequestWindowManager::showRequest(int mission, const std::string& text, con
 
 void RequestWindowManager::showRequestEnd(int mission, const std::string& text, const char* part) {
     const PanelString parsed = PanelString::parse(text);
+    // A request that has ended can be neither paid nor put off: its notice, still waiting
+    // under another panel, would come back after the end was told.
+    setChildVisible(false, ChildPaths::Request);
+    std::erase(m_vPanelOrder, ChildPaths::Request);
     showEvent(
         {missionText(mission, parsed.key, "title"), kFont + missionText(mission, parsed.key, part) + kSeparation});
 }

@@ -167,14 +167,17 @@ end
 function Request(index, state)
     if S.requests[index] == nil then return end
     if state == 0 then
-        -- The player reopens the running request (the top bar's messages button).
-        requestCall(index, 1)
+        -- The player reopens the running request (the top bar's messages button); one that
+        -- has ended is told once and never comes back.
+        if S.requests[index] == "running" or S.requests[index] == "reminded" then requestCall(index, 1) end
     elseif state == 1 then
         S.requests[index] = "reminded"
         requestCall(index, 1)
     elseif state == 2 then
         S.requests[index] = "failed"
         requestCall(index, 2)
+        -- The objectives panel tells the failure with the news, not at the next day.
+        if currentMission() and not S.won then updateObjectives(currentMission()) end
     elseif state == 3 then
         S.requests[index] = "succeeded"
         requestCall(index, 3)

@@ -49,8 +49,13 @@ end
 
 -- The objectives panel's line: the objective, then how far the city is. A met objective's
 -- mark comes first, so that the wrapping of a long line never leaves it alone on a line.
+local function objectiveFailed(objective)
+    return objective.kind == "request" and S.requests[objective.index] == "failed"
+end
+
 local function objectiveLine(objective, current, met)
     if met then return "- " .. text("objectives", "done") .. " " .. objectiveText(objective, S.mission) end
+    if objectiveFailed(objective) then return "- " .. text("objectives", "failed") .. " " .. objectiveText(objective, S.mission) end
     local progress = objective.kind == "request" and "" or
         " " .. substitute(text("objectives", "current"), { "current", "value" }, { tostring(current), tostring(objective.value) })
     return "- " .. objectiveText(objective, S.mission) .. progress
@@ -77,7 +82,7 @@ local SHOWN_OBJECTIVES = 3
 -- The objectives panel's text for the city as it stands, from the mission's own objectives and
 -- those already met.
 local function objectivesShown(mission, progress)
-    local lines, all, done, open = {}, true, 0, 0
+    local lines, all, done, open, failed = {}, true, 0, 0, false
     local objectives = mission.objectives or {}
     local long = #objectives > SHOWN_OBJECTIVES + 1
     for i, objective in ipairs(objectives) do
@@ -90,7 +95,8 @@ local function objectivesShown(mission, progress)
         else
             open = open + 1
             if not long or open <= SHOWN_OBJECTIVES then lines[#lines + 1] = objectiveLine(objective, current, false) end
-            local hint = all and translate({ "missions", S.mission, "hints", i })
+            failed = failed or objectiveFailed(objective)
+            local hint = all and not objectiveFailed(objective) and translate({ "missions", S.mission, "hints", i })
             if type(hint) == "string" then lines[#lines + 1] = "   " .. hint end
             all = false
         end
@@ -101,6 +107,8 @@ local function objectivesShown(mission, progress)
     if long and open > SHOWN_OBJECTIVES then
         lines[#lines + 1] = substitute(text("objectives", "more"), { "count" }, { open - SHOWN_OBJECTIVES })
     end
+    -- Every objective must be met to win: a failed one ends the hope of it, which the panel says.
+    if failed then lines[#lines + 1] = text("objectives", "cannotWin") end
     return table.concat(lines, "\n"), all
 end
 

@@ -145,6 +145,7 @@ texts.Chinese = {
             [2] = "需要两种饮品",
         },
         Inhabitant = "居民",
+        noFoodStays = "无粮：居民留下，但房屋无法升级。", noFoodFalls = "无粮：房屋将在下次检查时降一级。",
         haunted = "闹鬼了！",
         level = {
             ["1"] = "1 级",
@@ -171,6 +172,7 @@ texts.Chinese = {
             [10] = "需要优美的街区环境",
         },
         Inhabitant = "显贵",
+        noFoodStays = "无粮：居民留下，但房屋无法升级。", noFoodFalls = "无粮：房屋将在下次检查时降一级。",
         haunted = "闹鬼了！",
         level = {
             ["1"] = "1 级",
@@ -392,6 +394,7 @@ texts.Chinese = {
             CommerceRoad = "贸易伙伴",
             CommercialRepresent = "伙伴城市的赞助人",
             EmperorHate = "对本城十分恼怒。",
+            EmperorFavour = "恩宠 {favour}：{hate}及以下震怒，高于{love}欣喜。",
             EmperorLike = "对本城颇有好感。",
             EmperorLove = "对本城非常满意。",
             EmperorText = "{nameEmperor}皇帝",
@@ -543,6 +546,7 @@ texts.Chinese = {
         HappinessTotal = "幸福度: ",
         HappinessUnemp = "失业: ",
         HappinessVarAlcohol = "饮品: ",
+        HappinessNoFood = "（房屋无粮：均无法高于0级）",
         HappinessVarFood = "食物: ",
         LabourShortage = "{nbMissing} 名工人空缺",
         Rich = "显贵",
@@ -933,6 +937,7 @@ texts.Chinese = {
     objectives = {
         building = "建造 {value} 座{name}",
         current = "({current}/{value})",
+        failed = "已失败：", cannotWin = "有目标已失败：本任务已无法获胜。",
         done = "已完成：",
         houseLevel = "将 {value} 座{name}提升到 {level} 级",
         money = "持有 {value} {value|金币|金币}",
@@ -1108,6 +1113,7 @@ texts.Chinese = {
         noRoad = "未连通道路",
         noWorkers = "没有工人",
         ok = "人员齐备",
+        noReceiver = "{product}滞留于此，无处可送：请建造{receiver}",
         outOfSeason = "非农时：播种前停工",
         underHalfWorkers = "人手太少，无法运转",
     },

@@ -250,6 +250,7 @@ texts.English = {
     TopBar = {
         Workers = "In workers' houses", Rich = "Notables", AutomatonLeft = "Idle automatons", Automaton = "Automatons",
         Unemployment = "Unemployment", LabourShortage = "{nbMissing} {nbMissing|worker|workers} missing", HappinessDisabled = "Happiness does not count in this mission",
+        HappinessNoFood = " (no food in the houses: none can stand above level 0)",
         HappinessStep = "Too few workers for their mood to count", HappinessVarFood = "Food: ", HappinessVarAlcohol = "Drink: ",
         HappinessTax = "Taxes: ", HappinessPay = "Wages: ", HappinessLevelHouse = "Housing: ",
         HappinessUnemp = "Unemployment: ", HappinessMonu = "Wonders: ", HappinessModif = "Events: ",
@@ -265,6 +266,7 @@ texts.English = {
     },
     Building_HousePoor = {
         Inhabitant = "Inhabitants", tax = "The tax collector has passed.", unTax = "No tax collector has passed yet.",
+        noFoodStays = "No food: its people stay, but the house cannot rise a level.", noFoodFalls = "No food: the house falls a level at its next check.",
         haunted = "Haunted!",
         [0] = { "Needs food", "Needs two kinds of food", "Needs three kinds of food" },
         [1] = { [0] = "Needs a well", "Needs a wash house", "Needs a theatre", "Needs a herbalist", "Needs a kiosk" },
@@ -274,6 +276,7 @@ texts.English = {
     },
     Building_HouseRich = {
         Inhabitant = "Notables", tax = "The tax collector has passed.", unTax = "No tax collector has passed yet.",
+        noFoodStays = "No food: its people stay, but the house cannot rise a level.", noFoodFalls = "No food: the house falls a level at its next check.",
         haunted = "Haunted!",
         [0] = { "Needs food", "Needs two kinds of food", "Needs three kinds of food" },
         [1] = { [9] = "Needs a café", [10] = "Needs a public bath" },
@@ -290,6 +293,7 @@ texts.English = {
     objectives = {
         population = "Reach {value} {value|inhabitant|inhabitants}", money = "Hold {value} {value|coin|coins}",
         building = "Build {value} {name}", houseLevel = "Raise {value} {name} to level {level}",
+        failed = "Failed:", cannotWin = "An objective has failed: this mission can no longer be won.",
         request = "Satisfy the emperor's request: {title}", current = "({current}/{value})", done = "Done:",
         progress = "{done} of {total} {total|objective|objectives} done", more = "... and {count} more",
     },
@@ -494,6 +498,7 @@ local function add(group) mergeTexts(texts.English, group) end
 add({
     running = { ok = "Fully staffed", aboveHalfWorkers = "Working, short of hands",
         underHalfWorkers = "Too few hands to work", noWorkers = "No workers", noRoad = "No road access",
+        noReceiver = "{product} waits here, nowhere to go: build a {receiver}",
         outOfSeason = "Out of season: no work until sowing" },
     Farm = { Sowing = "Sowing:", Harvest = "Harvest:" },
     storage = { resDispo = "{colorBasic}Stock {nbRes}{colorBasic} in {nbSlotTaken}/{nbSlotMax} {nbSlotMax|slot|slots}{padding}, room for {allSpace}",
@@ -765,6 +770,7 @@ add({
             Perceptor = "Tax offices: {nbPercepteur}; their collectors reach {coverage} {coverage|house|houses}",
             TaxInhabitants = "Houses that paid their taxes last season: {nbInhabitant}" },
         Politic = { EmperorText = "Emperor {nameEmperor}", EmperorHate = "is angry with the city.",
+            EmperorFavour = "Favour {favour}: angry at {hate} or less, delighted above {love}.",
             EmperorLike = "thinks well of the city.", EmperorLove = "is delighted with the city.",
             CommerceRoad = "Trade partners", Request = "The emperor is waiting for:",
             NoRequest = "The emperor asks for nothing at present.", SendRequest = "{nbRequest}",

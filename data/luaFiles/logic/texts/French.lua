@@ -251,6 +251,7 @@ texts.French = {
     TopBar = {
         Workers = "Dans les maisons ouvrières", Rich = "Notables", AutomatonLeft = "Automates libres", Automaton = "Automates",
         Unemployment = "Chômage", LabourShortage = "{nbMissing} {nbMissing|ouvrier manquant|ouvriers manquants}", HappinessDisabled = "Le bonheur ne compte pas dans cette mission",
+        HappinessNoFood = " (aucune nourriture dans les maisons : aucune ne dépasse le niveau 0)",
         HappinessStep = "Trop peu d'ouvriers pour que leur humeur compte", HappinessVarFood = "Nourriture : ", HappinessVarAlcohol = "Boisson : ",
         HappinessTax = "Impôts : ", HappinessPay = "Salaires : ", HappinessLevelHouse = "Logement : ",
         HappinessUnemp = "Chômage : ", HappinessMonu = "Merveilles : ", HappinessModif = "Événements : ",
@@ -264,6 +265,7 @@ texts.French = {
     },
     Building_HousePoor = {
         Inhabitant = "Habitants", tax = "Le percepteur est passé.", unTax = "Le percepteur n'est pas encore passé.",
+        noFoodStays = "Pas de nourriture : ses habitants restent, mais la maison ne peut pas monter de niveau.", noFoodFalls = "Pas de nourriture : la maison perdra un niveau à sa prochaine revue.",
         haunted = "Hantée !",
         [0] = { "Besoin de nourriture", "Besoin de deux sortes de nourriture", "Besoin de trois sortes de nourriture" },
         [1] = { [0] = "Besoin d'un puits", "Besoin d'un lavoir", "Besoin d'un théâtre", "Besoin d'un herboriste", "Besoin d'un kiosque" },
@@ -273,6 +275,7 @@ texts.French = {
     },
     Building_HouseRich = {
         Inhabitant = "Notables", tax = "Le percepteur est passé.", unTax = "Le percepteur n'est pas encore passé.",
+        noFoodStays = "Pas de nourriture : ses habitants restent, mais la maison ne peut pas monter de niveau.", noFoodFalls = "Pas de nourriture : la maison perdra un niveau à sa prochaine revue.",
         haunted = "Hantée !",
         [0] = { "Besoin de nourriture", "Besoin de deux sortes de nourriture", "Besoin de trois sortes de nourriture" },
         [1] = { [9] = "Besoin d'un café", [10] = "Besoin de bains publics" },
@@ -288,6 +291,7 @@ texts.French = {
     objectives = {
         population = "Atteindre {value} {value|habitant|habitants}", money = "Posséder {value} {value|pièce|pièces}",
         building = "Construire {value} {name}", houseLevel = "Amener {value} {name} au niveau {level}",
+        failed = "Échoué :", cannotWin = "Un objectif a échoué : cette mission ne peut plus être gagnée.",
         request = "Satisfaire la demande de l'empereur : {title}", current = "({current}/{value})", done = "Atteint :",
         progress = "{done} {done|objectif|objectifs} sur {total} {done|atteint|atteints}",
         more = "... et {count} {count|autre|autres}",
@@ -492,6 +496,7 @@ local function add(group) mergeTexts(texts.French, group) end
 add({
     running = { ok = "Effectif complet", aboveHalfWorkers = "En activité, manque de bras",
         underHalfWorkers = "Trop peu de bras pour travailler", noWorkers = "Aucun ouvrier",
+        noReceiver = "{product} : en attente ici, sans destination ; construisez « {receiver} »",
         outOfSeason = "Hors saison : pas de travail avant les semailles",
         noRoad = "Pas d'accès routier" },
     Farm = { Sowing = "Semailles :", Harvest = "Récolte :" },
@@ -763,6 +768,7 @@ add({
             Perceptor = "Perceptions : {nbPercepteur} ; leurs percepteurs atteignent {coverage} {coverage|maison|maisons}",
             TaxInhabitants = "Maisons qui ont payé l'impôt la saison dernière : {nbInhabitant}" },
         Politic = { EmperorText = "L'empereur {nameEmperor}", EmperorHate = "est en colère contre la ville.",
+            EmperorFavour = "Faveur {favour} : en colère à {hate} ou moins, ravi au-delà de {love}.",
             EmperorLike = "pense du bien de la ville.", EmperorLove = "est ravi de la ville.",
             CommerceRoad = "Partenaires commerciaux", Request = "L'empereur attend :",
             NoRequest = "L'empereur ne demande rien pour l'instant.", SendRequest = "{nbRequest}",

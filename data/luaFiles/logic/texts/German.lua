@@ -145,6 +145,7 @@ texts.German = {
             [2] = "Braucht zwei Getränkearten",
         },
         Inhabitant = "Einwohner",
+        noFoodStays = "Keine Nahrung: Die Bewohner bleiben, aber das Haus kann nicht aufsteigen.", noFoodFalls = "Keine Nahrung: Das Haus steigt bei der nächsten Prüfung eine Stufe ab.",
         haunted = "Spukhaus!",
         level = {
             ["1"] = "Stufe 1",
@@ -171,6 +172,7 @@ texts.German = {
             [10] = "Braucht eine prächtige Umgebung",
         },
         Inhabitant = "Patrizier",
+        noFoodStays = "Keine Nahrung: Die Bewohner bleiben, aber das Haus kann nicht aufsteigen.", noFoodFalls = "Keine Nahrung: Das Haus steigt bei der nächsten Prüfung eine Stufe ab.",
         haunted = "Spukhaus!",
         level = {
             ["1"] = "Stufe 1",
@@ -392,6 +394,7 @@ texts.German = {
             CommerceRoad = "Handelspartner",
             CommercialRepresent = "Mäzene der Partnerstädte",
             EmperorHate = "ist zornig auf die Stadt.",
+            EmperorFavour = "Gunst {favour}: zornig bei {hate} oder weniger, begeistert über {love}.",
             EmperorLike = "hält viel von der Stadt.",
             EmperorLove = "ist begeistert von der Stadt.",
             EmperorText = "Kaiser {nameEmperor}",
@@ -543,6 +546,7 @@ texts.German = {
         HappinessTotal = "Zufriedenheit: ",
         HappinessUnemp = "Arbeitslose: ",
         HappinessVarAlcohol = "Getränke: ",
+        HappinessNoFood = " (keine Nahrung in den Häusern: keines kommt über Stufe 0)",
         HappinessVarFood = "Nahrung: ",
         LabourShortage = "{nbMissing} Arbeiter {nbMissing|fehlt|fehlen}",
         Rich = "Patrizier",
@@ -933,6 +937,7 @@ texts.German = {
     objectives = {
         building = "{value} {name} bauen",
         current = "({current}/{value})",
+        failed = "Gescheitert:", cannotWin = "Ein Ziel ist gescheitert: Diese Mission ist nicht mehr zu gewinnen.",
         done = "Erfüllt:",
         houseLevel = "{value} {name} auf Stufe {level} bringen",
         money = "{value} {value|Münze|Münzen} besitzen",
@@ -1108,6 +1113,7 @@ texts.German = {
         noRoad = "Kein Straßenanschluss",
         noWorkers = "Keine Arbeiter",
         ok = "Voll besetzt",
+        noReceiver = "{product} wartet hier ohne Abnehmer: „{receiver}“ bauen",
         outOfSeason = "Außerhalb der Saison: keine Arbeit bis zur Aussaat",
         underHalfWorkers = "Zu wenige Arbeiter zum Arbeiten",
     },

@@ -145,6 +145,7 @@ texts.Russian = {
             [2] = "Нужны два вида напитков",
         },
         Inhabitant = "Жители",
+        noFoodStays = "Нет еды: жильцы остаются, но дом не может подняться на уровень.", noFoodFalls = "Нет еды: при следующей проверке дом опустится на уровень.",
         haunted = "Призраки!",
         level = {
             ["1"] = "Уровень 1",
@@ -171,6 +172,7 @@ texts.Russian = {
             [10] = "Нужно красивое окружение",
         },
         Inhabitant = "Аристократы",
+        noFoodStays = "Нет еды: жильцы остаются, но дом не может подняться на уровень.", noFoodFalls = "Нет еды: при следующей проверке дом опустится на уровень.",
         haunted = "Призраки!",
         level = {
             ["1"] = "Уровень 1",
@@ -392,6 +394,7 @@ texts.Russian = {
             CommerceRoad = "Торговые партнёры",
             CommercialRepresent = "Меценаты городов-партнёров",
             EmperorHate = "гневается на город.",
+            EmperorFavour = "Благосклонность {favour}: гнев при {hate} и ниже, восторг выше {love}.",
             EmperorLike = "благосклонен к городу.",
             EmperorLove = "в восторге от города.",
             EmperorText = "Император {nameEmperor}",
@@ -543,6 +546,7 @@ texts.Russian = {
         HappinessTotal = "Счастье: ",
         HappinessUnemp = "Безработица: ",
         HappinessVarAlcohol = "Напитки: ",
+        HappinessNoFood = " (в домах нет еды: ни один не поднимется выше уровня 0)",
         HappinessVarFood = "Еда: ",
         LabourShortage = "Не хватает {nbMissing} {nbMissing|рабочего|рабочих|рабочих}",
         Rich = "Аристократы",
@@ -947,6 +951,7 @@ texts.Russian = {
     objectives = {
         building = "Постройте {value} {name}",
         current = "({current}/{value})",
+        failed = "Провалено:", cannotWin = "Цель провалена: эту миссию уже не выиграть.",
         done = "Выполнено:",
         houseLevel = "Улучшите {value} {name} до уровня {level}",
         money = "Накопите {value} {value|монету|монеты|монет}",
@@ -1122,6 +1127,7 @@ texts.Russian = {
         noRoad = "Нет выхода к дороге",
         noWorkers = "Нет рабочих",
         ok = "Полный штат",
+        noReceiver = "{product}: ждёт здесь, везти некуда; постройте «{receiver}»",
         outOfSeason = "Не сезон: работы нет до сева",
         underHalfWorkers = "Слишком мало рук для работы",
     },

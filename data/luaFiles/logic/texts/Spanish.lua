@@ -145,6 +145,7 @@ texts.Spanish = {
             [2] = "Necesita dos tipos de bebida",
         },
         Inhabitant = "Habitantes",
+        noFoodStays = "Sin comida: sus habitantes se quedan, pero la casa no puede subir de nivel.", noFoodFalls = "Sin comida: la casa bajará un nivel en su próxima revisión.",
         haunted = "¡Encantada!",
         level = {
             ["1"] = "Nivel 1",
@@ -171,6 +172,7 @@ texts.Spanish = {
             [10] = "Necesita un barrio más bello",
         },
         Inhabitant = "Notables",
+        noFoodStays = "Sin comida: sus habitantes se quedan, pero la casa no puede subir de nivel.", noFoodFalls = "Sin comida: la casa bajará un nivel en su próxima revisión.",
         haunted = "¡Encantada!",
         level = {
             ["1"] = "Nivel 1",
@@ -392,6 +394,7 @@ texts.Spanish = {
             CommerceRoad = "Socios comerciales",
             CommercialRepresent = "Mecenas de las ciudades socias",
             EmperorHate = "está enfadado con la ciudad.",
+            EmperorFavour = "Favor {favour}: enfadado con {hate} o menos, encantado por encima de {love}.",
             EmperorLike = "piensa bien de la ciudad.",
             EmperorLove = "está encantado con la ciudad.",
             EmperorText = "Emperador {nameEmperor}",
@@ -543,6 +546,7 @@ texts.Spanish = {
         HappinessTotal = "Felicidad: ",
         HappinessUnemp = "Paro: ",
         HappinessVarAlcohol = "Bebida: ",
+        HappinessNoFood = " (no hay alimentos en las casas: ninguna pasa del nivel 0)",
         HappinessVarFood = "Alimentos: ",
         LabourShortage = "{nbMissing} {nbMissing|puesto sin cubrir|puestos sin cubrir}",
         Rich = "Notables",
@@ -933,6 +937,7 @@ texts.Spanish = {
     objectives = {
         building = "Construir {value} {name}",
         current = "({current}/{value})",
+        failed = "Fallido:", cannotWin = "Un objetivo ha fallado: esta misión ya no se puede ganar.",
         done = "Hecho:",
         houseLevel = "Subir {value} {name} al nivel {level}",
         money = "Tener {value} {value|moneda|monedas}",
@@ -1108,6 +1113,7 @@ texts.Spanish = {
         noRoad = "Sin camino",
         noWorkers = "Sin trabajadores",
         ok = "Plantilla completa",
+        noReceiver = "{product}: espera aquí sin destino; construya «{receiver}»",
         outOfSeason = "Fuera de temporada: sin trabajo hasta la siembra",
         underHalfWorkers = "Muy poco personal para funcionar",
     },
