@@ -17,6 +17,7 @@
 #include "gui/windows/RequestWindowManager.h"
 #include "gui/windows/TradeWindowManager.h"
 #include "object/WorkingPlace.h"
+#include "scene/MoneyManager.h"
 #include "scene/TopBarPaths.h"
 
 namespace {
@@ -147,6 +148,63 @@ TEST_F(PauseAndEscape, APauseOutlivesEveryPausingWindowAndARunningCalendarRunsAg
         closeByButton(c.window);
         EXPECT_FALSE(stands());
     }
+}
+
+// The script's windows over a city the player runs at his fastest speed: the harvest festival,
+// the emperor's loan, a tutorial page, stacked in any order, stop the days while any shows, and
+// the last one closed gives back the speed they found, as the top bar shows it.
+TEST_F(PauseAndEscape, StackedScriptWindowsGiveBackTheSpeedTheyFound) {
+    harness->setTurnTutorialPages(false);
+    for (int i = 0; i < 3; ++i) press(window("TopBar", TopbarManager::ChildPaths::SpeedUp), "faster");
+    const int fastest = int(scene()->getTimeManager()->getSpeeds().size()) - 1;
+    ASSERT_EQ(scene()->getTimeManager()->getCurrentSpeedIndex(), fastest);
+    const std::string shownSpeed = fromGui(window("TopBar", TopBarPaths::SpeedInfo)->getText());
+    auto runsAsFound = [&] {
+        const CEGUI::Window* speed = window("TopBar", TopBarPaths::SpeedInfo);
+        return !stands() && speed->isVisible() && fromGui(speed->getText()) == shownSpeed &&
+               scene()->getTimeManager()->getCurrentSpeedIndex() == fastest;
+    };
+    RequestWindowManager& panels = *gui->getRequestWindow();
+    TutorialWindowManager& pages = *gui->getTutorialWindow();
+    auto answerPanel = [&] { press(panels.findChild(RequestWindowManager::ChildPaths::Ok), "ok"); };
+    auto readPages = [&] {
+        for (int i = 0; i < 10 && pages.isVisible(); ++i)
+            press(pages.findChild(TutorialWindowManager::ChildPaths::Next), "next");
+    };
+    // The loan, as the money rule takes it: a treasury below zero at the day's end.
+    auto borrow = [&] {
+        scene()->getMoneyManager()->money = -100;
+        for (int i = 0; i < 400 && !panels.isOpen(); ++i) harness->frame();
+        draw();
+    };
+    for (bool pagesFirst : {false, true}) {
+        SCOPED_TRACE(pagesFirst ? "pages first" : "panels first");
+        if (pagesFirst) {
+            gui->openWindowWithInts(1, 1, "TutoWindow");
+            draw();
+            ASSERT_TRUE(pages.isVisible());
+            EXPECT_TRUE(stands());
+        }
+        gui->openEventWindow(2, "harvestFestival", "EventWindow");
+        draw();
+        ASSERT_TRUE(panels.isOpen());
+        EXPECT_TRUE(stands());
+        if (!pagesFirst) {
+            gui->openWindowWithInts(1, 1, "TutoWindow");
+            draw();
+            ASSERT_TRUE(pages.isVisible());
+        }
+        readPages();
+        EXPECT_TRUE(stands()) << "the festival still shows";
+        answerPanel();
+        EXPECT_FALSE(panels.isOpen());
+        EXPECT_TRUE(runsAsFound());
+    }
+    borrow();
+    ASSERT_TRUE(panels.isOpen()) << "no loan";
+    EXPECT_TRUE(stands());
+    answerPanel();
+    EXPECT_TRUE(runsAsFound());
 }
 
 // The top bar's pause button still works over the in-game menu: the menu closing does not
