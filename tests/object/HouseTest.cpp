@@ -283,7 +283,9 @@ TEST_F(Houses, ThePanelNamesTheLevelTheMissingNeedsAndTheTax) {
     EXPECT_EQ((*info)[1], "House");
     EXPECT_EQ((*info)[2], "Shack");
     EXPECT_NE((*info)[4].find("5/8"), std::string::npos);
-    EXPECT_NE((*info)[4].find("Needs food"), std::string::npos);
+    // Never fed, it says what comes of its hunger in place of the need.
+    EXPECT_NE((*info)[4].find("No food: its people stay, but the house cannot rise a level."), std::string::npos);
+    EXPECT_EQ((*info)[4].find("Needs food"), std::string::npos);
     EXPECT_NE((*info)[5].find("No tax collector"), std::string::npos);
     EXPECT_EQ((*info)[6], "false");
     EXPECT_EQ((*info)[7], "Potato");
