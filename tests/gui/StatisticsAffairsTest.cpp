@@ -507,8 +507,7 @@ TEST_F(StatisticsAffairs, AFailedRequestIsToldOnceCostsTheEmperorsFavourAndFails
     ASSERT_EQ(emperor.iRep, favour - 15);
     show("Politic");
     const std::string line = childText("Politic", Politic::Emperor);
-    EXPECT_TRUE(contains(line, "Favour " + std::to_string(favour - 15) + ": angry at 30 or less, delighted above 70."))
-        << line;
+    EXPECT_TRUE(contains(line, "Favour: " + std::to_string(favour - 15) + "/100.")) << line;
 }
 
 TEST_F(StatisticsAffairs, TheTributeRowNeedsEveryEntryCovered) {

@@ -4,6 +4,8 @@
 // main menu, and the same city loaded from the load window. Then a mission won and played
 // on, which opens the next one.
 #include "PlayerTestSupport.h"
+
+#include "gui/WinWindowManager.h"
 #include "gui/menus/ConfirmWindowManager.h"
 
 #include "gui/TopbarManager.h"
@@ -212,6 +214,9 @@ TEST_F(WholeRoad, PlayingOnAfterAVictoryRecordsTheScoreAndOpensTheNextMission) {
     clickAndDraw("MenuInGame", "Decoration_Menu/Button_Quit");
     // The day played since the last autosave is lost: yes.
     clickAndDraw("ConfirmWindow", ConfirmWindowManager::ChildPaths::Yes);
+    // A won mission ends in its victory window, whose button leads to the mission selection.
+    ASSERT_TRUE(gui->getWindow("WinWindow")->isVisible());
+    clickAndDraw("WinWindow", WinWindowManager::ChildPaths::Quit);
     ASSERT_TRUE(gui->getWindow("MissionSelection")->isVisible());
     clickAndDraw("MissionSelection", kSel + "Button_campaign");
     ASSERT_NE(campaignEntry(1), nullptr);

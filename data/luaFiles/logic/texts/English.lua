@@ -770,7 +770,7 @@ add({
             Perceptor = "Tax offices: {nbPercepteur}; their collectors reach {coverage} {coverage|house|houses}",
             TaxInhabitants = "Houses that paid their taxes last season: {nbInhabitant}" },
         Politic = { EmperorText = "Emperor {nameEmperor}", EmperorHate = "is angry with the city.",
-            EmperorFavour = "Favour {favour}: angry at {hate} or less, delighted above {love}.",
+            EmperorFavour = "Favour: {favour}/100.",
             EmperorLike = "thinks well of the city.", EmperorLove = "is delighted with the city.",
             CommerceRoad = "Trade partners", Request = "The emperor is waiting for:",
             NoRequest = "The emperor asks for nothing at present.", SendRequest = "{nbRequest}",

@@ -768,7 +768,7 @@ add({
             Perceptor = "Perceptions : {nbPercepteur} ; leurs percepteurs atteignent {coverage} {coverage|maison|maisons}",
             TaxInhabitants = "Maisons qui ont payé l'impôt la saison dernière : {nbInhabitant}" },
         Politic = { EmperorText = "L'empereur {nameEmperor}", EmperorHate = "est en colère contre la ville.",
-            EmperorFavour = "Faveur {favour} : en colère à {hate} ou moins, ravi au-delà de {love}.",
+            EmperorFavour = "Faveur : {favour}/100.",
             EmperorLike = "pense du bien de la ville.", EmperorLove = "est ravi de la ville.",
             CommerceRoad = "Partenaires commerciaux", Request = "L'empereur attend :",
             NoRequest = "L'empereur ne demande rien pour l'instant.", SendRequest = "{nbRequest}",
