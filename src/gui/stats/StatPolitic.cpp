@@ -134,10 +134,7 @@ std::string StatPolitic::emperorText() const {
     return text + colour +
            getTextWithParams({"Stat", "Politic", "EmperorText"}, {"nameEmperor"}, {escapeMarkup(name)}) + " " +
            getText({"Stat", "Politic", mood}) + " " +
-           getTextWithParams({"Stat", "Politic", "EmperorFavour"}, {"favour", "hate", "love"},
-                             {std::to_string(reputation), std::to_string(getConstantInt(lua, "repStepHate")),
-                              std::to_string(getConstantInt(lua, "repStepHappy"))}) +
-           "\n";
+           getTextWithParams({"Stat", "Politic", "EmperorFavour"}, {"favour"}, {std::to_string(reputation)}) + "\n";
 }
 
 std::string StatPolitic::partnersText() const {
