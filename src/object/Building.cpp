@@ -23,6 +23,7 @@
 #include "util/SaveFields.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 #include <cstdlib>
 #include <tinyxml2.h>
@@ -129,6 +130,22 @@ void Building::updateGauges() {
             if (collapseFloor >= gauge.actual) rollCollapse(gauge);
         }
     }
+}
+
+bool Building::wears() {
+    const GlobalBuilding* descriptor = getBuildingDescriptor();
+    return descriptor && descriptor->collapse && findGauge(Need_Maintenance) && g_placementServices.isMaintenanceOn();
+}
+
+std::string Building::upkeepLine() {
+    const Gauge* gauge = findGauge(Need_Maintenance);
+    if (!gauge || !wears()) return {};
+    const float share = gauge->max > 0.f ? gauge->actual / gauge->max : 0.f;
+    const int percent = int(std::lround(std::clamp(share, 0.f, 1.f) * 100.f));
+    const char* key = gauge->actual <= collapseFloor     ? "upkeepRisk"
+                      : gauge->actual <= collapseWarning ? "upkeepWorn"
+                                                         : "upkeep";
+    return std::string(PanelMarkup::text) + getTextWithParams({"globals", key}, {"value"}, {std::to_string(percent)});
 }
 
 void Building::checkCollapseWarning(const Gauge& gauge) {

@@ -54,6 +54,12 @@ public:
     virtual void previewPlacement();
     // A service walker passes by: the gauges of its need are filled up.
     virtual bool serviceVisit(const FillInfos& visit);
+    // Its maintenance falls and it can collapse, with the maintenance rules on.
+    virtual bool wears();
+
+    // What its window tells of its wear: the upkeep in percent, and whether it is worn (the
+    // warning level) or may fall (the collapse floor); empty for a building that does not wear.
+    std::string upkeepLine();
 
     GlobalBuilding* getBuildingDescriptor() const;
     // The first gauge of that need, null when there is none.

@@ -249,6 +249,11 @@ void House::dailyUpdate() {
     }
 }
 
+bool House::wears() {
+    const GlobalHouse* d = getHouseDescriptor();
+    return d && m_iLevel >= d->collapseLevelMin && findGauge(Need_Maintenance) && g_placementServices.isMaintenanceOn();
+}
+
 void House::updateGauges() {
     const GlobalHouse* d = getHouseDescriptor();
     for (Gauge& gauge : m_vGauges) {

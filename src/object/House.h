@@ -31,6 +31,8 @@ public:
     BuildingWindowInfo fillInfoPanel() override;
     void updateGauges() override;
     bool serviceVisit(const FillInfos& visit) override;
+    // A house wears from its collapseLevelMin on, whatever its type's collapse flag.
+    bool wears() override;
 
     // New operations, in slot order.
     // A migrant has arrived: the house is full.

@@ -1,6 +1,7 @@
 #include "gui/windows/BuildingWindow.h"
 
 #include "gui/GUIManager.h"
+#include "object/Building.h"
 #include "object/Object.h"
 #include "object/WorkingPlace.h"
 #include "script/TextLookup.h"
@@ -141,7 +142,12 @@ bool BuildingWindow::fillFromInfo(const std::vector<std::string>& info) {
     m_sTypeName = info[0];
     showName(infoEntry(info, 2));
     m_iObjectIndex = parseInfoInt(infoEntry(info, 3), -1);
-    setChildText(infoEntry(info, 4), area);
+    // Every building that wears tells its upkeep under its own page.
+    std::string body = infoEntry(info, 4);
+    if (auto* building = g_objectManager ? dynamic_cast<Building*>(g_objectManager->getObjectByIndex(m_iObjectIndex))
+                                         : nullptr)
+        if (const std::string upkeep = building->upkeepLine(); !upkeep.empty()) body += "\n" + upkeep;
+    setChildText(body, area);
     setChildText(infoEntry(info, 5), area + "/" + AreaPaths::RightClick);
     fitNotes(area);
     return true;

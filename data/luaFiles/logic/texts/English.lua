@@ -3,7 +3,9 @@
 local mergeTexts, texts = Logic.mergeTexts, Logic.texts
 
 texts.English = {
-    globals = { close = "Right click to close", employees = "Employees", automaton = "Automatons", stock = "Stock" },
+    globals = { close = "Right click to close", employees = "Employees", automaton = "Automatons", stock = "Stock",
+        upkeep = "Upkeep: {value} %", upkeepWorn = "Upkeep: {value} %: worn, an architect must come by",
+        upkeepRisk = "Upkeep: {value} %: it may fall to ruins any day" },
     Menu = {
         Campaign = "Campaign", CampaignText = "Build the cities of the steam age, one mission after another.",
         NextMissionOpens = "Win “{mission}” to open the next mission.",
@@ -43,7 +45,7 @@ texts.English = {
         ProfileFailed = "The profile could not be written.",
     },
     filterMap = {
-        decoration = "Beauty", distribution = "Distribution", ghost = "Haunted houses", maintenance = "Maintenance",
+        decoration = "Beauty", distribution = "Distribution", ghost = "Haunted houses", maintenance = "Upkeep: green kept up, red worn; the lit streets are the architects' rounds",
         money = "Tax collection", monument = "Wonders", resources = "Resources", road = "Roads",
         services = "Services", steam = "Steam network",
     },
@@ -525,7 +527,7 @@ add({
         Building_Commerce = "Trades with the foreign cities whose roads are open: it gathers the goods you sell and receives the caravans that bring what you buy.",
         Building_Windmill = "Grinds wheat into flour for the bakeries.",
         Building_Well = "Its water carrier brings water to the houses.",
-        Building_Maintenance = "Its architect keeps the buildings from falling apart.",
+        Building_Maintenance = "Its architect walks the streets around and repairs every building within 2 tiles of his way.",
         Building_Poacher = "Its poacher fishes among the water plants.",
         Building_Emporium = "Fetches fine goods and drinks from the warehouses; its seller brings them to the rich houses.",
         Building_Wash = "Its washerwoman keeps the houses' linen clean.",

@@ -3,7 +3,9 @@
 local mergeTexts, texts = Logic.mergeTexts, Logic.texts
 
 texts.French = {
-    globals = { close = "Clic droit pour fermer", employees = "Employés", automaton = "Automates", stock = "Stock" },
+    globals = { close = "Clic droit pour fermer", employees = "Employés", automaton = "Automates", stock = "Stock",
+        upkeep = "Entretien : {value} %", upkeepWorn = "Entretien : {value} % : usé, un architecte doit passer",
+        upkeepRisk = "Entretien : {value} % : il peut tomber en ruine d'un jour à l'autre" },
     Menu = {
         Campaign = "Campagne", CampaignText = "Bâtissez les villes de l'âge de la vapeur, mission après mission.",
         NextMissionOpens = "Gagnez « {mission} » pour ouvrir la mission suivante.",
@@ -43,7 +45,7 @@ texts.French = {
         ProfileFailed = "Le profil n'a pas pu être écrit.",
     },
     filterMap = {
-        decoration = "Beauté", distribution = "Distribution", ghost = "Maisons hantées", maintenance = "Entretien",
+        decoration = "Beauté", distribution = "Distribution", ghost = "Maisons hantées", maintenance = "Entretien : vert entretenu, rouge usé ; les rues éclairées sont les tournées des architectes",
         money = "Collecte des impôts", monument = "Merveilles", resources = "Ressources", road = "Routes",
         services = "Services", steam = "Réseau de vapeur",
     },
@@ -525,7 +527,7 @@ add({
         Building_Commerce = "Commerce avec les villes étrangères dont la route est ouverte : il rassemble ce que vous vendez et reçoit les caravanes de ce que vous achetez.",
         Building_Windmill = "Moud le blé en farine pour les boulangeries.",
         Building_Well = "Son porteur d'eau apporte l'eau aux maisons.",
-        Building_Maintenance = "Son architecte empêche les bâtiments de tomber en ruine.",
+        Building_Maintenance = "Son architecte parcourt les rues alentour et répare chaque bâtiment à moins de 2 cases de son chemin.",
         Building_Poacher = "Son braconnier pêche parmi les plantes d'eau.",
         Building_Emporium = "Va chercher produits fins et boissons aux entrepôts ; son vendeur les porte aux maisons riches.",
         Building_Wash = "Sa lavandière garde propre le linge des maisons.",
