@@ -86,7 +86,16 @@ void UnitProdBuilding::showWalkerRange() {
     updateTileLists();
     const GlobalUnitProdBuilding* descriptor = getUnitProdDescriptor();
     if (!descriptor) return;
+    if (g_workplaceServices.showRound(this, descriptor->unitProd)) return;
     g_workplaceServices.computeWalkerRange(this, g_workplaceServices.walkerDistance(descriptor->unitProd));
+}
+
+std::string UnitProdBuilding::roundLine(const std::string& unitType) {
+    const WorkplaceServices::Round round = g_workplaceServices.roundOf(this, unitType);
+    if (round.tiles == 0) return {};
+    return "\n" + std::string(WorkplaceMarkup::body) +
+           getTextWithParams({"randomer", "round"}, {"tiles", "days", "margin"},
+                             {std::to_string(round.tiles), std::to_string(round.days), std::to_string(round.margin)});
 }
 
 BuildingWindowInfo UnitProdBuilding::fillInfoPanel() {
@@ -101,6 +110,7 @@ BuildingWindowInfo UnitProdBuilding::fillInfoPanel() {
     page += separator + PanelMarkup::quote + getText("quote", m_sTypeName) + "\n";
     page += separator + "[colour='FFC8B89C'][padding='l:0 t:5 r:0 b:5']" +
             getText("randomer", m_bUnitReady ? "available" : "gone");
+    if (descriptor) page += roundLine(descriptor->unitProd);
     page += separator;
     std::vector<std::string> names(4);
     if (m_pInventorySystem) {

@@ -22,6 +22,9 @@ public:
     void onLinkedRemoved(int index) override;
     void onRemoved(int argument) override;
     BuildingWindowInfo fillInfoPanel() override;
+    // The window's line on the walker's fixed round (its road tiles, days and margin); empty
+    // for a walker of random steps.
+    std::string roundLine(const std::string& unitType);
     void previewPlacement() override;
     void setForcedActive(bool on) override;
     bool canProduce() override { return m_bUnitReady; }

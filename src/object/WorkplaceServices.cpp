@@ -27,6 +27,9 @@
 #include "world/ObjectManager.h"
 #include "world/ZoneManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 WorkplaceServices g_workplaceServices;
 
 namespace {
@@ -87,6 +90,34 @@ void WorkplaceServices::reset() {
     };
     computeWalkerRange = [](Object* building, int distance) {
         if (PathManager* paths = pathManager()) paths->computeWalkerRange(building, distance);
+    };
+    roundOf = [](Object* building, const std::string& unitType) {
+        Round round;
+        const auto* descriptor = dynamic_cast<const GlobalRandomer*>(unitDescriptor(unitType));
+        PathManager* paths = pathManager();
+        NetworkGrids* grids = g_objectManager ? g_objectManager->getNetworkGrids() : nullptr;
+        auto* home = dynamic_cast<Building*>(building);
+        if (!descriptor || !descriptor->round || !paths || !grids || !home) return round;
+        const int2 root = grids->findAdjacentRoadTile(home);
+        if (root == int2(-1, -1)) return round;
+        const std::vector<int2> walk = paths->roundFrom(root, descriptor->distance, descriptor->roundTiles);
+        std::vector<int2> tiles(walk);
+        std::sort(tiles.begin(), tiles.end(), [](int2 a, int2 b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+        round.tiles = int(std::unique(tiles.begin(), tiles.end()) - tiles.begin());
+        // A step between neighbouring tiles is 64 by 32 pixels on screen, and a walker covers
+        // speed x 64 pixels a day.
+        const float stepPixels = std::sqrt(64.f * 64.f + 32.f * 32.f);
+        if (descriptor->speed > 0.f && walk.size() > 1)
+            round.days = int(std::ceil(float(walk.size() - 1) * stepPixels / (descriptor->speed * 64.f)));
+        round.margin = descriptor->influenceDist;
+        return round;
+    };
+    showRound = [](Object* building, const std::string& unitType) {
+        const auto* descriptor = dynamic_cast<const GlobalRandomer*>(unitDescriptor(unitType));
+        PathManager* paths = pathManager();
+        if (!descriptor || !descriptor->round || !paths) return false;
+        paths->showRound(building, descriptor->distance, descriptor->roundTiles);
+        return true;
     };
     showWalkerRangeOf = [](const std::string& type) {
         if (g_objectManager) g_objectManager->showWalkerRangeOf(type);

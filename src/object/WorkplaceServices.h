@@ -44,6 +44,17 @@ struct WorkplaceServices {
     // The random walker's reach ("distance") of a walker type; marks what it can reach.
     std::function<int(const std::string& unitType)> walkerDistance;
     std::function<void(Object* building, int distance)> computeWalkerRange;
+    // The fixed round of the building's walker when its type keeps one: the road tiles it
+    // passes, the days it takes and the margin in tiles within which it serves; tiles is 0
+    // for a walker of random steps or a building without a road.
+    struct Round {
+        int tiles = 0;
+        int days = 0;
+        int margin = 0;
+    };
+    std::function<Round(Object* building, const std::string& unitType)> roundOf;
+    // Marks the round's road pieces; false for a walker of random steps.
+    std::function<bool(Object* building, const std::string& unitType)> showRound;
     // Adds the type to the object manager's list of types whose walker ranges show.
     std::function<void(const std::string& type)> showWalkerRangeOf;
 

@@ -16,6 +16,8 @@
 #include <iostream>
 #include <queue>
 #include <tuple>
+#include <unordered_set>
+#include <utility>
 
 namespace {
 const char* const kRoad = "Building_Road";
@@ -137,6 +139,65 @@ Tile* PathManager::startRandomStep(Object* unit, const Tile* cameFrom) {
     const Tile* chosen = choices.size() == 1 ? choices.front() : choices[size_t(std::rand()) % choices.size()];
     unit->setPath(std::make_shared<Path>(std::vector<int2>{chosen->getPosition()}, 0, false, -1));
     return m_pOwner->getTile(unit->getPosition().x, unit->getPosition().y);
+}
+
+std::vector<int2> PathManager::roundFrom(int2 root, int reach, int maxTiles) const {
+    std::vector<int2> walk;
+    if (!m_pOwner || !m_pOwner->getMap() || !insideMap(root)) return walk;
+    const ZoneManager* zones = m_pOwner->getZoneManager();
+    auto isRoad = [&](const Tile* t) {
+        return t && int(t->getBlocker()) <= int(Blocker_Road) && zones->isInZone(t->getPosition());
+    };
+    Tile* start = m_pOwner->getTile(root.x, root.y);
+    if (!isRoad(start)) return walk;
+    // Breadth first, so that each tile hangs from the tree at its road distance.
+    struct Node {
+        Tile* tile;
+        int depth;
+        std::vector<int> children;
+    };
+    std::vector<Node> nodes{{start, 0, {}}};
+    std::unordered_set<const Tile*> seen{start};
+    for (size_t n = 0; n < nodes.size(); ++n) {
+        if (nodes[n].depth >= reach) continue;
+        for (Tile* next : nodes[n].tile->getNeighbours4()) {
+            if (int(nodes.size()) >= maxTiles) break;
+            if (!isRoad(next) || !seen.insert(next).second) continue;
+            nodes[n].children.push_back(int(nodes.size()));
+            nodes.push_back({next, nodes[n].depth + 1, {}});
+        }
+    }
+    // Depth first through the tree, stepping back over each branch once it is walked.
+    walk.reserve(nodes.size() * 2);
+    std::vector<std::pair<int, size_t>> stack{{0, 0}};
+    walk.push_back(root);
+    while (!stack.empty()) {
+        auto& [node, child] = stack.back();
+        if (child < nodes[size_t(node)].children.size()) {
+            const int next = nodes[size_t(node)].children[child++];
+            walk.push_back(nodes[size_t(next)].tile->getPosition());
+            stack.push_back({next, 0});
+        } else {
+            stack.pop_back();
+            if (!stack.empty()) walk.push_back(nodes[size_t(stack.back().first)].tile->getPosition());
+        }
+    }
+    return walk;
+}
+
+void PathManager::showRound(Object* building, int reach, int maxTiles) {
+    Building* home = dynamic_cast<Building*>(building);
+    if (!home || !m_pOwner || !m_pOwner->getMap()) return;
+    const int2 root = m_pOwner->getNetworkGrids()->findAdjacentRoadTile(home);
+    if (root == NO_POSITION) return;
+    for (const int2& t : roundFrom(root, reach, maxTiles)) {
+        Object* road = m_pOwner->getTile(t.x, t.y)->getObject();
+        if (!road) continue;
+        // As in computeWalkerRange: mode 2 marks a piece already listed this frame.
+        const bool listed = road->getShaderPair().y == 2.f;
+        road->setShaderPair(1.f, 2.f);
+        if (!listed) m_vHighlighted.push_back(road);
+    }
 }
 
 int2 PathManager::giveLastPathTo(Object* unit) {

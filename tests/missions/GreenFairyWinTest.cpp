@@ -33,6 +33,8 @@ constexpr long long kTradeLow = 4000;
 // The mood at which the taxes come down and the mood at which they go up again; the city
 // rebels at -40.
 constexpr float kSourMood = -35.f, kMendedMood = -20.f;
+// The days the player goes on playing after the victory.
+constexpr int kDaysPlayedOn = 90;
 constexpr int kPotato = 0, kPumpkin = 3, kJewels = 4, kBread = 13, kElegantOutfits = 16;
 
 enum class Act { Road, Houses, Build, OpenRoad, Order, PayRequest, TaxLevel, PayLevel };
@@ -300,9 +302,12 @@ std::string dateText(const Date& d) {
 }
 } // namespace
 
-TEST(GreenFairy, WonOnNormalByItsPlan) {
+// Each seed plays another game: the plan must hold whatever the random numbers bring.
+class GreenFairy : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(GreenFairy, WonOnNormalByItsPlanAndTheCityHoldsThreeMonthsMore) {
     const auto began = std::chrono::steady_clock::now();
-    HeadlessCity city(kGreenFairy);
+    HeadlessCity city(kGreenFairy, 16, {}, GetParam());
     HeadlessPlayer player(city);
     player.setGameSpeed(10);
     const Date start(1, 1, 1856), end(1, 1, 1861);
@@ -388,12 +393,17 @@ TEST(GreenFairy, WonOnNormalByItsPlan) {
         if (due >= 0) timed.erase(timed.begin() + due);
         else ++nextBuild;
     }
-    const Date plannedBy = player.date();
     playUntil([&] { return player.won() || player.date() >= end; });
+    // The player plays on for three months after the victory: the city holds.
+    if (player.won()) {
+        const int wonOnDay = player.ledger().days;
+        playUntil([&] { return player.ledger().days >= wonOnDay + kDaysPlayedOn; });
+        EXPECT_GE(player.ledger().days, wonOnDay + kDaysPlayedOn) << "the game stopped on " << dateText(player.date());
+    }
 
     const HeadlessPlayer::MissionLedger& ledger = player.ledger();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    std::cout << "Green fairy: victory " << (ledger.victory ? dateText(*ledger.victory) : std::string("none"))
+    std::cout << "Green fairy (seed " << GetParam() << "): victory " << (ledger.victory ? dateText(*ledger.victory) : std::string("none"))
               << ", score " << ledger.score << ", lowest treasury " << ledger.lowestTreasury << " on "
               << dateText(ledger.lowestTreasuryDate) << ", population " << ledger.highestPopulation << ", played in "
               << seconds << " s" << std::endl;
@@ -401,6 +411,8 @@ TEST(GreenFairy, WonOnNormalByItsPlan) {
                                 << player.objectivesText();
     EXPECT_GE(ledger.lowestTreasury, 0) << "on " << dateText(ledger.lowestTreasuryDate);
     EXPECT_EQ(ledger.loans, 0);
-    for (const auto& c : ledger.collapsesSince(plannedBy))
+    for (const auto& c : ledger.collapses)
         ADD_FAILURE() << c.type << " at " << c.tile.x << "," << c.tile.y << " collapsed on " << dateText(c.date);
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, GreenFairy, ::testing::Range(1u, 9u));

@@ -43,6 +43,8 @@ constexpr float kOutOfWork = 8.f;
 constexpr long long kWagePerWorker = 12;
 constexpr long long kMargin = 300;
 constexpr long long kRoadTax = 1500;
+// The player plays on for three months after the victory.
+constexpr int kDaysPlayedOn = 90;
 // The highest tax: the houses pay half as much again, for some of their happiness.
 constexpr int kTaxLevel = 2;
 
@@ -135,16 +137,22 @@ bool play(HeadlessPlayer& player, const Step& step, bool taxSettled, std::string
 
 } // namespace
 
-TEST(IronValleyWin, ThePlanWinsBeforeTheEndDateWithoutDebtOrRuins) {
+// Each seed plays another game: the plan must hold whatever the random numbers bring.
+class IronValleyWin : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(IronValleyWin, ThePlanWinsBeforeTheEndDateAndTheCityHoldsThreeMonthsMoreWithoutDebtOrRuins) {
     const auto started = std::chrono::steady_clock::now();
-    HeadlessCity city(2);
+    HeadlessCity city(2, 16, {}, GetParam());
     HeadlessPlayer player(city);
     const Date end(1, 1, 1856);
     const std::vector<Step> steps = plan();
     size_t next = 0;
     bool taxPaid = false, taxGone = false, taxRaised = false;
     player.setGameSpeed(3);
-    while (!player.won() && !player.lost() && player.date() < end) {
+    // The day the victory came, and the days the player goes on playing after it.
+    int wonOnDay = -1;
+    while (!player.lost() && player.date() < end && (wonOnDay < 0 || player.ledger().days < wonOnDay + kDaysPlayedOn)) {
+        if (wonOnDay < 0 && player.won()) wonOnDay = player.ledger().days;
         for (std::string refusal; next < steps.size() && play(player, steps[next], taxPaid || taxGone, refusal);
              ++next) {
             EXPECT_EQ(refusal, "") << "step " << next << " " << steps[next].type << " on " << dateText(player.date());
@@ -166,7 +174,7 @@ TEST(IronValleyWin, ThePlanWinsBeforeTheEndDateWithoutDebtOrRuins) {
     }
     const HeadlessPlayer::MissionLedger& ledger = player.ledger();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::cout << "Iron valley: victory " << (ledger.victory ? dateText(*ledger.victory) : std::string("none"))
+    std::cout << "Iron valley (seed " << GetParam() << "): victory " << (ledger.victory ? dateText(*ledger.victory) : std::string("none"))
               << ", score " << ledger.score << ", lowest treasury " << ledger.lowestTreasury << " on "
               << dateText(ledger.lowestTreasuryDate) << ", population " << ledger.highestPopulation << ", " << seconds
               << " s" << std::endl;
@@ -178,9 +186,12 @@ TEST(IronValleyWin, ThePlanWinsBeforeTheEndDateWithoutDebtOrRuins) {
     ASSERT_TRUE(ledger.victory) << "no victory by " << dateText(player.date()) << "; objectives not met:" << unmet
                                 << "\n"
                                 << player.objectivesText();
+    EXPECT_GE(ledger.days, wonOnDay + kDaysPlayedOn) << "the game stopped on " << dateText(player.date());
     EXPECT_GE(ledger.lowestTreasury, 0) << "on " << dateText(ledger.lowestTreasuryDate);
     EXPECT_EQ(ledger.loans, 0);
     EXPECT_FALSE(ledger.defeat);
     for (const auto& c : ledger.collapses)
         ADD_FAILURE() << c.type << " at " << c.tile.x << "," << c.tile.y << " fell on " << dateText(c.date);
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, IronValleyWin, ::testing::Range(1u, 9u));

@@ -10,6 +10,9 @@
 #include <sstream>
 
 namespace {
+// The months the player plays on after the victory.
+constexpr int kMonthsPlayedOn = 3;
+
 enum class Tool { Path, Rect, Click };
 
 // One move of the plan; tiles are those under the mouse, the footprint's corner of largest x
@@ -64,8 +67,11 @@ HeadlessPlayer::Result play(HeadlessPlayer& player, const Move& move) {
 }
 } // namespace
 
-TEST(TutorialWin, ThePlanBuildsTheTownAndTheTutorialIsWonBeforeItsEndWithoutDebtOrRuins) {
-    HeadlessCity city(1);
+// Each seed plays another game: the plan must hold whatever the random numbers bring.
+class TutorialWin : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(TutorialWin, ThePlanBuildsTheTownAndTheTutorialIsWonBeforeItsEndWithoutDebtOrRuins) {
+    HeadlessCity city(1, 16, {}, GetParam());
     HeadlessPlayer player(city);
     for (const Move& move : kPlan) {
         const HeadlessPlayer::Result result = play(player, move);
@@ -82,13 +88,17 @@ TEST(TutorialWin, ThePlanBuildsTheTownAndTheTutorialIsWonBeforeItsEndWithoutDebt
     ASSERT_TRUE(won && player.won()) << "The tutorial was not won by " << player.date().toString()
                                      << "; the objectives panel reads:\n"
                                      << player.objectivesText();
+    // The player plays on for three months after the victory: the town holds.
+    player.days(kMonthsPlayedOn * 30);
 
-    std::cout << "Tutorial won on " << ledger.victory->toString() << ", score " << ledger.score << ", lowest treasury "
-              << ledger.lowestTreasury << " on " << ledger.lowestTreasuryDate.toString() << ", population "
-              << ledger.highestPopulation << std::endl;
+    std::cout << "Tutorial (seed " << GetParam() << ") won on " << ledger.victory->toString() << ", score "
+              << ledger.score << ", lowest treasury " << ledger.lowestTreasury << " on "
+              << ledger.lowestTreasuryDate.toString() << ", population " << ledger.highestPopulation << std::endl;
     EXPECT_GE(ledger.lowestTreasury, 0) << "on " << ledger.lowestTreasuryDate.toString();
     EXPECT_EQ(ledger.loans, 0);
     EXPECT_FALSE(ledger.defeat.has_value());
     for (const HeadlessPlayer::MissionLedger::Collapse& c : ledger.collapsesSince(architectStood))
         ADD_FAILURE() << c.type << " at (" << c.tile.x << ", " << c.tile.y << ") collapsed on " << c.date.toString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, TutorialWin, ::testing::Range(1u, 9u));

@@ -129,3 +129,40 @@ TEST(PathManager, AWalkerRangeTintsTheRoadItsWalkerCanReach) {
     town.paths().computeWalkerRange(well, 1);
     EXPECT_EQ(tinted(), (std::set<int>{3}));
 }
+
+TEST(PathManager, ARoundWalksEveryRoadTileWithinReachOnceOutAndOnceBackAndEndsWhereItBegan) {
+    WalkerTown town(plainRows(30, 14));
+    town.road({1, 5}, {26, 5});  // the main street
+    town.road({8, 1}, {8, 12});  // a cross street
+    town.road({20, 6}, {20, 9}); // a lane off it
+    const int2 root(4, 5);
+    struct Case {
+        int reach, maxTiles;
+        size_t tiles;
+    };
+    // Reach 10: x 1..14 of the street and y 1..11 of the cross street (its far end is 11 steps
+    // away). Reach 30: everything. A cap keeps the nearest tiles.
+    for (const Case& c : {Case{10, 1000, 14 + 10}, Case{30, 1000, 26 + 11 + 4}, Case{30, 12, 12}}) {
+        const std::vector<int2> walk = town.paths().roundFrom(root, c.reach, c.maxTiles);
+        ASSERT_FALSE(walk.empty());
+        EXPECT_EQ(walk.front(), root);
+        EXPECT_EQ(walk.back(), root);
+        std::set<std::pair<int, int>> tiles;
+        for (size_t i = 0; i < walk.size(); ++i) {
+            tiles.insert({walk[i].x, walk[i].y});
+            EXPECT_EQ(town.tile(walk[i].x, walk[i].y).getBlocker(), Blocker_Road);
+            if (i == 0) continue;
+            EXPECT_EQ(std::abs(walk[i].x - walk[i - 1].x) + std::abs(walk[i].y - walk[i - 1].y), 1);
+        }
+        EXPECT_EQ(tiles.size(), c.tiles) << "reach " << c.reach << ", at most " << c.maxTiles;
+        // Out along each branch and back: every tile but the root twice.
+        EXPECT_EQ(walk.size(), 2 * tiles.size() - 1);
+        if (c.reach == 10) {
+            EXPECT_TRUE(tiles.count({14, 5}));
+            EXPECT_FALSE(tiles.count({15, 5}));
+            EXPECT_TRUE(tiles.count({8, 11}));
+            EXPECT_FALSE(tiles.count({8, 12}));
+        }
+    }
+    EXPECT_TRUE(town.paths().roundFrom({4, 8}, 10, 1000).empty()) << "a round starts on a road";
+}

@@ -60,7 +60,7 @@ TEST(Randomer, ServesTheBuildingsAlongItsTourThenWalksHomeAndLeaves) {
 
 TEST(Randomer, TakesOneRandomStepPerStageAndTurnsHomeWhenTheTourIsOver) {
     ServiceRoad town;
-    Randomer* walker = town.send("Unit_RandomerMaintenance");
+    Randomer* walker = town.send("Unit_RandomerWell");
     auto* descriptor = dynamic_cast<GlobalRandomer*>(walker->getDescriptor());
     const int32_t shipped = descriptor->distance;
     descriptor->distance = 5;
@@ -74,6 +74,39 @@ TEST(Randomer, TakesOneRandomStepPerStageAndTurnsHomeWhenTheTourIsOver) {
     EXPECT_EQ(walker->getStages(), 5);
     EXPECT_EQ(walker->getPath()->m_iTarget, town.home->getIndex());
     descriptor->distance = shipped;
+}
+
+TEST(Randomer, AnArchitectWalksTheSameRoundEveryTimeAndRepairsWhatStandsWithinReachOfIt) {
+    WalkerTown town(plainRows(40, 16));
+    town.road({1, 5}, {36, 5});
+    town.road({10, 6}, {10, 14});
+    Object* home = town.place("Building_Maintenance", {3, 4});
+    // Worn buildings by the street's far reach, down the side street, and past the round.
+    std::vector<std::pair<Building*, bool>> worn;
+    for (const auto& [at, reached] : std::vector<std::pair<int2, bool>>{
+             {{20, 4}, true}, {{12, 13}, true}, {{9, 13}, true}, {{33, 4}, false}}) {
+        auto* building = dynamic_cast<Building*>(town.place("Building_Well", at));
+        ASSERT_TRUE(building) << at.x << "," << at.y;
+        worn.push_back({building, reached});
+    }
+    std::vector<std::vector<int2>> rounds;
+    for (int sent = 0; sent < 2; ++sent) {
+        for (auto& [building, reached] : worn) building->findGauge(Need_Maintenance)->actual = 10.f;
+        Randomer* walker =
+            town.spawn<Randomer>("Unit_RandomerMaintenance", town.objects().getRoadEntryTile(home)->getPosition());
+        walker->setHome(home->getIndex());
+        walker->onAddedToMap(false);
+        const int index = walker->getIndex();
+        walker->frameUpdate();
+        ASSERT_TRUE(walker->getPath());
+        EXPECT_TRUE(walker->isGoingHome()) << "a round ends beside its building";
+        rounds.push_back(walker->getPath()->m_vCoords);
+        ASSERT_TRUE(town.runUntil([&] { return town.gone(index); }, 40000));
+        for (auto& [building, reached] : worn)
+            EXPECT_FLOAT_EQ(building->findGauge(Need_Maintenance)->actual, reached ? 100.f : 10.f)
+                << building->getPosition().x << "," << building->getPosition().y;
+    }
+    EXPECT_EQ(rounds[0], rounds[1]);
 }
 
 TEST(Randomer, AMarketWalkerCarriesTheGoodsItsMarketHeldWhenItLeft) {

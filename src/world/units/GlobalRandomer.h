@@ -8,8 +8,13 @@
 // What a random walker serves and how far it goes.
 class GlobalRandomer : public GlobalUnit {
 public:
-    // The tour takes distance - 1 random steps.
+    // The tour takes distance - 1 random steps; a walker that keeps a round walks every road
+    // tile up to distance steps from its building instead.
     int32_t distance = 0;
+    // It walks the same round every time rather than random steps.
+    bool round = false;
+    // The round's road tiles at most, the nearest ones, so that it stays short enough.
+    int32_t roundTiles = 0;
     // Margin in tiles around the walker within which it serves.
     int32_t influenceDist = 0;
     // The NeedType it serves; maintenance unless the type says otherwise.

@@ -33,6 +33,8 @@ GlobalObject* Randomer::loadDescriptor(GlobalObject* into) {
     LuaManager& lua = *g_luaManager;
     getObjConstantUnsigned(lua, m_sTypeName, "distance", descriptor->distance);
     getObjConstantUnsigned(lua, m_sTypeName, "influenceDist", descriptor->influenceDist);
+    getObjConstantBool(lua, m_sTypeName, "round", descriptor->round);
+    getObjConstantUnsigned(lua, m_sTypeName, "roundTiles", descriptor->roundTiles);
     // A type without "filltype" keeps maintenance.
     getObjConstantUnsigned(lua, m_sTypeName, "filltype", descriptor->filltype);
     const LuaRef influence = lua.getObjConstants(m_sTypeName, "influence");
@@ -81,7 +83,10 @@ void Randomer::frameUpdate() {
         const auto* descriptor = descriptorAs<const GlobalRandomer>(m_pDescriptor);
         const int tour = descriptor ? descriptor->distance : 0;
         PathManager* paths = g_objectManager->getPathManager();
-        if (m_iDistance < tour) {
+        if (descriptor && descriptor->round) {
+            startRound(tour);
+            if (!hasPath()) return;
+        } else if (m_iDistance < tour) {
             serveHousesAround();
             const Tile* left = paths->startRandomStep(this, g_objectManager->getTile(m_iCameFrom.x, m_iCameFrom.y));
             if (!left) {
@@ -99,7 +104,32 @@ void Randomer::frameUpdate() {
         }
     }
     moveAlongPath(computeStep());
-    if (m_bGoBackHome) serveHousesAround();
+    if (!m_bGoBackHome) return;
+    const auto* descriptor = descriptorAs<const GlobalRandomer>(m_pDescriptor);
+    if (descriptor && descriptor->round) {
+        // Once on each tile of the round is enough: nothing wears within a frame.
+        if (m_iTile == m_iLastServed) return;
+        m_iLastServed = m_iTile;
+    }
+    serveHousesAround();
+}
+
+void Randomer::startRound(int reach) {
+    const auto* descriptor = descriptorAs<const GlobalRandomer>(m_pDescriptor);
+    const std::vector<int2> walk =
+        g_objectManager->getPathManager()->roundFrom(m_iTile, reach, descriptor ? descriptor->roundTiles : 0);
+    serveHousesAround();
+    m_iLastServed = m_iTile;
+    if (walk.size() < 2) {
+        // A lone road tile: what stands around it is served, and the walker is home.
+        scheduleOwnDeletion();
+        return;
+    }
+    // The path is walked from its back; the walker stands on the first tile.
+    setPath(std::make_shared<Path>(std::vector<int2>(walk.rbegin(), walk.rend() - 1), 0, false, -1));
+    m_iDistance = reach;
+    // The round ends beside its building: it serves all the way, as on a way home.
+    m_bGoBackHome = true;
 }
 
 void Randomer::onLinkedRemoved(int index) {

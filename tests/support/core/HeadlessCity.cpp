@@ -32,7 +32,7 @@ std::string makeHome() {
 void mount(const char* archive) { FATAL_CHECK(PHYSFS_mount(archive, nullptr, 1) != 0, archive); }
 } // namespace
 
-HeadlessCity::HeadlessCity(int missionIndex, unsigned frameMilliseconds, const std::string& mapFolder)
+HeadlessCity::HeadlessCity(int missionIndex, unsigned frameMilliseconds, const std::string& mapFolder, unsigned seed)
     : m_sHome(makeHome()), m_homeVariable("GEARHAVEN_HOME", m_sHome), m_workingFolder(GEARHAVEN_RUN_DIR),
       m_previousResourceNames(g_resourceNames), m_pPreviousFrameTime(g_frameTime), m_pPreviousFrontEnd(g_frontEnd),
       m_pPreviousTextureNumbers(g_textureNumbers), m_iMissionIndex(missionIndex), m_frameTime(frameMilliseconds) {
@@ -46,7 +46,7 @@ HeadlessCity::HeadlessCity(int missionIndex, unsigned frameMilliseconds, const s
     if (!mapFolder.empty()) FATAL_CHECK(PHYSFS_mount(mapFolder.c_str(), nullptr, 0) != 0, mapFolder.c_str());
     m_textureNumbers.loadList("objecttextures.xml");
     g_textureNumbers = &m_textureNumbers;
-    std::srand(1);
+    std::srand(seed);
     g_frameTime = &m_frameTime;
     g_frontEnd = &m_frontEnd;
     m_cameraSettings = g_eventBus.subscribe<Event_AskForCameraSettings>(this, &HeadlessCity::onAskForCameraSettings);

@@ -22,13 +22,15 @@ class XMLDocument;
 // A running mission without window, GL, GUI or sound: the laid-out game's archives, script,
 // object types and maps, with what the Game builds for a mission (script host and its API,
 // the scene with no drawing members) and a headless front end that writes down what the
-// player would have seen and heard. The random seed is fixed and every frame lasts the same
+// player would have seen and heard. The random seed is given and every frame lasts the same
 // time, so a run is repeatable. One at a time per process.
 class HeadlessCity {
 public:
     // A new game of the script's mission at that index. A folder given as mapFolder is searched
-    // before the archives, so a map file there stands in for the mission's own.
-    explicit HeadlessCity(int missionIndex, unsigned frameMilliseconds = 16, const std::string& mapFolder = {});
+    // before the archives, so a map file there stands in for the mission's own. The seed starts
+    // the random numbers: one seed plays the same game every time.
+    explicit HeadlessCity(int missionIndex, unsigned frameMilliseconds = 16, const std::string& mapFolder = {},
+                          unsigned seed = 1);
     ~HeadlessCity();
     HeadlessCity(const HeadlessCity&) = delete;
     HeadlessCity& operator=(const HeadlessCity&) = delete;

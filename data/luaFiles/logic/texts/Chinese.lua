@@ -655,7 +655,7 @@ texts.Chinese = {
         Building_Jewelery = "把黄金制成珠宝，供应城中显贵。",
         Building_Kiosk = "报童把新闻送到各家各户。",
         Building_Lamppost = "燃着幽绿鬼火的歪路灯，为街道和周围的住宅增添美观。",
-        Building_Maintenance = "建筑师巡视周围的街道，修缮他路线两侧2格内的每座建筑。",
+        Building_Maintenance = "建筑师每次都走同一条巡视路线：距工坊20格道路以内的每条街道，然后返回。他修缮路线两侧2格内的每座建筑。",
         Building_MapBorder = "总督领地的边缘。",
         Building_MapCliff = "一道陡峭的悬崖。",
         Building_MineCopper = "开采铜，用于管道与锅炉。",
@@ -1056,6 +1056,7 @@ texts.Chinese = {
     randomer = {
         available = "该行人在家中。",
         gone = "该行人正在街上。",
+        round = "他的巡视路线：{tiles}格道路，约需{days}天走完。路线两侧{margin}格内的每座建筑都不会倒塌。",
     },
     resourcesMissing = {
         [0] = "缺少土豆",

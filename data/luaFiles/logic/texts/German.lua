@@ -655,7 +655,7 @@ texts.German = {
         Building_Jewelery = "Verarbeitet Gold zu Schmuck für die Patrizier.",
         Building_Kiosk = "Sein Zeitungsjunge bringt die Neuigkeiten zu den Häusern.",
         Building_Lamppost = "Eine geisterhaft grüne Flamme verschönert die Straße und die Häuser ringsum.",
-        Building_Maintenance = "Sein Architekt geht durch die Straßen ringsum und repariert jedes Gebäude bis 2 Felder neben seinem Weg.",
+        Building_Maintenance = "Sein Architekt geht immer dieselbe Runde: jede Straße bis 20 Straßenfelder vom Büro und zurück. Er repariert jedes Gebäude bis 2 Felder neben seinem Weg.",
         Building_MapBorder = "Der Rand des Landes des Statthalters.",
         Building_MapCliff = "Eine steile Klippe.",
         Building_MineCopper = "Fördert Kupfer für Rohre und Kessel.",
@@ -1056,6 +1056,7 @@ texts.German = {
     randomer = {
         available = "Der Läufer ist zu Hause.",
         gone = "Der Läufer ist unterwegs.",
+        round = "Seine Runde: {tiles} {tiles|Straßenfeld|Straßenfelder}, in etwa {days} {days|Tag|Tagen} gegangen. Jedes Gebäude bis {margin} {margin|Feld|Felder} daneben bleibt stehen.",
     },
     resourcesMissing = {
         [0] = "Kartoffeln fehlen",

@@ -655,7 +655,7 @@ texts.Spanish = {
         Building_Jewelery = "Convierte el oro en joyas para los notables.",
         Building_Kiosk = "Su voceador lleva las noticias a las casas.",
         Building_Lamppost = "Una llama verde y fantasmal que embellece la calle y las casas de alrededor.",
-        Building_Maintenance = "Su arquitecto recorre las calles de alrededor y repara cada edificio a menos de 2 casillas de su ruta.",
+        Building_Maintenance = "Su arquitecto hace siempre la misma ronda: cada calle hasta 20 casillas de camino del taller, y vuelta. Repara cada edificio a menos de 2 casillas de su ruta.",
         Building_MapBorder = "El límite de las tierras del gobernador.",
         Building_MapCliff = "Un acantilado.",
         Building_MineCopper = "Extrae cobre para tuberías y calderas.",
@@ -1056,6 +1056,7 @@ texts.Spanish = {
     randomer = {
         available = "El transeúnte está en casa.",
         gone = "El transeúnte recorre las calles.",
+        round = "Su ronda: {tiles} {tiles|casilla|casillas} de camino, recorrida en unos {days} {days|día|días}. Cada edificio a menos de {margin} {margin|casilla|casillas} sigue en pie.",
     },
     resourcesMissing = {
         [0] = "Faltan patatas",
