@@ -4,6 +4,7 @@
 #include "object/Object.h"
 #include "object/WorkingPlace.h"
 #include "script/TextLookup.h"
+#include "world/NetworkGrids.h"
 #include "world/ObjectManager.h"
 
 #include <CEGUI/CEGUI.h>
@@ -144,6 +145,19 @@ bool BuildingWindow::fillFromInfo(const std::vector<std::string>& info) {
     setChildText(infoEntry(info, 4), area);
     setChildText(infoEntry(info, 5), area + "/" + AreaPaths::RightClick);
     return true;
+}
+
+void BuildingWindow::showPipelineState(const std::vector<std::string>& info) {
+    static const char* const kSteamTypes[] = {"Building_Extractor", "Building_Capacitor", "Building_AutomatonFactory",
+                                              "Building_PublicBath"};
+    if (std::find(std::begin(kSteamTypes), std::end(kSteamTypes), m_sTypeName) == std::end(kSteamTypes)) return;
+    const Object* building = g_objectManager ? g_objectManager->getObjectByIndex(m_iObjectIndex) : nullptr;
+    const NetworkGrids* grids = g_objectManager ? g_objectManager->getNetworkGrids() : nullptr;
+    if (!building || !grids) return;
+    const bool joined = grids->isPipeJoined(building);
+    setChildText(infoEntry(info, 4) + (joined ? "[colour='FF859748']" : "[colour='FFCE4141']") +
+                     getText("pipeline", joined ? "joined" : "notJoined") + "\n",
+                 hitArea());
 }
 
 void BuildingWindow::setResourceIcon(const std::string& path, const std::vector<std::string>& info, size_t entry) {

@@ -16,5 +16,6 @@ bool ProductionWindowManager::fillFromInfo(const std::vector<std::string>& info)
     setToggle(info, 7);
     for (int i = 0; i < kNeededIcons; ++i) setResourceIcon(ChildPaths::Needed[i], info, size_t(9 + i));
     setResourceIcon(ChildPaths::Produced, info, 12);
+    showPipelineState(info);
     return true;
 }

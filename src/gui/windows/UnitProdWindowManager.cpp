@@ -12,5 +12,6 @@ bool UnitProdWindowManager::fillFromInfo(const std::vector<std::string>& info) {
     if (!BuildingWindow::fillFromInfo(info)) return false;
     setToggle(info, 6);
     for (int i = 0; i < kNeededIcons; ++i) setResourceIcon(ChildPaths::Needed[i], info, size_t(7 + i));
+    showPipelineState(info);
     return true;
 }
