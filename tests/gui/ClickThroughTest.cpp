@@ -7,6 +7,7 @@
 #include "gui/MessageManager.h"
 #include "gui/TopbarManager.h"
 #include "gui/windows/HouseWindowManager.h"
+#include "gui/windows/ProductionWindowManager.h"
 #include "gui/windows/RequestWindowManager.h"
 #include "gui/windows/UnitProdWindowManager.h"
 #include "world/ConstructionTool.h"
@@ -348,4 +349,29 @@ TEST_F(ClickThrough, ARefusedPlaceSaysWhyUnderItsPriceAndAnAllowedOneShowsThePri
     draw();
     EXPECT_EQ(labelText().find("Something stands in the way"), std::string::npos) << labelText();
     leaveTool(open + int2(7, 7));
+}
+
+TEST_F(ClickThrough, ASteamBuildingsWindowSaysWhetherAPipelineJoinsIt) {
+    const int2 extractor = open + int2(3, 3);
+    ASSERT_NE(placeFromBar({"CategorySteam"}, "Building_Extractor", extractor, open + int2(7, 7)), nullptr);
+    auto page = [&] {
+        clickTile(extractor);
+        draw();
+        const std::string text =
+            windowText(gui->getBuildingWindow(Production), ProductionWindowManager::ChildPaths::Area);
+        leaveTool(open + int2(7, 7));
+        return text;
+    };
+    std::string text = page();
+    EXPECT_NE(text.find("No pipeline joins it"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Joined to the pipeline"), std::string::npos) << text;
+
+    // A pipeline laid from the tile east of it.
+    ConstructionTool& tool = *objects().getConstructionTool();
+    for (int x = 1; x <= 4; ++x)
+        ASSERT_TRUE(tool.place(tool.createGhost(-1, "Building_Pipeline", extractor + int2(x, 0)), false)) << x;
+    ASSERT_EQ(objects().countPlacedObjects("Building_Pipeline"), 4);
+    text = page();
+    EXPECT_NE(text.find("Joined to the pipeline"), std::string::npos) << text;
+    EXPECT_EQ(text.find("No pipeline joins it"), std::string::npos) << text;
 }
