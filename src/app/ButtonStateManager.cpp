@@ -1,6 +1,8 @@
 #include "app/ButtonStateManager.h"
 
 #include "app/Game.h"
+#include "app/SaveGame.h"
+#include "app/SaveInfos.h"
 #include "app/Settings.h"
 #include "app/SoundManager.h"
 #include "events/EventBus.h"
@@ -13,6 +15,7 @@
 #include "gui/GUIManager.h"
 #include "gui/MessageManager.h"
 #include "gui/TopbarManager.h"
+#include "gui/menus/ConfirmWindowManager.h"
 #include "scene/Scene.h"
 #include "scene/TimeManager.h"
 #include "script/LuaManager.h"
@@ -99,13 +102,32 @@ void ButtonStateManager::quickSave() {
 
 void ButtonStateManager::quickLoad() {
     if (!m_pScene || !g_game || !g_guiManager) return;
-    g_guiManager->confirmLosingProgress("UnsavedLoad", [] {
+    const std::optional<SaveInfos> save = SaveGame::readHeader("Save", std::string(kQuickSave) + ".xml");
+    if (!save) {
+        if (g_guiManager->isStarted())
+            g_guiManager->getTopbarManager()->getMessageManager()->addMessage(getText("Menu", "NoQuickSave"),
+                                                                              int2(-1, -1));
+        return;
+    }
+    auto load = [] {
         // The key, button or answer is still being handled: the scene changes after the
         // frame's input, so that the rest of that input meets only the city it was meant for.
         g_guiManager->requestAfterInput([] {
             if (g_game->getScene()) g_game->load(kQuickSave, true);
         });
-    });
+    };
+    // One quick save serves every mission: the question names whose it is, and a save of
+    // another mission is always asked about, since it leaves this city.
+    LuaManager* lua = g_game->getLuaManager();
+    const LuaRef index = lua ? lua->getMissionInfos(-1, "index") : LuaRef();
+    const LuaRef name = lua ? lua->getMissionInfos(-1, "name") : LuaRef();
+    const bool sameMission = index.isNumber() && index.toInt("index") == save->index && name.isString() &&
+                             name.toString("name") == save->name;
+    const std::vector<std::string> params = {saveMissionTitle(*save), saveDateText(*save)};
+    if (sameMission && !m_pScene->hasUnsavedProgress()) return load();
+    const std::string question =
+        getTextWithParams({"Menu", sameMission ? "UnsavedLoad" : "QuickSaveOfOther"}, {"mission", "date"}, params);
+    g_guiManager->getConfirmWindow()->ask(question, load);
 }
 
 void ButtonStateManager::onButtonClick(const Event_ButtonClick& event) {

@@ -1,5 +1,8 @@
 #include "app/SaveInfos.h"
 
+#include "script/LuaManager.h"
+#include "script/TextLookup.h"
+
 #include <tuple>
 
 bool isNewerSave(const SaveInfos& a, const SaveInfos& b) {
@@ -13,7 +16,23 @@ namespace {
 std::string twoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 } // namespace
 
-std::string saveEntryText(const SaveInfos& save, const std::string& population) {
-    return save.base + "\n" + std::to_string(save.year) + "-" + twoDigits(save.month) + "-" + twoDigits(save.day) +
-           " - " + twoDigits(save.hour) + ":" + twoDigits(save.min) + "\n" + population + " \n";
+std::string saveDateText(const SaveInfos& save) {
+    return std::to_string(save.year) + "-" + twoDigits(save.month) + "-" + twoDigits(save.day) + " - " +
+           twoDigits(save.hour) + ":" + twoDigits(save.min);
+}
+
+std::string saveMissionTitle(const SaveInfos& save) {
+    // The stored number names the mission only while the script's mission of that number
+    // still bears the stored name.
+    if (g_luaManager && save.index > 0) {
+        const LuaRef name = g_luaManager->getMissionInfos(save.index, "name");
+        if (name.isString() && name.toString() == save.name)
+            return getText({"missions", std::to_string(save.index), "name"});
+    }
+    return save.name;
+}
+
+std::string saveEntryText(const SaveInfos& save, const std::string& population, const std::string& mission) {
+    return save.base + (mission.empty() ? "" : " (" + mission + ")") + "\n" + saveDateText(save) + "\n" + population +
+           " \n";
 }

@@ -20,6 +20,13 @@ struct SaveInfos {
 // Sort order of the lists: newest first; saves of the same minute by descending name.
 bool isNewerSave(const SaveInfos& a, const SaveInfos& b);
 
-// The three lines of a list entry: the name, the date "2016-03-05 - 09:07", and the population
-// as the player's language words it ("120 pop").
-std::string saveEntryText(const SaveInfos& save, const std::string& population);
+// The save's date as the lists show it: "2016-03-05 - 09:07".
+std::string saveDateText(const SaveInfos& save);
+// The title of the mission a save is of, in the player's language; the stored name for a save
+// of a mission the game script no longer has.
+std::string saveMissionTitle(const SaveInfos& save);
+
+// The three lines of a list entry: the name with the mission's title ("quicksave (Iron
+// valley)"), the date "2016-03-05 - 09:07", and the population as the player's language words
+// it ("120 pop"). An empty title leaves the name alone.
+std::string saveEntryText(const SaveInfos& save, const std::string& population, const std::string& mission);

@@ -598,7 +598,13 @@ void BotbarManager::updatePriceLabel() {
             CEGUI::System::getSingleton().getDefaultGUIContext().getMouseCursor().getPosition();
         ConstructionTool* tool = g_objectManager ? g_objectManager->getConstructionTool() : nullptr;
         const int cost = tool ? tool->getCurrentCost() : 0;
-        const std::string note = gui.m_bBuildToolChosen ? roadNote() : std::string();
+        // A refused place says why; an allowed one may still lack a road.
+        const bool single = tool && tool->getMode() == ConstructionTool::SingleGhost;
+        const std::string refusal =
+            gui.m_bBuildToolChosen && single && !tool->getRefusal().empty() ? tool->getRefusal() : std::string();
+        const std::string note = !refusal.empty()         ? getText("placement", refusal)
+                                 : gui.m_bBuildToolChosen ? roadNote()
+                                                          : std::string();
         label->show();
         label->setText(toGui("[font='QRNVelmeRegular-12'][colour='FFF0E2C0']" + std::to_string(cost) +
                              "  [colour='FFFFFFFF'][image='GuiButton/moneyBuilding']" +

@@ -209,8 +209,12 @@ void Building::previewPlacement() {
     followMouse();
     const GlobalBuilding* descriptor = getBuildingDescriptor();
     const int cost = (descriptor ? descriptor->cost : 0) + g_placementServices.getClearingCost(this);
-    if (g_placementServices.getToolMode() == 3) g_placementServices.setToolCost(cost);
-    if (checkPlacement(this) && treasuryAllows(cost)) setShaderPair(1.f, 1.f);
+    const std::string refusal = previewRefusal(this, cost);
+    if (g_placementServices.getToolMode() == 3) {
+        g_placementServices.setToolCost(cost);
+        g_placementServices.setToolRefusal(refusal);
+    }
+    if (refusal.empty()) setShaderPair(1.f, 1.f);
     else setShaderPair(-1.f, 1.f);
 }
 

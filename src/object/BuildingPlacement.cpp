@@ -63,6 +63,26 @@ bool checkPlacementTilesKind5(const TileList& tiles, const PlacementRule&) {
 }
 
 namespace {
+int groundOf(const Object* object) {
+    const auto* descriptor =
+        object ? dynamic_cast<const GlobalBuilding*>(const_cast<Object*>(object)->getDescriptor()) : nullptr;
+    return descriptor ? int(descriptor->tileType) : 0;
+}
+bool holdsDeposit(const Tile* tile, int ground) { return tile && ground != 0 && groundOf(tile->getObject()) == ground; }
+} // namespace
+
+bool checkPlacementTilesKind6(const TileList& tiles, const PlacementRule& rule) {
+    if (rule.first.empty() || !tiles) return false;
+    const int ground = rule.first.back();
+    bool deposit = false;
+    for (const Tile* t : *tiles) {
+        if (holdsDeposit(t, ground)) deposit = true;
+        else if (!isFreeTile(t) || isBlockingClearable(t ? t->getObject() : nullptr)) return false;
+    }
+    return deposit;
+}
+
+namespace {
 bool isBridgePiece(const Object* object) {
     return object &&
            (object->getTypeName() == "Building_BridgeStart" || object->getTypeName() == "Building_BridgeTransi");
@@ -104,8 +124,92 @@ bool checkPlacement(Object* object) {
     case 3: return checkPlacementTilesKind3(tiles, rule);
     case 4: return building && building->checkBridgeEnds(tiles);
     case 5: return checkPlacementTilesKind5(tiles, rule);
+    case 6: return checkPlacementTilesKind6(tiles, rule);
     default: return checkPlacementTilesDefault(tiles, rule);
     }
 }
 
 bool treasuryAllows(int cost) { return !g_moneyManager || g_moneyManager->canSpend(cost); }
+
+namespace {
+// The ground the ore deposits give their tiles (buildings.lua) and what a mine then lacks.
+const char* depositRefusal(int ground) {
+    switch (ground) {
+    case 13: return "NeedsIronOre";
+    case 14: return "NeedsCopperOre";
+    case 15: return "NeedsGoldOre";
+    default: return "WrongGround";
+    }
+}
+
+bool isWater(int tileType) { return tileType == 4 || tileType == 5; }
+
+} // namespace
+
+std::string tileRefusal(const Tile* tile) {
+    if (!tile) return "MapEdge";
+    const Object* object = tile->getObject();
+    if (isWater(tile->getTileType()) || tile->getBlocker() == Blocker_Water) return "NotOnWater";
+    if (object) return "Blocked";
+    if (tile->getTileType() == 6) return "NotOnBank";
+    if (tile->getBlocker() == Blocker_Sand) return "NotOnSand";
+    return "NotOnRock";
+}
+
+std::string placementRefusal(const Object* object) {
+    if (!object) return "Blocked";
+    const PlacementRule rule = placementRuleOf(object);
+    const TileList tiles = rectTiles(object->getPosition(), object->getSize());
+    const int last = rule.first.empty() ? 0 : rule.first.back();
+    auto firstUnfree = [&](bool deposits) -> std::string {
+        for (const Tile* t : *tiles) {
+            if (deposits && holdsDeposit(t, last)) continue;
+            if (!isFreeTile(t) || isBlockingClearable(t ? t->getObject() : nullptr)) return tileRefusal(t);
+        }
+        return {};
+    };
+    switch (rule.kind) {
+    case 1: {
+        if (std::string r = firstUnfree(false); !r.empty()) return r;
+        return last == 6 ? "NeedsBank" : isWater(last) ? "NeedsWater" : "WrongGround";
+    }
+    case 3: {
+        if (std::string r = firstUnfree(false); !r.empty()) return r;
+        return isWater(last) ? "NotOnWater" : "WrongGround";
+    }
+    case 2: return "NoShoreFit";
+    case 4: {
+        const bool onBank =
+            std::all_of(tiles->begin(), tiles->end(), [&](const Tile* t) { return t && t->getTileType() == last; });
+        return onBank ? "NoFarBank" : "NeedsBank";
+    }
+    case 5: return "NeedsWater";
+    case 6: {
+        const bool deposit =
+            std::any_of(tiles->begin(), tiles->end(), [&](const Tile* t) { return holdsDeposit(t, last); });
+        if (!deposit) return depositRefusal(last);
+        return firstUnfree(true);
+    }
+    default: {
+        for (const Tile* t : *tiles)
+            if (!t || (t->getBlocker() != Blocker_Free &&
+                       !(isClearable(t->getObject()) && !isBlockingClearable(t->getObject()))))
+                return tileRefusal(t);
+        return {};
+    }
+    }
+}
+
+std::string previewRefusal(Object* object, int cost) {
+    if (!object) return "Blocked";
+    // A building keeps off the map's outer row and column, as the construction tool does.
+    const int2 corner = object->getPosition() - object->getSize() + int2(1, 1);
+    if (object->getTypeName() != "Building_MapBorder" && (corner.x < 1 || corner.y < 1)) return "MapEdge";
+    if (!checkPlacement(object)) {
+        const std::string why = placementRefusal(object);
+        // A rule that refuses for a reason the explanation cannot name still says so.
+        return why.empty() ? "Blocked" : why;
+    }
+    if (!treasuryAllows(cost)) return "NoMoney";
+    return {};
+}

@@ -11,7 +11,7 @@ using TileList = std::shared_ptr<std::vector<Tile*>>;
 
 // The placement rule of a type: a kind and two lists of integers (the descriptor's
 // "blocker" value). Kinds 1, 3 and 5 test tile types, 2 matches an oriented pattern, 4 lays a
-// bridge, any other kind asks for free land.
+// bridge, 6 stands over a deposit (a mine over its ore), any other kind asks for free land.
 struct PlacementRule {
     int kind = 0;
     std::vector<int32_t> first;
@@ -29,6 +29,9 @@ bool checkPlacementTilesDefault(const TileList& tiles, const PlacementRule& rule
 bool checkPlacementTilesKind1(const TileList& tiles, const PlacementRule& rule);
 bool checkPlacementTilesKind3(const TileList& tiles, const PlacementRule& rule);
 bool checkPlacementTilesKind5(const TileList& tiles, const PlacementRule& rule);
+// Every tile is free or holds a deposit, an object whose type gives its ground the tile type
+// of L1's last value, and at least one tile holds one.
+bool checkPlacementTilesKind6(const TileList& tiles, const PlacementRule& rule);
 // The direction from a bank tile into the water beside it; 8 when the tile does not border
 // both water and land, or when a bridge piece stands beside it. Only the four edge
 // neighbours count, so the answer is North, East, South, West or 8.
@@ -39,6 +42,14 @@ int checkBridgeTile(const Tile* tile);
 bool checkPlacement(Object* object);
 // The rule of an object's type; the default rule for objects without a building descriptor.
 PlacementRule placementRuleOf(const Object* object);
+
+// Why a ghost may not stand where it is: the key of its text in the script's "placement"
+// texts, empty when it may. Asked only of a ghost whose test failed; it changes nothing.
+std::string placementRefusal(const Object* object);
+// Why a tile is no building land (water, a bank, sand, rock, something standing on it).
+std::string tileRefusal(const Tile* tile);
+// The whole preview verdict: the map's edge, the type's rule, then the money.
+std::string previewRefusal(Object* object, int cost);
 
 // The treasury allows spending cost: money + credit - cost >= 0.
 bool treasuryAllows(int cost);

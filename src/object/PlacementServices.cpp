@@ -74,6 +74,10 @@ void PlacementServices::reset() {
         if (ConstructionTool* tool = g_objectManager ? g_objectManager->getConstructionTool() : nullptr)
             tool->setCurrentCost(cost);
     };
+    setToolRefusal = [](const std::string& refusal) {
+        if (ConstructionTool* tool = g_objectManager ? g_objectManager->getConstructionTool() : nullptr)
+            tool->setRefusal(refusal);
+    };
     updateBridgeGhosts = [](int direction, TileList tiles) {
         if (ConstructionTool* tool = g_objectManager ? g_objectManager->getConstructionTool() : nullptr)
             tool->updateBridgeGhosts(direction, tiles);

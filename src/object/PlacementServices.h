@@ -54,6 +54,7 @@ struct PlacementServices {
     // Construction tool.
     std::function<int()> getToolMode;
     std::function<void(int cost)> setToolCost;
+    std::function<void(const std::string& refusal)> setToolRefusal;
     std::function<void(int direction, TileList tiles)> updateBridgeGhosts;
     // The map tile under the mouse cursor.
     std::function<int2()> getCursorTile;

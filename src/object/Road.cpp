@@ -119,8 +119,18 @@ void Road::previewPlacement() {
     followMouse();
     const GlobalRoad* descriptor = getRoadDescriptor();
     const int cost = g_placementServices.getClearingCost(this) + (descriptor ? descriptor->cost : 0);
-    if (g_placementServices.getToolMode() == 3) g_placementServices.setToolCost(cost);
-    if (canBePlaced(nullptr, false) && treasuryAllows(cost)) setShaderPair(1.f, 1.f);
+    std::string refusal;
+    if (!canBePlaced(nullptr, false)) {
+        refusal = tileRefusal(tileAt(m_iTile));
+        if (refusal.empty()) refusal = "Blocked";
+    } else if (!treasuryAllows(cost)) {
+        refusal = "NoMoney";
+    }
+    if (g_placementServices.getToolMode() == 3) {
+        g_placementServices.setToolCost(cost);
+        g_placementServices.setToolRefusal(refusal);
+    }
+    if (refusal.empty()) setShaderPair(1.f, 1.f);
     else setShaderPair(-1.f, 1.f);
 }
 

@@ -22,7 +22,9 @@ void RoadBlock::previewPlacement() {
     // The price is the one the tool showed when it made the ghost; the treasury is asked
     // when the roadblock is placed.
     followMouse();
-    if (checkTileCode(Blocker_Road)) setShaderPair(1.f, 1.f);
+    const bool onRoad = checkTileCode(Blocker_Road);
+    if (g_placementServices.getToolMode() == 3) g_placementServices.setToolRefusal(onRoad ? "" : "NeedsRoad");
+    if (onRoad) setShaderPair(1.f, 1.f);
     else setShaderPair(-1.f, 1.f);
 }
 

@@ -157,6 +157,7 @@ Object* ConstructionTool::createGhost(int index, const std::string& typeName, in
     ghost->updateTileLists();
     ghost->updateImage();
     m_iCost = placementCost(ghost);
+    m_sRefusal.clear();
     if (underMouse) ghost->followMouse();
     m_pGhost = ghost;
     return ghost;
@@ -188,6 +189,7 @@ void ConstructionTool::cancel(Object* ghost) {
     m_iMode = Idle;
     m_pObjects.reset();
     m_iCost = 0;
+    m_sRefusal.clear();
     m_iDragStart = kNoTile;
 }
 

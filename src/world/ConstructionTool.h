@@ -80,6 +80,10 @@ public:
     // the demolition selection. The bottom bar shows it beside the cursor.
     int getCurrentCost() const { return m_iCost; }
     void setCurrentCost(int cost) { m_iCost = cost; }
+    // Why the single ghost may not stand where it is (a key of the "placement" texts), empty
+    // while it may; its preview rewrites it every frame, as it does the cost.
+    const std::string& getRefusal() const { return m_sRefusal; }
+    void setRefusal(const std::string& refusal) { m_sRefusal = refusal; }
     // The last single ghost the tool made, until it is placed or dropped.
     Object* getGhost() const { return m_pGhost; }
     // The drag's ghosts, the bridge chain or the demolition selection; null when idle.
@@ -115,6 +119,7 @@ private:
     ObjectList m_pObjects;
     ObjectManager* m_pOwner;
     int m_iCost = 0;
+    std::string m_sRefusal;
     Object* m_pGhost = nullptr;
 };
 

@@ -300,6 +300,22 @@ int2 NetworkGrids::findAdjacentRoadTile(Building* building) const {
     return NO_POSITION;
 }
 
+bool NetworkGrids::isPipeJoined(const Object* building) const {
+    if (!building) return false;
+    const bool sided =
+        building->getTypeName() == "Building_Capacitor" || building->getTypeName() == "Building_AutomatonFactory";
+    for (const int2& q : building->getTileCoords(1)) {
+        const NetworkNode* pipe = nodeAt(1, q);
+        const Tile* tile = tileAt(q);
+        if (!pipe || !tile || !isPipelineObject(pipe->object) ||
+            pipe->object->getPlacementState() != PlacementState::Placed)
+            continue;
+        for (const Tile* b : tile->getNeighbours4())
+            if (b->getObject() == building && (!sided || isCapacitorPipeSide(b))) return true;
+    }
+    return false;
+}
+
 bool NetworkGrids::arePipeConnected(Object* consumer, Object* source) const {
     for (const int2& q : consumer->getTileCoords(1)) {
         const Tile* tileQ = tileAt(q);

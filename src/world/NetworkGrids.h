@@ -47,6 +47,9 @@ public:
     int2 findAdjacentRoadTile(Building* building) const;
     // A pipeline joins a pipe-accepting tile of the consumer to the source.
     bool arePipeConnected(Object* consumer, Object* source) const;
+    // A placed pipeline piece lies beside a tile of the building that takes pipes: any tile,
+    // or for the capacitor and the automaton factory the middles of their edges.
+    bool isPipeJoined(const Object* building) const;
 
     // The node of the kind's grid on the tile, null when none.
     NetworkNode* getNode(int2 tile, const std::string& kind) const;

@@ -165,6 +165,12 @@ TEST_F(BarBuildings, EveryButtonOfEveryBarPlacesItsBuildingByMouse) {
             ASSERT_NE(at, int2(-1, -1));
             // The mouse is over the footprint's corner of largest x and y.
             const int2 corner(at.x + size.x - 1, at.y + size.y - 1);
+            // A mine stands only over its ore: a deposit under the corner first.
+            if (type.rfind("Building_Mine", 0) == 0) {
+                Object* ore = objects().createObject(-1, "Building_" + type.substr(13) + "1x1", corner, {1, 1});
+                ASSERT_NE(ore, nullptr);
+                ore->onAddedToMap(true);
+            }
             showHighOnTheRight(corner);
             Object* placed = placeFromBar(opens, type, corner, corner + int2(3, 0));
             ASSERT_NE(placed, nullptr) << "no " << type << " at " << corner.x << "," << corner.y;

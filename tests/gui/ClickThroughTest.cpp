@@ -7,6 +7,7 @@
 #include "gui/MessageManager.h"
 #include "gui/TopbarManager.h"
 #include "gui/windows/HouseWindowManager.h"
+#include "gui/windows/ProductionWindowManager.h"
 #include "gui/windows/RequestWindowManager.h"
 #include "gui/windows/UnitProdWindowManager.h"
 #include "world/ConstructionTool.h"
@@ -303,4 +304,74 @@ TEST_F(ClickThrough, AHeldArrowKeyScrollsAsFastAsThePointerAtTheEdge) {
                                   [&] { harness->pushMouseMotion(screen.x / 2, screen.y / 2); });
     ASSERT_GT(byEdge, 0.f);
     EXPECT_NEAR(byKey / byEdge, 1.f, 0.05f) << byKey << " by the key, " << byEdge << " by the edge";
+}
+
+TEST_F(ClickThrough, ARefusedPlaceSaysWhyUnderItsPriceAndAnAllowedOneShowsThePriceAlone) {
+    // An iron deposit in the open: only there may an iron mine stand.
+    const int2 ore = open + int2(2, 2);
+    Object* deposit = objects().createObject(-1, "Building_Iron1x1", ore, {1, 1});
+    ASSERT_NE(deposit, nullptr);
+    deposit->onAddedToMap(true);
+    chooseOnBar(std::vector<std::string>{"CategoryIndustry", "CategoryMine"}, "Building_MineIron");
+    struct Case {
+        const char* where;
+        int2 tile;
+        long long treasury;
+        const char* reason; // empty: allowed
+    } cases[] = {
+        {"plain grass", open + int2(6, 6), 20000, "Needs iron ore under it"},
+        {"over the ore", open + int2(3, 3), 20000, ""},
+        {"over the ore, short of money", open + int2(3, 3), 100, "Not enough money"},
+    };
+    const char* const reasons[] = {"Needs iron ore under it", "Not enough money", "Something stands in the way"};
+    for (const Case& c : cases) {
+        scene()->getMoneyManager()->money = c.treasury;
+        scene()->getMoneyManager()->maxNegativeAuthorized = 0;
+        moveTo(c.tile);
+        draw();
+        const std::string text = labelText();
+        EXPECT_NE(text.find("500"), std::string::npos) << c.where << ": " << text;
+        for (const char* reason : reasons)
+            EXPECT_EQ(text.find(reason) != std::string::npos, std::string(c.reason) == reason)
+                << c.where << ": " << text;
+        EXPECT_EQ(buttons().getPreview()->getShaderPair().x, *c.reason ? -1.f : 1.f) << c.where;
+    }
+    scene()->getMoneyManager()->money = 20000;
+    leaveTool(open + int2(7, 7));
+
+    // Any other building on the deposit is in its way.
+    chooseOnBar("CategoryHouse", "Building_HousePoor");
+    moveTo(ore);
+    draw();
+    EXPECT_NE(labelText().find("Something stands in the way"), std::string::npos) << labelText();
+    EXPECT_EQ(labelText().find("No road access"), std::string::npos) << labelText();
+    moveTo(open + int2(6, 6));
+    draw();
+    EXPECT_EQ(labelText().find("Something stands in the way"), std::string::npos) << labelText();
+    leaveTool(open + int2(7, 7));
+}
+
+TEST_F(ClickThrough, ASteamBuildingsWindowSaysWhetherAPipelineJoinsIt) {
+    const int2 extractor = open + int2(3, 3);
+    ASSERT_NE(placeFromBar({"CategorySteam"}, "Building_Extractor", extractor, open + int2(7, 7)), nullptr);
+    auto page = [&] {
+        clickTile(extractor);
+        draw();
+        const std::string text =
+            windowText(gui->getBuildingWindow(Production), ProductionWindowManager::ChildPaths::Area);
+        leaveTool(open + int2(7, 7));
+        return text;
+    };
+    std::string text = page();
+    EXPECT_NE(text.find("No pipeline joins it"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Joined to the pipeline"), std::string::npos) << text;
+
+    // A pipeline laid from the tile east of it.
+    ConstructionTool& tool = *objects().getConstructionTool();
+    for (int x = 1; x <= 4; ++x)
+        ASSERT_TRUE(tool.place(tool.createGhost(-1, "Building_Pipeline", extractor + int2(x, 0)), false)) << x;
+    ASSERT_EQ(objects().countPlacedObjects("Building_Pipeline"), 4);
+    text = page();
+    EXPECT_NE(text.find("Joined to the pipeline"), std::string::npos) << text;
+    EXPECT_EQ(text.find("No pipeline joins it"), std::string::npos) << text;
 }

@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ctime>
 #include <filesystem>
 #include <string>
 
@@ -498,4 +499,49 @@ TEST_F(QuickKeys, ARestartedMissionFacesNorthAgain) {
     const int2 middle = tileAtScreenCentre();
     const int2 drawn = pixelOf(middle);
     EXPECT_LE(std::abs(drawn.x - 640) + std::abs(drawn.y - 360), 96);
+}
+
+// One quick save serves every mission: F9 names the mission and date of the save, asks even
+// when nothing would be lost if the save is of another mission, and the load list names the
+// mission of each save.
+TEST_F(QuickKeys, F9NamesTheQuickSavesMissionAndAsksBeforeLeavingForAnother) {
+    startTutorial();
+    ASSERT_FALSE(HasFatalFailure());
+    harness->pressKey(SDL_SCANCODE_F5);
+    ASSERT_NE(harness->launchMission(2), nullptr);
+    harness->frames(3);
+    auto missionName = [this] { return harness->game().getLuaManager()->getMissionInfos(-1, "name").toString("name"); };
+    ASSERT_EQ(missionName(), "ironValley");
+    ConfirmWindowManager& question = *gui->getConfirmWindow();
+    const std::string year = std::to_string(1900 + [] {
+        const std::time_t now = std::time(nullptr);
+        return std::localtime(&now)->tm_year;
+    }());
+    for (bool yes : {false, true}) {
+        harness->pressKey(SDL_SCANCODE_F9);
+        harness->frame();
+        ASSERT_TRUE(question.isVisible()) << "another mission's save is always asked about";
+        const std::string asked = shownText("ConfirmWindow", ConfirmWindowManager::ChildPaths::Question);
+        EXPECT_EQ(asked.rfind("The quick save is of The first bricks, " + year + "-", 0), 0u) << asked;
+        EXPECT_NE(asked.find(": load it?"), std::string::npos) << asked;
+        clickAndDraw("ConfirmWindow",
+                     yes ? ConfirmWindowManager::ChildPaths::Yes : ConfirmWindowManager::ChildPaths::No);
+        harness->frames(2);
+        EXPECT_EQ(missionName(), yes ? "tutorial" : "ironValley");
+    }
+
+    // Back in its own mission with nothing changed, F9 loads at once.
+    harness->pressKey(SDL_SCANCODE_F9);
+    harness->frame();
+    EXPECT_FALSE(question.isVisible());
+
+    harness->pressKey(SDL_SCANCODE_ESCAPE);
+    harness->frame();
+    clickAndDraw("MenuInGame", MenuInGameManager::ChildPaths::Load);
+    std::string entries;
+    CEGUI::Window* list = window("LoadInGame", "TutorialWindow/Container_Save");
+    ASSERT_NE(list, nullptr);
+    for (int i = 0; CEGUI::Window* entry = list->getChildRecursive("Save_Window_" + std::to_string(i)); ++i)
+        if (CEGUI::Window* infos = entry->getChildRecursive("SaveInfos")) entries += fromGui(infos->getText()) + "|";
+    EXPECT_NE(entries.find("quicksave (The first bricks)\n"), std::string::npos) << entries;
 }

@@ -188,4 +188,123 @@ TEST(PlacementPreview, TintFollowsTheRuleAndTheTreasury) {
     EXPECT_EQ(house->getShaderPair(), float2(-1.f, 1.f));
 }
 
+// A mine over its ore, and why a ghost is refused: the reason its preview hands the price label.
+struct RefusalCase {
+    const char* name;
+    PlacementRule rule;
+    std::vector<std::string> picture;
+    std::vector<std::pair<std::string, int2>> objects;
+    int2 position;
+    int2 size;
+    const char* refusal;
+};
+
+class PlacementRefusals : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(PlacementRefusals, NameWhyAGhostMayNotStand) {
+    const RefusalCase& c = GetParam();
+    TileWorld world(8, 8, c.picture);
+    world.money(1000, 0);
+    // The deposits mark their ground as the game's types do: 13 iron, 14 copper.
+    world.building("Building_Iron1x1").tileType = 13;
+    world.building("Building_Iron2x2").tileType = 13;
+    world.building("Building_Copper1x1").tileType = 14;
+    world.building("Building_Tree1x1");
+    world.building("Building_MineIron").cost = 500;
+    GlobalBuilding& other = world.building("Building_Test");
+    other.blockerKind = c.rule.kind;
+    other.blockerFirst = c.rule.first;
+    other.blockerSecond = c.rule.second;
+    GlobalBuilding& mine = world.building("Building_MineIron");
+    mine.blockerKind = 6;
+    mine.blockerFirst = {13};
+    for (const auto& [type, tile] : c.objects) {
+        const int2 size = type.find("2x2") != std::string::npos ? int2(2, 2) : int2(1, 1);
+        world.place(type, tile, size);
+    }
+    const std::string type = c.rule.kind == 6 ? "Building_MineIron" : "Building_Test";
+    Building* ghost = world.ghost(type, c.position, c.size);
+    world.m_iToolMode = 3;
+    ghost->frameUpdate();
+    EXPECT_EQ(world.m_sShownRefusal, c.refusal) << c.name;
+    EXPECT_EQ(ghost->getShaderPair(), std::string(c.refusal).empty() ? float2(1.f, 1.f) : float2(-1.f, 1.f)) << c.name;
+}
+
+const PlacementRule kMine{6, {13}, {}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Reasons, PlacementRefusals,
+    ::testing::Values(
+        RefusalCase{"mine over iron ore and a tree",
+                    kMine,
+                    {},
+                    {{"Building_Iron1x1", {4, 4}}, {"Building_Tree1x1", {3, 3}}},
+                    {4, 4},
+                    {3, 3},
+                    ""},
+        RefusalCase{"mine over a 2x2 deposit", kMine, {}, {{"Building_Iron2x2", {5, 5}}}, {5, 5}, {3, 3}, ""},
+        RefusalCase{"mine on plain grass", kMine, {}, {}, {4, 4}, {3, 3}, "NeedsIronOre"},
+        RefusalCase{
+            "iron mine over copper ore", kMine, {}, {{"Building_Copper1x1", {4, 4}}}, {4, 4}, {3, 3}, "NeedsIronOre"},
+        RefusalCase{"mine over ore beside rock",
+                    kMine,
+                    {"", "", "", "...r...."},
+                    {{"Building_Iron1x1", {4, 4}}},
+                    {4, 4},
+                    {3, 3},
+                    "NotOnRock"},
+        RefusalCase{"mine over ore beside copper",
+                    kMine,
+                    {},
+                    {{"Building_Iron1x1", {4, 4}}, {"Building_Copper1x1", {2, 2}}},
+                    {4, 4},
+                    {3, 3},
+                    "Blocked"},
+        RefusalCase{"default on water", {0, {}, {}}, {"", "", "", "...w...."}, {}, {3, 3}, {1, 1}, "NotOnWater"},
+        RefusalCase{"default on sand", {0, {}, {}}, {"", "", "", "...s...."}, {}, {3, 3}, {1, 1}, "NotOnSand"},
+        RefusalCase{"default on a bank", {0, {}, {}}, {"", "", "", "...b...."}, {}, {3, 3}, {1, 1}, "NotOnBank"},
+        RefusalCase{"default over ore", {0, {}, {}}, {}, {{"Building_Iron1x1", {3, 3}}}, {3, 3}, {2, 2}, "Blocked"},
+        RefusalCase{"default at the map's edge", {0, {}, {}}, {}, {}, {1, 1}, {2, 2}, "MapEdge"},
+        RefusalCase{"kind 1 without its bank", {1, {6}, {}}, {}, {}, {3, 3}, {1, 1}, "NeedsBank"},
+        RefusalCase{"kind 5 on land", {5, {}, {}}, {}, {}, {3, 3}, {1, 1}, "NeedsWater"},
+        RefusalCase{"kind 4 off the bank", {4, {6}, {8}}, {}, {}, {3, 3}, {1, 1}, "NeedsBank"}),
+    [](const ::testing::TestParamInfo<RefusalCase>& info) {
+        std::string name = info.param.name;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return name;
+    });
+
+TEST(PlacementRefusals, TheMoneyComesLastAndAMineLeavesItsOreBehind) {
+    TileWorld world(8, 8);
+    world.building("Building_Iron1x1").tileType = 13;
+    GlobalBuilding& mine = world.building("Building_MineIron");
+    mine.blockerKind = 6;
+    mine.blockerFirst = {13};
+    mine.cost = 500;
+    world.money(499, 0);
+    Object* ore = world.place("Building_Iron1x1", {4, 4});
+    world.m_iToolMode = 3;
+    Building* ghost = world.ghost("Building_MineIron", {5, 5}, {3, 3});
+    ghost->frameUpdate();
+    EXPECT_EQ(world.m_sShownRefusal, "NoMoney");
+    world.money(500, 0);
+    ghost->frameUpdate();
+    EXPECT_EQ(world.m_sShownRefusal, "");
+
+    // Placed, the mine hides its ore; gone, it gives the ore its tile back.
+    ghost->onAddedToMap(false);
+    EXPECT_FALSE(ore->isVisible());
+    EXPECT_EQ(world.at({4, 4})->getObject(), ghost);
+    world.remove(ghost);
+    EXPECT_TRUE(ore->isVisible());
+    EXPECT_EQ(world.at({4, 4})->getObject(), ore);
+    EXPECT_EQ(world.at({4, 4})->getTileType(), 13);
+    EXPECT_NE(world.at({4, 4})->getBlocker(), Blocker_Free);
+    // And a new mine may stand there again.
+    Building* again = world.ghost("Building_MineIron", {6, 6}, {3, 3});
+    again->frameUpdate();
+    EXPECT_EQ(world.m_sShownRefusal, "");
+}
+
 } // namespace

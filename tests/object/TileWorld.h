@@ -152,6 +152,7 @@ public:
     std::vector<std::pair<int, TileList>> m_vBridgeSpans;
     int m_iToolMode = 5;
     int m_iShownCost = -1;
+    std::string m_sShownRefusal = "unset";
     std::vector<std::string> m_vButtonsEnabled;
 
 private:
@@ -227,6 +228,7 @@ private:
         s.isInZone = [this](int2 t) { return at(t) != nullptr; };
         s.getToolMode = [this] { return m_iToolMode; };
         s.setToolCost = [this](int cost) { m_iShownCost = cost; };
+        s.setToolRefusal = [this](const std::string& refusal) { m_sShownRefusal = refusal; };
         s.updateBridgeGhosts = [this](int direction, TileList tiles) { m_vBridgeSpans.emplace_back(direction, tiles); };
         s.getBuildingRotation = [] { return 0; };
         s.setButtonActive = [this](bool active, const std::string& type) {

@@ -298,3 +298,37 @@ TEST_F(Play, EveryObjectOfTheMapFileStandsWhenTheMissionStarts) {
     EXPECT_GT(objects().countPlacedObjects("Building_MapCliff"), 0);
     EXPECT_EQ(objects().getObjectCount(), named + (buttons().getPreview() ? 1 : 0));
 }
+
+TEST_F(PlayWithSteam, APipelineDraggedFromABuildingIsLaidFromTheTileBesideIt) {
+    const int2 area = findOpenArea({10, 4});
+    ASSERT_NE(area, int2(-1, -1));
+    lookAt(area + int2(5, 2));
+    chooseOnBar("CategoryHouse", "Building_HousePoor");
+    ASSERT_FALSE(HasFatalFailure());
+    const int2 house = area + int2(1, 2);
+    clickAt(house);
+    ASSERT_NE(tile(house)->getObject(), nullptr);
+
+    // Pressed on the house, released five tiles east of it: every piece of the path shows,
+    // the one on the house refused, the others allowed and joined.
+    chooseOnBar("CategorySteam", "Building_Pipeline");
+    ASSERT_FALSE(HasFatalFailure());
+    const int cash = money();
+    moveTo(house);
+    button(house, true);
+    moveTo(house + int2(5, 0));
+    ASSERT_EQ(tool().getMode(), ConstructionTool::PathDrag);
+    ASSERT_TRUE(tool().getObjectList());
+    ASSERT_EQ(tool().getObjectList()->size(), 6u);
+    for (Object* piece : *tool().getObjectList()) {
+        const int along = piece->getPosition().x - house.x;
+        EXPECT_TRUE(piece->isShown()) << along;
+        EXPECT_EQ(piece->getShaderPair().x, along == 0 ? -1.f : 1.f) << along;
+    }
+    EXPECT_EQ(tool().getCurrentCost(), 50);
+    button(house + int2(5, 0), false);
+    EXPECT_EQ(objects().countPlacedObjects("Building_Pipeline"), 5);
+    EXPECT_EQ(money(), cash - 50);
+    EXPECT_EQ(tile(house)->getObject()->getTypeName(), "Building_HousePoor");
+    EXPECT_TRUE(grids().sameNetwork(house + int2(1, 0), house + int2(5, 0), "Building_Pipeline"));
+}

@@ -356,6 +356,12 @@ private:
                     object = roll < 5 + m_spec.ironBias ? Iron : roll < 9 + m_spec.ironBias ? Copper : Gold;
                 }
             }
+        for (const MapSpec::Vein& vein : m_spec.ironVeins)
+            for (int x = vein.x0; x <= vein.x1; ++x) {
+                if (x < 2 || x >= W - 2 || vein.y < 2 || vein.y >= H - 2) continue;
+                if (tileMeaning(m_map.ground[size_t(tileIndex(x, vein.y))]).blocker) continue;
+                m_map.object[size_t(tileIndex(x, vein.y))] = Iron;
+            }
         layStub();
     }
 

@@ -28,6 +28,12 @@ struct MapSpec {
     float forest = 0.f;    // share of the noise range that is wooded
     Side entrySide = West; // the edge settlers and caravans come from
     int ironBias = 0;      // extra weight of iron among the ore deposits
+    // Iron veins cropping out on open land: each a row of deposits from x0 to x1 at y, laid
+    // on the free tiles along it.
+    struct Vein {
+        int x0, x1, y;
+    };
+    std::vector<Vein> ironVeins = {};
 };
 
 // What a tile of the terrain atlas means to the game: its blocker code (nullptr for free

@@ -89,7 +89,8 @@ void SaveListWindow::refreshSaveList() {
         if (entry->isChild(ChildPaths::EntryInfos))
             entry->getChild(ChildPaths::EntryInfos)
                 ->setText(toGui(escapeMarkup(saveEntryText(
-                    save, getTextWithParams({"Menu", "SavePopulation"}, {"value"}, {std::to_string(save.pop)})))));
+                    save, getTextWithParams({"Menu", "SavePopulation"}, {"value"}, {std::to_string(save.pop)}),
+                    saveMissionTitle(save)))));
         entry->setVisible(true);
         entry->subscribeEvent(CEGUI::Window::EventMouseButtonDown,
                               CEGUI::Event::Subscriber(&SaveListWindow::onEntryPressed, this));

@@ -5,6 +5,7 @@
 #include "object/Object.h"
 #include "object/WorkingPlace.h"
 #include "script/TextLookup.h"
+#include "world/NetworkGrids.h"
 #include "world/ObjectManager.h"
 
 #include <CEGUI/CEGUI.h>
@@ -142,8 +143,9 @@ bool BuildingWindow::fillFromInfo(const std::vector<std::string>& info) {
     m_sTypeName = info[0];
     showName(infoEntry(info, 2));
     m_iObjectIndex = parseInfoInt(infoEntry(info, 3), -1);
-    // Every building that wears tells its upkeep under its own page.
-    std::string body = infoEntry(info, 4);
+    // The steam buildings say whether a pipeline joins them, and every building that wears
+    // tells its upkeep under its own page.
+    std::string body = infoEntry(info, 4) + pipelineLine();
     if (auto* building = g_objectManager ? dynamic_cast<Building*>(g_objectManager->getObjectByIndex(m_iObjectIndex))
                                          : nullptr)
         if (const std::string upkeep = building->upkeepLine(); !upkeep.empty()) body += "\n" + upkeep;
@@ -174,6 +176,18 @@ void BuildingWindow::fitNotes(const std::string& area) {
     place.d_min.d_y = CEGUI::UDim(1.f, -top);
     notes->setArea(place);
     panel->setProperty("NotesHeight", CEGUI::PropertyHelper<float>::toString(top + gap));
+}
+
+std::string BuildingWindow::pipelineLine() const {
+    static const char* const kSteamTypes[] = {"Building_Extractor", "Building_Capacitor", "Building_AutomatonFactory",
+                                              "Building_PublicBath"};
+    if (std::find(std::begin(kSteamTypes), std::end(kSteamTypes), m_sTypeName) == std::end(kSteamTypes)) return {};
+    const Object* building = g_objectManager ? g_objectManager->getObjectByIndex(m_iObjectIndex) : nullptr;
+    const NetworkGrids* grids = g_objectManager ? g_objectManager->getNetworkGrids() : nullptr;
+    if (!building || !grids) return {};
+    const bool joined = grids->isPipeJoined(building);
+    return std::string(joined ? "[colour='FF859748']" : "[colour='FFCE4141']") +
+           getText("pipeline", joined ? "joined" : "notJoined") + "\n";
 }
 
 void BuildingWindow::setResourceIcon(const std::string& path, const std::vector<std::string>& info, size_t entry) {

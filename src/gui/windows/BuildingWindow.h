@@ -92,6 +92,9 @@ protected:
     // The toggle selected for "true", deselected for "false"; hidden when the list has no
     // switch entry, so that a short list never shows a building as switched off.
     void setToggle(const std::vector<std::string>& info, size_t entry);
+    // Whether a pipeline joins a steam building, for the end of its main text; empty for
+    // the other types.
+    std::string pipelineLine() const;
     // Fade-out from the window itself (refresh, a click beside it): the GUI manager stops
     // tracking this window as the open one.
     void fadeOutAndRelease();

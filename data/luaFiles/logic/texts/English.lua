@@ -24,7 +24,9 @@ texts.English = {
         Saving = "Save the game", NewSave = "New save", Overwrite = "Overwrite", Delete = "Delete",
         LoadThatSave = "Load this save?", DeleteDefinitely = "This save will be lost. Go on?", Yes = "Yes", No = "No",
         UnsavedRestart = "Unsaved progress will be lost. Restart?", UnsavedQuit = "Unsaved progress will be lost. Quit?",
-        UnsavedLoad = "Unsaved progress will be lost. Load the quick save?",
+        UnsavedLoad = "Unsaved progress will be lost. Load the quick save of {mission}, {date}?",
+        QuickSaveOfOther = "The quick save is of {mission}, {date}: load it?",
+        NoQuickSave = "There is no quick save yet.",
         ConfirmYesTip = "Go on: what was not saved is lost (Enter)",
         ConfirmNoTip = "Keep the city as it is (Escape)",
         Fullscreen = "Fullscreen", Resolution = "Resolution", MusicVolume = "Music", SoundVolume = "Sounds",
@@ -498,6 +500,25 @@ local function add(group) mergeTexts(texts.English, group) end
 
 -- The workplace pages.
 add({
+    -- Why a ghost may not stand where it is, under its price.
+    placement = {
+        NeedsIronOre = "Needs iron ore under it",
+        NeedsCopperOre = "Needs copper ore under it",
+        NeedsGoldOre = "Needs gold ore under it",
+        WrongGround = "The ground here does not suit it",
+        MapEdge = "Too close to the map's edge",
+        NotOnWater = "Not on water",
+        Blocked = "Something stands in the way",
+        NotOnBank = "Not on the river bank",
+        NotOnSand = "Not on sand",
+        NotOnRock = "Not on rock",
+        NeedsBank = "Must stand on a river bank",
+        NeedsWater = "Must stand on water",
+        NoShoreFit = "Does not fit the shore here",
+        NoFarBank = "No bank across the water within reach",
+        NoMoney = "Not enough money",
+        NeedsRoad = "Must stand on a road",
+    },
     running = { ok = "Fully staffed", aboveHalfWorkers = "Working, short of hands",
         underHalfWorkers = "Too few hands to work", noWorkers = "No workers", noRoad = "No road access",
         noReceiver = "{product} waits here, nowhere to go: build a {receiver}",
@@ -511,6 +532,8 @@ add({
         "Jewels missing", "Wood missing", "Stone missing", "Iron missing", "Utensils missing", "Copper missing",
         "Gold missing", "Beer missing", "Absinthe missing", "Bread missing", "Fish missing", "Silk missing",
         "Elegant outfits missing", "Coal missing", "Steam missing", "Tools missing", "Flour missing" },
+    -- Whether a pipeline joins a steam building, in its window.
+    pipeline = { joined = "Joined to the pipeline", notJoined = "No pipeline joins it" },
     steamConnectionMissing = { [0] = "No pipeline joins this factory to a charged capacitor" },
     Stat = { Workers = { SalarySeason = "Wages per worker and season", SalaryLow = "Low wages",
         SalaryMiddle = "Fair wages", SalaryHigh = "High wages" } },

@@ -25,7 +25,9 @@ texts.French = {
         Yes = "Oui", No = "Non",
         UnsavedRestart = "La progression non sauvegardée sera perdue. Recommencer ?",
         UnsavedQuit = "La progression non sauvegardée sera perdue. Quitter ?",
-        UnsavedLoad = "La progression non sauvegardée sera perdue. Charger la sauvegarde rapide ?",
+        UnsavedLoad = "La progression non sauvegardée sera perdue. Charger la sauvegarde rapide de {mission}, {date} ?",
+        QuickSaveOfOther = "La sauvegarde rapide est celle de {mission}, {date} : la charger ?",
+        NoQuickSave = "Il n'y a pas encore de sauvegarde rapide.",
         ConfirmYesTip = "Continuer : ce qui n'a pas été sauvegardé est perdu (Entrée)",
         ConfirmNoTip = "Garder la ville telle quelle (Échap)",
         Fullscreen = "Plein écran", Resolution = "Résolution", MusicVolume = "Musique", SoundVolume = "Sons",
@@ -496,6 +498,25 @@ local function add(group) mergeTexts(texts.French, group) end
 
 -- The workplace pages.
 add({
+    -- Why a ghost may not stand where it is, under its price.
+    placement = {
+        NeedsIronOre = "Doit reposer sur du minerai de fer",
+        NeedsCopperOre = "Doit reposer sur du minerai de cuivre",
+        NeedsGoldOre = "Doit reposer sur du minerai d'or",
+        WrongGround = "Le sol ici ne convient pas",
+        MapEdge = "Trop près du bord de la carte",
+        NotOnWater = "Pas sur l'eau",
+        Blocked = "Quelque chose gêne",
+        NotOnBank = "Pas sur la berge",
+        NotOnSand = "Pas sur le sable",
+        NotOnRock = "Pas sur la roche",
+        NeedsBank = "Doit se trouver sur une berge",
+        NeedsWater = "Doit se trouver sur l'eau",
+        NoShoreFit = "Ne s'accorde pas à la rive ici",
+        NoFarBank = "Aucune berge en face à portée",
+        NoMoney = "Pas assez d'argent",
+        NeedsRoad = "Doit se trouver sur une route",
+    },
     running = { ok = "Effectif complet", aboveHalfWorkers = "En activité, manque de bras",
         underHalfWorkers = "Trop peu de bras pour travailler", noWorkers = "Aucun ouvrier",
         noReceiver = "{product} : en attente ici, sans destination ; construisez « {receiver} »",
@@ -511,6 +532,8 @@ add({
         "Manque de cuivre", "Manque d'or", "Manque de bière", "Manque d'absinthe", "Manque de pain",
         "Manque de poisson", "Manque de soie", "Manque de tenues élégantes", "Manque de charbon",
         "Manque de vapeur", "Manque d'outils", "Manque de farine" },
+    -- Whether a pipeline joins a steam building, in its window.
+    pipeline = { joined = "Relié à la canalisation", notJoined = "Aucune canalisation ne le relie" },
     steamConnectionMissing = { [0] = "Aucune canalisation vers un condensateur chargé" },
     Stat = { Workers = { SalarySeason = "Salaire par ouvrier et par saison", SalaryLow = "Salaires bas",
         SalaryMiddle = "Salaires corrects", SalaryHigh = "Salaires élevés" } },

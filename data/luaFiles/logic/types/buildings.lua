@@ -50,9 +50,14 @@ declare("Building_Fishery", "ResProdBuilding", 2, 2, { cost = 200, construction 
     resType = RES.Fish })
 
 -- Industry and steam.
-declare("Building_MineIron", "ResProdBuilding", 3, 3, { cost = 500, construction = "none", nbWorkers = 8, resType = RES.Iron })
-declare("Building_MineCopper", "ResProdBuilding", 3, 3, { cost = 500, construction = "none", nbWorkers = 8, resType = RES.Copper })
-declare("Building_MineGold", "ResProdBuilding", 3, 3, { cost = 700, construction = "none", nbWorkers = 8, resType = RES.Gold })
+-- A mine stands over its ore: rule 6 asks for a deposit of the ground its ore gives (below)
+-- under the footprint, the other tiles free.
+declare("Building_MineIron", "ResProdBuilding", 3, 3, { cost = 500, construction = "none", nbWorkers = 8, resType = RES.Iron,
+    blocker = { 6, { 13 }, {} } })
+declare("Building_MineCopper", "ResProdBuilding", 3, 3, { cost = 500, construction = "none", nbWorkers = 8, resType = RES.Copper,
+    blocker = { 6, { 14 }, {} } })
+declare("Building_MineGold", "ResProdBuilding", 3, 3, { cost = 700, construction = "none", nbWorkers = 8, resType = RES.Gold,
+    blocker = { 6, { 15 }, {} } })
 declare("Building_Abbey", "ResProdBuilding", 2, 2, { cost = 300, construction = "none", nbWorkers = 5, resType = RES.Beer })
 declare("Building_Distillery", "ResProdBuilding", 2, 2, { cost = 450, construction = "none", nbWorkers = 5, resType = RES.Absinthe })
 -- The city's own goods: utensils from iron, jewels from gold, silk, and outfits from silk.
@@ -93,7 +98,8 @@ declare("Building_BridgeTransi", "Building", 1, 1, { cost = 60, construction = "
     blockerType = 0, collapse = false, remains = false })
 
 -- Scenery: placed by the map, never from the construction bar. Ore deposits block the
--- ground; trees, bushes and water plants may be cleared by a placement.
+-- ground and mark it as their ore's (tile types 13 iron, 14 copper, 15 gold), which only
+-- their mine may cover; trees, bushes and water plants may be cleared by a placement.
 local function scenery(typeName, sizeX, sizeY, values)
     local d = values or {}
     d.construction = "none"
@@ -110,9 +116,9 @@ scenery("Building_Invisible1x1", 1, 1, { destructible = false })
 scenery("Building_Tree1x1", 1, 1, { allure = { [0] = 1, 1 } })
 scenery("Building_Bush1x1", 1, 1)
 scenery("Building_AquaticPlant1x1", 1, 1, { tileType = 4, blockerType = 4 })
-for _, ore in ipairs({ "Copper", "Gold", "Iron" }) do
-    scenery("Building_" .. ore .. "1x1", 1, 1, { destructible = false })
-    scenery("Building_" .. ore .. "2x2", 2, 2, { destructible = false })
+for ore, ground in pairs({ Iron = 13, Copper = 14, Gold = 15 }) do
+    scenery("Building_" .. ore .. "1x1", 1, 1, { destructible = false, tileType = ground })
+    scenery("Building_" .. ore .. "2x2", 2, 2, { destructible = false, tileType = ground })
 end
 
 -- Storage keeps eight slots of 100 with the player's orders; other buildings a few plain
