@@ -33,6 +33,6 @@ std::string saveMissionTitle(const SaveInfos& save) {
 }
 
 std::string saveEntryText(const SaveInfos& save, const std::string& population, const std::string& mission) {
-    return save.base + (mission.empty() ? "" : " (" + mission + ")") + "\n" + saveDateText(save) + "\n" + population +
-           " \n";
+    // The name and the mission have a line each, as long as the entry is wide.
+    return save.base + "\n" + (mission.empty() ? "" : mission + "\n") + saveDateText(save) + "\n" + population + " \n";
 }

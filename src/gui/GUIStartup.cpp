@@ -155,6 +155,8 @@ void GUIManager::initCegui(const std::string& language) {
     resources->setResourceGroupDirectory("imagesets", "datafiles/imagesets/");
     resources->setResourceGroupDirectory("fonts",
                                          language == "Chinese" ? "datafiles/fontsChinese/" : "datafiles/fonts/");
+    // The one font file that covers every language's script, for the fonts that name them all.
+    resources->setResourceGroupDirectory("languageFonts", "datafiles/fontsChinese/");
     resources->setResourceGroupDirectory("layouts", "datafiles/layouts/");
     resources->setResourceGroupDirectory("looknfeels", "datafiles/looknfeel/");
     resources->setResourceGroupDirectory("lua_scripts", "datafiles/lua_scripts/");

@@ -444,7 +444,9 @@ void ConstructionTool::updatePathDrag() {
 
     const ObjectList old = m_pObjects;
     m_pObjects = std::make_shared<std::vector<Object*>>();
-    const bool network = m_sTypeName == "Building_Road" || m_sTypeName == "Building_Pipeline";
+    // Road pieces show how they would join. A joined pipe is a thin line that a tint barely
+    // shows, so a pipeline's pieces keep the whole tile of a lone piece, as its single ghost.
+    const bool network = m_sTypeName == "Building_Road";
     for (const int2& tile : steps) {
         const int found = indexOfObjectAt(tile.x, tile.y, old);
         if (found != -1) {
@@ -455,7 +457,6 @@ void ConstructionTool::updatePathDrag() {
         Object* ghost = m_pOwner->createObject(-1, m_sTypeName, tile, size);
         if (!ghost) continue;
         ghost->setPlacementState(PlacementState::PathGhost);
-        // The pieces of the drag show how they would join.
         if (network) m_pOwner->getNetworkGrids()->addNode(ghost);
         m_pObjects->push_back(ghost);
     }

@@ -51,7 +51,7 @@ TEST(SaveList, EntryTextAndOrder) {
     SaveInfos a;
     a.base = "quicksave", a.year = 2016, a.month = 3, a.day = 5, a.hour = 9, a.min = 7, a.pop = 120;
     EXPECT_EQ(saveEntryText(a, "120 pop", ""), "quicksave\n2016-03-05 - 09:07\n120 pop \n");
-    EXPECT_EQ(saveEntryText(a, "120 pop", "Iron valley"), "quicksave (Iron valley)\n2016-03-05 - 09:07\n120 pop \n");
+    EXPECT_EQ(saveEntryText(a, "120 pop", "Iron valley"), "quicksave\nIron valley\n2016-03-05 - 09:07\n120 pop \n");
     a.year = 16, a.min = 0;
     EXPECT_EQ(saveEntryText(a, "120 pop", ""), "quicksave\n16-03-05 - 09:00\n120 pop \n");
 

@@ -543,5 +543,5 @@ TEST_F(QuickKeys, F9NamesTheQuickSavesMissionAndAsksBeforeLeavingForAnother) {
     ASSERT_NE(list, nullptr);
     for (int i = 0; CEGUI::Window* entry = list->getChildRecursive("Save_Window_" + std::to_string(i)); ++i)
         if (CEGUI::Window* infos = entry->getChildRecursive("SaveInfos")) entries += fromGui(infos->getText()) + "|";
-    EXPECT_NE(entries.find("quicksave (The first bricks)\n"), std::string::npos) << entries;
+    EXPECT_NE(entries.find("quicksave\nThe first bricks\n"), std::string::npos) << entries;
 }

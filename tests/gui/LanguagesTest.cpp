@@ -6,6 +6,7 @@
 
 #include "gui/windows/BuildingWindow.h"
 #include "scene/TimeManager.h"
+#include "script/TextLookup.h"
 #include "support/FreeLand.h"
 #include "util/Date.h"
 
@@ -166,7 +167,9 @@ TEST_F(Languages, ASaveNameTypedInTheLanguageIsShownAsTypedAndLoads) {
             ASSERT_TRUE(entry && banner) << list;
             CEGUI::Window* infos = entry->getChild("SaveInfos");
             const std::string shown = withoutMarkup(infos->getText());
-            EXPECT_EQ(shown.substr(0, shown.find('\n')), c.name) << list;
+            // The name, then the mission the save belongs to, in the game's language.
+            const std::string lines = std::string(c.name) + "\n" + getText({"missions", "4", "name"}) + "\n";
+            EXPECT_EQ(shown.substr(0, lines.size()), lines) << list;
             EXPECT_NE(shown.find(std::string(" ") + c.population + " \n"), std::string::npos) << shown;
             EXPECT_EQ(withoutMarkup(banner->getText()), c.name) << list;
             for (const CEGUI::Window* text : {infos, banner})

@@ -46,6 +46,7 @@
 #include <CEGUI/CEGUI.h>
 #include <lua.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -435,6 +436,32 @@ TEST_P(LayoutCheck, MainMenuWindowsFitAndClose) {
 
     ASSERT_TRUE(clickButton("MainMenu", "Button_Option"));
     inspect(gui->getWindow("OptionMenu")->getRoot(), "options");
+    // The language list, open: each language by its own name, every letter in the list's font.
+    auto* languages = dynamic_cast<CEGUI::Combobox*>(
+        gui->getWindow("OptionMenu")->findChild("Image_Background/Other/ComboboxLanguage"));
+    ASSERT_NE(languages, nullptr);
+    languages->showDropList();
+    std::vector<std::string> names;
+    for (size_t i = 0; i < languages->getItemCount(); ++i) {
+        names.push_back(fromGui(languages->getListboxItemFromIndex(i)->getText()));
+        const CEGUI::Font* font = languages->getDropList()->getFont();
+        ASSERT_NE(font, nullptr);
+        // The name's code points, read from its UTF-8.
+        const std::string& bytes = names.back();
+        for (size_t c = 0; c < bytes.size();) {
+            const unsigned char lead = static_cast<unsigned char>(bytes[c]);
+            const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+            unsigned point = length == 1 ? lead : lead & (0x7F >> length);
+            for (int k = 1; k < length; ++k) point = point << 6 | (static_cast<unsigned char>(bytes[c + k]) & 0x3F);
+            c += size_t(length);
+            EXPECT_TRUE(font->isCodepointAvailable(point))
+                << bytes << ": U+" << std::hex << point << " in " << fromGui(font->getName());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Deutsch", "English", "Español", "Français", "Русский", "中文"}));
+    inspect(gui->getWindow("OptionMenu")->getRoot(), "options-languages");
+    languages->hideDropList();
     close(gui->getWindow("OptionMenu")->getRoot());
 
     ASSERT_TRUE(clickButton("MainMenu", "Button_Load"));

@@ -244,7 +244,7 @@ TEST_F(Menus, OptionsChangeVolumeLanguageAndSizeAndSurviveARestart) {
         EXPECT_EQ(text(box), item) << combo;
     };
     pick("Graphic/ComboboxResolution", "1280x1024");
-    pick("Other/ComboboxLanguage", "French");
+    pick("Other/ComboboxLanguage", "Français");
     // The music slider has a knob; each click on its track left of the knob steps it down.
     auto* music = dynamic_cast<CEGUI::Slider*>(window("OptionMenu", o + "Other/Slider_MusicVolume"));
     const CEGUI::Window* knob = music->getThumb();
@@ -282,7 +282,7 @@ TEST_F(Menus, OptionsChangeVolumeLanguageAndSizeAndSurviveARestart) {
     EXPECT_EQ(text(window("MainMenu", kMenu + "Button_Play")), "Jouer");
     EXPECT_EQ(text(window("MainMenu", kMenu + "Button_Quit")), "Quitter");
     gui->showOnly("OptionMenu");
-    EXPECT_EQ(text(window("OptionMenu", o + "Other/ComboboxLanguage")), "French");
+    EXPECT_EQ(text(window("OptionMenu", o + "Other/ComboboxLanguage")), "Français");
     EXPECT_EQ(text(window("OptionMenu", o + "Graphic/ComboboxResolution")), "1280x1024");
     harness->shot("options_french");
 }
@@ -677,7 +677,7 @@ TEST_F(Menus, EverySaveOfALongListCanBeSeenAndChosen) {
     EXPECT_GT(rect(7).bottom(), inside.bottom()); // below the fold until scrolled
 
     const float2 overList = centre(entry(1));
-    harness->turnWheel(int(overList.x), int(overList.y), -10);
+    harness->turnWheel(int(overList.x), int(overList.y), -20);
     draw();
     EXPECT_LE(rect(7).bottom(), inside.bottom() + 1.f);
     EXPECT_GE(rect(7).top(), inside.top());

@@ -382,14 +382,14 @@ TEST_F(StatisticsTabs, TheWorkersTabChangesThePayAndTheSectorsPriorities) {
     EntryStreet street(objects());
     ASSERT_GT(street.lay(30), 10u);
     auto* well = dynamic_cast<WorkingPlace*>(street.build("Building_Well"));
-    auto* mine = dynamic_cast<WorkingPlace*>(street.build("Building_MineIron"));
-    ASSERT_TRUE(well && mine);
-    // Four hands for a well of one and a mine of eight.
+    auto* workshop = dynamic_cast<WorkingPlace*>(street.build("Building_Hardware"));
+    ASSERT_TRUE(well && workshop);
+    // Four hands for a well of one and a hardware workshop of four.
     inhabitants().addCapacity(10, "Building_HousePoor");
     inhabitants().addInhabitants(10, "Building_HousePoor");
     playDaysAtPlayerPace(*harness, 1);
     ASSERT_EQ(well->getWorkers(), 1) << "services come before industry";
-    ASSERT_EQ(mine->getWorkers(), 3);
+    ASSERT_EQ(workshop->getWorkers(), 3);
     const float speed = scene()->getTimeManager()->getSpeed();
 
     openTab(workers, "Button_Workers");
@@ -480,10 +480,10 @@ TEST_F(StatisticsTabs, TheWorkersTabChangesThePayAndTheSectorsPriorities) {
     EXPECT_EQ(text(workers, StatWorkers::Paths::Salary).find("wages"), std::string::npos);
     money.moneyMPayVariance = variance;
 
-    // Back on the map, the next day's hiring serves the mine first.
+    // Back on the map, the next day's hiring serves the workshop first.
     returnToMap(workers, speed);
     playDaysAtPlayerPace(*harness, 1);
-    EXPECT_EQ(mine->getWorkers(), 4);
+    EXPECT_EQ(workshop->getWorkers(), 4);
     EXPECT_EQ(well->getWorkers(), 0);
 }
 

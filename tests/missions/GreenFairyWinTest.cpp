@@ -403,10 +403,10 @@ TEST_P(GreenFairy, WonOnNormalByItsPlanAndTheCityHoldsThreeMonthsMore) {
 
     const HeadlessPlayer::MissionLedger& ledger = player.ledger();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    std::cout << "Green fairy (seed " << GetParam() << "): victory " << (ledger.victory ? dateText(*ledger.victory) : std::string("none"))
-              << ", score " << ledger.score << ", lowest treasury " << ledger.lowestTreasury << " on "
-              << dateText(ledger.lowestTreasuryDate) << ", population " << ledger.highestPopulation << ", played in "
-              << seconds << " s" << std::endl;
+    std::cout << "Green fairy (seed " << GetParam() << "): victory "
+              << (ledger.victory ? dateText(*ledger.victory) : std::string("none")) << ", score " << ledger.score
+              << ", lowest treasury " << ledger.lowestTreasury << " on " << dateText(ledger.lowestTreasuryDate)
+              << ", population " << ledger.highestPopulation << ", played in " << seconds << " s" << std::endl;
     ASSERT_TRUE(ledger.victory) << "not won by " << dateText(player.date()) << "; objectives:\n"
                                 << player.objectivesText();
     EXPECT_GE(ledger.lowestTreasury, 0) << "on " << dateText(ledger.lowestTreasuryDate);

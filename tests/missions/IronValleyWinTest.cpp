@@ -174,10 +174,10 @@ TEST_P(IronValleyWin, ThePlanWinsBeforeTheEndDateAndTheCityHoldsThreeMonthsMoreW
     }
     const HeadlessPlayer::MissionLedger& ledger = player.ledger();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::cout << "Iron valley (seed " << GetParam() << "): victory " << (ledger.victory ? dateText(*ledger.victory) : std::string("none"))
-              << ", score " << ledger.score << ", lowest treasury " << ledger.lowestTreasury << " on "
-              << dateText(ledger.lowestTreasuryDate) << ", population " << ledger.highestPopulation << ", " << seconds
-              << " s" << std::endl;
+    std::cout << "Iron valley (seed " << GetParam() << "): victory "
+              << (ledger.victory ? dateText(*ledger.victory) : std::string("none")) << ", score " << ledger.score
+              << ", lowest treasury " << ledger.lowestTreasury << " on " << dateText(ledger.lowestTreasuryDate)
+              << ", population " << ledger.highestPopulation << ", " << seconds << " s" << std::endl;
 
     std::string unmet;
     const std::vector<bool> met = player.objectivesMet();

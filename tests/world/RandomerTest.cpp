@@ -83,8 +83,8 @@ TEST(Randomer, AnArchitectWalksTheSameRoundEveryTimeAndRepairsWhatStandsWithinRe
     Object* home = town.place("Building_Maintenance", {3, 4});
     // Worn buildings by the street's far reach, down the side street, and past the round.
     std::vector<std::pair<Building*, bool>> worn;
-    for (const auto& [at, reached] : std::vector<std::pair<int2, bool>>{
-             {{20, 4}, true}, {{12, 13}, true}, {{9, 13}, true}, {{33, 4}, false}}) {
+    for (const auto& [at, reached] :
+         std::vector<std::pair<int2, bool>>{{{20, 4}, true}, {{12, 13}, true}, {{9, 13}, true}, {{33, 4}, false}}) {
         auto* building = dynamic_cast<Building*>(town.place("Building_Well", at));
         ASSERT_TRUE(building) << at.x << "," << at.y;
         worn.push_back({building, reached});

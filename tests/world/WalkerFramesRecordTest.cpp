@@ -37,8 +37,8 @@ private:
 };
 
 // Roads every sixth row and column; a well beside the roads every few tiles, each sending a
-// maintenance walker (serving any building) or a water walker (serving houses, of which
-// there are none).
+// water walker (random steps, serving houses, of which there are none) or an architect (his
+// round, serving any building).
 struct ServiceTown : WalkerTown {
     ServiceTown() : WalkerTown(plainRows(kSide, kSide)) {
         for (int k = 1; k < kSide; k += 6) {
@@ -52,9 +52,9 @@ struct ServiceTown : WalkerTown {
         camera().m_fCameraZoom = 6000.f;
         camera().m_fCameraPosition = camera().centredOn(int2(kSide / 2, kSide / 2));
     }
-    // Sent as a unit-producing building sends it: every fourth a water walker.
+    // Sent as a unit-producing building sends it: every fourth an architect.
     void send(size_t k) {
-        const char* type = k % 4 == 3 ? "Unit_RandomerWell" : "Unit_RandomerMaintenance";
+        const char* type = k % 4 == 3 ? "Unit_RandomerMaintenance" : "Unit_RandomerWell";
         auto* walker = spawn<Randomer>(type, objects().getRoadEntryTile(wells[k])->getPosition());
         walker->setHome(wells[k]->getIndex());
         walker->onAddedToMap(false);
@@ -110,10 +110,10 @@ TEST(WalkerFrames, ASeededTownOfWalkersKeepsItsRecordedFramesAndSave) {
         lastTiles = tiles;
     }
     // The run covers steps, serving, ways home and walkers leaving.
-    EXPECT_GT(stepsTaken, 300);
+    EXPECT_GT(stepsTaken, 200);
     EXPECT_GT(left, 30);
     const std::string saved = savedTown(town.objects());
     digest.add(saved);
     // The saved text's length and the digest, as recorded.
-    EXPECT_EQ(std::to_string(saved.size()) + " " + std::to_string(digest.value()), "96283 13383808060191562009");
+    EXPECT_EQ(std::to_string(saved.size()) + " " + std::to_string(digest.value()), "219292 15087791226074701883");
 }

@@ -11,15 +11,17 @@
 #include <cstdlib>
 
 namespace {
-const std::pair<const char*, const char*> kLanguages[] = {{"English", "English"}, {"French", "French"},
-                                                          {"Deutsch", "German"},  {"Chinese", "Chinese"},
-                                                          {"Spanish", "Spanish"}, {"Russian", "Russian"}};
+// Each language by its own name, so that a player finds his own whatever the game's language is.
+const std::pair<const char*, const char*> kLanguages[] = {{"English", "English"}, {"Français", "French"},
+                                                          {"Deutsch", "German"},  {"中文", "Chinese"},
+                                                          {"Español", "Spanish"}, {"Русский", "Russian"}};
 
 CEGUI::ListboxTextItem* newItem(const std::string& text, unsigned id) {
     auto* item = new CEGUI::ListboxTextItem(toGui(text), id);
     if (isKnownImage("TaharezLook/MultiListSelectionBrush"))
         item->setSelectionBrushImage("TaharezLook/MultiListSelectionBrush");
-    item->setSelectionColours(CEGUI::Colour(0.803f, 0.78f, 0.72f, 1.f));
+    // The chosen item on a dark brass, where the light text still reads.
+    item->setSelectionColours(CEGUI::Colour(0.353f, 0.275f, 0.196f, 1.f));
     // Light text on the list's dark ground.
     item->setTextColours(CEGUI::Colour(0.94f, 0.886f, 0.753f, 1.f));
     return item;

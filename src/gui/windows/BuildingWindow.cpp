@@ -146,8 +146,8 @@ bool BuildingWindow::fillFromInfo(const std::vector<std::string>& info) {
     // The steam buildings say whether a pipeline joins them, and every building that wears
     // tells its upkeep under its own page.
     std::string body = infoEntry(info, 4) + pipelineLine();
-    if (auto* building = g_objectManager ? dynamic_cast<Building*>(g_objectManager->getObjectByIndex(m_iObjectIndex))
-                                         : nullptr)
+    if (auto* building =
+            g_objectManager ? dynamic_cast<Building*>(g_objectManager->getObjectByIndex(m_iObjectIndex)) : nullptr)
         if (const std::string upkeep = building->upkeepLine(); !upkeep.empty()) body += "\n" + upkeep;
     setChildText(body, area);
     setChildText(infoEntry(info, 5), area + "/" + AreaPaths::RightClick);

@@ -533,7 +533,7 @@ add({
         "Manque de poisson", "Manque de soie", "Manque de tenues élégantes", "Manque de charbon",
         "Manque de vapeur", "Manque d'outils", "Manque de farine" },
     -- Whether a pipeline joins a steam building, in its window.
-    pipeline = { joined = "Relié à la canalisation", notJoined = "Aucune canalisation ne le relie" },
+    pipeline = { joined = "Relié à la canalisation", notJoined = "Aucun tuyau ne le relie" },
     steamConnectionMissing = { [0] = "Aucune canalisation vers un condensateur chargé" },
     Stat = { Workers = { SalarySeason = "Salaire par ouvrier et par saison", SalaryLow = "Salaires bas",
         SalaryMiddle = "Salaires corrects", SalaryHigh = "Salaires élevés" } },
