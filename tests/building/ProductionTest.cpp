@@ -166,8 +166,11 @@ TEST(Production, OutputWithNowhereToGoWaitsInItsBuildingWhosePageSaysSoUntilASto
     constexpr int kIron = 7;
     WorkplaceTown town;
     town.road({1, 6}, {26, 6});
+    // A mine stands over its ore.
+    for (int x : {3, 8}) ASSERT_TRUE(town.place("Building_Iron1x1", {x, 4}));
     const std::vector<ResProdBuilding*> mines = {town.placeAs<ResProdBuilding>("Building_MineIron", {4, 5}),
                                                  town.placeAs<ResProdBuilding>("Building_MineIron", {9, 5})};
+    ASSERT_TRUE(mines[0] && mines[1]);
     const auto day = [&] {
         for (ResProdBuilding* mine : mines) WorkplaceTown::staff(mine)->dailyUpdate();
         ASSERT_TRUE(town.runUntil([&] { return town.walkers("Unit_Carrier").empty(); }));

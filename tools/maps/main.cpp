@@ -22,8 +22,9 @@ std::vector<MapSpec> missionMaps() {
     { // Iron country: high rocky hills, two rivers meeting in a lake.
         MapSpec m{"campaign_1.tmx", 96, 1852};
         m.lakes = 1, m.rivers = 2, m.rock = 0.34f, m.forest = 0.3f, m.entrySide = West, m.ironBias = 6;
-        // Two veins south of the entry road, within a street of the first houses.
-        m.ironVeins = {{24, 41, 45}, {21, 44, 49}};
+        // Two veins south of the entry road, within a street of the first houses, and two on
+        // both sides of the entry road where it runs on east of them.
+        m.ironVeins = {{24, 41, 45}, {21, 44, 49}, {36, 50, 36}, {36, 50, 40}};
         maps.push_back(m);
     }
     { // A coast with beaches in the east, rivers running to the sea.
