@@ -27,7 +27,6 @@
 #include "world/ObjectManager.h"
 #include "world/ZoneManager.h"
 
-#include <algorithm>
 #include <cmath>
 
 WorkplaceServices g_workplaceServices;
@@ -101,9 +100,8 @@ void WorkplaceServices::reset() {
         const int2 root = grids->findAdjacentRoadTile(home);
         if (root == int2(-1, -1)) return round;
         const std::vector<int2> walk = paths->roundFrom(root, descriptor->distance, descriptor->roundTiles);
-        std::vector<int2> tiles(walk);
-        std::sort(tiles.begin(), tiles.end(), [](int2 a, int2 b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
-        round.tiles = int(std::unique(tiles.begin(), tiles.end()) - tiles.begin());
+        // Out and back over each tile but the first: 2n - 1 steps pass n tiles.
+        round.tiles = int((walk.size() + 1) / 2);
         // A step between neighbouring tiles is 64 by 32 pixels on screen, and a walker covers
         // speed x 64 pixels a day.
         const float stepPixels = std::sqrt(64.f * 64.f + 32.f * 32.f);

@@ -107,6 +107,17 @@ TEST(Randomer, AnArchitectWalksTheSameRoundEveryTimeAndRepairsWhatStandsWithinRe
                 << building->getPosition().x << "," << building->getPosition().y;
     }
     EXPECT_EQ(rounds[0], rounds[1]);
+
+    // His window tells the round: every road tile within 20 steps of (3, 5), 23 of the street
+    // and 9 of the side street, out and back at about 2.7 tiles a day.
+    const BuildingWindowInfo info = home->fillInfoPanel();
+    ASSERT_TRUE(info);
+    std::string page;
+    for (const std::string& entry : *info) page += entry + "\n";
+    EXPECT_NE(page.find("His round: 32 road tiles, walked in about 24 days. Every building within 2 tiles of it "
+                        "stands."),
+              std::string::npos)
+        << page;
 }
 
 TEST(Randomer, AMarketWalkerCarriesTheGoodsItsMarketHeldWhenItLeft) {
