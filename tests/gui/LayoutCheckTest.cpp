@@ -460,6 +460,8 @@ TEST_P(LayoutCheck, MainMenuWindowsFitAndClose) {
     }
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"Deutsch", "English", "Español", "Français", "Русский", "中文"}));
+    // Every name at once: none is half cut at the list's top until scrolled.
+    EXPECT_FALSE(languages->getDropList()->getVertScrollbar()->isEffectiveVisible()) << "the language list scrolls";
     inspect(gui->getWindow("OptionMenu")->getRoot(), "options-languages");
     languages->hideDropList();
     close(gui->getWindow("OptionMenu")->getRoot());
