@@ -1,7 +1,8 @@
 // "The green fairy" played from its first day on Normal as a player would: a grid of streets
-// east of the entry, workers' houses fed with fish and water, mansions beside the main street
-// served by Greenwick's jewellers and tailors and by the bread, potatoes and pumpkins of
-// Copperby and Lumenport, the court's coins paid, until the script declares the victory.
+// east of the entry, workers' houses fed with fish, pumpkins from greenhouses and water,
+// mansions beside the main street served from a street of their own behind them by markets,
+// cafés and the emporiums of Greenwick's jewels and outfits, the court's coins paid, until the
+// script declares the victory.
 #include "support/core/HeadlessCity.h"
 #include "support/core/HeadlessPlayer.h"
 #include "scene/InhabitantManager.h"
@@ -162,57 +163,52 @@ std::vector<Step> plan() {
     steps.push_back(build(start, "Building_Warehouse", {65, 115}));
     steps.push_back({start, Act::OpenRoad, "Greenwick", {0, 0}, {0, 0}, 1500});
     steps.push_back({start, Act::OpenRoad, "Copperby", {0, 0}, {0, 0}, 1500});
-    // The second food the notables ask for: potato and pumpkin fields along a lane of their own.
+    // The second food, pumpkins under glass along a lane of their own: a greenhouse yields all
+    // year with four hands, where a field's six are out of work, and sour the mood, once its
+    // season is over.
     steps.push_back(road(start, {50, 97}, {50, 125}));
     steps.push_back(build(start, "Building_Maintenance", {51, 98}));
     steps.push_back(build(start, "Building_Maintenance", {48, 110}));
-    for (int k = 0; k < 8; ++k) {
-        const char* farm = k % 2 ? "Building_FarmPumpkin" : "Building_FarmPotatoe";
-        const int y = 100 + 3 * k + (k >= 3 ? 3 : 0);
-        if (y + 2 <= 125) {
-            steps.push_back(build(start, farm, {47, y}));
-            steps.push_back(build(start, farm, {51, y}));
-        }
+    for (int y : {100, 103, 106, 112}) {
+        steps.push_back(build(start, "Building_Greenhouse", {47, y}));
+        steps.push_back(build(start, "Building_Greenhouse", {51, y}));
     }
-    // North of the main street: two mansions, then a market, a store or a café, and so on, so
-    // that every mansion has the walkers of its goods at its door.
-    for (const auto& [type, x] : {std::pair{"Building_HouseRich", 4},
-                                  {"Building_HouseRich", 7},
-                                  {"Building_Cafe", 10},
-                                  {"Building_Store", 12},
-                                  {"Building_HouseRich", 14},
-                                  {"Building_HouseRich", 17},
-                                  {"Building_Emporium", 20},
-                                  {"Building_HouseRich", 22},
-                                  {"Building_HouseRich", 25},
-                                  {"Building_Store", 28},
-                                  {"Building_Cafe", 30},
-                                  {"Building_HouseRich", 32},
-                                  {"Building_HouseRich", 35},
-                                  {"Building_Emporium", 38},
-                                  {"Building_HouseRich", 40},
-                                  {"Building_HouseRich", 43},
-                                  {"Building_Cafe", 46},
-                                  {"Building_Store", 48}})
-        steps.push_back(build(start, type, {x, std::string(type) == "Building_HouseRich" ? 79 : 80}));
-    steps.push_back(build(start, "Building_Maintenance", {50, 80}));
-    // Two mansions more than the ten asked at each end of the row: a market walker's round now
-    // and then misses one, and it falls back a level for a while.
-    for (int x : {53, 56, 1}) steps.push_back(build(start, "Building_HouseRich", {x, 79}));
+    // Twelve mansions side by side north of the main street, two more than the ten asked: now
+    // and then one falls back a level for a while.
+    for (int x = 4; x < 40; x += 3) steps.push_back(build(start, "Building_HouseRich", {x, 79}));
+    // Their markets, emporiums and cafés along a street of their own behind them, reached by a
+    // lane at the west end: the workers' houses across the main street would eat the mansions'
+    // second food, and down the main street's lanes the walkers would carry their jewels and
+    // coffee away from the row. Three emporiums and no more, each with a few mansions at its
+    // door: every shelf more keeps jewels from the mansions.
+    steps.push_back(road(start, {1, 82}, {1, 78}));
+    steps.push_back(road(start, {1, 78}, {46, 78}));
+    for (const auto& [type, x] : {std::pair{"Building_Store", 4},
+                                  {"Building_Emporium", 6},
+                                  {"Building_Cafe", 8},
+                                  {"Building_Store", 14},
+                                  {"Building_Cafe", 18},
+                                  {"Building_Maintenance", 20},
+                                  {"Building_Emporium", 22},
+                                  {"Building_Store", 24},
+                                  {"Building_Cafe", 28},
+                                  {"Building_Store", 34},
+                                  {"Building_Emporium", 36},
+                                  {"Building_Cafe", 38}})
+        steps.push_back(build(start, type, {x, 76}));
     // The royal observatory's coins as soon as the emperor asks for them, saved up first.
     steps.push_back({Date(1, 1, 1858), Act::PayRequest, "observatoryFunds", {0, 0}, {0, 0}, 4000});
-    // The second food all year from Lumenport and Copperby, once the taxes of a grown city pay
-    // for its caravans: ordered earlier, they empty the treasury before the houses stand.
+    // Jewels and outfits from the first day of 1858, before the mansions stand: Greenwick sells
+    // no more than 2400 jewels a year, and each mansion keeps up to 200 on its shelves, so the
+    // caravans must start early for all of them to have some by the end.
+    steps.push_back({Date(1, 1, 1858), Act::Order, "Greenwick", {0, 0}, {0, 0}, 2400, kJewels});
+    steps.push_back({Date(1, 1, 1858), Act::Order, "Greenwick", {0, 0}, {0, 0}, 3200, kElegantOutfits});
+    // A second food besides pumpkins all year from Lumenport and Copperby, once the taxes of a
+    // grown city pay for its caravans: ordered earlier, they empty the treasury before the
+    // houses stand.
     steps.push_back({Date(1, 1, 1858), Act::Order, "Lumenport", {0, 0}, {0, 0}, 3200, kPotato});
     steps.push_back({Date(1, 1, 1858), Act::Order, "Lumenport", {0, 0}, {0, 0}, 3200, kPumpkin});
     steps.push_back({Date(1, 1, 1858), Act::Order, "Copperby", {0, 0}, {0, 0}, 3200, kBread});
-    // Jewels and outfits once the mansions stand: enough to fill their shelves first.
-    steps.push_back({Date(1, 7, 1858), Act::Order, "Greenwick", {0, 0}, {0, 0}, 2400, kJewels});
-    steps.push_back({Date(1, 7, 1858), Act::Order, "Greenwick", {0, 0}, {0, 0}, 3200, kElegantOutfits});
-    // Once the mansions' shelves are full, the outfits they use in a year; the jewels stay as
-    // they are, for twelve mansions wear more than 1200 a year and the workers' markets keep
-    // some on their shelves.
-    steps.push_back({Date(1, 1, 1860), Act::Order, "Greenwick", {0, 0}, {0, 0}, 1200, kElegantOutfits});
 
     // More workers' houses: a row along the southern street and a narrow block by the river.
     steps.push_back(houses(start, {4, 98}, {18, 98}));
@@ -264,7 +260,7 @@ int costOf(const std::string& type) {
         {"Building_Well", 60},         {"Building_Wash", 150},        {"Building_Theater", 600},
         {"Building_Herbalist", 250},   {"Building_Kiosk", 120},       {"Building_Cafe", 350},
         {"Building_Exorcist", 400},    {"Building_Maintenance", 200}, {"Building_Emporium", 300},
-        {"Building_FarmPotatoe", 150}, {"Building_FarmPumpkin", 160}, {"Building_Commerce", 900}};
+        {"Building_FarmPotatoe", 150}, {"Building_FarmPumpkin", 160}, {"Building_Greenhouse", 350}};
     for (const auto& [name, cost] : costs)
         if (type == name) return cost;
     return 0;
@@ -411,11 +407,10 @@ TEST_P(GreenFairy, WonOnNormalByItsPlanAndTheCityHoldsThreeMonthsMore) {
                                 << player.objectivesText();
     EXPECT_GE(ledger.lowestTreasury, 0) << "on " << dateText(ledger.lowestTreasuryDate);
     EXPECT_EQ(ledger.loans, 0);
+    EXPECT_FALSE(ledger.defeat);
     for (const auto& c : ledger.collapses)
         ADD_FAILURE() << c.type << " at " << c.tile.x << "," << c.tile.y << " collapsed on " << dateText(c.date);
 }
 
-// The plan raises its ten mansions to their second level on these seeds only: on seeds 1, 3, 5,
-// 6 and 7 one to four of them lack a second food, their finery or a café's visit when the
-// deadline comes. The plan must grow to win under every seed, as the other missions' do.
-INSTANTIATE_TEST_SUITE_P(Seeds, GreenFairy, ::testing::Values(2u, 4u, 8u));
+// Each seed plays another game: the plan must hold whatever the random numbers bring.
+INSTANTIATE_TEST_SUITE_P(Seeds, GreenFairy, ::testing::Range(1u, 9u));
