@@ -606,9 +606,11 @@ void BotbarManager::updatePriceLabel() {
                                  : gui.m_bBuildToolChosen ? roadNote()
                                                           : std::string();
         label->show();
-        label->setText(toGui("[font='QRNVelmeRegular-12'][colour='FFF0E2C0']" + std::to_string(cost) +
-                             "  [colour='FFFFFFFF'][image='GuiButton/moneyBuilding']" +
-                             (note.empty() ? "" : "\n[colour='FFEE7F72']" + note)));
+        label->setText(
+            toGui("[font='QRNVelmeRegular-12'][colour='FFF0E2C0']" + std::to_string(cost) +
+                  "  [colour='FFFFFFFF'][image='GuiButton/moneyBuilding']" +
+                  // A refusal in red; a warning over a place the ghost allows in amber.
+                  (note.empty() ? "" : (refusal.empty() ? "\n[colour='FFE89A64']" : "\n[colour='FFEE7F72']") + note)));
         label->setSize(note.empty() ? m_priceLabelSize : noteLabelSize(note));
         // Below right of the pointer, or on another side of it where that lies over a window or
         // off the screen; hidden when every side does.

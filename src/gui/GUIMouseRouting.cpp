@@ -305,8 +305,7 @@ void GUIManager::openBuildingWindow(BuildingWindowKind kind, Object* object, con
         window->fillFromInfo(info);
         if (kind == House) m_pHouse->playSelectionSound();
         window->startFadeIn();
-        if (kind == Warehouse) m_pWarehouse->resetScroll();
-        if (kind == Store) m_pStore->resetScroll();
+        window->resetScroll();
     }
     setButtonsWindowOpen(true);
     m_bBuildingWindowOpen = true;
@@ -336,6 +335,7 @@ void GUIManager::openCommerceWindow(Object* object) {
     m_pCommerce->fillFromInfo(panel ? *panel : std::vector<std::string>());
     m_pCommerce->selectImportTab();
     m_pCommerce->startFadeIn();
+    m_pCommerce->resetScroll();
     setButtonsWindowOpen(true);
     m_bBuildingWindowOpen = true;
     m_eBuildingWindowKind = Commerce;

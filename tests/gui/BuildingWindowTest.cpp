@@ -45,7 +45,7 @@ public:
         const std::string body = "[font='QRNVelmeRegular-14']" + getText("BotBar", m_sTypeName) + "\n" +
                                  "[colour='FFFFFFFF'][padding='l:0 t:5 r:0 b:5'][window='Decoration_ProgressBar']\n" +
                                  getText("description", m_sTypeName) + "\n" + "[window = 'Image_ResNeed0'] 20/100" +
-                                 (farm ? "" : "  [window = 'Image_ResProd0'] 5/100") + "\n";
+                                 (farm ? "" : "  [window = 'Image_ResProd0'] 5/100") + "\n" + extraLines;
         return std::make_shared<std::vector<std::string>>(std::vector<std::string>{
             m_sTypeName, "Production", getText("BotBar", m_sTypeName), std::to_string(m_iIndex), body,
             "[font='QRNVelmeItalic-12']" + getText("globals", "close"), figure.str(),
@@ -54,6 +54,7 @@ public:
             farm ? "Wheat" : "Wheat", "", "", farm ? "" : "Bread"});
     }
     float progress = 30.f;
+    std::string extraLines; // a page longer than the window when set
 };
 
 // A ruin named after what stood there.
@@ -211,6 +212,46 @@ TEST_F(MapWindows, AProducerOpensTheProductionWindowThatRefreshesDailyAndClosesO
     harness.frame();
     EXPECT_FALSE(production()->isVisible());
     EXPECT_FALSE(gui->isModalWindowOpen());
+}
+
+TEST_F(MapWindows, ALongPageOpensAtItsFirstLineWhateverTheLastWasScrolledTo) {
+    std::string longPage;
+    for (int i = 0; i < 60; ++i) longPage += "Line " + std::to_string(i) + "\n";
+    auto* first = static_cast<TestProducer*>(place("Building_Bakery", 2));
+    auto* second = static_cast<TestProducer*>(place("Building_Bakery", 2));
+    first->extraLines = second->extraLines = longPage;
+    auto scrolled = [&] {
+        auto* bar =
+            dynamic_cast<CEGUI::Scrollbar*>(child(production(), "ProductionBuildingWindow/__auto_vscrollbar__"));
+        return bar ? bar->getScrollPosition() : -1.f;
+    };
+    auto scrollDown = [&] {
+        const CEGUI::Rectf r = child(production(), "ProductionBuildingWindow")->getUnclippedOuterRect().get();
+        harness.turnWheel(static_cast<int>((r.left() + r.right()) / 2.f),
+                          static_cast<int>((r.top() + r.bottom()) / 2.f), -8);
+        harness.frame();
+        ASSERT_GT(scrolled(), 0.f) << "the wheel scrolls the long page";
+    };
+
+    clickOn(first);
+    finishAnimations();
+    harness.frame();
+    ASSERT_EQ(scrolled(), 0.f);
+    scrollDown();
+
+    // Another building of the same family, then the same one again after a close.
+    rightClick();
+    finishAnimations();
+    harness.frame();
+    clickOn(second);
+    EXPECT_EQ(gui->getOpenObjectIndex(), second->getIndex());
+    EXPECT_EQ(scrolled(), 0.f);
+    scrollDown();
+    rightClick();
+    finishAnimations();
+    harness.frame();
+    clickOn(second);
+    EXPECT_EQ(scrolled(), 0.f);
 }
 
 TEST_F(MapWindows, TheSwitchStopsAndRestartsProduction) {

@@ -88,7 +88,7 @@ TEST_F(Languages, DatesCompassMenuAndTableTitlesReadInThePlayersLanguage) {
         std::vector<std::string> warehouse;
     };
     const Case cases[] = {
-        {"English", "4 January 1850", "N", "E", "Menu", {"RESSOURCES", "STOCK", "ORDER", "STOCK Max."}},
+        {"English", "4 January 1850", "N", "E", "Menu", {"RESOURCES", "STOCK", "ORDER", "STOCK Max."}},
         {"French", "4 janvier 1850", "N", "E", "Menu", {"RESSOURCES", "STOCK", "CONSIGNE", "STOCK Max."}},
         {"German", "4. Januar 1850", "N", "O", "Menü", {"WAREN", "LAGER", "AUFTRAG", "MAX."}},
         {"Spanish", "4 de enero de 1850", "N", "E", "Menú", {"RECURSOS", "EXIST.", "ORDEN", "MÁX."}},

@@ -272,6 +272,11 @@ void BuildingWindow::startFadeIn() {
     m_pFadeIn->start(true);
 }
 
+void BuildingWindow::resetScroll() {
+    if (auto* bar = dynamic_cast<CEGUI::Scrollbar*>(findChild(scrolledArea() + "/__auto_vscrollbar__")))
+        bar->setScrollPosition(0.f);
+}
+
 void BuildingWindow::startFadeOut() {
     if (!m_pRoot) return;
     m_pFadeOut->start(true);

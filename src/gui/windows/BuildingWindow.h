@@ -46,6 +46,9 @@ public:
     bool onCloseClicked(const CEGUI::EventArgs& args);
 
     void startFadeIn();
+    // Back to the top of the window's text: a new opening starts at its first line, not where
+    // the last building's page was left.
+    void resetScroll();
     // Starts the fade-out; the GUI manager hides the root once it has run.
     void startFadeOut();
     bool isFadingOut() const { return m_bFadingOut; }
@@ -63,6 +66,8 @@ public:
     virtual const char* kindTag() const { return ""; }
     virtual std::string hitArea() const = 0;
     virtual std::string togglePath() const { return ""; }
+    // The child whose text scrolls; the hit area itself in most families.
+    virtual std::string scrolledArea() const { return hitArea(); }
     std::vector<std::string> requiredChildren() const override;
 
     // Writes the shown name into the banner, in the largest of the banner's fonts in which it

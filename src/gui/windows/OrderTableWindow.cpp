@@ -206,11 +206,6 @@ void OrderTableWindow::update() {
     m_bFilling = false;
 }
 
-void OrderTableWindow::resetScroll() {
-    if (auto* bar = dynamic_cast<CEGUI::Scrollbar*>(findChild(textArea() + "/__auto_vscrollbar__")))
-        bar->setScrollPosition(0.f);
-}
-
 InventorySystem* OrderTableWindow::shownInventory() const {
     Object* object = g_objectManager ? g_objectManager->getObjectByIndex(m_iObjectIndex) : nullptr;
     // Another kind of object under the index keeps no orders of this window.

@@ -27,11 +27,11 @@ public:
     bool fillFromInfo(const std::vector<std::string>& info) override;
     // The daily refresh: the figures only; the rows and the chosen orders stay.
     void update() override;
-    void resetScroll();
     bool onOrderSelected(const CEGUI::EventArgs& args);
 
     std::string hitArea() const override { return "BuildingWindow"; }
     std::string togglePath() const override { return textArea() + "/Decoration_DisableBuilding"; }
+    std::string scrolledArea() const override { return textArea(); }
     std::vector<std::string> requiredChildren() const override;
     // The order box of a row ("All" for the All row), or null.
     CEGUI::Combobox* orderBox(const std::string& resource) const;

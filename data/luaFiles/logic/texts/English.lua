@@ -594,7 +594,7 @@ add({
     -- The orders of a storage or market row: short, for a narrow box.
     filter = { [0] = "Accept", "Refuse", "Empty", "Get", "Keep" },
     -- The storage and market tables: "All" heads the row for every good, the titles the columns.
-    warehouse = { all = "All", resources = "RESSOURCES", stock = "STOCK", order = "ORDER", stockMax = "STOCK Max." },
+    warehouse = { all = "All", resources = "RESOURCES", stock = "STOCK", order = "ORDER", stockMax = "STOCK Max." },
     BotBar = { Tile = "Walkers" },
     description = { Building_RoadBlock = "Walkers on an errand pass; the ones who wander turn back here.",
         Building_Pipeline = "This road also carries a steam pipeline to the machines." },
