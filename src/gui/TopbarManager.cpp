@@ -1,5 +1,6 @@
 #include "gui/TopbarManager.h"
 
+#include "gui/menus/MissionSelectionWindowManager.h"
 #include "app/Game.h"
 #include "app/Settings.h"
 #include "events/EventBus.h"
@@ -228,7 +229,7 @@ void TopbarManager::quitMission(bool won) {
     if (gui.getRebellionWindow()) gui.getRebellionWindow()->setVisible(false);
     // A victory ends in its own window, a defeat back at the mission selection.
     if (won) gui.openEventWindow(gui.getMissionIndex(), "", "WinWindow");
-    else gui.showOnly("MissionSelection");
+    else gui.getMissionSelection()->open();
 }
 
 void TopbarManager::continueAfterVictory() {

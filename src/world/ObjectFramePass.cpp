@@ -459,7 +459,10 @@ void ObjectManager::setResourceFilter(const std::string& resourceName) {
 void ObjectManager::showFilterWalkerRanges() {
     // Each listed type's placed buildings and allowed previews tint the road pieces their
     // walker reaches; a refused preview shows nothing.
-    for (const std::string& type : m_vWalkerRangeTypes)
+    std::vector<std::string> preview;
+    if (!m_sPreviewRangeType.empty()) preview.push_back(std::move(m_sPreviewRangeType));
+    m_sPreviewRangeType.clear();
+    for (const std::string& type : preview.empty() ? m_vWalkerRangeTypes : preview)
         for (const auto& [index, object] : objectsOfType(type)) {
             auto* building = dynamic_cast<UnitProdBuilding*>(object);
             if (!building || building->getShaderPair() == float2(-1.f, 1.f)) continue;
@@ -469,10 +472,7 @@ void ObjectManager::showFilterWalkerRanges() {
         }
 }
 
-void ObjectManager::showWalkerRangeOf(const std::string& typeName) {
-    m_vWalkerRangeTypes.clear();
-    m_vWalkerRangeTypes.push_back(typeName);
-}
+void ObjectManager::showWalkerRangeOf(const std::string& typeName) { m_sPreviewRangeType = typeName; }
 
 void ObjectManager::refreshAfterRotation() {
     for (Object* object : snapshot()) {

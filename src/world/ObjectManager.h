@@ -155,7 +155,8 @@ public:
     void setResourceFilter(const std::string& resourceName);
     void clearFilterSelection() { m_vWalkerRangeTypes.clear(); }
     void showFilterWalkerRanges();
-    // The placement preview of a walker-sending building: only its type shows its range.
+    // The placement preview of a walker-sending building: only its type shows its range, for
+    // the frame it asks in; the filter's own types show again once no ghost asks.
     void showWalkerRangeOf(const std::string& typeName);
     std::shared_ptr<std::vector<Sprite*>> getSpriteList() const { return m_vSprites; }
     // The last frame's collected sprites sorted from scratch in the draw list's order: what the
@@ -432,6 +433,7 @@ private:
     std::vector<std::string> m_vFilterTypes;
     std::vector<std::string> m_vRebelTargets;
     std::vector<std::string> m_vWalkerRangeTypes;
+    std::string m_sPreviewRangeType; // asked by a ghost during this frame's pass
     int m_iBiggestIndice = 0;
     // Each listed building knows it is on it (`Building::isOnCollapseList`).
     std::vector<Building*> m_vCollapseList;

@@ -69,6 +69,10 @@ TEST_F(Menus, MissionSelectionListsUnlockedMissionsAndSavesTheDifficulty) {
     clickAndDraw("MainMenu", kMenu + "Button_Play");
     // Normal is the difficulty in force: its button is the disabled one.
     EXPECT_TRUE(window("MissionSelection", kSel + "Button_Normal")->isDisabled());
+    // The screen opens on a category, the tutorial on a new profile, never on an empty panel.
+    EXPECT_EQ(selection()->getCategory(), "tutorial");
+    EXPECT_EQ(selection()->getListedMissions(), std::vector<int>{0});
+    EXPECT_TRUE(window("MissionSelection", kSel + "Button_tutorial")->isDisabled());
 
     clickAndDraw("MissionSelection", kSel + "Button_tutorial");
     EXPECT_EQ(selection()->getListedMissions(), std::vector<int>{0});
@@ -114,12 +118,22 @@ TEST_F(Menus, MissionSelectionListsUnlockedMissionsAndSavesTheDifficulty) {
     EXPECT_EQ(
         text(window("MissionSelection", kSel + "Decoration_MissionObjective/Decoration_BestScore/Text_BestScore")),
         "Best score : 350");
+    // A mission without objectives says so instead of keeping the last one's.
+    clickAndDraw("MissionSelection", kSel + "Button_sandbox");
+    clickAndDraw("MissionSelection", kSel + "Decoration_MissionSelection/MissionSelectionWindow_3");
+    EXPECT_EQ(
+        text(window("MissionSelection", kSel + "Decoration_MissionObjective/Container_Objectives/Text_Objectives")),
+        "None: build the city as you please.");
+    clickAndDraw("MissionSelection", kSel + "Button_campaign");
 
-    // Return forgets the category; Play on the main menu shows Hard again.
+    // Return forgets the selection; Play on the main menu opens the category last looked at,
+    // with Hard again.
     clickAndDraw("MissionSelection", kSel + "Button_ReturnToMainMenu");
     EXPECT_TRUE(selection()->getCategory().empty());
     EXPECT_TRUE(selection()->getListedMissions().empty());
     clickAndDraw("MainMenu", kMenu + "Button_Play");
+    EXPECT_EQ(selection()->getCategory(), "campaign");
+    EXPECT_EQ(selection()->getListedMissions(), (std::vector<int>{1, 2}));
     EXPECT_TRUE(window("MissionSelection", kSel + "Button_Hard")->isDisabled());
 
     // A restart reads the difficulty back from the profile.
@@ -151,7 +165,9 @@ TEST_F(Menus, BriefingShowsTheDiscussionAndPlayLaunchesTheMission) {
     // Return and back: no bubble of the first visit is left.
     clickAndDraw("MissionInformation", kBrief + "Button_Return");
     EXPECT_TRUE(briefing->getDiscussion().empty());
-    clickAndDraw("MissionSelection", kSel + "Button_campaign");
+    // Back on the campaign's list, not on an empty panel.
+    EXPECT_EQ(selection()->getCategory(), "campaign");
+    EXPECT_EQ(selection()->getListedMissions(), std::vector<int>{1});
     clickAndDraw("MissionSelection", kSel + "Decoration_MissionSelection/MissionSelectionWindow_1");
     clickAndDraw("MissionSelection", kSel + "Button_Play");
     EXPECT_EQ(briefing->getDiscussion().size(), 2u);

@@ -476,6 +476,35 @@ TEST(FramePass, ABuildingPreviewsItsPlacementWheneverItIsAGhost) {
     EXPECT_TRUE(previewed(well));
 }
 
+// A ghost shows only its own type's walker range while it is being placed; the map filter's
+// ranges (the architects' rounds) come back the frame after it is built, whatever it was.
+TEST(FramePass, AGhostsRangeGivesWayToTheFiltersOnceItIsBuilt) {
+    LoadedWorld world(plainRows(24, 24), {1, 1});
+    ObjectManager& objects = world.objects();
+    for (int x = 2; x < 18; ++x) ASSERT_TRUE(world.place("Building_Road", {x, 10})) << x;
+    ASSERT_TRUE(world.place("Building_Maintenance", {5, 9}));
+    Object* onRound = world.tile(9, 10).getObject();
+    ASSERT_TRUE(onRound);
+    lookAt(world, {9, 10}, 900.f);
+    const auto tinted = [&] { return onRound->getShaderPair().y == 2.f; };
+
+    objects.setMapFilter("maintenance");
+    objects.update(&world.camera(), 0.f);
+    ASSERT_TRUE(tinted()) << "the architect's round is shown";
+
+    // A well away from the road: its preview reaches nothing, and the round is not drawn.
+    Object* ghost = objects.getConstructionTool()->createGhost(-1, "Building_Well", {12, 14});
+    ASSERT_TRUE(ghost);
+    objects.update(&world.camera(), 0.f);
+    EXPECT_FALSE(tinted());
+    ASSERT_TRUE(objects.getConstructionTool()->place(ghost, true));
+    for (int frame = 0; frame < 2; ++frame) {
+        objects.update(&world.camera(), 0.f);
+        EXPECT_TRUE(tinted()) << frame;
+    }
+    EXPECT_EQ(objects.getWalkerRangeTypes(), std::vector<std::string>{"Building_Maintenance"});
+}
+
 // A frame update that deletes and makes objects (here a ghost's preview) changes the registry
 // under the pass: that frame draws the objects as the pass found them, less the one gone, and
 // the new one from the next frame on.

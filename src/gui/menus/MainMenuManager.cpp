@@ -74,10 +74,8 @@ bool MainMenuManager::onButtonClicked(const CEGUI::EventArgs& args) {
 }
 
 void MainMenuManager::play() {
-    m_pGUI->showOnly("MissionSelection");
-    if (g_game)
-        static_cast<MissionSelectionWindowManager*>(m_pGUI->getWindow("MissionSelection"))
-            ->setDifficulty(g_game->getDifficulty());
+    m_pGUI->getMissionSelection()->open();
+    if (g_game) m_pGUI->getMissionSelection()->setDifficulty(g_game->getDifficulty());
 }
 
 void MainMenuManager::load() {

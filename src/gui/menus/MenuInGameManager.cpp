@@ -1,5 +1,6 @@
 #include "gui/menus/MenuInGameManager.h"
 
+#include "gui/menus/MissionSelectionWindowManager.h"
 #include "events/EventBus.h"
 #include "events/Event_DeleteBuildingCategory.h"
 #include "events/Event_SetInitalizeMouseManager.h"
@@ -110,6 +111,6 @@ void MenuInGameManager::leaveMission() {
         gui.showOnly("WinWindow");
         return;
     }
-    gui.showOnly("MissionSelection");
+    gui.getMissionSelection()->open();
     gui.playMusic("hymneMENU");
 }

@@ -1,5 +1,6 @@
 #include "gui/menus/MissionInformationsWindow.h"
 
+#include "gui/menus/MissionSelectionWindowManager.h"
 #include "app/Game.h"
 #include "gui/Discussion.h"
 #include "gui/GUIManager.h"
@@ -50,7 +51,7 @@ void MissionInformationsWindow::setTexts() {
 void MissionInformationsWindow::destroyClones() { destroyDiscussion(m_vDiscussion); }
 
 void MissionInformationsWindow::goBack() {
-    m_pGUI->showOnly("MissionSelection");
+    m_pGUI->getMissionSelection()->open();
     destroyClones();
     showMessage("");
 }

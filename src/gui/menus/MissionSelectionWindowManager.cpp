@@ -159,6 +159,7 @@ void MissionSelectionWindowManager::showCategory(const std::string& category) {
         setChildVisible(false, path(child));
     if (!m_sCategory.empty()) setChildEnabled(true, path(categoryButton(m_sCategory)));
     m_sCategory = category;
+    m_sLastCategory = category;
     setChildEnabled(false, path(categoryButton(m_sCategory)));
 
     const char* titleKey = category == "campaign" ? "Campaign" : category == "sandbox" ? "Sandbox" : "Tutorial";
@@ -206,6 +207,11 @@ void MissionSelectionWindowManager::showCategory(const std::string& category) {
     setDifficulty(g_game ? g_game->getDifficulty() : 1);
 }
 
+void MissionSelectionWindowManager::open() {
+    m_pGUI->showOnly("MissionSelection");
+    if (m_sCategory.empty()) showCategory(m_sLastCategory);
+}
+
 void MissionSelectionWindowManager::setDifficulty(int difficulty) {
     for (const char* button : kDifficultyButtons) setChildEnabled(true, path(button));
     if (difficulty >= 0 && difficulty <= 2) setChildEnabled(false, path(kDifficultyButtons[difficulty]));
@@ -220,13 +226,13 @@ void MissionSelectionWindowManager::showMissionDetails() {
     setChildText(getText({"missions", number, "name"}), path(ChildPaths::MissionName));
     LuaManager* lua = m_pGUI->getLuaManager();
     if (lua) {
+        // A mission without objectives says so, rather than keep the last mission's list.
         const LuaRef objectives = lua->getTradTable(std::string("missions"), n, std::string("objectives"));
-        if (objectives.isTable()) {
-            std::string text;
+        std::string text;
+        if (objectives.isTable())
             for (int j = 1; j <= objectives.length(); ++j)
                 text += "- " + getText({"missions", number, "objectives", std::to_string(j)}) + "\n";
-            setChildText(text, path(ChildPaths::Objectives));
-        }
+        setChildText(text.empty() ? getText("Menu", "NoObjectives") : text, path(ChildPaths::Objectives));
     }
     setChildText(getText({"missions", number, "description"}), path(ChildPaths::Description));
     setChildText(infoText(lua, n, "size"), path(ChildPaths::MapSize));

@@ -17,6 +17,9 @@ public:
     // Its Return: back to the main menu.
     void leave();
     void showCategory(const std::string& category);
+    // Shown from a menu: the category the player last looked at (the tutorial at first), so
+    // the screen never opens on an empty panel.
+    void open();
     // Marks the difficulty button (0 Easy, 1 Normal, 2 Hard).
     void setDifficulty(int difficulty);
     void resetSelection();
@@ -110,5 +113,6 @@ private:
     std::map<int, std::string> m_mMissionMaps;
     int m_iSelectedMission = 0;
     std::string m_sCategory;
+    std::string m_sLastCategory = "tutorial";
     CEGUI::Window* m_pSelectedItem = nullptr;
 };

@@ -244,6 +244,7 @@ texts.Chinese = {
         Buy = "购入",
         Campaign = "战役",
         CampaignText = "逐个完成任务，建设蒸汽时代的城市。",
+        NoObjectives = "无：随心建造你的城市。",
         NextMissionOpens = "赢得“{mission}”即可开启下一个任务。",
         Caravan = "在途商队",
         ConfirmNoTip = "保持城市现状（Esc）",

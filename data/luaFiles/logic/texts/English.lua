@@ -8,6 +8,7 @@ texts.English = {
         upkeepRisk = "Upkeep: {value} %: it may fall to ruins any day" },
     Menu = {
         Campaign = "Campaign", CampaignText = "Build the cities of the steam age, one mission after another.",
+        NoObjectives = "None: build the city as you please.",
         NextMissionOpens = "Win “{mission}” to open the next mission.",
         Sandbox = "Sandbox", SandboxText = "Build freely, without objectives.",
         Tutorial = "Tutorial", TutorialText = "Learn to found and grow a city.",

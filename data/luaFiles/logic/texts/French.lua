@@ -8,6 +8,7 @@ texts.French = {
         upkeepRisk = "Entretien : {value} % : il peut tomber en ruine d'un jour à l'autre" },
     Menu = {
         Campaign = "Campagne", CampaignText = "Bâtissez les villes de l'âge de la vapeur, mission après mission.",
+        NoObjectives = "Aucun : bâtissez la ville comme il vous plaît.",
         NextMissionOpens = "Gagnez « {mission} » pour ouvrir la mission suivante.",
         Sandbox = "Bac à sable", SandboxText = "Construisez librement, sans objectifs.",
         Tutorial = "Didacticiel", TutorialText = "Apprenez à fonder et à faire grandir une ville.",

@@ -244,6 +244,7 @@ texts.German = {
         Buy = "Kauft",
         Campaign = "Kampagne",
         CampaignText = "Errichte die Städte des Dampfzeitalters, eine Mission nach der anderen.",
+        NoObjectives = "Keine: Baue die Stadt, wie es dir gefällt.",
         NextMissionOpens = "Gewinne „{mission}“, um die nächste Mission zu öffnen.",
         Caravan = "Karawanen unterwegs",
         ConfirmNoTip = "Stadt so lassen, wie sie ist (Esc)",

@@ -244,6 +244,7 @@ texts.Russian = {
         Buy = "Покупает",
         Campaign = "Кампания",
         CampaignText = "Стройте города века пара, миссию за миссией.",
+        NoObjectives = "Нет: стройте город так, как пожелаете.",
         NextMissionOpens = "Победите в миссии «{mission}», чтобы открыть следующую.",
         Caravan = "Караваны в пути",
         ConfirmNoTip = "Оставить город как есть (Escape)",

@@ -244,6 +244,7 @@ texts.Spanish = {
         Buy = "Compra",
         Campaign = "Campaña",
         CampaignText = "Construye las ciudades de la era del vapor, misión tras misión.",
+        NoObjectives = "Ninguno: construye la ciudad a tu gusto.",
         NextMissionOpens = "Gana «{mission}» para abrir la siguiente misión.",
         Caravan = "Caravanas en camino",
         ConfirmNoTip = "Dejar la ciudad como está (Escape)",
