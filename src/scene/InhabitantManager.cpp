@@ -701,8 +701,7 @@ const SaveFields<InhabitantManager>& InhabitantManager::saveFields() {
                                                float(pool->second.size()) - 1.f);
                                 entry->QueryIntAttribute("workers", &category.workers);
                                 entry->QueryIntAttribute("workersMax", &category.workersMax);
-                                // A save from before the count kept these jobs among the offered.
-                                category.jobsWithoutRoad = std::max(0, entry->IntAttribute("jobsWithoutRoad", 0));
+                                entry->QueryIntAttribute("jobsWithoutRoad", &category.jobsWithoutRoad);
                             }
                         }
                 });

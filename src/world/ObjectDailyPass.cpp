@@ -153,7 +153,6 @@ const SaveFields<ObjectManager>& ObjectManager::saveFields() {
                 .flag("isMaintenance", &ObjectManager::m_bIsMaintenance)
                 .number("daysWithoutCollapse", &ObjectManager::m_iDaysWithoutCollapse, 0, F::kAny,
                         "the days since a building last fell, or since the city began")
-                .optional("absent in an older save: counted from the load")
                 .part(
                     "migrantManager",
                     "described under `<migrantManager>`; an old save without it keeps the migrants as they are",
@@ -204,7 +203,6 @@ bool ObjectManager::load(tinyxml2::XMLDocument&, tinyxml2::XMLElement* parent) {
     deleteAllObjects();
     m_iBiggestIndice = 0;
     m_iObjectsLeftOutOnLoad = 0;
-    m_iDaysWithoutCollapse = 0;
     saveFields().load(*this, xManager);
     return true;
 }
