@@ -583,9 +583,25 @@ void upgradeTo6(tinyxml2::XMLDocument& document) {
     setInt(document.FirstChildElement("header"), "version", 6);
 }
 
+// In version 7 the objects keep the days since a building last fell, counted from the load in
+// an older save, and each labour category the jobs no road reaches, none apart in an older save.
+void upgradeTo7(tinyxml2::XMLDocument& document) {
+    if (tinyxml2::XMLElement* game = document.FirstChildElement("game")) {
+        if (tinyxml2::XMLElement* objects = findElement(game, "objManager"))
+            objects->SetAttribute("daysWithoutCollapse", 0);
+        if (tinyxml2::XMLElement* categories = findElement(game, "allCategoriesPrio"))
+            for (tinyxml2::XMLElement* pool = categories->FirstChildElement("bigCategory"); pool;
+                 pool = pool->NextSiblingElement("bigCategory"))
+                for (tinyxml2::XMLElement* category = pool->FirstChildElement("category"); category;
+                     category = category->NextSiblingElement("category"))
+                    category->SetAttribute("jobsWithoutRoad", 0);
+    }
+    setInt(document.FirstChildElement("header"), "version", 7);
+}
+
 // kUpgrades[v] turns a document of version v into one of version v + 1.
 constexpr std::array<void (*)(tinyxml2::XMLDocument&), SaveGame::kFormatVersion> kUpgrades = {
-    upgradeTo1, upgradeTo2, upgradeTo3, upgradeTo4, upgradeTo5, upgradeTo6};
+    upgradeTo1, upgradeTo2, upgradeTo3, upgradeTo4, upgradeTo5, upgradeTo6, upgradeTo7};
 } // namespace
 
 void SaveGame::upgradeSave(tinyxml2::XMLDocument& document, int fromVersion) {

@@ -54,6 +54,7 @@ public:
     bool isMonthActive(int month) const override;
     void setMonthActive(int month, bool on);
     bool isActiveThisMonth() const override;
+    bool hasRoadBeside() const override;
     float getProgress() const { return m_fProgress; }
     void setProgress(float progress) { m_fProgress = progress; }
     bool isCarrierDispo() const { return m_bCarrierDispo; }
@@ -84,7 +85,6 @@ protected:
     BuildingWindowInfo unitProdInfo(const std::string& page, const std::vector<std::string>& names) const;
     // A building at hand in the store searches: placed, active and working this month.
     static bool isServing(Object* object);
-    bool hasRoadBeside() const;
 
     bool m_bCarrierDispo = true;
     float m_fProgress = 0.f;

@@ -23,6 +23,9 @@ public:
     // Switched on and working in the current month.
     virtual bool isActiveThisMonth() const = 0;
 
+    // Whether a road passes beside it: workers walk to their jobs, and none reaches a
+    // building without one.
+    virtual bool hasRoadBeside() const { return true; }
     // A farm answers whether the day lies in its season; every other building is always in
     // season.
     virtual bool isInSeason() const { return true; }

@@ -221,6 +221,14 @@ int InhabitantManager::getLabourDemand(const std::string& pool) const {
     return demand;
 }
 
+int InhabitantManager::getJobsWithoutRoad(const std::string& pool) const {
+    const auto found = m_mAllCategoriesPrio.find(pool);
+    int jobs = 0;
+    if (found != m_mAllCategoriesPrio.end())
+        for (const auto& [name, category] : found->second) jobs += category.jobsWithoutRoad;
+    return jobs;
+}
+
 int InhabitantManager::getWorkersLeft(const std::string& pool) const {
     const auto found = m_mWorkersLeft.find(pool);
     return found == m_mWorkersLeft.end() ? 0 : found->second;
@@ -290,6 +298,7 @@ void InhabitantManager::computeLabourDemand(ObjectManager* objects) {
         for (auto& [name, category] : pool) {
             category.workers = 0;
             category.workersMax = 0;
+            category.jobsWithoutRoad = 0;
             category.hiring.resize(category.buildings.size());
             for (auto& hiring : category.hiring) hiring.clear();
             if (!objects) continue;
@@ -309,7 +318,9 @@ void InhabitantManager::computeLabourDemand(ObjectManager* objects) {
                     const bool inSeason = !farm || employer->isInSeason();
                     if (inSeason && employer->isForcedActive() && employer->isMonthActive(month) &&
                         (!wonder || countsIn(building.name, *employer, poolName)))
-                        category.workersMax += employer->getNbWorkers();
+                        // The hiring passes by a workplace without a road: its jobs are no offer.
+                        (employer->hasRoadBeside() ? category.workersMax : category.jobsWithoutRoad) +=
+                            employer->getNbWorkers();
                     employer->setWorkers(0);
                     employer->setActive(false);
                 }
@@ -652,6 +663,7 @@ const SaveFields<InhabitantManager>& InhabitantManager::saveFields() {
                             entry->SetAttribute("priority", category.priority);
                             entry->SetAttribute("workers", category.workers);
                             entry->SetAttribute("workersMax", category.workersMax);
+                            entry->SetAttribute("jobsWithoutRoad", category.jobsWithoutRoad);
                             for (const CategoryBuilding& building : category.buildings) {
                                 XMLElement* b = document.NewElement("building");
                                 b->SetAttribute("name", building.name.c_str());
@@ -689,6 +701,7 @@ const SaveFields<InhabitantManager>& InhabitantManager::saveFields() {
                                                float(pool->second.size()) - 1.f);
                                 entry->QueryIntAttribute("workers", &category.workers);
                                 entry->QueryIntAttribute("workersMax", &category.workersMax);
+                                entry->QueryIntAttribute("jobsWithoutRoad", &category.jobsWithoutRoad);
                             }
                         }
                 });

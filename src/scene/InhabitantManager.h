@@ -56,6 +56,9 @@ struct CategoryPrio {
     float priority = 0.f;
     int workers = 0;
     int workersMax = 0;
+    // The jobs of the workplaces that would hire but that no road reaches: no one can walk to
+    // them, so they are kept apart from the jobs offered (workersMax).
+    int jobsWithoutRoad = 0;
     // For each of its building types, the placed workplaces the last labour count found that
     // count in its pool, in the type's order: the day's hiring rounds take them from here.
     std::vector<std::vector<std::pair<Object*, Employer*>>> hiring;
@@ -100,6 +103,8 @@ public:
     int getJobsUnfilled() const;
     // The jobs the pool's categories offered at the day's count.
     int getLabourDemand(const std::string& pool) const;
+    // The jobs of the pool left out of its demand at the day's count: no road reaches them.
+    int getJobsWithoutRoad(const std::string& pool) const;
     int getWorkersLeft(const std::string& pool) const;
     int getCategoryWorkersMax(const std::string& bigCategory, const std::string& category) const;
     int getCategoryWorkers(const std::string& bigCategory, const std::string& category) const;

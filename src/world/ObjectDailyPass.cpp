@@ -61,6 +61,8 @@ void ObjectManager::dailyUpdate() {
     // One notice a day however many buildings wore down together: it points at the first.
     if (!m_vCollapseWarnings.empty() && m_pLua) m_pLua->popUp("CollapseWarning", m_vCollapseWarnings.front());
     m_vCollapseWarnings.clear();
+    // What the day's rolls listed falls at the next frame, still today: the count starts again
+    // from today. What falls at any other time starts it again as it falls.
     if (m_vCollapseList.empty())
         m_iDaysWithoutCollapse = m_iDaysWithoutCollapse == UINT_MAX ? 0 : m_iDaysWithoutCollapse + 1;
     else m_iDaysWithoutCollapse = 0;
@@ -141,11 +143,16 @@ void ObjectManager::applyBuildingTransitions(const std::vector<Object*>& objects
 const SaveFields<ObjectManager>& ObjectManager::saveFields() {
     using F = SaveFields<ObjectManager>;
     static const F fields(
-        "objManager", "The objects: the index counter, two switches, the migrants and every placed object.", [](F& f) {
+        "objManager",
+        "The objects: the index counter, two switches, the days without a collapse, the migrants and every placed "
+        "object.",
+        [](F& f) {
             f.number("biggestIndice", &ObjectManager::m_iBiggestIndice, 0, F::kAny,
                      "the largest object index handed out")
                 .flag("isGhost", &ObjectManager::m_bIsGhost)
                 .flag("isMaintenance", &ObjectManager::m_bIsMaintenance)
+                .number("daysWithoutCollapse", &ObjectManager::m_iDaysWithoutCollapse, 0, F::kAny,
+                        "the days since a building last fell, or since the city began")
                 .part(
                     "migrantManager",
                     "described under `<migrantManager>`; an old save without it keeps the migrants as they are",

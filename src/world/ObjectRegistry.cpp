@@ -298,6 +298,7 @@ void ObjectManager::processCollapses() {
         const std::vector<int2> footprint = ZoneManager::rectTileCoords(building->getPosition(), building->getSize());
         const int2 where = building->getPosition();
         deleteObject(building, false, false, 0); // also takes it off the list
+        m_iDaysWithoutCollapse = 0;
         g_placementServices.countStatistic("STAT_COLLAPSE");
         // The notice leads the player to the ruin: its tile is the building's first.
         if (m_pLua) m_pLua->popUp("Collapse", where);

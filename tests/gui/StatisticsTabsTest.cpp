@@ -259,10 +259,14 @@ TEST_F(StatisticsTabs, TheServicesTabCountsTheBuildingsAndTheHousesTheyServe) {
     EXPECT_HAS(shown, "- Well : " + phrase + figure(1) + " building, " + figure("1/2") +
                           " houses served. [colour='FFE89A64']Fair coverage\n");
     EXPECT_EQ(services.getPoorServices().at("Building_Well").coverage, "1/2");
-    // No theatre and no house that needs one yet: 0/0, the lowest grade.
+    // No theatre and no house that needs one yet: nothing is lacking, so no grade, and no red.
     ASSERT_EQ(objects().getHouseGaugeCoverage("Building_HousePoor", Need_Theater), std::make_pair(0, 0));
     EXPECT_HAS(shown, "- Theatre : " + phrase + figure(0) + " buildings, " + figure("0/0") +
-                          " houses served. [colour='FFEE7F72']Very poor coverage\n");
+                          " houses served. [colour='FFC8B89C']No house needs this service yet\n");
+    // Nor a café, in a city of no rich house.
+    EXPECT_HAS(shown, "- Café : " + phrase + figure(0) + " buildings, " + figure("0/0") +
+                          " houses served. [colour='FFC8B89C']No house needs this service yet\n");
+    EXPECT_EQ(shown.find("Very poor coverage"), std::string::npos) << shown;
     EXPECT_HAS(shown, "- Exorcist : " + phrase + figure(1) + " building, " + figure("1/2") +
                           " houses still warded against ghosts. [colour='FFE89A64']Fair coverage\n");
     EXPECT_HAS(shown, "- Architect : " + phrase + figure(0) + " buildings, " + figure(3) +
@@ -375,6 +379,45 @@ TEST_F(StatisticsTabs, TheBuildingsAtRiskOfCollapseAreTheOnesThatFall) {
     EXPECT_EQ(atRisk(), standing);
 }
 
+// The days without a collapse count from the day a building last fell, whatever brought it
+// down, and a save brings them back.
+TEST_F(StatisticsTabs, TheDaysWithoutACollapseCountFromTheLastFall) {
+    StatServices& services = tab<StatServices>();
+    const float speed = scene()->getTimeManager()->getSpeed();
+    const auto daysShown = [&] {
+        openTab(services, "Button_Services");
+        const std::string shown = text(services, StatServices::Paths::Text);
+        std::smatch found;
+        const bool read = std::regex_search(
+            shown, found, std::regex("FFB2AA97'\\](\\d+)\\[colour='FFC8B89C'\\] days? without a collapse"));
+        returnToMap(services, speed);
+        return read ? std::stoi(found[1].str()) : -1;
+    };
+    Object* well = place("Building_Well", 1);
+    ASSERT_TRUE(playDaysAtPlayerPace(*harness, 3));
+    EXPECT_EQ(daysShown(), int(objects().getDaysWithoutCollapse()));
+    ASSERT_GE(daysShown(), 3);
+    // A fall between two days' passes, as a rebel's fire brings one: the count starts again.
+    objects().addToCollapseList(static_cast<Building*>(well));
+    harness->frames(2);
+    ASSERT_EQ(objects().countPlacedObjects("Building_Well"), 0) << "the well fell";
+    EXPECT_EQ(daysShown(), 0);
+    ASSERT_TRUE(playDaysAtPlayerPace(*harness, 12));
+    EXPECT_EQ(daysShown(), 12);
+
+    // Saved and loaded into another scene: the same count, and it goes on from there.
+    ASSERT_TRUE(harness->game().save("fallen")) << harness->game().getSaveMessage();
+    harness->game().launchMission(1, true);
+    harness->frames(2);
+    ASSERT_TRUE(harness->game().load("fallen", true)) << harness->game().getSaveMessage();
+    harness->frames(2);
+    m_pTownhall = dynamic_cast<WorkingPlace*>(objects().getFirstObjectOfType("Building_Townhall"));
+    ASSERT_NE(m_pTownhall, nullptr);
+    EXPECT_EQ(daysShown(), 12);
+    ASSERT_TRUE(playDaysAtPlayerPace(*harness, 1));
+    EXPECT_EQ(daysShown(), 13);
+}
+
 // The labour figures and the pay level follow the managers; a sector's priority changes from
 // its row at once, the rows' order at the next showing, and the next day's hiring follows it.
 TEST_F(StatisticsTabs, TheWorkersTabChangesThePayAndTheSectorsPriorities) {
@@ -423,6 +466,10 @@ TEST_F(StatisticsTabs, TheWorkersTabChangesThePayAndTheSectorsPriorities) {
     EXPECT_EQ(fromGui(industry->getChild("Text_ActualWorkers")->getText()), "3");
     EXPECT_EQ(fromGui(industry->getChild("Text_RequiredWorkers")->getText()),
               std::to_string(inhabitants().getCategoryWorkersMax("Workers", "Industry")));
+    // The automatons' pool has a sector of the same name as one of the workers': its row says
+    // whose it is.
+    EXPECT_EQ(fromGui(rowOf("Workers", "Wonders")->getChild("Text_Category")->getText()), "Wonders");
+    EXPECT_EQ(fromGui(rowOf("Automatons", "Wonders")->getChild("Text_Category")->getText()), "Wonders (automatons)");
     const auto order = [&] {
         const std::string markup = text(workers, StatWorkers::Paths::Priority);
         return std::make_pair(markup.find("'Container_Industry_Workers'"), markup.find("'Container_Services_Workers'"));

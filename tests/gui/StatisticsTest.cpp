@@ -193,6 +193,10 @@ TEST_F(Statistics, TheCityTabDrawsTwoYearsOfHistoryAndTheCitysFigures) {
     poorHouse->levelUp();
     poorHouse->setInhabitants(30);
     richHouse->setInhabitants(4);
+    // A shack: the first level of a workers' house.
+    auto* shack = static_cast<class House*>(place("Building_HousePoor", 2));
+    shack->setInhabitants(8);
+    inhabitants.addInhabitants(8, "Building_HousePoor");
     inhabitants.addInhabitants(30, "Building_HousePoor");
     inhabitants.addInhabitants(4, "Building_HouseRich");
     const int poor = inhabitants.getInhabitants("Building_HousePoor");
@@ -221,10 +225,23 @@ TEST_F(Statistics, TheCityTabDrawsTwoYearsOfHistoryAndTheCitysFigures) {
     const float width = child("CityStat", "Decoration_Population/Container_InformationsStat")->getPixelSize().d_width;
     EXPECT_NEAR(child("CityStat", bars + "59")->getXPosition().d_offset, 59.f * width / 60.f, 0.01f);
 
-    // Levels: the poor house at level 2, the rich one at its first level.
+    // Levels, from level 0 on the left: the shack, then the poor house at level 2; the rich
+    // one at its first level, 0.
     ASSERT_EQ(poorHouse->getLevel(), 2);
-    EXPECT_NEAR(height("Decoration_PopulationWorker/Container_InformationsStat/WorkerPopulation_2"), 30.f / 40.f, 1e-6);
-    EXPECT_EQ(height("Decoration_PopulationWorker/Container_InformationsStat/WorkerPopulation_1"), 0.f);
+    ASSERT_EQ(shack->getLevel(), 0);
+    ASSERT_EQ(richHouse->getLevel(), 0);
+    const std::string workerBars = "Decoration_PopulationWorker/Container_InformationsStat/WorkerPopulation_";
+    EXPECT_NEAR(height(workerBars + "0"), 8.f / 40.f, 1e-6);
+    EXPECT_EQ(height(workerBars + "1"), 0.f);
+    EXPECT_NEAR(height(workerBars + "2"), 30.f / 40.f, 1e-6);
+    EXPECT_NEAR(height("Decoration_PopulationRich/Container_InformationsStat/RichPopulation_0"), 4.f / 10.f, 1e-6);
+    // Eleven places for levels 0 to 10, the shacks' the first.
+    const float workerWidth =
+        child("CityStat", "Decoration_PopulationWorker/Container_InformationsStat")->getPixelSize().d_width;
+    EXPECT_EQ(child("CityStat", workerBars + "0")->getXPosition().d_offset, 0.f);
+    EXPECT_NEAR(child("CityStat", workerBars + "2")->getXPosition().d_offset, 2.f * workerWidth / 11.f, 0.01f);
+    for (const char* chart : {"Decoration_PopulationWorker/", "Decoration_PopulationRich/"})
+        EXPECT_EQ(text(child("CityStat", std::string(chart) + "Text_Level0")), "Level 0") << chart;
     EXPECT_EQ(text(child("CityStat", "Decoration_PopulationWorker/Text_Cran3")), "40");
     EXPECT_EQ(text(child("CityStat", "Decoration_PopulationRich/Text_Cran3")), "10");
 

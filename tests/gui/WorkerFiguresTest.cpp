@@ -1,6 +1,7 @@
 // The labour figures of one running city, read as the player reads them: the city tab, the
 // workers tab, the town hall's window and every workplace's window agree with each other and
-// with the city, out of the farms' season and in it.
+// with the city, out of the farms' season and in it. A workplace no road reaches offers no job:
+// its jobs are told apart.
 #include "GuiTestSupport.h"
 #include "StatTabSupport.h"
 #include "PlayerTestSupport.h"
@@ -15,6 +16,7 @@
 #include "scene/InhabitantManager.h"
 #include "scene/Scene.h"
 #include "scene/TimeManager.h"
+#include "support/FreeLand.h"
 #include "support/core/EntryStreet.h"
 #include "util/Date.h"
 #include "visual/Camera.h"
@@ -50,6 +52,7 @@ std::string shownText(const CEGUI::Window* w) {
 struct Workplace {
     WorkingPlace* building;
     std::string sector;
+    bool roadless = false;
     int staff = -1, jobs = -1;
     std::string state;
 };
@@ -142,16 +145,19 @@ protected:
         EXPECT_EQ(workingAge, int(std::floor(float(poor) * 0.45f)));
 
         // The employed are the staff of the workplaces; the jobs those the workplaces offer today.
-        int staff = 0, jobs = 0;
+        int staff = 0, jobs = 0, roadless = 0;
         std::map<std::string, std::pair<int, int>> sectors;
         for (const Workplace& w : workplaces) {
-            const bool offered = w.state.find("Out of season") == std::string::npos;
+            const bool inSeason = w.state.find("Out of season") == std::string::npos;
+            const bool offered = inSeason && !w.roadless;
             staff += w.staff;
             jobs += offered ? w.jobs : 0;
+            roadless += w.roadless ? w.jobs : 0;
             sectors[w.sector].first += w.staff;
             sectors[w.sector].second += offered ? w.jobs : 0;
             // The state line tells the staff the window shows.
-            const char* expected = !offered                ? "Out of season"
+            const char* expected = w.roadless              ? "No road access"
+                                   : !offered              ? "Out of season"
                                    : w.staff == w.jobs     ? "Fully staffed"
                                    : w.staff == 0          ? "No workers"
                                    : w.staff * 2 >= w.jobs ? "Working, short of hands"
@@ -160,6 +166,8 @@ protected:
         }
         EXPECT_EQ(number(labour, "(\\d+) of them employed"), staff) << labour;
         EXPECT_EQ(number(labour, "employed, for (\\d+) jobs?"), jobs) << labour;
+        EXPECT_EQ(number(labour, "(\\d+) jobs? more, in buildings without a road"), roadless > 0 ? roadless : -1)
+            << labour;
         // Each sector's row of the human workers adds up its workplaces.
         for (const auto& [sector, figures] : sectors) EXPECT_EQ(sectorRow(sector), figures) << sector;
         closeTab(tab<StatWorkers>());
@@ -189,8 +197,16 @@ TEST_F(WorkerFigures, EveryScreenGivesTheCitysLabourAlike) {
           std::pair{"Building_Well", "Services"}, std::pair{"Building_Townhall", "Administration"}}) {
         auto* building = dynamic_cast<WorkingPlace*>(street->build(type, true));
         ASSERT_NE(building, nullptr) << type;
-        workplaces.push_back({building, sector, -1, -1, {}});
+        workplaces.push_back({building, sector, false, -1, -1, {}});
     }
+    // A well on open land, away from the street: no one can walk to it.
+    Object* far =
+        objects().createObject(-1, "Building_Well", freeSquareNearTheMiddle(*scene()->getMap(), 2), int2(1, 1));
+    ASSERT_NE(far, nullptr);
+    far->onAddedToMap(false);
+    far->setPlacementState(PlacementState::Placed);
+    ASSERT_FALSE(dynamic_cast<WorkingPlace*>(far)->hasRoadBeside()) << "a well the street does not reach";
+    workplaces.insert(workplaces.begin() + 2, {dynamic_cast<WorkingPlace*>(far), "Services", true, -1, -1, {}});
     // About forty people in the workers' houses, come as migrants come.
     while (inhabitants().getInhabitants("Building_HousePoor") < 40) {
         auto* house = dynamic_cast<class House*>(street->build("Building_HousePoor", true));

@@ -73,9 +73,9 @@ void StatCityStat::setTexts() {
     StatTab::setTexts();
     const std::string panel = kPanel;
     const std::pair<std::string, std::vector<std::string>> labels[] = {
-        {std::string(Paths::Workers) + "Text_Level0", {"Building_HousePoor", "level", "1"}},
+        {std::string(Paths::Workers) + "Text_Level0", {"Building_HousePoor", "level", "0"}},
         {std::string(Paths::Workers) + "Text_LevelMax", {"Building_HousePoor", "level", "10"}},
-        {std::string(Paths::Rich) + "Text_Level0", {"Building_HouseRich", "level", "1"}},
+        {std::string(Paths::Rich) + "Text_Level0", {"Building_HouseRich", "level", "0"}},
         {std::string(Paths::Rich) + "Text_LevelMax", {"Building_HouseRich", "level", "5"}},
         {std::string(Paths::Rich) + "Label", {"Stat", "CityStat", "RichRepartition"}},
         {std::string(Paths::Workers) + "Label", {"Stat", "CityStat", "WorkersRepartition"}},
@@ -89,8 +89,8 @@ void StatCityStat::setTexts() {
 void StatCityStat::buildClones() {
     const std::pair<const char*, std::pair<const char*, std::pair<int, int>>> charts[] = {
         {Paths::Population, {"BarPopulation_", {0, m_iBarCount - 1}}},
-        {Paths::Rich, {"RichPopulation_", {1, kRichLevels}}},
-        {Paths::Workers, {"WorkerPopulation_", {1, kPoorLevels}}},
+        {Paths::Rich, {"RichPopulation_", {0, kRichLevels}}},
+        {Paths::Workers, {"WorkerPopulation_", {0, kPoorLevels}}},
     };
     for (const auto& [panel, bars] : charts) {
         CEGUI::Window* prototype = findChild(std::string(kPanel) + panel + Paths::Prototype);
@@ -136,10 +136,9 @@ void StatCityStat::refresh() {
     for (const auto& [panel, prefix, typeName, levels] :
          {std::tuple{Paths::Workers, "WorkerPopulation_", "Building_HousePoor", kPoorLevels},
           std::tuple{Paths::Rich, "RichPopulation_", "Building_HouseRich", kRichLevels}}) {
+        // From level 0: the first houses of a city stand there, and their people count.
         const std::vector<int> table = inhabitantsByLevel(*m_pObjectManager, typeName, levels);
-        // Level 0 raises the axis but has no bar of its own.
-        const int top = *std::max_element(table.begin(), table.end());
-        drawChart(panel, prefix, 1, std::vector<int>(table.begin() + 1, table.end()), top);
+        drawChart(panel, prefix, 0, table, *std::max_element(table.begin(), table.end()));
     }
 
     const int arrivals =

@@ -62,8 +62,9 @@ std::string StatServices::coverageGrade(int covered, int counted) const {
     LuaManager& lua = *m_pGUI->getLuaManager();
     const float thresholds[4] = {getConstantFloat(lua, "1Percentage"), getConstantFloat(lua, "2Percentage"),
                                  getConstantFloat(lua, "3Percentage"), getConstantFloat(lua, "4Percentage")};
-    const float share = counted == 0 ? 0.f : float(covered) / float(counted);
-    return getText({"Stat", "Services", gradeKey(share, thresholds)});
+    // No house at the level that asks for the service: nothing is lacking, there is no share to grade.
+    if (counted == 0) return getText({"Stat", "Services", "NoHouseNeeds"});
+    return getText({"Stat", "Services", gradeKey(float(covered) / float(counted), thresholds)});
 }
 
 void StatServices::countBuildings(int& exorcists, int& maintenances) {

@@ -22,7 +22,8 @@ public:
     void refresh() override;
     void resetServiceCounts();
     // The grade of covered houses among counted ones against the script's four thresholds
-    // ("1Percentage" to "4Percentage", shares from 0 to 1); a share of 0 when none is counted.
+    // ("1Percentage" to "4Percentage", shares from 0 to 1); a neutral line saying that no
+    // house needs the service yet when none is counted.
     std::string coverageGrade(int covered, int counted) const;
     // The grade's key for a share, the thresholds ascending; a share on a threshold takes the
     // higher grade.

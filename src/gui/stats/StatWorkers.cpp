@@ -23,6 +23,13 @@ std::string oneDecimal(float value) {
     return text;
 }
 
+// The sector's name on its row. A pool beside the workers' has its own names: its sectors may
+// share a name with the workers' (the wonders) and must not read as a second row of them.
+std::string sectorLabel(const std::string& pool, const std::string& category) {
+    if (pool == kPools[0]) return getText({"Stat", "Workers", category});
+    return getText({"Stat", "Workers", pool, category});
+}
+
 // The sector's priority as the rows show and order it: whole, 0 first.
 int priorityOf(const InhabitantManager::CategoryMap& categories, const std::string& pool, const std::string& category) {
     const auto found = categories.find(pool);
@@ -74,6 +81,9 @@ void StatWorkers::showLabourFigures() {
     std::string text = "[colour='FFC8B89C'][padding='l:0 t:5 r:0 b:5']";
     text += line("Workers", {"nbWorkers"}, {figure(workers)});
     text += line("Labor", {"nbWorkers", "nbLabor"}, {figure(employed), figure(demand)});
+    // Told apart from the jobs offered: the hiring never fills them, whoever is out of work.
+    if (const int unreachable = inhabitants.getJobsWithoutRoad("Workers"); unreachable > 0)
+        text += line("NoRoadJobs", {"nbJobs"}, {figure(unreachable)});
     if (unemployment != 0.f) text += line("Unemployement", {"nbUnemployement"}, {figure(oneDecimal(unemployment))});
     else text += line("NoLabor", {"nbWorkers"}, {figure(inhabitants.getJobsUnfilled())});
     text += line(
@@ -134,7 +144,7 @@ void StatWorkers::buildPriorityRows() {
             text->addChild(row);
             m_vPriorityRows.push_back({row, pool, category});
             childAt(row, RowPaths::Number)->setText(toGui(std::to_string(int(record.priority) + 1)));
-            childAt(row, RowPaths::Category)->setText(toGui(getText({"Stat", "Workers", category})));
+            childAt(row, RowPaths::Category)->setText(toGui(sectorLabel(pool, category)));
             childAt(row, RowPaths::Actual)->setText(toGui(std::to_string(record.workers)));
             childAt(row, RowPaths::Required)->setText(toGui(std::to_string(record.workersMax)));
             for (const char* button : {RowPaths::Minus, RowPaths::Plus})

@@ -751,8 +751,8 @@ add({
         Money = { Name = "Money" }, Politic = { Name = "Politics" }, Resources = { Name = "Resources" },
         Services = { Name = "Services" }, Steam = { Name = "Steam" }, Workers = { Name = "Workers" },
     },
-    Building_HousePoor = { level = { ["1"] = "Level 1", ["10"] = "Level 10" } },
-    Building_HouseRich = { level = { ["1"] = "Level 1", ["5"] = "Level 5" } },
+    Building_HousePoor = { level = { ["0"] = "Level 0", ["10"] = "Level 10" } },
+    Building_HouseRich = { level = { ["0"] = "Level 0", ["5"] = "Level 5" } },
 })
 
 -- The statistics screen's tabs.
@@ -773,6 +773,7 @@ add({
             MaintenancePhrase = "{nbBuilding} {nbBuilding|building|buildings}, {nbBuildingCollapse} {nbBuildingCollapse|building|buildings} at risk of collapse, {collapseDay} {collapseDay|day|days} without a collapse.",
             Ridiculous = "[colour='FFEE7F72']Very poor coverage", Few = "[colour='FFE89A64']Poor coverage",
             Medium = "[colour='FFE89A64']Fair coverage", VeryGood = "[colour='FFA9BA6A']Good coverage",
+            NoHouseNeeds = "[colour='FFC8B89C']No house needs this service yet",
             Perfect = "[colour='FFA9BA6A']Full coverage" },
         Steam = { CapacitorIsNotPresent = "The city has no capacitor.",
             CapacitorWorks = "The capacitor is working.", CapacitorNotWorks = "The capacitor is not working.",
@@ -785,7 +786,9 @@ add({
             Labor = "{nbWorkers} of them employed, for {nbLabor} {nbLabor|job|jobs}",
             Unemployement = "Unemployment: {nbUnemployement} %",
             NoLabor = "No one out of work; {nbWorkers} {nbWorkers|hand|hands} missing",
+            NoRoadJobs = "{nbJobs} {nbJobs|job|jobs} more, in buildings without a road: no one can reach {nbJobs|it|them}",
             Automaton = "{nbAutomaton} {nbAutomaton|automaton|automatons}, for {nbLabor} automaton {nbLabor|job|jobs}",
+            Automatons = { Wonders = "Wonders (automatons)" },
             Food = "Food", Distribution = "Distribution", Services = "Services", Industry = "Industry",
             Administration = "Administration", Wonders = "Wonders" },
         Income = "Income",

@@ -749,8 +749,8 @@ add({
         Money = { Name = "Finances" }, Politic = { Name = "Politique" }, Resources = { Name = "Ressources" },
         Services = { Name = "Services" }, Steam = { Name = "Vapeur" }, Workers = { Name = "Ouvriers" },
     },
-    Building_HousePoor = { level = { ["1"] = "Niveau 1", ["10"] = "Niveau 10" } },
-    Building_HouseRich = { level = { ["1"] = "Niveau 1", ["5"] = "Niveau 5" } },
+    Building_HousePoor = { level = { ["0"] = "Niveau 0", ["10"] = "Niveau 10" } },
+    Building_HouseRich = { level = { ["0"] = "Niveau 0", ["5"] = "Niveau 5" } },
 })
 
 -- The statistics screen's tabs.
@@ -771,6 +771,7 @@ add({
             MaintenancePhrase = "{nbBuilding} {nbBuilding|bâtiment|bâtiments}, {nbBuildingCollapse} {nbBuildingCollapse|bâtiment menacé|bâtiments menacés} d'effondrement, {collapseDay} {collapseDay|jour|jours} sans effondrement.",
             Ridiculous = "[colour='FFEE7F72']Couverture très faible", Few = "[colour='FFE89A64']Couverture faible",
             Medium = "[colour='FFE89A64']Couverture moyenne", VeryGood = "[colour='FFA9BA6A']Bonne couverture",
+            NoHouseNeeds = "[colour='FFC8B89C']Aucune maison n'a encore besoin de ce service",
             Perfect = "[colour='FFA9BA6A']Couverture complète" },
         Steam = { CapacitorIsNotPresent = "La ville n'a pas de condensateur.",
             CapacitorWorks = "Le condensateur fonctionne.", CapacitorNotWorks = "Le condensateur ne fonctionne pas.",
@@ -783,7 +784,9 @@ add({
             Labor = "dont {nbWorkers} {nbWorkers|employé|employés}, pour {nbLabor} {nbLabor|poste|postes}",
             Unemployement = "Chômage : {nbUnemployement} %",
             NoLabor = "Personne sans travail ; il manque {nbWorkers} bras",
+            NoRoadJobs = "{nbJobs} {nbJobs|poste|postes} de plus, dans des bâtiments sans route : personne ne peut {nbJobs|l'atteindre|les atteindre}",
             Automaton = "{nbAutomaton} {nbAutomaton|automate|automates}, pour {nbLabor} {nbLabor|poste|postes} d'automates",
+            Automatons = { Wonders = "Merveilles (automates)" },
             Food = "Alimentation", Distribution = "Distribution", Services = "Services", Industry = "Industrie",
             Administration = "Administration", Wonders = "Merveilles" },
         Income = "Recettes",
