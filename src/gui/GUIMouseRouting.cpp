@@ -19,6 +19,7 @@
 #include "gui/windows/RoadWindowManager.h"
 #include "gui/windows/StoreWindowManager.h"
 #include "gui/windows/TownhallWindowManager.h"
+#include "gui/windows/RequestWindowManager.h"
 #include "gui/windows/WarehouseWindowManager.h"
 #include "object/Object.h"
 #include "scene/Tile.h"
@@ -163,16 +164,23 @@ void GUIManager::onMouseClick(const Event_MouseClick& click) {
     const CEGUI::Vector2f point(click.m_vWindowPixel.x, click.m_vWindowPixel.y);
     const std::string& action = click.m_sAction;
 
-    const bool overGui = isOverWindow(point);
+    // A script dialog waits for its answer: a press anywhere but on it (or on a tutorial page
+    // over it), and a right press anywhere, is lost, so that the tool, the bars, the map and
+    // the calendar the dialog holds stay as it found them. A release still reaches the windows
+    // and ends a drag with nothing built.
+    const bool dialogOpen = m_pRequest->isOpen();
+    const bool heldByDialog = dialogOpen && !m_pRequest->isHit(point) && !m_pTutorial->isHit(point);
+    const bool pressHeld = (heldByDialog && action == "Down_Left") || (dialogOpen && action == "Down_Right");
+    const bool overGui = heldByDialog || isOverWindow(point);
 
-    if (action == "Down_Left") {
+    if (action == "Down_Left" && !pressHeld) {
         m_bLeftButtonHeld = true;
         // The press lands where the click was, whatever motion CEGUI saw last.
         guarded("a mouse press", [&] {
             context().injectMousePosition(point.d_x, point.d_y);
             return context().injectMouseButtonDown(CEGUI::LeftButton);
         });
-    } else if (action == "Down_Right") {
+    } else if (action == "Down_Right" && !pressHeld) {
         cancelAction(click);
     } else if (action == "Up_Left") {
         m_bLeftButtonHeld = false;
@@ -186,6 +194,7 @@ void GUIManager::onMouseClick(const Event_MouseClick& click) {
         m_bFirstClickSwallowed = true;
         return;
     }
+    if (pressHeld) return;
     if (m_pStatManager->isAnyVisible()) return;
     // The question before progress is lost holds the game until it is answered.
     if (m_pConfirm->isVisible()) return;

@@ -4,6 +4,7 @@
 #include "gui/GUIManager.h"
 
 #include "app/Game.h"
+#include "app/ButtonStateManager.h"
 #include "app/MusicManager.h"
 #include "app/SoundManager.h"
 #include "events/Event_DeleteBuildingCategory.h"
@@ -166,6 +167,11 @@ void GUIManager::forgetGameTimePause() {
     m_bCalendarStopped = false;
 }
 
+// What Escape does where a right press would: the press itself goes nowhere on the map.
+static Event_MouseClick rightPress() {
+    return Event_MouseClick(float2(0.f, 0.f), int2(0, 0), float2(0.f, 0.f), float2(0.f, 0.f), "Down_Right");
+}
+
 void GUIManager::goBack() {
     if (m_pConfirm->isVisible()) return m_pConfirm->answerNo();
     // A tutorial page is read to its end, over whatever it covers.
@@ -189,9 +195,16 @@ void GUIManager::goBack() {
     if (m_pMissionSelection->isVisible()) return m_pMissionSelection->leave();
     if (!m_bSceneRunning || !g_game || !g_game->getScene()) return;
     // A building window and the filter bars close as a right press closes them.
-    if (m_bBuildingWindowOpen || m_bFilterBarsOpen)
-        return cancelAction(
-            Event_MouseClick(float2(0.f, 0.f), int2(0, 0), float2(0.f, 0.f), float2(0.f, 0.f), "Down_Right"));
+    if (m_bBuildingWindowOpen || m_bFilterBarsOpen) return cancelAction(rightPress());
+    // The tool in hand, or a category opened on the bottom bar, is put down first as a right
+    // press puts it down; the menu waits for the next Escape.
+    if (m_bBuildToolChosen || m_bDeleteToolChosen || m_sCurrentCategory != "None" ||
+        (m_pButtons && m_pButtons->getMode() != BuildMode_Idle)) {
+        cancelAction(rightPress());
+        m_pBotbar->clearBuildingChosen();
+        g_eventBus.dispatch(std::make_shared<Event_DeleteBuildingCategory>());
+        return;
+    }
     m_pTopbar->openInGameMenu();
 }
 
@@ -241,14 +254,14 @@ void GUIManager::openEventWindow(int value, const std::string& text, const std::
         m_pRequest->showEmperorWindow(value, text);
     } else if (window == "RequestWindowFirst") {
         pauseGameTime(kRequestPause);
-        m_pTopbar->setChildEnabled(true, TopbarManager::ChildPaths::Messages);
+        m_pTopbar->setRequestWaiting(true);
         m_pRequest->showRequestFirst(value, text);
     } else if (window == "RequestWindowRecall") {
         pauseGameTime(kRequestPause);
         m_pRequest->showRequestRecall(value, text);
     } else if (window == "RequestWindowFailed" || window == "RequestWindowSucess") {
         pauseGameTime(kRequestPause);
-        m_pTopbar->setChildEnabled(false, TopbarManager::ChildPaths::Messages);
+        m_pTopbar->setRequestWaiting(false);
         m_pStatManager->getPolitic()->showNoRequest();
         if (window == "RequestWindowFailed") m_pRequest->showRequestFailed(value, text);
         else m_pRequest->showRequestSuccess(value, text);

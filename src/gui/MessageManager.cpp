@@ -51,6 +51,7 @@ void MessageManager::init() {
 }
 
 void MessageManager::addMessage(const std::string& text, int2 tile) {
+    if (tile != int2(-1, -1)) keep(text, tile);
     // Waiting notices go first, so a new one never overtakes them.
     if (int(m_dShown.size()) < kMaxShown && m_dQueue.empty()) {
         createPopUp(text, tile);
@@ -67,6 +68,22 @@ void MessageManager::addMessage(const std::string& text, int2 tile) {
     else m_dQueue.push_back({text, tile});
 }
 
+void MessageManager::keep(const std::string& text, int2 tile) {
+    std::erase_if(m_dKept, [&](const Waiting& kept) { return kept.text == text && kept.tile == tile; });
+    m_dKept.push_back({text, tile});
+    if (m_dKept.size() > kKept) m_dKept.pop_front();
+}
+
+void MessageManager::showKeptAgain() {
+    const std::deque<Waiting> kept = m_dKept;
+    for (const Waiting& notice : kept) {
+        const bool onScreen = std::any_of(m_dShown.begin(), m_dShown.end(), [&](const PopUp* p) {
+            return (p->popUpState == 1 || p->popUpState == 2) && p->text == notice.text && p->tile == notice.tile;
+        });
+        if (!onScreen) addMessage(notice.text, notice.tile);
+    }
+}
+
 void MessageManager::createPopUp(const std::string& text, int2 tile) {
     m_fElapsed = 0.f;
     auto& windows = CEGUI::WindowManager::getSingleton();
@@ -74,6 +91,7 @@ void MessageManager::createPopUp(const std::string& text, int2 tile) {
     auto* popUp = new PopUp();
     popUp->window = windows.createWindow("TestButtonGUI/StaticText", "Decoration_" + std::to_string(m_iWindowCounter));
     popUp->tile = tile;
+    popUp->text = text;
     popUp->fadeIn = animations.instantiateAnimation("FadeInMessage");
     popUp->fadeOut = animations.instantiateAnimation("FadeOutMessage");
     popUp->fastFadeOut = animations.instantiateAnimation("FastFadeOutMessage");
@@ -227,6 +245,7 @@ void MessageManager::clear() {
     for (PopUp* p : m_dShown) destroyPopUp(p);
     m_dShown.clear();
     m_dQueue.clear();
+    m_dKept.clear();
     m_iUntold = 0;
     m_iWindowCounter = 0;
 }

@@ -17,7 +17,8 @@ class TopbarManager;
 // once, each fading in, holding eight seconds and fading out while the newer ones slide up.
 // Notices that find no free row wait in arrival order: one the same as a waiting one (text and
 // tile) joins it and shows how many times it came; those beyond the waiting room are counted and
-// told in one notice after the others.
+// told in one notice after the others. The latest notices that point at a place (a collapse, a
+// rebellion) are kept, so that the top bar's messages button can show them again.
 class MessageManager {
 public:
     MessageManager(GUIManager* gui, TopbarManager* topbar);
@@ -34,6 +35,10 @@ public:
     bool isHit(const CEGUI::Vector2f& point) const;
     bool onMessageClicked(const CEGUI::EventArgs& args);
     void clear();
+    // Whether a notice that points at a place was told in this city.
+    bool hasKept() const { return !m_dKept.empty(); }
+    // The kept notices again, oldest first; one still on screen is not doubled.
+    void showKeptAgain();
 
     std::size_t getShownCount() const { return m_dShown.size(); }
     std::size_t getQueuedCount() const { return m_dQueue.size(); }
@@ -61,6 +66,8 @@ public:
     // Distinct notices waiting at most: more would only lengthen the wait for each (three show
     // every nine seconds); the ones beyond are counted, not kept.
     static constexpr std::size_t kMaxQueued = 50;
+    // Notices with a place kept for the messages button: as many as show at once.
+    static constexpr std::size_t kKept = kMaxShown;
 
 private:
     struct PopUp {
@@ -73,6 +80,7 @@ private:
         int pendingGoUps = 0;
         int popUpState = 1;
         int2 tile{-1, -1};
+        std::string text;
     };
     struct Waiting {
         std::string text;
@@ -82,6 +90,7 @@ private:
     void createPopUp(const std::string& text, int2 tile);
     void destroyPopUp(PopUp* popUp);
     void showQueuedMessage();
+    void keep(const std::string& text, int2 tile);
 
     GUIManager* m_pGUI;
     TopbarManager* m_pTopbar;
@@ -90,4 +99,6 @@ private:
     std::deque<PopUp*> m_dShown;
     std::deque<Waiting> m_dQueue;
     int m_iUntold = 0;
+    // The latest notices with a place, oldest first.
+    std::deque<Waiting> m_dKept;
 };

@@ -44,7 +44,7 @@ const TopbarManager::Press TopbarManager::kPresses[] = {
     {ChildPaths::Option, &TopbarManager::openMenuFromBar}, {ChildPaths::QuitWin, &TopbarManager::quitWon},
     {ChildPaths::QuitDefeat, &TopbarManager::quitLost},    {ChildPaths::Continue, &TopbarManager::continueAfterVictory},
     {ChildPaths::Restart, &TopbarManager::restartMission}, {ChildPaths::SendResources, &TopbarManager::payTribute},
-    {ChildPaths::Messages, &TopbarManager::reopenRequest},
+    {ChildPaths::Messages, &TopbarManager::showMessages},
 };
 
 TopbarManager::TopbarManager(GUIManager* gui)
@@ -75,6 +75,17 @@ void TopbarManager::setTexts() {
     setChildText(getText("Menu", "Restart"), ChildPaths::Restart);
     setChildText(getText("Menu", "Quit"), ChildPaths::QuitWin);
     setChildText(getText("Menu", "Continue"), ChildPaths::Continue);
+    refreshMessagesButton();
+}
+
+void TopbarManager::setRequestWaiting(bool waiting) {
+    m_bRequestWaiting = waiting;
+    refreshMessagesButton();
+}
+
+void TopbarManager::refreshMessagesButton() {
+    enableWithTooltip(findChild(ChildPaths::Messages), m_bRequestWaiting || m_pMessageManager->hasKept(), "Messages",
+                      "NoMessages");
 }
 
 bool TopbarManager::isTributeAffordable() const {
@@ -88,6 +99,7 @@ bool TopbarManager::isTributeAffordable() const {
 
 void TopbarManager::update() {
     m_pMessageManager->update();
+    refreshMessagesButton();
     if (isChildVisible(ChildPaths::SendResources) && isVisible() && !m_vTributeQuantities.empty())
         enableTributeButton(isTributeAffordable());
 }
@@ -123,16 +135,20 @@ void TopbarManager::reset() {
     m_bObjectivesHidden = false;
     m_bObjectivesCovered = false;
     // A new city has no request to reopen; a load restores the button's state after this.
-    setChildEnabled(false, ChildPaths::Messages);
+    setRequestWaiting(false);
 }
 
-void TopbarManager::reopenRequest() {
+void TopbarManager::showMessages() {
     Scene* scene = g_game ? g_game->getScene() : nullptr;
     LuaManager* lua = m_pGUI->getLuaManager();
     if (!scene || !lua) return;
     const EmperorManager& emperor = *scene->getEmperorManager();
     // The script shows the request again through its request panel.
-    if (emperor.state != Request_None && emperor.index >= 0) lua->request(emperor.index, emperor.state);
+    if (m_bRequestWaiting && emperor.state != Request_None && emperor.index >= 0) {
+        lua->request(emperor.index, emperor.state);
+        return;
+    }
+    m_pMessageManager->showKeptAgain();
 }
 
 void TopbarManager::setObjectives(const std::string& text) {
@@ -308,12 +324,10 @@ const SaveFields<TopbarManager>& TopbarManager::saveFields() {
             .child("buttonMessages", [](F& c) {
                 c.computed<bool>(
                     "value",
-                    [](TopbarManager& bar) {
-                        const CEGUI::Window* button = bar.findChild("Button_Messages");
-                        return button && button->isDisabled();
-                    },
-                    [](TopbarManager& bar, bool disabled) { bar.setChildEnabled(!disabled, "Button_Messages"); },
-                    -F::kAny, F::kAny, "1 while the messages button is disabled");
+                    // The notices are not saved: a loaded city lights the button for its request alone.
+                    [](TopbarManager& bar) { return !bar.m_bRequestWaiting; },
+                    [](TopbarManager& bar, bool disabled) { bar.setRequestWaiting(!disabled); }, -F::kAny, F::kAny,
+                    "1 while no request of the emperor waits (the messages button is then unlit until a notice comes)");
             });
     });
     return fields;

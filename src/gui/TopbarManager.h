@@ -45,6 +45,12 @@ public:
     // Enables or disables the pay button, its tooltip saying why.
     void enableTributeButton(bool enabled);
 
+    // The emperor's request waits for an answer: the messages button reopens it.
+    void setRequestWaiting(bool waiting);
+    // The messages button is lit while a request waits or a notice with a place was told; its
+    // tooltip says what it shows, or, unlit, that nothing came yet.
+    void refreshMessagesButton();
+
     std::shared_ptr<MessageManager> getMessageManager() const { return m_pMessageManager; }
     // Plays the date's new-year animation (spring begins during play).
     void playDateAnimation();
@@ -109,8 +115,9 @@ private:
     void continueAfterVictory();
     void restartMission();
     void payTribute();
-    // The messages button: the running request of the emperor, shown again.
-    void reopenRequest();
+    // The messages button: the running request of the emperor, or else the latest notices
+    // with a place, shown again.
+    void showMessages();
 
     void subscribeButtons() override;
     void setTexts() override;
@@ -128,6 +135,7 @@ private:
     bool m_bObjectivesShown = false;
     bool m_bObjectivesHidden = false;
     bool m_bObjectivesCovered = false;
+    bool m_bRequestWaiting = false;
     int m_iTributeIndex = 0;
     std::vector<int> m_vTributeResources;
     std::vector<float> m_vTributeQuantities;

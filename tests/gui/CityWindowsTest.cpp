@@ -696,20 +696,21 @@ TEST_F(GuiGame, TheWindowsReadOnlyWhatTheirListsAndStringsHold) {
     EXPECT_TRUE(contains(fromGui(panels.findChild("Decoration_RequestWindow/Text_Window")->getText()), "1500 coins"));
 }
 
-TEST_F(CampaignPanels, APanelWaitingUnderTheInGameMenuComesBackWhenTheMenuCloses) {
+// The top bar's menu button opens nothing over a waiting panel; once it is answered, it opens
+// the menu again.
+TEST_F(CampaignPanels, TheMenuButtonWaitsForThePanelsAnswer) {
     runScript("C_SetTextWindowFromString('EventWindow', 2, 'steamArrives')");
     settle();
     ASSERT_TRUE(panels().isOpen());
-    clickOn(gui->getTopbarManager()->findChild(TopbarManager::ChildPaths::Option));
-    WindowManager* menu = gui->getMenuInGame();
-    ASSERT_TRUE(menu->isVisible());
-    EXPECT_FALSE(panel("Decoration_FrameWindow")->isEffectiveVisible());
-    clickOn(menu->findChild(MenuInGameManager::ChildPaths::Return));
+    CEGUI::Window* option = gui->getTopbarManager()->findChild(TopbarManager::ChildPaths::Option);
+    clickOn(option);
     settle();
+    WindowManager* menu = gui->getMenuInGame();
     EXPECT_FALSE(menu->isVisible());
     EXPECT_TRUE(panel("Decoration_FrameWindow")->isEffectiveVisible());
     EXPECT_TRUE(gui->isModalWindowOpen());
     clickOn(panel("Decoration_FrameWindow/Button_Ok"));
     EXPECT_FALSE(panels().isOpen());
-    EXPECT_FALSE(gui->isModalWindowOpen());
+    clickOn(option);
+    EXPECT_TRUE(menu->isVisible());
 }

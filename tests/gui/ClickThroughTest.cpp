@@ -102,12 +102,14 @@ TEST_F(ClickThrough, AClickOnAnyWindowBuildsAndSpendsNothingWhateverTheTool) {
         {"a house's window", [this, houseAt] { clickTile(houseAt); },
          [this] { return centreOf(gui->getBuildingWindow(House)->findChild(HouseWindowManager::ChildPaths::Area)); },
          true},
+        // The script opens it over the tool in hand: while it waits, the bar chooses nothing.
         {"the emperor's request, waited",
+         {},
          [this] {
              gui->getRequestWindow()->showRequestFirst(4, "ironForFleet");
              draw();
-         },
-         [this] { return centreOf(gui->getRequestWindow()->findChild(RequestWindowManager::ChildPaths::Wait)); }},
+             return centreOf(gui->getRequestWindow()->findChild(RequestWindowManager::ChildPaths::Wait));
+         }},
         {"a pop-up",
          [this] {
              gui->getTopbarManager()->getMessageManager()->addMessage("NoMoney", open);

@@ -167,3 +167,69 @@ TEST_F(CollapseNotice, ClickingItCentresTheViewOnTheRuin) {
     EXPECT_LE(std::abs(ruinPixel.x - screen.x / 2), 64) << ruinPixel.x;
     EXPECT_LE(std::abs(ruinPixel.y - screen.y / 2), 32) << ruinPixel.y;
 }
+
+// Every collapse tells its own place, whether it falls alone or with others in one frame; the
+// messages button, unlit and saying why until then, shows the faded notices again, and each
+// still leads to its ruin.
+TEST_F(CollapseNotice, EveryCollapseIsToldAndTheMessagesButtonShowsTheNoticesAgain) {
+    const int2 middle = startSandbox({2, 2});
+    ASSERT_NE(middle, int2(-1, -1));
+    std::shared_ptr<MessageManager> messages = gui->getTopbarManager()->getMessageManager();
+    messages->clear();
+    harness->frame();
+    CEGUI::Window* button = window("TopBar", TopbarManager::ChildPaths::Messages);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isDisabled());
+    EXPECT_NE(fromGui(button->getTooltipText()).find("No messages yet"), std::string::npos)
+        << fromGui(button->getTooltipText());
+
+    std::vector<int2> places;
+    for (const int2 offset : {int2(18, -18), int2(-18, 18), int2(6, 6)}) {
+        const int2 at = findOpenArea({2, 2}, middle + offset);
+        ASSERT_NE(at, int2(-1, -1));
+        auto* house = dynamic_cast<Building*>(objects().createObject(-1, "Building_HousePoor", at, {2, 2}));
+        ASSERT_NE(house, nullptr);
+        house->onAddedToMap(false);
+        places.push_back(at);
+    }
+    // One falls alone, then two together.
+    const auto collapse = [&](int2 at) {
+        objects().addToCollapseList(dynamic_cast<Building*>(objects().getTile(at.x, at.y)->getObject()));
+    };
+    collapse(places[0]);
+    harness->frames(2);
+    collapse(places[1]);
+    collapse(places[2]);
+    harness->frames(2);
+    for (const int2 at : places)
+        EXPECT_EQ(objects().getTile(at.x, at.y)->getObject()->getTypeName(), "Building_Remains");
+    const std::string told = shownNotices(*harness);
+    size_t count = 0;
+    for (size_t at = told.find("collapsed into ruins"); at != std::string::npos;
+         at = told.find("collapsed into ruins", at + 1))
+        ++count;
+    EXPECT_EQ(count, 3u) << told;
+    EXPECT_FALSE(button->isDisabled());
+    EXPECT_NE(fromGui(button->getTooltipText()).find("latest notices"), std::string::npos)
+        << fromGui(button->getTooltipText());
+
+    // Gone from the screen, they come back at the button.
+    harness->setFrameTime(100);
+    harness->frames(harness->game().getFpsManager()->getRange() + 120);
+    ASSERT_EQ(messages->getShownCount(), 0u);
+    click(centre(button));
+    ASSERT_EQ(shownNotices(*harness), told);
+    // Each notice, clicked, brings its own ruin to the middle of the screen.
+    const int2 screen = harness->game().getSettings()->getResolution();
+    std::vector<int2> reached;
+    for (size_t i = 0; i < places.size(); ++i) {
+        click(centre(messages->getShownWindow(i)));
+        harness->frames(2);
+        for (const int2 at : places) {
+            const int2 pixel = pixelOf(at);
+            if (std::abs(pixel.x - screen.x / 2) <= 64 && std::abs(pixel.y - screen.y / 2) <= 32) reached.push_back(at);
+        }
+    }
+    EXPECT_EQ(reached.size(), places.size());
+    for (const int2 at : places) EXPECT_NE(std::find(reached.begin(), reached.end(), at), reached.end());
+}

@@ -207,6 +207,80 @@ TEST_F(PauseAndEscape, StackedScriptWindowsGiveBackTheSpeedTheyFound) {
     EXPECT_TRUE(runsAsFound());
 }
 
+// The new emperor's gifts over a city the player has paused, and over one he runs at his
+// fastest: while the panel waits, presses on the bars and the map change nothing (the
+// calendar the panel holds included), and the gift gives back the speed the panel found.
+TEST_F(PauseAndEscape, AScriptDialogHoldsTheBarsTheMapAndTheDateUntilItsAnswer) {
+    const int fastest = int(scene()->getTimeManager()->getSpeeds().size()) - 1;
+    RequestWindowManager& panels = *gui->getRequestWindow();
+    for (bool pausedFirst : {true, false}) {
+        SCOPED_TRACE(pausedFirst ? "paused by the player" : "at the fastest speed");
+        // Left of the panel, which takes the middle of the screen.
+        harness->pushMouseMotion(250, 450);
+        harness->frames(2);
+        const int2 at = findOpenArea({1, 1}, g_mouseManager->getTileUnderCursor());
+        ASSERT_NE(at, int2(-1, -1));
+        if (pausedFirst) {
+            key(SDL_SCANCODE_SPACE);
+            ASSERT_TRUE(stands());
+        } else {
+            for (int i = 0; i < 3; ++i) press(window("TopBar", TopbarManager::ChildPaths::SpeedUp), "faster");
+            ASSERT_EQ(scene()->getTimeManager()->getCurrentSpeedIndex(), fastest);
+        }
+        const std::string speedShown = fromGui(window("TopBar", TopBarPaths::SpeedInfo)->getText());
+        const int speed = scene()->getTimeManager()->getRequestedSpeedIndex();
+        // The road tool in hand, as the script opens its panel.
+        chooseOnBar("", "Building_Road");
+        scene()->getMoneyManager()->money = 5000;
+        gui->openEventWindow(2, "newEmperor_300_1000_2500_6000", "EmperorWindow");
+        draw();
+        ASSERT_TRUE(panels.isOpen());
+        const std::string date = shownText("TopBar", TopBarPaths::Date);
+        const int roads = objectCount();
+
+        for (const char* button : {TopbarManager::ChildPaths::Pause, TopbarManager::ChildPaths::SpeedUp,
+                                   TopbarManager::ChildPaths::SpeedDown, TopbarManager::ChildPaths::Option})
+            press(window("TopBar", button), button);
+        press(window("BotBar", BotbarManager::ChildPaths::Adviser), "adviser");
+        press(window("BotBar", kBar + "Category_CategoryHouse"), "houses");
+        clickTile(at);
+        // A right press, on the map or on the panel, does not put the tool down either.
+        mouseButton(at, true, SDL_BUTTON_RIGHT);
+        mouseButton(at, false, SDL_BUTTON_RIGHT);
+        const float2 onPanel = centre(panels.findChild(RequestWindowManager::ChildPaths::EmperorText));
+        mouse(onPanel, "Down_Right");
+        mouse(onPanel, "Up_Right");
+        harness->frames(60);
+
+        EXPECT_TRUE(panels.isOpen());
+        EXPECT_TRUE(panels.findChild(RequestWindowManager::ChildPaths::Emperor)->isEffectiveVisible());
+        EXPECT_FALSE(gui->getStatManager()->isAnyVisible());
+        EXPECT_FALSE(gui->getMenuInGame()->isVisible());
+        EXPECT_EQ(gui->getCurrentCategory(), "None");
+        EXPECT_EQ(objectCount(), roads);
+        EXPECT_EQ(scene()->getMoneyManager()->money, 5000);
+        EXPECT_TRUE(stands());
+        EXPECT_EQ(shownText("TopBar", TopBarPaths::Date), date);
+
+        press(panels.findChild(RequestWindowManager::ChildPaths::Gifts[0]), "the cheapest gift");
+        EXPECT_FALSE(panels.isOpen());
+        EXPECT_EQ(scene()->getMoneyManager()->money, 4700);
+        // The tool the player held is his again.
+        clickTile(at);
+        EXPECT_EQ(objectCount(), roads + 1);
+        leaveTool(at + int2(2, 2));
+        if (pausedFirst) {
+            EXPECT_TRUE(stands());
+            key(SDL_SCANCODE_SPACE);
+        } else {
+            EXPECT_FALSE(stands());
+            EXPECT_EQ(scene()->getTimeManager()->getCurrentSpeedIndex(), speed);
+            EXPECT_EQ(fromGui(window("TopBar", TopBarPaths::SpeedInfo)->getText()), speedShown);
+            EXPECT_TRUE(window("TopBar", TopBarPaths::SpeedInfo)->isVisible());
+        }
+    }
+}
+
 // The top bar's pause button still works over the in-game menu: the menu closing does not
 // undo what the player chose there.
 TEST_F(PauseAndEscape, APauseChosenWhileTheMenuIsOpenStays) {
@@ -364,6 +438,51 @@ TEST_F(PauseAndEscape, EscapeClosesEachWindowAndOpensTheMenuWhenNoneIsOpen) {
         EXPECT_FALSE(gui->getMenuInGame()->isVisible());
         EXPECT_FALSE(stands());
         EXPECT_EQ(scene()->getMoneyManager()->money, money); // no code applied
+    }
+}
+
+// A tool from the bottom bar (or a category opened on it) is left by the first Escape, after
+// the window over it; only the next Escape opens the menu. The left tool builds nothing more.
+TEST_F(PauseAndEscape, EscapeLeavesTheToolInHandBeforeItOpensTheMenu) {
+    ButtonStateManager& buttons = *harness->game().getButtonStateManager();
+    auto built = [&] {
+        return objects().countPlacedObjects("Building_Road") + objects().countPlacedObjects("Building_HousePoor");
+    };
+    enum Tool { Road, House, Demolish, Category };
+    for (Tool tool : {Road, House, Demolish, Category}) {
+        SCOPED_TRACE(tool);
+        const int2 at = findOpenArea({2, 2}, tileAtScreenCentre());
+        ASSERT_NE(at, int2(-1, -1));
+        switch (tool) {
+        case Road: chooseOnBar("", "Building_Road"); break;
+        case House: chooseOnBar("CategoryHouse", "Building_HousePoor"); break;
+        case Demolish: press(window("BotBar", BotbarManager::ChildPaths::Delete), "demolish"); break;
+        case Category: press(window("BotBar", kBar + "Category_CategoryHouse"), "houses"); break;
+        }
+        ASSERT_TRUE(tool == Category ? gui->getCurrentCategory() != "None" : buttons.getMode() != BuildMode_Idle);
+        if (tool == Road) {
+            // The window over the tool goes first, and the tool stays in hand.
+            open(Pausing::Statistics);
+            ASSERT_TRUE(shown(Pausing::Statistics));
+            key(SDL_SCANCODE_ESCAPE);
+            EXPECT_FALSE(shown(Pausing::Statistics));
+            EXPECT_EQ(buttons.getMode(), BuildMode_Placing);
+        }
+        key(SDL_SCANCODE_ESCAPE);
+        EXPECT_FALSE(gui->getMenuInGame()->isVisible());
+        EXPECT_EQ(buttons.getMode(), BuildMode_Idle);
+        EXPECT_EQ(buttons.getPreview(), nullptr);
+        EXPECT_EQ(gui->getCurrentCategory(), "None");
+        EXPECT_FALSE(
+            gui->getWindow("BotBar")->getRoot()->getChildRecursive("Building_HousePoor")->isEffectiveVisible());
+        const int placed = built();
+        clickTile(at);
+        EXPECT_EQ(built(), placed);
+
+        key(SDL_SCANCODE_ESCAPE);
+        EXPECT_TRUE(gui->getMenuInGame()->isVisible());
+        key(SDL_SCANCODE_ESCAPE);
+        EXPECT_FALSE(gui->getMenuInGame()->isVisible());
     }
 }
 

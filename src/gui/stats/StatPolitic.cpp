@@ -192,7 +192,7 @@ void StatPolitic::sendRequest() {
     if (!scene || !isRequestRunning()) return;
     // The script takes the goods or the money once it learns that the request is met.
     scene->getEmperorManager()->fulfilRequest(m_pGUI->getLuaManager());
-    m_pGUI->getTopbarManager()->setChildEnabled(false, TopbarManager::ChildPaths::Messages);
+    m_pGUI->getTopbarManager()->setRequestWaiting(false);
     showNoRequest();
 }
 

@@ -205,7 +205,7 @@ void RequestWindowManager::buyGift(int gift) {
 }
 
 void RequestWindowManager::payRequest() {
-    m_pGUI->getTopbarManager()->setChildEnabled(false, TopbarManager::ChildPaths::Messages);
+    m_pGUI->getTopbarManager()->setRequestWaiting(false);
     m_pGUI->getStatManager()->getPolitic()->showNoRequest();
     Scene* scene = runningScene();
     if (scene) scene->getEmperorManager()->fulfilRequest(m_pGUI->getLuaManager());
