@@ -737,7 +737,8 @@ TEST_P(LayoutCheck, MenuOptionsCreditsAndTutorialFitAndClose) {
 
     harness->setTurnTutorialPages(false);
     ASSERT_TRUE(clickButton("MainMenu", "Button_Play"));
-    ASSERT_TRUE(clickButton("MissionSelection", "Button_tutorial"));
+    // A new profile's mission screen opens on the tutorial.
+    ASSERT_EQ(gui->getMissionSelection()->getCategory(), "tutorial");
     const CEGUI::Window* mission =
         findVisiblePrefixed(gui->getWindow("MissionSelection")->getRoot(), "MissionSelectionWindow_");
     ASSERT_NE(mission, nullptr) << "no tutorial to choose";
