@@ -469,7 +469,7 @@ TEST_F(StatisticsTabs, TheWorkersTabChangesThePayAndTheSectorsPriorities) {
     // The automatons' pool has a sector of the same name as one of the workers': its row says
     // whose it is.
     EXPECT_EQ(fromGui(rowOf("Workers", "Wonders")->getChild("Text_Category")->getText()), "Wonders");
-    EXPECT_EQ(fromGui(rowOf("Automatons", "Wonders")->getChild("Text_Category")->getText()), "Wonders (automatons)");
+    EXPECT_EQ(fromGui(rowOf("Automatons", "Wonders")->getChild("Text_Category")->getText()), "Automatons");
     const auto order = [&] {
         const std::string markup = text(workers, StatWorkers::Paths::Priority);
         return std::make_pair(markup.find("'Container_Industry_Workers'"), markup.find("'Container_Services_Workers'"));

@@ -115,7 +115,7 @@ TEST(ObjectSave, UntrustedElementsAreLeftOutOrGivenFreshIndicesWithAMessage) {
         return textOf(e);
     };
     const auto scene = [](const std::string& objs) {
-        return R"(<scene><objManager biggestIndice="0" isGhost="0" isMaintenance="1">
+        return R"(<scene><objManager biggestIndice="0" isGhost="0" isMaintenance="1" daysWithoutCollapse="0">
         <deletedIndex><deleted index="-1"/><deleted/></deletedIndex><objects>)" +
                objs + "</objects></objManager></scene>";
     };

@@ -458,7 +458,7 @@ texts.Chinese = {
             ActualLabor = "在岗",
             Administration = "行政",
             Automaton = "自动人偶 {nbAutomaton} 台，人偶岗位 {nbLabor} 个",
-            Automatons = { Wonders = "奇观（自动人偶）" },
+            Automatons = { Wonders = "自动人偶" },
             Distribution = "分配",
             Food = "食物",
             Industry = "工业",

@@ -789,7 +789,7 @@ add({
             NoLabor = "No one out of work; {nbWorkers} {nbWorkers|hand|hands} missing",
             NoRoadJobs = "{nbJobs} {nbJobs|job|jobs} more, in buildings without a road: no one can reach {nbJobs|it|them}",
             Automaton = "{nbAutomaton} {nbAutomaton|automaton|automatons}, for {nbLabor} automaton {nbLabor|job|jobs}",
-            Automatons = { Wonders = "Wonders (automatons)" },
+            Automatons = { Wonders = "Automatons" },
             Food = "Food", Distribution = "Distribution", Services = "Services", Industry = "Industry",
             Administration = "Administration", Wonders = "Wonders" },
         Income = "Income",

@@ -787,7 +787,7 @@ add({
             NoLabor = "Personne sans travail ; il manque {nbWorkers} bras",
             NoRoadJobs = "{nbJobs} {nbJobs|poste|postes} de plus, dans des bâtiments sans route : personne ne peut {nbJobs|l'atteindre|les atteindre}",
             Automaton = "{nbAutomaton} {nbAutomaton|automate|automates}, pour {nbLabor} {nbLabor|poste|postes} d'automates",
-            Automatons = { Wonders = "Merveilles (automates)" },
+            Automatons = { Wonders = "Automates" },
             Food = "Alimentation", Distribution = "Distribution", Services = "Services", Industry = "Industrie",
             Administration = "Administration", Wonders = "Merveilles" },
         Income = "Recettes",

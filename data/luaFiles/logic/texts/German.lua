@@ -458,7 +458,7 @@ texts.German = {
             ActualLabor = "Personal",
             Administration = "Verwaltung",
             Automaton = "{nbAutomaton} {nbAutomaton|Automat|Automaten} für {nbLabor} {nbLabor|Automatenplatz|Automatenplätze}",
-            Automatons = { Wonders = "Wunder (Automaten)" },
+            Automatons = { Wonders = "Automaten" },
             Distribution = "Verteilung",
             Food = "Nahrung",
             Industry = "Industrie",

@@ -458,7 +458,7 @@ texts.Russian = {
             ActualLabor = "Работают",
             Administration = "Управление",
             Automaton = "Автоматонов: {nbAutomaton}, мест для автоматонов: {nbLabor}",
-            Automatons = { Wonders = "Чудеса (автоматоны)" },
+            Automatons = { Wonders = "Автоматоны" },
             Distribution = "Снабжение",
             Food = "Еда",
             Industry = "Индустрия",

@@ -458,7 +458,7 @@ texts.Spanish = {
             ActualLabor = "Plantilla",
             Administration = "Administración",
             Automaton = "{nbAutomaton} {nbAutomaton|autómata|autómatas}, para {nbLabor} {nbLabor|puesto|puestos} de autómata",
-            Automatons = { Wonders = "Maravillas (autómatas)" },
+            Automatons = { Wonders = "Autómatas" },
             Distribution = "Distribución",
             Food = "Alimentos",
             Industry = "Industria",
