@@ -56,6 +56,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <new>
 #include <stdexcept>
 #include <thread>
 
@@ -361,14 +362,22 @@ std::string Game::missionMap(int missionIndex) const {
 bool Game::readMap(const std::string& mapName) {
     if (m_pNextMap && m_pNextMap->name == mapName) return true;
     m_pNextMap.reset();
+    const auto refuse = [this](const std::string& map, const std::string& cause, const std::string& told) {
+        std::cerr << "The mission cannot start: the map \"" << map << "\" cannot be read: " << cause << "."
+                  << std::endl;
+        reportSaveProblem(getTextWithParams({"Menu", "MapUnreadable"}, {"map"}, {map}) + " (" + told + ")");
+        return false;
+    };
     try {
         m_pNextMap = Map::read(mapName);
         return true;
     } catch (const MapLoadError& error) {
-        std::cerr << "The mission cannot start: " << error.what() << "." << std::endl;
-        reportSaveProblem(getTextWithParams({"Menu", "MapUnreadable"}, {"map"}, {error.map()}) + " (" +
-                          SaveGame::quotedCause(error.detail(), kMaxQuotedMapFault) + ")");
-        return false;
+        return refuse(error.map(), error.detail(), SaveGame::quotedCause(error.detail(), kMaxQuotedMapFault));
+    } catch (const std::bad_alloc& error) {
+        // A map file larger than the memory: nothing of the running game was touched yet.
+        return refuse(mapName, error.what(), getText("Menu", "MapOutOfMemory"));
+    } catch (const std::length_error& error) {
+        return refuse(mapName, error.what(), getText("Menu", "MapOutOfMemory"));
     }
 }
 

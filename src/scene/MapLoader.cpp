@@ -9,9 +9,12 @@
 #include <tinyxml2.h>
 
 #include <array>
+#include <cmath>
 #include <concepts>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
 #include <utility>
 
 using namespace tinyxml2;
@@ -48,6 +51,31 @@ void parseMap(XMLDocument& document, const std::string& map) {
         return std::string("the file is not XML (line ") + std::to_string(document.ErrorLineNum()) + ": " +
                XMLDocument::ErrorIDToName(parsed) + ")";
     });
+}
+
+// Tiles of a tileset's image along one side, in double: a tile of nearly no size makes a count
+// far past any int.
+double tilesAlong(float length, float step) { return std::floor(double(length) / double(step)); }
+
+// Whole numbers in full, others as a stream writes them (0.0001, 1e+30, inf).
+std::string numberText(double value) {
+    if (std::abs(value) < 1e15 && value == std::floor(value)) return std::to_string(std::int64_t(value));
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+// The tiles of a tileset's image, columns x rows (none when a side has none); refused past the
+// bound before any is made, since each costs an image record. A side that is not a number
+// (a tile of no size in an image of none) fails the comparisons and is refused with them.
+int checkedTileCount(const std::string& map, const char* tileset, double columns, double rows, float2 tileSize) {
+    constexpr double most = MapLoader::kMaxTilesetTiles;
+    mapCheck(columns <= most && rows <= most && columns * rows <= most, map, [&] {
+        return std::string("the tileset \"") + tileset + "\" holds " + numberText(columns) + " x " + numberText(rows) +
+               " tiles of " + numberText(tileSize.x) + " x " + numberText(tileSize.y) + ", over the " +
+               std::to_string(MapLoader::kMaxTilesetTiles) + " a tileset can hold";
+    });
+    return columns > 0 && rows > 0 ? int(columns * rows) : 0;
 }
 
 std::string keyText(const TerrainKey& k) {
@@ -133,7 +161,13 @@ std::shared_ptr<std::vector<Tile*>> MapLoader::load(const std::string& fileName,
     mapCheck(iMapSize.x > 0 && iMapSize.y > 0, fileName, [&] {
         return "the map is " + std::to_string(iMapSize.x) + "x" + std::to_string(iMapSize.y) + ", which holds no tile";
     });
+    // Checked before the tiles are made: the scene of a larger map outgrows the memory.
+    mapCheck(iMapSize.x <= kMaxSide && iMapSize.y <= kMaxSide, fileName, [&] {
+        return "the map is " + std::to_string(iMapSize.x) + "x" + std::to_string(iMapSize.y) + ", over the " +
+               std::to_string(kMaxSide) + "x" + std::to_string(kMaxSide) + " a map can have";
+    });
     m_iSize = iMapSize;
+    m_iCells = size_t(iMapSize.x) * size_t(iMapSize.y);
     size = iMapSize;
     g_mapSize = iMapSize;
     XMLElement* data = layerElement->FirstChildElement("data");
@@ -141,11 +175,10 @@ std::shared_ptr<std::vector<Tile*>> MapLoader::load(const std::string& fileName,
     mapCheck(data && data->FirstChildElement("tile"), fileName, "tileElement != nullptr");
 
     // The list owns its tiles: they go with the last holder of the list.
-    std::shared_ptr<std::vector<Tile*>> tiles(new std::vector<Tile*>(size_t(iMapSize.x) * size_t(iMapSize.y), nullptr),
-                                              [](std::vector<Tile*>* list) {
-                                                  for (Tile* tile : *list) delete tile;
-                                                  delete list;
-                                              });
+    std::shared_ptr<std::vector<Tile*>> tiles(new std::vector<Tile*>(m_iCells, nullptr), [](std::vector<Tile*>* list) {
+        for (Tile* tile : *list) delete tile;
+        delete list;
+    });
     bool groundRead = false;
     for (; layerElement; layerElement = layerElement->NextSiblingElement("layer")) {
         const char* name = layerElement->Attribute("name");
@@ -180,8 +213,11 @@ void MapLoader::readTileTileset(XMLElement* xTilesetElement) {
              "xImage->QueryFloatAttribute(\"width\", &fAtlasSize.x) == XMLError::XML_NO_ERROR");
     mapCheck(grid.image->QueryFloatAttribute("height", &grid.atlasSize.y) == XML_SUCCESS, m_sFileName,
              "xImage->QueryFloatAttribute(\"height\",&fAtlasSize.y) == XMLError::XML_NO_ERROR");
-    grid.columns = int(grid.atlasSize.x / (grid.tileSize.x + grid.spacing));
-    mapCheck(grid.columns > 0, m_sFileName, "the tileset \"tiles\" holds at least one column of tiles");
+    const double columns = tilesAlong(grid.atlasSize.x, grid.tileSize.x + grid.spacing);
+    grid.tiles = checkedTileCount(m_sFileName, "tiles", columns,
+                                  tilesAlong(grid.atlasSize.y, grid.tileSize.y + grid.spacing), grid.tileSize);
+    mapCheck(columns > 0, m_sFileName, "the tileset \"tiles\" holds at least one column of tiles");
+    grid.columns = int(columns);
 
     if (XMLElement* wangsets = xTilesetElement->FirstChildElement("wangsets")) {
         readWangTiles(xTilesetElement, wangsets, grid);
@@ -227,8 +263,7 @@ void MapLoader::readWangTiles(XMLElement* xTilesetElement, XMLElement* wangsets,
     int colours = 0;
     for (XMLElement* c = set->FirstChildElement("wangcolor"); c; c = c->NextSiblingElement("wangcolor")) ++colours;
     int tileCount = 0;
-    if (xTilesetElement->QueryIntAttribute("tilecount", &tileCount) != XML_SUCCESS)
-        tileCount = grid.columns * int(grid.atlasSize.y / (grid.tileSize.y + grid.spacing));
+    if (xTilesetElement->QueryIntAttribute("tilecount", &tileCount) != XML_SUCCESS) tileCount = grid.tiles;
     auto checkTileId = [&](XMLElement* element, const char* attribute) {
         int id = -1;
         const bool read = element->QueryIntAttribute(attribute, &id) == XML_SUCCESS;
@@ -354,9 +389,12 @@ void MapLoader::readAlphaTileset(XMLElement* xTilesetElement) {
              "xImage->QueryFloatAttribute(\"width\", &fAtlasSize.x) == XMLError::XML_NO_ERROR");
     mapCheck(xImage->QueryFloatAttribute("height", &fAtlasSize.y) == XML_SUCCESS, m_sFileName,
              "xImage->QueryFloatAttribute(\"height\",&fAtlasSize.y) == XMLError::XML_NO_ERROR");
-    const int columns = int(fAtlasSize.x / (fTileSize.x + fSpacing));
-    const int rows = int(fAtlasSize.y / (fTileSize.y + fMargin));
-    for (int n = 0; n < columns * rows; ++n) {
+    const double across = tilesAlong(fAtlasSize.x, fTileSize.x + fSpacing);
+    const int count =
+        checkedTileCount(m_sFileName, "alpha", across, tilesAlong(fAtlasSize.y, fTileSize.y + fMargin), fTileSize);
+    // With any tile, both sides are whole numbers no larger than the count.
+    const int columns = count > 0 ? int(across) : 1;
+    for (int n = 0; n < count; ++n) {
         const float x = (fTileSize.x + fSpacing) * float(n % columns) + fMargin;
         const float bottom = (fTileSize.y + fSpacing) * float(n / columns) + fMargin + fTileSize.y;
         m_mAlphaImages[n] = std::make_shared<AtlasInfo>(x, bottom - fAtlasSize.y, 1.f, fTileSize.x, fTileSize.y);
@@ -429,22 +467,20 @@ XMLElement* MapLoader::firstCell(XMLElement* layer) const {
     return cell;
 }
 
-XMLElement* MapLoader::nextCell(XMLElement* cell, int index) const {
+XMLElement* MapLoader::nextCell(XMLElement* cell, size_t index) const {
     XMLElement* next = cell->NextSiblingElement("tile");
-    mapCheck(next != nullptr || index + 1 >= m_iSize.x * m_iSize.y, m_sFileName,
-             "a layer holds one \"tile\" element per cell");
+    mapCheck(next != nullptr || index + 1 >= m_iCells, m_sFileName, "a layer holds one \"tile\" element per cell");
     return next;
 }
 
 void MapLoader::readGroundLayer(XMLElement* layer, std::vector<Tile*>& tiles) {
     XMLElement* xTile = firstCell(layer);
-    const int count = m_iSize.x * m_iSize.y;
-    for (int i = 0; i < count; ++i) {
+    for (size_t i = 0; i < m_iCells; ++i) {
         int ID = 0;
         mapCheck(readGid(xTile, ID) == XML_SUCCESS, m_sFileName,
                  "xTile->QueryIntAttribute( \"gid\", &ID ) == XMLError::XML_NO_ERROR");
         ID -= 1;
-        const int2 position(i % m_iSize.x, i / m_iSize.x);
+        const int2 position(int(i % size_t(m_iSize.x)), int(i / size_t(m_iSize.x)));
         SOFT_CHECK(ID >= 0, "ALL TILE NEED AN ID");
         // Every cell needs a ground tile: an empty cell or another tileset's tile cannot be
         // drawn nor walked on.
@@ -464,22 +500,21 @@ void MapLoader::readGroundLayer(XMLElement* layer, std::vector<Tile*>& tiles) {
             positions[size_t(r)] = float2(float((v.x - v.y) * 64), float(-(v.x + v.y) * 32));
         }
         tile->setScreenPositions(positions);
-        delete tiles[size_t(i)];
-        tiles[size_t(i)] = tile;
+        delete tiles[i];
+        tiles[i] = tile;
         xTile = nextCell(xTile, i);
     }
 }
 
 void MapLoader::readOverlayLayer(XMLElement* layer, std::vector<Tile*>& tiles) {
     XMLElement* xAlpha = firstCell(layer);
-    const int count = m_iSize.x * m_iSize.y;
-    for (int i = 0; i < count; ++i) {
+    for (size_t i = 0; i < m_iCells; ++i) {
         int ID = 0;
         mapCheck(readGid(xAlpha, ID) == XML_SUCCESS, m_sFileName,
                  "xAlpha->QueryIntAttribute( \"gid\", &ID ) == XMLError::XML_NO_ERROR");
         if (ID != 0) {
             auto image = m_mAlphaImages.find(ID - m_iAlphaFirstGid);
-            if (image != m_mAlphaImages.end() && tiles[size_t(i)]) tiles[size_t(i)]->setOverlay(image->second);
+            if (image != m_mAlphaImages.end() && tiles[i]) tiles[i]->setOverlay(image->second);
         }
         xAlpha = nextCell(xAlpha, i);
     }
@@ -487,14 +522,14 @@ void MapLoader::readOverlayLayer(XMLElement* layer, std::vector<Tile*>& tiles) {
 
 void MapLoader::readObjectLayer(XMLElement* layer) {
     XMLElement* xObject = firstCell(layer);
-    const int count = m_iSize.x * m_iSize.y;
-    for (int i = 0; i < count; ++i) {
+    for (size_t i = 0; i < m_iCells; ++i) {
         int ID = 0;
         mapCheck(readGid(xObject, ID) == XML_SUCCESS, m_sFileName,
                  "xObject->QueryIntAttribute( \"gid\", &ID ) == XMLError::XML_NO_ERROR");
         if (ID != 0) {
             auto name = m_mObjectNames.find(ID - m_iObjectsFirstGid);
-            if (name != m_mObjectNames.end()) m_mMapObjects.emplace(int2(i % m_iSize.x, i / m_iSize.x), name->second);
+            if (name != m_mObjectNames.end())
+                m_mMapObjects.emplace(int2(int(i % size_t(m_iSize.x)), int(i / size_t(m_iSize.x))), name->second);
         }
         xObject = nextCell(xObject, i);
     }

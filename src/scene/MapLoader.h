@@ -34,6 +34,14 @@ private:
 // Tiled 1.5 and later save it (a corner wang set); both give the same tiles.
 class MapLoader {
 public:
+    // The longest side a map may have. The loaded scene takes about a kilobyte a tile and three
+    // an object: 512 x 512 takes 250 MB with as many objects as our maps have and 750 MB with one
+    // on every tile, where 1024 x 1024 takes 1 GB and 3 GB.
+    static constexpr int kMaxSide = 512;
+    // The most tiles a tileset's image may hold: twice what the largest texture a GL driver
+    // offers, 16384 pixels a side, holds in tiles of 128 x 64.
+    static constexpr int kMaxTilesetTiles = 65536;
+
     MapLoader() = default;
     ~MapLoader();
     MapLoader(const MapLoader&) = delete;
@@ -58,6 +66,8 @@ private:
         float2 tileSize, atlasSize;
         float spacing = 0.f, margin = 0.f;
         int columns = 1;
+        // Columns x rows of the image.
+        int tiles = 0;
         tinyxml2::XMLElement* image = nullptr;
     };
     struct TileProperties {
@@ -80,10 +90,11 @@ private:
     // The first cell of a layer, after checking that the layer has the map's size.
     tinyxml2::XMLElement* firstCell(tinyxml2::XMLElement* layer) const;
     // The next cell; a layer that ends early stops the load.
-    tinyxml2::XMLElement* nextCell(tinyxml2::XMLElement* cell, int index) const;
+    tinyxml2::XMLElement* nextCell(tinyxml2::XMLElement* cell, size_t index) const;
 
     std::string m_sFileName;
     int2 m_iSize;
+    size_t m_iCells = 0;
     std::map<int, Tile*> m_mTilePrototypes;
     std::map<int, std::shared_ptr<AtlasInfo>> m_mAlphaImages;
     std::map<int, std::string> m_mObjectNames;

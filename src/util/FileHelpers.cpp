@@ -16,6 +16,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,13 +27,14 @@ namespace fs = std::filesystem;
 char* readPhysfsFile(std::string sName) {
     const DataFileScope dataFile(sName);
     FATAL_CHECK(PHYSFS_exists(sName.c_str()), "PHYSFS_exists(sName.c_str())");
-    PHYSFS_File* file = PHYSFS_openRead(sName.c_str());
+    // Closed however the read ends: a file larger than the memory throws from the allocation,
+    // and an open file keeps its archive from being unmounted.
+    const std::unique_ptr<PHYSFS_File, int (*)(PHYSFS_File*)> file(PHYSFS_openRead(sName.c_str()), PHYSFS_close);
     FATAL_CHECK(file != nullptr, "PHYSFS_openRead(sName.c_str()) != nullptr");
-    const PHYSFS_sint64 length = PHYSFS_fileLength(file);
+    const PHYSFS_sint64 length = PHYSFS_fileLength(file.get());
     FATAL_CHECK(length >= 0, "PHYSFS_fileLength(file) >= 0");
     char* buffer = new char[size_t(length) + 1];
-    const PHYSFS_sint64 read = PHYSFS_readBytes(file, buffer, PHYSFS_uint64(length));
-    PHYSFS_close(file);
+    const PHYSFS_sint64 read = PHYSFS_readBytes(file.get(), buffer, PHYSFS_uint64(length));
     FATAL_CHECK(read == length, "PHYSFS_readBytes(file, buffer, length) == length");
     buffer[length] = 0;
     return buffer;

@@ -17,18 +17,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-// Every entry below a folder by its relative name: a file's content, a link's target.
-std::map<std::string, std::string> snapshot(const std::string& folder) {
-    std::map<std::string, std::string> entries;
-    for (const fs::directory_entry& e : fs::recursive_directory_iterator(folder)) {
-        const std::string name = fs::relative(e.path(), folder).string();
-        if (e.is_symlink()) entries[name] = "-> " + fs::read_symlink(e.path()).string();
-        else if (e.is_regular_file()) entries[name] = readTextFile(e.path().string());
-        else entries[name] = "<folder>";
-    }
-    return entries;
-}
-
 std::string shippedSettingsWith(const std::string& keyBinding) {
     std::string text = readTextFile(GEARHAVEN_RUN_DIR "/Resources/settings.xml");
     const std::string shipped = "Resources/keybinding.xml";
@@ -134,20 +122,20 @@ TEST_F(PlayerFolder, FoldersMadeLinksToElsewhereAreNeitherListedLoadedNorWritten
         fs::create_symlink(elsewhere.file(folder), home(folder));
     };
     moveOut("SaveImage");
-    const auto before = snapshot(elsewhere.path());
+    const auto before = folderSnapshot(elsewhere.path());
     testing::internal::CaptureStderr();
     // The save itself goes to the player's folder, its thumbnail nowhere.
     quickSave();
     EXPECT_EQ(harness->game().getSaveMessage(), getText("Menu", "SaveFailed"));
     moveOut("Save");
-    const auto withSaves = snapshot(elsewhere.path());
+    const auto withSaves = folderSnapshot(elsewhere.path());
     quickSave();
     EXPECT_EQ(harness->game().getSaveMessage(), getText("Menu", "SaveFailed"));
     EXPECT_TRUE(listedInGame().empty());
     EXPECT_FALSE(harness->game().load("quicksave", true));
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("is a link or not a folder"), std::string::npos) << said;
-    EXPECT_EQ(snapshot(elsewhere.path()), withSaves);
+    EXPECT_EQ(folderSnapshot(elsewhere.path()), withSaves);
     EXPECT_EQ(withSaves.size(), before.size() + 2); // the folder moved out and its one save
     EXPECT_NE(scene(), nullptr);
 }

@@ -23,9 +23,37 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
+
+// Every entry below a folder by its relative name: a file's content, a link's target.
+inline std::map<std::string, std::string> folderSnapshot(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::map<std::string, std::string> entries;
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(folder)) {
+        const std::string name = fs::relative(e.path(), folder).string();
+        if (e.is_symlink()) entries[name] = "-> " + fs::read_symlink(e.path()).string();
+        else if (e.is_regular_file()) entries[name] = readTextFile(e.path().string());
+        else entries[name] = "<folder>";
+    }
+    return entries;
+}
+// The entries of two snapshots that differ, by name alone: a save is too long to be printed.
+inline std::vector<std::string> changedEntries(const std::map<std::string, std::string>& before,
+                                               const std::map<std::string, std::string>& after) {
+    std::vector<std::string> names;
+    for (const auto& [name, content] : before) {
+        const auto found = after.find(name);
+        if (found == after.end()) names.push_back(name + " (gone)");
+        else if (found->second != content) names.push_back(name);
+    }
+    for (const auto& [name, content] : after)
+        if (!before.count(name)) names.push_back(name + " (new)");
+    return names;
+}
 
 class PlayerGame : public GuiGame {
 protected:

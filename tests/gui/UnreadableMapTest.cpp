@@ -12,11 +12,14 @@
 #include "gui/menus/MissionSelectionWindowManager.h"
 #include "scene/TopBarPaths.h"
 #include "scene/UnsavedProgress.h"
+#include "support/PeakMemory.h"
 
 #include <gmock/gmock.h>
 #include <physfs.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 const std::string kSel = MissionSelectionWindowManager::kPrefix;
@@ -65,6 +68,98 @@ private:
     bool m_bRemoved = false;
 };
 
+// A map file larger than the memory, which a folder in front of the shipped maps holds while the
+// guard lives: an archive that lists one file of 2^62 bytes, which no allocation can take.
+class OversizedMapFile {
+public:
+    explicit OversizedMapFile(std::string name) {
+        s_name = std::move(name);
+        m_bRegistered = PHYSFS_registerArchiver(&kArchiver) != 0;
+        EXPECT_TRUE(m_bRegistered) << PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode());
+        writeTextFile(m_sArchive, "");
+        m_bMounted = PHYSFS_mount(m_sArchive.c_str(), nullptr, 0) != 0;
+        EXPECT_TRUE(m_bMounted) << PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode());
+    }
+    ~OversizedMapFile() {
+        if (m_bMounted) {
+            EXPECT_NE(PHYSFS_unmount(m_sArchive.c_str()), 0);
+        }
+        if (m_bRegistered) PHYSFS_deregisterArchiver(kArchiver.info.extension);
+    }
+    OversizedMapFile(const OversizedMapFile&) = delete;
+    OversizedMapFile& operator=(const OversizedMapFile&) = delete;
+
+private:
+    static constexpr PHYSFS_sint64 kLength = PHYSFS_sint64(1) << 62;
+    static inline std::string s_name;
+
+    static void* openArchive(PHYSFS_Io* io, const char* name, int, int* claimed) {
+        const std::string path = name;
+        *claimed = path.size() > 10 && path.compare(path.size() - 10, 10, ".oversized") == 0;
+        return *claimed ? io : nullptr;
+    }
+    static PHYSFS_EnumerateCallbackResult enumerate(void*, const char*, PHYSFS_EnumerateCallback, const char*, void*) {
+        return PHYSFS_ENUM_OK;
+    }
+    static PHYSFS_Io* openRead(void*, const char* name) {
+        if (name != s_name) {
+            PHYSFS_setErrorCode(PHYSFS_ERR_NOT_FOUND);
+            return nullptr;
+        }
+        return new PHYSFS_Io(kFile);
+    }
+    static PHYSFS_Io* refuseWrite(void*, const char*) {
+        PHYSFS_setErrorCode(PHYSFS_ERR_READ_ONLY);
+        return nullptr;
+    }
+    static int refuseChange(void*, const char*) {
+        PHYSFS_setErrorCode(PHYSFS_ERR_READ_ONLY);
+        return 0;
+    }
+    static int stat(void*, const char* name, PHYSFS_Stat* stat) {
+        const bool root = *name == '\0';
+        if (!root && name != s_name) {
+            PHYSFS_setErrorCode(PHYSFS_ERR_NOT_FOUND);
+            return 0;
+        }
+        *stat =
+            PHYSFS_Stat{root ? -1 : kLength, 0, 0, 0, root ? PHYSFS_FILETYPE_DIRECTORY : PHYSFS_FILETYPE_REGULAR, 1};
+        return 1;
+    }
+    static void closeArchive(void* io) { static_cast<PHYSFS_Io*>(io)->destroy(static_cast<PHYSFS_Io*>(io)); }
+
+    static constexpr PHYSFS_Io kFile = {
+        0,
+        nullptr,
+        [](PHYSFS_Io*, void*, PHYSFS_uint64) -> PHYSFS_sint64 { return 0; },
+        [](PHYSFS_Io*, const void*, PHYSFS_uint64) -> PHYSFS_sint64 { return -1; },
+        [](PHYSFS_Io*, PHYSFS_uint64) { return 1; },
+        [](PHYSFS_Io*) -> PHYSFS_sint64 { return 0; },
+        [](PHYSFS_Io*) { return kLength; },
+        [](PHYSFS_Io* io) { return new PHYSFS_Io(*io); },
+        [](PHYSFS_Io*) { return 1; },
+        [](PHYSFS_Io* io) { delete io; },
+    };
+    static constexpr PHYSFS_Archiver kArchiver = {
+        0,
+        {"OVERSIZED", "a map file larger than the memory", "", "", 0},
+        openArchive,
+        enumerate,
+        openRead,
+        refuseWrite,
+        refuseWrite,
+        refuseChange,
+        refuseChange,
+        stat,
+        closeArchive,
+    };
+
+    TempFolder m_folder;
+    std::string m_sArchive = m_folder.file("maps.oversized");
+    bool m_bRegistered = false;
+    bool m_bMounted = false;
+};
+
 // The text with its first occurrence of from, and what follows up to the first to after it,
 // replaced.
 std::string cut(const std::string& text, const std::string& from, const std::string& to, const std::string& by = "") {
@@ -82,8 +177,51 @@ std::string swapped(std::string text, const std::string& from, const std::string
     return at == std::string::npos ? text : text.replace(at, from.size(), to);
 }
 
+// The shipped map claiming a side of that many tiles, its cells left as they are.
+std::string sized(const std::string& map, int side) {
+    const std::string to = "width=\"" + std::to_string(side) + "\" height=\"" + std::to_string(side) + "\"";
+    return swapped(map, "name=\"tiles\" width=\"96\" height=\"96\"", "name=\"tiles\" " + to);
+}
+// Its overlay tileset cut into tiles 0.0001 high, 8 x 10240000 of them.
+std::string tinyOverlays(const std::string& map) {
+    return swapped(map, "name=\"alpha\" tilewidth=\"128\" tileheight=\"64\"",
+                   "name=\"alpha\" tilewidth=\"128\" tileheight=\"0.0001\"");
+}
+constexpr const char* kTinyOverlays =
+    "the tileset \"alpha\" holds 8 x 10240000 tiles of 128 x 0.0001, over the 65536 a tileset can hold";
+
 std::string unreadable(const std::string& map, const std::string& detail) {
     return "The map \"" + map + "\" cannot be read, so this mission cannot be played. (" + detail + ")";
+}
+
+// Maps past what the game can hold, each with what the player is told of it; an empty text
+// stands for a file larger than the memory.
+struct HostileMap {
+    const char* what;
+    std::string text;
+    std::string detail;
+};
+std::vector<HostileMap> hostileMaps(const std::string& good) {
+    std::vector<HostileMap> maps = {
+        {"65536 a side", sized(good, 65536), "the map is 65536x65536, over the 512x512 a map can have"},
+        {"100000 a side", sized(good, 100000), "the map is 100000x100000, over the 512x512 a map can have"},
+        {"more cells than an int counts", sized(good, 46341),
+         "the map is 46341x46341, over the 512x512 a map can have"},
+        {"overlays 0.0001 high", tinyOverlays(good), kTinyOverlays},
+    };
+    // The sanitizer's allocator ends the program on a request no memory can meet.
+#ifndef __SANITIZE_ADDRESS__
+    maps.push_back({"larger than the memory", "", "there is not enough memory to read it"});
+#endif
+    return maps;
+}
+
+// The map file made hostile until the next call or the end of oversized.
+void writeHostile(ReplacedMap& map, const HostileMap& hostile, std::optional<OversizedMapFile>& oversized,
+                  const std::string& name) {
+    map.restore();
+    if (hostile.text.empty()) oversized.emplace(name);
+    else map.write(hostile.text);
 }
 
 class UnreadableMap : public PlayerGame {
@@ -132,8 +270,9 @@ protected:
 };
 } // namespace
 
-// Each way a map breaks keeps the player on the briefing, told what is wrong; with the map
-// mended the same Play starts the mission. The sandbox, started from the selection itself,
+// Each way a map breaks keeps the player on the briefing, told what is wrong; a map too large
+// to hold is refused without the memory it claims and without a change to the player's files.
+// With the map mended the same Play starts the mission. The sandbox, started from the selection itself,
 // keeps the player there.
 TEST_F(UnreadableMap, AMissionThatCannotStartLeavesThePlayerOnItsBriefing) {
     ReplacedMap map(kMap);
@@ -168,6 +307,23 @@ TEST_F(UnreadableMap, AMissionThatCannotStartLeavesThePlayerOnItsBriefing) {
         const std::string sentence = unreadable(kMap, "");
         EXPECT_THAT(shown, testing::StartsWith(sentence.substr(0, sentence.size() - 1)));
         EXPECT_THAT(shown, testing::HasSubstr(b.detail));
+    }
+    // A map too large to hold is refused as fast, from its numbers, and the player's files stay
+    // as they were.
+    const auto files = folderSnapshot(GameHarness::home());
+    for (const HostileMap& hostile : hostileMaps(good)) {
+        SCOPED_TRACE(hostile.what);
+        std::optional<OversizedMapFile> oversized;
+        writeHostile(map, hostile, oversized, kMap);
+        const long peak = peakMegabytes();
+        click(centre(play));
+        draw();
+        EXPECT_LT(peakMegabytes() - peak, kMostRefusedLoadMegabytes);
+        EXPECT_EQ(scene(), nullptr);
+        EXPECT_TRUE(gui->getWindow("MissionInformation")->isVisible());
+        EXPECT_EQ(message("MissionInformation", kBrief + MissionInformationsWindow::ChildPaths::Message),
+                  unreadable(kMap, hostile.detail));
+        EXPECT_THAT(changedEntries(files, folderSnapshot(GameHarness::home())), testing::IsEmpty());
     }
     harness->shot("unreadable-map-briefing");
 
@@ -249,9 +405,10 @@ TEST_F(UnreadableMap, ARestartThatMeetsABrokenMapKeepsTheCityPlaying) {
     expectSameCity(cityDocument(*harness), lost);
 }
 
-// A save of a mission whose map has broken since: in the city, the load leaves it as it was,
-// and neither the save nor the profile's difficulty changes; from the main menu, the player
-// stays on the list. Both say why.
+// A save of a mission whose map has broken since, or has grown past what the game can hold: in
+// the city, the load leaves it as it was, and neither the player's files nor the profile's
+// difficulty change; from the main menu, the player stays on the list. Both say why, and
+// neither takes more memory than a refusal needs.
 TEST_F(UnreadableMap, ALoadThatMeetsABrokenMapChangesNothing) {
     startCity();
     ASSERT_FALSE(HasFatalFailure());
@@ -269,39 +426,62 @@ TEST_F(UnreadableMap, ALoadThatMeetsABrokenMapChangesNothing) {
     const std::string before = cityDocument(*harness);
 
     ReplacedMap map(kMap);
-    map.write("<nomap/>");
-    const std::string expected = unreadable(kMap, "the file holds no map");
-    clickAndDraw("TopBar", "Button_Option");
-    clickAndDraw("MenuInGame", MenuInGameManager::ChildPaths::Load);
-    auto* load = static_cast<LoadInGameWindowManager*>(gui->getWindow("LoadInGame"));
-    int entry = -1;
-    for (size_t i = 0; i < load->getSaves().size(); ++i)
-        if (load->getSaves()[i].base == "iron") entry = int(i);
-    ASSERT_GE(entry, 0);
-    doubleClick(centre(window("LoadInGame", "TutorialWindow/Container_Save/Save_Window_" + std::to_string(entry))));
-    draw();
-    clickAndDraw("LoadInGame", LoadWindow::LoadPaths::LoadYes);
-    harness->frames(2);
+    std::vector<HostileMap> broken = hostileMaps(map.shipped());
+    broken.insert(broken.begin(), {"no map", "<nomap/>", "the file holds no map"});
+    // Each refused load, from a list that is open or opened from the game menu.
+    for (const auto& b : broken) {
+        SCOPED_TRACE(b.what);
+        std::optional<OversizedMapFile> oversized;
+        writeHostile(map, b, oversized, kMap);
+        auto* load = static_cast<LoadInGameWindowManager*>(gui->getWindow("LoadInGame"));
+        if (!load->isVisible()) {
+            clickAndDraw("TopBar", "Button_Option");
+            clickAndDraw("MenuInGame", MenuInGameManager::ChildPaths::Load);
+        }
+        int entry = -1;
+        for (size_t i = 0; i < load->getSaves().size(); ++i)
+            if (load->getSaves()[i].base == "iron") entry = int(i);
+        ASSERT_GE(entry, 0);
+        doubleClick(centre(window("LoadInGame", "TutorialWindow/Container_Save/Save_Window_" + std::to_string(entry))));
+        draw();
+        // Taken after the frame that wrote the thumbnail of the city compared below.
+        const auto files = folderSnapshot(GameHarness::home());
+        const long peak = peakMegabytes();
+        clickAndDraw("LoadInGame", LoadWindow::LoadPaths::LoadYes);
+        harness->frames(2);
 
-    ASSERT_NE(scene(), nullptr);
-    EXPECT_TRUE(gui->getWindow("LoadInGame")->isVisible());
-    EXPECT_EQ(message("LoadInGame", SaveListWindow::ChildPaths::Message), expected);
-    EXPECT_EQ(shownMoney(), money);
-    expectSameCity(cityDocument(*harness), before);
-    EXPECT_EQ(readTextFile(savePath), save);
-    EXPECT_EQ(readTextFile(profilePath), profile);
-    EXPECT_EQ(harness->game().getDifficulty(), 2);
+        EXPECT_LT(peakMegabytes() - peak, kMostRefusedLoadMegabytes);
+        EXPECT_THAT(changedEntries(files, folderSnapshot(GameHarness::home())), testing::IsEmpty());
+        ASSERT_NE(scene(), nullptr);
+        EXPECT_TRUE(gui->getWindow("LoadInGame")->isVisible());
+        EXPECT_EQ(message("LoadInGame", SaveListWindow::ChildPaths::Message), unreadable(kMap, b.detail));
+        EXPECT_EQ(shownMoney(), money);
+        expectSameCity(cityDocument(*harness), before);
+        EXPECT_EQ(readTextFile(savePath), save);
+        EXPECT_EQ(readTextFile(profilePath), profile);
+        EXPECT_EQ(harness->game().getDifficulty(), 2);
+    }
 
     // From the main menu's list, once the player has left the city.
     clickAndDraw("LoadInGame", LoadWindow::LoadPaths::Cancel);
     quitToMissionSelection();
     clickAndDraw("MissionSelection", kSel + MissionSelectionWindowManager::ChildPaths::ReturnButton);
     clickAndDraw("MainMenu", "Image_Background/Menuombral/Button_Load");
-    clickAndDraw("LoadMenu", std::string("Image_Background/") + LoadWindow::LoadPaths::Load);
-    clickAndDraw("LoadMenu", std::string("Image_Background/") + LoadWindow::LoadPaths::LoadYes);
-    harness->frames(2);
-    EXPECT_EQ(scene(), nullptr);
-    EXPECT_TRUE(gui->getWindow("LoadMenu")->isVisible());
-    EXPECT_EQ(message("LoadMenu", std::string("Image_Background/") + SaveListWindow::ChildPaths::Message), expected);
+    const auto files = folderSnapshot(GameHarness::home());
+    for (const auto& b : broken) {
+        SCOPED_TRACE(b.what);
+        std::optional<OversizedMapFile> oversized;
+        writeHostile(map, b, oversized, kMap);
+        clickAndDraw("LoadMenu", std::string("Image_Background/") + LoadWindow::LoadPaths::Load);
+        const long peak = peakMegabytes();
+        clickAndDraw("LoadMenu", std::string("Image_Background/") + LoadWindow::LoadPaths::LoadYes);
+        harness->frames(2);
+        EXPECT_LT(peakMegabytes() - peak, kMostRefusedLoadMegabytes);
+        EXPECT_EQ(scene(), nullptr);
+        EXPECT_TRUE(gui->getWindow("LoadMenu")->isVisible());
+        EXPECT_EQ(message("LoadMenu", std::string("Image_Background/") + SaveListWindow::ChildPaths::Message),
+                  unreadable(kMap, b.detail));
+        EXPECT_THAT(changedEntries(files, folderSnapshot(GameHarness::home())), testing::IsEmpty());
+    }
     harness->shot("unreadable-map-load-list");
 }

@@ -1,6 +1,7 @@
 #include "scene/MapLoader.h"
 
 #include "MapTestSupport.h"
+#include "support/PeakMemory.h"
 #include "util/Coordinates.h"
 #include "visual/AtlasInfo.h"
 
@@ -218,4 +219,101 @@ TEST(MapLoader, AnEmptyGroundCellIsAlsoReportedAsTheAssertion) {
     EXPECT_THAT(log, testing::HasSubstr("\nAssertion `ID >= 0` failed in "));
     EXPECT_THAT(log, testing::HasSubstr(": \nALL TILE NEED AN ID\n\n"));
     EXPECT_EQ(error.detail(), "the cell (0, 0) of the layer \"tiles\" has no ground");
+}
+
+// Sizes past what the scene can hold are refused from the numbers alone, before a tile or an
+// image is made: none of these files holds more than twelve cells.
+TEST(MapLoader, MapsAndTilesetsTooLargeToHoldAreRefusedBeforeAnythingIsMade) {
+    const std::string small = fixtureText("small.tmx");
+    const auto sized = [&](const std::string& size) {
+        return replaced(small, "name=\"tiles\" width=\"4\" height=\"3\"", "name=\"tiles\" " + size);
+    };
+    const auto alpha = [&](const std::string& tile, const std::string& image = "width=\"256\" height=\"64\"") {
+        return replaced(replaced(small, "name=\"alpha\" tilewidth=\"128\" tileheight=\"64\"", "name=\"alpha\" " + tile),
+                        "<image source=\"small_alpha.png\" width=\"256\" height=\"64\"/>",
+                        "<image source=\"small_alpha.png\" " + image + "/>");
+    };
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* detail;
+    };
+    const Case cases[] = {
+        {"65536 a side", sized("width=\"65536\" height=\"65536\""),
+         "the map is 65536x65536, over the 512x512 a map can have"},
+        {"100000 a side", sized("width=\"100000\" height=\"100000\""),
+         "the map is 100000x100000, over the 512x512 a map can have"},
+        {"more cells than an int counts", sized("width=\"46341\" height=\"46341\""),
+         "the map is 46341x46341, over the 512x512 a map can have"},
+        {"one column too wide", sized("width=\"513\" height=\"1\""),
+         "the map is 513x1, over the 512x512 a map can have"},
+        {"one row too high", sized("width=\"1\" height=\"513\""), "the map is 1x513, over the 512x512 a map can have"},
+        {"overlays 0.0001 high", alpha("tilewidth=\"128\" tileheight=\"0.0001\""),
+         "the tileset \"alpha\" holds 2 x 640000 tiles of 128 x 0.0001, over the 65536 a tileset can hold"},
+        {"overlays of no width", alpha("tilewidth=\"0\" tileheight=\"64\""),
+         "the tileset \"alpha\" holds inf x 1 tiles of 0 x 64, over the 65536 a tileset can hold"},
+        {"one overlay too many", alpha("tilewidth=\"128\" tileheight=\"64\"", "width=\"8388736\" height=\"64\""),
+         "the tileset \"alpha\" holds 65537 x 1 tiles of 128 x 64, over the 65536 a tileset can hold"},
+        {"ground tiles 0.0001 high",
+         replaced(small, "tileheight=\"64\" spacing=\"2\"", "tileheight=\"0.0001\" spacing=\"0\""),
+         "the tileset \"tiles\" holds 2 x 1980000 tiles of 128 x 0.0001, over the 65536 a tileset can hold"},
+        {"ground tiles of almost no width",
+         replaced(small, "tilewidth=\"128\" tileheight=\"64\" spacing=\"2\"",
+                  "tilewidth=\"1e-30\" tileheight=\"64\" spacing=\"0\""),
+         "the tileset \"tiles\" holds 2.6e+32 x 3 tiles of 1e-30 x 64, over the 65536 a tileset can hold"},
+    };
+    MountedMaps maps;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        maps.write("huge.tmx", c.text);
+        const long peak = peakMegabytes();
+        const MapLoadError error = loadError("huge.tmx");
+        EXPECT_LT(peakMegabytes() - peak, kMostRefusedLoadMegabytes);
+        EXPECT_EQ(error.map(), "huge.tmx");
+        EXPECT_EQ(error.detail(), c.detail);
+        EXPECT_EQ(std::string(error.what()), "the map \"huge.tmx\" cannot be read: " + error.detail());
+    }
+}
+
+// A map of the largest side, either way, and a tileset of the most tiles still load.
+TEST(MapLoader, TheLargestSidesAndTilesetsLoad) {
+    const std::string small = fixtureText("small.tmx");
+    // The three layers as one row or one column of cells.
+    const auto strip = [&](int width, int height) {
+        std::string text = small;
+        for (const std::string layer : {"tiles", "alpha", "objects"}) {
+            const std::string header = "name=\"" + layer + "\" width=\"" + std::to_string(width) + "\" height=\"" +
+                                       std::to_string(height) + "\">";
+            text = replaced(text, "name=\"" + layer + "\" width=\"4\" height=\"3\">", header);
+            std::string cells;
+            for (int i = 0; i < width * height; ++i) cells += layer == "tiles" ? "<tile gid=\"1\"/>" : "<tile/>";
+            const size_t begin = text.find("<data>", text.find(header)) + std::strlen("<data>");
+            text.replace(begin, text.find("</data>", begin) - begin, cells);
+        }
+        return text;
+    };
+    MountedMaps maps;
+    for (const int2 side : {int2(MapLoader::kMaxSide, 1), int2(1, MapLoader::kMaxSide)}) {
+        SCOPED_TRACE(std::to_string(side.x) + "x" + std::to_string(side.y));
+        maps.write("strip.tmx", strip(side.x, side.y));
+        MapLoader loader;
+        int2 size, entry;
+        const auto tiles = loader.load("strip.tmx", size, entry);
+        EXPECT_EQ(size, side);
+        ASSERT_EQ(tiles->size(), size_t(MapLoader::kMaxSide));
+        EXPECT_EQ(tiles->back()->getPosition(), side - int2(1, 1));
+    }
+    maps.write("wide.tmx", replaced(small, "<image source=\"small_alpha.png\" width=\"256\" height=\"64\"/>",
+                                    "<image source=\"small_alpha.png\" width=\"8388608\" height=\"64\"/>"));
+    MapLoader loader;
+    int2 size, entry;
+    loader.load("wide.tmx", size, entry);
+    ASSERT_EQ(loader.getAlphaImages().size(), size_t(MapLoader::kMaxTilesetTiles));
+    expectImage(*loader.getAlphaImages().rbegin()->second, {8388480, 0, 1});
+
+    // Tiles of a negative size, both ways, make no count of tiles out of two negative sides.
+    maps.write("negative.tmx", replaced(small, "name=\"alpha\" tilewidth=\"128\" tileheight=\"64\"",
+                                        "name=\"alpha\" tilewidth=\"-128\" tileheight=\"-64\""));
+    loader.load("negative.tmx", size, entry);
+    EXPECT_TRUE(loader.getAlphaImages().empty());
 }

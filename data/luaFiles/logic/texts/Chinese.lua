@@ -264,6 +264,7 @@ texts.Chinese = {
         Load = "读取",
         LoadFailed = "无法读取此存档：存档已损坏，或并非本游戏的存档。",
         MapUnreadable = "无法读取地图“{map}”，因此无法进行此任务。",
+        MapOutOfMemory = "内存不足，无法读取",
         LoadInterrupted = "未能完成读取此存档，请重试。",
         LoadLeftOut = "此存档中已损坏的建筑或行人已被略去",
         LoadMissionState = "无法读取此存档：其任务进度已损坏。",

@@ -39,6 +39,7 @@ texts.English = {
         SavePopulation = "{value} pop",
         LoadFailed = "This save cannot be read: it is damaged or not a save of this game.",
         MapUnreadable = "The map \"{map}\" cannot be read, so this mission cannot be played.",
+        MapOutOfMemory = "there is not enough memory to read it",
         LoadMissionState = "This save cannot be read: its mission progress is damaged.",
         LoadInterrupted = "The game could not finish loading this save: try again.",
         LoadTooNew = "This save cannot be read: it was made by a newer version of the game.",

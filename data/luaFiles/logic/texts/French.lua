@@ -39,6 +39,7 @@ texts.French = {
         SavePopulation = "{value} hab.",
         LoadFailed = "Cette sauvegarde est illisible : elle est abîmée ou ne vient pas de ce jeu.",
         MapUnreadable = "La carte « {map} » est illisible : cette mission ne peut pas être jouée.",
+        MapOutOfMemory = "la mémoire ne suffit pas pour la lire",
         LoadMissionState = "Cette sauvegarde est illisible : la progression de sa mission est abîmée.",
         LoadInterrupted = "Le jeu n'a pas pu finir de charger cette sauvegarde : réessayez.",
         LoadTooNew = "Cette sauvegarde est illisible : elle vient d'une version plus récente du jeu.",

@@ -264,6 +264,7 @@ texts.German = {
         Load = "Laden",
         LoadFailed = "Dieser Spielstand ist unlesbar: Er ist beschädigt oder stammt nicht aus diesem Spiel.",
         MapUnreadable = "Die Karte „{map}“ ist unlesbar, daher kann diese Mission nicht gespielt werden.",
+        MapOutOfMemory = "der Speicher reicht nicht aus, um sie zu lesen",
         LoadInterrupted = "Das Laden dieses Spielstands wurde nicht beendet: Versuche es erneut.",
         LoadLeftOut = "Beschädigte Gebäude oder Läufer dieses Spielstands wurden ausgelassen",
         LoadMissionState = "Dieser Spielstand ist unlesbar: Sein Missionsfortschritt ist beschädigt.",

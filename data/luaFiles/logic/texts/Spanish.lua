@@ -264,6 +264,7 @@ texts.Spanish = {
         Load = "Cargar",
         LoadFailed = "No se puede leer esta partida: está dañada o no es de este juego.",
         MapUnreadable = "No se puede leer el mapa «{map}», así que no se puede jugar esta misión.",
+        MapOutOfMemory = "no hay memoria suficiente para leerlo",
         LoadInterrupted = "No se pudo terminar de cargar esta partida: inténtalo de nuevo.",
         LoadLeftOut = "Se omitieron edificios o transeúntes dañados de esta partida",
         LoadMissionState = "No se puede leer esta partida: su progreso de misión está dañado.",
