@@ -371,6 +371,12 @@ bool SaveGame::apply(Game& game, tinyxml2::XMLDocument& doc, const std::string& 
             game.reportSaveProblem(getText("Menu", "LoadLeftOut") + " (" + std::to_string(leftOut) + ")");
         if (const int leftOut = scene->getWorld()->getLeftOutOnLoad(); leftOut > 0)
             game.reportSaveProblem(getText("Menu", "LoadTradeLeftOut") + " (" + std::to_string(leftOut) + ")");
+        if (const int leftOut = scene->getWorld()->getCitiesLeftOutOnLoad(); leftOut > 0)
+            game.reportSaveProblem(getTextWithParams({"Menu", "LoadCitiesLeftOut"}, {"count", "max"},
+                                                     {std::to_string(leftOut), std::to_string(World::kMaxCities)}));
+        if (const int ignored = gui->isStarted() ? gui->getBotbarManager()->getIgnoredOnLoad() : 0; ignored > 0)
+            game.reportSaveProblem(
+                getTextWithParams({"Menu", "LoadBarButtonsIgnored"}, {"count"}, {std::to_string(ignored)}));
         scene->getMiniMapManager()->updateTiles(scene->getMap()->getTiles());
         // The top bar shows the loaded city's people now, not the last city's until the next day.
         scene->getInhabitantManager()->updateTopBar(scene->getObjectManager());

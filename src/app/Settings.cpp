@@ -113,10 +113,12 @@ bool keyBindingsReadable(const std::string& path) {
     return parsePlayerXml(doc, path, kSettingsFileLimit, problem);
 }
 
-void writeSettingsFile(XMLDocument& file, const std::string& path) {
-    if (!saveXmlAtomically(file, path))
+WriteFailure writeSettingsFile(XMLDocument& file, const std::string& path) {
+    WriteFailure failure = WriteFailure::None;
+    if (!saveXmlAtomically(file, path, failure))
         std::cerr << "Could not write the settings file " << path << ": the changes last only until the game ends."
                   << std::endl;
+    return failure;
 }
 
 // The element of that name under the root, created when the player's file lacks it.
@@ -395,5 +397,5 @@ void Settings::onApplySettings(const Event_ApplySettings& apply) {
         xAlpha->SetAttribute("value", "0");
         m_bCompressAlpha = false;
     }
-    writeSettingsFile(file, path);
+    m_lastApplyFailure = writeSettingsFile(file, path);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "events/EventBus.h"
+#include "util/FileHelpers.h"
 #include "util/KeyInformation.h"
 #include "util/int2.h"
 
@@ -27,7 +28,11 @@ public:
     void loadKeyBindings(std::string fileName);
     void onAskForResolution(const Event_AskForResolution& event);
     void onAskForCameraSettings(const Event_AskForCameraSettings& event);
+    // Takes the options in force and writes them to the player's settings file.
     void onApplySettings(const Event_ApplySettings& event);
+    // Why the last apply could not write the file, None when it did: the options window, which
+    // posts the apply and is answered at once, tells the player.
+    WriteFailure getLastApplyFailure() const { return m_lastApplyFailure; }
 
     int2 getResolution() const { return m_iResolution; }
     bool isFullscreen() const { return m_bFullscreen; }
@@ -74,5 +79,6 @@ private:
     bool m_bIsResolutionAuto = false;
     bool m_bVSync = false;
     bool m_bCompressAlpha = false;
+    WriteFailure m_lastApplyFailure = WriteFailure::None;
     EventSubscriptions m_subscriptions;
 };

@@ -2,6 +2,7 @@
 
 #include "app/ButtonStateManager.h"
 #include "app/Game.h"
+#include "app/SaveGame.h"
 #include "events/EventBus.h"
 #include "events/Event_ButtonClick.h"
 #include "events/Event_DeleteBuildingCategory.h"
@@ -26,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 
 namespace {
 struct Category {
@@ -544,6 +546,13 @@ void BotbarManager::setButtonActive(bool active, const std::string& n) {
     else if (const Category* c = categoryOf("Category" + n)) showCategoryTooltip(c->value, c->key);
 }
 
+bool BotbarManager::isSwitchableButton(const std::string& n) const {
+    if (n == ChildPaths::Adviser) return true;
+    if (categoryOf("Category" + n)) return findChild(categoryButton("Category" + n)) != nullptr;
+    if (prefixOf(n) != "Building" || !m_pRoot) return false;
+    return m_pRoot->getChildRecursive(n) != nullptr;
+}
+
 // The statistics button opens only while a town hall works; disabled, its tooltip says so.
 void BotbarManager::refreshAdviserTooltip() {
     CEGUI::Window* adviser = findChild(ChildPaths::Adviser);
@@ -703,7 +712,9 @@ const SaveFields<BotbarManager>& BotbarManager::saveFields() {
         "botBarManager", "The bottom bar: the buttons the mission or the player switched off.", [](F& f) {
             f.part(
                 "element",
-                "one `<element name=\"text\" active=\"flag\">` per button switched off, written with `active=\"0\"`",
+                "one `<element name=\"text\" active=\"flag\">` per button switched off, written with `active=\"0\"`; "
+                "a name that is no building's or category's button nor the statistics button is ignored with a "
+                "message",
                 [](BotbarManager& bar, tinyxml2::XMLElement* e) {
                     for (const auto& [name, active] : bar.m_mButtonStates) {
                         if (active) continue;
@@ -718,6 +729,14 @@ const SaveFields<BotbarManager>& BotbarManager::saveFields() {
                          x = x->NextSiblingElement("element")) {
                         const std::string name = savefields::readText(x, "name", {});
                         const bool active = savefields::readFlag(x, "active");
+                        // Another window of the bar (its panel, a container) switched off would
+                        // grey every button under it, and every later save would keep it.
+                        if (!bar.isSwitchableButton(name)) {
+                            ++bar.m_iIgnoredOnLoad;
+                            std::cerr << "The save switches off \"" << SaveGame::quotedCause(name)
+                                      << "\", which is no button of the bottom bar: it is ignored." << std::endl;
+                            continue;
+                        }
                         bar.m_mButtonStates[name] = active;
                         bar.setButtonActive(active, name);
                     }
@@ -734,6 +753,7 @@ bool BotbarManager::save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* 
 }
 
 bool BotbarManager::load(tinyxml2::XMLDocument&, tinyxml2::XMLElement* parent) {
+    m_iIgnoredOnLoad = 0;
     tinyxml2::XMLElement* root = parent ? parent->FirstChildElement("botBarManager") : nullptr;
     if (!root) return true;
     saveFields().load(*this, root);

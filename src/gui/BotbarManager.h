@@ -65,6 +65,8 @@ public:
     // The saved fields, run by both save and load.
     static const SaveFields<BotbarManager>& saveFields();
     std::vector<std::string> requiredChildren() const override;
+    // The saved button names the last load ignored: none of a button the game switches off.
+    int getIgnoredOnLoad() const { return m_iIgnoredOnLoad; }
 
     // The bar's fixed children; its categories, sub-bars and map filters are checked from the
     // tables that drive them.
@@ -122,8 +124,12 @@ private:
     const char* disabledReason(const std::string& type) const;
     void showCategoryTooltip(const std::string& category, const std::string& key);
     void disableUnavailableButtons();
+    // A name the game itself switches off: a building's button, a category's (by its key, as
+    // "Steam") or the statistics button.
+    bool isSwitchableButton(const std::string& name) const;
 
     std::map<std::string, bool> m_mButtonStates;
+    int m_iIgnoredOnLoad = 0;
     bool m_bBuildingChosen = false;
     bool m_bFilterBarOpen = false;
     // The mission's wonder, asked of the script once per scene.

@@ -60,7 +60,4 @@ void fillDiscussion(CEGUI::Window* discussion, LuaManager& lua, int n, const std
     discussion->setText(toGui(markup));
 }
 
-void destroyDiscussion(std::vector<CEGUI::Window*>& bubbles) {
-    for (CEGUI::Window* w : bubbles) CEGUI::WindowManager::getSingleton().destroyWindow(w);
-    bubbles.clear();
-}
+void destroyDiscussion(std::vector<CEGUI::Window*>& bubbles) { destroyWindows(bubbles); }

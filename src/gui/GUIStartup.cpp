@@ -103,6 +103,12 @@ void GUIManager::releaseGraphics() {
     // subscriptions and windows. Both need CEGUI alive.
     delete m_pMinimapTexture;
     m_pMinimapTexture = nullptr;
+    // Every window listens to the fonts' size changes, in one list that each window freed
+    // searches from its start: freed in any other order than they were made, the windows of a
+    // city with many rows would take minutes to go. Nothing is drawn again, so the list goes
+    // first, whole.
+    if (CEGUI::GlobalEventSet* events = CEGUI::GlobalEventSet::getSingletonPtr())
+        events->removeEvent("Font/RenderSizeChanged");
     WindowManager* managers[] = {
         m_pTopbar,     m_pBotbar,        m_pWarehouse,  m_pOptionMenu,       m_pMainMenu, m_pHouse,
         m_pProduction, m_pStore,         m_pUnitProd,   m_pNatureDecoration, m_pTutorial, m_pRoad,

@@ -111,6 +111,12 @@ CEGUI::Window* childAt(CEGUI::Window* parent, const std::string& path) {
     return parent && !path.empty() && parent->isChild(path) ? parent->getChild(path) : nullptr;
 }
 
+void destroyWindows(std::vector<CEGUI::Window*>& windows) {
+    CEGUI::WindowManager& manager = CEGUI::WindowManager::getSingleton();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) manager.destroyWindow(*it);
+    windows.clear();
+}
+
 bool isKnownImage(const std::string& image) {
     return image.empty() || CEGUI::ImageManager::getSingleton().isDefined(image);
 }

@@ -111,6 +111,12 @@ CEGUI::Window* eventWindow(const CEGUI::EventArgs& args);
 // The child at the path below the parent, or null (a missing child would throw in CEGUI).
 CEGUI::Window* childAt(CEGUI::Window* parent, const std::string& path);
 
+// Destroys a set of windows, the list's newest first, and empties the list. CEGUI frees
+// destroyed windows at the next frame, the last destroyed first, and each window freed looks
+// for itself in a list of every window, oldest first: freed oldest first, none looks past the
+// others of the set, so n windows take time linear in n, where the other order takes n².
+void destroyWindows(std::vector<CEGUI::Window*>& windows);
+
 // The name of the window at the end of a child path.
 constexpr std::string_view leafName(std::string_view path) { return path.substr(path.rfind('/') + 1); }
 

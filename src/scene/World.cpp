@@ -234,19 +234,30 @@ void saveCities(World& world, tinyxml2::XMLElement* element) {
     }
 }
 
+} // namespace
+
 // The script has created the mission's cities at scene start: the saved ones take their
 // places by position. A city the script did not create (a scene started for a load, or a
-// city added during play) is made from the save, so that none is lost.
-void loadCities(World& world, tinyxml2::XMLElement* element) {
+// city added during play) is made from the save, so that none is lost, up to what the world
+// map shows: each city has its rows in the trade windows, and thousands of them would hold the
+// game for minutes.
+void World::loadCities(World& world, tinyxml2::XMLElement* element) {
+    const size_t limit = std::max(size_t(kMaxCities), world.m_vCities.size());
     size_t n = 0;
     for (tinyxml2::XMLElement* x = element->FirstChildElement("city"); x; x = x->NextSiblingElement("city"), ++n) {
-        if (n >= world.getCities().size()) world.getCities().emplace_back();
-        City& city = world.getCities()[n];
+        if (n >= limit) {
+            ++world.m_iCitiesLeftOutOnLoad;
+            continue;
+        }
+        if (n >= world.m_vCities.size()) world.m_vCities.emplace_back();
+        City& city = world.m_vCities[n];
         city.load(*element->GetDocument(), x);
         city.setIndex(int(n));
     }
+    if (world.m_iCitiesLeftOutOnLoad > 0)
+        std::cerr << "The save holds " << n << " cities, " << world.m_iCitiesLeftOutOnLoad
+                  << " more than the world map shows: they are left out." << std::endl;
 }
-} // namespace
 
 const SaveFields<World>& World::saveFields() {
     using F = SaveFields<World>;
@@ -259,7 +270,8 @@ const SaveFields<World>& World::saveFields() {
                 .text("actualCity", &World::m_sActualCity)
                 .part("city",
                       "one per foreign city, in list order (see `<city>`); read into the mission's cities "
-                      "by position, a city beyond them is added",
+                      "by position, a city beyond them is added up to 13 in all (the world map's markers), "
+                      "the others are left out with a message",
                       &saveCities, &loadCities)
                 .part(
                     "caravan",
@@ -308,6 +320,7 @@ bool World::save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) 
 bool World::load(tinyxml2::XMLDocument&, tinyxml2::XMLElement* parent) {
     tinyxml2::XMLElement* xWorld = parent ? parent->FirstChildElement("world") : nullptr;
     m_iLeftOutOnLoad = 0;
+    m_iCitiesLeftOutOnLoad = 0;
     if (!xWorld) return true;
     saveFields().load(*this, xWorld);
     for (const City& city : m_vCities) m_iLeftOutOnLoad += city.getOrdersLeftOutOnLoad();

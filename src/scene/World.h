@@ -57,6 +57,11 @@ public:
     bool addCaravan(const CaravanLogic& caravan);
     // Caravans and orders of the last load that named what the world does not have.
     int getLeftOutOnLoad() const { return m_iLeftOutOnLoad; }
+    // The most cities a world holds: the world map's city markers, five on the first region
+    // and four on each of the two others. A save's cities beyond them are left out.
+    static constexpr int kMaxCities = 13;
+    // The saved cities of the last load left out beyond kMaxCities.
+    int getCitiesLeftOutOnLoad() const { return m_iCitiesLeftOutOnLoad; }
 
     // Opens the road to the city for the commerce road cost, when the treasury holds it and the
     // road is closed; false (nothing changes) otherwise.
@@ -103,6 +108,7 @@ private:
     // The store statistics of silk and alcohol sold abroad.
     static void countExport(const Slot& slot);
     bool isValidCaravan(const CaravanLogic& caravan) const;
+    static void loadCities(World& world, tinyxml2::XMLElement* element);
 
     Price m_basePrices;
     std::vector<City> m_vCities;
@@ -111,4 +117,5 @@ private:
     std::string m_sActualCity;
     int m_iCommerceRoadCost = 0;
     int m_iLeftOutOnLoad = 0;
+    int m_iCitiesLeftOutOnLoad = 0;
 };

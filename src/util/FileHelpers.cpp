@@ -95,7 +95,7 @@ private:
 // The folder opened as a descriptor. Below the player's folder every component is opened
 // without following a link, so that no folder made a link leads outside; the player's folder
 // itself, and a folder outside it, are opened as named. create: missing folders are made.
-int openFolder(const fs::path& folder, bool create, std::string& problem) {
+int openFolder(const fs::path& folder, bool create, std::string& problem, int* error = nullptr) {
     const fs::path user = fs::path(Paths::userFolder()).lexically_normal();
     const fs::path target = folder.lexically_normal();
     const fs::path below = target.lexically_relative(user);
@@ -105,6 +105,7 @@ int openFolder(const fs::path& folder, bool create, std::string& problem) {
     if (create) fs::create_directories(root, ec);
     Descriptor fd(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.get() < 0) {
+        if (error) *error = errno;
         problem = std::strerror(errno);
         return -1;
     }
@@ -112,11 +113,13 @@ int openFolder(const fs::path& folder, bool create, std::string& problem) {
     for (const fs::path& part : below) {
         if (part == "." || part.empty()) continue;
         if (create && ::mkdirat(fd.get(), part.c_str(), 0755) != 0 && errno != EEXIST) {
+            if (error) *error = errno;
             problem = std::strerror(errno);
             return -1;
         }
         const int next = ::openat(fd.get(), part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (next < 0) {
+            if (error) *error = errno;
             problem = errno == ELOOP || errno == ENOTDIR ? "\"" + part.string() + "\" is a link or not a folder"
                                                          : std::strerror(errno);
             return -1;
@@ -158,10 +161,23 @@ bool writeAll(int fd, const std::string& content) {
     while (written < content.size()) {
         const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
         if (n < 0 && errno == EINTR) continue;
+        if (n == 0) errno = ENOSPC; // nothing written, no error: no room
         if (n <= 0) return false;
         written += std::size_t(n);
     }
     return true;
+}
+
+WriteFailure failureOf(int error) {
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return WriteFailure::NoRoom;
+    case EACCES:
+    case EPERM:
+    case EROFS: return WriteFailure::NotAllowed;
+    default: return WriteFailure::Other;
+    }
 }
 
 // "<name>.XXXXXX": six letters or digits, as the temporary files of a write are named.
@@ -234,11 +250,19 @@ bool readPlayerFileStart(const std::string& path, std::size_t bytes, std::string
 }
 
 bool writeFileAtomically(const std::string& path, const std::string& content) {
+    WriteFailure failure = WriteFailure::None;
+    return writeFileAtomically(path, content, failure);
+}
+
+bool writeFileAtomically(const std::string& path, const std::string& content, WriteFailure& failure) {
+    failure = WriteFailure::None;
     const auto [folder, leaf] = splitPath(path);
     std::string problem;
-    const Descriptor dir(openFolder(folder, true, problem));
+    int error = 0;
+    const Descriptor dir(openFolder(folder, true, problem, &error));
     if (dir.get() < 0) {
         std::cerr << "Cannot write " << path << ": " << problem << "." << std::endl;
+        failure = failureOf(error);
         return false;
     }
     // A new file of our own, never an existing name another program may have planted (a link
@@ -250,12 +274,26 @@ bool writeFileAtomically(const std::string& path, const std::string& content) {
         fd.reset(::openat(dir.get(), tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
         if (fd.get() < 0 && errno != EEXIST) break;
     }
-    if (fd.get() < 0) return false;
+    if (fd.get() < 0) {
+        failure = failureOf(errno);
+        return false;
+    }
+    // The errno of the first step that fails.
     bool ok = ::fchmod(fd.get(), 0644) == 0 && writeAll(fd.get(), content) && ::fsync(fd.get()) == 0;
-    ok = ::close(fd.release()) == 0 && ok;
+    if (!ok) error = errno;
+    if (::close(fd.release()) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
     // The rename replaces a link at the target by the file itself, never what it points to.
-    if (ok) ok = ::renameat(dir.get(), tmp.c_str(), dir.get(), leaf.c_str()) == 0;
-    if (!ok) ::unlinkat(dir.get(), tmp.c_str(), 0);
+    if (ok && ::renameat(dir.get(), tmp.c_str(), dir.get(), leaf.c_str()) != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
+        ::unlinkat(dir.get(), tmp.c_str(), 0);
+        failure = failureOf(error);
+    }
     return ok;
 }
 
@@ -324,9 +362,14 @@ int removeStaleTemporaryFiles(const std::string& folder) {
 }
 
 bool saveXmlAtomically(tinyxml2::XMLDocument& document, const std::string& path) {
+    WriteFailure failure = WriteFailure::None;
+    return saveXmlAtomically(document, path, failure);
+}
+
+bool saveXmlAtomically(tinyxml2::XMLDocument& document, const std::string& path, WriteFailure& failure) {
     tinyxml2::XMLPrinter printer;
     document.Print(&printer);
-    return writeFileAtomically(path, std::string(printer.CStr(), size_t(printer.CStrSize() - 1)));
+    return writeFileAtomically(path, std::string(printer.CStr(), size_t(printer.CStrSize() - 1)), failure);
 }
 
 std::string setAsideBroken(const std::string& path) {

@@ -28,6 +28,12 @@ std::shared_ptr<std::vector<std::string>> listFilesWithExtension(std::string fol
 // failure, with the previous file untouched.
 bool writeFileAtomically(const std::string& path, const std::string& content);
 bool saveXmlAtomically(tinyxml2::XMLDocument& document, const std::string& path);
+// Why such a write failed, as the player is told it: the disk (or the player's quota, or the
+// file size limit) is full, the folder may not be written, or anything else (a folder made a
+// link, a folder where the file goes, an input error).
+enum class WriteFailure { None, NoRoom, NotAllowed, Other };
+bool writeFileAtomically(const std::string& path, const std::string& content, WriteFailure& failure);
+bool saveXmlAtomically(tinyxml2::XMLDocument& document, const std::string& path, WriteFailure& failure);
 
 // Appends to a regular file, created when missing, never through a link or into a pipe.
 bool appendToPlayerFile(const std::string& path, const std::string& text);

@@ -94,6 +94,9 @@ bool isKnown(const LayoutFault& f, const Screen& s) {
     return false;
 }
 
+// The reasons an options window gives when the settings could not be saved.
+const char* const kSettingsNotSaved[] = {"SettingsNotSavedFull", "SettingsNotSavedReadOnly", "SettingsNotSavedOther"};
+
 // Names of the buttons that take a player back out of a window.
 const char* const kCloseButtons[] = {"Button_Close",      "Button_Return",     "Button_ReturnToMainMenu",
                                      "Button_LoadCancel", "Button_SaveCancel", "Button_Cancel"};
@@ -524,6 +527,11 @@ TEST_P(LayoutCheckInCity, InGameMenuWindowsFitAndClose) {
         ASSERT_TRUE(clickButton("MenuInGame", button));
         const CEGUI::Window* root = gui->getWindow(window)->getRoot();
         inspect(root, shotName);
+        if (std::string(window) == "OptionInGame")
+            for (const char* key : kSettingsNotSaved) {
+                static_cast<OptionsWindow*>(gui->getWindow(window))->showMessage(getText("Menu", key));
+                inspect(root, std::string(shotName) + "-" + key);
+            }
         close(root);
     }
     if (menu->isEffectiveVisible()) close(menu);
@@ -717,12 +725,17 @@ TEST_P(LayoutCheck, MenuOptionsCreditsAndTutorialFitAndClose) {
     clickOn(gui->getWindow("OptionMenu")->findChild(options));
     ASSERT_TRUE(clickButton("OptionMenu", "Button_Apply"));
     const CEGUI::Window* restart =
-        gui->getWindow("OptionMenu")
-            ->findChild(std::string("Image_Background/") + OptionMenuManager::MenuPaths::Reboot);
+        gui->getWindow("OptionMenu")->findChild(std::string("Image_Background/") + OptionsWindow::ChildPaths::Message);
     ASSERT_NE(restart, nullptr);
     settle();
     ASSERT_TRUE(restart->isEffectiveVisible()) << "no line asks for a restart";
     inspect(gui->getWindow("OptionMenu")->getRoot(), "options-restart");
+    // Why the settings could not be saved, each reason on the same line.
+    auto* optionMenu = static_cast<OptionsWindow*>(gui->getWindow("OptionMenu"));
+    for (const char* key : kSettingsNotSaved) {
+        optionMenu->showMessage(getText("Menu", key));
+        inspect(optionMenu->getRoot(), std::string("options-") + key);
+    }
     close(gui->getWindow("OptionMenu")->getRoot());
 
     ASSERT_TRUE(clickButton("MainMenu", "Button_Credit"));

@@ -8,6 +8,7 @@
 #include "gui/menus/LoadMenuWindowManager.h"
 #include "gui/menus/MissionInformationsWindow.h"
 #include "gui/menus/MissionSelectionWindowManager.h"
+#include "gui/menus/OptionsWindow.h"
 #include "gui/menus/SaveInGameWindowManager.h"
 #include "platform/SteamManager.h"
 #include "scene/Scene.h"
@@ -271,12 +272,12 @@ TEST_F(Menus, OptionsChangeVolumeLanguageAndSizeAndSurviveARestart) {
     draw();
     EXPECT_NEAR(music->getCurrentValue(), 0.25f, 0.03f);
     clickAndDraw("OptionMenu", o + "Button_Apply");
-    EXPECT_TRUE(window("OptionMenu", o + "Message_Reboot")->isVisible());
+    EXPECT_TRUE(window("OptionMenu", o + OptionsWindow::ChildPaths::Message)->isVisible());
     const float musicVolume = harness->game().getSettings()->getMusicVolume();
     EXPECT_NEAR(musicVolume, 0.25f, 0.03f);
     EXPECT_EQ(harness->game().getSettings()->getResolution(), int2(1280, 1024));
     clickAndDraw("OptionMenu", o + "Button_ReturnToMainMenu");
-    EXPECT_FALSE(window("OptionMenu", o + "Message_Reboot")->isVisible());
+    EXPECT_FALSE(window("OptionMenu", o + OptionsWindow::ChildPaths::Message)->isVisible());
     EXPECT_TRUE(gui->getWindow("MainMenu")->isVisible());
     // Showing the options again keeps one item each.
     gui->showOnly("OptionMenu");

@@ -1,17 +1,26 @@
 // The player's folder as someone else may have left it: folders and the log made links to
 // elsewhere, a key-binding setting naming another of the player's files, temporary files of a
-// killed write, a folder the game cannot use. The game plays on, tells what it did, and reads
-// or writes nothing outside the folder.
+// killed write, a folder the game cannot use or that is full. The game plays on, tells what it
+// did, and reads or writes nothing outside the folder.
 #include "PlayerTestSupport.h"
 
 #include "app/SaveGame.h"
+#include "gui/menus/MenuInGameManager.h"
+#include "gui/menus/OptionsWindow.h"
 #include "gui/menus/SaveListWindow.h"
 #include "script/TextLookup.h"
 
+#include <linux/capability.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace fs = std::filesystem;
@@ -37,6 +46,61 @@ private:
     std::string m_sPath;
     fs::perms m_old;
 };
+
+// The modes of a folder bind this thread, which the game writes from, as they bind a player:
+// root's power to write past them is dropped, and given back however the test ends.
+class ScopedModesBind {
+public:
+    ScopedModesBind() {
+        syscall(SYS_capget, &m_header, m_saved);
+        __user_cap_data_struct bound[2] = {m_saved[0], m_saved[1]};
+        bound[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+        syscall(SYS_capset, &m_header, bound);
+    }
+    ~ScopedModesBind() { syscall(SYS_capset, &m_header, m_saved); }
+    ScopedModesBind(const ScopedModesBind&) = delete;
+    ScopedModesBind& operator=(const ScopedModesBind&) = delete;
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_saved[2]{};
+};
+
+// A disk with room for a few bytes of a file: a longer write fails as on a full disk, the
+// signal it raises ignored meanwhile.
+class ScopedFullDisk {
+public:
+    ScopedFullDisk() {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        rlimit full = m_saved;
+        full.rlim_cur = 16;
+        setrlimit(RLIMIT_FSIZE, &full);
+        m_oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~ScopedFullDisk() {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_oldSignal);
+    }
+    ScopedFullDisk(const ScopedFullDisk&) = delete;
+    ScopedFullDisk& operator=(const ScopedFullDisk&) = delete;
+
+private:
+    rlimit m_saved{};
+    void (*m_oldSignal)(int) = SIG_DFL;
+};
+
+// A folder the game may only read, for a player as for root.
+struct ReadOnlyFolder {
+    explicit ReadOnlyFolder(const std::string& path) : mode(path, fs::perms::owner_read | fs::perms::owner_exec) {}
+    ScopedMode mode;
+    ScopedModesBind bound;
+};
+
+// A change of the player's folder, undone when the last holder lets it go.
+using Planted = std::shared_ptr<void>;
+Planted undoneBy(std::function<void()> undo) {
+    return Planted(nullptr, [undo](void*) { undo(); });
+}
 } // namespace
 
 // The harness is built, the test plants what it wants in the player's folder, then starts.
@@ -216,4 +280,83 @@ TEST_F(PlayerFolder, ASaveNameOfManyBytesIsSavedAndListed) {
         harness->pressKey(SDL_SCANCODE_ESCAPE);
         draw();
     }
+}
+
+// Options applied where the settings file cannot be written, from the main menu and from a
+// city: the window says why in the player's words, what the player chose is in force until the
+// game ends, and the settings file is as it was.
+TEST_F(PlayerFolder, OptionsThatCannotBeSavedSayWhyAndLeaveTheSettingsFileAsItWas) {
+    start();
+    const std::string settings = home("Resources/settings.xml");
+    const std::string menu = "Image_Background/";
+    TempFolder elsewhere;
+    const struct {
+        const char* what;
+        std::function<Planted()> plant;
+        const char* key;
+        const char* english;
+    } cases[] = {
+        {"the folder is read-only", [] { return std::make_shared<ReadOnlyFolder>(home("Resources")); },
+         "SettingsNotSavedReadOnly",
+         "The settings could not be saved: the player's folder is read-only. The changes last until the game ends."},
+        {"the disk is full", [] { return std::make_shared<ScopedFullDisk>(); }, "SettingsNotSavedFull",
+         "The settings could not be saved: the disk is full. The changes last until the game ends."},
+        {"the settings' folder is made a link elsewhere",
+         [&] {
+             fs::rename(home("Resources"), elsewhere.file("Resources"));
+             fs::create_symlink(elsewhere.file("Resources"), home("Resources"));
+             return undoneBy([&] {
+                 fs::remove(home("Resources"));
+                 fs::rename(elsewhere.file("Resources"), home("Resources"));
+             });
+         },
+         "SettingsNotSavedOther",
+         "The settings could not be saved: their file cannot be written. The changes last until the game ends."},
+    };
+    // The music slider steps down a notch a click on its track, left of its knob.
+    const auto lowerMusic = [&](const std::string& window, const std::string& prefix) {
+        const CEGUI::Rectf track =
+            this->window(window, prefix + OptionsWindow::ChildPaths::MusicVolume)->getUnclippedOuterRect().get();
+        click(float2(track.left() + 3.f, (track.top() + track.bottom()) / 2.f));
+        draw();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string before = readTextFile(settings);
+        const float music = harness->game().getSettings()->getMusicVolume();
+        clickAndDraw("MainMenu", "Image_Background/Menuombral/Button_Option");
+        lowerMusic("OptionMenu", menu);
+        {
+            const Planted planted = c.plant();
+            clickAndDraw("OptionMenu", menu + OptionsWindow::ChildPaths::ApplyButton);
+        }
+        const CEGUI::Window* line = window("OptionMenu", menu + OptionsWindow::ChildPaths::Message);
+        EXPECT_TRUE(line->isEffectiveVisible());
+        EXPECT_EQ(fromGui(line->getText()), getText("Menu", c.key));
+        EXPECT_EQ(fromGui(line->getText()), c.english);
+        EXPECT_LT(harness->game().getSettings()->getMusicVolume(), music);
+        EXPECT_EQ(readTextFile(settings), before);
+        clickAndDraw("OptionMenu", menu + OptionsWindow::ChildPaths::ReturnButton);
+        EXPECT_FALSE(line->isEffectiveVisible());
+    }
+
+    // In a city: the failure is said, and an apply that is saved says nothing.
+    startCity();
+    const std::string before = readTextFile(settings);
+    harness->pressKey(SDL_SCANCODE_ESCAPE);
+    draw();
+    clickAndDraw("MenuInGame", MenuInGameManager::ChildPaths::GameOption);
+    ASSERT_TRUE(gui->getWindow("OptionInGame")->isVisible());
+    const CEGUI::Window* line = window("OptionInGame", OptionsWindow::ChildPaths::Message);
+    lowerMusic("OptionInGame", "");
+    {
+        const Planted planted = cases[0].plant();
+        clickAndDraw("OptionInGame", OptionsWindow::ChildPaths::ApplyButton);
+    }
+    EXPECT_TRUE(line->isEffectiveVisible());
+    EXPECT_EQ(fromGui(line->getText()), getText("Menu", cases[0].key));
+    EXPECT_EQ(readTextFile(settings), before);
+    clickAndDraw("OptionInGame", OptionsWindow::ChildPaths::ApplyButton);
+    EXPECT_FALSE(line->isEffectiveVisible());
+    EXPECT_NE(readTextFile(settings), before);
 }

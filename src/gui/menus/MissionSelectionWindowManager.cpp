@@ -74,8 +74,7 @@ std::vector<int> MissionSelectionWindowManager::getListedMissions() const {
 }
 
 void MissionSelectionWindowManager::destroyItems() {
-    for (CEGUI::Window* item : m_vItems) CEGUI::WindowManager::getSingleton().destroyWindow(item);
-    m_vItems.clear();
+    destroyWindows(m_vItems);
     m_pSelectedItem = nullptr;
 }
 

@@ -19,20 +19,11 @@ void OptionMenuManager::init(const std::string& layout) {
     setVisible(false);
 }
 
-std::vector<std::string> OptionMenuManager::requiredChildren() const {
-    std::vector<std::string> paths = OptionsWindow::requiredChildren();
-    for (const std::string& p : declaredPaths(MenuPaths::all, m_sPrefix)) paths.push_back(p);
-    return paths;
-}
-
-void OptionMenuManager::setTexts() {
-    OptionsWindow::setTexts();
-    setChildText(getText("Menu", "RestartGame"), path(MenuPaths::Reboot));
-}
+std::string OptionMenuManager::savedText() const { return getText("Menu", "RestartGame"); }
 
 void OptionMenuManager::goBack() {
     m_pGUI->showOnly("MainMenu");
-    setChildVisible(false, path(MenuPaths::Reboot));
+    showMessage("");
 }
 
 bool OptionMenuManager::onButtonClicked(const CEGUI::EventArgs& args) {
@@ -47,5 +38,3 @@ bool OptionMenuManager::onButtonClicked(const CEGUI::EventArgs& args) {
     }
     return false;
 }
-
-void OptionMenuManager::beforeApply() { setChildVisible(true, path(MenuPaths::Reboot)); }

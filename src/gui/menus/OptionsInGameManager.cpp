@@ -10,6 +10,7 @@ void OptionsInGameManager::init(const std::string& layout) {
 }
 
 void OptionsInGameManager::goBack() {
+    showMessage("");
     m_pGUI->showOnly("MenuInGame");
     m_pGUI->showWindow("TopBar");
     m_pGUI->showWindow("BotBar");

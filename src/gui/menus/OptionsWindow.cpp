@@ -146,7 +146,18 @@ void OptionsWindow::applySettings() {
     const bool compressAlpha = toggled(ChildPaths::CompressAlpha, m_pSettings->isCompressAlpha());
     const CEGUI::Window* language = findChild(path(ChildPaths::Language));
     const std::string languageName = language ? languageKey(fromGui(language->getText())) : "";
-    beforeApply();
+    // The settings take the post at once and keep what their write gave.
     g_eventBus.dispatch(std::make_shared<Event_ApplySettings>(size.x, size.y, fullscreen, autoResolution, soundVolume,
                                                               musicVolume, vsync, compressAlpha, languageName));
+    switch (m_pSettings->getLastApplyFailure()) {
+    case WriteFailure::None: showMessage(savedText()); break;
+    case WriteFailure::NoRoom: showMessage(getText("Menu", "SettingsNotSavedFull")); break;
+    case WriteFailure::NotAllowed: showMessage(getText("Menu", "SettingsNotSavedReadOnly")); break;
+    case WriteFailure::Other: showMessage(getText("Menu", "SettingsNotSavedOther")); break;
+    }
+}
+
+void OptionsWindow::showMessage(const std::string& text) {
+    setChildText(text, path(ChildPaths::Message));
+    setChildVisible(!text.empty(), path(ChildPaths::Message));
 }

@@ -7,15 +7,18 @@ class Settings;
 
 // What the two options windows share: the resolution, fullscreen, vertical sync, alpha
 // compression, volume and language controls, filled from the settings and applied through
-// Event_ApplySettings.
+// Event_ApplySettings, and the line above the buttons that says what the apply did.
 class OptionsWindow : public WindowManager {
 public:
     OptionsWindow(GUIManager* gui, Settings* settings, std::string prefix);
 
     // Fills the controls from the settings (the language only the first time).
     void refreshFromSettings();
-    // Reads the controls, switches vertical sync at once and posts Event_ApplySettings.
+    // Reads the controls, switches vertical sync at once and posts Event_ApplySettings; the
+    // line then says why the settings could not be saved, or what a stored apply means.
     void applySettings();
+    // The line above the buttons; empty hides it.
+    void showMessage(const std::string& text);
     std::vector<std::string> requiredChildren() const override { return declaredPaths(ChildPaths::all, m_sPrefix); }
 
     // Below the window's prefix.
@@ -37,11 +40,12 @@ public:
         static constexpr const char* SoundVolumeLabel = "Other/Decoration_SoundVolume";
         static constexpr const char* MusicVolumeLabel = "Other/Decoration_MusicVolume";
         static constexpr const char* LanguageLabel = "Other/Decoration_Language";
+        static constexpr const char* Message = "Message_Apply";
         static constexpr const char* all[] = {
             ReturnButton,     ApplyButton,     Resolution,  Fullscreen,         VSync,
             CompressAlpha,    SoundVolume,     MusicVolume, Language,           Title,
             FullscreenLabel,  ResolutionLabel, VSyncLabel,  CompressAlphaLabel, SoundVolumeLabel,
-            MusicVolumeLabel, LanguageLabel};
+            MusicVolumeLabel, LanguageLabel,   Message};
     };
 
     // The settings key of a language item's text; empty for a text outside the list.
@@ -52,8 +56,8 @@ protected:
     void setTexts() override;
     virtual bool onButtonClicked(const CEGUI::EventArgs& args) = 0;
     std::string path(const std::string& child) const { return m_sPrefix + child; }
-    // Called by applySettings after the controls are read, before the post.
-    virtual void beforeApply() {}
+    // What the line says once the settings are saved; empty hides it.
+    virtual std::string savedText() const { return {}; }
 
     // The resolution list: "Auto", the display's sizes, and the size in force.
     void fillResolutions(CEGUI::Combobox* resolution);

@@ -69,8 +69,7 @@ void SaveListWindow::showMessage(const std::string& text) {
 }
 
 void SaveListWindow::destroyEntries() {
-    for (CEGUI::Window* entry : m_vEntries) CEGUI::WindowManager::getSingleton().destroyWindow(entry);
-    m_vEntries.clear();
+    destroyWindows(m_vEntries);
     m_iEntryCount = 0;
 }
 

@@ -21,6 +21,7 @@
 #include <CEGUI/CEGUI.h>
 
 #include <algorithm>
+#include <set>
 
 namespace {
 using Paths = StatPolitic::Paths;
@@ -389,12 +390,13 @@ void StatPolitic::destroyPatronButtons() {
         const bool kept = shown != m_mMeceneCity.end() && shown->second.state == Mecene_Assigned;
         it = kept ? std::next(it) : m_mMecenePortrait.erase(it);
     }
-    for (CEGUI::Window* button : m_vMeceneCityButton) {
-        button->removeAllEvents();
-        m_vSubscribed.erase(std::remove(m_vSubscribed.begin(), m_vSubscribed.end(), button), m_vSubscribed.end());
-        CEGUI::WindowManager::getSingleton().destroyWindow(button);
-    }
-    m_vMeceneCityButton.clear();
+    // One pass over the subscribed windows for all the buttons, one city's each.
+    const std::set<CEGUI::Window*> buttons(m_vMeceneCityButton.begin(), m_vMeceneCityButton.end());
+    for (CEGUI::Window* button : m_vMeceneCityButton) button->removeAllEvents();
+    m_vSubscribed.erase(std::remove_if(m_vSubscribed.begin(), m_vSubscribed.end(),
+                                       [&buttons](CEGUI::Window* w) { return buttons.count(w) > 0; }),
+                        m_vSubscribed.end());
+    destroyWindows(m_vMeceneCityButton);
     m_mMeceneCity.clear();
 }
 

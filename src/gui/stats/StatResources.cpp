@@ -57,10 +57,7 @@ void StatResources::setTexts() {
 }
 
 void StatResources::destroyRows() {
-    for (std::vector<CEGUI::Window*>* list : {&m_vTradeImages, &m_vResourceRows}) {
-        for (CEGUI::Window* w : *list) CEGUI::WindowManager::getSingleton().destroyWindow(w);
-        list->clear();
-    }
+    for (std::vector<CEGUI::Window*>* list : {&m_vTradeImages, &m_vResourceRows}) destroyWindows(*list);
 }
 
 void StatResources::refresh() {

@@ -225,9 +225,7 @@ void CommerceBuildingWindow::buildCityRows() {
 }
 
 void CommerceBuildingWindow::destroyCityRows() {
-    auto& windows = CEGUI::WindowManager::getSingleton();
-    for (CEGUI::Window* clone : m_vCloned) windows.destroyWindow(clone);
-    m_vCloned.clear();
+    destroyWindows(m_vCloned);
     m_mPortraits.clear();
 }
 

@@ -155,12 +155,6 @@ void TradeWindowManager::selectDefaultCity() {
     }
 }
 
-void TradeWindowManager::destroyAll(std::vector<CEGUI::Window*>& windows) {
-    auto& manager = CEGUI::WindowManager::getSingleton();
-    for (CEGUI::Window* w : windows) manager.destroyWindow(w);
-    windows.clear();
-}
-
 CEGUI::Window* TradeWindowManager::addEntry(const std::string& list, const std::string& prototype,
                                             const std::string& name, std::string& listText,
                                             std::vector<CEGUI::Window*>& entries) {
@@ -180,8 +174,8 @@ void TradeWindowManager::refresh() {
     for (const char* list : {ChildPaths::ExportList, ChildPaths::ImportList})
         if (auto* bar = dynamic_cast<CEGUI::Scrollbar*>(findChild(std::string(list) + "/__auto_vscrollbar__")))
             bar->setScrollPosition(0.f);
-    destroyAll(m_vImportWindows);
-    destroyAll(m_vExportWindows);
+    destroyWindows(m_vImportWindows);
+    destroyWindows(m_vExportWindows);
     m_iImportCount = m_iExportCount = 0;
     const World* w = world();
     std::string importText, exportText;
@@ -237,8 +231,8 @@ void TradeWindowManager::refresh() {
 
 void TradeWindowManager::showCity() {
     m_iSellCount = m_iBuyCount = 0;
-    destroyAll(m_vSellWindows);
-    destroyAll(m_vBuyWindows);
+    destroyWindows(m_vSellWindows);
+    destroyWindows(m_vBuyWindows);
     const World* w = world();
     const City* selected = w ? w->getCity(m_iSelectedCity) : nullptr;
     if (!m_pHighlighted || !selected) {

@@ -68,7 +68,6 @@ private:
     // Clones a prototype into a list, appends its window tag to the list's text.
     CEGUI::Window* addEntry(const std::string& list, const std::string& prototype, const std::string& name,
                             std::string& listText, std::vector<CEGUI::Window*>& entries);
-    static void destroyAll(std::vector<CEGUI::Window*>& windows);
     void showRoadButton(const City& city);
     void showSponsor(const City& city);
     void openRoad();

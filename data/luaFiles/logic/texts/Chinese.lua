@@ -271,6 +271,12 @@ texts.Chinese = {
         LoadThatSave = "读取此存档？",
         LoadTooNew = "无法读取此存档：它由更新版本的游戏创建。",
         LoadTradeLeftOut = "此存档中涉及未知城市或货物的商队或贸易订单已被略去",
+        -- 读档时超出游戏所建内容而略去的部分，以及已应用却未能保存的设置。
+        LoadCitiesLeftOut = "此存档中超出世界地图可显示的 {max} 座城市之外的 {count} 座城市已被略去",
+        LoadBarButtonsIgnored = "此存档中 {count} 个未知的底栏按钮已被忽略",
+        SettingsNotSavedFull = "无法保存设置：磁盘已满。更改在游戏关闭前有效。",
+        SettingsNotSavedReadOnly = "无法保存设置：玩家文件夹为只读。更改在游戏关闭前有效。",
+        SettingsNotSavedOther = "无法保存设置：无法写入设置文件。更改在游戏关闭前有效。",
         Loading = "读取游戏",
         MusicVolume = "音乐",
         NewSave = "新存档",

@@ -45,6 +45,12 @@ texts.English = {
         LoadTooNew = "This save cannot be read: it was made by a newer version of the game.",
         LoadLeftOut = "Damaged buildings or walkers of this save were left out",
         LoadTradeLeftOut = "Caravans or trade orders of this save naming unknown cities or goods were left out",
+        -- What a load left out beyond what the game makes, and an apply of the options that could not be stored.
+        LoadCitiesLeftOut = "{count} {count|city|cities} of this save beyond the {max} the world map shows {count|was|were} left out",
+        LoadBarButtonsIgnored = "{count} unknown bottom-bar {count|button|buttons} of this save {count|was|were} ignored",
+        SettingsNotSavedFull = "The settings could not be saved: the disk is full. The changes last until the game ends.",
+        SettingsNotSavedReadOnly = "The settings could not be saved: the player's folder is read-only. The changes last until the game ends.",
+        SettingsNotSavedOther = "The settings could not be saved: their file cannot be written. The changes last until the game ends.",
         Sells = "Sells", Buy = "Buys", Import = "Imports", Export = "Exports", Caravan = "Caravans on their way",
         ProfileFailed = "The profile could not be written.",
     },

@@ -45,6 +45,12 @@ texts.French = {
         LoadTooNew = "Cette sauvegarde est illisible : elle vient d'une version plus récente du jeu.",
         LoadLeftOut = "Des bâtiments ou des passants abîmés de cette sauvegarde ont été laissés de côté",
         LoadTradeLeftOut = "Des caravanes ou des commandes de cette sauvegarde nommant des villes ou des marchandises inconnues ont été laissées de côté",
+        -- Ce qu'un chargement a laissé de côté au-delà de ce que fait le jeu, et des options appliquées mais non enregistrées.
+        LoadCitiesLeftOut = "{count} {count|ville|villes} de cette sauvegarde au-delà des {max} que montre la carte du monde {count|a été laissée|ont été laissées} de côté",
+        LoadBarButtonsIgnored = "{count} {count|bouton inconnu|boutons inconnus} de la barre du bas de cette sauvegarde {count|a été ignoré|ont été ignorés}",
+        SettingsNotSavedFull = "Les options n'ont pas pu être enregistrées : le disque est plein. Les changements durent jusqu'à la fermeture du jeu.",
+        SettingsNotSavedReadOnly = "Les options n'ont pas pu être enregistrées : le dossier du joueur est en lecture seule. Les changements durent jusqu'à la fermeture du jeu.",
+        SettingsNotSavedOther = "Les options n'ont pas pu être enregistrées : leur fichier ne peut pas être écrit. Les changements durent jusqu'à la fermeture du jeu.",
         Sells = "Vend", Buy = "Achète", Import = "Importations", Export = "Exportations", Caravan = "Caravanes en route",
         ProfileFailed = "Le profil n'a pas pu être écrit.",
     },

@@ -271,6 +271,12 @@ texts.German = {
         LoadThatSave = "Diesen Spielstand laden?",
         LoadTooNew = "Dieser Spielstand ist unlesbar: Er stammt aus einer neueren Spielversion.",
         LoadTradeLeftOut = "Karawanen oder Handelsaufträge mit unbekannten Städten oder Waren wurden ausgelassen",
+        -- Was ein Laden über das hinaus ausließ, was das Spiel anlegt, und übernommene Optionen, die nicht gespeichert wurden.
+        LoadCitiesLeftOut = "{count} {count|Stadt|Städte} dieses Spielstands über die {max} hinaus, die die Weltkarte zeigt, {count|wurde|wurden} ausgelassen",
+        LoadBarButtonsIgnored = "{count} {count|unbekannte Schaltfläche|unbekannte Schaltflächen} der unteren Leiste dieses Spielstands {count|wurde|wurden} ignoriert",
+        SettingsNotSavedFull = "Die Einstellungen konnten nicht gespeichert werden: Der Datenträger ist voll. Die Änderungen gelten bis zum Ende des Spiels.",
+        SettingsNotSavedReadOnly = "Die Einstellungen konnten nicht gespeichert werden: Der Spielerordner ist schreibgeschützt. Die Änderungen gelten bis zum Ende des Spiels.",
+        SettingsNotSavedOther = "Die Einstellungen konnten nicht gespeichert werden: Die Einstellungsdatei lässt sich nicht schreiben. Die Änderungen gelten bis zum Ende des Spiels.",
         Loading = "Spiel laden",
         MenuTitle = "Menü",
         MusicVolume = "Musik",

@@ -271,6 +271,12 @@ texts.Spanish = {
         LoadThatSave = "¿Cargar esta partida?",
         LoadTooNew = "No se puede leer esta partida: la creó una versión más reciente del juego.",
         LoadTradeLeftOut = "Se omitieron caravanas u órdenes comerciales de esta partida con ciudades o bienes desconocidos",
+        -- Lo que una carga omitió más allá de lo que hace el juego, y opciones aplicadas que no se pudieron guardar.
+        LoadCitiesLeftOut = "Se {count|omitió|omitieron} {count} {count|ciudad|ciudades} de esta partida más allá de las {max} que muestra el mapa del mundo",
+        LoadBarButtonsIgnored = "Se {count|ignoró|ignoraron} {count} {count|botón desconocido|botones desconocidos} de la barra inferior de esta partida",
+        SettingsNotSavedFull = "No se pudieron guardar las opciones: el disco está lleno. Los cambios duran hasta que se cierre el juego.",
+        SettingsNotSavedReadOnly = "No se pudieron guardar las opciones: la carpeta del jugador es de solo lectura. Los cambios duran hasta que se cierre el juego.",
+        SettingsNotSavedOther = "No se pudieron guardar las opciones: no se puede escribir su archivo. Los cambios duran hasta que se cierre el juego.",
         Loading = "Cargar partida",
         MenuTitle = "Menú",
         MusicVolume = "Música",
