@@ -100,8 +100,7 @@ TEST_F(HostileLists, BottomBarWindowsThatAreNoButtonsAreIgnoredAndCounted) {
         EXPECT_TRUE(isOff("Building_Well"));
         EXPECT_TRUE(bar(std::string(Bar::Bar) + "/Category_CategorySteam")->isDisabled());
         EXPECT_TRUE(bar(Bar::Adviser)->isDisabled());
-        for (const char* on : {Bar::Bar, Bar::Delete, Bar::Filter})
-            EXPECT_FALSE(bar(on)->isEffectiveDisabled()) << on;
+        for (const char* on : {Bar::Bar, Bar::Delete, Bar::Filter}) EXPECT_FALSE(bar(on)->isEffectiveDisabled()) << on;
         EXPECT_FALSE(isOff("Building_Road"));
         EXPECT_FALSE(isOff("Building_HousePoor"));
 
