@@ -235,13 +235,21 @@ TEST_F(Statistics, TheCityTabDrawsTwoYearsOfHistoryAndTheCitysFigures) {
     EXPECT_EQ(height(workerBars + "1"), 0.f);
     EXPECT_NEAR(height(workerBars + "2"), 30.f / 40.f, 1e-6);
     EXPECT_NEAR(height("Decoration_PopulationRich/Container_InformationsStat/RichPopulation_0"), 4.f / 10.f, 1e-6);
-    // Eleven places for levels 0 to 10, the shacks' the first.
+    // A place for each level the houses have, 0 to 5 and 0 to 3, the shacks' the first; no bar
+    // for a level no house can reach.
     const float workerWidth =
         child("CityStat", "Decoration_PopulationWorker/Container_InformationsStat")->getPixelSize().d_width;
     EXPECT_EQ(child("CityStat", workerBars + "0")->getXPosition().d_offset, 0.f);
-    EXPECT_NEAR(child("CityStat", workerBars + "2")->getXPosition().d_offset, 2.f * workerWidth / 11.f, 0.01f);
+    EXPECT_NEAR(child("CityStat", workerBars + "2")->getXPosition().d_offset, 2.f * workerWidth / 6.f, 0.01f);
+    EXPECT_NE(child("CityStat", workerBars + "5"), nullptr);
+    EXPECT_EQ(child("CityStat", workerBars + "6"), nullptr);
+    const std::string richBars = "Decoration_PopulationRich/Container_InformationsStat/RichPopulation_";
+    EXPECT_NE(child("CityStat", richBars + "3"), nullptr);
+    EXPECT_EQ(child("CityStat", richBars + "4"), nullptr);
     for (const char* chart : {"Decoration_PopulationWorker/", "Decoration_PopulationRich/"})
         EXPECT_EQ(text(child("CityStat", std::string(chart) + "Text_Level0")), "Level 0") << chart;
+    EXPECT_EQ(text(child("CityStat", "Decoration_PopulationWorker/Text_LevelMax")), "Level 5");
+    EXPECT_EQ(text(child("CityStat", "Decoration_PopulationRich/Text_LevelMax")), "Level 3");
     EXPECT_EQ(text(child("CityStat", "Decoration_PopulationWorker/Text_Cran3")), "40");
     EXPECT_EQ(text(child("CityStat", "Decoration_PopulationRich/Text_Cran3")), "10");
 

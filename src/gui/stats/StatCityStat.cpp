@@ -2,6 +2,7 @@
 
 #include "inventory/Inventory.h"
 #include "object/House.h"
+#include "object/ObjectLoader.h"
 #include "object/ObjectConstants.h"
 #include "scene/Historic.h"
 #include "scene/HistoricManager.h"
@@ -18,8 +19,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int kPoorLevels = 10;
-constexpr int kRichLevels = 5;
 constexpr const char* kSubLine = "           - ";
 
 std::string figure(int value) { return "[colour='FFB2AA97']" + std::to_string(value) + "[colour='FFC8B89C']"; }
@@ -33,6 +32,13 @@ std::vector<int> inhabitantsByLevel(const ObjectManager& objects, const std::str
         table[size_t(house->getLevel())] += house->getInhabitants();
     }
     return table;
+}
+// The highest level a house type reaches in the data (its last inhabitant figure), -1 when the
+// type is not loaded.
+int topLevel(ObjectManager& objects, const std::string& typeName) {
+    const auto* house = dynamic_cast<const class House*>(objects.getLoader().getPrototype(typeName));
+    const GlobalHouse* descriptor = house ? house->getHouseDescriptor() : nullptr;
+    return descriptor ? int(descriptor->habitantMax.size()) - 1 : -1;
 }
 } // namespace
 
@@ -74,9 +80,7 @@ void StatCityStat::setTexts() {
     const std::string panel = kPanel;
     const std::pair<std::string, std::vector<std::string>> labels[] = {
         {std::string(Paths::Workers) + "Text_Level0", {"Building_HousePoor", "level", "0"}},
-        {std::string(Paths::Workers) + "Text_LevelMax", {"Building_HousePoor", "level", "10"}},
         {std::string(Paths::Rich) + "Text_Level0", {"Building_HouseRich", "level", "0"}},
-        {std::string(Paths::Rich) + "Text_LevelMax", {"Building_HouseRich", "level", "5"}},
         {std::string(Paths::Rich) + "Label", {"Stat", "CityStat", "RichRepartition"}},
         {std::string(Paths::Workers) + "Label", {"Stat", "CityStat", "WorkersRepartition"}},
         {std::string(Paths::Population) + "Label", {"Stat", "CityStat", "PopulationEvolution"}},
@@ -89,8 +93,6 @@ void StatCityStat::setTexts() {
 void StatCityStat::buildClones() {
     const std::pair<const char*, std::pair<const char*, std::pair<int, int>>> charts[] = {
         {Paths::Population, {"BarPopulation_", {0, m_iBarCount - 1}}},
-        {Paths::Rich, {"RichPopulation_", {0, kRichLevels}}},
-        {Paths::Workers, {"WorkerPopulation_", {0, kPoorLevels}}},
     };
     for (const auto& [panel, bars] : charts) {
         CEGUI::Window* prototype = findChild(std::string(kPanel) + panel + Paths::Prototype);
@@ -101,6 +103,24 @@ void StatCityStat::buildClones() {
             container->addChild(bar);
             bar->setVisible(true);
         }
+    }
+}
+
+void StatCityStat::fitLevelBars(const char* panel, const char* barPrefix, int levels) {
+    // The house levels come with the data, loaded with the scene: a bar for each, 0 to the top.
+    const std::string base = std::string(kPanel) + panel;
+    CEGUI::Window* prototype = findChild(base + Paths::Prototype);
+    CEGUI::Window* container = findChild(base + Paths::Bars);
+    if (!prototype || !container) return;
+    int& shown = m_mLevelBars[panel];
+    for (; shown > levels; --shown)
+        if (CEGUI::Window* bar = findChild(base + Paths::Bars + "/" + barPrefix + std::to_string(shown - 1)))
+            CEGUI::WindowManager::getSingleton().destroyWindow(bar);
+    for (; shown < levels; ++shown) {
+        CEGUI::Window* bar = prototype->clone(true);
+        bar->setName(barPrefix + std::to_string(shown));
+        container->addChild(bar);
+        bar->setVisible(true);
     }
 }
 
@@ -133,11 +153,14 @@ void StatCityStat::refresh() {
     std::reverse(population.begin(), population.end()); // the oldest month on the left
     drawChart(Paths::Population, "BarPopulation_", 0, population, largest);
 
-    for (const auto& [panel, prefix, typeName, levels] :
-         {std::tuple{Paths::Workers, "WorkerPopulation_", "Building_HousePoor", kPoorLevels},
-          std::tuple{Paths::Rich, "RichPopulation_", "Building_HouseRich", kRichLevels}}) {
+    for (const auto& [panel, prefix, typeName] : {std::tuple{Paths::Workers, "WorkerPopulation_", "Building_HousePoor"},
+                                                  std::tuple{Paths::Rich, "RichPopulation_", "Building_HouseRich"}}) {
+        const int top = topLevel(*m_pObjectManager, typeName);
+        if (top < 0) continue;
+        fitLevelBars(panel, prefix, top + 1);
+        setChildText(getText({typeName, "level", std::to_string(top)}), std::string(kPanel) + panel + "Text_LevelMax");
         // From level 0: the first houses of a city stand there, and their people count.
-        const std::vector<int> table = inhabitantsByLevel(*m_pObjectManager, typeName, levels);
+        const std::vector<int> table = inhabitantsByLevel(*m_pObjectManager, typeName, top);
         drawChart(panel, prefix, 0, table, *std::max_element(table.begin(), table.end()));
     }
 

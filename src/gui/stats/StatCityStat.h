@@ -1,6 +1,7 @@
 #pragma once
 #include "gui/stats/StatTab.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,9 @@ private:
     // Draws the values as the chart's bars; bar k of the chart holds values[k].
     void drawChart(const char* panel, const char* barPrefix, int firstBar, const std::vector<int>& values, int largest);
     std::string habitantsText(int arrivals) const;
+    // Makes the panel's level chart hold one bar per level of the loaded data.
+    void fitLevelBars(const char* panel, const char* barPrefix, int levels);
 
     int m_iBarCount;
+    std::map<std::string, int> m_mLevelBars; // bars built in each level chart
 };

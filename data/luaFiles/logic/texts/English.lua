@@ -759,8 +759,8 @@ add({
         Money = { Name = "Money" }, Politic = { Name = "Politics" }, Resources = { Name = "Resources" },
         Services = { Name = "Services" }, Steam = { Name = "Steam" }, Workers = { Name = "Workers" },
     },
-    Building_HousePoor = { level = { ["0"] = "Level 0", ["10"] = "Level 10" } },
-    Building_HouseRich = { level = { ["0"] = "Level 0", ["5"] = "Level 5" } },
+    Building_HousePoor = { level = { ["0"] = "Level 0", ["5"] = "Level 5" } },
+    Building_HouseRich = { level = { ["0"] = "Level 0", ["3"] = "Level 3" } },
 })
 
 -- The statistics screen's tabs.

@@ -757,8 +757,8 @@ add({
         Money = { Name = "Finances" }, Politic = { Name = "Politique" }, Resources = { Name = "Ressources" },
         Services = { Name = "Services" }, Steam = { Name = "Vapeur" }, Workers = { Name = "Ouvriers" },
     },
-    Building_HousePoor = { level = { ["0"] = "Niveau 0", ["10"] = "Niveau 10" } },
-    Building_HouseRich = { level = { ["0"] = "Niveau 0", ["5"] = "Niveau 5" } },
+    Building_HousePoor = { level = { ["0"] = "Niveau 0", ["5"] = "Niveau 5" } },
+    Building_HouseRich = { level = { ["0"] = "Niveau 0", ["3"] = "Niveau 3" } },
 })
 
 -- The statistics screen's tabs.

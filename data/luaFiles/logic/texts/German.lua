@@ -149,7 +149,7 @@ texts.German = {
         haunted = "Spukhaus!",
         level = {
             ["0"] = "Stufe 0",
-            ["10"] = "Stufe 10",
+            ["5"] = "Stufe 5",
         },
         tax = "Der Steuereintreiber war da.",
         unTax = "Der Steuereintreiber war noch nicht da.",
@@ -176,7 +176,7 @@ texts.German = {
         haunted = "Spukhaus!",
         level = {
             ["0"] = "Stufe 0",
-            ["5"] = "Stufe 5",
+            ["3"] = "Stufe 3",
         },
         tax = "Der Steuereintreiber war da.",
         unTax = "Der Steuereintreiber war noch nicht da.",

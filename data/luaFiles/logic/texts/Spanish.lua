@@ -149,7 +149,7 @@ texts.Spanish = {
         haunted = "¡Encantada!",
         level = {
             ["0"] = "Nivel 0",
-            ["10"] = "Nivel 10",
+            ["5"] = "Nivel 5",
         },
         tax = "El recaudador ya ha pasado.",
         unTax = "Aún no ha pasado ningún recaudador.",
@@ -176,7 +176,7 @@ texts.Spanish = {
         haunted = "¡Encantada!",
         level = {
             ["0"] = "Nivel 0",
-            ["5"] = "Nivel 5",
+            ["3"] = "Nivel 3",
         },
         tax = "El recaudador ya ha pasado.",
         unTax = "Aún no ha pasado ningún recaudador.",
