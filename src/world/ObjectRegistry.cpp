@@ -222,9 +222,6 @@ void ObjectManager::deleteObject(Object* object, bool ghost, bool keepToolSelect
         for (const int2& t : ZoneManager::rectTileCoords(object->getPosition(), object->getSize()))
             if (const Tile* tile = getTile(t.x, t.y); tile && tile->getObject() == object)
                 m_pZoneManager->releaseFootprint(t, int2(1, 1));
-    } else if (ghost) {
-        m_vWalkerRangeTypes.clear();
-        setMapFilter(m_sActiveFilter);
     }
     if (!keepToolSelection && m_pTool) m_pTool->forgetObject(object);
     // Collapses are processed from the back of the list: the search starts there.
