@@ -60,7 +60,35 @@ GlobalObject* ResProdBuilding::loadDescriptor(GlobalObject* into) {
     const bool farm = dynamic_cast<GlobalFarm*>(into) != nullptr;
     SOFT_CHECK(farm || choosesProductAtRunTime() || descriptor->productionSize == 0.f || descriptor->daysToProd >= 1,
                ("BUG WITH daysToProd of " + m_sTypeName + ": a producing type needs at least one day").c_str());
+    keepStockSlots(descriptor);
     return into;
+}
+
+// Free slots would let the inputs take every slot: the product then finds no room, no cycle
+// can end, and no input is ever consumed to make room again.
+std::vector<int> ResProdBuilding::stockLayout(const GlobalResProdBuilding* descriptor) const {
+    if (!descriptor || !m_pInventorySystem || m_pInventorySystem->getStock().isFixedSlot() ||
+        descriptor->resNeeded->empty() || descriptor->productionSize == 0.f || choosesProductAtRunTime())
+        return {};
+    const size_t slots = m_pInventorySystem->getStock().getSlotCount();
+    const size_t inputs = descriptor->resNeeded->size();
+    SOFT_CHECK(slots > inputs,
+               ("BUG WITH inventory of " + m_sTypeName + ": a slot for each input and one for the product").c_str());
+    if (slots <= inputs) return {};
+    std::vector<int> types(slots);
+    for (size_t i = 0; i + 1 < slots; ++i) types[i] = (*descriptor->resNeeded)[i % inputs].first;
+    types.back() = descriptor->resType;
+    return types;
+}
+
+void ResProdBuilding::keepStockSlots(const GlobalResProdBuilding* descriptor) {
+    if (const std::vector<int> types = stockLayout(descriptor); !types.empty()) m_pInventorySystem->keepSlotsFor(types);
+}
+
+bool ResProdBuilding::load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) {
+    WorkingPlace::load(document, element);
+    keepStockSlots(getProdDescriptor());
+    return true;
 }
 
 Object* ResProdBuilding::clone(Object* into) {
@@ -161,13 +189,11 @@ BuildingWindowInfo ResProdBuilding::fillInfoPanel() {
     std::string page = staffBlock() + WorkplaceMarkup::progressBar + PanelMarkup::separator;
     if (m_pInventorySystem && descriptor) {
         page += std::string(WorkplaceMarkup::heading) + getText("globals", "stock") + "\n";
+        // Each input on a line of its own, its stock over the room its slots keep.
         std::string inputs;
         for (size_t i = 0; i < descriptor->resNeeded->size(); ++i) {
             const int type = (*descriptor->resNeeded)[i].first;
-            inputs += WorkplaceMarkup::inputIcon(int(i));
-            for (const Slot* slot : m_pInventorySystem->getStock().getSlots())
-                if (slot->m_iType == type)
-                    inputs += std::to_string(int(slot->m_fQty)) + "/" + std::to_string(int(slot->m_fSize)) + "  ";
+            inputs += WorkplaceMarkup::inputIcon(int(i)) + stockOverCapacity(type) + "\n";
             if (i < 3) icons[i] = resourceName(type);
         }
         if (!inputs.empty()) page += std::string(WorkplaceMarkup::body) + getText("Menu", "Raw") + "\n" + inputs;

@@ -13,6 +13,9 @@ public:
     void dailyUpdate() override;
     Object* clone(Object* into = nullptr) override;
     GlobalObject* loadDescriptor(GlobalObject* into) override;
+    // WorkingPlace::load; a stock saved before its slots were kept per good gets them now,
+    // when its goods fit them.
+    bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
     BuildingWindowInfo fillInfoPanel() override;
     bool canProduce() override;
     bool onProductionDone() override;
@@ -29,6 +32,12 @@ protected:
     // A type whose product is chosen while it plays (the inventor's workshop) declares no
     // product of its own.
     virtual bool choosesProductAtRunTime() const { return false; }
+    // The good each stock slot keeps: the last slot the product's, the others shared out among
+    // the inputs in turn. Empty for a stock that needs no such rule (no inputs, no product, or
+    // slots of fixed goods already).
+    std::vector<int> stockLayout(const GlobalResProdBuilding* descriptor) const;
+    // The stock's slots kept per good, as stockLayout says.
+    void keepStockSlots(const GlobalResProdBuilding* descriptor);
     // The inputs the stock cannot give for a cycle: warning lines, each with a separator.
     std::string missingInputLines() const;
     // A warning line, with its separator, when the product in stock has no receiver to go to:

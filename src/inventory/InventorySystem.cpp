@@ -10,6 +10,7 @@
 #include "util/Checks.h"
 
 #include <algorithm>
+#include <map>
 
 using namespace tinyxml2;
 
@@ -118,6 +119,32 @@ void InventorySystem::assignSlotPerResource() {
         inventory->setFixedSlot(true);
         for (size_t i = 0; i < inventory->getSlotCount(); ++i) inventory->getSlot(i)->m_iType = int(i);
     }
+}
+
+bool InventorySystem::keepSlotsFor(const std::vector<int>& types) {
+    if (types.size() != m_pStock->getSlotCount()) return false;
+    const auto holds = [](const Inventory& inventory) {
+        return std::any_of(inventory.getSlots().begin(), inventory.getSlots().end(),
+                           [](const Slot* s) { return s->m_fQty > 0.f; });
+    };
+    if (holds(*m_pIncoming) || holds(*m_pReserved)) return false;
+    std::map<int, float> held, room;
+    for (size_t i = 0; i < types.size(); ++i) {
+        const Slot* slot = m_pStock->getSlot(i);
+        if (!slot->isFree() && slot->m_fQty > 0.f) held[slot->m_iType] += slot->m_fQty;
+        room[types[i]] += slot->m_fSize;
+    }
+    for (const auto& [type, qty] : held)
+        if (qty > room[type]) return false;
+    for (size_t i = 0; i < types.size(); ++i) {
+        Slot* slot = m_pStock->getSlot(i);
+        slot->m_iType = types[i];
+        slot->m_fQty = 0.f;
+    }
+    m_pStock->setFixedSlot(true);
+    for (const auto& [type, qty] : held) m_pStock->add(qty, type);
+    reshapeTransitInventories();
+    return true;
 }
 
 float InventorySystem::takeStockFrom(InventorySystem& source, float amount, int type) {

@@ -47,6 +47,10 @@ public:
     // Gives the system orders (every resource accepted up to maxSize) when it has none yet.
     void ensureFilter(float maxSize);
     void assignSlotPerResource();
+    // Gives stock slot i to types[i] for good (one type per slot, as many as the stock has),
+    // the goods in stock moved to their type's slots. Refused, nothing changed, when goods are on
+    // their way in or promised, or when a type holds more than its new slots take.
+    bool keepSlotsFor(const std::vector<int>& types);
 
     // Transfers; each moves only what the source held and this stock can take, so goods
     // never vanish nor appear. takeStockFrom answers the amount moved.

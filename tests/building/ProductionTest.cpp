@@ -86,16 +86,17 @@ TEST(Production, AFullStockHoldsTheCycleUntilThereIsRoom) {
     MillRoad town;
     WorkingPlace* mill = WorkplaceTown::staff(town.mill);
     Inventory& stock = mill->getInventorySystem()->getStock();
-    // Three slots of 200: wheat, flour and flour leave no room for another 200.
+    // Two slots of 200 for the wheat and one for the flour: a full flour slot leaves no room for
+    // another 200.
     stock.add(200.f, kWheat);
-    stock.add(400.f, kFlour);
+    EXPECT_FLOAT_EQ(stock.add(400.f, kFlour), 200.f);
     mill->setProgress(100.f);
     mill->productionTick();
     EXPECT_FLOAT_EQ(mill->getProgress(), 100.f);
     EXPECT_FLOAT_EQ(stock.getQuantity(kWheat), 200.f);
     stock.remove(200.f, kFlour);
     mill->productionTick();
-    EXPECT_FLOAT_EQ(stock.getQuantity(kFlour), 400.f);
+    EXPECT_FLOAT_EQ(stock.getQuantity(kFlour), 200.f);
     EXPECT_FLOAT_EQ(stock.getQuantity(kWheat), 0.f);
 }
 
