@@ -125,6 +125,7 @@ void CollectorBuilding::onRemoved(int argument) {
 }
 
 BuildingWindowInfo CollectorBuilding::fillInfoPanel() {
+    const GlobalCollectorBuilding* descriptor = getCollectorDescriptor();
     const std::string separator = PanelMarkup::separator;
     std::string page = std::string(WorkplaceMarkup::heading) + getText("globals", "employees") + " " +
                        WorkplaceMarkup::numberFont + std::to_string(m_iWorkers) + "/" + std::to_string(getNbWorkers()) +
@@ -132,8 +133,8 @@ BuildingWindowInfo CollectorBuilding::fillInfoPanel() {
     page += separator + runningState() + "\n";
     page += separator + WorkplaceMarkup::body + getText("description", m_sTypeName) + "\n";
     page += separator + PanelMarkup::quote + getText("quote", m_sTypeName) + "\n";
-    page += separator + "[colour='FFC8B89C'][padding='l:0 t:5 r:0 b:5']" +
-            getText("randomer", m_bCollectorDispo ? "available" : "gone");
+    page +=
+        separator + WorkplaceMarkup::walkerState(descriptor ? descriptor->unitProd : std::string(), m_bCollectorDispo);
     page += separator;
     std::vector<std::string> names(4);
     if (m_pInventorySystem) {

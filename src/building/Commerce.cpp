@@ -139,8 +139,6 @@ void Commerce::sendCaravan() {
 void Commerce::tellNoGoods(const CaravanLogic& plan) const {
     const World* world = g_objectManager ? g_objectManager->getWorld() : nullptr;
     const std::string city = world ? world->getCityName(plan.dir) : std::string();
-    std::cout << "A caravan to " << city << " found none of its goods in the trading post: it does not leave."
-              << std::endl;
     if (g_frontEnd)
         g_frontEnd->addMessage(getTextWithParams({"commerce", "caravanNoGoods"}, {"city"}, {getText("world", city)}),
                                m_iTile);

@@ -108,8 +108,7 @@ BuildingWindowInfo UnitProdBuilding::fillInfoPanel() {
     page += separator + runningState() + "\n";
     page += separator + WorkplaceMarkup::body + getText("description", m_sTypeName) + "\n";
     page += separator + PanelMarkup::quote + getText("quote", m_sTypeName) + "\n";
-    page += separator + "[colour='FFC8B89C'][padding='l:0 t:5 r:0 b:5']" +
-            getText("randomer", m_bUnitReady ? "available" : "gone");
+    page += separator + WorkplaceMarkup::walkerState(descriptor ? descriptor->unitProd : std::string(), m_bUnitReady);
     if (descriptor) page += roundLine(descriptor->unitProd);
     page += separator;
     std::vector<std::string> names(4);

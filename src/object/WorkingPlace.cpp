@@ -48,6 +48,12 @@ std::string inputIcon(int n) {
 
 std::string closingText() { return std::string(PanelMarkup::closing) + getText("globals", "close"); }
 
+std::string walkerState(const std::string& unitType, bool atHome) {
+    return "[colour='FFC8B89C'][padding='l:0 t:5 r:0 b:5']" +
+           getTextWithParams({"randomer", atHome ? "available" : "gone"}, {"walker"},
+                             {getText({"unit", "unitName", unitType})});
+}
+
 std::string payLevelWord(int payIndex, size_t levels) {
     if (payIndex < 0 || size_t(payIndex) >= levels) return "";
     // The colour tells what the workers think of it, as the tax level's tells of the taxes.

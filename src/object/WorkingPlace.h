@@ -109,6 +109,9 @@ std::string inputIcon(int n);
 extern const char* const productIcon;
 // The closing line: close style + text("globals", "close").
 std::string closingText();
+// Where the building's walker of that type is, named as the walker's own ("Tax collector: at
+// home"), with its style.
+std::string walkerState(const std::string& unitType, bool atHome);
 // The word for the pay level among that many levels, with its colour: the lowest reads low,
 // the highest high, any between (or a single level) middle; nothing for a level not listed.
 std::string payLevelWord(int payIndex, size_t levels);

@@ -97,7 +97,6 @@ void World::refundImport(float refund, bool noneUnloaded, MoneyManager* money, H
         history->addToSeries(Historic_ImportSpending, -float(coins));
         if (noneUnloaded) history->addToSeries(Historic_ImportCaravansArrived, -1.f);
     }
-    std::cout << "A caravan could not unload its goods: its cost is refunded" << std::endl;
     if (g_frontEnd) g_frontEnd->addMessage(getText("commerce", "caravanRefunded"), int2(-1, -1));
 }
 

@@ -1,14 +1,17 @@
 #include "WorkplaceTown.h"
 
 #include "building/Farm.h"
+#include "inventory/Inventory.h"
+#include "inventory/InventorySystem.h"
 #include "building/ResProdBuilding.h"
 #include "building/Storage.h"
+#include "building/UnitProdBuilding.h"
 #include "scene/MoneyManager.h"
 #include "script/TextLookup.h"
 #include "support/ScopedGlobal.h"
 
 namespace {
-constexpr int kPotato = 0, kWheat = 1, kFlour = 20;
+constexpr int kPotato = 0, kWheat = 1, kIron = 7, kSilk = 15, kOutfits = 16, kFlour = 20;
 
 const std::string kHeading =
     "[vert-alignment='centre'][font='QRNVelmeRegular-14'][colour='FFC8B89C'][padding='l:0 t:0 r:0 b:0']";
@@ -158,8 +161,8 @@ TEST(Panels, TheProductionPageListsStockProgressAndMissingInputs) {
         "[font='QRNVelmeItalic-14'][colour='FFC8B89C'][padding='l:2 t:0 r:2 b:0']";
     const std::string expected = staffBlock("Building_Windmill", 2, 3, kPartial + "Working, short of hands") +
                                  "[colour='FFFFFFFF'][padding='l:0 t:5 r:0 b:5'][window='Decoration_ProgressBar']" +
-                                 kSeparator + kHeading + "Stock\n" + kBody + "Raw materials\n" + icon0 + "120/200  " +
-                                 "\n" + kBody + "Production\n" + product + "100/400  ";
+                                 kSeparator + kHeading + "Stock\n" + kBody + "Raw materials\n" + icon0 + "120/400\n" +
+                                 "\n" + kBody + "Production\n" + product + "100/200  ";
     EXPECT_EQ(info[4], expected);
     // The mill needs 200 wheat a cycle and holds 120; its flour has no bakery nor warehouse to go to.
     const std::string warning =
@@ -171,6 +174,60 @@ TEST(Panels, TheProductionPageListsStockProgressAndMissingInputs) {
     EXPECT_EQ(info[8], "true");
     EXPECT_EQ(std::vector<std::string>(info.begin() + 9, info.end()),
               (std::vector<std::string>{"Wheat", "", "", "Flour"}));
+}
+
+// A producer's inputs keep to their own slots: the tailor's silk deliveries leave the outfits
+// their room through a whole cycle and after a carrier has taken them, and each good's line
+// always reads its stock over its own room.
+TEST(Panels, AProducersInputsLeaveRoomForItsProduct) {
+    PanelTown town;
+    const std::string icon0 =
+        "[window = 'Image_ResNeed0'] [vert-alignment='centre']"
+        "[font='QRNVelmeItalic-14'][colour='FFC8B89C'][padding='l:2 t:0 r:2 b:0']";
+    const std::string product =
+        "[window = 'Image_ResProd0'][vert-alignment='centre']"
+        "[font='QRNVelmeItalic-14'][colour='FFC8B89C'][padding='l:2 t:0 r:2 b:0']";
+    auto* hardware = town.placeAs<ResProdBuilding>("Building_Hardware", {12, 5});
+    const std::string empty = (*hardware->fillInfoPanel())[4];
+    EXPECT_NE(empty.find(icon0 + "0/400\n"), std::string::npos) << empty;
+    EXPECT_NE(empty.find(product + "0/200  "), std::string::npos) << empty;
+    EXPECT_TRUE(hardware->getInventorySystem()->canReceive(400.f, kIron));
+
+    auto* tailor = town.placeAs<ResProdBuilding>("Building_Tailor", {5, 5});
+    WorkplaceTown::staff(tailor);
+    Inventory& stock = tailor->getInventorySystem()->getStock();
+    EXPECT_FLOAT_EQ(stock.add(700.f, kSilk), 300.f);
+    const auto page = [&] { return (*tailor->fillInfoPanel())[4]; };
+    const auto reads = [&](const std::string& silk, const std::string& outfits) {
+        const std::string text = page();
+        EXPECT_NE(text.find(icon0 + silk + "\n"), std::string::npos) << text;
+        EXPECT_NE(text.find(product + outfits + "  "), std::string::npos) << text;
+    };
+    reads("400/400", "0/200");
+    tailor->setProgress(100.001f);
+    ASSERT_TRUE(tailor->onProductionDone());
+    reads("300/400", "100/200");
+    EXPECT_FLOAT_EQ(stock.remove(100.f, kOutfits), 0.f);
+    reads("300/400", "0/200");
+}
+
+// Each service's page names its own walker, at home and then out in the streets.
+TEST(Panels, AServiceNamesItsOwnWalker) {
+    PanelTown town;
+    const std::pair<const char*, const char*> services[] = {{"Building_Taxman", "Tax collector"},
+                                                            {"Building_Well", "Water carrier"},
+                                                            {"Building_Maintenance", "Architect"}};
+    int x = 3;
+    for (const auto& [type, walker] : services) {
+        SCOPED_TRACE(type);
+        auto* service = town.placeAs<UnitProdBuilding>(type, {x, 5});
+        x += 5;
+        ASSERT_NE(service, nullptr);
+        const auto page = [&] { return (*service->fillInfoPanel())[4]; };
+        EXPECT_NE(page().find(std::string(walker) + ": at home."), std::string::npos) << page();
+        ASSERT_TRUE(service->onProductionDone());
+        EXPECT_NE(page().find(std::string(walker) + ": out in the streets."), std::string::npos) << page();
+    }
 }
 
 TEST(Panels, TheFarmPageShowsItsSeason) {

@@ -30,6 +30,8 @@
 #include "gui/menus/OptionMenuManager.h"
 #include "gui/menus/SaveInGameWindowManager.h"
 #include "scene/InhabitantManager.h"
+#include "object/Gauge.h"
+#include "object/House.h"
 #include "object/Object.h"
 #include "object/ObjectConstants.h"
 #include "object/WorkingPlace.h"
@@ -345,7 +347,9 @@ protected:
     // Opens the building's window by clicking it on the map, checks and shoots it, and closes it.
     void openBuilding(const std::string& type, int size, BuildingWindowKind kind, const std::string& shotName) {
         SCOPED_TRACE(type);
-        Object* building = place(type, size);
+        openObject(place(type, size), kind, shotName);
+    }
+    void openObject(Object* building, BuildingWindowKind kind, const std::string& shotName) {
         lookAt(building);
         harness->frames(2);
         clickAt(pixelOf(building));
@@ -607,6 +611,34 @@ TEST_P(LayoutCheckInCity, BuildingWindowsFitAndClose) {
         lua_pop(g_luaState, 1);
     }
     lua_pop(g_luaState, 1);
+}
+
+// The warnings of a house, the longer of each pair in the language: a hungry house of the
+// first level, which cannot rise, and a worn one above it, which falls; each line reads whole.
+TEST_P(LayoutCheckInCity, AHousesWarningsFit) {
+    ObjectManager& objects = *scene()->getObjectManager();
+    const bool maintenance = objects.isMaintenance();
+    objects.setMaintenance(true);
+    const auto upkeepText = [](const char* key) { return getTextWithParams({"globals", key}, {"value"}, {"100"}); };
+    const bool risk = upkeepText("upkeepRisk").size() > upkeepText("upkeepWorn").size();
+    for (const int level : {0, 1}) {
+        SCOPED_TRACE(level);
+        auto* house = dynamic_cast<class House*>(place("Building_HousePoor", 2));
+        ASSERT_NE(house, nullptr);
+        if (level == 1) house->levelUp();
+        house->setMigrant(1);
+        house->fillWithInhabitants();
+        ASSERT_EQ(house->getFoodVar(), 0);
+        const std::string page = (*house->fillInfoPanel())[4];
+        const char* food = level == 0 ? "noFoodStays" : "noFoodFalls";
+        ASSERT_NE(page.find(getText("Building_HousePoor", food)), std::string::npos) << page;
+        if (level == 1) {
+            house->findGauge(Need_Maintenance)->actual = risk ? collapseFloor : collapseWarning;
+            ASSERT_FALSE(house->upkeepLine().empty());
+        }
+        openObject(house, House, std::string("house-warnings-") + std::to_string(level));
+    }
+    objects.setMaintenance(maintenance);
 }
 
 // The automaton factory without steam nor a pipeline: its notes hold both warnings, the first

@@ -290,7 +290,8 @@ TEST_F(StatisticsAffairs, TheMoneyTabShowsTheYearsFinancesAndMovesTheTaxLevel) {
     EXPECT_TRUE(contains(
         taxText(), "Tax offices: 1; their collectors reach " + std::to_string(covered + richCovered) + "/1 house\n"))
         << taxText();
-    EXPECT_TRUE(contains(taxText(), "Houses that paid their taxes last season: 3")) << taxText();
+    // The houses of the collection whose taxes the column holds, April's, named by its day.
+    EXPECT_TRUE(contains(taxText(), "Houses that paid their taxes on 1 April: 9\n")) << taxText();
 
     // The buttons walk the levels and stop at both ends; each level shows its own colour.
     MoneyManager& money = *scene()->getMoneyManager();

@@ -1,5 +1,6 @@
 #include "gui/stats/StatMoney.h"
 
+#include "scene/Historic.h"
 #include "scene/HistoricManager.h"
 #include "scene/MoneyManager.h"
 #include "script/TextLookup.h"
@@ -156,9 +157,14 @@ std::string StatMoney::taxText(const HistoricManager& history) const {
                               {std::to_string(m_pObjectManager->countPlacedObjects("Building_Taxman")),
                                std::to_string(covered) + "/" + std::to_string(counted)}) +
             "\n\n\n";
+    // The houses of the collection that opened this season: the one whose taxes this year's
+    // column already holds, and after which the house windows wait for a collector again.
+    const Date& today = history.today();
+    const Historic* taxed = history.getSeries(Historic_HousesTaxed);
     text += "[colour = 'FFC8B89C']" +
-            getTextWithParams({"Stat", "Money", "TaxInhabitants"}, {"nbInhabitant"},
-                              {figure(history.sumRecentDays(Historic_HousesTaxed, 90))}) +
+            getTextWithParams(
+                {"Stat", "Money", "TaxInhabitants"}, {"nbInhabitant", "date"},
+                {figure(taxed ? taxed->valueAt(today) : 0.f), dayMonthText(1, (today.m_iMonth - 1) / 3 * 3 + 1)}) +
             "\n";
     return text;
 }

@@ -379,7 +379,7 @@ texts.Chinese = {
             Request = "皇帝的要求",
             Salary = "工资",
             Tax = "税收",
-            TaxInhabitants = "上季已纳税的住户：{nbInhabitant}",
+            TaxInhabitants = "{date}纳税的住户：{nbInhabitant}",
             TaxRate = "税率：{level}",
             ThisYear = "今年",
             TotalExpense = "总支出",
@@ -1068,8 +1068,8 @@ texts.Chinese = {
         Building_ZeppelinHangar = "“比空气更轻，比国王更傲。”",
     },
     randomer = {
-        available = "该行人在家中。",
-        gone = "该行人正在街上。",
+        available = "{walker}：在家中。",
+        gone = "{walker}：正在街上。",
         round = "他的巡视路线：{tiles}格道路，约需{days}天走完。路线两侧{margin}格内的每座建筑都不会倒塌。",
     },
     resourcesMissing = {

@@ -379,7 +379,7 @@ texts.German = {
             Request = "Wünsche des Kaisers",
             Salary = "Löhne",
             Tax = "Steuern",
-            TaxInhabitants = "Häuser, die im letzten Quartal Steuern zahlten: {nbInhabitant}",
+            TaxInhabitants = "Häuser, die am {date} Steuern zahlten: {nbInhabitant}",
             TaxRate = "Steuersatz: {level}",
             ThisYear = "Dieses Jahr",
             TotalExpense = "Ausgaben gesamt",
@@ -1068,8 +1068,8 @@ texts.German = {
         Building_ZeppelinHangar = "»Leichter als Luft, stolzer als Könige.«",
     },
     randomer = {
-        available = "Der Läufer ist zu Hause.",
-        gone = "Der Läufer ist unterwegs.",
+        available = "{walker}: zu Hause.",
+        gone = "{walker}: unterwegs in den Straßen.",
         round = "Seine Runde: {tiles} {tiles|Straßenfeld|Straßenfelder}, in etwa {days} {days|Tag|Tagen} gegangen. Jedes Gebäude bis {margin} {margin|Feld|Felder} daneben bleibt stehen.",
     },
     resourcesMissing = {

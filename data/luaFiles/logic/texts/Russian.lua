@@ -379,7 +379,7 @@ texts.Russian = {
             Request = "Поручения императора",
             Salary = "Жалованье",
             Tax = "Налоги",
-            TaxInhabitants = "Домов, уплативших налоги в прошлом сезоне: {nbInhabitant}",
+            TaxInhabitants = "Домов, уплативших налоги {date}: {nbInhabitant}",
             TaxRate = "Уровень налогов: {level}",
             ThisYear = "Этот год",
             TotalExpense = "Всего расходов",
@@ -1082,8 +1082,8 @@ texts.Russian = {
         Building_ZeppelinHangar = "«Легче воздуха, гордее королей».",
     },
     randomer = {
-        available = "Прохожий дома.",
-        gone = "Прохожий вышел на улицы.",
+        available = "{walker}: дома.",
+        gone = "{walker}: на улицах.",
         round = "Его обход: {tiles} {tiles|клетка|клетки|клеток} дороги, примерно {days} {days|день|дня|дней} пути. Каждое здание в {margin} {margin|клетке|клетках|клетках} от него стоит.",
     },
     resourcesMissing = {

@@ -379,7 +379,7 @@ texts.Spanish = {
             Request = "Peticiones del emperador",
             Salary = "Salarios",
             Tax = "Impuestos",
-            TaxInhabitants = "Casas que pagaron impuestos la última estación: {nbInhabitant}",
+            TaxInhabitants = "Casas que pagaron impuestos el {date}: {nbInhabitant}",
             TaxRate = "Tipo impositivo: {level}",
             ThisYear = "Este año",
             TotalExpense = "Gastos totales",
@@ -1068,8 +1068,8 @@ texts.Spanish = {
         Building_ZeppelinHangar = "\"Más ligero que el aire, más orgulloso que los reyes.\"",
     },
     randomer = {
-        available = "El transeúnte está en casa.",
-        gone = "El transeúnte recorre las calles.",
+        available = "{walker}: en casa.",
+        gone = "{walker}: recorriendo las calles.",
         round = "Su ronda: {tiles} {tiles|casilla|casillas} de camino, recorrida en unos {days} {days|día|días}. Cada edificio a menos de {margin} {margin|casilla|casillas} sigue en pie.",
     },
     resourcesMissing = {
