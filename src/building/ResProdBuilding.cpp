@@ -85,12 +85,6 @@ void ResProdBuilding::keepStockSlots(const GlobalResProdBuilding* descriptor) {
     if (const std::vector<int> types = stockLayout(descriptor); !types.empty()) m_pInventorySystem->keepSlotsFor(types);
 }
 
-bool ResProdBuilding::load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) {
-    WorkingPlace::load(document, element);
-    keepStockSlots(getProdDescriptor());
-    return true;
-}
-
 Object* ResProdBuilding::clone(Object* into) {
     if (!into) into = new ResProdBuilding(m_sTypeName, m_vDirectionOffsets, m_iMiniMapType);
     return WorkingPlace::clone(into);

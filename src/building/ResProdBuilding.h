@@ -13,9 +13,6 @@ public:
     void dailyUpdate() override;
     Object* clone(Object* into = nullptr) override;
     GlobalObject* loadDescriptor(GlobalObject* into) override;
-    // WorkingPlace::load; a stock saved before its slots were kept per good gets them now,
-    // when its goods fit them.
-    bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
     BuildingWindowInfo fillInfoPanel() override;
     bool canProduce() override;
     bool onProductionDone() override;
