@@ -4,6 +4,7 @@
 #include "inventory/InventorySystem.h"
 #include "object/Building.h"
 #include "object/Object.h"
+#include "scene/InhabitantManager.h"
 #include "scene/MigrantManager.h"
 #include "scene/Scene.h"
 #include "scene/Tile.h"
@@ -69,6 +70,11 @@ TEST_F(Town, AHouseSaysWhySettlersDoNotComeToIt) {
     city.days(2, 2000);
     EXPECT_TRUE(reads(onStreet, "Settlers wait for next season: with no food in the houses only 0 come a season"))
         << windowText(onStreet);
+    // The top bar's population tooltip says why nobody comes.
+    EXPECT_NE(objects.getInhabitantManager()->getPopulationTooltip().find(
+                  "1 house waits for settlers: the season's 0 have come, and a happier town draws more"),
+              std::string::npos)
+        << objects.getInhabitantManager()->getPopulationTooltip();
 
     // The street cut off from the map's entry: the road is there, the settlers cannot come by it.
     Tile* entry = objects.getTile(g_mapEntryTile.x, g_mapEntryTile.y);

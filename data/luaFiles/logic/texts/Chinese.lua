@@ -1380,6 +1380,7 @@ texts.Chinese = {
 
 -- 城市为何空无一人或倒塌：移民、停工的建筑、无处可送的货物、倒塌。
 Logic.mergeTexts(texts.Chinese, {
+    TopBar = { SettlersWait = "{waiting}座房屋在等移民：本季的{limit}户已到，城市更幸福才会来得更多" },
     running = { idleThen = "{state}：{consequence}",
         unreachable = "移民无法从地图入口走到这座房屋",
         settlersWait = "移民要等下个季度：城市的民心每季只引来{limit}户，都已到来",

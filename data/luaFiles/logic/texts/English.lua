@@ -839,6 +839,7 @@ add({
 
 -- Why a town stays empty or falls: settlers, idle workplaces, goods without a taker, collapses.
 Logic.mergeTexts(texts.English, {
+    TopBar = { SettlersWait = "{waiting} {waiting|house waits|houses wait} for settlers: the season's {limit} have come, and a happier town draws more" },
     running = { idleThen = "{state}: {consequence}",
         unreachable = "Settlers cannot reach this house from the map's entry",
         settlersWait = "Settlers wait for next season: the town's mood lets {limit} come a season, and all have come",

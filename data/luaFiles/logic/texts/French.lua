@@ -837,6 +837,7 @@ add({
 
 -- Pourquoi une ville reste vide ou tombe : colons, ateliers à l'arrêt, marchandises sans preneur, effondrements.
 Logic.mergeTexts(texts.French, {
+    TopBar = { SettlersWait = "{waiting} {waiting|maison attend|maisons attendent} des colons : les {limit} de la saison sont venus, une ville plus heureuse en attire davantage" },
     running = { idleThen = "{state} : {consequence}",
         unreachable = "Les colons ne peuvent pas atteindre cette maison depuis l'entrée de la carte",
         settlersWait = "Colons attendus la saison prochaine : l'humeur de la ville en laisse venir {limit} par saison, tous sont venus",

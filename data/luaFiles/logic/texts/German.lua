@@ -1380,6 +1380,7 @@ texts.German = {
 
 -- Warum eine Stadt leer bleibt oder verfällt: Siedler, ruhende Betriebe, Waren ohne Abnehmer, Einstürze.
 Logic.mergeTexts(texts.German, {
+    TopBar = { SettlersWait = "{waiting} {waiting|Haus wartet|Häuser warten} auf Siedler: Die {limit} dieser Saison sind da, eine glücklichere Stadt zieht mehr an" },
     running = { idleThen = "{state}: {consequence}",
         unreachable = "Siedler erreichen dieses Haus nicht vom Karteneingang aus",
         settlersWait = "Siedler kommen erst nächste Saison: Die Stimmung lässt {limit} pro Saison kommen, alle sind da",

@@ -1380,6 +1380,7 @@ texts.Spanish = {
 
 -- Por qué una ciudad se queda vacía o se derrumba: colonos, talleres parados, bienes sin destino, derrumbes.
 Logic.mergeTexts(texts.Spanish, {
+    TopBar = { SettlersWait = "{waiting} {waiting|casa espera|casas esperan} colonos: ya vinieron los {limit} de la estación; una ciudad más feliz atrae más" },
     running = { idleThen = "{state}: {consequence}",
         unreachable = "Los colonos no pueden llegar a esta casa desde la entrada del mapa",
         settlersWait = "Colonos la próxima estación: el ánimo de la ciudad deja venir {limit} por estación y ya vinieron",
