@@ -1388,7 +1388,7 @@ Logic.mergeTexts(texts.Chinese, {
         receiverFar = "{product}滞留于此：没有道路通往{receiver}",
         receiverIdle = "{product}滞留于此：{receiver}没有在工作",
         receiverFull = "{product}滞留于此：没有{receiver}放得下{load}的一批货" },
-    idle = { work = "什么也不生产", farm = "不播种，也不收获",
+    idle = { collector = "没有人外出采集", work = "什么也不生产", farm = "不播种，也不收获",
         walker = "没有人外出，街道无人服务", storage = "货物既不入库也不出库",
         Building_Maintenance = "没有建筑师巡街，建筑会老化直至倒塌",
         Building_Townhall = "没有税收，统计也无法查看",

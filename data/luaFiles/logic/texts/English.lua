@@ -847,7 +847,7 @@ Logic.mergeTexts(texts.English, {
         receiverFar = "{product} waits here: no road leads to the {receiver}",
         receiverIdle = "{product} waits here: the {receiver} is not at work",
         receiverFull = "{product} waits here: no {receiver} has room for a load of {load}" },
-    idle = { work = "nothing is made", farm = "nothing is sown or harvested",
+    idle = { collector = "nobody goes out to gather", work = "nothing is made", farm = "nothing is sown or harvested",
         walker = "no walker goes out, the streets go unserved", storage = "no goods are taken in or handed out",
         Building_Maintenance = "no architect walks, and buildings wear out until they fall",
         Building_Townhall = "no taxes come in and the statistics stay closed",

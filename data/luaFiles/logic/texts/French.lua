@@ -845,7 +845,7 @@ Logic.mergeTexts(texts.French, {
         receiverFar = "{product} attend ici : aucune route ne mène à « {receiver} »",
         receiverIdle = "{product} attend ici : « {receiver} » ne travaille pas",
         receiverFull = "{product} attend ici : aucun bâtiment « {receiver} » n'a de place pour un chargement de {load}" },
-    idle = { work = "rien n'est produit", farm = "rien n'est semé ni récolté",
+    idle = { collector = "personne ne sort récolter", work = "rien n'est produit", farm = "rien n'est semé ni récolté",
         walker = "personne ne sort, les rues ne sont pas servies", storage = "aucune marchandise n'entre ni ne sort",
         Building_Maintenance = "aucun architecte ne passe, les bâtiments s'usent jusqu'à tomber",
         Building_Townhall = "aucun impôt ne rentre et les statistiques restent fermées",

@@ -1388,7 +1388,7 @@ Logic.mergeTexts(texts.German, {
         receiverFar = "{product} wartet hier: Keine Straße führt zu „{receiver}“",
         receiverIdle = "{product} wartet hier: „{receiver}“ arbeitet nicht",
         receiverFull = "{product} wartet hier: Kein Gebäude „{receiver}“ hat Platz für eine Ladung von {load}" },
-    idle = { work = "nichts wird hergestellt", farm = "nichts wird gesät oder geerntet",
+    idle = { collector = "niemand zieht zum Sammeln aus", work = "nichts wird hergestellt", farm = "nichts wird gesät oder geerntet",
         walker = "niemand geht hinaus, die Straßen bleiben unversorgt", storage = "keine Waren kommen herein oder gehen hinaus",
         Building_Maintenance = "kein Architekt geht umher, die Gebäude verfallen, bis sie einstürzen",
         Building_Townhall = "keine Steuern gehen ein, die Statistiken bleiben geschlossen",

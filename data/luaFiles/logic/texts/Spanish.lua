@@ -1388,7 +1388,7 @@ Logic.mergeTexts(texts.Spanish, {
         receiverFar = "{product} espera aquí: ningún camino lleva a «{receiver}»",
         receiverIdle = "{product} espera aquí: «{receiver}» no trabaja",
         receiverFull = "{product} espera aquí: ningún edificio «{receiver}» tiene sitio para una carga de {load}" },
-    idle = { work = "no se produce nada", farm = "no se siembra ni se cosecha nada",
+    idle = { collector = "nadie sale a recolectar", work = "no se produce nada", farm = "no se siembra ni se cosecha nada",
         walker = "nadie sale, las calles quedan sin servicio", storage = "no entran ni salen mercancías",
         Building_Maintenance = "ningún arquitecto recorre las calles y los edificios se deterioran hasta caer",
         Building_Townhall = "no entran impuestos y las estadísticas siguen cerradas",
