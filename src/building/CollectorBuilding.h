@@ -13,6 +13,7 @@ class GlobalCollectorBuilding;
 // brings its load home into the stock, from where carriers take it away.
 class CollectorBuilding : public WorkingPlace {
 public:
+    const char* idleKind() const override { return "collector"; }
     CollectorBuilding(const std::string& typeName, const std::vector<float2>& directionOffsets, int miniMapType);
 
     void write(savefields::SaveOut& out) override;

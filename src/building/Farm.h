@@ -16,6 +16,7 @@ class GlobalFarm;
 // latest, on the harvest date.
 class Farm : public ResProdBuilding {
 public:
+    const char* idleKind() const override { return "farm"; }
     Farm(const std::string& typeName, const std::vector<float2>& directionOffsets, int miniMapType);
 
     void write(savefields::SaveOut& out) override;

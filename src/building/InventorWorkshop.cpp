@@ -180,6 +180,8 @@ BuildingWindowInfo InventorWorkshop::fillInfoPanel() {
                        getText("globals", automata ? "automaton" : "employees") + " " + WorkplaceMarkup::numberFont +
                        std::to_string(m_iWorkers) + "/" + std::to_string(getNbWorkers()) + "\n" +
                        PanelMarkup::separator;
+    // Without a road no worker comes: said first, as every building window says it.
+    if (!hasRoadBeside()) body += runningState() + "\n" + PanelMarkup::separator;
     body += "[colour='FFC8B89C'][font='QRNVelmeRegular-14'][padding='l:0 t:5 r:0 b:5']" +
             getText("Inventor", "Sponsors") + "\n";
     if (m_iSponsorNeeded == 0)

@@ -13,7 +13,9 @@
 #include "script/ScriptReaders.h"
 #include "script/TextLookup.h"
 #include "util/Checks.h"
+#include "world/ObjectManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 // The history rows of resources: what was produced and what was consumed.
@@ -163,11 +165,25 @@ std::string ResProdBuilding::noReceiverLine() {
     // The smallest load a carrier takes: a receiver with room for it would be sent to.
     for (const std::string& receiver : *descriptor->receiver)
         if (findReceiverFor(receiver, type, carrierHalfSlotSize)) return {};
-    // The store that takes every good of its kind comes last in the list.
+    // Why none takes it, the nearest to working first: full, not working, out of reach by
+    // road, or none built. The store that takes every good of its kind comes last in the list.
+    static const char* const kReasons[] = {"noReceiver", "receiverFar", "receiverIdle", "receiverFull"};
+    int reason = 0;
+    std::string named = descriptor->receiver->back();
+    for (const std::string& receiver : *descriptor->receiver) {
+        int here = g_objectManager && g_objectManager->countPlacedObjects(receiver) > 0 ? 1 : 0;
+        for (Object* candidate : g_workplaceServices.reachableBuildings(this, receiver))
+            if (candidate != this && candidate->getPlacementState() == PlacementState::Placed)
+                here = std::max(here, isServing(candidate) ? 3 : 2);
+        if (here > reason) {
+            reason = here;
+            named = receiver;
+        }
+    }
     return std::string(WorkplaceMarkup::warning) +
-           getTextWithParams(
-               {"running", "noReceiver"}, {"product", "receiver"},
-               {getText("ressources", resourceName(type)), getText("BotBar", descriptor->receiver->back())}) +
+           getTextWithParams({"running", kReasons[reason]}, {"product", "receiver", "load"},
+                             {getText("ressources", resourceName(type)), getText("BotBar", named),
+                              std::to_string(int(carrierHalfSlotSize))}) +
            PanelMarkup::separator;
 }
 

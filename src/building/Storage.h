@@ -9,6 +9,7 @@
 // sends away goods by the player's orders. It never produces.
 class Storage : public ResProdBuilding {
 public:
+    const char* idleKind() const override { return "storage"; }
     Storage(const std::string& typeName, const std::vector<float2>& directionOffsets, int miniMapType);
 
     void dailyUpdate() override;

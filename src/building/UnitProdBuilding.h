@@ -10,6 +10,7 @@ class GlobalUnitProdBuilding;
 // fills while the walker is at home.
 class UnitProdBuilding : public ResProdBuilding {
 public:
+    const char* idleKind() const override { return "walker"; }
     UnitProdBuilding(const std::string& typeName, const std::vector<float2>& directionOffsets, int miniMapType);
 
     void write(savefields::SaveOut& out) override;

@@ -651,7 +651,10 @@ std::string BotbarManager::roadNote() const {
     if (!ghost || !zones || !(dynamic_cast<const class House*>(ghost) || dynamic_cast<const WorkingPlace*>(ghost)))
         return {};
     if (!zones->getAdjacentRoadTiles(ghost, 1, false, false)->empty()) return {};
-    return getText("running", "noRoad");
+    // A road beside it that the map's entry cannot reach brings nobody either: said as such.
+    return getText("running", dynamic_cast<const class House*>(ghost) && zones->roadBesideOutOfReach(ghost)
+                                  ? "unreachable"
+                                  : "noRoad");
 }
 
 CEGUI::USize BotbarManager::noteLabelSize(const std::string& note) const {

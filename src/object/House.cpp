@@ -685,6 +685,15 @@ void House::playPart(const char* name) {
 
 // Panel.
 
+std::string House::settlersWaitLine() const {
+    // The season's arrivals follow the town's happiness; with no food in any house, food is
+    // what would lift it, else the happiness tooltip of the top bar tells the rest.
+    const MigrantManager* migrants = g_objectManager->getMigrantManager();
+    const bool hungry = g_objectManager->getFoodVarietyRatio() <= 0.f;
+    return getTextWithParams({"running", hungry ? "settlersWaitFood" : "settlersWait"}, {"limit"},
+                             {std::to_string(migrants->currentLimit(g_objectManager))});
+}
+
 BuildingWindowInfo House::fillInfoPanel() {
     auto info = std::make_shared<std::vector<std::string>>();
     const GlobalHouse* d = getHouseDescriptor();
@@ -716,10 +725,15 @@ BuildingWindowInfo House::fillInfoPanel() {
             PanelMarkup::separator;
     const char* red =
         "[padding='l:0 t:0 r:0 b:0'][vert-alignment='centre'][font='QRNVelmeRegular-14'][colour='FFEE7F72']";
-    // Settlers only move into a house beside a road: without one it stays empty whatever it needs.
+    // Settlers only move into a house beside a road joined to the map's entry: without one it
+    // stays empty whatever it needs. A road cut off from the entry is told apart from none.
     const ZoneManager* roads = zones();
     if (!(roads && roads->firstAdjacentRoadTile(this, 1, false, false)))
-        body += std::string(red) + getText("running", "noRoad") + "\n";
+        body += std::string(red) +
+                getText("running", roads && roads->roadBesideOutOfReach(this) ? "unreachable" : "noRoad") + "\n";
+    else if (m_iInhabitant < m_iInhabitantMax && g_objectManager && g_objectManager->getMigrantManager() &&
+             g_objectManager->getMigrantManager()->isWaitingForSeason(g_objectManager, m_iIndex))
+        body += std::string(red) + settlersWaitLine() + "\n";
     // One gauge or one good of a need; a need of another kind holds or fails as a whole.
     const auto pairMet = [this](int type, int a, int b) {
         if (type == 1) return gaugeNeedsMet(LevelNeed{type, {{a, b}}});

@@ -88,6 +88,8 @@ public:
     std::string kindName() const;
     int getInhabitantMax() const { return m_iInhabitantMax; }
     int getMigrant() const { return m_iMigrant; }
+    // Why the settler called for this house waits: the season's arrivals are used up.
+    std::string settlersWaitLine() const;
     // A migrant on its way that will not come: the house may call another.
     void setMigrant(int migrant) { m_iMigrant = migrant; }
     int getFoodVar() const { return m_iFoodVar; }

@@ -277,8 +277,18 @@ std::string WorkingPlace::runningState() const {
     if (m_iWorkers == nbWorkers) return std::string(WorkplaceMarkup::stateOk) + getText("running", "ok");
     if (m_iWorkers > 0 && float(m_iWorkers) >= float(nbWorkers) * minWorkerToBeActive)
         return std::string(WorkplaceMarkup::statePartial) + getText("running", "aboveHalfWorkers");
-    if (m_iWorkers > 0) return std::string(WorkplaceMarkup::stateBad) + getText("running", "underHalfWorkers");
-    return std::string(WorkplaceMarkup::stateBad) + getText("running", "noWorkers");
+    const char* key = m_iWorkers > 0 ? "underHalfWorkers" : "noWorkers";
+    return std::string(WorkplaceMarkup::stateBad) + getTextWithParams({"running", "idleThen"}, {"state", "consequence"},
+                                                                      {getText("running", key), idleConsequence()});
+}
+
+std::string WorkingPlace::idleConsequence() const {
+    // What stops with the work: the type's own words, else those of its kind.
+    if (g_luaManager) {
+        const LuaRef own = g_luaManager->getTradTable("idle")[m_sTypeName];
+        if (own.isString()) return own.toString();
+    }
+    return getText("idle", idleKind());
 }
 
 std::string WorkingPlace::staffBlock(bool forceEmployees, bool breakAfterSeparators) const {

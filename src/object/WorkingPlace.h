@@ -71,6 +71,10 @@ public:
     std::string staffBlock(bool forceEmployees = false, bool breakAfterSeparators = false) const;
     // The running-state line (without its line break) for the staff counts.
     std::string runningState() const;
+    // What stops while the staff is too small to work, in the player's words.
+    std::string idleConsequence() const;
+    // The kind whose words say it when the type has none of its own ("idle" texts).
+    virtual const char* idleKind() const { return "work"; }
 
     // A carrier with the amount of the type from one building to the other, along a road
     // path between them; false when no path joins them or no carrier could start.

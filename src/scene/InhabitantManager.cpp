@@ -1,4 +1,5 @@
 #include "scene/InhabitantManager.h"
+#include "scene/MigrantManager.h"
 #include "scene/UnsavedProgress.h"
 #include "scene/World.h"
 
@@ -440,6 +441,13 @@ void InhabitantManager::updateTopBar(ObjectManager* objects) {
     else
         tooltip += std::string(kColour) +
                    getTextWithParams({"TopBar", "LabourShortage"}, {"nbMissing"}, {std::to_string(getJobsUnfilled())});
+    // Why nobody comes: houses call settlers, and the season's arrivals are used up.
+    if (const MigrantManager* migrants = objects ? objects->getMigrantManager() : nullptr;
+        migrants && !migrants->getQueue().empty() && migrants->getPerSeason() >= migrants->currentLimit(objects))
+        tooltip += "\n" + std::string(kColour) +
+                   getTextWithParams(
+                       {"TopBar", "SettlersWait"}, {"waiting", "limit"},
+                       {std::to_string(migrants->getQueue().size()), std::to_string(migrants->currentLimit(objects))});
     m_sPopulationTooltip = tooltip;
     if (!g_frontEnd) return;
     g_frontEnd->setWindowText(TopBarPaths::Window, TopBarPaths::Population,

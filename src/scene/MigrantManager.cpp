@@ -71,12 +71,7 @@ int MigrantManager::seasonLimit(float happiness, float worldExpo) const {
     return int(float(quota) * modificator * worldExpo);
 }
 
-void MigrantManager::update(ObjectManager* objects, float frameDays) {
-    if (objects && objects->getTimeManager()) {
-        const Date& today = objects->getTimeManager()->getDate();
-        if (today.m_iDay == 1 && (today.m_iMonth - 1) % 3 == 0) nbPerSeason = 0;
-    }
-    if (m_vMigrants.empty()) return;
+int MigrantManager::currentLimit(const ObjectManager* objects) const {
     float worldExpo = 1.f;
     if (objects)
         if (const auto* expo = dynamic_cast<const Employer*>(objects->getFirstObjectOfType("Building_WorldExpo"));
@@ -84,9 +79,23 @@ void MigrantManager::update(ObjectManager* objects, float frameDays) {
             worldExpo = expo->getEffectValue();
     const InhabitantManager* people =
         objects && objects->getInhabitantManager() ? objects->getInhabitantManager() : g_inhabitantManager;
-    const float happiness = people ? people->getHappiness() : 100.f;
+    return seasonLimit(people ? people->getHappiness() : 100.f, worldExpo);
+}
+
+bool MigrantManager::isWaitingForSeason(const ObjectManager* objects, int houseIndex) const {
+    return nbPerSeason >= currentLimit(objects) &&
+           std::any_of(m_vMigrants.begin(), m_vMigrants.end(),
+                       [&](const MigrantRequest& r) { return r.index == houseIndex; });
+}
+
+void MigrantManager::update(ObjectManager* objects, float frameDays) {
+    if (objects && objects->getTimeManager()) {
+        const Date& today = objects->getTimeManager()->getDate();
+        if (today.m_iDay == 1 && (today.m_iMonth - 1) % 3 == 0) nbPerSeason = 0;
+    }
+    if (m_vMigrants.empty()) return;
     const float t = timer - frameDays;
-    if (t <= 0.f && nbPerSeason < seasonLimit(happiness, worldExpo)) {
+    if (t <= 0.f && nbPerSeason < currentLimit(objects)) {
         ++nbPerSeason;
         release(objects);
         m_vMigrants.erase(m_vMigrants.begin());

@@ -40,6 +40,10 @@ public:
 
     // The migrants allowed this season at a happiness and a World Expo factor.
     int seasonLimit(float happiness, float worldExpo) const;
+    // Today's limit for the city: its happiness and its World Expo.
+    int currentLimit(const ObjectManager* objects) const;
+    // The house's settler waits in the queue because this season's arrivals are used up.
+    bool isWaitingForSeason(const ObjectManager* objects, int houseIndex) const;
 
     const std::vector<MigrantRequest>& getQueue() const { return m_vMigrants; }
     int getPerSeason() const { return nbPerSeason; }

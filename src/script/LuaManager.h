@@ -72,6 +72,10 @@ public:
     int getNbMissions() { return call(GetNbMissions).toInt("GetNbMissions"); }
     void popUp(const std::string& name) { call(PopUp, name); }
     void popUp(const std::string& name, const int2& tile) { call(PopUp, name, tile); }
+    // A notice about one building: its text names the type, and "count" others like it.
+    void popUp(const std::string& name, const int2& tile, const std::string& typeName, int count) {
+        call(PopUp, name, tile, typeName, count);
+    }
     void textWindow(const std::string& window, const std::string& category, const std::string& key) {
         call(TextWindow, window, category, key);
     }

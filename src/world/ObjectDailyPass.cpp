@@ -59,7 +59,11 @@ void ObjectManager::dailyUpdate() {
     }
     endPass();
     // One notice a day however many buildings wore down together: it points at the first.
-    if (!m_vCollapseWarnings.empty() && m_pLua) m_pLua->popUp("CollapseWarning", m_vCollapseWarnings.front());
+    if (!m_vCollapseWarnings.empty() && m_pLua) {
+        const auto& [where, type] = m_vCollapseWarnings.front();
+        m_pLua->popUp(m_vCollapseWarnings.size() > 1 ? "CollapseWarningMore" : "CollapseWarning", where, type,
+                      int(m_vCollapseWarnings.size()) - 1);
+    }
     m_vCollapseWarnings.clear();
     // What the day's rolls listed falls at the next frame, still today: the count starts again
     // from today. What falls at any other time starts it again as it falls.

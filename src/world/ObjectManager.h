@@ -12,6 +12,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 class Building;
@@ -437,7 +438,8 @@ private:
     int m_iBiggestIndice = 0;
     // Each listed building knows it is on it (`Building::isOnCollapseList`).
     std::vector<Building*> m_vCollapseList;
-    std::vector<int2> m_vCollapseWarnings;
+    // Where each building at risk stands, and its type, for the day's one notice.
+    std::vector<std::pair<int2, std::string>> m_vCollapseWarnings;
     int2 m_lastOutZone{-1, -1};
     int m_iResourceFilter = -1;
     unsigned m_iDaysWithoutCollapse = 0;

@@ -284,7 +284,7 @@ void ObjectManager::addToCollapseList(Building* building) {
 }
 
 void ObjectManager::noteCollapseRisk(Building* building) {
-    if (building) m_vCollapseWarnings.push_back(building->getPosition());
+    if (building) m_vCollapseWarnings.emplace_back(building->getPosition(), building->getTypeName());
 }
 
 void ObjectManager::processCollapses() {
@@ -297,8 +297,11 @@ void ObjectManager::processCollapses() {
         deleteObject(building, false, false, 0); // also takes it off the list
         m_iDaysWithoutCollapse = 0;
         g_placementServices.countStatistic("STAT_COLLAPSE");
-        // The notice leads the player to the ruin: its tile is the building's first.
-        if (m_pLua) m_pLua->popUp("Collapse", where);
+        // The notice names the building and leads the player to the ruin: its tile is the
+        // building's first. Without a town hall the taxes and the statistics stop: that is said.
+        if (m_pLua)
+            m_pLua->popUp(collapsedType == "Building_Townhall" ? "CollapseTownhall" : "Collapse", where, collapsedType,
+                          1);
         for (const int2& t : footprint) {
             const Tile* tile = getTile(t.x, t.y);
             if (!tile || !leavesRuin(tile->getTileType())) continue;

@@ -347,6 +347,13 @@ Tile* ZoneManager::firstAdjacentRoadTile(const Object* building, int maxBlocker,
     return answer;
 }
 
+bool ZoneManager::roadBesideOutOfReach(const Object* building) const {
+    if (!building || firstAdjacentRoadTile(building, 1, false, false)) return false;
+    const std::vector<Tile*>* border = building->borderTiles(false, false);
+    return border && std::any_of(border->begin(), border->end(),
+                                 [](const Tile* tile) { return tile && int(tile->getBlocker()) <= 1; });
+}
+
 int2 ZoneManager::firstAdjacentRoadPosition(const Object* building, int maxBlocker, bool corners,
                                             bool cornerFirst) const {
     if (!building) return int2(-1, -1);

@@ -81,6 +81,9 @@ public:
     TileList getAdjacentRoadTiles(const Object* building, int maxBlocker, bool corners, bool cornerFirst) const;
     // The first of those tiles, nullptr when there is none: the daily rules ask this of every
     // building and need no list.
+    // A road touches the building's side, yet none of it is joined to the map's entry: the
+    // settlers who walk in from there cannot reach it.
+    bool roadBesideOutOfReach(const Object* building) const;
     Tile* firstAdjacentRoadTile(const Object* building, int maxBlocker, bool corners, bool cornerFirst) const;
     // Its position, (-1, -1) when there is none, read from the building's memory of it.
     int2 firstAdjacentRoadPosition(const Object* building, int maxBlocker, bool corners, bool cornerFirst) const;

@@ -131,11 +131,13 @@ TEST(Panels, ThePayWordGoesFromLowToHighOverThePayLevelsOfTheData) {
 TEST(Panels, TheRunningStateFollowsTheActiveShare) {
     PanelTown town;
     WorkingPlace* hall = WorkplaceTown::staff(town.place("Building_Townhall", {5, 5}));
+    // Short of hands, the window says what stops with the work.
+    const std::string kHallIdle = "no taxes come in and the statistics stay closed";
     // nbWorkers 8, minWorkerToBeActive 50 %.
     const std::pair<int, std::string> cases[] = {{8, kOk + "Fully staffed"},
                                                  {4, kPartial + "Working, short of hands"},
-                                                 {3, kBad + "Too few hands to work"},
-                                                 {0, kBad + "No workers"}};
+                                                 {3, kBad + "Too few hands to work: " + kHallIdle},
+                                                 {0, kBad + "No workers: " + kHallIdle}};
     for (const auto& [workers, line] : cases) {
         hall->setWorkers(workers);
         EXPECT_EQ(hall->runningState(), line) << workers;
@@ -239,7 +241,7 @@ TEST(Panels, TheFarmPageShowsItsSeason) {
               std::string::npos);
     EXPECT_EQ((*farm->fillInfoPanel())[9], "Potato");
     // In its season an unstaffed farm lacks workers; out of it, it offers no work and says so.
-    EXPECT_NE(page.find(kBad + "No workers\n"), std::string::npos);
+    EXPECT_NE(page.find(kBad + "No workers: nothing is sown or harvested\n"), std::string::npos);
     town.setDate(1, 1);
     EXPECT_NE((*farm->fillInfoPanel())[4].find(kPartial + "Out of season: no work until sowing\n"), std::string::npos);
 }

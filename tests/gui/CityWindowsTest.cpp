@@ -271,11 +271,13 @@ TEST_F(CityWindows, ACollectorsPageShowsTheStateOfItsStaff) {
     const std::string ok = "[colour='FFA9BA6A'][font='QRNVelmeRegular-14'][padding='l:0 t:0 r:0 b:0']";
     const std::string bad = "[colour='FFEE7F72'][font='QRNVelmeRegular-14'][padding='l:0 t:0 r:0 b:0']";
     const auto page = [&] { return text(child(UnitProd, "UnitProdBuildingWindow")); };
+    // What stops while nobody works there.
+    const std::string idle = "nobody goes out to gather";
 
     open(hut);
     ASSERT_EQ(gui->getBuildingWindowKind(), UnitProd);
     EXPECT_TRUE(contains(page(), "[font='QRNVelmeRegular-14']0/3\n")) << page();
-    EXPECT_TRUE(contains(page(), bad + "No workers\n")) << page();
+    EXPECT_TRUE(contains(page(), bad + "No workers: " + idle + "\n")) << page();
     EXPECT_FALSE(contains(page(), "Fully staffed")) << page();
 
     // Settlers take the three jobs at the next day's hiring.
@@ -292,7 +294,7 @@ TEST_F(CityWindows, ACollectorsPageShowsTheStateOfItsStaff) {
     ASSERT_FALSE(hut->isForcedActive());
     playDaysAtPlayerPace(harness, 1);
     EXPECT_EQ(hut->getWorkers(), 0);
-    EXPECT_TRUE(contains(page(), bad + "No workers\n")) << page();
+    EXPECT_TRUE(contains(page(), bad + "No workers: " + idle + "\n")) << page();
     EXPECT_FALSE(contains(page(), "Fully staffed")) << page();
 }
 

@@ -157,7 +157,8 @@ TEST_F(CollapseNotice, ClickingItCentresTheViewOnTheRuin) {
     EXPECT_EQ(ruin->getTypeName(), "Building_Remains");
     ASSERT_EQ(messages->getShownCount(), 1u);
     CEGUI::Window* notice = messages->getShownWindow(0);
-    EXPECT_NE(textOf(notice).find("A building has collapsed into ruins."), std::string::npos) << textOf(notice);
+    // The notice names what fell.
+    EXPECT_NE(textOf(notice).find("Collapsed into ruins: Worker's house"), std::string::npos) << textOf(notice);
     harness->frames(40); // faded in
     click(centre(notice));
     harness->frames(2);
@@ -205,8 +206,8 @@ TEST_F(CollapseNotice, EveryCollapseIsToldAndTheMessagesButtonShowsTheNoticesAga
         EXPECT_EQ(objects().getTile(at.x, at.y)->getObject()->getTypeName(), "Building_Remains");
     const std::string told = shownNotices(*harness);
     size_t count = 0;
-    for (size_t at = told.find("collapsed into ruins"); at != std::string::npos;
-         at = told.find("collapsed into ruins", at + 1))
+    for (size_t at = told.find("Collapsed into ruins: Worker's house"); at != std::string::npos;
+         at = told.find("Collapsed into ruins: Worker's house", at + 1))
         ++count;
     EXPECT_EQ(count, 3u) << told;
     EXPECT_FALSE(button->isDisabled());

@@ -115,11 +115,16 @@ function GetNbMissions()
     return #missions
 end
 
-function PopUp(name, tile)
+function PopUp(name, tile, building, count)
     if name == "Rebellion" then S.rebellions = S.rebellions + 1 end
-    -- The notice is shown as it is given: the player reads it in the game's language.
-    engine("C_PopUp", text("PopUp", name), tile or int2(-1, -1))
+    -- The notice is shown as it is given: the player reads it in the game's language. A
+    -- notice about a building names it, and how many others are in the same case.
+    local shown = text("PopUp", name)
+    if building then shown = Logic.substitute(shown, { "building", "count" }, { building, count or 0 }) end
+    engine("C_PopUp", shown, tile or int2(-1, -1))
     if name == "NoMoney" or name == "LabourMissingBuild" then engine("C_PlaySound", "PopUp") end
+    -- The town hall's fall stops the taxes and the statistics: it is heard as well as read.
+    if name == "CollapseTownhall" then engine("C_PlaySound", "Destruction") end
 end
 
 -- The engine reports a negative treasury: one loan per mission, then defeat.

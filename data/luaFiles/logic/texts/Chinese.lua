@@ -327,13 +327,13 @@ texts.Chinese = {
         InConstruction = "建造中：{percentageFinish}%",
     },
     PopUp = {
-        CollapseWarning = "有建筑正在老化，可能沦为废墟：请派建筑师去修缮。",
+        CollapseWarning = "正在老化：{building@BotBar}。请在它沦为废墟之前派建筑师去修缮。",
         LabourMissingBuild = "此建筑的工人不足。",
         NoMoney = "资金不足。",
         NoTownhall = "请先建造市政厅。",
         NoTownhallSeason = "没有市政厅：本季未征收任何税款。请建造市政厅。",
         Rebellion = "民众起来叛乱了！",
-        Collapse = "有建筑倒塌，沦为废墟。",
+        Collapse = "倒塌成废墟：{building@BotBar}",
         Repeated = "{text}（共 {count} 次）",
         MoreNotices = "屏幕已满时另有 {count} 条消息到达。",
     },
@@ -1377,3 +1377,24 @@ texts.Chinese = {
         },
     },
 }
+
+-- 城市为何空无一人或倒塌：移民、停工的建筑、无处可送的货物、倒塌。
+Logic.mergeTexts(texts.Chinese, {
+    TopBar = { SettlersWait = "{waiting}座房屋在等移民：本季的{limit}户已到，城市更幸福才会来得更多" },
+    running = { idleThen = "{state}：{consequence}",
+        unreachable = "移民无法从地图入口走到这座房屋",
+        settlersWait = "移民要等下个季度：城市的民心每季只引来{limit}户，都已到来",
+        settlersWaitFood = "移民要等下个季度：房屋里没有食物，每季只来{limit}户",
+        receiverFar = "{product}滞留于此：没有道路通往{receiver}",
+        receiverIdle = "{product}滞留于此：{receiver}没有在工作",
+        receiverFull = "{product}滞留于此：没有{receiver}放得下{load}的一批货" },
+    idle = { collector = "没有人外出采集", work = "什么也不生产", farm = "不播种，也不收获",
+        walker = "没有人外出，街道无人服务", storage = "货物既不入库也不出库",
+        Building_Maintenance = "没有建筑师巡街，建筑会老化直至倒塌",
+        Building_Townhall = "没有税收，统计也无法查看",
+        Building_Taxman = "没有税吏巡街，房屋不交税" },
+    PopUp = {
+        CollapseTownhall = "市政厅倒塌了：在市政厅重新运作之前，没有税收，也无法查看统计",
+        CollapseWarningMore = "正在老化：{building@BotBar}及另外{count}座建筑。请在它们沦为废墟之前派建筑师去修缮。",
+    },
+})

@@ -320,9 +320,9 @@ texts.English = {
     PopUp = {
         NoTownhall = "Build a town hall first.", LabourMissingBuild = "Not enough workers for this building.",
         NoMoney = "Not enough money.", NoTownhallSeason = "No town hall: no taxes were collected this season. Build a town hall.",
-        CollapseWarning = "A building is wearing out and may fall to ruins: send an architect to repair it.",
+        CollapseWarning = "Wearing out: {building@BotBar}. Send an architect before it falls to ruins.",
         Rebellion = "The people rise in rebellion!",
-        Collapse = "A building has collapsed into ruins.",
+        Collapse = "Collapsed into ruins: {building@BotBar}",
         Repeated = "{text} ({count} times)", MoreNotices = "{count} more {count|notice|notices} came while the screen was full.",
     },
     -- What a button does, and for a disabled one what opens it.
@@ -834,5 +834,26 @@ add({
         Settler = { Name = "The Settler", Role = "Walks in from the road with hope and a bag" },
         Caravaneer = { Name = "The Caravaneer", Role = "Takes the city's goods to far markets" },
         Collector = { Name = "The Collector", Role = "Gathers what the land gives" },
+    },
+})
+
+-- Why a town stays empty or falls: settlers, idle workplaces, goods without a taker, collapses.
+Logic.mergeTexts(texts.English, {
+    TopBar = { SettlersWait = "{waiting} {waiting|house waits|houses wait} for settlers: the season's {limit} have come, and a happier town draws more" },
+    running = { idleThen = "{state}: {consequence}",
+        unreachable = "Settlers cannot reach this house from the map's entry",
+        settlersWait = "Settlers wait for next season: the town's mood lets {limit} come a season, and all have come",
+        settlersWaitFood = "Settlers wait for next season: with no food in the houses only {limit} come a season",
+        receiverFar = "{product} waits here: no road leads to the {receiver}",
+        receiverIdle = "{product} waits here: the {receiver} is not at work",
+        receiverFull = "{product} waits here: no {receiver} has room for a load of {load}" },
+    idle = { collector = "nobody goes out to gather", work = "nothing is made", farm = "nothing is sown or harvested",
+        walker = "no walker goes out, the streets go unserved", storage = "no goods are taken in or handed out",
+        Building_Maintenance = "no architect walks, and buildings wear out until they fall",
+        Building_Townhall = "no taxes come in and the statistics stay closed",
+        Building_Taxman = "no tax collector goes round, and the houses pay nothing" },
+    PopUp = {
+        CollapseTownhall = "The town hall has collapsed: no taxes and no statistics until a town hall works again",
+        CollapseWarningMore = "Wearing out: {building@BotBar} and {count} more. Send architects before they fall to ruins.",
     },
 })

@@ -319,9 +319,9 @@ texts.French = {
     PopUp = {
         NoTownhall = "Construisez d'abord un hôtel de ville.", LabourMissingBuild = "Pas assez d'ouvriers pour ce bâtiment.",
         NoMoney = "Pas assez d'argent.", NoTownhallSeason = "Pas d'hôtel de ville : aucun impôt perçu cette saison. Construisez un hôtel de ville.",
-        CollapseWarning = "Un bâtiment s'use et risque de tomber en ruine : envoyez un architecte le réparer.",
+        CollapseWarning = "Usé : {building@BotBar}. Envoyez un architecte avant qu'il ne tombe en ruine.",
         Rebellion = "Le peuple se révolte !",
-        Collapse = "Un bâtiment s'est effondré et n'est plus qu'une ruine.",
+        Collapse = "Effondré, en ruine : {building@BotBar}",
         Repeated = "{text} ({count} fois)", MoreNotices = "{count} {count|autre avis est arrivé|autres avis sont arrivés} pendant que l'écran était plein.",
     },
     Tooltip = {
@@ -832,5 +832,26 @@ add({
         Settler = { Name = "Le Colon", Role = "Arrive par la route, plein d'espoir et un sac à l'épaule" },
         Caravaneer = { Name = "Le Caravanier", Role = "Mène les marchandises de la ville vers les marchés lointains" },
         Collector = { Name = "Le Cueilleur", Role = "Récolte ce que donne la terre" },
+    },
+})
+
+-- Pourquoi une ville reste vide ou tombe : colons, ateliers à l'arrêt, marchandises sans preneur, effondrements.
+Logic.mergeTexts(texts.French, {
+    TopBar = { SettlersWait = "{waiting} {waiting|maison attend|maisons attendent} des colons : les {limit} de la saison sont venus, une ville plus heureuse en attire davantage" },
+    running = { idleThen = "{state} : {consequence}",
+        unreachable = "Les colons ne peuvent pas atteindre cette maison depuis l'entrée de la carte",
+        settlersWait = "Colons attendus la saison prochaine : l'humeur de la ville en laisse venir {limit} par saison, tous sont venus",
+        settlersWaitFood = "Colons attendus la saison prochaine : sans nourriture dans les maisons, {limit} seulement par saison",
+        receiverFar = "{product} attend ici : aucune route ne mène à « {receiver} »",
+        receiverIdle = "{product} attend ici : « {receiver} » ne travaille pas",
+        receiverFull = "{product} attend ici : aucun bâtiment « {receiver} » n'a de place pour un chargement de {load}" },
+    idle = { collector = "personne ne sort récolter", work = "rien n'est produit", farm = "rien n'est semé ni récolté",
+        walker = "personne ne sort, les rues ne sont pas servies", storage = "aucune marchandise n'entre ni ne sort",
+        Building_Maintenance = "aucun architecte ne passe, les bâtiments s'usent jusqu'à tomber",
+        Building_Townhall = "aucun impôt ne rentre et les statistiques restent fermées",
+        Building_Taxman = "aucun percepteur ne passe, les maisons ne paient rien" },
+    PopUp = {
+        CollapseTownhall = "L'hôtel de ville s'est effondré : plus d'impôts ni de statistiques tant qu'aucun hôtel de ville ne fonctionne",
+        CollapseWarningMore = "Usés : {building@BotBar} et {count} {count|autre|autres}. Envoyez des architectes avant qu'ils ne tombent en ruine.",
     },
 })

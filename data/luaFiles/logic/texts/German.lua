@@ -327,13 +327,13 @@ texts.German = {
         InConstruction = "Im Bau: {percentageFinish} %",
     },
     PopUp = {
-        CollapseWarning = "Ein Gebäude verfällt und könnte einstürzen: Schicke einen Architekten zur Reparatur.",
+        CollapseWarning = "Verfällt: {building@BotBar}. Schicke einen Architekten, bevor es einstürzt.",
         LabourMissingBuild = "Nicht genug Arbeiter für dieses Gebäude.",
         NoMoney = "Nicht genug Geld.",
         NoTownhall = "Baue zuerst ein Rathaus.",
         NoTownhallSeason = "Kein Rathaus: In diesem Quartal wurden keine Steuern eingenommen. Baue ein Rathaus.",
         Rebellion = "Das Volk erhebt sich!",
-        Collapse = "Ein Gebäude ist eingestürzt und liegt in Trümmern.",
+        Collapse = "Eingestürzt, in Trümmern: {building@BotBar}",
         Repeated = "{text} ({count}-mal)",
         MoreNotices = "{count} weitere {count|Meldung kam|Meldungen kamen}, während der Bildschirm voll war.",
     },
@@ -1377,3 +1377,24 @@ texts.German = {
         },
     },
 }
+
+-- Warum eine Stadt leer bleibt oder verfällt: Siedler, ruhende Betriebe, Waren ohne Abnehmer, Einstürze.
+Logic.mergeTexts(texts.German, {
+    TopBar = { SettlersWait = "{waiting} {waiting|Haus wartet|Häuser warten} auf Siedler: Die {limit} dieser Saison sind da, eine glücklichere Stadt zieht mehr an" },
+    running = { idleThen = "{state}: {consequence}",
+        unreachable = "Siedler erreichen dieses Haus nicht vom Karteneingang aus",
+        settlersWait = "Siedler kommen erst nächste Saison: Die Stimmung lässt {limit} pro Saison kommen, alle sind da",
+        settlersWaitFood = "Siedler kommen erst nächste Saison: Ohne Essen in den Häusern kommen nur {limit} pro Saison",
+        receiverFar = "{product} wartet hier: Keine Straße führt zu „{receiver}“",
+        receiverIdle = "{product} wartet hier: „{receiver}“ arbeitet nicht",
+        receiverFull = "{product} wartet hier: Kein Gebäude „{receiver}“ hat Platz für eine Ladung von {load}" },
+    idle = { collector = "niemand zieht zum Sammeln aus", work = "nichts wird hergestellt", farm = "nichts wird gesät oder geerntet",
+        walker = "niemand geht hinaus, die Straßen bleiben unversorgt", storage = "keine Waren kommen herein oder gehen hinaus",
+        Building_Maintenance = "kein Architekt geht umher, die Gebäude verfallen, bis sie einstürzen",
+        Building_Townhall = "keine Steuern gehen ein, die Statistiken bleiben geschlossen",
+        Building_Taxman = "kein Steuereintreiber geht umher, die Häuser zahlen nichts" },
+    PopUp = {
+        CollapseTownhall = "Das Rathaus ist eingestürzt: Keine Steuern und keine Statistiken, bis wieder ein Rathaus arbeitet",
+        CollapseWarningMore = "Verfallen: {building@BotBar} und {count} {count|weiteres|weitere}. Schicke Architekten, bevor sie einstürzen.",
+    },
+})

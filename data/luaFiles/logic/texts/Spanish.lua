@@ -327,13 +327,13 @@ texts.Spanish = {
         InConstruction = "En construcción: {percentageFinish} %",
     },
     PopUp = {
-        CollapseWarning = "Un edificio se deteriora y puede quedar en ruinas: envía un arquitecto a repararlo.",
+        CollapseWarning = "Se deteriora: {building@BotBar}. Envía un arquitecto antes de que quede en ruinas.",
         LabourMissingBuild = "Faltan trabajadores para este edificio.",
         NoMoney = "Falta dinero.",
         NoTownhall = "Construye antes un ayuntamiento.",
         NoTownhallSeason = "Sin ayuntamiento: esta estación no se recaudaron impuestos. Construye un ayuntamiento.",
         Rebellion = "¡El pueblo se alza en rebelión!",
-        Collapse = "Un edificio se ha derrumbado y ha quedado en ruinas.",
+        Collapse = "Derrumbado, en ruinas: {building@BotBar}",
         Repeated = "{text} ({count} veces)",
         MoreNotices = "{count} {count|aviso más llegó|avisos más llegaron} mientras la pantalla estaba llena.",
     },
@@ -1377,3 +1377,24 @@ texts.Spanish = {
         },
     },
 }
+
+-- Por qué una ciudad se queda vacía o se derrumba: colonos, talleres parados, bienes sin destino, derrumbes.
+Logic.mergeTexts(texts.Spanish, {
+    TopBar = { SettlersWait = "{waiting} {waiting|casa espera|casas esperan} colonos: ya vinieron los {limit} de la estación; una ciudad más feliz atrae más" },
+    running = { idleThen = "{state}: {consequence}",
+        unreachable = "Los colonos no pueden llegar a esta casa desde la entrada del mapa",
+        settlersWait = "Colonos la próxima estación: el ánimo de la ciudad deja venir {limit} por estación y ya vinieron",
+        settlersWaitFood = "Colonos la próxima estación: sin comida en las casas solo vienen {limit} por estación",
+        receiverFar = "{product} espera aquí: ningún camino lleva a «{receiver}»",
+        receiverIdle = "{product} espera aquí: «{receiver}» no trabaja",
+        receiverFull = "{product} espera aquí: ningún edificio «{receiver}» tiene sitio para una carga de {load}" },
+    idle = { collector = "nadie sale a recolectar", work = "no se produce nada", farm = "no se siembra ni se cosecha nada",
+        walker = "nadie sale, las calles quedan sin servicio", storage = "no entran ni salen mercancías",
+        Building_Maintenance = "ningún arquitecto recorre las calles y los edificios se deterioran hasta caer",
+        Building_Townhall = "no entran impuestos y las estadísticas siguen cerradas",
+        Building_Taxman = "ningún recaudador pasa y las casas no pagan nada" },
+    PopUp = {
+        CollapseTownhall = "El ayuntamiento se ha derrumbado: ni impuestos ni estadísticas hasta que vuelva a funcionar un ayuntamiento",
+        CollapseWarningMore = "Se deterioran: {building@BotBar} y {count} más. Envía arquitectos antes de que queden en ruinas.",
+    },
+})
