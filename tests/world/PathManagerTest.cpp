@@ -141,8 +141,9 @@ TEST(PathManager, ARoundWalksEveryRoadTileWithinReachOnceOutAndOnceBackAndEndsWh
         size_t tiles;
     };
     // Reach 10: x 1..14 of the street and y 1..11 of the cross street (its far end is 11 steps
-    // away). Reach 30: everything. A cap keeps the nearest tiles.
-    for (const Case& c : {Case{10, 1000, 14 + 10}, Case{30, 1000, 26 + 11 + 4}, Case{30, 12, 12}}) {
+    // away). Reach 30: everything. A cap keeps the nearest tiles; no cap (0) keeps them all.
+    for (const Case& c :
+         {Case{10, 1000, 14 + 10}, Case{30, 1000, 26 + 11 + 4}, Case{30, 12, 12}, Case{10, 0, 14 + 10}}) {
         const std::vector<int2> walk = town.paths().roundFrom(root, c.reach, c.maxTiles);
         ASSERT_FALSE(walk.empty());
         EXPECT_EQ(walk.front(), root);
