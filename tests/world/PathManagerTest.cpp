@@ -130,6 +130,29 @@ TEST(PathManager, AWalkerRangeTintsTheRoadItsWalkerCanReach) {
     EXPECT_EQ(tinted(), (std::set<int>{3}));
 }
 
+// The wells' filter tints their walkers' roads until the filter bar closes; a preview that
+// comes and goes there (its ghost deleted as the mouse moves on) leaves the roads untinted.
+TEST(PathManager, AGhostDeletedDoesNotBringBackTheRangesOfAClosedFilterBar) {
+    WalkerTown town(plainRows(20, 10));
+    town.road({1, 5}, {15, 5});
+    ASSERT_TRUE(town.place("Building_Well", {3, 4}));
+    ObjectManager& objects = town.objects();
+    objects.setMapFilter("Well");
+    town.frame();
+    EXPECT_FALSE(town.paths().getHighlighted().empty());
+
+    objects.clearFilterSelection();
+    ConstructionTool& tool = *objects.getConstructionTool();
+    for (int x : {8, 10}) {
+        tool.cancel(tool.createGhost(-1, "Building_Well", {x, 4}));
+        town.frame();
+    }
+    // The frame after the last preview: the filter's own types, none now.
+    town.frame();
+    EXPECT_TRUE(town.paths().getHighlighted().empty());
+    EXPECT_EQ(town.tile(4, 5).getObject()->getShaderPair(), float2(0.f, 0.f));
+}
+
 TEST(PathManager, ARoundWalksEveryRoadTileWithinReachOnceOutAndOnceBackAndEndsWhereItBegan) {
     WalkerTown town(plainRows(30, 14));
     town.road({1, 5}, {26, 5});  // the main street
