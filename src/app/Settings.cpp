@@ -335,6 +335,14 @@ void Settings::loadKeyBindings(std::string fileName) {
             return;
         }
     }
+    // A file of before the type renames names at least one type by a name gone since (the
+    // shipped one bound M to "Building_Market"): its names are all read as they were meant then.
+    bool beforeRenames = false;
+    for (const XMLElement* key = keyBindingFile.FirstChildElement("key"); key && !beforeRenames;
+         key = key->NextSiblingElement("key"))
+        for (const char* attribute : {"action", "standardAction"})
+            if (const char* type = key->Attribute(attribute); type && isRetiredTypeName(type)) beforeRenames = true;
+    const auto meant = [beforeRenames](const char* type) { return beforeRenames ? typeNameNow(type) : type; };
     for (XMLElement* key = keyBindingFile.FirstChildElement("key"); key; key = key->NextSiblingElement("key")) {
         const char* value = key->Attribute("value");
         const char* name = key->Attribute("name");
@@ -346,10 +354,8 @@ void Settings::loadKeyBindings(std::string fileName) {
             continue;
         }
         const int scancode = scancodeFromName(value);
-        // A file of before the type renames still places the building it meant.
         // The first binding of a scancode wins.
-        m_pKeyMap->emplace(scancode,
-                           KeyInformation(scancode, name, retiredTypeNameNow(action), retiredTypeNameNow(standard)));
+        m_pKeyMap->emplace(scancode, KeyInformation(scancode, name, meant(action), meant(standard)));
     }
 }
 

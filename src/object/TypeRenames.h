@@ -25,14 +25,14 @@ inline std::string typeNameNow(std::string_view before) {
     return std::string(before);
 }
 
-// For files that carry no version (key bindings): only the names no type bears any more are
-// taken as old ones; "Building_Store" is read as today's market.
-inline std::string retiredTypeNameNow(std::string_view name) {
+// Whether no type bears the name any more: only a file of before the renames writes it. A file
+// that carries no version (key bindings) holding one is of before the renames, and its
+// "Building_Store" is the emporium; in a file holding none it is today's market.
+inline bool isRetiredTypeName(std::string_view name) {
+    bool before = false;
     for (const TypeRename& rename : kTypeRenames) {
-        if (name != rename.before) continue;
-        for (const TypeRename& other : kTypeRenames)
-            if (name == other.after) return std::string(name);
-        return rename.after;
+        if (name == rename.after) return false;
+        before = before || name == rename.before;
     }
-    return std::string(name);
+    return before;
 }

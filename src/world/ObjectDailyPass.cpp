@@ -68,7 +68,7 @@ void ObjectManager::dailyUpdate() {
     // What the day's rolls listed falls at the next frame, still today: the count starts again
     // from today. What falls at any other time starts it again as it falls.
     if (m_vCollapseList.empty())
-        m_iDaysWithoutCollapse = m_iDaysWithoutCollapse == UINT_MAX ? 0 : m_iDaysWithoutCollapse + 1;
+        m_iDaysWithoutCollapse = m_iDaysWithoutCollapse == UINT_MAX ? UINT_MAX : m_iDaysWithoutCollapse + 1;
     else m_iDaysWithoutCollapse = 0;
     updateAdviser();
 }

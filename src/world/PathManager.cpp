@@ -158,10 +158,12 @@ std::vector<int2> PathManager::roundFrom(int2 root, int reach, int maxTiles) con
     };
     std::vector<Node> nodes{{start, 0, {}}};
     std::unordered_set<const Tile*> seen{start};
+    // A type that names no cap walks everything within reach.
+    const bool capped = maxTiles > 0;
     for (size_t n = 0; n < nodes.size(); ++n) {
         if (nodes[n].depth >= reach) continue;
         for (Tile* next : nodes[n].tile->getNeighbours4()) {
-            if (int(nodes.size()) >= maxTiles) break;
+            if (capped && int(nodes.size()) >= maxTiles) break;
             if (!isRoad(next) || !seen.insert(next).second) continue;
             nodes[n].children.push_back(int(nodes.size()));
             nodes.push_back({next, nodes[n].depth + 1, {}});

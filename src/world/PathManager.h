@@ -48,7 +48,7 @@ public:
     // The round of a walker that keeps to a fixed route: from the road tile root, out along
     // every branch of the roads' shortest-path tree up to reach steps and back, so that it
     // passes each road tile within reach and ends where it began; of a larger network only the
-    // maxTiles nearest tiles. The tiles in walking order, root first and last; empty when root
+    // maxTiles nearest tiles (no cap when maxTiles is 0). The tiles in walking order, root first and last; empty when root
     // is no road.
     std::vector<int2> roundFrom(int2 root, int reach, int maxTiles) const;
     // Tints the road pieces of the building's round at full strength and lists them.

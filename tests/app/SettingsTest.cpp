@@ -135,14 +135,17 @@ TEST_F(SettingsTest, TheFirstBindingOfAScancodeWins) {
 }
 
 // A player's bindings of before the market, the fishery and the abbey took their bar names
-// still place those buildings; a name a building bears today is kept as it is.
+// still place those buildings, and that file's "Building_Store" is the emporium it meant then;
+// in a file of today (one naming no retired type, as the shipped one) it is the market.
 TEST_F(SettingsTest, BindingsOfRenamedBuildingsPlaceTheBuildingTheyMeant) {
+    const std::string store =
+        "<key value=\"SDL_SCANCODE_S\" standardAction=\"Building_Store\" action=\"Building_Store\" name=\"S\"/>";
     writeTextFile(
         userFile("Resources/keybinding.xml"),
         "<key value=\"SDL_SCANCODE_M\" standardAction=\"Building_Market\" action=\"Building_Market\" name=\"M\"/>"
         "<key value=\"SDL_SCANCODE_F\" standardAction=\"Building_Well\" action=\"Building_FishingHut\" name=\"F\"/>"
-        "<key value=\"SDL_SCANCODE_B\" standardAction=\"Building_Brewery\" action=\"Building_Brewery\" name=\"B\"/>"
-        "<key value=\"SDL_SCANCODE_S\" standardAction=\"Building_Store\" action=\"Building_Store\" name=\"S\"/>");
+        "<key value=\"SDL_SCANCODE_B\" standardAction=\"Building_Brewery\" action=\"Building_Brewery\" name=\"B\"/>" +
+            store);
     auto settings = start();
     const KeyMap& keys = *settings->getKeyMap();
     EXPECT_EQ(keys.at(SDL_SCANCODE_M).m_sAction, "Building_Store");
@@ -150,7 +153,17 @@ TEST_F(SettingsTest, BindingsOfRenamedBuildingsPlaceTheBuildingTheyMeant) {
     EXPECT_EQ(keys.at(SDL_SCANCODE_F).m_sAction, "Building_Fishery");
     EXPECT_EQ(keys.at(SDL_SCANCODE_F).m_sStandardAction, "Building_Well");
     EXPECT_EQ(keys.at(SDL_SCANCODE_B).m_sAction, "Building_Abbey");
-    EXPECT_EQ(keys.at(SDL_SCANCODE_S).m_sAction, "Building_Store");
+    EXPECT_EQ(keys.at(SDL_SCANCODE_S).m_sAction, "Building_Emporium");
+    EXPECT_EQ(keys.at(SDL_SCANCODE_S).m_sStandardAction, "Building_Emporium");
+
+    settings.reset();
+    writeTextFile(userFile("Resources/keybinding.xml"),
+                  store +
+                      "<key value=\"SDL_SCANCODE_E\" standardAction=\"Building_Emporium\" "
+                      "action=\"Building_Emporium\" name=\"E\"/>");
+    settings = start();
+    EXPECT_EQ(settings->getKeyMap()->at(SDL_SCANCODE_S).m_sAction, "Building_Store");
+    EXPECT_EQ(settings->getKeyMap()->at(SDL_SCANCODE_E).m_sAction, "Building_Emporium");
 }
 
 TEST_F(SettingsTest, BrokenPlayerFilesAreSetAsideAndReplacedByTheDefaults) {

@@ -145,6 +145,25 @@ TEST_F(BarBuildings, EveryBuildingTheBarsNameHasItsButtonPictureAndType) {
     EXPECT_GT(buttons, 90);
 }
 
+// Every type with a price has its button on a bar: a type without one could never be built.
+TEST_F(BarBuildings, EveryTypeWithAPriceIsOfferedByABar) {
+    std::set<std::string> offered;
+    std::function<void(CEGUI::Window*)> visit = [&](CEGUI::Window* w) {
+        if (const std::string name = fromGui(w->getName()); name.rfind("Building_", 0) == 0) offered.insert(name);
+        for (size_t i = 0; i < w->getChildCount(); ++i) visit(w->getChildAtIdx(i));
+    };
+    visit(barRoot());
+    int priced = 0;
+    for (const auto& [type, prototype] : objects().getLoader().getPrototypes()) {
+        const LuaRef cost = harness->game().getLuaManager()->getObjConstants(type, "cost");
+        // The bridge's span is laid by the bridge tool between its two ends.
+        if (!cost.isNumber() || cost.toInt() <= 0 || type == "Building_BridgeTransi") continue;
+        ++priced;
+        EXPECT_TRUE(offered.count(type)) << type << " costs " << cost.toInt() << " but no bar offers it";
+    }
+    EXPECT_GT(priced, 90);
+}
+
 // Each building button of each bar, reached through its category and sub-category buttons with
 // the mouse, places its building with a click on open ground where it may stand.
 TEST_F(BarBuildings, EveryButtonOfEveryBarPlacesItsBuildingByMouse) {

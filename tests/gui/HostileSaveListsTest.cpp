@@ -12,7 +12,6 @@
 #include "scene/World.h"
 #include "script/TextLookup.h"
 
-#include <chrono>
 #include <csignal>
 #include <regex>
 
@@ -152,8 +151,9 @@ TEST_F(HostileLists, CitiesBeyondWhatTheWorldMapShowsAreLeftOutAndCounted) {
 }
 
 // The same save loaded, the trading post's rows of every city built: the player's SIGTERM ends
-// the game, every window gone, within seconds.
-TEST_F(HostileLists, AGameHoldingTheCitiesOfSuchASaveQuitsSoonAfterSigterm) {
+// the game at the next frame, every window gone. How long the windows take to close grows with
+// their number, not its square: bench_WindowTeardownBench measures it.
+TEST_F(HostileLists, AGameHoldingTheCitiesOfSuchASaveQuitsAtTheNextFrameAfterSigterm) {
     ASSERT_FALSE(plantCities().empty());
     quickLoad();
     harness->frames(3);
@@ -162,11 +162,8 @@ TEST_F(HostileLists, AGameHoldingTheCitiesOfSuchASaveQuitsSoonAfterSigterm) {
     ASSERT_EQ(sigaction(SIGTERM, nullptr, &action), 0);
     ASSERT_NE(action.sa_handler, SIG_DFL);
 
-    const auto start = std::chrono::steady_clock::now();
     ASSERT_EQ(raise(SIGTERM), 0);
-    harness->runUntilQuit(100);
+    EXPECT_LE(harness->runUntilQuit(100), 1);
     ASSERT_TRUE(harness->game().isQuit());
     harness.reset();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_LT(seconds, 5.0);
 }

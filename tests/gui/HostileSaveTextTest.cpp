@@ -12,8 +12,8 @@
 
 #include <CEGUI/RenderedStringTextComponent.h>
 
-#include <chrono>
 #include <functional>
+#include <regex>
 #include <string>
 
 namespace {
@@ -156,23 +156,39 @@ TEST_P(HostileSaveText, AHugeMissionStateIsRefusedAtOnceAndTold) {
     ASSERT_FALSE(HasFatalFailure());
     const std::string progress = getTextWithParams({"objectives", "progress"}, {"done", "total"}, {"8", "9"});
     const std::string requests = "[&quot;requests&quot;]={}";
+    // At once: a state beyond any mission's is refused before the script reads it, and the
+    // script stops reading at the first text past its own bound (its reason names the
+    // character), never going through the megabytes.
     const struct {
         const char* name;
         std::function<void()> plant;
+        bool unread;
     } huge[] = {
-        {"20 MB of objectives without a space", [] { plantObjectives("huge", std::string(20 << 20, 'w')); }},
+        {"20 MB of objectives without a space", [] { plantObjectives("huge", std::string(20 << 20, 'w')); }, true},
         {"20 MB in a request's step",
          [&] {
              plant("huge", requests, "[&quot;requests&quot;]={[1]=&quot;" + std::string(20 << 20, 'w') + "&quot;,}");
-         }},
-        {"objectives over the script's bound", [] { plantObjectives("huge", std::string(100000, 'w')); }},
+         },
+         true},
+        {"objectives over the script's bound", [] { plantObjectives("huge", std::string(100000, 'w')); }, false},
     };
     for (const auto& state : huge) {
         SCOPED_TRACE(state.name);
         state.plant();
-        const auto start = std::chrono::steady_clock::now();
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
         loadFromGameMenu("huge");
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+        const std::string said = testing::internal::GetCapturedStderr();
+        const std::string printed = testing::internal::GetCapturedStdout();
+        const std::regex stops("mission state is unreadable \\(.* at ([0-9]+)\\)");
+        std::smatch stop;
+        if (state.unread) {
+            EXPECT_NE(said.find("a mission's can take"), std::string::npos) << said;
+            EXPECT_FALSE(std::regex_search(printed, stop, stops)) << printed;
+        } else {
+            ASSERT_TRUE(std::regex_search(printed, stop, stops)) << printed;
+            EXPECT_LT(std::stol(stop[1]), 65536) << printed;
+        }
         ASSERT_NE(scene(), nullptr);
         EXPECT_EQ(newestNotice(), getText("Menu", "LoadMissionState"));
         EXPECT_NE(objectives().find(progress), std::string::npos) << objectives();

@@ -17,8 +17,11 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <iostream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -67,7 +70,8 @@ private:
 };
 
 // A disk with room for a few bytes of a file: a longer write fails as on a full disk, the
-// signal it raises ignored meanwhile.
+// signal it raises ignored meanwhile. The standard streams, which fail too when they are files,
+// are put back as they were: a failed stream writes nothing more for the tests after.
 class ScopedFullDisk {
 public:
     ScopedFullDisk() {
@@ -80,6 +84,9 @@ public:
     ~ScopedFullDisk() {
         setrlimit(RLIMIT_FSIZE, &m_saved);
         std::signal(SIGXFSZ, m_oldSignal);
+        for (size_t i = 0; i < std::size(m_streams); ++i) m_streams[i]->clear(m_states[i]);
+        if (!m_outError) clearerr(stdout);
+        if (!m_errError) clearerr(stderr);
     }
     ScopedFullDisk(const ScopedFullDisk&) = delete;
     ScopedFullDisk& operator=(const ScopedFullDisk&) = delete;
@@ -87,6 +94,9 @@ public:
 private:
     rlimit m_saved{};
     void (*m_oldSignal)(int) = SIG_DFL;
+    std::ostream* const m_streams[3] = {&std::cout, &std::cerr, &std::clog};
+    const std::ios_base::iostate m_states[3] = {std::cout.rdstate(), std::cerr.rdstate(), std::clog.rdstate()};
+    const bool m_outError = ferror(stdout) != 0, m_errError = ferror(stderr) != 0;
 };
 
 // A folder the game may only read, for a player as for root.

@@ -247,7 +247,10 @@ TEST_P(IronValleyWin, ThePlanWinsBeforeTheEndDateAndTheCityHoldsThreeMonthsMoreW
                 EXPECT_TRUE(set || set.refusal == "AdviserClosed") << set.refusal;
             }
         }
-        if (!taxPaid && !taxGone && requestShown(player)) {
+        // The road tax is paid once the treasury holds the season's wages and the margin besides:
+        // its window stays open for months, and paid at once it left a day's end at a few coins.
+        const long long wages = kWagePerWorker * player.scene().getInhabitantManager()->getEmployedWorkers();
+        if (!taxPaid && !taxGone && requestShown(player) && player.treasury() >= kRoadTax + kMargin + wages) {
             const HeadlessPlayer::Result paid = player.payRequest();
             taxPaid = bool(paid);
             // Its window gone unpaid, the request has run out: the objectives say so below.

@@ -9,12 +9,17 @@
 #include "object/GlobalRoad.h"
 #include "object/Object.h"
 #include "object/SubSpriteComponent.h"
+#include "script/LuaManager.h"
+#include "script/LuaRef.h"
 #include "util/Coordinates.h"
 #include "visual/PartialAnimation.h"
 #include "visual/SubSprite.h"
 #include "visual/TotalAnimation.h"
 
+#include <lua.hpp>
+
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -109,12 +114,30 @@ const char* const kHardWiredTypes[] = {
 };
 } // namespace
 
+namespace {
+// The type names the script declares (the keys of its object constants).
+std::set<std::string> declaredTypes(LuaManager& lua) {
+    std::set<std::string> names;
+    lua_State* L = lua.getState();
+    LuaRef::global(L, "Logic")["objConstants"].push();
+    for (lua_pushnil(L); lua_next(L, -2) != 0; lua_pop(L, 1))
+        if (lua_type(L, -2) == LUA_TSTRING) names.insert(lua_tostring(L, -2));
+    lua_pop(L, 1);
+    return names;
+}
+} // namespace
+
+// Each type the script declares has its object type, and each object type its declaration.
 TEST_F(ShippedTypes, EveryHardWiredTypeHasAPrototypeAndACreator) {
     for (const char* type : kHardWiredTypes) {
         EXPECT_TRUE(s_objects->prototype(type)) << type;
         EXPECT_TRUE(s_objects->lua().getObjConstants(type, "creator").isString()) << type;
     }
-    EXPECT_EQ(s_objects->loader().getPrototypes().size(), 130u);
+    const std::set<std::string> declared = declaredTypes(s_objects->lua());
+    EXPECT_GT(declared.size(), std::size(kHardWiredTypes));
+    for (const std::string& type : declared) EXPECT_TRUE(s_objects->prototype(type)) << type << " has no object type";
+    for (const auto& [type, prototype] : s_objects->loader().getPrototypes())
+        EXPECT_TRUE(declared.count(type)) << type << " is not declared by the script";
 }
 
 TEST_F(ShippedTypes, DescriptorsCarryTheScriptValues) {

@@ -10,7 +10,10 @@
 #include "events/Event_SendBackCameraSettings.h"
 #include "visual/Sprite.h"
 
+#include <tinyxml2.h>
+
 #include <algorithm>
+#include <climits>
 #include <map>
 #include <set>
 
@@ -588,6 +591,16 @@ TEST(DailyPass, DaysWithoutCollapseCountUpAndStartAgainOnACollapse) {
     objects.addToCollapseList(static_cast<Building*>(house));
     objects.dailyUpdate();
     EXPECT_EQ(objects.getDaysWithoutCollapse(), 0u);
+
+    // A count at its largest stays there rather than starting again from 0.
+    tinyxml2::XMLDocument saved;
+    ASSERT_EQ(saved.Parse(R"(<scene><objManager biggestIndice="0" isGhost="0" isMaintenance="1"
+        daysWithoutCollapse="4294967295"><deletedIndex/><objects/></objManager></scene>)"),
+              tinyxml2::XML_SUCCESS);
+    objects.load(saved, saved.RootElement());
+    ASSERT_EQ(objects.getDaysWithoutCollapse(), UINT_MAX);
+    objects.dailyUpdate();
+    EXPECT_EQ(objects.getDaysWithoutCollapse(), UINT_MAX);
 }
 
 // A road whose day kept its allure level is left out of the next days until the influence

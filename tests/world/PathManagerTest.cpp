@@ -130,6 +130,29 @@ TEST(PathManager, AWalkerRangeTintsTheRoadItsWalkerCanReach) {
     EXPECT_EQ(tinted(), (std::set<int>{3}));
 }
 
+// The wells' filter tints their walkers' roads until the filter bar closes; a preview that
+// comes and goes there (its ghost deleted as the mouse moves on) leaves the roads untinted.
+TEST(PathManager, AGhostDeletedDoesNotBringBackTheRangesOfAClosedFilterBar) {
+    WalkerTown town(plainRows(20, 10));
+    town.road({1, 5}, {15, 5});
+    ASSERT_TRUE(town.place("Building_Well", {3, 4}));
+    ObjectManager& objects = town.objects();
+    objects.setMapFilter("Well");
+    town.frame();
+    EXPECT_FALSE(town.paths().getHighlighted().empty());
+
+    objects.clearFilterSelection();
+    ConstructionTool& tool = *objects.getConstructionTool();
+    for (int x : {8, 10}) {
+        tool.cancel(tool.createGhost(-1, "Building_Well", {x, 4}));
+        town.frame();
+    }
+    // The frame after the last preview: the filter's own types, none now.
+    town.frame();
+    EXPECT_TRUE(town.paths().getHighlighted().empty());
+    EXPECT_EQ(town.tile(4, 5).getObject()->getShaderPair(), float2(0.f, 0.f));
+}
+
 TEST(PathManager, ARoundWalksEveryRoadTileWithinReachOnceOutAndOnceBackAndEndsWhereItBegan) {
     WalkerTown town(plainRows(30, 14));
     town.road({1, 5}, {26, 5});  // the main street
@@ -141,8 +164,9 @@ TEST(PathManager, ARoundWalksEveryRoadTileWithinReachOnceOutAndOnceBackAndEndsWh
         size_t tiles;
     };
     // Reach 10: x 1..14 of the street and y 1..11 of the cross street (its far end is 11 steps
-    // away). Reach 30: everything. A cap keeps the nearest tiles.
-    for (const Case& c : {Case{10, 1000, 14 + 10}, Case{30, 1000, 26 + 11 + 4}, Case{30, 12, 12}}) {
+    // away). Reach 30: everything. A cap keeps the nearest tiles; no cap (0) keeps them all.
+    for (const Case& c :
+         {Case{10, 1000, 14 + 10}, Case{30, 1000, 26 + 11 + 4}, Case{30, 12, 12}, Case{10, 0, 14 + 10}}) {
         const std::vector<int2> walk = town.paths().roundFrom(root, c.reach, c.maxTiles);
         ASSERT_FALSE(walk.empty());
         EXPECT_EQ(walk.front(), root);

@@ -13,7 +13,8 @@ public:
     int32_t distance = 0;
     // It walks the same round every time rather than random steps.
     bool round = false;
-    // The round's road tiles at most, the nearest ones, so that it stays short enough.
+    // The round's road tiles at most, the nearest ones, so that it stays short enough; 0 keeps
+    // every road tile within distance.
     int32_t roundTiles = 0;
     // Margin in tiles around the walker within which it serves.
     int32_t influenceDist = 0;
