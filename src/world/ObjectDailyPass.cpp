@@ -2,6 +2,7 @@
 // transitions) and the object part of a save, written and read.
 #include "world/ObjectManager.h"
 
+#include "object/Building.h"
 #include "object/GlobalBuilding.h"
 #include "object/GlobalRoad.h"
 #include "object/Object.h"
@@ -215,9 +216,11 @@ void ObjectManager::loadSavedObjects(tinyxml2::XMLElement* xObjects) {
     std::vector<int> transitions;
     // A save is the player's file: what cannot be trusted in it is left out or mended, and said so.
     SavedObjectNotes notes;
+    // The map's tiles that a shown building loaded so far holds, one flag per tile.
+    std::vector<bool> taken;
     // A save read by a SaveReader keeps its objects as text, each batch parsed as it comes.
     SaveReader::forEachItem(xObjects, "obj", [&](tinyxml2::XMLDocument& document, tinyxml2::XMLElement* xObj) {
-        if (Object* object = loadSavedObject(document, xObj, notes); !object) ++m_iObjectsLeftOutOnLoad;
+        if (Object* object = loadSavedObject(document, xObj, notes, taken); !object) ++m_iObjectsLeftOutOnLoad;
         else if (joinsTransitions(object)) transitions.push_back(object->getIndex());
     });
     notes.report();
@@ -265,6 +268,7 @@ struct SavedHead {
     const char* x = nullptr;
     const char* y = nullptr;
     const char* direction = nullptr;
+    const char* visible = nullptr;
 };
 SavedHead savedHead(const tinyxml2::XMLElement* xObj) {
     SavedHead head;
@@ -275,15 +279,20 @@ SavedHead savedHead(const tinyxml2::XMLElement* xObj) {
                             : std::strcmp(name, "x") == 0         ? &head.x
                             : std::strcmp(name, "y") == 0         ? &head.y
                             : std::strcmp(name, "direction") == 0 ? &head.direction
+                            : std::strcmp(name, "visible") == 0   ? &head.visible
                                                                   : nullptr;
         if (slot) *slot = a->Value();
     }
     return head;
 }
+// Saved as hidden under another building (a value that is no flag is refused when it is read).
+bool savedHidden(const SavedHead& head) {
+    return head.visible && (std::strcmp(head.visible, "0") == 0 || std::strcmp(head.visible, "false") == 0);
+}
 } // namespace
 
 Object* ObjectManager::loadSavedObject(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* xObj,
-                                       SavedObjectNotes& notes) {
+                                       SavedObjectNotes& notes, std::vector<bool>& taken) {
     using Kind = SavedObjectNotes::Kind;
     const SavedHead head = savedHead(xObj);
     const char* id = head.id;
@@ -294,21 +303,6 @@ Object* ObjectManager::loadSavedObject(tinyxml2::XMLDocument& document, tinyxml2
     if (!notes.accept(prototype != nullptr, Kind::UnknownType, type,
                       [&] { return "saved object of the unknown type " + type + " is left out"; }))
         return nullptr;
-
-    // An index that is not a number or is already taken gets a fresh one, as every new object
-    // does: the object is kept, only what pointed at that index by mistake loses it.
-    int index = -1;
-    if (head.index) {
-        const bool valid = queryInt(head.index, index) && index >= 0;
-        if (!notes.accept(valid, Kind::BadIndex, type,
-                          [&] { return "saved " + type + " with the index " + head.index + " gets a fresh index"; }))
-            index = -1;
-        else if (!notes.accept(!m_umObjects.count(index), Kind::TakenIndex, type, [&] {
-                     return "saved " + type + " with the index " + std::to_string(index) +
-                            ", already taken, gets a fresh index";
-                 }))
-            index = -1;
-    }
 
     int2 tile(0, 0);
     queryInt(head.x, tile.x);
@@ -326,6 +320,38 @@ Object* ObjectManager::loadSavedObject(tinyxml2::XMLDocument& document, tinyxml2
                        ") lies outside the map and is left out";
             }))
             return nullptr;
+        // A shown building holds its tiles alone: a second one saved on them (an edited or
+        // damaged save) would stand twice and outlive the bulldozer. Roads, pipelines and walkers
+        // share tiles by right, and a building hidden under another holds none until it shows.
+        if (dynamic_cast<const Building*>(prototype) && !savedHidden(head)) {
+            if (taken.size() != size_t(map.x) * size_t(map.y)) taken.assign(size_t(map.x) * size_t(map.y), false);
+            const auto cell = [&](int x, int y) { return taken[size_t(x) + size_t(y) * size_t(map.x)]; };
+            bool free = true;
+            for (int y = tile.y - size.y + 1; y <= tile.y; ++y)
+                for (int x = tile.x - size.x + 1; x <= tile.x; ++x) free = free && !cell(x, y);
+            if (!notes.accept(free, Kind::Overlap, type, [&] {
+                    return "saved " + type + " at (" + std::to_string(tile.x) + ", " + std::to_string(tile.y) +
+                           ") stands on a place another building already holds and is left out";
+                }))
+                return nullptr;
+            for (int y = tile.y - size.y + 1; y <= tile.y; ++y)
+                for (int x = tile.x - size.x + 1; x <= tile.x; ++x) cell(x, y) = true;
+        }
+    }
+
+    // An index that is not a number or is already taken gets a fresh one, as every new object
+    // does: the object is kept, only what pointed at that index by mistake loses it.
+    int index = -1;
+    if (head.index) {
+        const bool valid = queryInt(head.index, index) && index >= 0;
+        if (!notes.accept(valid, Kind::BadIndex, type,
+                          [&] { return "saved " + type + " with the index " + head.index + " gets a fresh index"; }))
+            index = -1;
+        else if (!notes.accept(!m_umObjects.count(index), Kind::TakenIndex, type, [&] {
+                     return "saved " + type + " with the index " + std::to_string(index) +
+                            ", already taken, gets a fresh index";
+                 }))
+            index = -1;
     }
 
     // Its tile lists wait for the saved direction and size: they are made once, below.

@@ -323,8 +323,9 @@ private:
     void drawFlat(Object* object, float offset, bool partsShown, std::vector<Sprite*>& list);
     void readFilters(LuaManager& lua);
     // One "obj" element of a save: the object created and restored, or null when the
-    // element cannot be trusted.
-    Object* loadSavedObject(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* xObj, SavedObjectNotes& notes);
+    // element cannot be trusted. taken: the tiles the shown buildings loaded before it hold.
+    Object* loadSavedObject(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* xObj, SavedObjectNotes& notes,
+                            std::vector<bool>& taken);
     // createObject without the tile lists, for a caller that sets the footprint afterwards.
     Object* registerObject(int index, const std::string& typeName, int2 tile, int2 size);
     // Every "obj" of the saved list (read from its text when a SaveReader keeps it), then all

@@ -24,6 +24,7 @@ void SavedObjectNotes::report() const {
         "whose index is not a number, given fresh indices",
         "whose index was already taken, given fresh indices",
         "lying outside the map, left out",
+        "standing on a place another building already holds, left out",
     };
     for (size_t kind = 0; kind < m_tallies.size(); ++kind) {
         const Tally& tally = m_tallies[kind];

@@ -3,12 +3,12 @@
 #include <string>
 
 // What a save's objects needed on their way back: left out (no type, an unknown type, off the
-// map) or given a fresh index. The first few are said in full; past them each kind of problem
+// map, on a place another building holds) or given a fresh index. The first few are said in full; past them each kind of problem
 // is counted and said once at the end, so that a save of a million broken objects prints a
 // handful of lines instead of a million.
 class SavedObjectNotes {
 public:
-    enum Kind { NoType, UnknownType, BadIndex, TakenIndex, OffMap, KindCount };
+    enum Kind { NoType, UnknownType, BadIndex, TakenIndex, OffMap, Overlap, KindCount };
     // Problems said in full before the rest are only counted.
     static constexpr int kSaidInFull = 10;
 

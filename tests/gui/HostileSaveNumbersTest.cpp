@@ -183,8 +183,9 @@ TEST_F(HostileSandbox, VictoryScoresBeyondWhatTheWindowShowsAreRefused) {
         << shownText("WinWindow", WinWindowManager::ChildPaths::Total);
 }
 
-// A save of a hundred thousand copies of one object on one tile, each under the same index,
-// loads at the pace of a good save; what it mended is said in a few lines, not one per object.
+// A save of a hundred thousand copies of one building on one tile, each under the same index,
+// loads at the pace of a good save without them; what it left out is said in a few lines, not
+// one per object.
 TEST_F(HostileSandbox, ACityOfCopiesOnOneTileLoadsAndIsSummarisedInAFewLines) {
     ASSERT_TRUE(harness->game().save("city")) << harness->game().getSaveMessage();
     std::string text = readTextFile(savePath("city"));
@@ -202,15 +203,79 @@ TEST_F(HostileSandbox, ACityOfCopiesOnOneTileLoadsAndIsSummarisedInAFewLines) {
     const Loaded loaded = loadSave(*harness, "copies");
     ASSERT_TRUE(loaded.ok) << harness->game().getSaveMessage();
     EXPECT_LT(loaded.seconds, 30.0);
-    EXPECT_EQ(objects().getObjectCount(), objectsBefore + kCopies);
+    EXPECT_EQ(objects().getObjectCount(), objectsBefore);
     EXPECT_LT(std::count(loaded.log.begin(), loaded.log.end(), '\n'), 60) << loaded.log.substr(0, 2000);
     EXPECT_NE(loaded.log.find("The save holds " + std::to_string(kCopies - SavedObjectNotes::kSaidInFull) +
-                              " more objects of type Building_MapBorder whose index was already taken, given "
-                              "fresh indices."),
+                              " more objects of type Building_MapBorder standing on a place another building "
+                              "already holds, left out."),
               std::string::npos)
         << loaded.log.substr(0, 2000);
     // The city plays on.
     EXPECT_TRUE(playDays(1));
+}
+
+namespace {
+// The saved element of the object standing on the tile, with its x and y set to another tile.
+std::string objectMovedTo(const std::string& save, const Object& object, int2 to) {
+    const std::string head = "index=\"" + std::to_string(object.getIndex()) + "\"";
+    const size_t at = save.rfind("<obj ", save.find("<obj " + head));
+    const size_t open = save.find('>', at);
+    const size_t end = save[open - 1] == '/' ? open + 1 : save.find("</obj>", at) + 6;
+    std::string element = save.substr(at, end - at);
+    element = std::regex_replace(element, std::regex(" x=\"-?\\d+\" y=\"-?\\d+\""),
+                                 " x=\"" + std::to_string(to.x) + "\" y=\"" + std::to_string(to.y) + "\"",
+                                 std::regex_constants::format_first_only);
+    return element + "\n";
+}
+} // namespace
+
+// Two parks saved on one place, and a fountain saved over two wells: the first building saved
+// on a place keeps it, the others are left out and counted in the load's notice, and one pass
+// of the bulldozer clears the place. The roads and walkers of the city all come back, and the
+// save on disk is left as it was.
+TEST_F(HostileSandbox, BuildingsSavedOnAPlaceAnotherHoldsAreLeftOutAndCounted) {
+    chooseOnBar("", "Building_Road");
+    dragTiles(at(2, 2), at(13, 2));
+    leaveTool(at(0, 0));
+    const Object* park =
+        placeFromBar({"CategoryDecorations", "CategoryPark"}, "Building_Park2x201", at(4, 5), at(0, 0));
+    const Object* fountain =
+        placeFromBar({"CategoryDecorations", "CategoryFountain"}, "Building_Fountain2x201", at(12, 7), at(0, 0));
+    const Object* westWell = placeFromBar({"CategoryService"}, "Building_Well", at(8, 5), at(0, 0));
+    const Object* eastWell = placeFromBar({"CategoryService"}, "Building_Well", at(9, 5), at(0, 0));
+    ASSERT_TRUE(park && fountain && westWell && eastWell);
+    playDays(2);
+    ASSERT_TRUE(harness->game().save("city")) << harness->game().getSaveMessage();
+    const std::string good = readTextFile(savePath("city"));
+    const size_t objectsBefore = objects().getObjectCount();
+    std::string planted = good;
+    planted.insert(planted.find("</objects>"),
+                   objectMovedTo(good, *park, park->getPosition()) + objectMovedTo(good, *fountain, at(9, 5)));
+    writeTextFile(savePath("twins"), planted);
+
+    const Loaded loaded = loadSave(*harness, "twins");
+    ASSERT_TRUE(loaded.ok) << harness->game().getSaveMessage();
+    EXPECT_EQ(readTextFile(savePath("twins")), planted);
+    EXPECT_EQ(objects().getObjectCount(), objectsBefore);
+    EXPECT_EQ(objects().countPlacedObjects("Building_Park2x201"), 1);
+    EXPECT_EQ(objects().countPlacedObjects("Building_Fountain2x201"), 1);
+    EXPECT_EQ(objects().countPlacedObjects("Building_Well"), 2);
+    EXPECT_NE(shownNotices(*harness).find(getText("Menu", "LoadLeftOut") + " (2)"), std::string::npos)
+        << shownNotices(*harness);
+    EXPECT_NE(loaded.log.find("saved Building_Fountain2x201 at (" + std::to_string(at(9, 5).x) + ", " +
+                              std::to_string(at(9, 5).y) + ") stands on a place another building already holds"),
+              std::string::npos)
+        << loaded.log;
+
+    leaveTool(at(0, 0));
+    const int2 parkTile = objects().getFirstObjectOfType("Building_Park2x201")->getPosition();
+    click(centre(gui->getWindow("BotBar")->getRoot()->getChildRecursive("Button_Delete")));
+    draw();
+    dragTiles(parkTile, parkTile);
+    leaveTool(at(0, 0));
+    draw();
+    EXPECT_EQ(objects().countPlacedObjects("Building_Park2x201"), 0);
+    EXPECT_TRUE(isOpen(parkTile));
 }
 
 namespace {

@@ -1,4 +1,5 @@
 #include "GuiTestSupport.h"
+#include "support/GameDays.h"
 
 #include "app/ButtonStateManager.h"
 #include "app/SaveGame.h"
@@ -574,6 +575,24 @@ TEST_F(Menus, HostileSaveFilesAreRefusedOrLoadedWithWhatTheyLeftOut) {
     EXPECT_EQ(harness->game().getScene()->getObjectManager()->getObjectsLeftOutOnLoad(), 1);
     EXPECT_NE(harness->game().getSaveMessage().find("left out (1)"), std::string::npos);
     EXPECT_EQ(readTextFile(elsewhere.file("other.xml")), good);
+}
+
+// The buildings of every mission's city hold their places alone: each city saved as it starts
+// and a few days on loads back whole, nothing left out as standing on another's place.
+TEST_F(Menus, EveryMissionsCityLoadsBackWithNothingLeftOut) {
+    for (int mission = 1; mission <= 4; ++mission) {
+        SCOPED_TRACE(mission);
+        harness->game().launchMission(mission, false);
+        draw();
+        playDaysAtPlayerPace(*harness, 3);
+        ASSERT_TRUE(harness->game().save("city")) << harness->game().getSaveMessage();
+        const size_t objects = harness->game().getScene()->getObjectManager()->getObjectCount();
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(harness->game().load("city", true)) << harness->game().getSaveMessage();
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(harness->game().getScene()->getObjectManager()->getObjectsLeftOutOnLoad(), 0) << log;
+        EXPECT_EQ(harness->game().getScene()->getObjectManager()->getObjectCount(), objects);
+    }
 }
 
 TEST_F(Menus, ASaveLoadsBackFromTheMainMenu) {

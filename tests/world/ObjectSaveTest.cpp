@@ -167,3 +167,52 @@ TEST(ObjectSave, UntrustedElementsAreLeftOutOrGivenFreshIndicesWithAMessage) {
     objects.load(empty, empty.RootElement());
     EXPECT_EQ(objects.getObjectCount(), 5u);
 }
+
+// A shown building holds its place alone: a second one saved on any of its tiles is left out
+// and counted, whatever index it has. A building saved hidden under another, a walker and a
+// pipeline on a road's tile share their tiles by right and load.
+TEST(ObjectSave, ABuildingOnAPlaceAnotherHoldsIsLeftOutAndWhatSharesTilesByRightLoads) {
+    LoadedWorld world(plainRows(16, 16), {1, 1});
+    ObjectManager& objects = world.objects();
+    ASSERT_TRUE(world.place("Building_Well", {4, 4}));
+    Object* granary = world.place("Building_Granary", {11, 11});
+    ASSERT_NE(granary, nullptr);
+    ASSERT_GT(granary->getSize().x, 1);
+    ASSERT_TRUE(world.place("Building_Road", {6, 6}));
+    ASSERT_TRUE(world.place("Building_Pipeline", {8, 6}));
+    ASSERT_NE(objects.createObject(-1, "Unit_Carrier", {6, 5}, {1, 1}), nullptr);
+    const std::string good = savedObjects(objects);
+    // The first saved object of the type, moved to the tile and given the index.
+    const auto copy = [&](const char* type, int2 tile, int index, bool hidden = false) {
+        XMLDocument document;
+        document.Parse(good.c_str());
+        XMLElement* o = document.RootElement()->FirstChildElement("objects")->FirstChildElement("obj");
+        while (o && std::string(o->Attribute("ID")) != type) o = o->NextSiblingElement("obj");
+        EXPECT_NE(o, nullptr) << type;
+        if (!o) return std::string();
+        o->SetAttribute("x", tile.x);
+        o->SetAttribute("y", tile.y);
+        o->SetAttribute("index", index);
+        if (hidden) o->SetAttribute("visible", "0");
+        return textOf(o);
+    };
+    const int2 inner = granary->getPosition() - int2(1, 1);
+    const std::string planted = copy("Building_Well", {4, 4}, 50) + copy("Building_Well", inner, 51) +
+                                copy("Building_Granary", granary->getPosition() + int2(1, 0), 52) +
+                                copy("Building_Well", {4, 4}, 53, true) + copy("Unit_Carrier", {6, 6}, 54) +
+                                copy("Building_Pipeline", {6, 6}, 55);
+    std::string save = good;
+    save.insert(save.find("</objects>"), planted);
+    XMLDocument document;
+    ASSERT_EQ(document.Parse(("<scene>" + save + "</scene>").c_str()), XML_SUCCESS);
+    const std::string messages = capturedStderr([&] { objects.load(document, document.RootElement()); });
+
+    EXPECT_EQ(objects.getObjectsLeftOutOnLoad(), 3) << messages;
+    for (int left : {50, 51, 52}) EXPECT_EQ(objects.getObjectByIndex(left), nullptr) << left;
+    for (int kept : {53, 54, 55}) EXPECT_NE(objects.getObjectByIndex(kept), nullptr) << kept;
+    EXPECT_NE(messages.find("saved Building_Well at (4, 4) stands on a place another building already holds"),
+              std::string::npos)
+        << messages;
+    EXPECT_EQ(objects.countPlacedObjects("Building_Granary"), 1);
+    EXPECT_NE(objects.getTile(4, 4)->getObject(), objects.getObjectByIndex(53)) << "the hidden well stays hidden";
+}
