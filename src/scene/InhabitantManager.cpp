@@ -79,6 +79,11 @@ const Employer* finishedWonder(ObjectManager* objects, const char* type) {
 }
 } // namespace
 
+namespace {
+// The jobs of one labour category, never past what the pool's sums can hold.
+constexpr int kCategoryJobs = 100'000'000;
+} // namespace
+
 const SaveFields<Inhabitants>& Inhabitants::saveFields() {
     using F = SaveFields<Inhabitants>;
     // Head counts never past what the sums can hold. Room may run below zero while houses
@@ -658,7 +663,9 @@ const SaveFields<InhabitantManager>& InhabitantManager::saveFields() {
             .list("filterInactiveID", "inactiveID", &InhabitantManager::m_vFilterInactiveID, inactive)
             .part(
                 "allCategoriesPrio",
-                "the labour priorities by pool and category; unknown pools and categories are skipped",
+                "the labour priorities by pool and category; unknown pools and categories are skipped; each "
+                "category's `jobsWithoutRoad` is an int " +
+                    savefields::range(SaveFormat::Int, 0, kCategoryJobs),
                 [](InhabitantManager& m, XMLElement* element) {
                     XMLDocument& document = *element->GetDocument();
                     XMLElement* categories = document.NewElement("allCategoriesPrio");
@@ -709,7 +716,9 @@ const SaveFields<InhabitantManager>& InhabitantManager::saveFields() {
                                                float(pool->second.size()) - 1.f);
                                 entry->QueryIntAttribute("workers", &category.workers);
                                 entry->QueryIntAttribute("workersMax", &category.workersMax);
-                                entry->QueryIntAttribute("jobsWithoutRoad", &category.jobsWithoutRoad);
+                                // Every save of this version holds it (the upgrade adds it to an older one).
+                                category.jobsWithoutRoad = int(savefields::readNumber(
+                                    entry, "jobsWithoutRoad", SaveFormat::Int, 0, kCategoryJobs));
                             }
                         }
                 });

@@ -174,7 +174,8 @@ const SaveFields<ObjectManager>& ObjectManager::saveFields() {
                 .part(
                     "objects",
                     "one `<obj>` per placed object in the order they update, described under `<obj>`; "
-                    "one of an unknown type or off the map is left out and counted",
+                    "one of an unknown type, off the map or on a place a shown building saved before it holds "
+                    "is left out and counted",
                     [](ObjectManager& manager, tinyxml2::XMLElement* e) {
                         savefields::ElementStream xObjects(e, "objects");
                         // Registry order, so that a loaded city updates its objects in the order it did.

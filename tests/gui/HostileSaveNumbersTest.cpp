@@ -1,6 +1,6 @@
 // Saves edited by hand or damaged hold numbers the game never writes: a workshop asking for two
 // billion sponsors, caravans of unbounded cost or days, victory scores past what the window can
-// show, and a city of copies of one building on one tile. Each is planted in the player's
+// show, jobs without a road that are no count of jobs, and buildings saved on one another's place. Each is planted in the player's
 // folder and loaded as a player loads it.
 #include "TradingPostGame.h"
 
@@ -155,6 +155,23 @@ TEST_F(HostileSandbox, AHouseHoldingMorePeopleThanItHasRoomForIsRefused) {
     }
     plant(good, saved, saved, "same");
     EXPECT_TRUE(loadSave(*harness, "same").ok) << harness->game().getSaveMessage();
+}
+
+// The jobs no road reaches are a count of jobs: a labour category saved with a text, a negative
+// count or one past what the sums hold is refused with the reason, and the save is left as it was.
+TEST_F(HostileSandbox, JobsWithoutRoadThatAreNoCountOfJobsAreRefused) {
+    ASSERT_TRUE(harness->game().save("jobs")) << harness->game().getSaveMessage();
+    const std::string good = readTextFile(savePath("jobs"));
+    const std::string saved = "jobsWithoutRoad=\"0\"";
+    for (const char* count : {"abc", "-5", "2147483647", "100000001"}) {
+        SCOPED_TRACE(count);
+        plant(good, saved, std::string("jobsWithoutRoad=\"") + count + "\"", "hostile");
+        const std::string planted = readTextFile(savePath("hostile"));
+        expectRefused(*harness, loadSave(*harness, "hostile"), std::string("\"jobsWithoutRoad\" = \"") + count + "\"");
+        EXPECT_EQ(readTextFile(savePath("hostile")), planted);
+    }
+    plant(good, saved, "jobsWithoutRoad=\"100000000\"", "most");
+    EXPECT_TRUE(loadSave(*harness, "most").ok) << harness->game().getSaveMessage();
 }
 
 // The victory window shows each score as a whole number: a won city saved with scores past
