@@ -78,6 +78,39 @@ int checkedTileCount(const std::string& map, const char* tileset, double columns
     return columns > 0 && rows > 0 ? int(columns * rows) : 0;
 }
 
+// A tileset's tile size, spacing and margin and its image's size, each a number the tiles can be
+// cut by: a tile of no size or a gap below 0 is refused in words, before any count is made of it.
+XMLElement* readTileSizes(const std::string& map, const char* tileset, XMLElement* element, float2& tileSize,
+                          float& spacing, float& margin, float2& imageSize) {
+    const std::string of = std::string("the tileset \"") + tileset + "\"";
+    const auto number = [&](XMLElement* e, const char* name, float& value, const std::string& whose) {
+        mapCheck(e->QueryFloatAttribute(name, &value) == XML_SUCCESS, map,
+                 [&] { return whose + " gives no number as its \"" + name + "\""; });
+    };
+    number(element, "tilewidth", tileSize.x, of);
+    number(element, "tileheight", tileSize.y, of);
+    element->QueryFloatAttribute("spacing", &spacing);
+    element->QueryFloatAttribute("margin", &margin);
+    mapCheck(tileSize.x > 0.f && tileSize.y > 0.f, map, [&] {
+        return of + " has tiles of " + numberText(tileSize.x) + " x " + numberText(tileSize.y) +
+               " pixels: a tile needs a width and a height above 0";
+    });
+    mapCheck(spacing >= 0.f && margin >= 0.f, map, [&] {
+        return of + " has a spacing of " + numberText(spacing) + " and a margin of " + numberText(margin) +
+               " pixels: neither can be below 0";
+    });
+    XMLElement* image = element->FirstChildElement("image");
+    mapCheck(image != nullptr, map, of + " has no image");
+    number(image, "width", imageSize.x, "the image of " + of);
+    number(image, "height", imageSize.y, "the image of " + of);
+    return image;
+}
+
+// A cell's place in its layer, "x, y".
+std::string cellText(size_t cell, int width) {
+    return std::to_string(cell % size_t(width)) + ", " + std::to_string(cell / size_t(width));
+}
+
 std::string keyText(const TerrainKey& k) {
     return std::to_string(k[0]) + "," + std::to_string(k[1]) + "," + std::to_string(k[2]) + "," + std::to_string(k[3]);
 }
@@ -155,9 +188,9 @@ std::shared_ptr<std::vector<Tile*>> MapLoader::load(const std::string& fileName,
     mapCheck(layerElement != nullptr, fileName, "the map has no layer");
     int2 iMapSize;
     mapCheck(layerElement->QueryIntAttribute("width", &iMapSize.x) == XML_SUCCESS, fileName,
-             "layerElement->QueryIntAttribute(\"width\",&iMapSize.x) == XMLError::XML_NO_ERROR");
+             "the first layer gives no whole number as its \"width\"");
     mapCheck(layerElement->QueryIntAttribute("height", &iMapSize.y) == XML_SUCCESS, fileName,
-             "layerElement->QueryIntAttribute(\"height\",&iMapSize.y) == XMLError::XML_NO_ERROR");
+             "the first layer gives no whole number as its \"height\"");
     mapCheck(iMapSize.x > 0 && iMapSize.y > 0, fileName, [&] {
         return "the map is " + std::to_string(iMapSize.x) + "x" + std::to_string(iMapSize.y) + ", which holds no tile";
     });
@@ -172,7 +205,8 @@ std::shared_ptr<std::vector<Tile*>> MapLoader::load(const std::string& fileName,
     g_mapSize = iMapSize;
     XMLElement* data = layerElement->FirstChildElement("data");
     checkLayerFormat(layerElement, data);
-    mapCheck(data && data->FirstChildElement("tile"), fileName, "tileElement != nullptr");
+    mapCheck(data && data->FirstChildElement("tile"), fileName,
+             "the first layer holds no cell (no \"tile\" element in its \"data\")");
 
     // The list owns its tiles: they go with the last holder of the list.
     std::shared_ptr<std::vector<Tile*>> tiles(new std::vector<Tile*>(m_iCells, nullptr), [](std::vector<Tile*>* list) {
@@ -194,25 +228,15 @@ std::shared_ptr<std::vector<Tile*>> MapLoader::load(const std::string& fileName,
             readObjectLayer(layerElement);
         }
     }
-    mapCheck(tiles->size() > 0, fileName, "vTiles.size() > 0");
+    mapCheck(tiles->size() > 0, fileName, "the map holds no tile");
     mapCheck(groundRead, fileName, "the map has no layer \"tiles\"");
     return tiles;
 }
 
 void MapLoader::readTileTileset(XMLElement* xTilesetElement) {
     TileGrid grid;
-    mapCheck(xTilesetElement->QueryFloatAttribute("tilewidth", &grid.tileSize.x) == XML_SUCCESS, m_sFileName,
-             "xTilesetElement->QueryFloatAttribute(\"tilewidth\",&fTileSize.x) == XMLError::XML_NO_ERROR");
-    mapCheck(xTilesetElement->QueryFloatAttribute("tileheight", &grid.tileSize.y) == XML_SUCCESS, m_sFileName,
-             "xTilesetElement->QueryFloatAttribute(\"tileheight\",&fTileSize.y) == XMLError::XML_NO_ERROR");
-    xTilesetElement->QueryFloatAttribute("spacing", &grid.spacing);
-    xTilesetElement->QueryFloatAttribute("margin", &grid.margin);
-    grid.image = xTilesetElement->FirstChildElement("image");
-    mapCheck(grid.image != nullptr, m_sFileName, "xImage != nullptr");
-    mapCheck(grid.image->QueryFloatAttribute("width", &grid.atlasSize.x) == XML_SUCCESS, m_sFileName,
-             "xImage->QueryFloatAttribute(\"width\", &fAtlasSize.x) == XMLError::XML_NO_ERROR");
-    mapCheck(grid.image->QueryFloatAttribute("height", &grid.atlasSize.y) == XML_SUCCESS, m_sFileName,
-             "xImage->QueryFloatAttribute(\"height\",&fAtlasSize.y) == XMLError::XML_NO_ERROR");
+    grid.image =
+        readTileSizes(m_sFileName, "tiles", xTilesetElement, grid.tileSize, grid.spacing, grid.margin, grid.atlasSize);
     const double columns = tilesAlong(grid.atlasSize.x, grid.tileSize.x + grid.spacing);
     grid.tiles = checkedTileCount(m_sFileName, "tiles", columns,
                                   tilesAlong(grid.atlasSize.y, grid.tileSize.y + grid.spacing), grid.tileSize);
@@ -224,7 +248,8 @@ void MapLoader::readTileTileset(XMLElement* xTilesetElement) {
         return;
     }
     XMLElement* xtileElement = xTilesetElement->FirstChildElement("tile");
-    mapCheck(xtileElement != nullptr, m_sFileName, "xtileElement != nullptr");
+    mapCheck(xtileElement != nullptr, m_sFileName,
+             "the tileset \"tiles\" describes none of its tiles (no \"tile\" element, no wang set)");
     // The n-th "tile" element describes the n-th tile of the image; its id is not read.
     for (int n = 0; xtileElement; ++n, xtileElement = xtileElement->NextSiblingElement("tile")) {
         const TileProperties properties = readTileProperties(xtileElement, grid.image);
@@ -334,7 +359,8 @@ MapLoader::TileProperties MapLoader::readTileProperties(XMLElement* xtileElement
     XMLElement* properties = xtileElement->FirstChildElement("properties");
     if (!properties) return result;
     XMLElement* propertyElement = properties->FirstChildElement("property");
-    mapCheck(propertyElement != nullptr, m_sFileName, "propertyElement != nullptr");
+    mapCheck(propertyElement != nullptr, m_sFileName,
+             "a tile of the tileset \"tiles\" has a \"properties\" element without any \"property\"");
     for (; propertyElement; propertyElement = propertyElement->NextSiblingElement("property")) {
         const char* name = propertyElement->Attribute("name");
         if (!name) continue;
@@ -350,7 +376,8 @@ MapLoader::TileProperties MapLoader::readTileProperties(XMLElement* xtileElement
             result.tileType = value ? std::atoi(value) : 0;
         } else if (std::strcmp(name, "layer") == 0) {
             mapCheck(xImage->QueryFloatAttribute("value", &result.textureIndex) == XML_SUCCESS, m_sFileName,
-                     "xImage->QueryFloatAttribute(\"value\",&fTextureIndex) == XMLError::XML_NO_ERROR");
+                     "a tile of the tileset \"tiles\" has the property \"layer\", but the tileset's image gives no "
+                     "number as its \"value\", the texture layer");
         }
     }
     return result;
@@ -376,19 +403,8 @@ void MapLoader::addTilePrototype(int n, const TerrainKey& key, const TilePropert
 void MapLoader::readAlphaTileset(XMLElement* xTilesetElement) {
     float2 fTileSize, fAtlasSize;
     float fSpacing = 0.f, fMargin = 0.f;
-    mapCheck(xTilesetElement->QueryFloatAttribute("tilewidth", &fTileSize.x) == XML_SUCCESS, m_sFileName,
-             "xTilesetElement->QueryFloatAttribute(\"tilewidth\",&fTileSize.x) == XMLError::XML_NO_ERROR");
-    mapCheck(xTilesetElement->QueryFloatAttribute("tileheight", &fTileSize.y) == XML_SUCCESS, m_sFileName,
-             "xTilesetElement->QueryFloatAttribute(\"tileheight\",&fTileSize.y) == XMLError::XML_NO_ERROR");
-    xTilesetElement->QueryFloatAttribute("spacing", &fSpacing);
-    xTilesetElement->QueryFloatAttribute("margin", &fMargin);
+    readTileSizes(m_sFileName, "alpha", xTilesetElement, fTileSize, fSpacing, fMargin, fAtlasSize);
     xTilesetElement->QueryIntAttribute("firstgid", &m_iAlphaFirstGid);
-    XMLElement* xImage = xTilesetElement->FirstChildElement("image");
-    mapCheck(xImage != nullptr, m_sFileName, "xImage != nullptr");
-    mapCheck(xImage->QueryFloatAttribute("width", &fAtlasSize.x) == XML_SUCCESS, m_sFileName,
-             "xImage->QueryFloatAttribute(\"width\", &fAtlasSize.x) == XMLError::XML_NO_ERROR");
-    mapCheck(xImage->QueryFloatAttribute("height", &fAtlasSize.y) == XML_SUCCESS, m_sFileName,
-             "xImage->QueryFloatAttribute(\"height\",&fAtlasSize.y) == XMLError::XML_NO_ERROR");
     const double across = tilesAlong(fAtlasSize.x, fTileSize.x + fSpacing);
     const int count =
         checkedTileCount(m_sFileName, "alpha", across, tilesAlong(fAtlasSize.y, fTileSize.y + fMargin), fTileSize);
@@ -407,7 +423,7 @@ void MapLoader::readObjectTileset(XMLElement* xTilesetElement) {
          xTileElement = xTileElement->NextSiblingElement("tile")) {
         int index = 0;
         mapCheck(xTileElement->QueryIntAttribute("id", &index) == XML_SUCCESS, m_sFileName,
-                 "xTileElement->QueryIntAttribute( \"id\", &index ) == XMLError::XML_NO_ERROR");
+                 "a tile of the tileset \"objects\" gives no whole number as its \"id\"");
         // Every object tile must name its object type: a missing name would silently repeat
         // the previous tile's object, and a name without a type could never be placed.
         XMLElement* property = findProperty(xTileElement, "id");
@@ -429,9 +445,9 @@ void MapLoader::buildRotationImages() {
             result = rotatedTerrainKey(result);
             auto found = m_mTilesetTransi.find(result);
             mapCheck(found != m_mTilesetTransi.end(), m_sFileName,
-                     "m_mTilesetTransi.count(result) > 0: tile " + std::to_string(n) +
-                         " of the tileset \"tiles\" (terrain " + keyText(prototype->getTerrainKey()) +
-                         ") has no image for the turned terrain " + keyText(result));
+                     "tile " + std::to_string(n) + " of the tileset \"tiles\" (terrain " +
+                         keyText(prototype->getTerrainKey()) + ") has no image for the turned terrain " +
+                         keyText(result));
             const auto& images = found->second;
             prototype->setImage(i, images[size_t(std::rand()) % images.size()]);
         }
@@ -463,7 +479,8 @@ XMLElement* MapLoader::firstCell(XMLElement* layer) const {
     XMLElement* data = layer->FirstChildElement("data");
     checkLayerFormat(layer, data);
     XMLElement* cell = data ? data->FirstChildElement("tile") : nullptr;
-    mapCheck(cell != nullptr, m_sFileName, std::string("tileElement != nullptr (layer \"") + name + "\")");
+    mapCheck(cell != nullptr, m_sFileName,
+             std::string("the layer \"") + name + "\" holds no cell (no \"tile\" element in its \"data\")");
     return cell;
 }
 
@@ -477,8 +494,10 @@ void MapLoader::readGroundLayer(XMLElement* layer, std::vector<Tile*>& tiles) {
     XMLElement* xTile = firstCell(layer);
     for (size_t i = 0; i < m_iCells; ++i) {
         int ID = 0;
-        mapCheck(readGid(xTile, ID) == XML_SUCCESS, m_sFileName,
-                 "xTile->QueryIntAttribute( \"gid\", &ID ) == XMLError::XML_NO_ERROR");
+        mapCheck(readGid(xTile, ID) == XML_SUCCESS, m_sFileName, [&] {
+            return "the cell (" + cellText(i, m_iSize.x) +
+                   ") of the layer \"tiles\" gives no whole number as its \"gid\"";
+        });
         ID -= 1;
         const int2 position(int(i % size_t(m_iSize.x)), int(i / size_t(m_iSize.x)));
         SOFT_CHECK(ID >= 0, "ALL TILE NEED AN ID");
@@ -510,8 +529,10 @@ void MapLoader::readOverlayLayer(XMLElement* layer, std::vector<Tile*>& tiles) {
     XMLElement* xAlpha = firstCell(layer);
     for (size_t i = 0; i < m_iCells; ++i) {
         int ID = 0;
-        mapCheck(readGid(xAlpha, ID) == XML_SUCCESS, m_sFileName,
-                 "xAlpha->QueryIntAttribute( \"gid\", &ID ) == XMLError::XML_NO_ERROR");
+        mapCheck(readGid(xAlpha, ID) == XML_SUCCESS, m_sFileName, [&] {
+            return "the cell (" + cellText(i, m_iSize.x) +
+                   ") of the layer \"alpha\" gives no whole number as its \"gid\"";
+        });
         if (ID != 0) {
             auto image = m_mAlphaImages.find(ID - m_iAlphaFirstGid);
             if (image != m_mAlphaImages.end() && tiles[i]) tiles[i]->setOverlay(image->second);
@@ -524,8 +545,10 @@ void MapLoader::readObjectLayer(XMLElement* layer) {
     XMLElement* xObject = firstCell(layer);
     for (size_t i = 0; i < m_iCells; ++i) {
         int ID = 0;
-        mapCheck(readGid(xObject, ID) == XML_SUCCESS, m_sFileName,
-                 "xObject->QueryIntAttribute( \"gid\", &ID ) == XMLError::XML_NO_ERROR");
+        mapCheck(readGid(xObject, ID) == XML_SUCCESS, m_sFileName, [&] {
+            return "the cell (" + cellText(i, m_iSize.x) +
+                   ") of the layer \"objects\" gives no whole number as its \"gid\"";
+        });
         if (ID != 0) {
             auto name = m_mObjectNames.find(ID - m_iObjectsFirstGid);
             if (name != m_mObjectNames.end())

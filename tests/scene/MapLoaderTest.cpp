@@ -149,7 +149,7 @@ TEST(MapLoader, BrokenMapsAreRefusedNamingTheMapAndTheFault) {
         {"a tile without terrain", replaced(small, "<tile id=\"0\" terrain=\"0,0,0,0\"/>", "<tile id=\"0\"/>"),
          "tile 0 of the tileset \"tiles\" has an unknown terrain \"\" (four terrain digits expected)"},
         {"a key whose quarter turn has no image", replaced(small, "terrain=\"1,3,0,2\"", "terrain=\"1,3,0,0\""),
-         "m_mTilesetTransi.count(result) > 0: tile 1 of the tileset \"tiles\" (terrain 0,1,2,3) has no image for "
+         "tile 1 of the tileset \"tiles\" (terrain 0,1,2,3) has no image for "
          "the turned terrain 1,3,0,2"},
         {"an object name without a type", replaced(small, "value=\"Building_MapCliff\"", "value=\"_2\""),
          "tile 2 of the tileset \"objects\" has the object name \"_2\" without an object type"},
@@ -170,7 +170,7 @@ TEST(MapLoader, BrokenMapsAreRefusedNamingTheMapAndTheFault) {
          "the map has no layer \"tiles\" before its layer \"alpha\""},
         {"a missing tile tileset image",
          replaced(small, "<image source=\"small_tiles.png\" width=\"260\" height=\"198\" value=\"2\"/>", ""),
-         "xImage != nullptr"},
+         "the tileset \"tiles\" has no image"},
         {"an unset corner",
          replaced(resaved, "tileid=\"0\" wangid=\"0,1,0,1,0,1,0,1\"", "tileid=\"0\" wangid=\"0,1,0,1,0,1,0,0\""),
          "tile 0 of the tileset \"tiles\" has no terrain of its wang set at the top-left corner"},
@@ -193,6 +193,28 @@ TEST(MapLoader, BrokenMapsAreRefusedNamingTheMapAndTheFault) {
          replaced(resaved, "name=\"alpha\" width=\"9\" height=\"8\">\n  <data>",
                   "name=\"alpha\" width=\"9\" height=\"8\">\n  <data encoding=\"base64\" compression=\"zlib\">"),
          "the layer \"alpha\" is stored as \"base64 zlib\", which is not read"},
+        {"a layer without cells",
+         replaced(small,
+                  "<tile gid=\"0\"/><tile gid=\"7\"/><tile gid=\"0\"/><tile gid=\"0\"/>\n"
+                  "   <tile gid=\"0\"/><tile gid=\"0\"/><tile gid=\"8\"/><tile gid=\"0\"/>\n"
+                  "   <tile gid=\"12\"/><tile gid=\"0\"/><tile gid=\"0\"/><tile gid=\"0\"/>",
+                  ""),
+         "the layer \"alpha\" holds no cell (no \"tile\" element in its \"data\")"},
+        {"ground tiles of no width",
+         replaced(small, "tilewidth=\"128\" tileheight=\"64\" spacing=\"2\"",
+                  "tilewidth=\"0\" tileheight=\"64\" spacing=\"2\""),
+         "the tileset \"tiles\" has tiles of 0 x 64 pixels: a tile needs a width and a height above 0"},
+        {"overlays of no width", replaced(small, "name=\"alpha\" tilewidth=\"128\"", "name=\"alpha\" tilewidth=\"0\""),
+         "the tileset \"alpha\" has tiles of 0 x 64 pixels: a tile needs a width and a height above 0"},
+        {"a spacing below 0", replaced(small, "spacing=\"2\"", "spacing=\"-128\""),
+         "the tileset \"tiles\" has a spacing of -128 and a margin of "},
+        {"a tile width that is no number",
+         replaced(small, "tilewidth=\"128\" tileheight=\"64\" spacing=\"2\"",
+                  "tilewidth=\"wide\" tileheight=\"64\" spacing=\"2\""),
+         "the tileset \"tiles\" gives no number as its \"tilewidth\""},
+        {"a cell whose gid is no number",
+         replaced(small, "<tile gid=\"3\"/><tile gid=\"4\"/>", "<tile gid=\"3\"/><tile gid=\"four\"/>"),
+         "the cell (1, 1) of the layer \"tiles\" gives no whole number as its \"gid\""},
         {"a file that is not XML", small.substr(0, small.size() / 2), "the file is not XML (line "},
         {"an empty file", "", "the file is not XML (line 0: XML_ERROR_EMPTY_DOCUMENT)"},
     };
@@ -250,8 +272,6 @@ TEST(MapLoader, MapsAndTilesetsTooLargeToHoldAreRefusedBeforeAnythingIsMade) {
         {"one row too high", sized("width=\"1\" height=\"513\""), "the map is 1x513, over the 512x512 a map can have"},
         {"overlays 0.0001 high", alpha("tilewidth=\"128\" tileheight=\"0.0001\""),
          "the tileset \"alpha\" holds 2 x 640000 tiles of 128 x 0.0001, over the 65536 a tileset can hold"},
-        {"overlays of no width", alpha("tilewidth=\"0\" tileheight=\"64\""),
-         "the tileset \"alpha\" holds inf x 1 tiles of 0 x 64, over the 65536 a tileset can hold"},
         {"one overlay too many", alpha("tilewidth=\"128\" tileheight=\"64\"", "width=\"8388736\" height=\"64\""),
          "the tileset \"alpha\" holds 65537 x 1 tiles of 128 x 64, over the 65536 a tileset can hold"},
         {"ground tiles 0.0001 high",
@@ -311,9 +331,10 @@ TEST(MapLoader, TheLargestSidesAndTilesetsLoad) {
     ASSERT_EQ(loader.getAlphaImages().size(), size_t(MapLoader::kMaxTilesetTiles));
     expectImage(*loader.getAlphaImages().rbegin()->second, {8388480, 0, 1});
 
-    // Tiles of a negative size, both ways, make no count of tiles out of two negative sides.
+    // Tiles of a negative size, both ways, make no count of tiles out of two negative sides:
+    // the tileset is refused for its size.
     maps.write("negative.tmx", replaced(small, "name=\"alpha\" tilewidth=\"128\" tileheight=\"64\"",
                                         "name=\"alpha\" tilewidth=\"-128\" tileheight=\"-64\""));
-    loader.load("negative.tmx", size, entry);
-    EXPECT_TRUE(loader.getAlphaImages().empty());
+    EXPECT_EQ(loadError("negative.tmx").detail(),
+              "the tileset \"alpha\" has tiles of -128 x -64 pixels: a tile needs a width and a height above 0");
 }
