@@ -4,6 +4,9 @@
 #include "util/Date.h"
 #include "util/SaveFields.h"
 
+#include <cstdint>
+#include <string>
+
 using namespace tinyxml2;
 
 namespace {
@@ -95,6 +98,16 @@ const SaveFields<HistoricManager>& HistoricManager::saveFields() {
             savefields::refuse(
                 e, "holds " + std::to_string(read) + " " + what + " where " + std::to_string(kept) + " are kept");
     };
+    // Entries come numbered in order from 0: one numbered otherwise says which came before it
+    // is missing, or that they are out of order.
+    const auto checkNumber = [](XMLElement* element, const char* name, const char* what, size_t expected) {
+        const double number = savefields::readNumber(element, name, SaveFormat::Unsigned, 0, UINT32_MAX);
+        if (number != double(expected))
+            savefields::refuse(element, std::string("is the ") + what + " " +
+                                            savefields::format(SaveFormat::Unsigned, number) + " where the " + what +
+                                            " " + std::to_string(expected) +
+                                            " comes: one before it is missing or they are out of order");
+    };
     static const F fields("historicManager", "The city's history.", [&](F& f) {
         f.part(
              "historic", "one `<historic enumID=\"unsigned\">` per series, in order; see `<historic>`",
@@ -106,11 +119,11 @@ const SaveFields<HistoricManager>& HistoricManager::saveFields() {
                      e->InsertEndChild(element);
                  }
              },
-             [refuseCount](HistoricManager& m, XMLElement* e) {
+             [refuseCount, checkNumber](HistoricManager& m, XMLElement* e) {
                  size_t id = 0;
                  for (XMLElement* element = e->FirstChildElement("historic"); element;
                       element = element->NextSiblingElement("historic"), ++id) {
-                     savefields::readNumber(element, "enumID", SaveFormat::Unsigned, double(id), double(id));
+                     checkNumber(element, "enumID", "series", id);
                      if (id < m.m_vSeries.size()) m.m_vSeries[id].load(*e->GetDocument(), element);
                  }
                  refuseCount(e, "series", id, m.m_vSeries.size());
@@ -132,17 +145,17 @@ const SaveFields<HistoricManager>& HistoricManager::saveFields() {
                         e->InsertEndChild(spec);
                     }
                 },
-                [refuseCount](HistoricManager& m, XMLElement* e) {
+                [refuseCount, checkNumber](HistoricManager& m, XMLElement* e) {
                     size_t row = 0;
                     for (XMLElement* spec = e->FirstChildElement("historicSpec"); spec;
                          spec = spec->NextSiblingElement("historicSpec"), ++row) {
-                        savefields::readNumber(spec, "enumID", SaveFormat::Unsigned, double(row), double(row));
+                        checkNumber(spec, "enumID", "table", row);
                         if (row >= m.m_vRows.size()) continue;
                         auto& entries = m.m_vRows[row];
                         size_t i = 0;
                         for (XMLElement* element = spec->FirstChildElement("historic"); element;
                              element = element->NextSiblingElement("historic"), ++i) {
-                            savefields::readNumber(element, "index", SaveFormat::Unsigned, double(i), double(i));
+                            checkNumber(element, "index", "entry", i);
                             if (i < entries.size()) entries[i].load(*e->GetDocument(), element);
                         }
                         // A table of resources may have grown since the save: the entries it

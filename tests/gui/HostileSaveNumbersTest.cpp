@@ -175,6 +175,36 @@ TEST_F(HostileSandbox, JobsWithoutRoadThatAreNoCountOfJobsAreRefused) {
     EXPECT_TRUE(loadSave(*harness, "most").ok) << harness->game().getSaveMessage();
 }
 
+// The history's series, tables and entries come numbered in order: a save that lacks one, or
+// holds them out of order, is refused saying which is missing, and is left as it was.
+TEST_F(HostileSandbox, AHistoryMissingASeriesIsRefusedSayingWhichIsMissing) {
+    playDays(2);
+    ASSERT_TRUE(harness->game().save("history")) << harness->game().getSaveMessage();
+    const std::string good = readTextFile(savePath("history"));
+    // The save without the element that begins with the text.
+    const auto without = [&](const std::string& from) {
+        const size_t at = good.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        const size_t open = good.find('>', at);
+        const size_t end = good[open - 1] == '/' ? open + 1 : good.find("</historic>", at) + 11;
+        return std::string(good).erase(at, end - at);
+    };
+    const struct {
+        std::string planted;
+        const char* why;
+    } refused[] = {
+        {without("<historic enumID=\"3\""), "is the series 4 where the series 3 comes"},
+        {without("<historic enumID=\"0\""), "is the series 1 where the series 0 comes"},
+        {without("<historic index=\"0\""), "is the entry 1 where the entry 0 comes"},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.why);
+        writeTextFile(savePath("hostile"), r.planted);
+        expectRefused(*harness, loadSave(*harness, "hostile"), r.why);
+        EXPECT_EQ(readTextFile(savePath("hostile")), r.planted);
+    }
+}
+
 // The victory window shows each score as a whole number: a won city saved with scores past
 // what that holds is refused; one at the bound shows it.
 TEST_F(HostileSandbox, VictoryScoresBeyondWhatTheWindowShowsAreRefused) {
