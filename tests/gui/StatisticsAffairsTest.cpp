@@ -471,8 +471,16 @@ TEST_F(StatisticsAffairs, ThePoliticsTabSendsTheRequestAndPaysTheTributeOnce) {
 // The road tax falls due while its reminder still waits for an answer: the failure is told
 // once, and the emperor's favour and the objectives panel show it from then on.
 TEST_F(StatisticsAffairs, AFailedRequestIsToldOnceCostsTheEmperorsFavourAndFailsItsObjective) {
+    // Before 1 June the emperor has asked nothing: the objective says his request is to come.
+    const auto objectivesText = [&] {
+        return text(gui->getTopbarManager()->findChild(TopbarManager::ChildPaths::Objectives));
+    };
+    nextDay();
+    EXPECT_TRUE(contains(objectivesText(), "- Satisfy the emperor's request once it comes: The road tax"))
+        << objectivesText();
     scene()->getTimeManager()->setDate(Date(30, 5, 1852));
     nextDay();
+    EXPECT_TRUE(contains(objectivesText(), "- Satisfy the emperor's request: The road tax")) << objectivesText();
     CEGUI::Window* root = gui->getRequestWindow()->getRoot();
     const auto panel = [&](const char* name) { return root->getChildRecursive(name); };
     ASSERT_TRUE(panel("Decoration_RequestWindow")->isEffectiveVisible());
@@ -500,7 +508,7 @@ TEST_F(StatisticsAffairs, AFailedRequestIsToldOnceCostsTheEmperorsFavourAndFails
     nextDay();
     EXPECT_FALSE(gui->getRequestWindow()->isOpen());
 
-    const std::string objectives = text(gui->getTopbarManager()->findChild(TopbarManager::ChildPaths::Objectives));
+    const std::string objectives = objectivesText();
     EXPECT_TRUE(contains(objectives, "- Failed: Satisfy the emperor's request: The road tax")) << objectives;
     EXPECT_TRUE(contains(objectives, "this mission can no longer be won.")) << objectives;
 

@@ -836,9 +836,10 @@ add({
 })
 
 -- What the price label adds while a building is placed: what the price above the button's pays
--- for, the object in the way, and a farm's season.
+-- for, the object in the way, a farm's season; and the objective of a request still to come.
 Logic.mergeTexts(Logic.texts.French, {
     placement = { BlockedBy = "Obstacle : {obstacle}", clearing = "({price} + {clearing} de déblaiement)" },
+    objectives = { requestComing = "Satisfaire la demande de l'empereur quand elle viendra : {title}" },
     Farm = { sowingAhead = "Semis le {sowing}, récolte le {harvest}",
         sowingLate = "Semis le {sowing} : au plus {amount} le {harvest}, une pleine récolte l'an prochain",
         sowingMissed = "Semis le {sowing} : première récolte l'an prochain, le {harvest}" },

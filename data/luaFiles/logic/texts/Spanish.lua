@@ -1379,9 +1379,10 @@ texts.Spanish = {
 }
 
 -- What the price label adds while a building is placed: what the price above the button's pays
--- for, the object in the way, and a farm's season.
+-- for, the object in the way, a farm's season; and the objective of a request still to come.
 Logic.mergeTexts(Logic.texts.Spanish, {
     placement = { BlockedBy = "Obstáculo: {obstacle}", clearing = "({price} + {clearing} por despejar)" },
+    objectives = { requestComing = "Satisfacer la petición del emperador cuando llegue: {title}" },
     Farm = { sowingAhead = "Siembra el {sowing}, cosecha el {harvest}",
         sowingLate = "Sembrada el {sowing}: como mucho {amount} el {harvest}, cosecha completa el año que viene",
         sowingMissed = "Sembrada el {sowing}: su primera cosecha, el año que viene el {harvest}" },
