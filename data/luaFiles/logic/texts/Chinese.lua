@@ -1379,10 +1379,12 @@ texts.Chinese = {
 }
 
 -- What the price label adds while a building is placed: what the price above the button's pays
--- for, the object in the way, a farm's season; and the objective of a request still to come.
+-- for, the object in the way, a farm's season; and the objective and the tribute's tooltip
+-- while a request is still to come.
 Logic.mergeTexts(Logic.texts.Chinese, {
     placement = { BlockedBy = "有{obstacle}挡住了", clearing = "（{price} + 清理费 {clearing}）" },
     objectives = { requestComing = "皇帝的要求尚未到来，到时满足它：{title}" },
+    Tooltip = { TributeRequestComing = "皇帝的要求尚未到来，将于{date}到来：这份贡品并不能满足它" },
     Farm = { sowingAhead = "{sowing}播种，{harvest}收获",
         sowingLate = "播种日已过（{sowing}）：{harvest}最多收获{amount}，明年才有完整收成",
         sowingMissed = "播种日已过（{sowing}）：明年{harvest}才有首次收获" },

@@ -838,10 +838,12 @@ add({
 })
 
 -- What the price label adds while a building is placed: what the price above the button's pays
--- for, the object in the way, a farm's season; and the objective of a request still to come.
+-- for, the object in the way, a farm's season; and the objective and the tribute's tooltip
+-- while a request is still to come.
 Logic.mergeTexts(Logic.texts.English, {
     placement = { BlockedBy = "In the way: {obstacle}", clearing = "({price} + {clearing} for clearing)" },
     objectives = { requestComing = "Satisfy the emperor's request once it comes: {title}" },
+    Tooltip = { TributeRequestComing = "The emperor's wish is still to come, on {date}: this tribute does not fulfil it" },
     Farm = { sowingAhead = "Sows on {sowing}, harvests on {harvest}",
         sowingLate = "Sown on {sowing}: at most {amount} on {harvest}, a full harvest next year",
         sowingMissed = "Sown on {sowing}: its first harvest is next year, on {harvest}" },

@@ -836,10 +836,12 @@ add({
 })
 
 -- What the price label adds while a building is placed: what the price above the button's pays
--- for, the object in the way, a farm's season; and the objective of a request still to come.
+-- for, the object in the way, a farm's season; and the objective and the tribute's tooltip
+-- while a request is still to come.
 Logic.mergeTexts(Logic.texts.French, {
     placement = { BlockedBy = "Obstacle : {obstacle}", clearing = "({price} + {clearing} de déblaiement)" },
     objectives = { requestComing = "Satisfaire la demande de l'empereur quand elle viendra : {title}" },
+    Tooltip = { TributeRequestComing = "La demande de l'empereur est encore à venir, le {date} : ce tribut ne la remplit pas" },
     Farm = { sowingAhead = "Semis le {sowing}, récolte le {harvest}",
         sowingLate = "Semis le {sowing} : au plus {amount} le {harvest}, une pleine récolte l'an prochain",
         sowingMissed = "Semis le {sowing} : première récolte l'an prochain, le {harvest}" },

@@ -1379,10 +1379,12 @@ texts.German = {
 }
 
 -- What the price label adds while a building is placed: what the price above the button's pays
--- for, the object in the way, a farm's season; and the objective of a request still to come.
+-- for, the object in the way, a farm's season; and the objective and the tribute's tooltip
+-- while a request is still to come.
 Logic.mergeTexts(Logic.texts.German, {
     placement = { BlockedBy = "Im Weg: {obstacle}", clearing = "({price} + {clearing} fürs Räumen)" },
     objectives = { requestComing = "Wunsch des Kaisers erfüllen, sobald er kommt: {title}" },
+    Tooltip = { TributeRequestComing = "Der Wunsch des Kaisers kommt erst noch, am {date}: dieser Tribut erfüllt ihn nicht" },
     Farm = { sowingAhead = "Aussaat am {sowing}, Ernte am {harvest}",
         sowingLate = "Aussaat war am {sowing}: am {harvest} höchstens {amount}, volle Ernte erst nächstes Jahr",
         sowingMissed = "Aussaat war am {sowing}: erste Ernte nächstes Jahr, am {harvest}" },

@@ -1393,10 +1393,12 @@ texts.Russian = {
 }
 
 -- What the price label adds while a building is placed: what the price above the button's pays
--- for, the object in the way, a farm's season; and the objective of a request still to come.
+-- for, the object in the way, a farm's season; and the objective and the tribute's tooltip
+-- while a request is still to come.
 Logic.mergeTexts(Logic.texts.Russian, {
     placement = { BlockedBy = "Мешает: {obstacle}", clearing = "({price} + {clearing} за расчистку)" },
     objectives = { requestComing = "Выполните поручение императора, когда оно придёт: {title}" },
+    Tooltip = { TributeRequestComing = "Поручение императора ещё не пришло, оно придёт {date}: эта дань его не выполняет" },
     Farm = { sowingAhead = "Сев {sowing}, урожай {harvest}",
         sowingLate = "Сев был {sowing}: {harvest} не больше {amount}, полный урожай — в следующем году",
         sowingMissed = "Сев был {sowing}: первый урожай — в следующем году, {harvest}" },

@@ -1379,10 +1379,12 @@ texts.Spanish = {
 }
 
 -- What the price label adds while a building is placed: what the price above the button's pays
--- for, the object in the way, a farm's season; and the objective of a request still to come.
+-- for, the object in the way, a farm's season; and the objective and the tribute's tooltip
+-- while a request is still to come.
 Logic.mergeTexts(Logic.texts.Spanish, {
     placement = { BlockedBy = "Obstáculo: {obstacle}", clearing = "({price} + {clearing} por despejar)" },
     objectives = { requestComing = "Satisfacer la petición del emperador cuando llegue: {title}" },
+    Tooltip = { TributeRequestComing = "La petición del emperador aún está por llegar, el {date}: este tributo no la satisface" },
     Farm = { sowingAhead = "Siembra el {sowing}, cosecha el {harvest}",
         sowingLate = "Sembrada el {sowing}: como mucho {amount} el {harvest}, cosecha completa el año que viene",
         sowingMissed = "Sembrada el {sowing}: su primera cosecha, el año que viene el {harvest}" },
