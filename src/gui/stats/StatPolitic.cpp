@@ -260,9 +260,11 @@ const std::string& StatPolitic::requestComingNote() {
     const Date& today = scene->getTimeManager()->getDate();
     const int day = today.m_iDay + 30 * today.m_iMonth + 360 * today.m_iYear;
     const bool running = isRequestRunning();
-    if (day == m_iNoteDay && running == m_bNoteRunning) return m_sRequestComingNote;
+    const int mission = m_pGUI->getMissionIndex();
+    if (day == m_iNoteDay && running == m_bNoteRunning && mission == m_iNoteMission) return m_sRequestComingNote;
     m_iNoteDay = day;
     m_bNoteRunning = running;
+    m_iNoteMission = mission;
     m_sRequestComingNote.clear();
     if (running) return m_sRequestComingNote;
     // The script makes a request on its date; the earliest date still ahead is the next one.

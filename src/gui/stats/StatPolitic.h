@@ -133,9 +133,10 @@ private:
     void pressCity(int city);
 
     // The line added to the Pay tooltips while no request runs and one is still to come (empty
-    // otherwise), worked out once a day.
+    // otherwise), worked out once a day of a mission.
     const std::string& requestComingNote();
     int m_iNoteDay = -1;
+    int m_iNoteMission = -1;
     bool m_bNoteRunning = false;
     std::string m_sRequestComingNote;
     int m_iRequestRes = -1;
