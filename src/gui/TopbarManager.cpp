@@ -106,7 +106,8 @@ void TopbarManager::update() {
 
 // The pay button's tooltip says what it pays, or, disabled, what the city still lacks for it.
 void TopbarManager::enableTributeButton(bool enabled) {
-    enableWithTooltip(findChild(ChildPaths::SendResources), enabled, "PayTribute", "TributeNotCovered");
+    if (StatManager* stats = m_pGUI->getStatManager())
+        stats->getPolitic()->showPayButton(findChild(ChildPaths::SendResources), enabled);
 }
 
 void TopbarManager::refreshTributeButton() {

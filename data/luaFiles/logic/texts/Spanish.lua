@@ -56,7 +56,7 @@ texts.Spanish = {
         Building_Jewelery = "Joyería",
         Building_Kiosk = "Quiosco",
         Building_Lamppost = "Farola embrujada",
-        Building_Maintenance = "Arquitecto",
+        Building_Maintenance = "Taller de arquitecto",
         Building_MapBorder = "Límite",
         Building_MapCliff = "Acantilado",
         Building_MineCopper = "Mina de cobre",
@@ -805,7 +805,7 @@ texts.Spanish = {
             tutotext = {
                 [1] = "Los colonos llegan por donde empieza el camino corto, a mitad del borde superior izquierdo del mapa. Todo edificio necesita un camino: elige la herramienta de camino en la barra inferior y arrastra desde el final de ese camino para prolongarlo.",
                 [2] = "Los colonos van desde el inicio del camino, a campo abierto, hasta cualquier casa junto a un camino. Construye seis casas obreras (Viviendas) a lo largo de tu camino.",
-                [3] = "Las casas solo crecen si están alimentadas. Construye una granja de patatas (Alimentos, luego Granjas), un granero (Almacenes y comercio) para su cosecha y un mercado (Almacenes y comercio) cuyo vendedor lleve la comida a las casas.",
+                [3] = "Las casas solo crecen si están alimentadas. Construye una granja de patatas (Alimentos, luego Granjas), un granero (Almacenes y comercio) para su cosecha y un mercado (Almacenes y comercio) cuyo vendedor lleve la comida a las casas. La granja siembra el 1 de marzo y cosecha el 1 de agosto: construida tarde en la temporada cosecha poco o nada, y su primera cosecha completa espera al año siguiente.",
                 [4] = "Una casa alimentada sube al nivel 1 y aloja a 12 personas; con agua de un pozo llega al nivel 2 y aloja a 16. Construye un pozo (Servicios) cerca de las casas.",
                 [5] = "Los edificios se deterioran: sin reparaciones quedan en ruinas en menos de un año, y antes te avisa un mensaje. Construye un taller de arquitecto (Administración); su arquitecto repara cada edificio por el que pasa. El filtro de mantenimiento de la barra inferior muestra el desgaste.",
                 [6] = "Los salarios de los trabajadores se pagan cada estación con los impuestos. Los impuestos requieren un ayuntamiento (Administración) y una oficina fiscal (Administración) cuyo recaudador visite las casas: sin ayuntamiento no se recauda nada.",
@@ -1397,4 +1397,16 @@ Logic.mergeTexts(texts.Spanish, {
         CollapseTownhall = "El ayuntamiento se ha derrumbado: ni impuestos ni estadísticas hasta que vuelva a funcionar un ayuntamiento",
         CollapseWarningMore = "Se deterioran: {building@BotBar} y {count} más. Envía arquitectos antes de que queden en ruinas.",
     },
+})
+
+-- What the price label adds while a building is placed: what the price above the button's pays
+-- for, the object in the way, a farm's season; and the objective and the tribute's tooltip
+-- while a request is still to come.
+Logic.mergeTexts(Logic.texts.Spanish, {
+    placement = { BlockedBy = "Obstáculo: {obstacle}", clearing = "({price} + {clearing} por despejar)" },
+    objectives = { requestComing = "Satisfacer la petición del emperador cuando llegue: {title}" },
+    Tooltip = { TributeRequestComing = "La petición del emperador aún está por llegar, el {date}: este tributo no la satisface" },
+    Farm = { sowingAhead = "Siembra el {sowing}, cosecha el {harvest}",
+        sowingLate = "Sembrada el {sowing}: como mucho {amount} el {harvest}, cosecha completa el año que viene",
+        sowingMissed = "Sembrada el {sowing}: su primera cosecha, el año que viene el {harvest}" },
 })
