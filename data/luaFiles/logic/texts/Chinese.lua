@@ -1382,6 +1382,7 @@ texts.Chinese = {
 Logic.mergeTexts(texts.Chinese, {
     TopBar = { SettlersWait = "{waiting}座房屋在等移民：本季的{limit}户已到，城市更幸福才会来得更多" },
     running = { idleThen = "{state}：{consequence}",
+        settlersComing = "移民正从地图入口赶来",
         unreachable = "移民无法从地图入口走到这座房屋",
         settlersWait = "移民要等下个季度：城市的民心每季只引来{limit}户，都已到来",
         settlersWaitFood = "移民要等下个季度：房屋里没有食物，每季只来{limit}户",

@@ -841,6 +841,7 @@ add({
 Logic.mergeTexts(texts.English, {
     TopBar = { SettlersWait = "{waiting} {waiting|house waits|houses wait} for settlers: the season's {limit} have come, and a happier town draws more" },
     running = { idleThen = "{state}: {consequence}",
+        settlersComing = "Settlers are on their way from the map's entry",
         unreachable = "Settlers cannot reach this house from the map's entry",
         settlersWait = "Settlers wait for next season: the town's mood lets {limit} come a season, and all have come",
         settlersWaitFood = "Settlers wait for next season: with no food in the houses only {limit} come a season",

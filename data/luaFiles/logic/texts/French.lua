@@ -839,6 +839,7 @@ add({
 Logic.mergeTexts(texts.French, {
     TopBar = { SettlersWait = "{waiting} {waiting|maison attend|maisons attendent} des colons : les {limit} de la saison sont venus, une ville plus heureuse en attire davantage" },
     running = { idleThen = "{state} : {consequence}",
+        settlersComing = "Des colons sont en route depuis l'entrée de la carte",
         unreachable = "Les colons ne peuvent pas atteindre cette maison depuis l'entrée de la carte",
         settlersWait = "Colons attendus la saison prochaine : l'humeur de la ville en laisse venir {limit} par saison, tous sont venus",
         settlersWaitFood = "Colons attendus la saison prochaine : sans nourriture dans les maisons, {limit} seulement par saison",

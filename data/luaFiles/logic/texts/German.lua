@@ -1382,6 +1382,7 @@ texts.German = {
 Logic.mergeTexts(texts.German, {
     TopBar = { SettlersWait = "{waiting} {waiting|Haus wartet|Häuser warten} auf Siedler: Die {limit} dieser Saison sind da, eine glücklichere Stadt zieht mehr an" },
     running = { idleThen = "{state}: {consequence}",
+        settlersComing = "Siedler sind vom Eingang der Karte unterwegs hierher",
         unreachable = "Siedler erreichen dieses Haus nicht vom Karteneingang aus",
         settlersWait = "Siedler kommen erst nächste Saison: Die Stimmung lässt {limit} pro Saison kommen, alle sind da",
         settlersWaitFood = "Siedler kommen erst nächste Saison: Ohne Essen in den Häusern kommen nur {limit} pro Saison",

@@ -1396,6 +1396,7 @@ texts.Russian = {
 Logic.mergeTexts(texts.Russian, {
     TopBar = { SettlersWait = "{waiting} {waiting|дом ждёт|дома ждут|домов ждут} поселенцев: {limit} за сезон уже пришли, счастливый город привлечёт больше" },
     running = { idleThen = "{state}: {consequence}",
+        settlersComing = "Поселенцы уже в пути от входа на карту",
         unreachable = "Поселенцы не могут дойти до этого дома от въезда на карту",
         settlersWait = "Поселенцы придут в следующем сезоне: настроение города пускает {limit} за сезон, все уже пришли",
         settlersWaitFood = "Поселенцы придут в следующем сезоне: без еды в домах приходит лишь {limit} за сезон",

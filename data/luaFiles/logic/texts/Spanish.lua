@@ -1382,6 +1382,7 @@ texts.Spanish = {
 Logic.mergeTexts(texts.Spanish, {
     TopBar = { SettlersWait = "{waiting} {waiting|casa espera|casas esperan} colonos: ya vinieron los {limit} de la estación; una ciudad más feliz atrae más" },
     running = { idleThen = "{state}: {consequence}",
+        settlersComing = "Hay colonos en camino desde la entrada del mapa",
         unreachable = "Los colonos no pueden llegar a esta casa desde la entrada del mapa",
         settlersWait = "Colonos la próxima estación: el ánimo de la ciudad deja venir {limit} por estación y ya vinieron",
         settlersWaitFood = "Colonos la próxima estación: sin comida en las casas solo vienen {limit} por estación",
