@@ -449,16 +449,20 @@ float Game::getBestScore(unsigned row) const {
 
 // ------------------------------------------------------------------------------ saves, profile
 
-bool Game::save(const std::string& name) { return SaveGame::write(*this, name); }
+std::string Game::missionSaveName(const std::string& kind) const {
+    const LuaRef index = m_pScene && m_pLuaManager ? m_pLuaManager->getMissionInfos(-1, "index") : LuaRef();
+    return index.isNumber() ? kind + "-" + std::to_string(index.toInt("index")) : kind;
+}
+
+bool Game::save(const std::string& name) {
+    // The save keeps the player's speed: a window's pause (the menu's, the question's) is not his.
+    if (m_pScene) m_pScene->getTimeManager()->setHeldByWindow(m_pGUI && m_pGUI->hasStoppedCalendar());
+    return SaveGame::write(*this, name);
+}
 
 bool Game::load(const std::string& name, bool fromSave) {
-    // A calendar the player stopped (not one a window holds) stands in the loaded city too;
-    // otherwise the loaded city runs at the speed a save starts with.
-    TimeManager* before = m_pScene ? m_pScene->getTimeManager() : nullptr;
-    const bool playerPause = fromSave && before && before->isPaused() && !m_pGUI->hasStoppedCalendar();
-    const bool loaded = SaveGame::read(*this, name, fromSave);
-    if (playerPause && m_pScene) m_pScene->getTimeManager()->pause();
-    return loaded;
+    // The loaded city runs at the speed its save names (the calendar reads it).
+    return SaveGame::read(*this, name, fromSave);
 }
 
 void Game::saveThumbnail(const std::string& name, int, int) {

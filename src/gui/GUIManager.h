@@ -258,8 +258,8 @@ public:
     bool isButtonsWindowOpen() const;
     bool isButtonsMenuOpen() const;
     bool isButtonsMenuOpenedByKey() const;
-    void setButtonsWindowOpen(bool open);
-    void setButtonsMenuOpen(bool open);
+    // The one "a window is open" state of the keys; speedKeysWork for the trade window.
+    void setButtonsWindowOpen(bool open, bool speedKeysWork = false);
     void setButtonsMenuOpenedByKey(bool open);
 
     // Flags shared with the bars, the tutorial and the menus.

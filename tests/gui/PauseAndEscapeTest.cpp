@@ -1,4 +1,5 @@
-// The pause the player made survives every window that pauses, a load and a quick load;
+// The pause the player made survives every window that pauses; a load and a quick load give
+// back the speed of their save;
 // Restart, Quit and the quick load ask before unsaved progress is lost; Escape takes the
 // top-most window's way back, or opens the in-game menu.
 #include "PlayerTestSupport.h"
@@ -9,6 +10,7 @@
 #include "gui/TopbarManager.h"
 #include "gui/TutorialWindowManager.h"
 #include "gui/menus/ConfirmWindowManager.h"
+#include "gui/windows/BuildingWindow.h"
 #include "gui/menus/LoadInGameWindowManager.h"
 #include "gui/menus/MenuInGameManager.h"
 #include "gui/menus/MissionSelectionWindowManager.h"
@@ -294,63 +296,109 @@ TEST_F(PauseAndEscape, APauseChosenWhileTheMenuIsOpenStays) {
     EXPECT_TRUE(stands());
 }
 
-TEST_F(PauseAndEscape, ALoadFromTheMenuAndAQuickLoadKeepAPause) {
-    key(SDL_SCANCODE_F5);
+TEST_F(PauseAndEscape, ALoadGivesBackTheSpeedOfItsSave) {
+    const int roads = objectCount();
+    // A quick save made while paused comes back paused, though the city ran when F9 was pressed.
     key(SDL_SCANCODE_SPACE);
     ASSERT_TRUE(stands());
-
-    key(SDL_SCANCODE_F9);
-    ASSERT_FALSE(question().isVisible()); // nothing changed since the quick save
-    harness->frames(2);
-    EXPECT_TRUE(stands());
-
-    ASSERT_TRUE(harness->game().save("paused"));
-    // A road built after the save, which only a load takes away.
-    const int roads = objectCount();
-    buildRoad();
-    ASSERT_EQ(objectCount(), roads + 1);
-    key(SDL_SCANCODE_ESCAPE);
-    press(window("MenuInGame", MenuInGameManager::ChildPaths::Load), "load");
-    auto* load = static_cast<LoadInGameWindowManager*>(gui->getWindow("LoadInGame"));
-    ASSERT_FALSE(load->getSaves().empty());
-    load->selectSave(0);
-    press(window("LoadInGame", LoadWindow::LoadPaths::Load), "load");
-    press(window("LoadInGame", LoadWindow::LoadPaths::LoadYes), "yes");
-    harness->frames(2);
-    EXPECT_FALSE(gui->getMenuInGame()->isVisible());
-    EXPECT_FALSE(load->isVisible());
-    EXPECT_EQ(objectCount(), roads);
-    EXPECT_TRUE(stands());
-    // Escape still opens the menu after a load from it.
-    key(SDL_SCANCODE_ESCAPE);
-    EXPECT_TRUE(gui->getMenuInGame()->isVisible());
-    key(SDL_SCANCODE_ESCAPE);
-    EXPECT_FALSE(gui->getMenuInGame()->isVisible());
-    EXPECT_TRUE(stands());
-
-    // Without a pause the loaded city runs.
+    key(SDL_SCANCODE_F5);
     key(SDL_SCANCODE_SPACE);
     ASSERT_FALSE(stands());
     buildRoad();
-    ASSERT_EQ(objectCount(), roads + 1);
     key(SDL_SCANCODE_F9);
     ASSERT_TRUE(question().isVisible()); // the road is lost
     key(SDL_SCANCODE_RETURN);
     harness->frames(2);
     EXPECT_EQ(objectCount(), roads);
+    EXPECT_TRUE(stands());
+
+    // A save from the menu keeps the speed the menu gives back, not the menu's own pause.
+    key(SDL_SCANCODE_SPACE);
+    key(SDL_SCANCODE_KP_PLUS);
+    ASSERT_EQ(scene()->getTimeManager()->getCurrentSpeedIndex(), 2);
+    saveThroughWindow("fast");
+    key(SDL_SCANCODE_ESCAPE); // back to the menu
+    ASSERT_TRUE(stands());
+    press(window("MenuInGame", MenuInGameManager::ChildPaths::Return), "return");
+    key(SDL_SCANCODE_SPACE);
+    ASSERT_TRUE(stands());
+    buildRoad();
+    key(SDL_SCANCODE_ESCAPE);
+    press(window("MenuInGame", MenuInGameManager::ChildPaths::Load), "load");
+    auto* load = static_cast<LoadInGameWindowManager*>(gui->getWindow("LoadInGame"));
+    int fast = 0;
+    while (fast < int(load->getSaves().size()) && load->getSaves()[std::size_t(fast)].base != "fast") ++fast;
+    ASSERT_LT(fast, int(load->getSaves().size()));
+    load->selectSave(fast);
+    press(window("LoadInGame", LoadWindow::LoadPaths::Load), "load");
+    press(window("LoadInGame", LoadWindow::LoadPaths::LoadYes), "yes");
+    harness->frames(2);
+    EXPECT_FALSE(gui->getMenuInGame()->isVisible());
+    EXPECT_EQ(objectCount(), roads);
     EXPECT_FALSE(stands());
+    EXPECT_EQ(scene()->getTimeManager()->getCurrentSpeedIndex(), 2);
+    const CEGUI::Window* speed = window("TopBar", TopBarPaths::SpeedInfo);
+    ASSERT_NE(speed, nullptr);
+    EXPECT_TRUE(speed->isVisible());
+    EXPECT_EQ(speed->getText(), "x" + std::to_string(int(scene()->getTimeManager()->getSpeed())));
+    // Escape still opens the menu after a load from it, and its return gives the speed back.
+    key(SDL_SCANCODE_ESCAPE);
+    EXPECT_TRUE(gui->getMenuInGame()->isVisible());
+    key(SDL_SCANCODE_ESCAPE);
+    EXPECT_FALSE(gui->getMenuInGame()->isVisible());
+    EXPECT_EQ(scene()->getTimeManager()->getCurrentSpeedIndex(), 2);
+}
+
+// However a building window closes, Space and the speed keys work again behind it.
+TEST_F(PauseAndEscape, EveryWayOfClosingABuildingWindowGivesTheSpeedKeysBack) {
+    enum Way { XButton, RightClick, Escape };
+    const int2 open = findOpenArea({3, 3}, tileAtScreenCentre());
+    ASSERT_NE(open, int2(-1, -1));
+    const int2 at = open + int2(1, 1);
+    ASSERT_NE(placeFromBar({"CategoryService"}, "Building_Well", at, open + int2(4, 4)), nullptr);
+    TimeManager& calendar = *scene()->getTimeManager();
+    for (Way way : {XButton, RightClick, Escape}) {
+        SCOPED_TRACE(way);
+        clickTile(at);
+        draw();
+        ASSERT_EQ(gui->getBuildingWindowKind(), UnitProd);
+        BuildingWindow* open = gui->getBuildingWindow(gui->getBuildingWindowKind());
+        ASSERT_NE(open, nullptr);
+        ASSERT_TRUE(open->isVisible());
+        key(SDL_SCANCODE_SPACE); // the window keeps the keys while it shows
+        ASSERT_FALSE(stands());
+        switch (way) {
+        case XButton: press(open->findChild(open->hitArea() + "/" + BuildingWindow::AreaPaths::Close), "x"); break;
+        case RightClick:
+            mouseButton(at, true, SDL_BUTTON_RIGHT);
+            mouseButton(at, false, SDL_BUTTON_RIGHT);
+            break;
+        case Escape: key(SDL_SCANCODE_ESCAPE); break;
+        }
+        harness->frames(30); // the fade-out
+        EXPECT_FALSE(open->isVisible());
+        EXPECT_FALSE(gui->getMenuInGame()->isVisible());
+        key(SDL_SCANCODE_SPACE);
+        EXPECT_TRUE(stands());
+        key(SDL_SCANCODE_SPACE);
+        EXPECT_FALSE(stands());
+        key(SDL_SCANCODE_KP_PLUS);
+        EXPECT_EQ(calendar.getCurrentSpeedIndex(), 2);
+        key(SDL_SCANCODE_KP_MINUS);
+        EXPECT_EQ(calendar.getCurrentSpeedIndex(), 1);
+    }
 }
 
 // Restart, Quit and F9 each ask when the city changed since its last save; Escape (or No)
 // keeps the city, Enter (or Yes) goes on; right after a save nothing is asked.
 TEST_F(PauseAndEscape, ThrowingProgressAwayIsAskedFirst) {
     enum Act { Restart, Quit, QuickLoad };
-    ASSERT_TRUE(harness->game().save("quicksave"));
+    ASSERT_TRUE(harness->game().save(harness->game().missionSaveName("quicksave")));
     for (Act act : {Restart, Quit, QuickLoad}) {
         SCOPED_TRACE(act);
         if (!scene()) {
             start();
-            ASSERT_TRUE(harness->game().save("quicksave"));
+            ASSERT_TRUE(harness->game().save(harness->game().missionSaveName("quicksave")));
         }
         auto ask = [&] {
             if (act == QuickLoad) {
