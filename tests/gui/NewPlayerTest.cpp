@@ -144,11 +144,12 @@ TEST_F(NewPlayer, PlaysTheTutorialFromTheMainMenuToTheVictoryAndBack) {
     playDays(2);
     ASSERT_LT(money(), cash);
     ASSERT_NE(date(), day);
-    // Paused by the player, the loaded town stands still while it is compared.
-    harness->pressKey(SDL_SCANCODE_SPACE);
+    // The loaded town runs at the speed it was saved at; paused, it stands still while it is compared.
     clickAndDraw("TopBar", "Button_Option");
     loadInGame("first town");
     ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(scene()->getTimeManager()->isPaused());
+    harness->pressKey(SDL_SCANCODE_SPACE);
     ASSERT_TRUE(scene()->getTimeManager()->isPaused());
     EXPECT_FALSE(gui->getWindow("LoadInGame")->isVisible());
     EXPECT_EQ(objects().getTile(spot.x, spot.y)->getObject(), nullptr) << "the well bought after the save stands";
