@@ -127,10 +127,16 @@ void ButtonStateManager::quickLoad() {
     const bool sameMission = index.isNumber() && index.toInt("index") == save->index && name.isString() &&
                              name.toString("name") == save->name;
     const std::vector<std::string> params = {saveMissionTitle(*save), saveDateText(*save)};
-    if (sameMission && !m_pScene->hasUnsavedProgress()) return load();
+    if (sameMission && !g_guiManager->wouldLoseProgress()) return load();
     const std::string question =
         getTextWithParams({"Menu", sameMission ? "UnsavedLoad" : "QuickSaveOfOther"}, {"mission", "date"}, params);
     g_guiManager->getConfirmWindow()->ask(question, load);
+}
+
+void ButtonStateManager::refuseQuickLoad() {
+    if (m_pScene && g_guiManager && g_guiManager->isStarted())
+        g_guiManager->getTopbarManager()->getMessageManager()->addMessage(getText("Menu", "QuickLoadWindowOpen"),
+                                                                          int2(-1, -1));
 }
 
 void ButtonStateManager::onButtonClick(const Event_ButtonClick& event) {
@@ -203,7 +209,10 @@ void ButtonStateManager::onKeyPush(const Event_KeyPush& event) {
     } else if (action == "Button_Save") {
         if (!m_bWindowOpen) quickSave();
     } else if (action == "Button_Load") {
+        // A window open over the city (a tutorial page, a building window, a question) has the
+        // player's attention: the load waits for it to close, and the player is told so.
         if (!m_bWindowOpen) quickLoad();
+        else refuseQuickLoad();
     } else if (action == "Button_Cheat") {
         if (!m_bWindowOpen && m_pScene && g_guiManager) g_guiManager->openCheatWindow();
     }

@@ -329,7 +329,11 @@ void Game::drawFrame(bool whole) {
     SDL_GL_SwapWindow(m_pWindow->getWindow());
 }
 
-void Game::onQuit(const Event_Quit&) { m_bQuit = true; }
+void Game::onQuit(const Event_Quit&) {
+    // Closing the game over a city with unsaved progress asks first, as Quit and Restart do.
+    if (m_pGUI && m_pGUI->isStarted()) m_pGUI->confirmLosingProgress("UnsavedExit", [this] { m_bQuit = true; });
+    else m_bQuit = true;
+}
 
 void Game::onScreenshot(const Event_Screenshot&) {
     // Taken from the next frame before it is presented: the back buffer of a frame already

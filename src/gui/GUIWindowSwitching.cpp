@@ -210,9 +210,13 @@ void GUIManager::closeStatistics() {
     resumeGameTime(kStatisticsPause);
 }
 
+bool GUIManager::wouldLoseProgress() const {
+    const Scene* scene = g_game ? g_game->getScene() : nullptr;
+    return scene && scene->hasUnsavedProgress();
+}
+
 void GUIManager::confirmLosingProgress(const std::string& questionKey, std::function<void()> action) {
-    Scene* scene = g_game ? g_game->getScene() : nullptr;
-    if (!scene || !scene->hasUnsavedProgress()) return action();
+    if (!wouldLoseProgress()) return action();
     m_pConfirm->ask(getText("Menu", questionKey), std::move(action));
 }
 

@@ -45,7 +45,9 @@ protected:
         ASSERT_NE(entry, nullptr) << name;
         doubleClick(centre(entry));
         draw();
-        clickAndDraw("LoadInGame", "TutorialWindow/Container_Load/ValidationBar/Button_LoadYes");
+        // The load asks only when the city has unsaved progress.
+        if (gui->getWindow("LoadInGame")->isChildVisible("TutorialWindow/Container_Load"))
+            clickAndDraw("LoadInGame", "TutorialWindow/Container_Load/ValidationBar/Button_LoadYes");
         harness->frames(3);
         ASSERT_NE(scene(), nullptr);
     }
