@@ -58,13 +58,13 @@ public:
     // a window can leave the speed keys blocked behind it. Only the trade window and the
     // tutorial leave the speed and pause keys working while they show.
     bool isWindowOpen() const { return m_bWindowOpen; }
-    // F9 over an open window: nothing is loaded, and the message says why.
-    void refuseQuickLoad();
     bool isNonTradeWindowOpen() const { return m_bNonTradeWindowOpen; }
     void setWindowOpen(bool open, bool speedKeysWork = false) {
         m_bWindowOpen = open;
         m_bNonTradeWindowOpen = open && !speedKeysWork;
     }
+    // F9 over an open window: nothing is loaded, and the message says why.
+    void refuseQuickLoad();
     bool isMenuOpen() const { return m_bMenuOpen; }
     void setMenuOpen(bool open) { m_bMenuOpen = open; }
 
