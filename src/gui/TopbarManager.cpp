@@ -253,6 +253,8 @@ void TopbarManager::continueAfterVictory() {
     // Playing on after the victory: the score is the profile's now, so the next mission opens.
     if (g_game) g_game->finishMission();
     setChildVisible(false, ChildPaths::WinPanel);
+    // The panel took the keys as every window does; the city played on gets them back.
+    m_pGUI->setButtonsWindowOpen(false);
     m_pGUI->resumeGameTime(GUIManager::kMissionEndPause);
 }
 

@@ -268,7 +268,7 @@ texts.Chinese = {
         LoadInterrupted = "未能完成读取此存档，请重试。",
         LoadLeftOut = "此存档中已损坏的建筑或行人已被略去",
         LoadMissionState = "无法读取此存档：其任务进度已损坏。",
-        LoadThatSave = "读取此存档？",
+        LoadThatSave = "未保存的进度将丢失。读取此存档？",
         LoadTooNew = "无法读取此存档：它由更新版本的游戏创建。",
         LoadTradeLeftOut = "此存档中涉及未知城市或货物的商队或贸易订单已被略去",
         -- 读档时超出游戏所建内容而略去的部分，以及已应用却未能保存的设置。
@@ -313,6 +313,8 @@ texts.Chinese = {
         UnsavedLoad = "未保存的进度将丢失。读取{mission}的快速存档（{date}）？",
         QuickSaveOfOther = "快速存档属于{mission}（{date}）：要读取吗？",
         NoQuickSave = "还没有快速存档。",
+        UnsavedExit = "未保存的进度将丢失。离开游戏？",
+        QuickLoadWindowOpen = "请先关闭打开的窗口，再读取快速存档。",
         UnsavedQuit = "未保存的进度将丢失。退出？",
         UnsavedRestart = "未保存的进度将丢失。重新开始？",
         Victory = "胜利",

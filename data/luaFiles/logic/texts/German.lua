@@ -268,7 +268,7 @@ texts.German = {
         LoadInterrupted = "Das Laden dieses Spielstands wurde nicht beendet: Versuche es erneut.",
         LoadLeftOut = "Beschädigte Gebäude oder Läufer dieses Spielstands wurden ausgelassen",
         LoadMissionState = "Dieser Spielstand ist unlesbar: Sein Missionsfortschritt ist beschädigt.",
-        LoadThatSave = "Diesen Spielstand laden?",
+        LoadThatSave = "Ungespeicherter Fortschritt geht verloren. Diesen Spielstand laden?",
         LoadTooNew = "Dieser Spielstand ist unlesbar: Er stammt aus einer neueren Spielversion.",
         LoadTradeLeftOut = "Karawanen oder Handelsaufträge mit unbekannten Städten oder Waren wurden ausgelassen",
         -- Was ein Laden über das hinaus ausließ, was das Spiel anlegt, und übernommene Optionen, die nicht gespeichert wurden.
@@ -315,6 +315,8 @@ texts.German = {
         UnsavedLoad = "Ungespeicherter Fortschritt geht verloren. Schnellspeicherstand von {mission}, {date} laden?",
         QuickSaveOfOther = "Der Schnellspeicherstand ist von {mission}, {date}: laden?",
         NoQuickSave = "Es gibt noch keinen Schnellspeicherstand.",
+        UnsavedExit = "Ungespeicherter Fortschritt geht verloren. Spiel verlassen?",
+        QuickLoadWindowOpen = "Schließe zuerst das offene Fenster, dann lade den Schnellspeicherstand.",
         UnsavedQuit = "Ungespeicherter Fortschritt geht verloren. Beenden?",
         UnsavedRestart = "Ungespeicherter Fortschritt geht verloren. Neu starten?",
         Victory = "Sieg",

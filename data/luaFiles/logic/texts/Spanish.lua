@@ -268,7 +268,7 @@ texts.Spanish = {
         LoadInterrupted = "No se pudo terminar de cargar esta partida: inténtalo de nuevo.",
         LoadLeftOut = "Se omitieron edificios o transeúntes dañados de esta partida",
         LoadMissionState = "No se puede leer esta partida: su progreso de misión está dañado.",
-        LoadThatSave = "¿Cargar esta partida?",
+        LoadThatSave = "Se perderá el progreso no guardado. ¿Cargar esta partida?",
         LoadTooNew = "No se puede leer esta partida: la creó una versión más reciente del juego.",
         LoadTradeLeftOut = "Se omitieron caravanas u órdenes comerciales de esta partida con ciudades o bienes desconocidos",
         -- Lo que una carga omitió más allá de lo que hace el juego, y opciones aplicadas que no se pudieron guardar.
@@ -315,6 +315,8 @@ texts.Spanish = {
         UnsavedLoad = "Se perderá el progreso no guardado. ¿Cargar el guardado rápido de {mission}, {date}?",
         QuickSaveOfOther = "El guardado rápido es de {mission}, {date}: ¿cargarlo?",
         NoQuickSave = "Todavía no hay guardado rápido.",
+        UnsavedExit = "Se perderá el progreso no guardado. ¿Salir del juego?",
+        QuickLoadWindowOpen = "Cierra primero la ventana abierta y luego carga el guardado rápido.",
         UnsavedQuit = "Se perderá el progreso no guardado. ¿Salir?",
         UnsavedRestart = "Se perderá el progreso no guardado. ¿Reiniciar?",
         Victory = "Victoria",
