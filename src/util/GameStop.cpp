@@ -122,9 +122,9 @@ void stopOnDamagedFile(const std::string& file, const std::string& detail) {
 }
 
 const char* const* installedFiles() {
-    static constexpr const char* kFiles[] = {"Resources/XML.a",    "Resources/Gameplay.a", "Resources/Image.a",
-                                             "Resources/Visual.a", "Resources/Music.a",    "Resources/Sound.a",
-                                             "luaFiles/logic/main.luac", nullptr};
+    static constexpr const char* kFiles[] = {
+        "Resources/XML.a",   "Resources/Gameplay.a", "Resources/Image.a",        "Resources/Visual.a",
+        "Resources/Music.a", "Resources/Sound.a",    "luaFiles/logic/main.luac", nullptr};
     return kFiles;
 }
 
