@@ -1,6 +1,8 @@
 #include "app/Game.h"
 #include "app/Program.h"
 #include "gui/NullLogger.h"
+#include "script/LuaManager.h"
+#include "script/ScriptException.h"
 #include "util/GameStop.h"
 
 #include <SDL.h>
@@ -37,8 +39,11 @@ int main(int argc, char** argv) {
         g_game = new Game("gameloader.xml");
         g_game->run();
         delete g_game;
+    } catch (const ScriptException& error) {
+        // A script call that failed in play: the script is the game's own file.
+        stopOnDamagedFile(LuaManager::kScriptFile, error.what());
     } catch (const std::exception& error) {
-        // A script call that failed in play, or a resource the machine could not give.
+        // A resource the machine could not give.
         stopGame(GameStopCause::Internal, error.what());
     }
 

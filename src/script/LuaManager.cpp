@@ -43,8 +43,8 @@ const char* LuaManager::functionName(Function function) { return kFunctionNames[
 LuaManager::LuaManager(lua_State* state) : m_pState(state) {
     for (LuaRef& reference : m_vReferences) reference = LuaRef(state);
 
-    // A script that does not load, does not run or lacks an entry function cannot play a
-    // single day: the game stops here, before its window opens, naming the file.
+    // A script that does not load or run cannot play a single day: the game stops here,
+    // before its window opens, naming the file. A missing entry function raises at its call.
     const int top = lua_gettop(state);
     const std::string path = Paths::resolve(kScriptFile);
     struct stat info {};
@@ -55,11 +55,7 @@ LuaManager::LuaManager(lua_State* state) : m_pState(state) {
         stopOnDamagedFile(kScriptFile, "it fails to start: " + popMessage(state));
     lua_settop(state, top);
 
-    for (int i = 0; i < FunctionCount; ++i) {
-        m_vReferences[i] = LuaRef::global(state, kFunctionNames[i]);
-        if (!m_vReferences[i].isFunction())
-            stopOnDamagedFile(kScriptFile, std::string("it defines no function ") + kFunctionNames[i]);
-    }
+    for (int i = 0; i < FunctionCount; ++i) m_vReferences[i] = LuaRef::global(state, kFunctionNames[i]);
     g_luaManager = this;
     g_luaState = state;
 }

@@ -169,8 +169,9 @@ TEST(DamagedInstall, ADamagedScriptStopsTheStartNamingIt) {
         {"Lua 5.2 header, resealed", kScript, kLua52Header, true, "bad header in precompiled chunk"},
         {"syntax error", kScript, source("function InitGame(\n"), true, "it does not load"},
         {"error('boom')", kScript, source("error('boom')\n"), true, "main.luac:1: boom"},
+        // Its first call of a function the script lacks ends the game the same way.
         {"entry functions missing", kScript, source("function InitGame() end\n"), true,
-         "it defines no function InitScene"},
+         "the script defines no function GetConstants"},
     };
     for (const Case& c : cases) expectStopsWithMessage(c);
 }
