@@ -7,6 +7,7 @@
 #include "script/ScriptReaders.h"
 #include "script/TextLookup.h"
 #include "support/GameHarness.h"
+#include "util/GameStop.h"
 
 #include <tinyxml2.h>
 
@@ -684,29 +685,19 @@ protected:
         fs::create_directories(m_folder.file("luaFiles/logic"));
         writeTextFile(m_folder.file(LuaManager::kScriptFile), source);
     }
-    std::string log() { return readTextFile(testHome() + "/log.txt"); }
 
     ScriptState m_state;
     TempFolder m_folder;
     fs::path m_previous;
 };
 
-TEST_F(ScriptHost, AMissingScriptIsReportedAndItsFirstCallEndsTheGame) {
-    LuaManager lua(m_state.L());
-    EXPECT_NE(log().find("Cannot load the game script luaFiles/logic/main.luac"), std::string::npos);
-    try {
-        lua.initGame("English");
-        FAIL() << "no exception";
-    } catch (const ScriptException& e) {
-        EXPECT_EQ(e.functionName(), "InitGame");
-    }
-}
-
-TEST_F(ScriptHost, AFailingMainChunkIsReported) {
+// A script that cannot start stops the game at once, naming the file, with the stop code.
+TEST_F(ScriptHost, AScriptThatIsMissingOrFailsToStartStopsTheGame) {
+    EXPECT_EXIT(LuaManager(m_state.L()), ::testing::ExitedWithCode(kGameStopExitCode),
+                "The game's file luaFiles/logic/main.luac is missing: reinstall the game.");
     writeScript("function InitGame() end\nerror('broken at start')");
-    LuaManager lua(m_state.L());
-    EXPECT_NE(log().find("broken at start"), std::string::npos);
-    lua.initGame("English"); // defined before the failure
+    EXPECT_EXIT(LuaManager(m_state.L()), ::testing::ExitedWithCode(kGameStopExitCode),
+                "luaFiles/logic/main.luac is damaged: reinstall the game. \\(it fails to start: .*broken at start");
 }
 
 TEST_F(ScriptHost, GetTradMustAnswerText) {
