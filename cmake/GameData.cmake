@@ -14,9 +14,11 @@ add_custom_target(gamedata ALL
     -DSTAGE_DIR=${CMAKE_BINARY_DIR}/stage
     -DLUAC=${LUAC_EXECUTABLE}
     -P ${CMAKE_SOURCE_DIR}/cmake/PackData.cmake
+  COMMAND $<TARGET_FILE:install_manifest> ${GEARHAVEN_RUN_DIR}
   COMMENT "Laying out the game data"
   VERBATIM)
 if(GH_GENERATOR_TARGETS)
   add_dependencies(gamedata ${GH_GENERATOR_TARGETS})
 endif()
+add_dependencies(gamedata install_manifest)
 add_dependencies(gearhaven gamedata)

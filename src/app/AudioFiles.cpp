@@ -16,14 +16,13 @@ bool isAudioOpen() {
     return Mix_QuerySpec(&frequency, &format, &channels) != 0;
 }
 
-void readAudioList(tinyxml2::XMLDocument& file, const std::string& fileName, const char* archive,
-                   const char* mountAssertion) {
+void readAudioList(tinyxml2::XMLDocument& file, const std::string& fileName, const char* archive) {
     const DataFileScope dataFileScope0(fileName);
     char* myBuf = readPhysfsFile(fileName);
     const tinyxml2::XMLError parsed = file.Parse(myBuf);
     delete[] myBuf;
     FATAL_CHECK(parsed == tinyxml2::XML_SUCCESS, "file.Parse(myBuf) == XML_SUCCESS");
-    FATAL_CHECK(PHYSFS_mount(archive, nullptr, 1) != 0, mountAssertion);
+    mountShippedArchive(archive);
 }
 
 std::vector<unsigned char> readArchiveBytes(const std::string& sFilename) {
@@ -34,7 +33,7 @@ std::vector<unsigned char> readArchiveBytes(const std::string& sFilename) {
     std::vector<unsigned char> bytes(length > 0 ? size_t(length) : 0);
     const PHYSFS_sint64 read = bytes.empty() ? 0 : PHYSFS_readBytes(file, bytes.data(), bytes.size());
     PHYSFS_close(file);
-    FATAL_CHECK(length >= 0 && read == length, "PHYSFS_readBytes(file, buffer, length) == length");
+    if (length < 0 || read != length) stopOnUnreadableArchiveFile(sFilename);
     return bytes;
 }
 

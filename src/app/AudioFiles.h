@@ -12,9 +12,8 @@ class XMLDocument;
 }
 
 // Parses a music or sound list from the mounted archives, then mounts the archive that holds
-// its files; either failing stops the program on its assertion.
-void readAudioList(tinyxml2::XMLDocument& file, const std::string& fileName, const char* archive,
-                   const char* mountAssertion);
+// its files; either failing ends the game with the message naming the damaged file.
+void readAudioList(tinyxml2::XMLDocument& file, const std::string& fileName, const char* archive);
 
 // The whole file from the mounted archives; a missing file stops the program on
 // "PHYSFS_exists(sFilename.c_str())".

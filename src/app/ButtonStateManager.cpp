@@ -93,41 +93,50 @@ void ButtonStateManager::togglePause() {
 
 void ButtonStateManager::quickSave() {
     if (!m_pScene || !g_game) return;
-    if (!g_game->save(kQuickSave)) return; // the reason is shown already
+    const std::string name = g_game->missionSaveName(kQuickSave);
+    if (!g_game->save(name)) return; // the reason is shown already
     const int2 size = g_game->getSettings()->getResolution();
-    g_game->saveThumbnail(kQuickSave, size.x, size.y);
+    g_game->saveThumbnail(name, size.x, size.y);
     if (g_guiManager && g_guiManager->isStarted())
         g_guiManager->getTopbarManager()->getMessageManager()->addMessage(getText("Menu", "GameSaved"), int2(-1, -1));
 }
 
 void ButtonStateManager::quickLoad() {
     if (!m_pScene || !g_game || !g_guiManager) return;
-    const std::optional<SaveInfos> save = SaveGame::readHeader("Save", std::string(kQuickSave) + ".xml");
+    // The running mission's own quick save: another mission's is loaded from the load list.
+    const std::string file = g_game->missionSaveName(kQuickSave);
+    const std::optional<SaveInfos> save = SaveGame::readHeader("Save", file + ".xml");
     if (!save) {
         if (g_guiManager->isStarted())
             g_guiManager->getTopbarManager()->getMessageManager()->addMessage(getText("Menu", "NoQuickSave"),
                                                                               int2(-1, -1));
         return;
     }
-    auto load = [] {
+    auto load = [file] {
         // The key, button or answer is still being handled: the scene changes after the
         // frame's input, so that the rest of that input meets only the city it was meant for.
-        g_guiManager->requestAfterInput([] {
-            if (g_game->getScene()) g_game->load(kQuickSave, true);
+        g_guiManager->requestAfterInput([file] {
+            if (g_game->getScene()) g_game->load(file, true);
         });
     };
-    // One quick save serves every mission: the question names whose it is, and a save of
-    // another mission is always asked about, since it leaves this city.
+    // A file of that name holding another mission (copied in by hand) is asked about, since it
+    // leaves this city; the question names whose it is.
     LuaManager* lua = g_game->getLuaManager();
     const LuaRef index = lua ? lua->getMissionInfos(-1, "index") : LuaRef();
     const LuaRef name = lua ? lua->getMissionInfos(-1, "name") : LuaRef();
     const bool sameMission = index.isNumber() && index.toInt("index") == save->index && name.isString() &&
                              name.toString("name") == save->name;
     const std::vector<std::string> params = {saveMissionTitle(*save), saveDateText(*save)};
-    if (sameMission && !m_pScene->hasUnsavedProgress()) return load();
+    if (sameMission && !g_guiManager->wouldLoseProgress()) return load();
     const std::string question =
         getTextWithParams({"Menu", sameMission ? "UnsavedLoad" : "QuickSaveOfOther"}, {"mission", "date"}, params);
     g_guiManager->getConfirmWindow()->ask(question, load);
+}
+
+void ButtonStateManager::refuseQuickLoad() {
+    if (m_pScene && g_guiManager && g_guiManager->isStarted())
+        g_guiManager->getTopbarManager()->getMessageManager()->addMessage(getText("Menu", "QuickLoadWindowOpen"),
+                                                                          int2(-1, -1));
 }
 
 void ButtonStateManager::onButtonClick(const Event_ButtonClick& event) {
@@ -200,7 +209,10 @@ void ButtonStateManager::onKeyPush(const Event_KeyPush& event) {
     } else if (action == "Button_Save") {
         if (!m_bWindowOpen) quickSave();
     } else if (action == "Button_Load") {
+        // A window open over the city (a tutorial page, a building window, a question) has the
+        // player's attention: the load waits for it to close, and the player is told so.
         if (!m_bWindowOpen) quickLoad();
+        else refuseQuickLoad();
     } else if (action == "Button_Cheat") {
         if (!m_bWindowOpen && m_pScene && g_guiManager) g_guiManager->openCheatWindow();
     }

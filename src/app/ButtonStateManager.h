@@ -54,11 +54,17 @@ public:
     Object* getPreview() const { return m_pPreview; }
     const std::string& getBuildingType() const { return m_sBuildingType; }
 
-    // Written by the GUI as it shows and hides windows.
+    // Written by the GUI as it shows and hides windows: one state, so that no way of closing
+    // a window can leave the speed keys blocked behind it. Only the trade window and the
+    // tutorial leave the speed and pause keys working while they show.
     bool isWindowOpen() const { return m_bWindowOpen; }
-    void setWindowOpen(bool open) { m_bWindowOpen = open; }
     bool isNonTradeWindowOpen() const { return m_bNonTradeWindowOpen; }
-    void setNonTradeWindowOpen(bool open) { m_bNonTradeWindowOpen = open; }
+    void setWindowOpen(bool open, bool speedKeysWork = false) {
+        m_bWindowOpen = open;
+        m_bNonTradeWindowOpen = open && !speedKeysWork;
+    }
+    // F9 over an open window: nothing is loaded, and the message says why.
+    void refuseQuickLoad();
     bool isMenuOpen() const { return m_bMenuOpen; }
     void setMenuOpen(bool open) { m_bMenuOpen = open; }
 

@@ -329,7 +329,11 @@ void Game::drawFrame(bool whole) {
     SDL_GL_SwapWindow(m_pWindow->getWindow());
 }
 
-void Game::onQuit(const Event_Quit&) { m_bQuit = true; }
+void Game::onQuit(const Event_Quit&) {
+    // Closing the game over a city with unsaved progress asks first, as Quit and Restart do.
+    if (m_pGUI && m_pGUI->isStarted()) m_pGUI->confirmLosingProgress("UnsavedExit", [this] { m_bQuit = true; });
+    else m_bQuit = true;
+}
 
 void Game::onScreenshot(const Event_Screenshot&) {
     // Taken from the next frame before it is presented: the back buffer of a frame already
@@ -449,16 +453,20 @@ float Game::getBestScore(unsigned row) const {
 
 // ------------------------------------------------------------------------------ saves, profile
 
-bool Game::save(const std::string& name) { return SaveGame::write(*this, name); }
+std::string Game::missionSaveName(const std::string& kind) const {
+    const LuaRef index = m_pScene && m_pLuaManager ? m_pLuaManager->getMissionInfos(-1, "index") : LuaRef();
+    return index.isNumber() ? kind + "-" + std::to_string(index.toInt("index")) : kind;
+}
+
+bool Game::save(const std::string& name) {
+    // The save keeps the player's speed: a window's pause (the menu's, the question's) is not his.
+    if (m_pScene) m_pScene->getTimeManager()->setHeldByWindow(m_pGUI && m_pGUI->hasStoppedCalendar());
+    return SaveGame::write(*this, name);
+}
 
 bool Game::load(const std::string& name, bool fromSave) {
-    // A calendar the player stopped (not one a window holds) stands in the loaded city too;
-    // otherwise the loaded city runs at the speed a save starts with.
-    TimeManager* before = m_pScene ? m_pScene->getTimeManager() : nullptr;
-    const bool playerPause = fromSave && before && before->isPaused() && !m_pGUI->hasStoppedCalendar();
-    const bool loaded = SaveGame::read(*this, name, fromSave);
-    if (playerPause && m_pScene) m_pScene->getTimeManager()->pause();
-    return loaded;
+    // The loaded city runs at the speed its save names (the calendar reads it).
+    return SaveGame::read(*this, name, fromSave);
 }
 
 void Game::saveThumbnail(const std::string& name, int, int) {

@@ -54,6 +54,9 @@ public:
     static constexpr std::size_t kMaxQuotedMapFault = 100;
     // The map file the script names for a mission.
     std::string missionMap(int missionIndex) const;
+    // The name of the running mission's own quick save or autosave ("quicksave-2"): a save of
+    // one mission never replaces another's. Without a running mission, the kind alone.
+    std::string missionSaveName(const std::string& kind) const;
     // Reads the map a scene is about to be built on, before anything of the running game is
     // touched, and keeps it for that scene; false, with the player told which map and what is
     // wrong with it, when it cannot be read.

@@ -107,8 +107,9 @@ void GameFrontEnd::playMusicIfTimerElapsed(const std::string& track) {
     g_game->getMusicManager()->playIfTimerElapsed(track);
 }
 
-void GameFrontEnd::autosave(const std::string& name) {
+void GameFrontEnd::autosave(const std::string& kind) {
     if (!g_game) return;
+    const std::string name = g_game->missionSaveName(kind);
     g_game->save(name);
     const int2 resolution = g_game->getSettings() ? g_game->getSettings()->getResolution() : int2(0, 0);
     g_game->saveThumbnail(name, resolution.x, resolution.y);

@@ -160,7 +160,12 @@ void KeyboardManager::onKeyDown(const SDL_Event& event) {
     const KeyInformation* binding = bindingOf(key);
     // The way back works over every window: the GUI decides what it closes.
     const bool back = binding && binding->m_sAction == "Button_Menu";
-    if (!back && g_guiManager && g_guiManager->isBlockingWindowOpen()) return;
+    if (!back && g_guiManager && g_guiManager->isBlockingWindowOpen()) {
+        // A quick load over such a window waits for it; the player is told so, not left guessing.
+        ButtonStateManager* buttons = m_pInput ? m_pInput->getButtonStateManager() : nullptr;
+        if (binding && binding->m_sAction == "Button_Load" && buttons) buttons->refuseQuickLoad();
+        return;
+    }
     if (!binding) return;
     const std::string& action = binding->m_sAction;
     const std::string prefix = prefixOf(action);

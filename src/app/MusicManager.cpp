@@ -72,7 +72,7 @@ void MusicManager::onGameLoading(const Event_GameLoading& event) { loadMusicFile
 void MusicManager::loadMusicFile(const std::string& fileName) {
     releaseAudio();
     XMLDocument file;
-    readAudioList(file, fileName, "Resources/Music.a", "PHYSFS_addToSearchPath(\"Resources/Music.a\", 0)");
+    readAudioList(file, fileName, "Resources/Music.a");
 
     XMLElement* xMusics = file.FirstChildElement("musics");
     FATAL_CHECK(xMusics != nullptr, "xMusics != nullptr");

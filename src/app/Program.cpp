@@ -3,6 +3,7 @@
 #include "platform/DriverProfile.h"
 #include "util/Checks.h"
 #include "util/FileHelpers.h"
+#include "util/GameStop.h"
 #include "util/Paths.h"
 
 #include <physfs.h>
@@ -14,14 +15,12 @@ void programStartup(const char* argv0) {
     updateOptimusProfile();
     std::locale::global(std::locale::classic());
     if (!PHYSFS_isInit()) {
-        // Every archive the game mounts, now or later, checked before the first is opened.
-        for (const char* archive : {"Resources/XML.a", "Resources/Gameplay.a", "Resources/Image.a",
-                                    "Resources/Visual.a", "Resources/Music.a", "Resources/Sound.a"})
-            refuseIrregularArchive(archive);
+        // Every archive the game mounts, now or later, and the script are checked whole before
+        // the window opens: a menu over a damaged file would fail later, or play wrong.
+        verifyInstall();
         FATAL_CHECK(PHYSFS_init(argv0) != 0, "PHYSFS_init(argv[0])");
-        FATAL_CHECK(PHYSFS_mount("Resources/XML.a", nullptr, 1) != 0, "PHYSFS_addToSearchPath(\"Resources/XML.a\", 0)");
-        FATAL_CHECK(PHYSFS_mount("Resources/Gameplay.a", nullptr, 1) != 0,
-                    "PHYSFS_addToSearchPath(\"Resources/Gameplay.a\", 0)");
+        mountShippedArchive("Resources/XML.a");
+        mountShippedArchive("Resources/Gameplay.a");
     }
     std::remove(Paths::resolve("log.txt").c_str());
 }

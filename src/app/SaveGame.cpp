@@ -605,9 +605,19 @@ void upgradeTo7(tinyxml2::XMLDocument& document) {
     setInt(document.FirstChildElement("header"), "version", 7);
 }
 
+// In version 8 the calendar keeps the player's speed; an older save runs at the normal speed
+// every save started with before.
+void upgradeTo8(tinyxml2::XMLDocument& document) {
+    if (tinyxml2::XMLElement* game = document.FirstChildElement("game"))
+        if (tinyxml2::XMLElement* calendar = findElement(game, "timeManager"))
+            if (!calendar->FirstChildElement("speed"))
+                calendar->InsertEndChild(document.NewElement("speed"))->ToElement()->SetAttribute("index", 1);
+    setInt(document.FirstChildElement("header"), "version", 8);
+}
+
 // kUpgrades[v] turns a document of version v into one of version v + 1.
 constexpr std::array<void (*)(tinyxml2::XMLDocument&), SaveGame::kFormatVersion> kUpgrades = {
-    upgradeTo1, upgradeTo2, upgradeTo3, upgradeTo4, upgradeTo5, upgradeTo6, upgradeTo7};
+    upgradeTo1, upgradeTo2, upgradeTo3, upgradeTo4, upgradeTo5, upgradeTo6, upgradeTo7, upgradeTo8};
 } // namespace
 
 void SaveGame::upgradeSave(tinyxml2::XMLDocument& document, int fromVersion) {

@@ -21,7 +21,7 @@ class SaveGame {
 public:
     // The format written into the header's "version" attribute. A save without it is of
     // version 0; a save of a later version than this is refused.
-    static constexpr int kFormatVersion = 7;
+    static constexpr int kFormatVersion = 8;
     // Characters, as the save window's name box counts them.
     static constexpr std::size_t kMaxNameLength = 64;
     // Bytes: "<name>.xml.XXXXXX", the temporary file of a write, must fit a file name of 255.

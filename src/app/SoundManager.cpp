@@ -42,7 +42,7 @@ void SoundManager::onGameLoading(const Event_GameLoading& event) { loadSoundFile
 void SoundManager::loadSoundFile(const std::string& fileName) {
     releaseAudio();
     XMLDocument file;
-    readAudioList(file, fileName, "Resources/Sound.a", "PHYSFS_addToSearchPath(\"Resources/Sound.a\", 0)");
+    readAudioList(file, fileName, "Resources/Sound.a");
     XMLElement* xSounds = file.FirstChildElement("sounds");
     FATAL_CHECK(xSounds != nullptr, "xSounds != nullptr");
 

@@ -140,6 +140,31 @@ bool Farm::onProductionDone() {
 
 // Display.
 
+std::string Farm::sowingNote(const Date& today) const {
+    const GlobalFarm* descriptor = getFarmDescriptor();
+    if (!descriptor) return {};
+    const std::string sowing = dayMonthText(descriptor->dateStart.m_iDay, descriptor->dateStart.m_iMonth);
+    const std::string harvest = dayMonthText(descriptor->dateEnd.m_iDay, descriptor->dateEnd.m_iMonth);
+    const Date& start = descriptor->dateStart;
+    // Before the sowing day of the calendar year, this year's whole season lies ahead; from it
+    // on, the fields grow only on the days the day's pass has still to run.
+    const bool ahead =
+        today.m_iMonth < start.m_iMonth || (today.m_iMonth == start.m_iMonth && today.m_iDay < start.m_iDay);
+    const Season season = seasonOn(today, descriptor->dateStart, descriptor->dateEnd);
+    if (ahead) return getTextWithParams({"Farm", "sowingAhead"}, {"sowing", "harvest"}, {sowing, harvest});
+    if (season == Season::In) {
+        // The fields grow only on the days left, even with every worker from the first day.
+        const int daysLeft = today.daysUntil(descriptor->dateEnd);
+        const float share = descriptor->daysToProd > 0 ? float(daysLeft) / float(descriptor->daysToProd) : 0.f;
+        const float best = wholeHundreds(std::min(share, 1.f) * descriptor->progressMax, descriptor->progressMax,
+                                         descriptor->productionSize * harvestBonus());
+        if (best > 0.f)
+            return getTextWithParams({"Farm", "sowingLate"}, {"sowing", "harvest", "amount"},
+                                     {sowing, harvest, std::to_string(int(best))});
+    }
+    return getTextWithParams({"Farm", "sowingMissed"}, {"sowing", "harvest"}, {sowing, harvest});
+}
+
 void Farm::frameUpdate() {
     if (m_iPlacementState == PlacementState::Ghost) {
         previewPlacement();

@@ -39,6 +39,11 @@ public:
     enum class Season { In, Out, HarvestDay };
     static Season seasonOn(const Date& today, const Date& start, const Date& end);
 
+    // What a farm placed today may expect of its season, for the placement label: the sowing
+    // and harvest days, and, once the sowing day is past, that this year's harvest is partial
+    // or none and the first full one comes next year.
+    std::string sowingNote(const Date& today) const;
+
     GlobalFarm* getFarmDescriptor() const;
     std::vector<ProdPart>& getParts() { return m_vParts; }
 

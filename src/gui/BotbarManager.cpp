@@ -8,9 +8,12 @@
 #include "events/Event_DeleteBuildingCategory.h"
 #include "gui/GUIManager.h"
 #include "gui/windows/TradeWindowManager.h"
+#include "building/Farm.h"
 #include "object/BarCategories.h"
+#include "object/BuildingPlacement.h"
 #include "object/House.h"
 #include "object/WorkingPlace.h"
+#include "object/WorkplaceServices.h"
 #include "scene/MiniMapManager.h"
 #include "scene/Scene.h"
 #include "script/LuaManager.h"
@@ -607,20 +610,32 @@ void BotbarManager::updatePriceLabel() {
             CEGUI::System::getSingleton().getDefaultGUIContext().getMouseCursor().getPosition();
         ConstructionTool* tool = g_objectManager ? g_objectManager->getConstructionTool() : nullptr;
         const int cost = tool ? tool->getCurrentCost() : 0;
-        // A refused place says why; an allowed one may still lack a road.
+        // A price above the button's says what the rest pays for.
+        const int clearing = tool && gui.m_bBuildToolChosen ? tool->getClearingCost() : 0;
+        const std::string surcharge =
+            clearing > 0 ? getTextWithParams({"placement", "clearing"}, {"price", "clearing"},
+                                             {std::to_string(cost - clearing), std::to_string(clearing)})
+                         : std::string();
+        // A refused place says why; an allowed one may still lack a road, or its season.
         const bool single = tool && tool->getMode() == ConstructionTool::SingleGhost;
         const std::string refusal =
             gui.m_bBuildToolChosen && single && !tool->getRefusal().empty() ? tool->getRefusal() : std::string();
-        const std::string note = !refusal.empty()         ? getText("placement", refusal)
-                                 : gui.m_bBuildToolChosen ? roadNote()
-                                                          : std::string();
+        std::vector<std::string> notes;
+        if (!refusal.empty()) notes.push_back(refusalText(refusal));
+        else if (gui.m_bBuildToolChosen)
+            for (const std::string& note : {roadNote(), sowingNote()})
+                if (!note.empty()) notes.push_back(note);
+        std::string text = "[font='QRNVelmeRegular-12'][colour='FFF0E2C0']" + std::to_string(cost) +
+                           "  [colour='FFFFFFFF'][image='GuiButton/moneyBuilding']";
+        if (!surcharge.empty()) text += "  [colour='FFF0E2C0']" + surcharge;
+        // A refusal in red; a warning over a place the ghost allows in amber.
+        for (const std::string& note : notes)
+            text += (refusal.empty() ? "\n[colour='FFE89A64']" : "\n[colour='FFEE7F72']") + note;
         label->show();
-        label->setText(
-            toGui("[font='QRNVelmeRegular-12'][colour='FFF0E2C0']" + std::to_string(cost) +
-                  "  [colour='FFFFFFFF'][image='GuiButton/moneyBuilding']" +
-                  // A refusal in red; a warning over a place the ghost allows in amber.
-                  (note.empty() ? "" : (refusal.empty() ? "\n[colour='FFE89A64']" : "\n[colour='FFEE7F72']") + note)));
-        label->setSize(note.empty() ? m_priceLabelSize : noteLabelSize(note));
+        label->setText(toGui(text));
+        label->setSize(surcharge.empty() && notes.empty()
+                           ? m_priceLabelSize
+                           : fittedLabelSize(std::to_string(cost) + "  " + surcharge, notes));
         // Below right of the pointer, or on another side of it where that lies over a window or
         // off the screen; hidden when every side does.
         const CEGUI::Sizef size = label->getPixelSize();
@@ -657,16 +672,36 @@ std::string BotbarManager::roadNote() const {
                                   : "noRoad");
 }
 
-CEGUI::USize BotbarManager::noteLabelSize(const std::string& note) const {
-    // Two lines: the price, and the note as wide as the font draws it.
+std::string BotbarManager::sowingNote() const {
+    // A farm placed late in its season reaps little or nothing this year: the player reads it.
+    const ButtonStateManager* buttons = m_pGUI->getButtonStateManager();
+    const Farm* farm = buttons ? dynamic_cast<const Farm*>(buttons->getPreview()) : nullptr;
+    return farm ? farm->sowingNote(g_workplaceServices.today()) : std::string();
+}
+
+std::string BotbarManager::refusalText(const std::string& refusal) {
+    // An object in the way is named by the name its button or its window gives it.
+    if (refusal.rfind(kBlockedBy, 0) == 0) {
+        const std::string name = getText("BotBar", refusal.substr(std::string(kBlockedBy).size()));
+        return name.empty() ? getText("placement", "Blocked")
+                            : getTextWithParams({"placement", "BlockedBy"}, {"obstacle"}, {name});
+    }
+    return getText("placement", refusal);
+}
+
+CEGUI::USize BotbarManager::fittedLabelSize(const std::string& priceLine, const std::vector<std::string>& notes) const {
+    // The price line with its coin, and each note below it, as wide as the font draws them.
     const CEGUI::Font* font = CEGUI::FontManager::getSingleton().isDefined("QRNVelmeRegular-12")
                                   ? &CEGUI::FontManager::getSingleton().get("QRNVelmeRegular-12")
                                   : nullptr;
-    const float noteWidth = font ? font->getTextExtent(toGui(note)) + 24.f : 0.f;
-    const float lineHeight = font ? font->getLineSpacing() : 0.f;
+    if (!font) return m_priceLabelSize;
+    float width = font->getTextExtent(toGui(priceLine)) + 48.f;
+    for (const std::string& note : notes) width = std::max(width, font->getTextExtent(toGui(note)) + 24.f);
+    const float lineHeight = font->getLineSpacing();
     return CEGUI::USize(
-        CEGUI::UDim(m_priceLabelSize.d_width.d_scale, std::max(m_priceLabelSize.d_width.d_offset, noteWidth)),
-        CEGUI::UDim(m_priceLabelSize.d_height.d_scale, m_priceLabelSize.d_height.d_offset + lineHeight));
+        CEGUI::UDim(m_priceLabelSize.d_width.d_scale, std::max(m_priceLabelSize.d_width.d_offset, width)),
+        CEGUI::UDim(m_priceLabelSize.d_height.d_scale,
+                    m_priceLabelSize.d_height.d_offset + lineHeight * float(notes.size())));
 }
 
 std::vector<int> BotbarManager::wonderRule(const std::vector<WonderState>& wonders, const std::string& missionWonder) {

@@ -115,7 +115,11 @@ private:
     void updatePriceLabel();
     // "No road access" while the ghost of a house or workplace touches no road, else empty.
     std::string roadNote() const;
-    CEGUI::USize noteLabelSize(const std::string& note) const;
+    // A farm's ghost: when it sows and what it may still reap this year.
+    std::string sowingNote() const;
+    // The text of a placement refusal, the object in the way named.
+    static std::string refusalText(const std::string& refusal);
+    CEGUI::USize fittedLabelSize(const std::string& priceLine, const std::vector<std::string>& notes) const;
     void updateWonders();
     void openCategory(const std::string& category);
     std::vector<CEGUI::Window*> subBars() const;

@@ -64,6 +64,7 @@ void GUIManager::reset() {
     m_bIsGameWon = false;
     m_bIsRebellion = false;
     m_sCurrentCategory = "None";
+    setButtonsWindowOpen(false);
     if (!m_pRenderer) return;
     m_pBotbar->reset();
     m_pTopbar->reset();
@@ -167,12 +168,8 @@ bool GUIManager::isButtonsWindowOpen() const { return m_pButtons && m_pButtons->
 bool GUIManager::isButtonsMenuOpen() const { return m_pButtons && m_pButtons->isNonTradeWindowOpen(); }
 bool GUIManager::isButtonsMenuOpenedByKey() const { return m_pButtons && m_pButtons->isMenuOpen(); }
 
-void GUIManager::setButtonsWindowOpen(bool open) {
-    if (m_pButtons) m_pButtons->setWindowOpen(open);
-}
-
-void GUIManager::setButtonsMenuOpen(bool open) {
-    if (m_pButtons) m_pButtons->setNonTradeWindowOpen(open);
+void GUIManager::setButtonsWindowOpen(bool open, bool speedKeysWork) {
+    if (m_pButtons) m_pButtons->setWindowOpen(open, speedKeysWork);
 }
 
 void GUIManager::setButtonsMenuOpenedByKey(bool open) {

@@ -204,6 +204,8 @@ public:
     // Before the running city is replaced: the action runs at once when nothing would be lost,
     // otherwise after the player says yes to the question (a text key of "Menu").
     void confirmLosingProgress(const std::string& questionKey, std::function<void()> action);
+    // Whether replacing or leaving the running city now would lose progress of the player's.
+    bool wouldLoseProgress() const;
 
     // The quit and end-of-mission buttons ask for the scene to go; the game loop deletes it
     // once the click has been handled.
@@ -258,8 +260,8 @@ public:
     bool isButtonsWindowOpen() const;
     bool isButtonsMenuOpen() const;
     bool isButtonsMenuOpenedByKey() const;
-    void setButtonsWindowOpen(bool open);
-    void setButtonsMenuOpen(bool open);
+    // The one "a window is open" state of the keys; speedKeysWork for the trade window.
+    void setButtonsWindowOpen(bool open, bool speedKeysWork = false);
     void setButtonsMenuOpenedByKey(bool open);
 
     // Flags shared with the bars, the tutorial and the menus.

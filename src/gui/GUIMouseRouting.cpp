@@ -236,7 +236,6 @@ void GUIManager::cancelAction(const Event_MouseClick&) {
         m_eBuildingWindowKind = NoBuildingWindow;
         m_iOpenObjectIndex = -1;
         setButtonsWindowOpen(false);
-        setButtonsMenuOpen(false);
         return;
     }
     if (m_bFilterBarsOpen) {
@@ -255,14 +254,15 @@ void GUIManager::onTileClicked(const Event_SendTileOnClick& answer) {
     if (BuildingWindow* open = getBuildingWindow(m_eBuildingWindowKind))
         if (m_bBuildingWindowOpen && open->isHit(point)) return;
     if (isOverWindow(point)) return;
-    setButtonsWindowOpen(false);
+    // The keys' window state follows the building window, which a click on the map may leave open.
+    setButtonsWindowOpen(m_bBuildingWindowOpen);
 
     auto closeTracked = [&] {
         closeBuildingWindow();
         m_eBuildingWindowKind = NoBuildingWindow;
         m_iOpenObjectIndex = -1;
         m_bBuildingWindowOpen = false;
-        setButtonsMenuOpen(false);
+        setButtonsWindowOpen(false);
     };
     if (m_bBuildToolChosen || m_bDeleteToolChosen) {
         closeTracked();
@@ -273,7 +273,6 @@ void GUIManager::onTileClicked(const Event_SendTileOnClick& answer) {
         const BuildingWindowInfo panel = object->fillInfoPanel();
         const std::vector<std::string> info = panel ? *panel : std::vector<std::string>();
         if (object->getTypeName() != "Building_HousePoor") playSound(object->getTypeName());
-        setButtonsMenuOpen(true);
         const BuildingWindowKind kind = windowKindFor(info);
         if (kind == NoBuildingWindow) {
             closeTracked();

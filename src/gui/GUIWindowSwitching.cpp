@@ -84,7 +84,6 @@ void GUIManager::showOnly(const std::string& name) {
                                m_pRequest};
     for (WindowManager* w : hidden) w->setVisible(false);
     setButtonsWindowOpen(false);
-    setButtonsMenuOpen(false);
     showWindow(name);
     if (name == "OptionMenu") m_pOptionMenu->refreshFromSettings();
 }
@@ -98,13 +97,9 @@ void GUIManager::showWindow(const std::string& name) {
         building->getRoot()->setAlpha(1.f);
         building->clearFadingOut();
     }
-    if (name == "TradeWindow") {
+    if (name == "TradeWindow") setButtonsWindowOpen(true, true);
+    else if (name != "TopBar" && name != "BotBar" && name != "GameLaunch" && name != "CreditWindow")
         setButtonsWindowOpen(true);
-        setButtonsMenuOpen(false);
-    } else if (name != "TopBar" && name != "BotBar" && name != "GameLaunch" && name != "CreditWindow") {
-        setButtonsWindowOpen(true);
-        setButtonsMenuOpen(true);
-    }
     if (name == "CreditWindow") {
         m_pCredits->showFirstPage();
         m_pCredits->showCurrentPage();
@@ -133,7 +128,6 @@ void GUIManager::closeInGameMenu() {
         w->setVisible(false);
     setButtonsMenuOpenedByKey(false);
     setButtonsWindowOpen(m_bBuildingWindowOpen);
-    setButtonsMenuOpen(m_bBuildingWindowOpen);
     resumeGameTime(kMenuPause);
 }
 
@@ -216,9 +210,13 @@ void GUIManager::closeStatistics() {
     resumeGameTime(kStatisticsPause);
 }
 
+bool GUIManager::wouldLoseProgress() const {
+    const Scene* scene = g_game ? g_game->getScene() : nullptr;
+    return scene && scene->hasUnsavedProgress();
+}
+
 void GUIManager::confirmLosingProgress(const std::string& questionKey, std::function<void()> action) {
-    Scene* scene = g_game ? g_game->getScene() : nullptr;
-    if (!scene || !scene->hasUnsavedProgress()) return action();
+    if (!wouldLoseProgress()) return action();
     m_pConfirm->ask(getText("Menu", questionKey), std::move(action));
 }
 

@@ -106,7 +106,8 @@ void TopbarManager::update() {
 
 // The pay button's tooltip says what it pays, or, disabled, what the city still lacks for it.
 void TopbarManager::enableTributeButton(bool enabled) {
-    enableWithTooltip(findChild(ChildPaths::SendResources), enabled, "PayTribute", "TributeNotCovered");
+    if (StatManager* stats = m_pGUI->getStatManager())
+        stats->getPolitic()->showPayButton(findChild(ChildPaths::SendResources), enabled);
 }
 
 void TopbarManager::refreshTributeButton() {
@@ -252,6 +253,8 @@ void TopbarManager::continueAfterVictory() {
     // Playing on after the victory: the score is the profile's now, so the next mission opens.
     if (g_game) g_game->finishMission();
     setChildVisible(false, ChildPaths::WinPanel);
+    // The panel took the keys as every window does; the city played on gets them back.
+    m_pGUI->setButtonsWindowOpen(false);
     m_pGUI->resumeGameTime(GUIManager::kMissionEndPause);
 }
 

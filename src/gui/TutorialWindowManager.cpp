@@ -58,7 +58,8 @@ void TutorialWindowManager::start(int mission, int part) {
     m_pGUI->m_bDeleteToolChosen = false;
     m_pGUI->m_bFilterBarsOpen = false;
     if (ButtonStateManager* buttons = m_pGUI->getButtonStateManager()) {
-        buttons->setWindowOpen(true);
+        // The speed keys stay the player's; the building, save and load keys wait for the page.
+        buttons->setWindowOpen(true, !buttons->isNonTradeWindowOpen());
         // As a right click on the map: the ghost or the demolition area goes.
         buttons->onRightButtonDown();
         buttons->onRightButtonUp();
@@ -115,7 +116,8 @@ void TutorialWindowManager::close() {
     m_pRoot->hide();
     m_pGUI->resumeGameTime(GUIManager::kTutorialPause);
     m_pGUI->m_bTutorialRunning = false;
-    if (ButtonStateManager* buttons = m_pGUI->getButtonStateManager()) buttons->setWindowOpen(false);
+    // What the page covered decides again: a building window may still be open under it.
+    m_pGUI->setButtonsWindowOpen(m_pGUI->m_bBuildingWindowOpen);
 }
 
 bool TutorialWindowManager::isHit(const CEGUI::Vector2f& point) const {

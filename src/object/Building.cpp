@@ -208,10 +208,11 @@ void Building::previewPlacement() {
     setDirection(g_placementServices.getBuildingRotation());
     followMouse();
     const GlobalBuilding* descriptor = getBuildingDescriptor();
-    const int cost = (descriptor ? descriptor->cost : 0) + g_placementServices.getClearingCost(this);
+    const int clearing = g_placementServices.getClearingCost(this);
+    const int cost = (descriptor ? descriptor->cost : 0) + clearing;
     const std::string refusal = previewRefusal(this, cost);
     if (g_placementServices.getToolMode() == 3) {
-        g_placementServices.setToolCost(cost);
+        g_placementServices.setToolCost(cost, clearing);
         g_placementServices.setToolRefusal(refusal);
     }
     if (refusal.empty()) setShaderPair(1.f, 1.f);

@@ -150,7 +150,7 @@ std::string tileRefusal(const Tile* tile) {
     if (!tile) return "MapEdge";
     const Object* object = tile->getObject();
     if (isWater(tile->getTileType()) || tile->getBlocker() == Blocker_Water) return "NotOnWater";
-    if (object) return "Blocked";
+    if (object) return std::string(kBlockedBy) + object->getTypeName();
     if (tile->getTileType() == 6) return "NotOnBank";
     if (tile->getBlocker() == Blocker_Sand) return "NotOnSand";
     return "NotOnRock";

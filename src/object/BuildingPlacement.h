@@ -46,8 +46,10 @@ PlacementRule placementRuleOf(const Object* object);
 // Why a ghost may not stand where it is: the key of its text in the script's "placement"
 // texts, empty when it may. Asked only of a ghost whose test failed; it changes nothing.
 std::string placementRefusal(const Object* object);
-// Why a tile is no building land (water, a bank, sand, rock, something standing on it).
+// Why a tile is no building land (water, a bank, sand, rock, something standing on it). An
+// object standing on it is named by its type after kBlockedBy: "Blocked:Building_Road".
 std::string tileRefusal(const Tile* tile);
+inline constexpr const char* kBlockedBy = "Blocked:";
 // The whole preview verdict: the map's edge, the type's rule, then the money.
 std::string previewRefusal(Object* object, int cost);
 

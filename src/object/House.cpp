@@ -734,6 +734,10 @@ BuildingWindowInfo House::fillInfoPanel() {
     else if (m_iInhabitant < m_iInhabitantMax && g_objectManager && g_objectManager->getMigrantManager() &&
              g_objectManager->getMigrantManager()->isWaitingForSeason(g_objectManager, m_iIndex))
         body += std::string(red) + settlersWaitLine() + "\n";
+    // Settlers walk from the map's entry, which on a large map takes weeks: the empty house
+    // says they are coming rather than nothing.
+    else if (m_iMigrant > 0 && m_iInhabitant == 0)
+        body += std::string(PanelMarkup::text) + getText("running", "settlersComing") + "\n";
     // One gauge or one good of a need; a need of another kind holds or fails as a whole.
     const auto pairMet = [this](int type, int a, int b) {
         if (type == 1) return gaugeNeedsMet(LevelNeed{type, {{a, b}}});

@@ -7,7 +7,9 @@
 #include "object/Object.h"
 #include "object/ObjectFactory.h"
 #include "object/RectangularComponent.h"
+#include "script/LuaManager.h"
 #include "util/Checks.h"
+#include "util/GameStop.h"
 #include "util/FileHelpers.h"
 #include "util/Paths.h"
 #include "visual/ObjectTextureDataManager.h"
@@ -20,6 +22,7 @@
 #include "visual/SubSpritesManager.h"
 #include "visual/TotalAnimationManager.h"
 
+#include <lua.hpp>
 #include <tinyxml2.h>
 
 #include <cstdio>
@@ -107,6 +110,26 @@ void ObjectLoader::LoadObjectType(ObjectManager*, LuaManager* lua) {
         for (; xObj; xObj = xObj->NextSiblingElement("object")) loadObjectElement(xObj, *lua);
         pFiles->pop_back();
     }
+    requireDeclaredTypes(*lua);
+}
+
+void ObjectLoader::requireDeclaredTypes(LuaManager& lua) const {
+    // An object file cut short still parses; the types it lost would leave their buttons and
+    // keys doing nothing, so the install is damaged.
+    lua_State* L = lua.getState();
+    std::string lacking;
+    int count = 0;
+    LuaRef::global(L, "Logic")["objConstants"].push();
+    if (lua_istable(L, -1)) {
+        for (lua_pushnil(L); lua_next(L, -2) != 0; lua_pop(L, 1)) {
+            if (lua_type(L, -2) != LUA_TSTRING || getPrototype(lua_tostring(L, -2))) continue;
+            if (++count <= 5) lacking += std::string(count > 1 ? ", " : "") + lua_tostring(L, -2);
+        }
+    }
+    lua_pop(L, 1);
+    if (count > 0)
+        stopOnDamagedFile(kObjectFolder, "its object files lack " + std::to_string(count) +
+                                             " types of the script: " + lacking + (count > 5 ? ", ..." : ""));
 }
 
 void ObjectLoader::loadObjectElement(XMLElement* xObj, LuaManager& lua) {

@@ -43,6 +43,8 @@ public:
 
 private:
     void loadObjectElement(tinyxml2::XMLElement* xObj, LuaManager& lua);
+    // Every type the script declares has its object type; otherwise the game stops.
+    void requireDeclaredTypes(LuaManager& lua) const;
 
     std::map<std::string, Object*> m_mPrototypes;
     TotalAnimationManager* m_pAnimations;

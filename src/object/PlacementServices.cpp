@@ -70,9 +70,9 @@ void PlacementServices::reset() {
                    ? g_objectManager->getConstructionTool()->getMode()
                    : int(ConstructionTool::Idle);
     };
-    setToolCost = [](int cost) {
+    setToolCost = [](int cost, int clearing) {
         if (ConstructionTool* tool = g_objectManager ? g_objectManager->getConstructionTool() : nullptr)
-            tool->setCurrentCost(cost);
+            tool->setCurrentCost(cost, clearing);
     };
     setToolRefusal = [](const std::string& refusal) {
         if (ConstructionTool* tool = g_objectManager ? g_objectManager->getConstructionTool() : nullptr)

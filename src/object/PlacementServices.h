@@ -53,7 +53,8 @@ struct PlacementServices {
 
     // Construction tool.
     std::function<int()> getToolMode;
-    std::function<void(int cost)> setToolCost;
+    // The price shown, and the part of it that clears the ground.
+    std::function<void(int cost, int clearing)> setToolCost;
     std::function<void(const std::string& refusal)> setToolRefusal;
     std::function<void(int direction, TileList tiles)> updateBridgeGhosts;
     // The map tile under the mouse cursor.

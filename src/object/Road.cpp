@@ -118,7 +118,8 @@ void Road::previewPlacement() {
     updateTileLists();
     followMouse();
     const GlobalRoad* descriptor = getRoadDescriptor();
-    const int cost = g_placementServices.getClearingCost(this) + (descriptor ? descriptor->cost : 0);
+    const int clearing = g_placementServices.getClearingCost(this);
+    const int cost = clearing + (descriptor ? descriptor->cost : 0);
     std::string refusal;
     if (!canBePlaced(nullptr, false)) {
         refusal = tileRefusal(tileAt(m_iTile));
@@ -127,7 +128,7 @@ void Road::previewPlacement() {
         refusal = "NoMoney";
     }
     if (g_placementServices.getToolMode() == 3) {
-        g_placementServices.setToolCost(cost);
+        g_placementServices.setToolCost(cost, clearing);
         g_placementServices.setToolRefusal(refusal);
     }
     if (refusal.empty()) setShaderPair(1.f, 1.f);

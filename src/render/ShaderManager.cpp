@@ -25,8 +25,7 @@ void appendToLog(const char* text) {
 ShaderManager::ShaderManager() {
     m_subscriptions.add(g_eventBus.subscribe<Event_SceneLoading>(this, &ShaderManager::loadShaders));
     // Mounting an archive that is already in the search path keeps a single entry.
-    FATAL_CHECK(PHYSFS_mount("Resources/Visual.a", nullptr, 1) != 0,
-                "PHYSFS_addToSearchPath(\"Resources/Visual.a\", 0)");
+    mountShippedArchive("Resources/Visual.a");
 }
 
 ShaderManager::~ShaderManager() {

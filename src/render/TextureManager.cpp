@@ -43,7 +43,7 @@ TextureManager::~TextureManager() {
 }
 
 void TextureManager::loadTextures() {
-    FATAL_CHECK(PHYSFS_mount("Resources/Image.a", nullptr, 1) != 0, "PHYSFS_addToSearchPath(\"Resources/Image.a\", 0)");
+    mountShippedArchive("Resources/Image.a");
     loadMapTextures();
     loadObjectTextures(m_bCompressAlpha ? GL_COMPRESSED_RGBA_S3TC_DXT5_EXT : GL_COMPRESSED_RGBA_S3TC_DXT1_EXT);
     loadDotTexture();
@@ -58,8 +58,8 @@ std::unique_ptr<ImageInformation> TextureManager::readImage(const std::string& s
     const PHYSFS_sint64 length = PHYSFS_fileLength(file);
     std::vector<BYTE> bytes(size_t(length > 0 ? length : 0));
     const PHYSFS_sint64 read = PHYSFS_readBytes(file, bytes.data(), bytes.size());
+    if (read != length) stopOnUnreadableArchiveFile(sTextureFilename);
     PHYSFS_close(file);
-    FATAL_CHECK(read == length, "PHYSFS_readBytes(file, buffer, length) == length");
 
     FIMEMORY* memory = FreeImage_OpenMemory(bytes.data(), DWORD(bytes.size()));
     const FREE_IMAGE_FORMAT fif = FreeImage_GetFileTypeFromMemory(memory, 0);

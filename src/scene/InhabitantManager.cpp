@@ -541,6 +541,10 @@ void InhabitantManager::computeHappiness(ObjectManager* objects, MoneyManager* m
                   topText("HappinessModif") + oneDecimal(modifiers) + "\n\n" + topText("HappinessTotal") +
                   oneDecimal(m_fHappiness);
     }
+    showHappiness(tooltip);
+}
+
+void InhabitantManager::showHappiness(const std::string& tooltip) {
     m_sHappinessTooltip = tooltip;
     m_iHappinessIcon = m_vHappinessGuiStep.empty() ? -1 : int(m_vHappinessGuiStep.size()) - 1;
     for (size_t c = 0; c < m_vHappinessGuiStep.size(); ++c)
@@ -737,6 +741,9 @@ bool InhabitantManager::load(XMLDocument&, XMLElement* parent) {
     XMLElement* element = parent->FirstChildElement("inhabitantManager");
     if (!element) return false;
     saveFields().load(*this, element);
+    // The top bar's face shows the saved mood at once; its parts are told again on the next day.
+    showHappiness(std::string(kColour) + topText(m_bHappinessActivated ? "HappinessTotal" : "HappinessDisabled") +
+                  (m_bHappinessActivated ? oneDecimal(m_fHappiness) : std::string()));
     // The pool of the saved day's hiring: the people of working age the save holds.
     m_iWorkingAge = workerPool();
     // A rebellion lasts while its rebel walks: one whose rebel the city does not hold (a save

@@ -129,6 +129,8 @@ public:
 
     // Happiness, rebellion and sponsors.
     void computeHappiness(ObjectManager* objects, MoneyManager* money);
+    // The top bar's face and its tooltip for the mood in m_fHappiness.
+    void showHappiness(const std::string& tooltip);
     void updateSponsorLimit(ObjectManager* objects, World* world);
     void checkRebellion(ObjectManager* objects);
     bool canAddSponsor() const { return int(m_vSponsors.size()) < m_iSponsorAuthorized; }

@@ -257,9 +257,23 @@ const SaveFields<TimeManager>& TimeManager::saveFields() {
     static const F fields("timeManager", "The calendar.", [](F& f) {
         f.sub("date", &TimeManager::m_dDate, Date::saveFields(), "today")
             .sub("seasonDate", &TimeManager::m_dSeasonDate, Date::saveFields(), "the start of the season")
-            .child("time", [](F& c) { c.number("time", &TimeManager::m_dTime, 0, kMaxTime, "game time in seconds"); });
+            .child("time", [](F& c) { c.number("time", &TimeManager::m_dTime, 0, kMaxTime, "game time in seconds"); })
+            .child(
+                "speed",
+                [](F& c) {
+                    c.computed<int>(
+                        "index", [](TimeManager& t) { return t.getPlayerSpeedIndex(); },
+                        [](TimeManager& t, int index) { t.m_iLoadedSpeedIndex = index; }, 0, kMaxSpeedIndex,
+                        "the speed the player chose, 0 for his pause; a faster one than the calendar "
+                        "offers runs at its fastest");
+                },
+                "the player's speed");
     });
     return fields;
+}
+
+int TimeManager::getPlayerSpeedIndex() const {
+    return m_bPaused && m_bHeldByWindow ? m_iResumeSpeedIndex : m_iRequestedSpeedIndex;
 }
 
 bool TimeManager::save(XMLDocument& document, XMLElement* element) {
@@ -272,6 +286,7 @@ bool TimeManager::save(XMLDocument& document, XMLElement* element) {
 bool TimeManager::load(XMLDocument&, XMLElement* element) {
     XMLElement* xTimeManager = element ? element->FirstChildElement("timeManager") : nullptr;
     if (!xTimeManager) return true;
+    m_iLoadedSpeedIndex = -1;
     saveFields().load(*this, xTimeManager);
 
     // The date and the time must name the same day, or the next frame would jump. The date
@@ -283,7 +298,10 @@ bool TimeManager::load(XMLDocument&, XMLElement* element) {
         }
     }
 
-    if (m_pGUI) {
+    if (m_iLoadedSpeedIndex >= 0 && !m_vSpeeds.empty()) {
+        m_iRequestedSpeedIndex = std::min(m_iLoadedSpeedIndex, int(m_vSpeeds.size()) - 1);
+        applyRequestedSpeed();
+    } else if (m_pGUI) {
         m_pGUI->setWindowVisible(kTopBar, kPause, false);
         m_pGUI->setWindowVisible(kTopBar, kAcceleration, false);
         m_pGUI->setWindowVisible(kTopBar, kSpeedText, false);

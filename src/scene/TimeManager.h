@@ -27,6 +27,7 @@ public:
     // The most game time a save holds, in seconds: millions of years past the calendar's last
     // day, and still a whole day count once divided by a day's length.
     static constexpr double kMaxTime = 1e15;
+    static constexpr int kMaxSpeedIndex = 15;
 
     TimeManager();
 
@@ -62,6 +63,11 @@ public:
     int getCurrentSpeedIndex() const { return m_iCurrentSpeedIndex; }
     int getRequestedSpeedIndex() const { return m_iRequestedSpeedIndex; }
     int getSavedSpeedIndex() const { return m_iSavedSpeedIndex; }
+    // The speed the player chose, which a save keeps: 0 for his own pause, and while a window
+    // holds the calendar the speed that window gives back.
+    int getPlayerSpeedIndex() const;
+    // Told by the interface before a save: the pause in force is a window's, not the player's.
+    void setHeldByWindow(bool held) { m_bHeldByWindow = held; }
     float getDayDuration() const { return m_fDayDuration; }
     const std::vector<float>& getSpeeds() const { return m_vSpeeds; }
     const std::vector<std::string>& getDays() const { return m_vDays; }
@@ -99,6 +105,9 @@ private:
     int m_iSavedSpeedIndex;
     bool m_bPaused;
     FrontEnd* m_pGUI;
+    bool m_bHeldByWindow = false;
+    // The player's speed a loaded save names, -1 when it names none (saves written before it).
+    int m_iLoadedSpeedIndex = -1;
 
     // The duration of the frame last advanced; speedUp refuses a speed that frame could not
     // have run at.

@@ -1,6 +1,9 @@
 #include "script/LuaManager.h"
 
+#include "util/GameStop.h"
 #include "util/Paths.h"
+
+#include <sys/stat.h>
 
 LuaManager* g_luaManager = nullptr;
 lua_State* g_luaState = nullptr;
@@ -40,15 +43,16 @@ const char* LuaManager::functionName(Function function) { return kFunctionNames[
 LuaManager::LuaManager(lua_State* state) : m_pState(state) {
     for (LuaRef& reference : m_vReferences) reference = LuaRef(state);
 
-    // A script that does not load or run leaves its functions undefined; the first call of
-    // one then ends the program, so the cause is reported here first.
+    // A script that does not load or run cannot play a single day: the game stops here,
+    // before its window opens, naming the file. A missing entry function raises at its call.
     const int top = lua_gettop(state);
     const std::string path = Paths::resolve(kScriptFile);
-    if (luaL_loadfile(state, path.c_str()) != 0) {
-        ScriptException::report(std::string("Cannot load the game script ") + kScriptFile + ": " + popMessage(state));
-    } else if (lua_pcall(state, 0, LUA_MULTRET, 0) != 0) {
-        ScriptException::report(std::string("The game script failed to start: ") + popMessage(state));
-    }
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) stopGame(GameStopCause::MissingFile, kScriptFile);
+    if (luaL_loadfile(state, path.c_str()) != 0)
+        stopOnDamagedFile(kScriptFile, "it does not load: " + popMessage(state));
+    if (lua_pcall(state, 0, LUA_MULTRET, 0) != 0)
+        stopOnDamagedFile(kScriptFile, "it fails to start: " + popMessage(state));
     lua_settop(state, top);
 
     for (int i = 0; i < FunctionCount; ++i) m_vReferences[i] = LuaRef::global(state, kFunctionNames[i]);

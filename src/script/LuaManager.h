@@ -7,9 +7,10 @@
 
 // Hosts the game-logic script: loads and runs "luaFiles/logic/main.luac" once on a state
 // that already holds the C_* functions and value classes, keeps references to the nineteen
-// entry functions, and calls them. A failing call raises ScriptException (reported to
-// standard error and "log.txt"), which nothing catches but the load of a save (a Read that
-// fails refuses the save): the program ends.
+// entry functions, and calls them. A script that does not load or run stops the game at once
+// (GameStop.h). A failing call raises ScriptException (reported to standard
+// error and "log.txt"); the load of a save catches it (a Read that fails refuses the save),
+// anything else ends the game through the entry point's message.
 class LuaManager {
 public:
     enum Function {

@@ -25,18 +25,14 @@ private:
     DataFileScope* m_pOuter;
 };
 
-// Required data that is missing stops the program on an assertion naming the failed condition.
-// The text is written out by the caller because some of them name constants that our XML
-// library spells differently.
-#define FATAL_CHECK(cond, text)                                                                     \
-    do {                                                                                            \
-        if (!(cond)) {                                                                              \
-            std::fprintf(stderr, "Assertion `%s' failed.\n  at %s:%d\n", text, __FILE__, __LINE__); \
-            if (const char* file = DataFileScope::current())                                        \
-                std::fprintf(stderr, "  while reading the game's data file \"%s\"\n", file);        \
-            std::fflush(stderr);                                                                    \
-            std::abort();                                                                           \
-        }                                                                                           \
+// Required data that is missing stops the program on an assertion naming the failed condition,
+// with a message to the player and a clean exit (see GameStop.h). The text is written out by
+// the caller because some of them name constants that our XML library spells differently.
+[[noreturn]] void stopOnFailedCheck(const char* text, const char* sourceFile, int line);
+
+#define FATAL_CHECK(cond, text)                                     \
+    do {                                                            \
+        if (!(cond)) stopOnFailedCheck((text), __FILE__, __LINE__); \
     } while (0)
 
 // Recoverable inconsistencies in script data: report and carry on.

@@ -1,6 +1,7 @@
 #include "util/FileHelpers.h"
 
 #include "util/Checks.h"
+#include "util/GameStop.h"
 #include "util/Paths.h"
 
 #include <physfs.h>
@@ -35,9 +36,24 @@ char* readPhysfsFile(std::string sName) {
     FATAL_CHECK(length >= 0, "PHYSFS_fileLength(file) >= 0");
     char* buffer = new char[size_t(length) + 1];
     const PHYSFS_sint64 read = PHYSFS_readBytes(file.get(), buffer, PHYSFS_uint64(length));
-    FATAL_CHECK(read == length, "PHYSFS_readBytes(file, buffer, length) == length");
+    if (read != length) {
+        delete[] buffer;
+        stopOnUnreadableArchiveFile(sName);
+    }
     buffer[length] = 0;
     return buffer;
+}
+
+void mountShippedArchive(const char* archive) {
+    if (PHYSFS_mount(archive, nullptr, 1) == 0)
+        stopOnDamagedFile(archive, std::string("it cannot be opened as an archive: ") +
+                                       PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode()));
+}
+
+void stopOnUnreadableArchiveFile(const std::string& name) {
+    const char* archive = PHYSFS_getRealDir(name.c_str());
+    stopOnDamagedFile(archive ? archive : name, "its file " + name + " cannot be read whole: " +
+                                                    PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode()));
 }
 
 void parsePhysfsXml(tinyxml2::XMLDocument& document, const std::string& name) {
@@ -380,17 +396,4 @@ std::string setAsideBroken(const std::string& path) {
     // The rename replaces an older broken copy, and moves a link itself, never what it names.
     if (::renameat(dir.get(), leaf.c_str(), dir.get(), (leaf + ".broken").c_str()) != 0) return "";
     return path + ".broken";
-}
-
-void refuseIrregularArchive(const std::string& archive) {
-    struct stat info {};
-    if (::lstat(archive.c_str(), &info) != 0) return; // a missing archive stops at its mount
-    // Opened without waiting, so that a pipe in the place of the file cannot hold the start.
-    const Descriptor fd(::open(archive.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    std::string problem;
-    if (fd.get() < 0) problem = std::strerror(errno);
-    else if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) problem = "it is not a regular file";
-    if (problem.empty()) return;
-    std::cerr << "The game's archive " << archive << " cannot be opened: " << problem << "." << std::endl;
-    FATAL_CHECK(false, ("the archive " + archive + " is a regular file").c_str());
 }

@@ -12,6 +12,12 @@ class XMLDocument;
 // the last byte 0; the caller deletes the array. A missing file stops the program.
 char* readPhysfsFile(std::string name);
 
+// Mounts one of the game's archives behind the others; one that cannot be mounted ends the
+// game with the message naming it.
+void mountShippedArchive(const char* archive);
+// A file of the mounted archives that could not be read whole: its archive is damaged.
+[[noreturn]] void stopOnUnreadableArchiveFile(const std::string& name);
+
 // Parses a file of the mounted archives into the document; a missing or malformed file
 // stops the program on the parse assertion.
 void parsePhysfsXml(tinyxml2::XMLDocument& document, const std::string& name);
@@ -68,7 +74,3 @@ constexpr std::size_t kImageFileLimit = 32u << 20;   // a thumbnail
 // Renames a player's unreadable file to "<path>.broken" (replacing an older one) and
 // returns the new name; empty when it could not be renamed.
 std::string setAsideBroken(const std::string& path);
-
-// Stops the program, with a message, when a shipped archive is there but is no regular file:
-// PhysFS would wait for ever on a pipe. A missing archive is left to its mount.
-void refuseIrregularArchive(const std::string& archive);

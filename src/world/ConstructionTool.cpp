@@ -157,6 +157,7 @@ Object* ConstructionTool::createGhost(int index, const std::string& typeName, in
     ghost->updateTileLists();
     ghost->updateImage();
     m_iCost = placementCost(ghost);
+    m_iClearingCost = g_placementServices.getClearingCost(ghost);
     m_sRefusal.clear();
     if (underMouse) ghost->followMouse();
     m_pGhost = ghost;
@@ -189,6 +190,7 @@ void ConstructionTool::cancel(Object* ghost) {
     m_iMode = Idle;
     m_pObjects.reset();
     m_iCost = 0;
+    m_iClearingCost = 0;
     m_sRefusal.clear();
     m_iDragStart = kNoTile;
 }
@@ -359,6 +361,7 @@ void ConstructionTool::updateRectDrag() {
     int allowed = remainingAllowance(m_sTypeName);
     const int rotation = g_placementServices.getBuildingRotation();
     m_iCost = 0;
+    m_iClearingCost = 0;
     std::vector<Object*> kept;
     for (Object* ghost : *m_pObjects) {
         const int2 p = ghost->getPosition();
@@ -371,6 +374,7 @@ void ConstructionTool::updateRectDrag() {
             --allowed;
             ghost->setShaderPair(1.f, 1.f);
             m_iCost += placementCost(ghost);
+            m_iClearingCost += g_placementServices.getClearingCost(ghost);
         } else {
             ghost->setShaderPair(-1.f, 1.f);
         }
@@ -384,6 +388,7 @@ void ConstructionTool::updateRectDrag() {
 void ConstructionTool::commitRectDrag(const std::string& typeName) {
     m_iDragStart = kNoTile;
     m_iCost = 0;
+    m_iClearingCost = 0;
     const Object* prototype = m_pOwner ? m_pOwner->getLoader().getPrototype(typeName) : nullptr;
     if (!prototype || !m_pObjects) {
         m_pObjects.reset();
@@ -463,11 +468,13 @@ void ConstructionTool::updatePathDrag() {
     removeGhosts(old);
 
     m_iCost = 0;
+    m_iClearingCost = 0;
     for (Object* ghost : *m_pObjects) {
         Road* piece = dynamic_cast<Road*>(ghost);
         if (piece && piece->canBePlaced(nullptr, false)) {
             ghost->setShaderPair(1.f, 1.f);
             m_iCost += placementCost(ghost);
+            m_iClearingCost += g_placementServices.getClearingCost(ghost);
         } else {
             ghost->setShaderPair(-1.f, 1.f);
         }
@@ -479,6 +486,7 @@ void ConstructionTool::updatePathDrag() {
 void ConstructionTool::commitPathDrag(const std::string& typeName) {
     m_iDragStart = kNoTile;
     m_iCost = 0;
+    m_iClearingCost = 0;
     if (!m_pOwner || !m_pObjects) {
         m_pObjects.reset();
         m_iMode = Idle;
@@ -538,6 +546,7 @@ void ConstructionTool::updateBridgeGhosts(int direction, const TileList& tiles) 
     if (hasSpan && !m_pObjects->empty() && m_pObjects->back()->getPosition() == tiles->back()->getPosition()) return;
 
     m_iCost = startCost;
+    m_iClearingCost = 0;
     removeGhosts(m_pObjects);
     if (!hasSpan) return;
     const int n = int(tiles->size());
@@ -564,6 +573,7 @@ void ConstructionTool::beginBridgeDrag() {
     m_iDragStart = clampCursorTile(int2(1, 1));
     m_iMode = DestructionDrag;
     m_iCost = 0;
+    m_iClearingCost = 0;
 }
 
 void ConstructionTool::updateBridgeDrag() {
@@ -602,6 +612,7 @@ void ConstructionTool::updateBridgeDrag() {
     *m_pObjects = kept;
     const int perTile = m_pOwner->getZoneManager()->getCostDestroyTile();
     m_iCost = int(m_pObjects->size()) * perTile;
+    m_iClearingCost = 0;
     isBridgeSpanValid(pieces);
 }
 

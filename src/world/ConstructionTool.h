@@ -79,7 +79,13 @@ public:
     // The price of what is previewed: the ghost, a drag's valid ghosts, the bridge chain or
     // the demolition selection. The bottom bar shows it beside the cursor.
     int getCurrentCost() const { return m_iCost; }
-    void setCurrentCost(int cost) { m_iCost = cost; }
+    // The part of the current cost that pays for clearing what stands on the ground (trees,
+    // bushes, ruins); the label names it beside the price.
+    int getClearingCost() const { return m_iClearingCost; }
+    void setCurrentCost(int cost, int clearing) {
+        m_iCost = cost;
+        m_iClearingCost = clearing;
+    }
     // Why the single ghost may not stand where it is (a key of the "placement" texts), empty
     // while it may; its preview rewrites it every frame, as it does the cost.
     const std::string& getRefusal() const { return m_sRefusal; }
@@ -119,6 +125,7 @@ private:
     ObjectList m_pObjects;
     ObjectManager* m_pOwner;
     int m_iCost = 0;
+    int m_iClearingCost = 0;
     std::string m_sRefusal;
     Object* m_pGhost = nullptr;
 };

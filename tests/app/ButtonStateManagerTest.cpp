@@ -45,7 +45,6 @@ protected:
         harness.frame();
         calendar().loadCalendarFile("timemanager.xml");
         buttons().setWindowOpen(false);
-        buttons().setNonTradeWindowOpen(false);
     }
     ButtonStateManager& buttons() { return *harness.game().getButtonStateManager(); }
     Scene* scene() { return harness.game().getScene(); }
@@ -96,8 +95,7 @@ TEST_F(Buttons, SpeedKeysAreGatedByNonTradeWindowsAndButtonsAreNot) {
     };
     int n = 0;
     for (const Step& s : steps) {
-        buttons().setWindowOpen(s.windowOpen);
-        buttons().setNonTradeWindowOpen(s.nonTradeOpen);
+        buttons().setWindowOpen(s.windowOpen, !s.nonTradeOpen);
         if (s.button) click(s.button);
         else pressKey(s.key);
         EXPECT_EQ(calendar().getCurrentSpeedIndex(), s.index) << "step " << n;
@@ -170,8 +168,7 @@ TEST_F(Buttons, BuildAndDeleteModesFollowButtonsKeysAndClicks) {
 
 TEST_F(Buttons, BuildingKeysWaitForWindowsToClose) {
     useTool();
-    buttons().setWindowOpen(true);
-    buttons().setNonTradeWindowOpen(false); // the trade window counts too
+    buttons().setWindowOpen(true, true); // the trade window counts too
     pressKey(SDL_SCANCODE_H);
     EXPECT_EQ(buttons().getMode(), BuildMode_Idle);
     buttons().setWindowOpen(false);

@@ -98,7 +98,6 @@ protected:
         harness.pushMouseMotion(640, 360);
         harness.frames(2);
         buttons().setWindowOpen(false);
-        buttons().setNonTradeWindowOpen(false);
         g_eventBus.dispatch(std::make_shared<Event_SetInitalizeMouseManager>(true));
         recorder = std::make_unique<Recorder>();
     }

@@ -194,7 +194,7 @@ TEST_F(Calendar, SaveFormRoundTrips) {
 }
 
 TEST_F(Calendar, LoadingResynchronisesADateAndTimeThatDisagree) {
-    const std::string season = "<seasonDate day=\"1\" month=\"1\" year=\"0\"/>";
+    const std::string season = "<seasonDate day=\"1\" month=\"1\" year=\"0\"/><speed index=\"1\"/>";
     struct Case {
         const char* xml;
         Date date;

@@ -3,6 +3,7 @@
 #include "inventory/Inventory.h"
 #include "inventory/InventorySystem.h"
 #include "object/Building.h"
+#include "object/House.h"
 #include "object/Object.h"
 #include "scene/InhabitantManager.h"
 #include "scene/MigrantManager.h"
@@ -85,6 +86,19 @@ TEST_F(Town, AHouseSaysWhySettlersDoNotComeToIt) {
     EXPECT_TRUE(reads(onStreet, "Settlers cannot reach this house from the map's entry")) << windowText(onStreet);
     EXPECT_FALSE(reads(onStreet, "No road access"));
     EXPECT_TRUE(reads(alone, "No road access"));
+}
+
+TEST_F(Town, AnEmptyHouseSaysItsSettlersAreOnTheirWayUntilTheyMoveIn) {
+    Object* house = street.build("Building_HousePoor", true);
+    ASSERT_TRUE(house);
+    auto* home = dynamic_cast<House*>(house);
+    ASSERT_TRUE(home);
+    city.days(2, 2000);
+    ASSERT_EQ(home->getInhabitants(), 0);
+    EXPECT_TRUE(reads(house, "Settlers are on their way from the map's entry")) << windowText(house);
+    for (int day = 0; day < 120 && home->getInhabitants() == 0; ++day) city.days(1, 1000);
+    ASSERT_GT(home->getInhabitants(), 0);
+    EXPECT_FALSE(reads(house, "on their way")) << windowText(house);
 }
 
 TEST_F(Town, AWorkplaceWithoutWorkersSaysWhatStops) {

@@ -325,7 +325,7 @@ TEST_F(ClickThrough, ARefusedPlaceSaysWhyUnderItsPriceAndAnAllowedOneShowsThePri
         {"over the ore", open + int2(3, 3), 20000, ""},
         {"over the ore, short of money", open + int2(3, 3), 100, "Not enough money"},
     };
-    const char* const reasons[] = {"Needs iron ore under it", "Not enough money", "Something stands in the way"};
+    const char* const reasons[] = {"Needs iron ore under it", "Not enough money", "In the way"};
     for (const Case& c : cases) {
         scene()->getMoneyManager()->money = c.treasury;
         scene()->getMoneyManager()->maxNegativeAuthorized = 0;
@@ -345,11 +345,86 @@ TEST_F(ClickThrough, ARefusedPlaceSaysWhyUnderItsPriceAndAnAllowedOneShowsThePri
     chooseOnBar("CategoryHouse", "Building_HousePoor");
     moveTo(ore);
     draw();
-    EXPECT_NE(labelText().find("Something stands in the way"), std::string::npos) << labelText();
+    EXPECT_NE(labelText().find("In the way: Iron ore"), std::string::npos) << labelText();
     EXPECT_EQ(labelText().find("No road access"), std::string::npos) << labelText();
     moveTo(open + int2(6, 6));
     draw();
-    EXPECT_EQ(labelText().find("Something stands in the way"), std::string::npos) << labelText();
+    EXPECT_EQ(labelText().find("In the way"), std::string::npos) << labelText();
+    leaveTool(open + int2(7, 7));
+}
+
+// A price above the button's says what the rest pays for (a tree cleared), and a place
+// refused for what stands on it names that.
+TEST_F(ClickThrough, ThePriceNamesItsClearingAndARefusalNamesWhatStandsInTheWay) {
+    const int2 treeAt = open + int2(2, 2), wellAt = open + int2(6, 2), roadAt = open + int2(2, 6);
+    Object* tree = objects().createObject(-1, "Building_Tree1x1", treeAt, {1, 1});
+    ASSERT_NE(tree, nullptr);
+    tree->onAddedToMap(true);
+    ASSERT_NE(placeFromBar({"CategoryService"}, "Building_Well", wellAt, open + int2(7, 7)), nullptr);
+    ASSERT_NE(placeFromBar({}, "Building_Road", roadAt, open + int2(7, 7)), nullptr);
+
+    chooseOnBar("CategoryHouse", "Building_HousePoor");
+    const int price = int(buttons().getPreview()->getCost());
+    const int clearing = objects().getZoneManager()->getCostDestroyTile();
+    ASSERT_GT(clearing, 0);
+    moveTo(treeAt);
+    draw();
+    const std::string surcharge = "(" + std::to_string(price) + " + " + std::to_string(clearing) + " for clearing)";
+    EXPECT_EQ(labelText().find(std::to_string(price + clearing) + " "), 0u) << labelText();
+    EXPECT_NE(labelText().find(surcharge), std::string::npos) << labelText();
+    // The words fit the label, which grows with them.
+    const CEGUI::Font& font = CEGUI::FontManager::getSingleton().get("QRNVelmeRegular-12");
+    EXPECT_GT(label()->getPixelSize().d_width, font.getTextExtent(toGui(surcharge)));
+    moveTo(open + int2(5, 5));
+    draw();
+    EXPECT_EQ(labelText().find("for clearing"), std::string::npos) << labelText();
+    EXPECT_EQ(labelText().find(std::to_string(price) + " "), 0u) << labelText();
+
+    struct Case {
+        const char* type;
+        std::vector<std::string> categories;
+        int2 tile;
+        const char* said;
+    } cases[] = {
+        {"Building_HousePoor", {"CategoryHouse"}, wellAt, "In the way: Well"},
+        {"Building_HousePoor", {"CategoryHouse"}, roadAt, "In the way: Road"},
+        {"Building_Road", {}, wellAt, "In the way: Well"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " over " + c.said);
+        leaveTool(open + int2(7, 7));
+        chooseOnBar(c.categories, c.type);
+        moveTo(c.tile);
+        draw();
+        EXPECT_NE(labelText().find(c.said), std::string::npos) << labelText();
+        EXPECT_EQ(labelText().find("Something stands in the way"), std::string::npos) << labelText();
+        EXPECT_EQ(buttons().getPreview()->getShaderPair().x, -1.f);
+    }
+    leaveTool(open + int2(7, 7));
+}
+
+// A farm's ghost says when it sows and, placed after its sowing day, how little this year may
+// still bring.
+TEST_F(ClickThrough, AFarmsPriceSaysWhenItSowsAndWhenItsFirstHarvestComes) {
+    chooseOnBar(std::vector<std::string>{"CategoryFood", "CategoryFarm"}, "Building_FarmPotatoe");
+    struct Case {
+        Date today;
+        const char* said;
+    } cases[] = {
+        {{15, 1, 1851}, "Sows on 1 March, harvests on 1 August"},
+        // 45 days of the 150 the season lasts: 180 of a crop of 600, in whole hundreds.
+        {{15, 6, 1851}, "Sown on 1 March: at most 100 on 1 August, a full harvest next year"},
+        {{20, 7, 1851}, "Sown on 1 March: its first harvest is next year, on 1 August"},
+        {{1, 8, 1851}, "Sown on 1 March: its first harvest is next year, on 1 August"},
+        {{15, 10, 1851}, "Sown on 1 March: its first harvest is next year, on 1 August"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.today.toString());
+        scene()->getTimeManager()->setDate(c.today);
+        moveTo(open + int2(4, 4));
+        draw();
+        EXPECT_NE(labelText().find(c.said), std::string::npos) << labelText();
+    }
     leaveTool(open + int2(7, 7));
 }
 

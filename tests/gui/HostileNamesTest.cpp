@@ -97,7 +97,9 @@ protected:
         ASSERT_GE(entry, 0) << name << " is not listed";
         doubleClick(centre(window("LoadInGame", "TutorialWindow/Container_Save/Save_Window_" + std::to_string(entry))));
         waitFrames(1);
-        press(window("LoadInGame", LoadWindow::LoadPaths::LoadYes), "yes");
+        // The load asks only when the city has unsaved progress.
+        if (gui->getWindow("LoadInGame")->isChildVisible(LoadWindow::LoadPaths::LoadPanel))
+            press(window("LoadInGame", LoadWindow::LoadPaths::LoadYes), "yes");
         waitFrames(2);
         ASSERT_NE(scene(), nullptr);
     }

@@ -24,7 +24,7 @@ protected:
         PlayerGame::SetUp();
         ASSERT_NE(startSandbox({1, 1}), int2(-1, -1));
     }
-    static std::string quickSavePath() { return GameHarness::home() + "/Save/quicksave.xml"; }
+    static std::string quickSavePath() { return GameHarness::home() + "/Save/quicksave-4.xml"; }
     void quickSave() {
         harness->pressKey(SDL_SCANCODE_F5);
         harness->frames(GameHarness::kFramesPerDrawing + 2);

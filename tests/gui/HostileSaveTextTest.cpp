@@ -89,7 +89,9 @@ protected:
         doubleClick(
             centre(window(list, prefix + "TutorialWindow/Container_Save/Save_Window_" + std::to_string(entry))));
         draw();
-        clickAndDraw(list, prefix + LoadWindow::LoadPaths::LoadYes);
+        // The load asks only when a running city has unsaved progress.
+        if (load->isChildVisible(prefix + LoadWindow::LoadPaths::LoadPanel))
+            clickAndDraw(list, prefix + LoadWindow::LoadPaths::LoadYes);
         harness->frames(2);
     }
     void loadFromMainMenu(const std::string& name) {

@@ -234,7 +234,7 @@ TEST_F(HudPlay, TheObjectivesShowAtOnceAfterALoad) {
     ASSERT_TRUE(objectives->isVisible());
     // The quick save, a day later the quick load, from their keys.
     harness.pressKey(SDL_SCANCODE_F5);
-    ASSERT_FALSE(readTextFile(GameHarness::home() + "/Save/quicksave.xml").empty());
+    ASSERT_FALSE(readTextFile(GameHarness::home() + "/Save/quicksave-1.xml").empty());
     const Date saved = harness.game().getScene()->getTimeManager()->getDate();
     for (int i = 0; i < 2000 && harness.game().getScene()->getTimeManager()->getDate() == saved; ++i) harness.frame();
     harness.pressKey(SDL_SCANCODE_F9);
@@ -438,7 +438,7 @@ public:
 TEST_F(QuickKeys, F5SavesRightAfterTheStartAndF9LoadsItBack) {
     startTutorial();
     ASSERT_FALSE(HasFatalFailure());
-    const std::string file = GameHarness::home() + "/Save/quicksave.xml";
+    const std::string file = GameHarness::home() + "/Save/quicksave-1.xml";
     ASSERT_FALSE(std::filesystem::exists(file));
     harness->pressKey(SDL_SCANCODE_F5);
     ASSERT_TRUE(std::filesystem::exists(file));
@@ -501,39 +501,41 @@ TEST_F(QuickKeys, ARestartedMissionFacesNorthAgain) {
     EXPECT_LE(std::abs(drawn.x - 640) + std::abs(drawn.y - 360), 96);
 }
 
-// One quick save serves every mission: F9 names the mission and date of the save, asks even
-// when nothing would be lost if the save is of another mission, and the load list names the
-// mission of each save.
-TEST_F(QuickKeys, F9NamesTheQuickSavesMissionAndAsksBeforeLeavingForAnother) {
+// Each mission keeps its own quick save: F5 in one never replaces another's, F9 loads the
+// running mission's, and the load list names the mission of each.
+TEST_F(QuickKeys, EachMissionKeepsItsOwnQuickSave) {
     startTutorial();
     ASSERT_FALSE(HasFatalFailure());
     harness->pressKey(SDL_SCANCODE_F5);
+    const std::string tutorialSave = GameHarness::home() + "/Save/quicksave-1.xml";
+    const std::string tutorialBytes = readTextFile(tutorialSave);
+    ASSERT_FALSE(tutorialBytes.empty());
     ASSERT_NE(harness->launchMission(2), nullptr);
     harness->frames(3);
     auto missionName = [this] { return harness->game().getLuaManager()->getMissionInfos(-1, "name").toString("name"); };
     ASSERT_EQ(missionName(), "ironValley");
     ConfirmWindowManager& question = *gui->getConfirmWindow();
-    const std::string year = std::to_string(1900 + [] {
-        const std::time_t now = std::time(nullptr);
-        return std::localtime(&now)->tm_year;
-    }());
-    for (bool yes : {false, true}) {
-        harness->pressKey(SDL_SCANCODE_F9);
-        harness->frame();
-        ASSERT_TRUE(question.isVisible()) << "another mission's save is always asked about";
-        const std::string asked = shownText("ConfirmWindow", ConfirmWindowManager::ChildPaths::Question);
-        EXPECT_EQ(asked.rfind("The quick save is of The first bricks, " + year + "-", 0), 0u) << asked;
-        EXPECT_NE(asked.find(": load it?"), std::string::npos) << asked;
-        clickAndDraw("ConfirmWindow",
-                     yes ? ConfirmWindowManager::ChildPaths::Yes : ConfirmWindowManager::ChildPaths::No);
-        harness->frames(2);
-        EXPECT_EQ(missionName(), yes ? "tutorial" : "ironValley");
-    }
 
-    // Back in its own mission with nothing changed, F9 loads at once.
+    // Iron valley has no quick save yet: F9 says so and stays.
     harness->pressKey(SDL_SCANCODE_F9);
-    harness->frame();
+    harness->frames(2);
     EXPECT_FALSE(question.isVisible());
+    EXPECT_EQ(missionName(), "ironValley");
+    MessageManager& messages = *gui->getTopbarManager()->getMessageManager();
+    bool told = false;
+    for (std::size_t i = 0; i < messages.getShownCount(); ++i)
+        if (const CEGUI::Window* shown = messages.getShownWindow(i))
+            told = told || fromGui(shown->getText()).find(getText("Menu", "NoQuickSave")) != std::string::npos;
+    EXPECT_TRUE(told);
+
+    harness->pressKey(SDL_SCANCODE_F5);
+    EXPECT_FALSE(readTextFile(GameHarness::home() + "/Save/quicksave-2.xml").empty());
+    EXPECT_EQ(readTextFile(tutorialSave), tutorialBytes) << "the tutorial's quick save is its own";
+    // With nothing changed since, F9 loads Iron valley's own at once.
+    harness->pressKey(SDL_SCANCODE_F9);
+    harness->frames(2);
+    EXPECT_FALSE(question.isVisible());
+    EXPECT_EQ(missionName(), "ironValley");
 
     harness->pressKey(SDL_SCANCODE_ESCAPE);
     harness->frame();
@@ -543,5 +545,6 @@ TEST_F(QuickKeys, F9NamesTheQuickSavesMissionAndAsksBeforeLeavingForAnother) {
     ASSERT_NE(list, nullptr);
     for (int i = 0; CEGUI::Window* entry = list->getChildRecursive("Save_Window_" + std::to_string(i)); ++i)
         if (CEGUI::Window* infos = entry->getChildRecursive("SaveInfos")) entries += fromGui(infos->getText()) + "|";
-    EXPECT_NE(entries.find("quicksave\nThe first bricks\n"), std::string::npos) << entries;
+    EXPECT_NE(entries.find("quicksave-1\nThe first bricks\n"), std::string::npos) << entries;
+    EXPECT_NE(entries.find("quicksave-2\n"), std::string::npos) << entries;
 }

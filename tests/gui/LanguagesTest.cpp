@@ -185,7 +185,6 @@ TEST_F(Languages, ASaveNameTypedInTheLanguageIsShownAsTypedAndLoads) {
         clickAndDraw("MainMenu", "Image_Background/Menuombral/Button_Load");
         expectListed("LoadMenu", "Image_Background/");
         clickAndDraw("LoadMenu", "Image_Background/TutorialWindow/Button_Load");
-        clickAndDraw("LoadMenu", "Image_Background/TutorialWindow/Container_Load/ValidationBar/Button_LoadYes");
         ASSERT_NE(scene(), nullptr);
         EXPECT_EQ(gui->getMapName(), "sandbox.tmx");
         EXPECT_TRUE(gui->getWindow("TopBar")->isVisible());

@@ -32,6 +32,9 @@
 #include "scene/InhabitantManager.h"
 #include "object/Gauge.h"
 #include "object/House.h"
+#include "scene/MoneyManager.h"
+#include "scene/TimeManager.h"
+#include "scene/TopBarPaths.h"
 #include "object/Object.h"
 #include "object/ObjectConstants.h"
 #include "object/WorkingPlace.h"
@@ -747,6 +750,50 @@ TEST_P(LayoutCheckInCity, StatisticsTabsFitAndClose) {
     }
     close(current->getRoot());
     EXPECT_FALSE(stats.isAnyVisible());
+}
+
+// The top bar at its widest: the date of every month on its 30th in a four-digit year, the
+// longest month name of the language among them, and the treasury (six figures, or a debt),
+// the population and the automata at the most a city comes to, each whole, legible and clear
+// of the bar's other windows.
+TEST_P(LayoutCheckInCity, TopBarHoldsTheLongestDateAndTheWidestFigures) {
+    WindowManager& bar = *gui->getWindow(TopBarPaths::Window);
+    CEGUI::Window* date = bar.findChild(TopBarPaths::Date);
+    ASSERT_NE(date, nullptr);
+    const std::string layout = layoutOf(bar.getRoot());
+    TimeManager& calendar = *scene()->getTimeManager();
+    int widest = 1;
+    float widestExtent = 0.f;
+    for (int month = 1; month <= 12; ++month) {
+        calendar.setDate(Date(30, month, 1888));
+        harness->frame();
+        ASSERT_EQ(fromGui(date->getText()), dateText(30, month, 1888));
+        checker->check(date, layout);
+        const float extent = date->getFont()->getTextExtent(date->getText());
+        if (extent > widestExtent) widest = month, widestExtent = extent;
+    }
+    // A treasury of six figures, or a debt of five, which the wages can run up.
+    MoneyManager& money = *scene()->getMoneyManager();
+    for (int treasury : {999999, -99999}) {
+        money.money = treasury;
+        money.showMoney();
+        harness->frame();
+        EXPECT_EQ(fromGui(bar.findChild(TopBarPaths::Money)->getText()), std::to_string(treasury));
+        checker->check(bar.findChild(TopBarPaths::Money), layout);
+    }
+    InhabitantManager& people = *scene()->getInhabitantManager();
+    people.addInhabitants(
+        999999 - people.getInhabitants("Building_HousePoor") - people.getInhabitants("Building_HouseRich"),
+        "Building_HousePoor");
+    people.updateTopBar(scene()->getObjectManager());
+    // The automata are counted from the map: their figure is written as the count writes it.
+    gui->setWindowText(TopBarPaths::Window, TopBarPaths::Automaton, std::to_string(9999));
+    calendar.setDate(Date(30, widest, 1888));
+    settle();
+    EXPECT_EQ(fromGui(bar.findChild(TopBarPaths::Population)->getText()), "999999");
+    checker->check(bar.getRoot(), layout);
+    checkDrawn({{bar.getRoot(), layout}});
+    harness->shot("top-bar-widest" + suffix());
 }
 
 // From the main menu: the options with their line asking for a restart, every page of the

@@ -428,8 +428,8 @@ TEST_F(Menus, HostileSavesAreListedAsNothingAndLoadingThemLeavesTheGameAsItWas) 
 
     for (std::size_t i = 0; i < load->getSaves().size(); ++i) {
         load->selectSave(int(i));
+        // From the main menu nothing is at stake: the save loads at once.
         clickAndDraw("LoadMenu", "Image_Background/TutorialWindow/Button_Load");
-        clickAndDraw("LoadMenu", "Image_Background/TutorialWindow/Container_Load/ValidationBar/Button_LoadYes");
         EXPECT_EQ(harness->game().getScene(), nullptr) << i;
         EXPECT_TRUE(gui->getWindow("LoadMenu")->isVisible()) << i;
         EXPECT_NE(text(window("LoadMenu", "Image_Background/TutorialWindow/Text_Message")).find("cannot be read"),
@@ -520,7 +520,6 @@ TEST_F(Menus, HostileThumbnailsShowNoPictureAndTheSaveStillLoads) {
     }
     clickAndDraw("MainMenu", kMenu + "Button_Load");
     clickAndDraw("LoadMenu", "Image_Background/TutorialWindow/Button_Load");
-    clickAndDraw("LoadMenu", "Image_Background/TutorialWindow/Container_Load/ValidationBar/Button_LoadYes");
     EXPECT_NE(harness->game().getScene(), nullptr);
     EXPECT_FALSE(gui->getWindow("LoadMenu")->isVisible());
 }
@@ -608,12 +607,11 @@ TEST_F(Menus, ASaveLoadsBackFromTheMainMenu) {
     clickAndDraw("MainMenu", kMenu + "Button_Load");
     auto* load = static_cast<LoadMenuWindowManager*>(gui->getWindow("LoadMenu"));
     ASSERT_EQ(load->getSaves().size(), 1u);
-    // A double click on the entry asks to load it.
+    // A double click on the entry loads it: from the main menu nothing is at stake to ask about.
     const float2 entry = centre(window("LoadMenu", "Image_Background/TutorialWindow/Container_Save/Save_Window_0"));
     doubleClick(entry);
     draw();
-    EXPECT_TRUE(window("LoadMenu", "Image_Background/TutorialWindow/Container_Load")->isVisible());
-    clickAndDraw("LoadMenu", "Image_Background/TutorialWindow/Container_Load/ValidationBar/Button_LoadYes");
+    EXPECT_FALSE(window("LoadMenu", "Image_Background/TutorialWindow/Container_Load")->isVisible());
     ASSERT_NE(harness->game().getScene(), nullptr);
     EXPECT_EQ(harness->game().getDifficulty(), 0);
     EXPECT_EQ(gui->getMissionIndex(), 4);

@@ -45,7 +45,9 @@ protected:
         ASSERT_NE(entry, nullptr) << name;
         doubleClick(centre(entry));
         draw();
-        clickAndDraw("LoadInGame", "TutorialWindow/Container_Load/ValidationBar/Button_LoadYes");
+        // The load asks only when the city has unsaved progress.
+        if (gui->getWindow("LoadInGame")->isChildVisible("TutorialWindow/Container_Load"))
+            clickAndDraw("LoadInGame", "TutorialWindow/Container_Load/ValidationBar/Button_LoadYes");
         harness->frames(3);
         ASSERT_NE(scene(), nullptr);
     }
@@ -144,11 +146,12 @@ TEST_F(NewPlayer, PlaysTheTutorialFromTheMainMenuToTheVictoryAndBack) {
     playDays(2);
     ASSERT_LT(money(), cash);
     ASSERT_NE(date(), day);
-    // Paused by the player, the loaded town stands still while it is compared.
-    harness->pressKey(SDL_SCANCODE_SPACE);
+    // The loaded town runs at the speed it was saved at; paused, it stands still while it is compared.
     clickAndDraw("TopBar", "Button_Option");
     loadInGame("first town");
     ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(scene()->getTimeManager()->isPaused());
+    harness->pressKey(SDL_SCANCODE_SPACE);
     ASSERT_TRUE(scene()->getTimeManager()->isPaused());
     EXPECT_FALSE(gui->getWindow("LoadInGame")->isVisible());
     EXPECT_EQ(objects().getTile(spot.x, spot.y)->getObject(), nullptr) << "the well bought after the save stands";

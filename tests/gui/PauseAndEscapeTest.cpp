@@ -1,4 +1,5 @@
-// The pause the player made survives every window that pauses, a load and a quick load;
+// The pause the player made survives every window that pauses; a load and a quick load give
+// back the speed of their save;
 // Restart, Quit and the quick load ask before unsaved progress is lost; Escape takes the
 // top-most window's way back, or opens the in-game menu.
 #include "PlayerTestSupport.h"
@@ -9,6 +10,7 @@
 #include "gui/TopbarManager.h"
 #include "gui/TutorialWindowManager.h"
 #include "gui/menus/ConfirmWindowManager.h"
+#include "gui/windows/BuildingWindow.h"
 #include "gui/menus/LoadInGameWindowManager.h"
 #include "gui/menus/MenuInGameManager.h"
 #include "gui/menus/MissionSelectionWindowManager.h"
@@ -17,7 +19,9 @@
 #include "gui/windows/RequestWindowManager.h"
 #include "gui/windows/TradeWindowManager.h"
 #include "object/WorkingPlace.h"
+#include "scene/InhabitantManager.h"
 #include "scene/MoneyManager.h"
+#include "scene/UnsavedProgress.h"
 #include "scene/TopBarPaths.h"
 
 namespace {
@@ -294,63 +298,109 @@ TEST_F(PauseAndEscape, APauseChosenWhileTheMenuIsOpenStays) {
     EXPECT_TRUE(stands());
 }
 
-TEST_F(PauseAndEscape, ALoadFromTheMenuAndAQuickLoadKeepAPause) {
-    key(SDL_SCANCODE_F5);
+TEST_F(PauseAndEscape, ALoadGivesBackTheSpeedOfItsSave) {
+    const int roads = objectCount();
+    // A quick save made while paused comes back paused, though the city ran when F9 was pressed.
     key(SDL_SCANCODE_SPACE);
     ASSERT_TRUE(stands());
-
-    key(SDL_SCANCODE_F9);
-    ASSERT_FALSE(question().isVisible()); // nothing changed since the quick save
-    harness->frames(2);
-    EXPECT_TRUE(stands());
-
-    ASSERT_TRUE(harness->game().save("paused"));
-    // A road built after the save, which only a load takes away.
-    const int roads = objectCount();
-    buildRoad();
-    ASSERT_EQ(objectCount(), roads + 1);
-    key(SDL_SCANCODE_ESCAPE);
-    press(window("MenuInGame", MenuInGameManager::ChildPaths::Load), "load");
-    auto* load = static_cast<LoadInGameWindowManager*>(gui->getWindow("LoadInGame"));
-    ASSERT_FALSE(load->getSaves().empty());
-    load->selectSave(0);
-    press(window("LoadInGame", LoadWindow::LoadPaths::Load), "load");
-    press(window("LoadInGame", LoadWindow::LoadPaths::LoadYes), "yes");
-    harness->frames(2);
-    EXPECT_FALSE(gui->getMenuInGame()->isVisible());
-    EXPECT_FALSE(load->isVisible());
-    EXPECT_EQ(objectCount(), roads);
-    EXPECT_TRUE(stands());
-    // Escape still opens the menu after a load from it.
-    key(SDL_SCANCODE_ESCAPE);
-    EXPECT_TRUE(gui->getMenuInGame()->isVisible());
-    key(SDL_SCANCODE_ESCAPE);
-    EXPECT_FALSE(gui->getMenuInGame()->isVisible());
-    EXPECT_TRUE(stands());
-
-    // Without a pause the loaded city runs.
+    key(SDL_SCANCODE_F5);
     key(SDL_SCANCODE_SPACE);
     ASSERT_FALSE(stands());
     buildRoad();
-    ASSERT_EQ(objectCount(), roads + 1);
     key(SDL_SCANCODE_F9);
     ASSERT_TRUE(question().isVisible()); // the road is lost
     key(SDL_SCANCODE_RETURN);
     harness->frames(2);
     EXPECT_EQ(objectCount(), roads);
+    EXPECT_TRUE(stands());
+
+    // A save from the menu keeps the speed the menu gives back, not the menu's own pause.
+    key(SDL_SCANCODE_SPACE);
+    key(SDL_SCANCODE_KP_PLUS);
+    ASSERT_EQ(scene()->getTimeManager()->getCurrentSpeedIndex(), 2);
+    saveThroughWindow("fast");
+    key(SDL_SCANCODE_ESCAPE); // back to the menu
+    ASSERT_TRUE(stands());
+    press(window("MenuInGame", MenuInGameManager::ChildPaths::Return), "return");
+    key(SDL_SCANCODE_SPACE);
+    ASSERT_TRUE(stands());
+    buildRoad();
+    key(SDL_SCANCODE_ESCAPE);
+    press(window("MenuInGame", MenuInGameManager::ChildPaths::Load), "load");
+    auto* load = static_cast<LoadInGameWindowManager*>(gui->getWindow("LoadInGame"));
+    int fast = 0;
+    while (fast < int(load->getSaves().size()) && load->getSaves()[std::size_t(fast)].base != "fast") ++fast;
+    ASSERT_LT(fast, int(load->getSaves().size()));
+    load->selectSave(fast);
+    press(window("LoadInGame", LoadWindow::LoadPaths::Load), "load");
+    press(window("LoadInGame", LoadWindow::LoadPaths::LoadYes), "yes");
+    harness->frames(2);
+    EXPECT_FALSE(gui->getMenuInGame()->isVisible());
+    EXPECT_EQ(objectCount(), roads);
     EXPECT_FALSE(stands());
+    EXPECT_EQ(scene()->getTimeManager()->getCurrentSpeedIndex(), 2);
+    const CEGUI::Window* speed = window("TopBar", TopBarPaths::SpeedInfo);
+    ASSERT_NE(speed, nullptr);
+    EXPECT_TRUE(speed->isVisible());
+    EXPECT_EQ(speed->getText(), "x" + std::to_string(int(scene()->getTimeManager()->getSpeed())));
+    // Escape still opens the menu after a load from it, and its return gives the speed back.
+    key(SDL_SCANCODE_ESCAPE);
+    EXPECT_TRUE(gui->getMenuInGame()->isVisible());
+    key(SDL_SCANCODE_ESCAPE);
+    EXPECT_FALSE(gui->getMenuInGame()->isVisible());
+    EXPECT_EQ(scene()->getTimeManager()->getCurrentSpeedIndex(), 2);
+}
+
+// However a building window closes, Space and the speed keys work again behind it.
+TEST_F(PauseAndEscape, EveryWayOfClosingABuildingWindowGivesTheSpeedKeysBack) {
+    enum Way { XButton, RightClick, Escape };
+    const int2 open = findOpenArea({3, 3}, tileAtScreenCentre());
+    ASSERT_NE(open, int2(-1, -1));
+    const int2 at = open + int2(1, 1);
+    ASSERT_NE(placeFromBar({"CategoryService"}, "Building_Well", at, open + int2(4, 4)), nullptr);
+    TimeManager& calendar = *scene()->getTimeManager();
+    for (Way way : {XButton, RightClick, Escape}) {
+        SCOPED_TRACE(way);
+        clickTile(at);
+        draw();
+        ASSERT_EQ(gui->getBuildingWindowKind(), UnitProd);
+        BuildingWindow* open = gui->getBuildingWindow(gui->getBuildingWindowKind());
+        ASSERT_NE(open, nullptr);
+        ASSERT_TRUE(open->isVisible());
+        key(SDL_SCANCODE_SPACE); // the window keeps the keys while it shows
+        ASSERT_FALSE(stands());
+        switch (way) {
+        case XButton: press(open->findChild(open->hitArea() + "/" + BuildingWindow::AreaPaths::Close), "x"); break;
+        case RightClick:
+            mouseButton(at, true, SDL_BUTTON_RIGHT);
+            mouseButton(at, false, SDL_BUTTON_RIGHT);
+            break;
+        case Escape: key(SDL_SCANCODE_ESCAPE); break;
+        }
+        harness->frames(30); // the fade-out
+        EXPECT_FALSE(open->isVisible());
+        EXPECT_FALSE(gui->getMenuInGame()->isVisible());
+        key(SDL_SCANCODE_SPACE);
+        EXPECT_TRUE(stands());
+        key(SDL_SCANCODE_SPACE);
+        EXPECT_FALSE(stands());
+        key(SDL_SCANCODE_KP_PLUS);
+        EXPECT_EQ(calendar.getCurrentSpeedIndex(), 2);
+        key(SDL_SCANCODE_KP_MINUS);
+        EXPECT_EQ(calendar.getCurrentSpeedIndex(), 1);
+    }
 }
 
 // Restart, Quit and F9 each ask when the city changed since its last save; Escape (or No)
 // keeps the city, Enter (or Yes) goes on; right after a save nothing is asked.
 TEST_F(PauseAndEscape, ThrowingProgressAwayIsAskedFirst) {
     enum Act { Restart, Quit, QuickLoad };
-    ASSERT_TRUE(harness->game().save("quicksave"));
+    ASSERT_TRUE(harness->game().save(harness->game().missionSaveName("quicksave")));
     for (Act act : {Restart, Quit, QuickLoad}) {
         SCOPED_TRACE(act);
         if (!scene()) {
             start();
-            ASSERT_TRUE(harness->game().save("quicksave"));
+            ASSERT_TRUE(harness->game().save(harness->game().missionSaveName("quicksave")));
         }
         auto ask = [&] {
             if (act == QuickLoad) {
@@ -408,6 +458,142 @@ TEST_F(PauseAndEscape, ThrowingProgressAwayIsAskedFirst) {
     harness->frames(3);
     EXPECT_FALSE(question().isVisible());
     EXPECT_NE(scene(), saved);
+}
+
+// Every way of leaving or replacing the running city asks exactly when progress would be lost:
+// with a change since the last save it asks (and No keeps the city), without one it goes on.
+enum class Leave { Restart, QuitToMenu, QuickLoad, LoadScreen, ExitKey, CloseWindow };
+struct LeaveCase {
+    const char* name;
+    Leave way;
+    bool progress;
+};
+class LosingProgress : public PauseAndEscape, public testing::WithParamInterface<LeaveCase> {
+protected:
+    void leave(Leave way) {
+        switch (way) {
+        case Leave::Restart:
+        case Leave::QuitToMenu:
+            key(SDL_SCANCODE_ESCAPE);
+            press(window("MenuInGame", way == Leave::Restart ? MenuInGameManager::ChildPaths::Restart
+                                                             : MenuInGameManager::ChildPaths::Quit),
+                  "menu button");
+            break;
+        case Leave::QuickLoad: key(SDL_SCANCODE_F9); break;
+        case Leave::LoadScreen: {
+            key(SDL_SCANCODE_ESCAPE);
+            press(window("MenuInGame", MenuInGameManager::ChildPaths::Load), "load");
+            auto* load = static_cast<LoadInGameWindowManager*>(gui->getWindow("LoadInGame"));
+            const std::string quick = harness->game().missionSaveName("quicksave");
+            int at = 0;
+            while (at < int(load->getSaves().size()) && load->getSaves()[std::size_t(at)].base != quick) ++at;
+            ASSERT_LT(at, int(load->getSaves().size()));
+            load->selectSave(at);
+            press(window("LoadInGame", LoadWindow::LoadPaths::Load), "load");
+            break;
+        }
+        case Leave::ExitKey: key(SDL_SCANCODE_F4); break;
+        case Leave::CloseWindow:
+            harness->pushQuit();
+            draw();
+            break;
+        }
+    }
+    // Whatever the question stands over, No (or Escape) keeps the city.
+    bool asked() {
+        if (gui->getWindow("LoadInGame")->isChildVisible(LoadWindow::LoadPaths::LoadPanel)) return true;
+        return question().isVisible();
+    }
+};
+
+TEST_P(LosingProgress, LeavingTheCityAsksExactlyWhenProgressWouldBeLost) {
+    const LeaveCase c = GetParam();
+    ASSERT_TRUE(harness->game().save(harness->game().missionSaveName("quicksave")));
+    // A road the save does not hold, put down outside the player's tools so that it alone marks
+    // nothing: a city that went on (restarted, loaded) has lost it.
+    const int2 at = findOpenArea({1, 1}, tileAtScreenCentre());
+    ASSERT_NE(at, int2(-1, -1));
+    objects().createObject(-1, "Building_Road", at, int2(1, 1))->onAddedToMap(false);
+    const int roads = objectCount();
+    scene()->clearUnsavedProgress();
+    if (c.progress) buildRoad();
+    const int built = objectCount();
+
+    leave(c.way);
+    ASSERT_FALSE(HasFatalFailure());
+    harness->frames(3);
+    EXPECT_EQ(asked(), c.progress);
+    if (c.progress) {
+        key(SDL_SCANCODE_ESCAPE); // no
+        harness->frames(3);
+        EXPECT_FALSE(asked());
+        EXPECT_FALSE(harness->game().isQuit());
+        ASSERT_NE(scene(), nullptr);
+        EXPECT_EQ(objectCount(), built);
+        return;
+    }
+    switch (c.way) {
+    case Leave::QuitToMenu:
+        EXPECT_EQ(scene(), nullptr);
+        EXPECT_TRUE(gui->getMissionSelection()->isVisible());
+        break;
+    case Leave::ExitKey:
+    case Leave::CloseWindow: EXPECT_TRUE(harness->game().isQuit()); break;
+    default:
+        ASSERT_NE(scene(), nullptr);
+        EXPECT_LT(objectCount(), roads);
+        EXPECT_FALSE(gui->getMenuInGame()->isVisible());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, LosingProgress,
+                         testing::Values(LeaveCase{"RestartAfterAChange", Leave::Restart, true},
+                                         LeaveCase{"RestartRightAfterASave", Leave::Restart, false},
+                                         LeaveCase{"QuitToMenuAfterAChange", Leave::QuitToMenu, true},
+                                         LeaveCase{"QuitToMenuRightAfterASave", Leave::QuitToMenu, false},
+                                         LeaveCase{"F9AfterAChange", Leave::QuickLoad, true},
+                                         LeaveCase{"F9RightAfterASave", Leave::QuickLoad, false},
+                                         LeaveCase{"LoadScreenAfterAChange", Leave::LoadScreen, true},
+                                         LeaveCase{"LoadScreenRightAfterASave", Leave::LoadScreen, false},
+                                         LeaveCase{"F4AfterAChange", Leave::ExitKey, true},
+                                         LeaveCase{"F4RightAfterASave", Leave::ExitKey, false},
+                                         LeaveCase{"ClosingTheWindowAfterAChange", Leave::CloseWindow, true},
+                                         LeaveCase{"ClosingTheWindowRightAfterASave", Leave::CloseWindow, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A save with a red face loads with a red face, before any day tells the mood again.
+TEST_F(PauseAndEscape, TheMoodFaceComesBackFromTheSave) {
+    const auto face = [&] {
+        return std::string(window("TopBar", "Decoration_TopBar/Decoration_Happiness")->getProperty("Image").c_str());
+    };
+    // Nobody lives here yet: the happiest face.
+    ASSERT_EQ(face(), "GuiButton2/Happiness_4");
+    ASSERT_TRUE(harness->game().save("content"));
+    const int2 open = findOpenArea({8, 2}, tileAtScreenCentre());
+    ASSERT_NE(open, int2(-1, -1));
+    for (int x = 0; x < 8; x += 2) {
+        Object* house = objects().createObject(-1, "Building_HousePoor", open + int2(x + 1, 1), int2(2, 2));
+        ASSERT_NE(house, nullptr);
+        house->onAddedToMap(false);
+        house->setPlacementState(PlacementState::Placed);
+    }
+    InhabitantManager& people = *scene()->getInhabitantManager();
+    people.addInhabitants(320, "Building_HousePoor");
+    people.addHappinessModifier(1000.f, -500.f);
+    for (int frame = 0; frame < 400 && face() != "GuiButton2/Happiness_0"; ++frame) draw();
+    ASSERT_EQ(face(), "GuiButton2/Happiness_0");
+    key(SDL_SCANCODE_SPACE);
+    ASSERT_TRUE(stands());
+    key(SDL_SCANCODE_F5);
+    // Each load shows its own save's face at once.
+    ASSERT_TRUE(harness->game().load("content", true));
+    harness->frames(3);
+    ASSERT_EQ(face(), "GuiButton2/Happiness_4");
+    key(SDL_SCANCODE_F9);
+    harness->frames(3);
+    ASSERT_TRUE(stands());
+    EXPECT_EQ(face(), "GuiButton2/Happiness_0");
+    harness->shot("mood-face-after-load");
 }
 
 TEST_F(PauseAndEscape, EscapeClosesEachWindowAndOpensTheMenuWhenNoneIsOpen) {
@@ -507,6 +693,37 @@ TEST_F(PauseAndEscape, EscapeLeadsBackThroughTheMainMenuWindows) {
 } // namespace
 
 namespace {
+// A tutorial page holds the player's attention: F9 over it loads nothing and says why; once the
+// page is read, F9 asks about the progress it would throw away.
+TEST_F(GuiGame, F9OverATutorialPageSaysWhyNothingIsLoaded) {
+    harness->setTurnTutorialPages(false);
+    ASSERT_NE(harness->launchMission(1), nullptr);
+    harness->frames(3);
+    TutorialWindowManager& tutorial = *gui->getTutorialWindow();
+    ASSERT_TRUE(tutorial.isVisible());
+    ASSERT_TRUE(harness->game().save(harness->game().missionSaveName("quicksave")));
+    g_unsavedProgress->mark();
+    const Scene* city = harness->game().getScene();
+    MessageManager& messages = *gui->getTopbarManager()->getMessageManager();
+    messages.clear();
+    harness->pressKey(SDL_SCANCODE_F9);
+    harness->frames(40);
+    EXPECT_FALSE(gui->getConfirmWindow()->isVisible());
+    EXPECT_EQ(harness->game().getScene(), city);
+    for (int i = 0; i < 20 && tutorial.isVisible(); ++i) {
+        click(centre(tutorial.findChild(TutorialWindowManager::ChildPaths::Next)));
+        harness->frame();
+    }
+    ASSERT_FALSE(tutorial.isVisible());
+    harness->frames(40);
+    ASSERT_GE(messages.getShownCount(), 1u);
+    EXPECT_NE(fromGui(messages.getShownWindow(0)->getTextVisual()).find("Close the open window first"),
+              std::string::npos);
+    harness->pressKey(SDL_SCANCODE_F9);
+    harness->frame();
+    EXPECT_TRUE(gui->getConfirmWindow()->isVisible());
+}
+
 // The tutorial's first pages open with the mission: a pause the player makes over them stays
 // once they are read, and without one the days run again after the last page.
 TEST_F(GuiGame, TheTutorialPagesKeepThePlayersPause) {

@@ -188,8 +188,8 @@ TEST_F(PlayerFolder, FoldersMadeLinksToElsewhereAreNeitherListedLoadedNorWritten
     start();
     startCity();
     quickSave();
-    ASSERT_TRUE(fs::is_regular_file(home("Save/quicksave.xml")));
-    ASSERT_TRUE(fs::is_regular_file(home("SaveImage/quicksave.bmp")));
+    ASSERT_TRUE(fs::is_regular_file(home("Save/quicksave-4.xml")));
+    ASSERT_TRUE(fs::is_regular_file(home("SaveImage/quicksave-4.bmp")));
     TempFolder elsewhere;
     const auto moveOut = [&](const char* folder) {
         fs::rename(home(folder), elsewhere.file(folder));
@@ -206,7 +206,7 @@ TEST_F(PlayerFolder, FoldersMadeLinksToElsewhereAreNeitherListedLoadedNorWritten
     quickSave();
     EXPECT_EQ(harness->game().getSaveMessage(), getText("Menu", "SaveFailed"));
     EXPECT_TRUE(listedInGame().empty());
-    EXPECT_FALSE(harness->game().load("quicksave", true));
+    EXPECT_FALSE(harness->game().load("quicksave-4", true));
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("is a link or not a folder"), std::string::npos) << said;
     EXPECT_EQ(folderSnapshot(elsewhere.path()), withSaves);

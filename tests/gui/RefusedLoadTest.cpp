@@ -83,10 +83,12 @@ protected:
         ASSERT_GE(entry, 0) << name << " is not listed";
         const float2 at =
             centre(window("LoadInGame", "TutorialWindow/Container_Save/Save_Window_" + std::to_string(entry)));
+        testing::internal::CaptureStderr();
         doubleClick(at);
         draw();
-        testing::internal::CaptureStderr();
-        clickAndDraw("LoadInGame", LoadWindow::LoadPaths::LoadYes);
+        // The load asks only when the city has unsaved progress.
+        if (load->isChildVisible(LoadWindow::LoadPaths::LoadPanel))
+            clickAndDraw("LoadInGame", LoadWindow::LoadPaths::LoadYes);
         harness->frames(2);
         log = testing::internal::GetCapturedStderr();
     }
@@ -186,7 +188,6 @@ TEST_F(RefusedLoad, FromTheMainMenuTheListSaysWhyTheSaveIsRefused) {
     gui->showOnly("MainMenu");
     clickAndDraw("MainMenu", "Image_Background/Menuombral/Button_Load");
     clickAndDraw("LoadMenu", std::string("Image_Background/") + LoadWindow::LoadPaths::Load);
-    clickAndDraw("LoadMenu", std::string("Image_Background/") + LoadWindow::LoadPaths::LoadYes);
     EXPECT_EQ(scene(), nullptr);
     EXPECT_TRUE(gui->getWindow("LoadMenu")->isVisible());
     const CEGUI::Window* message =

@@ -469,11 +469,44 @@ TEST_F(StatisticsAffairs, ThePoliticsTabSendsTheRequestAndPaysTheTributeOnce) {
 
 // The row shows whole quantities but compares them with their fraction; every entry must be
 // covered, wherever it stands in the demand. Lists of different lengths pair their entries.
+// Iron valley demands its tribute from the first day, months before the emperor's first wish:
+// both Pay buttons say that the tribute is not that wish, until the wish has come.
+TEST_F(StatisticsAffairs, ThePayButtonsSayTheEmperorsWishIsStillToComeUntilItComes) {
+    nextDay();
+    CEGUI::Window* bar = gui->getTopbarManager()->findChild(TopbarManager::ChildPaths::SendResources);
+    ASSERT_TRUE(bar && bar->isEffectiveVisible());
+    const CEGUI::Rectf r = bar->getUnclippedOuterRect().get();
+    harness.pushMouseMotion(int((r.left() + r.right()) / 2.f), int((r.top() + r.bottom()) / 2.f));
+    harness.frames(60);
+    const CEGUI::Tooltip* tip = CEGUI::System::getSingleton().getDefaultGUIContext().getDefaultTooltipObject();
+    ASSERT_TRUE(tip && tip->isEffectiveVisible());
+    const std::string note = "The emperor's wish is still to come, on 1 June 1852: this tribute does not fulfil it";
+    EXPECT_TRUE(contains(text(tip), "Opens once the city's stock holds the whole tribute\n" + note)) << text(tip);
+    EXPECT_TRUE(contains(fromGui(child("Politic", Politic::Pay)->getTooltipText()), note));
+    harness.moveTo(400, 400);
+
+    // 1 June: the wish is there, and the tooltips speak of the tribute alone.
+    scene()->getTimeManager()->setDate(Date(30, 5, 1852));
+    nextDay();
+    ASSERT_TRUE(politic().isRequestRunning());
+    harness.frame();
+    EXPECT_FALSE(contains(fromGui(bar->getTooltipText()), "still to come")) << fromGui(bar->getTooltipText());
+    EXPECT_FALSE(contains(fromGui(child("Politic", Politic::Pay)->getTooltipText()), "still to come"));
+}
+
 // The road tax falls due while its reminder still waits for an answer: the failure is told
 // once, and the emperor's favour and the objectives panel show it from then on.
 TEST_F(StatisticsAffairs, AFailedRequestIsToldOnceCostsTheEmperorsFavourAndFailsItsObjective) {
+    // Before 1 June the emperor has asked nothing: the objective says his request is to come.
+    const auto objectivesText = [&] {
+        return text(gui->getTopbarManager()->findChild(TopbarManager::ChildPaths::Objectives));
+    };
+    nextDay();
+    EXPECT_TRUE(contains(objectivesText(), "- Satisfy the emperor's request once it comes: The road tax"))
+        << objectivesText();
     scene()->getTimeManager()->setDate(Date(30, 5, 1852));
     nextDay();
+    EXPECT_TRUE(contains(objectivesText(), "- Satisfy the emperor's request: The road tax")) << objectivesText();
     CEGUI::Window* root = gui->getRequestWindow()->getRoot();
     const auto panel = [&](const char* name) { return root->getChildRecursive(name); };
     ASSERT_TRUE(panel("Decoration_RequestWindow")->isEffectiveVisible());
@@ -501,7 +534,7 @@ TEST_F(StatisticsAffairs, AFailedRequestIsToldOnceCostsTheEmperorsFavourAndFails
     nextDay();
     EXPECT_FALSE(gui->getRequestWindow()->isOpen());
 
-    const std::string objectives = text(gui->getTopbarManager()->findChild(TopbarManager::ChildPaths::Objectives));
+    const std::string objectives = objectivesText();
     EXPECT_TRUE(contains(objectives, "- Failed: Satisfy the emperor's request: The road tax")) << objectives;
     EXPECT_TRUE(contains(objectives, "this mission can no longer be won.")) << objectives;
 

@@ -269,7 +269,7 @@ TEST_F(StatisticsTabs, TheServicesTabCountsTheBuildingsAndTheHousesTheyServe) {
     EXPECT_EQ(shown.find("Very poor coverage"), std::string::npos) << shown;
     EXPECT_HAS(shown, "- Exorcist : " + phrase + figure(1) + " building, " + figure("1/2") +
                           " houses still warded against ghosts. [colour='FFE89A64']Fair coverage\n");
-    EXPECT_HAS(shown, "- Architect : " + phrase + figure(0) + " buildings, " + figure(3) +
+    EXPECT_HAS(shown, "- Architect's workshop : " + phrase + figure(0) + " buildings, " + figure(3) +
                           " buildings at risk of collapse, " + figure(int(objects().getDaysWithoutCollapse())) +
                           " days without a collapse.\n");
 
@@ -277,7 +277,7 @@ TEST_F(StatisticsTabs, TheServicesTabCountsTheBuildingsAndTheHousesTheyServe) {
     size_t last = 0;
     for (const char* line :
          {"- Herbalist : ", "- Kiosk : ", "- Theatre : ", "- Wash house : ", "- Well : ", "Rich houses",
-          "- Café : ", "- Public bath : ", "Administration", "- Exorcist : ", "- Architect : "}) {
+          "- Café : ", "- Public bath : ", "Administration", "- Exorcist : ", "- Architect's workshop : "}) {
         const size_t at = shown.find(line);
         ASSERT_NE(at, std::string::npos) << line;
         EXPECT_GT(at, last) << line;

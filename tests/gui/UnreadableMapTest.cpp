@@ -472,9 +472,9 @@ TEST_F(UnreadableMap, ALoadThatMeetsABrokenMapChangesNothing) {
         SCOPED_TRACE(b.what);
         std::optional<OversizedMapFile> oversized;
         writeHostile(map, b, oversized, kMap);
-        clickAndDraw("LoadMenu", std::string("Image_Background/") + LoadWindow::LoadPaths::Load);
+        // From the main menu nothing is at stake: Load loads at once.
         const long peak = peakMegabytes();
-        clickAndDraw("LoadMenu", std::string("Image_Background/") + LoadWindow::LoadPaths::LoadYes);
+        clickAndDraw("LoadMenu", std::string("Image_Background/") + LoadWindow::LoadPaths::Load);
         harness->frames(2);
         EXPECT_LT(peakMegabytes() - peak, kMostRefusedLoadMegabytes);
         EXPECT_EQ(scene(), nullptr);

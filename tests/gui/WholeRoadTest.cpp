@@ -165,7 +165,6 @@ TEST_F(WholeRoad, PlaySaveQuitAndLoadTheSameCity) {
     const float2 entry = centre(window("LoadMenu", "Image_Background/TutorialWindow/Container_Save/Save_Window_0"));
     doubleClick(entry);
     draw();
-    clickAndDraw("LoadMenu", "Image_Background/TutorialWindow/Container_Load/ValidationBar/Button_LoadYes");
     ASSERT_NE(scene(), nullptr);
     draw();
     EXPECT_EQ(city(), built);

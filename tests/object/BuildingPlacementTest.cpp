@@ -182,6 +182,7 @@ TEST(PlacementPreview, TintFollowsTheRuleAndTheTreasury) {
     house->frameUpdate();
     // The price shown is the type's cost and the clearing of the tree.
     EXPECT_EQ(world.m_iShownCost, 107);
+    EXPECT_EQ(world.m_iShownClearing, 7);
     EXPECT_EQ(house->getShaderPair(), float2(1.f, 1.f));
     g_moneyManager->maxNegativeAuthorized = 6;
     house->frameUpdate();
@@ -259,11 +260,17 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"Building_Iron1x1", {4, 4}}, {"Building_Copper1x1", {2, 2}}},
                     {4, 4},
                     {3, 3},
-                    "Blocked"},
+                    "Blocked:Building_Copper1x1"},
         RefusalCase{"default on water", {0, {}, {}}, {"", "", "", "...w...."}, {}, {3, 3}, {1, 1}, "NotOnWater"},
         RefusalCase{"default on sand", {0, {}, {}}, {"", "", "", "...s...."}, {}, {3, 3}, {1, 1}, "NotOnSand"},
         RefusalCase{"default on a bank", {0, {}, {}}, {"", "", "", "...b...."}, {}, {3, 3}, {1, 1}, "NotOnBank"},
-        RefusalCase{"default over ore", {0, {}, {}}, {}, {{"Building_Iron1x1", {3, 3}}}, {3, 3}, {2, 2}, "Blocked"},
+        RefusalCase{"default over ore",
+                    {0, {}, {}},
+                    {},
+                    {{"Building_Iron1x1", {3, 3}}},
+                    {3, 3},
+                    {2, 2},
+                    "Blocked:Building_Iron1x1"},
         RefusalCase{"default at the map's edge", {0, {}, {}}, {}, {}, {1, 1}, {2, 2}, "MapEdge"},
         RefusalCase{"kind 1 without its bank", {1, {6}, {}}, {}, {}, {3, 3}, {1, 1}, "NeedsBank"},
         RefusalCase{"kind 5 on land", {5, {}, {}}, {}, {}, {3, 3}, {1, 1}, "NeedsWater"},

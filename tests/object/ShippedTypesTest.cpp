@@ -11,7 +11,9 @@
 #include "object/SubSpriteComponent.h"
 #include "script/LuaManager.h"
 #include "script/LuaRef.h"
+#include "support/GameHarness.h"
 #include "util/Coordinates.h"
+#include "util/GameStop.h"
 #include "visual/PartialAnimation.h"
 #include "visual/SubSprite.h"
 #include "visual/TotalAnimation.h"
@@ -19,6 +21,8 @@
 #include <lua.hpp>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -312,4 +316,21 @@ TEST_F(ShippedTypes, LargeBuildingsAreDrawnInPiecesThatMakeUpTheirWholePicture) 
     }
     g_mapSize = savedMap;
     g_viewRotation = savedRotation;
+}
+
+// buildings.xml cut on a line boundary still parses, with most types gone: the game stops
+// naming the object files instead of offering buttons that build nothing.
+TEST(ShippedTypesDamaged, ObjectFilesCutShortStopTheGameNamingThem) {
+    const TempFolder game;
+    std::filesystem::copy(GEARHAVEN_RUN_DIR, game.path(), std::filesystem::copy_options::recursive);
+    const std::string buildings = game.file("luaFiles/objects/buildings.xml");
+    std::ifstream in(buildings);
+    std::string kept, line;
+    for (int i = 0; i < 26 && std::getline(in, line); ++i) kept += line + '\n';
+    in.close();
+    std::ofstream(buildings, std::ios::trunc) << kept;
+    EXPECT_EXIT(LoadedObjects(game.path(), game.file("Resources/XML.a"), "texturesData.xml", "animations.xml",
+                              "partialanimations.xml", "rectangulars.xml", "subsprites.xml"),
+                ::testing::ExitedWithCode(kGameStopExitCode),
+                "The game's file luaFiles/objects is damaged: reinstall the game. \\(its object files lack 69 types");
 }

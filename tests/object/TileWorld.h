@@ -152,6 +152,7 @@ public:
     std::vector<std::pair<int, TileList>> m_vBridgeSpans;
     int m_iToolMode = 5;
     int m_iShownCost = -1;
+    int m_iShownClearing = -1;
     std::string m_sShownRefusal = "unset";
     std::vector<std::string> m_vButtonsEnabled;
 
@@ -227,7 +228,10 @@ private:
         };
         s.isInZone = [this](int2 t) { return at(t) != nullptr; };
         s.getToolMode = [this] { return m_iToolMode; };
-        s.setToolCost = [this](int cost) { m_iShownCost = cost; };
+        s.setToolCost = [this](int cost, int clearing) {
+            m_iShownCost = cost;
+            m_iShownClearing = clearing;
+        };
         s.setToolRefusal = [this](const std::string& refusal) { m_sShownRefusal = refusal; };
         s.updateBridgeGhosts = [this](int direction, TileList tiles) { m_vBridgeSpans.emplace_back(direction, tiles); };
         s.getBuildingRotation = [] { return 0; };

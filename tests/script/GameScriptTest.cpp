@@ -7,6 +7,7 @@
 #include "script/ScriptReaders.h"
 #include "script/TextLookup.h"
 #include "support/GameHarness.h"
+#include "util/GameStop.h"
 
 #include <tinyxml2.h>
 
@@ -684,29 +685,19 @@ protected:
         fs::create_directories(m_folder.file("luaFiles/logic"));
         writeTextFile(m_folder.file(LuaManager::kScriptFile), source);
     }
-    std::string log() { return readTextFile(testHome() + "/log.txt"); }
 
     ScriptState m_state;
     TempFolder m_folder;
     fs::path m_previous;
 };
 
-TEST_F(ScriptHost, AMissingScriptIsReportedAndItsFirstCallEndsTheGame) {
-    LuaManager lua(m_state.L());
-    EXPECT_NE(log().find("Cannot load the game script luaFiles/logic/main.luac"), std::string::npos);
-    try {
-        lua.initGame("English");
-        FAIL() << "no exception";
-    } catch (const ScriptException& e) {
-        EXPECT_EQ(e.functionName(), "InitGame");
-    }
-}
-
-TEST_F(ScriptHost, AFailingMainChunkIsReported) {
+// A script that cannot start stops the game at once, naming the file, with the stop code.
+TEST_F(ScriptHost, AScriptThatIsMissingOrFailsToStartStopsTheGame) {
+    EXPECT_EXIT(LuaManager(m_state.L()), ::testing::ExitedWithCode(kGameStopExitCode),
+                "The game's file luaFiles/logic/main.luac is missing: reinstall the game.");
     writeScript("function InitGame() end\nerror('broken at start')");
-    LuaManager lua(m_state.L());
-    EXPECT_NE(log().find("broken at start"), std::string::npos);
-    lua.initGame("English"); // defined before the failure
+    EXPECT_EXIT(LuaManager(m_state.L()), ::testing::ExitedWithCode(kGameStopExitCode),
+                "luaFiles/logic/main.luac is damaged: reinstall the game. \\(it fails to start: .*broken at start");
 }
 
 TEST_F(ScriptHost, GetTradMustAnswerText) {
@@ -867,6 +858,71 @@ TEST_F(GameScript, EveryTooltipKeyOfTheLayoutsNamesATextInEveryLanguage) {
             ASSERT_EQ(lua_pcall(m_state.L(), 2, 1, 0), 0) << lua_tostring(m_state.L(), -1);
             EXPECT_TRUE(lua_isstring(m_state.L(), -1)) << language << " has no text for " << key << " of " << layout;
             lua_pop(m_state.L(), 1);
+        }
+    }
+}
+
+namespace {
+// A text as its code points, for comparisons by letter in every script.
+std::u32string codePoints(const std::string& text) {
+    std::u32string points;
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const int length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        char32_t point = length == 1 ? c : c & (0x3F >> (length - 1));
+        for (int k = 1; k < length && i + size_t(k) < text.size(); ++k)
+            point = (point << 6) | (static_cast<unsigned char>(text[i + size_t(k)]) & 0x3F);
+        points += point;
+        i += size_t(length);
+    }
+    return points;
+}
+// The words of a name, the first letter in lower case: a button's name starts a line, an
+// objective's sits inside a sentence. The letters are those of the six languages' names.
+std::vector<std::u32string> nameWords(const std::string& name) {
+    std::u32string points = codePoints(name);
+    if (!points.empty()) {
+        char32_t& first = points[0];
+        if ((first >= U'A' && first <= U'Z') || (first >= 0xC0 && first <= 0xDE && first != 0xD7) ||
+            (first >= 0x410 && first <= 0x42F))
+            first += 0x20;
+    }
+    std::vector<std::u32string> words(1);
+    for (char32_t c : points)
+        if (c == U' ') words.emplace_back();
+        else words.back() += c;
+    return words;
+}
+} // namespace
+
+// An objective names its building as the building's button does ("Build 1 architect's
+// workshop" beside a button "Architect" sent a player looking for a building of another name):
+// the same words in every language, Russian's case endings (the objective's accusative, the
+// button's nominative) apart.
+TEST_F(GameScript, EveryObjectiveNamesItsBuildingAsItsButtonDoes) {
+    std::vector<std::string> types;
+    for (int n = 1; n <= m_lua->getNbMissions(); ++n)
+        for (int i = 1; m_lua->getMissionInfos(n, "objectives", i).isTable(); ++i) {
+            const LuaRef type = m_lua->getMissionInfos(n, "objectives", i, "typeName");
+            if (type.isString()) types.push_back(type.toString());
+        }
+    ASSERT_GE(types.size(), 10u);
+    for (const char* language : {"English", "French", "German", "Spanish", "Russian", "Chinese"}) {
+        m_lua->initGame(language);
+        const bool endings = std::string(language) == "Russian";
+        for (const std::string& type : types) {
+            const std::string button = getText("BotBar", type);
+            const std::string forms = getText("counted", type);
+            const std::string objective = forms.substr(0, forms.find('|'));
+            const std::vector<std::u32string> a = nameWords(button), b = nameWords(objective);
+            bool same = a.size() == b.size();
+            for (size_t w = 0; same && w < a.size(); ++w) {
+                // A Russian word of more than four letters may change its last two.
+                const auto stem = [](const std::u32string& word) { return word.substr(0, word.size() - 2); };
+                same = a[w] == b[w] || (endings && a[w].size() > 4 && b[w].size() > 4 && stem(a[w]) == stem(b[w]));
+            }
+            EXPECT_TRUE(same) << language << " " << type << ": the button reads \"" << button << "\", the objective \""
+                              << objective << "\"";
         }
     }
 }

@@ -68,14 +68,19 @@ void LoadWindow::goBack() {
     else cancel();
 }
 
-void LoadWindow::openLoadPanel() { setChildVisible(true, path(LoadPaths::LoadPanel)); }
+// The question comes only when the running city has progress a load would throw away; from
+// the main menu, or right after a save, the save loads at once.
+void LoadWindow::openLoadPanel() {
+    if (!m_pGUI->wouldLoseProgress()) return loadSelectedSave();
+    setChildVisible(true, path(LoadPaths::LoadPanel));
+}
 
 void LoadWindow::closeLoadPanel() { setChildVisible(false, path(LoadPaths::LoadPanel)); }
 
 void LoadWindow::closeDeletePanel() { setChildVisible(false, path(LoadPaths::DeletePanel)); }
 
 bool LoadWindow::onSaveDoubleClicked(const CEGUI::EventArgs&) {
-    setChildVisible(true, path(LoadPaths::LoadPanel));
+    openLoadPanel();
     return true;
 }
 

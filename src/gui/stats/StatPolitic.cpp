@@ -11,6 +11,7 @@
 #include "scene/MoneyManager.h"
 #include "scene/Scene.h"
 #include "scene/World.h"
+#include "scene/TimeManager.h"
 #include "script/LuaManager.h"
 #include "script/ScriptReaders.h"
 #include "script/TextLookup.h"
@@ -236,7 +237,47 @@ void StatPolitic::updatePayButton() {
     // button from ever taking a press.
     const bool covered = isTributeCovered();
     setChildEnabled(covered, std::string(kPanel) + Paths::Tribute);
-    enableWithTooltip(findChild(std::string(kPanel) + Paths::Pay), covered, "PayTribute", "TributeNotCovered");
+    showPayButton(findChild(std::string(kPanel) + Paths::Pay), covered);
+}
+
+void StatPolitic::showPayButton(CEGUI::Window* button, bool covered) {
+    if (!button) return;
+    button->setEnabled(covered);
+    const std::string tooltip =
+        kTooltipMarkup + getText("Tooltip", covered ? "PayTribute" : "TributeNotCovered") + requestComingNote();
+    // Set only on a change: the tooltip shown would start over at every frame.
+    if (fromGui(button->getTooltipText()) != tooltip) button->setTooltipText(toGui(tooltip));
+}
+
+// A player told by the objectives to fulfil the emperor's wish would take the tribute for it.
+const std::string& StatPolitic::requestComingNote() {
+    Scene* scene = runningScene();
+    LuaManager* lua = m_pGUI->getLuaManager();
+    if (!scene || !lua) {
+        m_sRequestComingNote.clear();
+        return m_sRequestComingNote;
+    }
+    const Date& today = scene->getTimeManager()->getDate();
+    const int day = today.m_iDay + 30 * today.m_iMonth + 360 * today.m_iYear;
+    const bool running = isRequestRunning();
+    const int mission = m_pGUI->getMissionIndex();
+    if (day == m_iNoteDay && running == m_bNoteRunning && mission == m_iNoteMission) return m_sRequestComingNote;
+    m_iNoteDay = day;
+    m_bNoteRunning = running;
+    m_iNoteMission = mission;
+    m_sRequestComingNote.clear();
+    if (running) return m_sRequestComingNote;
+    // The script makes a request on its date; the earliest date still ahead is the next one.
+    for (int i = 1;; ++i) {
+        const LuaRef date = lua->getMissionInfos(-1, "requests", i, "date");
+        if (!date.is<Date>()) break;
+        const Date when = date.as<Date>("requests.date");
+        if (!(today < when)) continue;
+        m_sRequestComingNote = "\n" + getTextWithParams({"Tooltip", "TributeRequestComing"}, {"date"},
+                                                        {dateText(when.m_iDay, when.m_iMonth, when.m_iYear)});
+        break;
+    }
+    return m_sRequestComingNote;
 }
 
 bool StatPolitic::payTribute() {

@@ -25,6 +25,10 @@ public:
 
     // The Pay button follows the city's stock every frame, shown or not.
     void updatePayButton();
+    // A tribute's Pay button, here or on the top bar: enabled when the stock covers it, its
+    // tooltip saying what it pays or what is missing and, while the emperor's next request is
+    // still to come, that the tribute is not that request.
+    void showPayButton(CEGUI::Window* button, bool covered);
     // A new request of the emperor; text is "<key>_<delay>_<amount>_<met>".
     void showResourceRequest(int resource, const std::string& text);
     void showMoneyRequest(const std::string& text);
@@ -128,6 +132,13 @@ private:
     void pressInventorSlot(int slot);
     void pressCity(int city);
 
+    // The line added to the Pay tooltips while no request runs and one is still to come (empty
+    // otherwise), worked out once a day of a mission.
+    const std::string& requestComingNote();
+    int m_iNoteDay = -1;
+    int m_iNoteMission = -1;
+    bool m_bNoteRunning = false;
+    std::string m_sRequestComingNote;
     int m_iRequestRes = -1;
     int m_iRequestValue = 0;
     int m_iTributeIndex = -1;

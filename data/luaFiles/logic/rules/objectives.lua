@@ -32,7 +32,8 @@ local function objectiveProgress(objective, index)
 end
 
 -- What an objective asks, in the player's language, the counted word agreeing with its number.
-local function objectiveText(objective, missionNumber)
+-- textKey: the objectives text to fill, the objective's kind unless given.
+local function objectiveText(objective, missionNumber, textKey)
     local name, title = "", ""
     if objective.typeName then
         local forms = text("counted", objective.typeName)
@@ -43,7 +44,7 @@ local function objectiveText(objective, missionNumber)
         local request = missions[missionNumber].requests[objective.index]
         title = text("missions", missionNumber, request.key, "title")
     end
-    return substitute(text("objectives", objective.kind), { "value", "name", "level", "title" },
+    return substitute(text("objectives", textKey or objective.kind), { "value", "name", "level", "title" },
         { tostring(objective.value or ""), name, tostring(objective.level or ""), title })
 end
 
@@ -56,6 +57,10 @@ end
 local function objectiveLine(objective, current, met)
     if met then return "- " .. text("objectives", "done") .. " " .. objectiveText(objective, S.mission) end
     if objectiveFailed(objective) then return "- " .. text("objectives", "failed") .. " " .. objectiveText(objective, S.mission) end
+    -- A request the emperor has not made yet is not waiting for the city.
+    if objective.kind == "request" and S.requests[objective.index] == nil then
+        return "- " .. objectiveText(objective, S.mission, "requestComing")
+    end
     local progress = objective.kind == "request" and "" or
         " " .. substitute(text("objectives", "current"), { "current", "value" }, { tostring(current), tostring(objective.value) })
     return "- " .. objectiveText(objective, S.mission) .. progress

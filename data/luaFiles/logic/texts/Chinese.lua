@@ -268,7 +268,7 @@ texts.Chinese = {
         LoadInterrupted = "未能完成读取此存档，请重试。",
         LoadLeftOut = "此存档中已损坏的建筑或行人已被略去",
         LoadMissionState = "无法读取此存档：其任务进度已损坏。",
-        LoadThatSave = "读取此存档？",
+        LoadThatSave = "未保存的进度将丢失。读取此存档？",
         LoadTooNew = "无法读取此存档：它由更新版本的游戏创建。",
         LoadTradeLeftOut = "此存档中涉及未知城市或货物的商队或贸易订单已被略去",
         -- 读档时超出游戏所建内容而略去的部分，以及已应用却未能保存的设置。
@@ -313,6 +313,8 @@ texts.Chinese = {
         UnsavedLoad = "未保存的进度将丢失。读取{mission}的快速存档（{date}）？",
         QuickSaveOfOther = "快速存档属于{mission}（{date}）：要读取吗？",
         NoQuickSave = "还没有快速存档。",
+        UnsavedExit = "未保存的进度将丢失。离开游戏？",
+        QuickLoadWindowOpen = "请先关闭打开的窗口，再读取快速存档。",
         UnsavedQuit = "未保存的进度将丢失。退出？",
         UnsavedRestart = "未保存的进度将丢失。重新开始？",
         Victory = "胜利",
@@ -805,7 +807,7 @@ texts.Chinese = {
             tutotext = {
                 [1] = "移民会从地图左上边缘中段那条短路的起点到来。每座建筑都需要道路：在底栏选择道路工具，从那条路的尽头拖动，把路继续铺下去。",
                 [2] = "移民会从道路起点穿过空地，走向任何一座路旁的住宅。沿着你的道路建造六座工人住宅（住房）。",
-                [3] = "住宅只有在得到食物供应后才会升级。建造一座土豆农场（食物 > 农场）、一座存放收成的粮仓（仓储与贸易），以及一座市场（仓储与贸易），由小贩把食物送到各家各户。",
+                [3] = "住宅只有在得到食物供应后才会升级。建造一座土豆农场（食物 > 农场）、一座存放收成的粮仓（仓储与贸易），以及一座市场（仓储与贸易），由小贩把食物送到各家各户。土豆农场3月1日播种，8月1日收获：若在季节中途才建，收成很少甚至没有，首次完整收成要等到来年。",
                 [4] = "有食物的住宅会升到 1 级，可住 12 人；再有水井供水，就能升到 2 级，可住 16 人。在住宅附近建造一口水井（服务）。",
                 [5] = "建筑会老化：若不修缮，一年内就会沦为废墟，届时会先有通知提醒你。建造一座建筑师工坊（行政），建筑师会修缮沿途经过的每座建筑。底栏的维护筛选可显示老化程度。",
                 [6] = "工人的工资每季从税收中支付。征税需要市政厅（行政）和税务所（行政），由税吏走访住户：没有市政厅就收不到任何税。",
@@ -1382,6 +1384,7 @@ texts.Chinese = {
 Logic.mergeTexts(texts.Chinese, {
     TopBar = { SettlersWait = "{waiting}座房屋在等移民：本季的{limit}户已到，城市更幸福才会来得更多" },
     running = { idleThen = "{state}：{consequence}",
+        settlersComing = "移民正从地图入口赶来",
         unreachable = "移民无法从地图入口走到这座房屋",
         settlersWait = "移民要等下个季度：城市的民心每季只引来{limit}户，都已到来",
         settlersWaitFood = "移民要等下个季度：房屋里没有食物，每季只来{limit}户",
@@ -1397,4 +1400,16 @@ Logic.mergeTexts(texts.Chinese, {
         CollapseTownhall = "市政厅倒塌了：在市政厅重新运作之前，没有税收，也无法查看统计",
         CollapseWarningMore = "正在老化：{building@BotBar}及另外{count}座建筑。请在它们沦为废墟之前派建筑师去修缮。",
     },
+})
+
+-- What the price label adds while a building is placed: what the price above the button's pays
+-- for, the object in the way, a farm's season; and the objective and the tribute's tooltip
+-- while a request is still to come.
+Logic.mergeTexts(Logic.texts.Chinese, {
+    placement = { BlockedBy = "有{obstacle}挡住了", clearing = "（{price} + 清理费 {clearing}）" },
+    objectives = { requestComing = "皇帝的要求尚未到来，到时满足它：{title}" },
+    Tooltip = { TributeRequestComing = "皇帝的要求尚未到来，将于{date}到来：这份贡品并不能满足它" },
+    Farm = { sowingAhead = "{sowing}播种，{harvest}收获",
+        sowingLate = "播种日已过（{sowing}）：{harvest}最多收获{amount}，明年才有完整收成",
+        sowingMissed = "播种日已过（{sowing}）：明年{harvest}才有首次收获" },
 })

@@ -23,11 +23,13 @@ texts.English = {
         -- The title of the menu the options button opens in a mission.
         MenuTitle = "Menu",
         Saving = "Save the game", NewSave = "New save", Overwrite = "Overwrite", Delete = "Delete",
-        LoadThatSave = "Load this save?", DeleteDefinitely = "This save will be lost. Go on?", Yes = "Yes", No = "No",
+        LoadThatSave = "Unsaved progress will be lost. Load this save?", DeleteDefinitely = "This save will be lost. Go on?", Yes = "Yes", No = "No",
         UnsavedRestart = "Unsaved progress will be lost. Restart?", UnsavedQuit = "Unsaved progress will be lost. Quit?",
         UnsavedLoad = "Unsaved progress will be lost. Load the quick save of {mission}, {date}?",
         QuickSaveOfOther = "The quick save is of {mission}, {date}: load it?",
         NoQuickSave = "There is no quick save yet.",
+        UnsavedExit = "Unsaved progress will be lost. Leave the game?",
+        QuickLoadWindowOpen = "Close the open window first, then load the quick save.",
         ConfirmYesTip = "Go on: what was not saved is lost (Enter)",
         ConfirmNoTip = "Keep the city as it is (Escape)",
         Fullscreen = "Fullscreen", Resolution = "Resolution", MusicVolume = "Music", SoundVolume = "Sounds",
@@ -432,7 +434,7 @@ texts.English = {
             tutotext = {
                 "Settlers arrive where the short road starts, halfway along the upper left edge of the map. Every building needs a road: choose the road tool in the bottom bar and drag from the end of that road to lay it on.",
                 "Settlers walk from the road's start over open ground to any house beside a road. Build six worker's houses (Housing) along your road.",
-                "Houses grow only when fed. Build a potato farm (Food, then Farms), a granary (Storage and trade) for its harvest and a market (Storage and trade) whose seller brings the food to the houses.",
+                "Houses grow only when fed. Build a potato farm (Food, then Farms), a granary (Storage and trade) for its harvest and a market (Storage and trade) whose seller brings the food to the houses. The potato farm sows on 1 March and harvests on 1 August: built late in the season it reaps little or nothing, and its first full harvest waits for the next year.",
                 "A fed house grows to level 1 and holds 12 people; with water from a well it reaches level 2 and holds 16. Build a well (Services) near the houses.",
                 "Buildings wear out: without repairs they fall to ruins within a year, and a notice warns you first. Build an architect's workshop (Administration); his walker repairs every building he passes. The maintenance filter of the bottom bar shows the wear.",
                 "The workers' wages are paid each season from the taxes. Taxes need a town hall (Administration) and a tax office (Administration) whose collector visits the houses: without a town hall nothing is collected.",
@@ -548,7 +550,7 @@ add({
         SalaryMiddle = "Fair wages", SalaryHigh = "High wages" } },
     BotBar = { Building_Windmill = "Mill", Building_Well = "Well", Building_Wash = "Wash house",
         Building_Theater = "Theatre", Building_Herbalist = "Herbalist", Building_Kiosk = "Kiosk",
-        Building_Cafe = "Café", Building_Exorcist = "Exorcist", Building_Maintenance = "Architect",
+        Building_Cafe = "Café", Building_Exorcist = "Exorcist", Building_Maintenance = "Architect's workshop",
         Building_Emporium = "Emporium", Building_Poacher = "Poacher's hut", Building_ArtistWorkshop = "Artist's workshop" },
     ressources = { Flour = "Flour" },
     description = {
@@ -841,6 +843,7 @@ add({
 Logic.mergeTexts(texts.English, {
     TopBar = { SettlersWait = "{waiting} {waiting|house waits|houses wait} for settlers: the season's {limit} have come, and a happier town draws more" },
     running = { idleThen = "{state}: {consequence}",
+        settlersComing = "Settlers are on their way from the map's entry",
         unreachable = "Settlers cannot reach this house from the map's entry",
         settlersWait = "Settlers wait for next season: the town's mood lets {limit} come a season, and all have come",
         settlersWaitFood = "Settlers wait for next season: with no food in the houses only {limit} come a season",
@@ -856,4 +859,16 @@ Logic.mergeTexts(texts.English, {
         CollapseTownhall = "The town hall has collapsed: no taxes and no statistics until a town hall works again",
         CollapseWarningMore = "Wearing out: {building@BotBar} and {count} more. Send architects before they fall to ruins.",
     },
+})
+
+-- What the price label adds while a building is placed: what the price above the button's pays
+-- for, the object in the way, a farm's season; and the objective and the tribute's tooltip
+-- while a request is still to come.
+Logic.mergeTexts(Logic.texts.English, {
+    placement = { BlockedBy = "In the way: {obstacle}", clearing = "({price} + {clearing} for clearing)" },
+    objectives = { requestComing = "Satisfy the emperor's request once it comes: {title}" },
+    Tooltip = { TributeRequestComing = "The emperor's wish is still to come, on {date}: this tribute does not fulfil it" },
+    Farm = { sowingAhead = "Sows on {sowing}, harvests on {harvest}",
+        sowingLate = "Sown on {sowing}: at most {amount} on {harvest}, a full harvest next year",
+        sowingMissed = "Sown on {sowing}: its first harvest is next year, on {harvest}" },
 })

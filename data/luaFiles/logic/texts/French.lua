@@ -22,13 +22,15 @@ texts.French = {
         Load = "Charger", Options = "Options", Credit = "Crédits", Save = "Sauvegarder", Loading = "Charger une partie",
         MenuTitle = "Menu",
         Saving = "Sauvegarder la partie", NewSave = "Nouvelle sauvegarde", Overwrite = "Écraser", Delete = "Supprimer",
-        LoadThatSave = "Charger cette sauvegarde ?", DeleteDefinitely = "Cette sauvegarde sera perdue. Continuer ?",
+        LoadThatSave = "La progression non sauvegardée sera perdue. Charger cette sauvegarde ?", DeleteDefinitely = "Cette sauvegarde sera perdue. Continuer ?",
         Yes = "Oui", No = "Non",
         UnsavedRestart = "La progression non sauvegardée sera perdue. Recommencer ?",
         UnsavedQuit = "La progression non sauvegardée sera perdue. Quitter ?",
         UnsavedLoad = "La progression non sauvegardée sera perdue. Charger la sauvegarde rapide de {mission}, {date} ?",
         QuickSaveOfOther = "La sauvegarde rapide est celle de {mission}, {date} : la charger ?",
         NoQuickSave = "Il n'y a pas encore de sauvegarde rapide.",
+        UnsavedExit = "La progression non sauvegardée sera perdue. Quitter le jeu ?",
+        QuickLoadWindowOpen = "Fermez d'abord la fenêtre ouverte, puis chargez la sauvegarde rapide.",
         ConfirmYesTip = "Continuer : ce qui n'a pas été sauvegardé est perdu (Entrée)",
         ConfirmNoTip = "Garder la ville telle quelle (Échap)",
         Fullscreen = "Plein écran", Resolution = "Résolution", MusicVolume = "Musique", SoundVolume = "Sons",
@@ -430,7 +432,7 @@ texts.French = {
             tutotext = {
                 "Les colons arrivent là où commence la courte route, au milieu du bord supérieur gauche de la carte. Chaque bâtiment a besoin d'une route : prenez l'outil route dans la barre du bas et faites-le glisser depuis le bout de cette route pour la prolonger.",
                 "Les colons marchent du début de la route, à travers champs, jusqu'à toute maison bâtie au bord d'une route. Construisez six maisons ouvrières (Logement) le long de votre route.",
-                "Les maisons ne grandissent que nourries. Construisez une ferme à pommes de terre (Nourriture, puis Fermes), un grenier (Stockage et commerce) pour sa récolte et un marché (Stockage et commerce) dont le vendeur porte les vivres aux maisons.",
+                "Les maisons ne grandissent que nourries. Construisez une ferme à pommes de terre (Nourriture, puis Fermes), un grenier (Stockage et commerce) pour sa récolte et un marché (Stockage et commerce) dont le vendeur porte les vivres aux maisons. La ferme sème le 1 mars et récolte le 1 août : bâtie tard dans la saison, elle récolte peu ou rien, et sa première pleine récolte attend l'année suivante.",
                 "Une maison nourrie passe au niveau 1 et loge 12 habitants ; avec l'eau d'un puits elle atteint le niveau 2 et en loge 16. Construisez un puits (Services) près des maisons.",
                 "Les bâtiments s'usent : sans réparations ils tombent en ruine en moins d'un an, et un avis vous prévient avant. Construisez un atelier d'architecte (Administration) ; son marcheur répare chaque bâtiment qu'il longe. Le filtre d'entretien de la barre du bas montre l'usure.",
                 "Les salaires des ouvriers sont payés chaque saison par les impôts. Il faut un hôtel de ville (Administration) et une perception (Administration) dont le percepteur visite les maisons : sans hôtel de ville, rien n'est perçu.",
@@ -548,7 +550,7 @@ add({
         SalaryMiddle = "Salaires corrects", SalaryHigh = "Salaires élevés" } },
     BotBar = { Building_Windmill = "Moulin", Building_Well = "Puits", Building_Wash = "Lavoir",
         Building_Theater = "Théâtre", Building_Herbalist = "Herboriste", Building_Kiosk = "Kiosque",
-        Building_Cafe = "Café", Building_Exorcist = "Exorciste", Building_Maintenance = "Architecte",
+        Building_Cafe = "Café", Building_Exorcist = "Exorciste", Building_Maintenance = "Atelier d'architecte",
         Building_Emporium = "Grand magasin", Building_Poacher = "Cabane du braconnier", Building_ArtistWorkshop = "Atelier d'artiste" },
     ressources = { Flour = "Farine" },
     description = {
@@ -839,6 +841,7 @@ add({
 Logic.mergeTexts(texts.French, {
     TopBar = { SettlersWait = "{waiting} {waiting|maison attend|maisons attendent} des colons : les {limit} de la saison sont venus, une ville plus heureuse en attire davantage" },
     running = { idleThen = "{state} : {consequence}",
+        settlersComing = "Des colons sont en route depuis l'entrée de la carte",
         unreachable = "Les colons ne peuvent pas atteindre cette maison depuis l'entrée de la carte",
         settlersWait = "Colons attendus la saison prochaine : l'humeur de la ville en laisse venir {limit} par saison, tous sont venus",
         settlersWaitFood = "Colons attendus la saison prochaine : sans nourriture dans les maisons, {limit} seulement par saison",
@@ -854,4 +857,16 @@ Logic.mergeTexts(texts.French, {
         CollapseTownhall = "L'hôtel de ville s'est effondré : plus d'impôts ni de statistiques tant qu'aucun hôtel de ville ne fonctionne",
         CollapseWarningMore = "Usés : {building@BotBar} et {count} {count|autre|autres}. Envoyez des architectes avant qu'ils ne tombent en ruine.",
     },
+})
+
+-- What the price label adds while a building is placed: what the price above the button's pays
+-- for, the object in the way, a farm's season; and the objective and the tribute's tooltip
+-- while a request is still to come.
+Logic.mergeTexts(Logic.texts.French, {
+    placement = { BlockedBy = "Obstacle : {obstacle}", clearing = "({price} + {clearing} de déblaiement)" },
+    objectives = { requestComing = "Satisfaire la demande de l'empereur quand elle viendra : {title}" },
+    Tooltip = { TributeRequestComing = "La demande de l'empereur est encore à venir, le {date} : ce tribut ne la remplit pas" },
+    Farm = { sowingAhead = "Semis le {sowing}, récolte le {harvest}",
+        sowingLate = "Semis le {sowing} : au plus {amount} le {harvest}, une pleine récolte l'an prochain",
+        sowingMissed = "Semis le {sowing} : première récolte l'an prochain, le {harvest}" },
 })

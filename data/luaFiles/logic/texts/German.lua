@@ -56,7 +56,7 @@ texts.German = {
         Building_Jewelery = "Juwelier",
         Building_Kiosk = "Kiosk",
         Building_Lamppost = "Spuklaterne",
-        Building_Maintenance = "Architekt",
+        Building_Maintenance = "Architektenbüro",
         Building_MapBorder = "Grenze",
         Building_MapCliff = "Klippe",
         Building_MineCopper = "Kupfermine",
@@ -268,7 +268,7 @@ texts.German = {
         LoadInterrupted = "Das Laden dieses Spielstands wurde nicht beendet: Versuche es erneut.",
         LoadLeftOut = "Beschädigte Gebäude oder Läufer dieses Spielstands wurden ausgelassen",
         LoadMissionState = "Dieser Spielstand ist unlesbar: Sein Missionsfortschritt ist beschädigt.",
-        LoadThatSave = "Diesen Spielstand laden?",
+        LoadThatSave = "Ungespeicherter Fortschritt geht verloren. Diesen Spielstand laden?",
         LoadTooNew = "Dieser Spielstand ist unlesbar: Er stammt aus einer neueren Spielversion.",
         LoadTradeLeftOut = "Karawanen oder Handelsaufträge mit unbekannten Städten oder Waren wurden ausgelassen",
         -- Was ein Laden über das hinaus ausließ, was das Spiel anlegt, und übernommene Optionen, die nicht gespeichert wurden.
@@ -315,6 +315,8 @@ texts.German = {
         UnsavedLoad = "Ungespeicherter Fortschritt geht verloren. Schnellspeicherstand von {mission}, {date} laden?",
         QuickSaveOfOther = "Der Schnellspeicherstand ist von {mission}, {date}: laden?",
         NoQuickSave = "Es gibt noch keinen Schnellspeicherstand.",
+        UnsavedExit = "Ungespeicherter Fortschritt geht verloren. Spiel verlassen?",
+        QuickLoadWindowOpen = "Schließe zuerst das offene Fenster, dann lade den Schnellspeicherstand.",
         UnsavedQuit = "Ungespeicherter Fortschritt geht verloren. Beenden?",
         UnsavedRestart = "Ungespeicherter Fortschritt geht verloren. Neu starten?",
         Victory = "Sieg",
@@ -805,7 +807,7 @@ texts.German = {
             tutotext = {
                 [1] = "Siedler kommen dort an, wo die kurze Straße beginnt, auf halber Höhe des oberen linken Kartenrands. Jedes Gebäude braucht eine Straße: Wähle in der unteren Leiste das Straßenwerkzeug und ziehe vom Ende dieser Straße aus, um sie zu verlängern.",
                 [2] = "Siedler gehen vom Anfang der Straße querfeldein zu jedem Haus an einer Straße. Baue sechs Arbeiterhäuser (Wohnen) an deiner Straße.",
-                [3] = "Häuser wachsen nur, wenn sie Nahrung bekommen. Baue einen Kartoffelhof (Nahrung, dann Höfe), einen Kornspeicher (Lager und Handel) für die Ernte und einen Markt (Lager und Handel), dessen Händler die Nahrung zu den Häusern bringt.",
+                [3] = "Häuser wachsen nur, wenn sie Nahrung bekommen. Baue einen Kartoffelhof (Nahrung, dann Höfe), einen Kornspeicher (Lager und Handel) für die Ernte und einen Markt (Lager und Handel), dessen Händler die Nahrung zu den Häusern bringt. Der Kartoffelhof sät am 1. März und erntet am 1. August: spät in der Saison gebaut, erntet er wenig oder nichts, und die erste volle Ernte kommt erst im nächsten Jahr.",
                 [4] = "Ein versorgtes Haus wächst auf Stufe 1 und fasst 12 Bewohner; mit Wasser aus einem Brunnen erreicht es Stufe 2 und fasst 16. Baue einen Brunnen (Dienste) nahe den Häusern.",
                 [5] = "Gebäude verfallen: Ohne Reparaturen stürzen sie binnen eines Jahres ein; vorher warnt dich eine Meldung. Baue ein Architektenbüro (Verwaltung); sein Architekt repariert jedes Gebäude, an dem er vorbeikommt. Der Instandhaltungsfilter der unteren Leiste zeigt den Verfall.",
                 [6] = "Die Löhne der Arbeiter werden jedes Quartal aus den Steuern bezahlt. Für Steuern braucht es ein Rathaus (Verwaltung) und ein Steueramt (Verwaltung), dessen Eintreiber die Häuser besucht: Ohne Rathaus wird nichts eingenommen.",
@@ -1382,6 +1384,7 @@ texts.German = {
 Logic.mergeTexts(texts.German, {
     TopBar = { SettlersWait = "{waiting} {waiting|Haus wartet|Häuser warten} auf Siedler: Die {limit} dieser Saison sind da, eine glücklichere Stadt zieht mehr an" },
     running = { idleThen = "{state}: {consequence}",
+        settlersComing = "Siedler sind vom Eingang der Karte unterwegs hierher",
         unreachable = "Siedler erreichen dieses Haus nicht vom Karteneingang aus",
         settlersWait = "Siedler kommen erst nächste Saison: Die Stimmung lässt {limit} pro Saison kommen, alle sind da",
         settlersWaitFood = "Siedler kommen erst nächste Saison: Ohne Essen in den Häusern kommen nur {limit} pro Saison",
@@ -1397,4 +1400,16 @@ Logic.mergeTexts(texts.German, {
         CollapseTownhall = "Das Rathaus ist eingestürzt: Keine Steuern und keine Statistiken, bis wieder ein Rathaus arbeitet",
         CollapseWarningMore = "Verfallen: {building@BotBar} und {count} {count|weiteres|weitere}. Schicke Architekten, bevor sie einstürzen.",
     },
+})
+
+-- What the price label adds while a building is placed: what the price above the button's pays
+-- for, the object in the way, a farm's season; and the objective and the tribute's tooltip
+-- while a request is still to come.
+Logic.mergeTexts(Logic.texts.German, {
+    placement = { BlockedBy = "Im Weg: {obstacle}", clearing = "({price} + {clearing} fürs Räumen)" },
+    objectives = { requestComing = "Wunsch des Kaisers erfüllen, sobald er kommt: {title}" },
+    Tooltip = { TributeRequestComing = "Der Wunsch des Kaisers kommt erst noch, am {date}: dieser Tribut erfüllt ihn nicht" },
+    Farm = { sowingAhead = "Aussaat am {sowing}, Ernte am {harvest}",
+        sowingLate = "Aussaat war am {sowing}: am {harvest} höchstens {amount}, volle Ernte erst nächstes Jahr",
+        sowingMissed = "Aussaat war am {sowing}: erste Ernte nächstes Jahr, am {harvest}" },
 })

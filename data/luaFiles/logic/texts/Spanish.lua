@@ -56,7 +56,7 @@ texts.Spanish = {
         Building_Jewelery = "Joyería",
         Building_Kiosk = "Quiosco",
         Building_Lamppost = "Farola embrujada",
-        Building_Maintenance = "Arquitecto",
+        Building_Maintenance = "Taller de arquitecto",
         Building_MapBorder = "Límite",
         Building_MapCliff = "Acantilado",
         Building_MineCopper = "Mina de cobre",
@@ -268,7 +268,7 @@ texts.Spanish = {
         LoadInterrupted = "No se pudo terminar de cargar esta partida: inténtalo de nuevo.",
         LoadLeftOut = "Se omitieron edificios o transeúntes dañados de esta partida",
         LoadMissionState = "No se puede leer esta partida: su progreso de misión está dañado.",
-        LoadThatSave = "¿Cargar esta partida?",
+        LoadThatSave = "Se perderá el progreso no guardado. ¿Cargar esta partida?",
         LoadTooNew = "No se puede leer esta partida: la creó una versión más reciente del juego.",
         LoadTradeLeftOut = "Se omitieron caravanas u órdenes comerciales de esta partida con ciudades o bienes desconocidos",
         -- Lo que una carga omitió más allá de lo que hace el juego, y opciones aplicadas que no se pudieron guardar.
@@ -315,6 +315,8 @@ texts.Spanish = {
         UnsavedLoad = "Se perderá el progreso no guardado. ¿Cargar el guardado rápido de {mission}, {date}?",
         QuickSaveOfOther = "El guardado rápido es de {mission}, {date}: ¿cargarlo?",
         NoQuickSave = "Todavía no hay guardado rápido.",
+        UnsavedExit = "Se perderá el progreso no guardado. ¿Salir del juego?",
+        QuickLoadWindowOpen = "Cierra primero la ventana abierta y luego carga el guardado rápido.",
         UnsavedQuit = "Se perderá el progreso no guardado. ¿Salir?",
         UnsavedRestart = "Se perderá el progreso no guardado. ¿Reiniciar?",
         Victory = "Victoria",
@@ -805,7 +807,7 @@ texts.Spanish = {
             tutotext = {
                 [1] = "Los colonos llegan por donde empieza el camino corto, a mitad del borde superior izquierdo del mapa. Todo edificio necesita un camino: elige la herramienta de camino en la barra inferior y arrastra desde el final de ese camino para prolongarlo.",
                 [2] = "Los colonos van desde el inicio del camino, a campo abierto, hasta cualquier casa junto a un camino. Construye seis casas obreras (Viviendas) a lo largo de tu camino.",
-                [3] = "Las casas solo crecen si están alimentadas. Construye una granja de patatas (Alimentos, luego Granjas), un granero (Almacenes y comercio) para su cosecha y un mercado (Almacenes y comercio) cuyo vendedor lleve la comida a las casas.",
+                [3] = "Las casas solo crecen si están alimentadas. Construye una granja de patatas (Alimentos, luego Granjas), un granero (Almacenes y comercio) para su cosecha y un mercado (Almacenes y comercio) cuyo vendedor lleve la comida a las casas. La granja siembra el 1 de marzo y cosecha el 1 de agosto: construida tarde en la temporada cosecha poco o nada, y su primera cosecha completa espera al año siguiente.",
                 [4] = "Una casa alimentada sube al nivel 1 y aloja a 12 personas; con agua de un pozo llega al nivel 2 y aloja a 16. Construye un pozo (Servicios) cerca de las casas.",
                 [5] = "Los edificios se deterioran: sin reparaciones quedan en ruinas en menos de un año, y antes te avisa un mensaje. Construye un taller de arquitecto (Administración); su arquitecto repara cada edificio por el que pasa. El filtro de mantenimiento de la barra inferior muestra el desgaste.",
                 [6] = "Los salarios de los trabajadores se pagan cada estación con los impuestos. Los impuestos requieren un ayuntamiento (Administración) y una oficina fiscal (Administración) cuyo recaudador visite las casas: sin ayuntamiento no se recauda nada.",
@@ -1382,6 +1384,7 @@ texts.Spanish = {
 Logic.mergeTexts(texts.Spanish, {
     TopBar = { SettlersWait = "{waiting} {waiting|casa espera|casas esperan} colonos: ya vinieron los {limit} de la estación; una ciudad más feliz atrae más" },
     running = { idleThen = "{state}: {consequence}",
+        settlersComing = "Hay colonos en camino desde la entrada del mapa",
         unreachable = "Los colonos no pueden llegar a esta casa desde la entrada del mapa",
         settlersWait = "Colonos la próxima estación: el ánimo de la ciudad deja venir {limit} por estación y ya vinieron",
         settlersWaitFood = "Colonos la próxima estación: sin comida en las casas solo vienen {limit} por estación",
@@ -1397,4 +1400,16 @@ Logic.mergeTexts(texts.Spanish, {
         CollapseTownhall = "El ayuntamiento se ha derrumbado: ni impuestos ni estadísticas hasta que vuelva a funcionar un ayuntamiento",
         CollapseWarningMore = "Se deterioran: {building@BotBar} y {count} más. Envía arquitectos antes de que queden en ruinas.",
     },
+})
+
+-- What the price label adds while a building is placed: what the price above the button's pays
+-- for, the object in the way, a farm's season; and the objective and the tribute's tooltip
+-- while a request is still to come.
+Logic.mergeTexts(Logic.texts.Spanish, {
+    placement = { BlockedBy = "Obstáculo: {obstacle}", clearing = "({price} + {clearing} por despejar)" },
+    objectives = { requestComing = "Satisfacer la petición del emperador cuando llegue: {title}" },
+    Tooltip = { TributeRequestComing = "La petición del emperador aún está por llegar, el {date}: este tributo no la satisface" },
+    Farm = { sowingAhead = "Siembra el {sowing}, cosecha el {harvest}",
+        sowingLate = "Sembrada el {sowing}: como mucho {amount} el {harvest}, cosecha completa el año que viene",
+        sowingMissed = "Sembrada el {sowing}: su primera cosecha, el año que viene el {harvest}" },
 })
