@@ -23,6 +23,7 @@
 #include "world/ConstructionTool.h"
 
 #include <cstdlib>
+#include <iostream>
 
 namespace {
 const int2 kNoTile{-1, -1};
@@ -94,11 +95,20 @@ void ButtonStateManager::togglePause() {
 void ButtonStateManager::quickSave() {
     if (!m_pScene || !g_game) return;
     const std::string name = g_game->missionSaveName(kQuickSave);
-    if (!g_game->save(name)) return; // the reason is shown already
-    const int2 size = g_game->getSettings()->getResolution();
-    g_game->saveThumbnail(name, size.x, size.y);
+    const auto save = [name] {
+        if (!g_game->save(name)) return; // the reason is shown already
+        const int2 size = g_game->getSettings()->getResolution();
+        g_game->saveThumbnail(name, size.x, size.y);
+        if (g_guiManager && g_guiManager->isStarted())
+            g_guiManager->getTopbarManager()->getMessageManager()->addMessage(getText("Menu", "GameSaved"),
+                                                                              int2(-1, -1));
+    };
+    // A quick save made by a newer version of the game is a city this one cannot read, but
+    // the player's all the same: it is replaced only when the player says so.
+    if (SaveGame::headerKind("Save", name + ".xml") != SaveGame::HeaderKind::Newer) return save();
     if (g_guiManager && g_guiManager->isStarted())
-        g_guiManager->getTopbarManager()->getMessageManager()->addMessage(getText("Menu", "GameSaved"), int2(-1, -1));
+        g_guiManager->getConfirmWindow()->ask(getText("Menu", "QuickSaveNewerReplace"), save);
+    else std::cerr << "The quick save " << name << " was made by a newer version of the game: it is kept." << std::endl;
 }
 
 void ButtonStateManager::quickLoad() {
@@ -107,9 +117,13 @@ void ButtonStateManager::quickLoad() {
     const std::string file = g_game->missionSaveName(kQuickSave);
     const std::optional<SaveInfos> save = SaveGame::readHeader("Save", file + ".xml");
     if (!save) {
+        // A quick save that is there but cannot be read is not said to be missing.
+        const SaveGame::HeaderKind kind = SaveGame::headerKind("Save", file + ".xml");
+        const char* key = kind == SaveGame::HeaderKind::Newer     ? "LoadTooNew"
+                          : kind == SaveGame::HeaderKind::Missing ? "NoQuickSave"
+                                                                  : "LoadFailed";
         if (g_guiManager->isStarted())
-            g_guiManager->getTopbarManager()->getMessageManager()->addMessage(getText("Menu", "NoQuickSave"),
-                                                                              int2(-1, -1));
+            g_guiManager->getTopbarManager()->getMessageManager()->addMessage(getText("Menu", key), int2(-1, -1));
         return;
     }
     auto load = [file] {

@@ -625,18 +625,34 @@ void SaveGame::upgradeSave(tinyxml2::XMLDocument& document, int fromVersion) {
         kUpgrades[size_t(version)](document);
 }
 
+namespace {
+// The header element of the file's first line, parsed into doc; null when there is none.
+// Only the first line, of a regular file that is no link: listing must never block or read
+// beyond the player's folder.
+const tinyxml2::XMLElement* headerLine(const std::string& file, tinyxml2::XMLDocument& doc) {
+    std::string line, problem;
+    if (!readPlayerFileStart(file, SaveGame::kMaxHeaderLine + 1, line, problem)) return nullptr;
+    line = line.substr(0, line.find('\n'));
+    if (line.size() > SaveGame::kMaxHeaderLine) return nullptr;
+    if (doc.Parse(line.c_str(), line.size()) != tinyxml2::XML_SUCCESS) return nullptr;
+    return doc.FirstChildElement("header");
+}
+} // namespace
+
+SaveGame::HeaderKind SaveGame::headerKind(const std::string& folder, const std::string& fileName) {
+    const std::string file = Paths::resolve(folder + "/" + fileName);
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file, error))) return HeaderKind::Missing;
+    if (readHeader(folder, fileName)) return HeaderKind::Readable;
+    tinyxml2::XMLDocument doc;
+    const tinyxml2::XMLElement* header = headerLine(file, doc);
+    return header && formatVersion(header) > kFormatVersion ? HeaderKind::Newer : HeaderKind::Unreadable;
+}
+
 std::optional<SaveInfos> SaveGame::readHeader(const std::string& folder, const std::string& fileName) {
     const std::string file = Paths::resolve(folder + "/" + fileName);
-    // Only the first line, of a regular file that is no link: listing must never block or
-    // read beyond the player's folder.
-    std::string line, problem;
-    if (!readPlayerFileStart(file, kMaxHeaderLine + 1, line, problem)) return std::nullopt;
-    line = line.substr(0, line.find('\n'));
-    if (line.size() > kMaxHeaderLine) return std::nullopt;
-
     tinyxml2::XMLDocument doc;
-    if (doc.Parse(line.c_str(), line.size()) != tinyxml2::XML_SUCCESS) return std::nullopt;
-    const tinyxml2::XMLElement* header = doc.FirstChildElement("header");
+    const tinyxml2::XMLElement* header = headerLine(file, doc);
     if (!header) return std::nullopt;
     // A save of a later format is not one this game can load.
     if (const int version = formatVersion(header); version < 0 || version > kFormatVersion) return std::nullopt;

@@ -66,6 +66,10 @@ public:
     // The header of one file of a save folder, from its first line only; nothing when the
     // line is not a complete header.
     static std::optional<SaveInfos> readHeader(const std::string& folder, const std::string& fileName);
+    // What a file of a save folder is, by its header line: none there, a save this game reads,
+    // one of a later format version, or a file that is no save.
+    enum class HeaderKind { Missing, Readable, Newer, Unreadable };
+    static HeaderKind headerKind(const std::string& folder, const std::string& fileName);
     // Every save of the folder ("<name>.xml" files with a valid header line), newest first.
     // folder is the player's folder name ("Save").
     static std::vector<SaveInfos> scanFolder(const std::string& folder);

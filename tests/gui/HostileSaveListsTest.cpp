@@ -6,7 +6,11 @@
 // and loaded with F9.
 #include "PlayerTestSupport.h"
 
+#include "app/SaveGame.h"
 #include "gui/BotbarManager.h"
+#include "gui/MessageManager.h"
+#include "gui/TopbarManager.h"
+#include "gui/menus/ConfirmWindowManager.h"
 #include "gui/windows/TradeWindowManager.h"
 #include "scene/City.h"
 #include "scene/World.h"
@@ -166,4 +170,46 @@ TEST_F(HostileLists, AGameHoldingTheCitiesOfSuchASaveQuitsAtTheNextFrameAfterSig
     EXPECT_LE(harness->runUntilQuit(100), 1);
     ASSERT_TRUE(harness->game().isQuit());
     harness.reset();
+}
+
+// A quick save of a newer version of the game is said to be one, never to be missing, and F5
+// replaces it only once the player says yes; one damaged past reading is said to be damaged.
+// Until then the file is left as it was.
+TEST_F(HostileLists, AQuickSaveOfANewerVersionIsSaidSoAndReplacedOnlyWhenThePlayerSaysYes) {
+    quickSave();
+    const std::string current = "version=\"" + std::to_string(SaveGame::kFormatVersion) + "\"";
+    std::string newer = readTextFile(quickSavePath());
+    ASSERT_NE(newer.find(current), std::string::npos);
+    newer.replace(newer.find(current), current.size(),
+                  "version=\"" + std::to_string(SaveGame::kFormatVersion + 1) + "\"");
+    writeTextFile(quickSavePath(), newer);
+    const auto told = [&](const char* key) {
+        return shownNotices(*harness).find(getText("Menu", key)) != std::string::npos;
+    };
+
+    quickLoad();
+    EXPECT_TRUE(told("LoadTooNew")) << shownNotices(*harness);
+    EXPECT_FALSE(told("NoQuickSave"));
+    EXPECT_EQ(readTextFile(quickSavePath()), newer);
+
+    ConfirmWindowManager& question = *gui->getConfirmWindow();
+    quickSave();
+    ASSERT_TRUE(question.isVisible());
+    EXPECT_EQ(shownText("ConfirmWindow", ConfirmWindowManager::ChildPaths::Question),
+              getText("Menu", "QuickSaveNewerReplace"));
+    clickAndDraw("ConfirmWindow", ConfirmWindowManager::ChildPaths::No);
+    EXPECT_FALSE(question.isVisible());
+    EXPECT_EQ(readTextFile(quickSavePath()), newer);
+    quickSave();
+    ASSERT_TRUE(question.isVisible());
+    clickAndDraw("ConfirmWindow", ConfirmWindowManager::ChildPaths::Yes);
+    harness->frames(GameHarness::kFramesPerDrawing + 2);
+    EXPECT_NE(readTextFile(quickSavePath()).find(current), std::string::npos);
+
+    const std::string damaged = "<header version=\"x\"/>\n";
+    writeTextFile(quickSavePath(), damaged);
+    gui->getTopbarManager()->getMessageManager()->clear();
+    quickLoad();
+    EXPECT_TRUE(told("LoadFailed")) << shownNotices(*harness);
+    EXPECT_EQ(readTextFile(quickSavePath()), damaged);
 }

@@ -1,8 +1,7 @@
 // Saves edited by hand or damaged hold numbers the game never writes: a workshop asking for two
 // billion sponsors, caravans of unbounded cost or days, victory scores past what the window can
 // show, jobs without a road that are no count of jobs, and buildings saved on one another's place.
-// Each is planted in the player's
-// folder and loaded as a player loads it.
+// Each is planted in the player's folder and loaded as a player loads it.
 #include "TradingPostGame.h"
 
 #include "building/InventorWorkshop.h"

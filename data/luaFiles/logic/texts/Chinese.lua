@@ -313,6 +313,7 @@ texts.Chinese = {
         UnsavedLoad = "未保存的进度将丢失。读取{mission}的快速存档（{date}）？",
         QuickSaveOfOther = "快速存档属于{mission}（{date}）：要读取吗？",
         NoQuickSave = "还没有快速存档。",
+        QuickSaveNewerReplace = "本任务的快速存档由更新版本的游戏创建，当前版本无法读取。要用这座城市替换它吗？",
         UnsavedExit = "未保存的进度将丢失。离开游戏？",
         QuickLoadWindowOpen = "请先关闭打开的窗口，再读取快速存档。",
         UnsavedQuit = "未保存的进度将丢失。退出？",

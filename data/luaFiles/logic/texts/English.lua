@@ -28,6 +28,7 @@ texts.English = {
         UnsavedLoad = "Unsaved progress will be lost. Load the quick save of {mission}, {date}?",
         QuickSaveOfOther = "The quick save is of {mission}, {date}: load it?",
         NoQuickSave = "There is no quick save yet.",
+        QuickSaveNewerReplace = "The quick save of this mission was made by a newer version of the game, which this one cannot read. Replace it with this city?",
         UnsavedExit = "Unsaved progress will be lost. Leave the game?",
         QuickLoadWindowOpen = "Close the open window first, then load the quick save.",
         ConfirmYesTip = "Go on: what was not saved is lost (Enter)",

@@ -29,6 +29,7 @@ texts.French = {
         UnsavedLoad = "La progression non sauvegardée sera perdue. Charger la sauvegarde rapide de {mission}, {date} ?",
         QuickSaveOfOther = "La sauvegarde rapide est celle de {mission}, {date} : la charger ?",
         NoQuickSave = "Il n'y a pas encore de sauvegarde rapide.",
+        QuickSaveNewerReplace = "La sauvegarde rapide de cette mission vient d'une version plus récente du jeu, que celle-ci ne sait pas lire. La remplacer par cette ville ?",
         UnsavedExit = "La progression non sauvegardée sera perdue. Quitter le jeu ?",
         QuickLoadWindowOpen = "Fermez d'abord la fenêtre ouverte, puis chargez la sauvegarde rapide.",
         ConfirmYesTip = "Continuer : ce qui n'a pas été sauvegardé est perdu (Entrée)",

@@ -315,6 +315,7 @@ texts.German = {
         UnsavedLoad = "Ungespeicherter Fortschritt geht verloren. Schnellspeicherstand von {mission}, {date} laden?",
         QuickSaveOfOther = "Der Schnellspeicherstand ist von {mission}, {date}: laden?",
         NoQuickSave = "Es gibt noch keinen Schnellspeicherstand.",
+        QuickSaveNewerReplace = "Der Schnellspeicherstand dieser Mission stammt aus einer neueren Spielversion, die diese nicht lesen kann. Durch diese Stadt ersetzen?",
         UnsavedExit = "Ungespeicherter Fortschritt geht verloren. Spiel verlassen?",
         QuickLoadWindowOpen = "Schließe zuerst das offene Fenster, dann lade den Schnellspeicherstand.",
         UnsavedQuit = "Ungespeicherter Fortschritt geht verloren. Beenden?",

@@ -315,6 +315,7 @@ texts.Spanish = {
         UnsavedLoad = "Se perderá el progreso no guardado. ¿Cargar el guardado rápido de {mission}, {date}?",
         QuickSaveOfOther = "El guardado rápido es de {mission}, {date}: ¿cargarlo?",
         NoQuickSave = "Todavía no hay guardado rápido.",
+        QuickSaveNewerReplace = "El guardado rápido de esta misión lo creó una versión más reciente del juego, que esta no puede leer. ¿Reemplazarlo por esta ciudad?",
         UnsavedExit = "Se perderá el progreso no guardado. ¿Salir del juego?",
         QuickLoadWindowOpen = "Cierra primero la ventana abierta y luego carga el guardado rápido.",
         UnsavedQuit = "Se perderá el progreso no guardado. ¿Salir?",
