@@ -129,6 +129,8 @@ InhabitantManager::InhabitantManager(LuaManager* lua)
     if (checkTable(steps.isTable(), "lHappinessGuiStep.isTable()", 64, "BUG WITH lHappinessGuiStep "))
         m_vHappinessGuiStep = luaTableToFloatVector(steps, true);
     readCategories(*lua);
+    // A new city's face replaces the previous city's at once, not on its first day.
+    showMoodOnly();
 }
 
 void InhabitantManager::readCategories(LuaManager& lua) {
@@ -544,6 +546,11 @@ void InhabitantManager::computeHappiness(ObjectManager* objects, MoneyManager* m
     showHappiness(tooltip);
 }
 
+void InhabitantManager::showMoodOnly() {
+    showHappiness(std::string(kColour) + topText(m_bHappinessActivated ? "HappinessTotal" : "HappinessDisabled") +
+                  (m_bHappinessActivated ? oneDecimal(m_fHappiness) : std::string()));
+}
+
 void InhabitantManager::showHappiness(const std::string& tooltip) {
     m_sHappinessTooltip = tooltip;
     m_iHappinessIcon = m_vHappinessGuiStep.empty() ? -1 : int(m_vHappinessGuiStep.size()) - 1;
@@ -742,8 +749,7 @@ bool InhabitantManager::load(XMLDocument&, XMLElement* parent) {
     if (!element) return false;
     saveFields().load(*this, element);
     // The top bar's face shows the saved mood at once; its parts are told again on the next day.
-    showHappiness(std::string(kColour) + topText(m_bHappinessActivated ? "HappinessTotal" : "HappinessDisabled") +
-                  (m_bHappinessActivated ? oneDecimal(m_fHappiness) : std::string()));
+    showMoodOnly();
     // The pool of the saved day's hiring: the people of working age the save holds.
     m_iWorkingAge = workerPool();
     // A rebellion lasts while its rebel walks: one whose rebel the city does not hold (a save

@@ -131,6 +131,8 @@ public:
     void computeHappiness(ObjectManager* objects, MoneyManager* money);
     // The top bar's face and its tooltip for the mood in m_fHappiness.
     void showHappiness(const std::string& tooltip);
+    // The face and the total alone, until the next day tells the parts.
+    void showMoodOnly();
     void updateSponsorLimit(ObjectManager* objects, World* world);
     void checkRebellion(ObjectManager* objects);
     bool canAddSponsor() const { return int(m_vSponsors.size()) < m_iSponsorAuthorized; }

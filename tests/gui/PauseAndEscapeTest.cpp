@@ -594,6 +594,15 @@ TEST_F(PauseAndEscape, TheMoodFaceComesBackFromTheSave) {
     ASSERT_TRUE(stands());
     EXPECT_EQ(face(), "GuiButton2/Happiness_0");
     harness->shot("mood-face-after-load");
+
+    // A restarted mission shows its own face at once, not the previous city's.
+    const Scene* before = scene();
+    key(SDL_SCANCODE_ESCAPE);
+    press(window("MenuInGame", MenuInGameManager::ChildPaths::Restart), "restart");
+    harness->frames(3);
+    ASSERT_FALSE(question().isVisible());
+    ASSERT_NE(scene(), before);
+    EXPECT_EQ(face(), "GuiButton2/Happiness_4");
 }
 
 TEST_F(PauseAndEscape, EscapeClosesEachWindowAndOpensTheMenuWhenNoneIsOpen) {
