@@ -11,7 +11,11 @@
 #include <physfs.h>
 #include <tinyxml2.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <iostream>
+#include <vector>
 
 using namespace tinyxml2;
 
@@ -26,6 +30,57 @@ GLenum compressed(GLenum format) { return GLEW_EXT_texture_compression_s3tc ? fo
 const char* requiredText(XMLElement* element, const char* name) {
     const char* value = element->Attribute(name);
     return value ? value : "";
+}
+
+// Object pages go in by squares of this many pixels, a whole number of compressed blocks.
+constexpr int kPageTile = 16;
+
+bool emptyTile(const std::uint32_t* pixels, int pitch, int x, int y) {
+    for (int row = y; row < y + kPageTile; ++row)
+        for (int column = x; column < x + kPageTile; ++column)
+            if (pixels[size_t(row) * size_t(pitch) + size_t(column)] != 0) return false;
+    return true;
+}
+
+// Compressing is most of an object page's cost, and the driver compresses block by block
+// whatever it is given. Most of a page is empty: its runs of squares that are wholly zero go in
+// as ready-made blocks of transparent black, which is what the driver makes of them, and only
+// the rest is given to the driver. Layer `layer` of the bound array receives the page.
+void uploadObjectPage(GLenum format, int layer, const ImageInformation& image) {
+    const auto* pixels = reinterpret_cast<const std::uint32_t*>(FreeImage_GetBits(image.m_pBitmap));
+    const int pitch = int(FreeImage_GetPitch(image.m_pBitmap) / 4);
+    const int width = image.m_iWidth, height = image.m_iHeight;
+    const bool dxt1 = format == GL_COMPRESSED_RGBA_S3TC_DXT1_EXT;
+    const bool tiled = (dxt1 || format == GL_COMPRESSED_RGBA_S3TC_DXT5_EXT) && width % kPageTile == 0 &&
+                       height % kPageTile == 0 && pitch == width;
+    if (!tiled) {
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, layer, width, height, 1, GL_BGRA, GL_UNSIGNED_BYTE, pixels);
+        return;
+    }
+    // DXT5: all-zero bytes are alpha 0 and black. DXT1: both colours black, each texel index 3,
+    // the transparent one.
+    const size_t blockBytes = dxt1 ? 8 : 16;
+    const size_t blocksPerRow = size_t(width / 4) * size_t(kPageTile / 4);
+    std::vector<unsigned char> transparent(blocksPerRow * blockBytes, 0);
+    if (dxt1)
+        for (size_t b = 0; b < blocksPerRow; ++b) std::memset(&transparent[b * blockBytes + 4], 0xff, 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, pitch);
+    for (int y = 0; y < height; y += kPageTile) {
+        for (int x = 0; x < width;) {
+            const bool empty = emptyTile(pixels, pitch, x, y);
+            int end = x + kPageTile;
+            while (end < width && emptyTile(pixels, pitch, end, y) == empty) end += kPageTile;
+            if (empty)
+                glCompressedTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, x, y, layer, end - x, kPageTile, 1, format,
+                                          GLsizei(size_t((end - x) / 4) * (kPageTile / 4) * blockBytes),
+                                          transparent.data());
+            else
+                glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, x, y, layer, end - x, kPageTile, 1, GL_BGRA, GL_UNSIGNED_BYTE,
+                                pixels + size_t(y) * size_t(pitch) + size_t(x));
+            x = end;
+        }
+    }
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 } // namespace
 
@@ -167,8 +222,10 @@ void TextureManager::loadObjectTextures(unsigned internalFormat) {
             GLuint array = 0;
             glGenTextures(1, &array);
             glBindTexture(GL_TEXTURE_2D_ARRAY, array);
-            glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GLint(format), image->m_iWidth, image->m_iHeight, iTexturePack, 0,
-                         GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+            // The last array holds only the pages left: the card keeps no empty layers.
+            const int layers = std::min(iTexturePack, total - c);
+            glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GLint(format), image->m_iWidth, image->m_iHeight, layers, 0, GL_BGRA,
+                         GL_UNSIGNED_BYTE, nullptr);
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
             glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);
             glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_REPEAT);
@@ -181,9 +238,7 @@ void TextureManager::loadObjectTextures(unsigned internalFormat) {
         // Every image of an array shares the size of its first one.
         const bool fits = image->m_iWidth <= m_iObjectAtlasSize.x && image->m_iHeight <= m_iObjectAtlasSize.y;
         SOFT_CHECK(fits, ("object texture \"" + filename + "\" larger than its array").c_str());
-        if (fits)
-            glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, c % iTexturePack, image->m_iWidth, image->m_iHeight, 1,
-                            GL_BGRA, GL_UNSIGNED_BYTE, FreeImage_GetBits(image->m_pBitmap));
+        if (fits) uploadObjectPage(format, c % iTexturePack, *image);
         std::cout << c << std::endl;
         checkGLError(FILE_NAME, __LINE__);
         m_numbers.add(filename, c);

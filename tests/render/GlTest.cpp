@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 namespace {
@@ -265,7 +266,65 @@ TEST(TextureManager, ObjectImagesArePackedNToAnArrayInListOrder) {
     glBindTexture(GL_TEXTURE_2D_ARRAY, tm.getObjectTextureArrays()[2]);
     glGetTexLevelParameteriv(GL_TEXTURE_2D_ARRAY, 0, GL_TEXTURE_DEPTH, &layers);
     glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
-    EXPECT_EQ(layers, 4);
+    // The last array holds its two pages and no empty layers.
+    EXPECT_EQ(layers, 2);
+    EXPECT_EQ(logText(), "");
+}
+
+namespace {
+// The texels of a layer as the card decodes them, RGBA.
+std::vector<unsigned char> layerTexels(GLuint array, int layer, int size) {
+    GLint layers = 0;
+    glBindTexture(GL_TEXTURE_2D_ARRAY, array);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D_ARRAY, 0, GL_TEXTURE_DEPTH, &layers);
+    std::vector<unsigned char> all(size_t(size) * size_t(size) * 4 * size_t(layers));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA, GL_UNSIGNED_BYTE, all.data());
+    glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
+    const size_t bytes = size_t(size) * size_t(size) * 4;
+    return {all.begin() + std::ptrdiff_t(bytes * size_t(layer)),
+            all.begin() + std::ptrdiff_t(bytes * size_t(layer + 1))};
+}
+} // namespace
+
+TEST(TextureManager, ObjectPagesHoldTheTexelsOfTheWholeImageInEitherCompression) {
+    GameHarness harness;
+    harness.init();
+    TempFolder folder;
+    // A page mostly empty: a sprite across squares, a lone pixel, and a pixel of no alpha but
+    // some colour, which filtering at a sprite's edge reads.
+    constexpr int size = 64;
+    FIBITMAP* bitmap = FreeImage_Allocate(size, size, 32);
+    const auto put = [&](int x, int y, std::uint32_t bgra) {
+        reinterpret_cast<std::uint32_t*>(FreeImage_GetScanLine(bitmap, y))[x] = bgra;
+    };
+    for (int y = 5; y < 30; ++y)
+        for (int x = 10; x < 40; ++x) put(x, y, 0xff000000u | std::uint32_t(x * 6) << 16 | std::uint32_t(y * 8));
+    put(50, 60, 0x80ff8040u);
+    put(3, 45, 0x0000ff00u);
+    FreeImage_Save(FIF_PNG, bitmap, folder.file("page.png").c_str());
+    std::vector<unsigned char> pixels(size_t(size) * size_t(size) * 4);
+    std::memcpy(pixels.data(), FreeImage_GetBits(bitmap), pixels.size());
+    FreeImage_Unload(bitmap);
+    writeTextFile(folder.file("objecttextures.xml"),
+                  "<textures><texturePack value=\"4\"/><texture index=\"0\" filename=\"page.png\"/></textures>");
+    PHYSFS_mount(folder.path().c_str(), nullptr, 0);
+    for (GLenum format : {GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, GL_COMPRESSED_RGBA_S3TC_DXT1_EXT}) {
+        SCOPED_TRACE(format == GL_COMPRESSED_RGBA_S3TC_DXT1_EXT ? "DXT1" : "DXT5");
+        TextureManager tm;
+        tm.loadObjectTextures(format);
+        ASSERT_EQ(tm.getObjectTextureArrays().size(), 1u);
+        // The same image handed to the driver whole.
+        GLuint whole = 0;
+        glGenTextures(1, &whole);
+        glBindTexture(GL_TEXTURE_2D_ARRAY, whole);
+        glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GLint(format), size, size, 1, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, 0, size, size, 1, GL_BGRA, GL_UNSIGNED_BYTE, pixels.data());
+        const std::vector<unsigned char> expected = layerTexels(whole, 0, size);
+        glDeleteTextures(1, &whole);
+        EXPECT_EQ(layerTexels(tm.getObjectTextureArrays()[0], 0, size), expected);
+    }
+    PHYSFS_unmount(folder.path().c_str());
     EXPECT_EQ(logText(), "");
 }
 
