@@ -412,8 +412,10 @@ bool Game::launchScene(const Event_LaunchScene& launch) {
 
     m_pLuaManager->initScene(launch.m_iMissionIndex, !launch.m_bIsLoad);
     if (!launch.m_bIsLoad) m_pScene->initNewGame(m_pLuaManager);
-    // The trading post window lists the cities the script has just created.
-    if (m_pGUI->isStarted()) m_pGUI->getCommerceWindow()->buildCityRows();
+    // The trading post window lists the cities the script has just created. A save that
+    // brings its own city replaces them and makes its rows then: rows made now would only be
+    // thrown away, and freeing windows costs more than making them.
+    if (m_pGUI->isStarted() && !launch.m_bObjectsFromSave) m_pGUI->getCommerceWindow()->buildCityRows();
     m_pScene->getInhabitantManager()->updateTopBar(m_pScene->getObjectManager());
     m_pScene->getObjectManager()->updateAdviser();
     m_pScene->clearUnsavedProgress();

@@ -359,6 +359,26 @@ TEST_F(TradeWindows, CaravansFlyBetweenTheBorderAndTheTradingPost) {
     EXPECT_TRUE(objects().objectsOfType("Unit_CaravanImport").empty());
 }
 
+// A loaded city's trading post lists the save's cities and orders, not those of the mission's
+// fresh start that the load builds on: a city the script added is there, a good banned before
+// the save is not.
+TEST_F(TradeWindows, ALoadedCityListsTheSavedCitiesRowsAndNoneOfTheFreshMissions) {
+    runScript(
+        "local i = C_AddCity(true, 0, 10, 'Foggybridge', {}, {}, {}) C_SetCityRoadOpening(i, true) "
+        "C_SetCityRes(i, 6, 0, 100) C_CommerceBanRes(17)");
+    ASSERT_TRUE(harness->game().save("trade-rows"));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "loaded over the running city" : "loaded from the main menu");
+        if (round == 1) harness->game().deleteScene();
+        ASSERT_TRUE(harness->game().load("trade-rows", true)) << harness->game().getSaveMessage();
+        draw();
+        EXPECT_NE(row(CommerceBuildingWindow::headerName(4)), nullptr);
+        EXPECT_NE(row(CommerceBuildingWindow::rowName(4, 6, 0)), nullptr);
+        EXPECT_NE(row(CommerceBuildingWindow::rowName(kCoalhaven, kWood, 0)), nullptr);
+        EXPECT_EQ(row(CommerceBuildingWindow::rowName(kCoalhaven, kCoal, 0)), nullptr);
+    }
+}
+
 // A save whose caravans name cities the world does not have loads without them, and the
 // player is told.
 TEST_F(TradeWindows, ASaveWithCaravansOfUnknownCitiesLoadsWithAMessage) {
