@@ -32,51 +32,55 @@ const char* requiredText(XMLElement* element, const char* name) {
     return value ? value : "";
 }
 
-// Object pages go in by squares of this many pixels, a whole number of compressed blocks.
-constexpr int kPageTile = 16;
+// Images go in by squares of this many pixels, a whole number of compressed blocks.
+constexpr int kImageTile = 16;
 
 bool emptyTile(const std::uint32_t* pixels, int pitch, int x, int y) {
-    for (int row = y; row < y + kPageTile; ++row)
-        for (int column = x; column < x + kPageTile; ++column)
+    for (int row = y; row < y + kImageTile; ++row)
+        for (int column = x; column < x + kImageTile; ++column)
             if (pixels[size_t(row) * size_t(pitch) + size_t(column)] != 0) return false;
     return true;
 }
 
-// Compressing is most of an object page's cost, and the driver compresses block by block
-// whatever it is given. Most of a page is empty: its runs of squares that are wholly zero go in
-// as ready-made blocks of transparent black, which is what the driver makes of them, and only
-// the rest is given to the driver. Layer `layer` of the bound array receives the page.
-void uploadObjectPage(GLenum format, int layer, const ImageInformation& image) {
+// Compressing is most of a texture's cost, and the driver compresses block by block whatever
+// it is given. The atlas pages and the terrain's alpha are mostly empty: their runs of squares
+// that are wholly zero go in as ready-made blocks of transparent black, which is what the
+// driver makes of them, and only the rest is given to the driver. The image goes into the
+// bound GL_TEXTURE_2D, or into layer `layer` of the bound GL_TEXTURE_2D_ARRAY.
+void uploadImage(GLenum target, GLenum format, int layer, const ImageInformation& image) {
     const auto* pixels = reinterpret_cast<const std::uint32_t*>(FreeImage_GetBits(image.m_pBitmap));
     const int pitch = int(FreeImage_GetPitch(image.m_pBitmap) / 4);
+    const auto plain = [&](int x, int y, int w, int h, const void* data) {
+        if (target == GL_TEXTURE_2D_ARRAY)
+            glTexSubImage3D(target, 0, x, y, layer, w, h, 1, GL_BGRA, GL_UNSIGNED_BYTE, data);
+        else glTexSubImage2D(target, 0, x, y, w, h, GL_BGRA, GL_UNSIGNED_BYTE, data);
+    };
     const int width = image.m_iWidth, height = image.m_iHeight;
     const bool dxt1 = format == GL_COMPRESSED_RGBA_S3TC_DXT1_EXT;
-    const bool tiled = (dxt1 || format == GL_COMPRESSED_RGBA_S3TC_DXT5_EXT) && width % kPageTile == 0 &&
-                       height % kPageTile == 0 && pitch == width;
-    if (!tiled) {
-        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, layer, width, height, 1, GL_BGRA, GL_UNSIGNED_BYTE, pixels);
-        return;
-    }
+    const bool tiled = (dxt1 || format == GL_COMPRESSED_RGBA_S3TC_DXT5_EXT) && width % kImageTile == 0 &&
+                       height % kImageTile == 0 && pitch == width;
+    if (!tiled) return plain(0, 0, width, height, pixels);
     // DXT5: all-zero bytes are alpha 0 and black. DXT1: both colours black, each texel index 3,
     // the transparent one.
     const size_t blockBytes = dxt1 ? 8 : 16;
-    const size_t blocksPerRow = size_t(width / 4) * size_t(kPageTile / 4);
+    const size_t blocksPerRow = size_t(width / 4) * size_t(kImageTile / 4);
     std::vector<unsigned char> transparent(blocksPerRow * blockBytes, 0);
     if (dxt1)
         for (size_t b = 0; b < blocksPerRow; ++b) std::memset(&transparent[b * blockBytes + 4], 0xff, 4);
+    const auto clear = [&](int x, int y, int w, int h) {
+        const auto bytes = GLsizei(size_t(w / 4) * size_t(h / 4) * blockBytes);
+        if (target == GL_TEXTURE_2D_ARRAY)
+            glCompressedTexSubImage3D(target, 0, x, y, layer, w, h, 1, format, bytes, transparent.data());
+        else glCompressedTexSubImage2D(target, 0, x, y, w, h, format, bytes, transparent.data());
+    };
     glPixelStorei(GL_UNPACK_ROW_LENGTH, pitch);
-    for (int y = 0; y < height; y += kPageTile) {
+    for (int y = 0; y < height; y += kImageTile) {
         for (int x = 0; x < width;) {
             const bool empty = emptyTile(pixels, pitch, x, y);
-            int end = x + kPageTile;
-            while (end < width && emptyTile(pixels, pitch, end, y) == empty) end += kPageTile;
-            if (empty)
-                glCompressedTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, x, y, layer, end - x, kPageTile, 1, format,
-                                          GLsizei(size_t((end - x) / 4) * (kPageTile / 4) * blockBytes),
-                                          transparent.data());
-            else
-                glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, x, y, layer, end - x, kPageTile, 1, GL_BGRA, GL_UNSIGNED_BYTE,
-                                pixels + size_t(y) * size_t(pitch) + size_t(x));
+            int end = x + kImageTile;
+            while (end < width && emptyTile(pixels, pitch, end, y) == empty) end += kImageTile;
+            if (empty) clear(x, y, end - x, kImageTile);
+            else plain(x, y, end - x, kImageTile, pixels + size_t(y) * size_t(pitch) + size_t(x));
             x = end;
         }
     }
@@ -177,8 +181,7 @@ void TextureManager::loadMapTextures() {
         if (i >= layers || !fits) continue;
         glBindTexture(GL_TEXTURE_2D_ARRAY, m_iMapTextureArray);
         checkGLError(FILE_NAME, __LINE__);
-        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, i, image->m_iWidth, image->m_iHeight, 1, GL_BGRA,
-                        GL_UNSIGNED_BYTE, FreeImage_GetBits(image->m_pBitmap));
+        uploadImage(GL_TEXTURE_2D_ARRAY, compressed(GL_COMPRESSED_RGBA_S3TC_DXT5_EXT), i, *image);
         checkGLError(FILE_NAME, __LINE__);
     }
     glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
@@ -238,7 +241,7 @@ void TextureManager::loadObjectTextures(unsigned internalFormat) {
         // Every image of an array shares the size of its first one.
         const bool fits = image->m_iWidth <= m_iObjectAtlasSize.x && image->m_iHeight <= m_iObjectAtlasSize.y;
         SOFT_CHECK(fits, ("object texture \"" + filename + "\" larger than its array").c_str());
-        if (fits) uploadObjectPage(format, c % iTexturePack, *image);
+        if (fits) uploadImage(GL_TEXTURE_2D_ARRAY, format, c % iTexturePack, *image);
         std::cout << c << std::endl;
         checkGLError(FILE_NAME, __LINE__);
         m_numbers.add(filename, c);
@@ -257,7 +260,8 @@ unsigned TextureManager::loadSingleTexture(const std::string& fileName, unsigned
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GLint(internalFormat), image->m_iWidth, image->m_iHeight, 0, GL_BGRA,
-                 GL_UNSIGNED_BYTE, FreeImage_GetBits(image->m_pBitmap));
+                 GL_UNSIGNED_BYTE, nullptr);
+    uploadImage(GL_TEXTURE_2D, internalFormat, 0, *image);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);

@@ -287,7 +287,7 @@ std::vector<unsigned char> layerTexels(GLuint array, int layer, int size) {
 }
 } // namespace
 
-TEST(TextureManager, ObjectPagesHoldTheTexelsOfTheWholeImageInEitherCompression) {
+TEST(TextureManager, MostlyEmptyImagesHoldTheTexelsOfTheWholeImageInEitherCompression) {
     GameHarness harness;
     harness.init();
     TempFolder folder;
@@ -303,6 +303,7 @@ TEST(TextureManager, ObjectPagesHoldTheTexelsOfTheWholeImageInEitherCompression)
     put(50, 60, 0x80ff8040u);
     put(3, 45, 0x0000ff00u);
     FreeImage_Save(FIF_PNG, bitmap, folder.file("page.png").c_str());
+    FreeImage_Save(FIF_PNG, bitmap, folder.file("transition_texture.png").c_str());
     std::vector<unsigned char> pixels(size_t(size) * size_t(size) * 4);
     std::memcpy(pixels.data(), FreeImage_GetBits(bitmap), pixels.size());
     FreeImage_Unload(bitmap);
@@ -324,6 +325,23 @@ TEST(TextureManager, ObjectPagesHoldTheTexelsOfTheWholeImageInEitherCompression)
         glDeleteTextures(1, &whole);
         EXPECT_EQ(layerTexels(tm.getObjectTextureArrays()[0], 0, size), expected);
     }
+    // A single texture, the transitions', goes in the same way.
+    TextureManager tm;
+    tm.loadTransitionTexture();
+    GLuint whole = 0;
+    glGenTextures(1, &whole);
+    const auto texels = [&](GLuint texture) {
+        std::vector<unsigned char> read(pixels.size());
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, read.data());
+        return read;
+    };
+    glBindTexture(GL_TEXTURE_2D, whole);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, size, size, 0, GL_BGRA, GL_UNSIGNED_BYTE,
+                 pixels.data());
+    EXPECT_EQ(texels(tm.getTransitionTexture()), texels(whole));
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glDeleteTextures(1, &whole);
     PHYSFS_unmount(folder.path().c_str());
     EXPECT_EQ(logText(), "");
 }
