@@ -37,7 +37,8 @@ void toMainMenu(GameHarness& h) {
 }
 
 // What is timed: the mission started or the save loaded, then the first frame of the city.
-template <class Start> void run(benchmark::State& state, bool fromMainMenu, Start start) {
+template <class Start>
+void run(benchmark::State& state, bool fromMainMenu, Start start) {
     GameHarness& h = harness();
     bool ok = true;
     for (auto _ : state) {
