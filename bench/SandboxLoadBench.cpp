@@ -6,6 +6,8 @@
 #include "gui/GUIManager.h"
 #include "scene/Scene.h"
 #include "support/GameHarness.h"
+#include "util/FileHelpers.h"
+#include "util/SaveReader.h"
 
 #include <benchmark/benchmark.h>
 
@@ -65,8 +67,22 @@ void BM_FreshSandboxFromCity(benchmark::State& state) {
 void BM_LoadEmptySandboxFromCity(benchmark::State& state) {
     run(state, false, [](Game& game) { return game.load(kSaveName, true); });
 }
+// The yardstick's other half: the save's file read and parsed whole, with no game touched.
+void BM_ReadEmptySandboxSave(benchmark::State& state) {
+    harness();
+    bool ok = true;
+    for (auto _ : state) {
+        std::string text, problem;
+        ok = readPlayerFile(GameHarness::home() + "/Save/" + kSaveName + ".xml", kSaveFileLimit, text, problem) && ok;
+        SaveReader reader(std::move(text));
+        reader.parseWhole();
+        ok = reader.problem().empty() && ok;
+    }
+    if (!ok) state.SkipWithError("the save could not be read");
+}
 } // namespace
 
+BENCHMARK(BM_ReadEmptySandboxSave)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_FreshSandboxFromMainMenu)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_LoadEmptySandboxFromMainMenu)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_FreshSandboxFromCity)->Unit(benchmark::kMillisecond)->Iterations(5);
