@@ -17,6 +17,7 @@
 #include <tinyxml2.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -27,7 +28,12 @@
 namespace {
 constexpr int kSandbox = 4;
 constexpr int kMapSide = 256;
-constexpr int kBuildings = 20000;
+// GEARHAVEN_BENCH_BUILDINGS sets another city's size, to see what of a figure grows with it.
+int buildingCount() {
+    const char* set = std::getenv("GEARHAVEN_BENCH_BUILDINGS");
+    return set && std::atoi(set) > 0 ? std::atoi(set) : 20000;
+}
+const int kBuildings = buildingCount();
 
 // A road along the west edge from the entry, and one every fifth row; between them two rows of
 // poor houses on 2 x 2 plots facing the roads, every fourth plot four wells. Then a few days of
@@ -162,29 +168,37 @@ void BM_LoadCity(benchmark::State& state) {
     ScaleCity& c = scaleCity();
     const std::string saved = savedText(c);
     // Each step's share: the parse (the objects' list only checked, its items left as text),
-    // the new scene with the save read into it (the objects parsed as they are read), the
-    // parsed document's freeing.
+    // the former scene deleted, the mission's new scene started, the save read into it (the
+    // objects parsed as they are read), the parsed document's freeing.
     using Clock = std::chrono::steady_clock;
-    double parse = 0, reload = 0, free = 0;
+    double parse = 0, deleted = 0, started = 0, read = 0, free = 0;
     std::cout.setstate(std::ios::failbit);
     for (auto _ : state) {
         // The game reads the file into a text it hands over: the copy is no part of the load.
         std::string text = saved;
-        const auto started = Clock::now();
+        const auto began = Clock::now();
         auto reader = std::make_unique<SaveReader>(std::move(text));
         const auto parsed = Clock::now();
-        c.city->reload(reader->document());
+        Clock::time_point gone, fresh;
+        c.city->reload(reader->document(), false, [&](const char* step) {
+            (std::string_view(step) == "deleted" ? gone : fresh) = Clock::now();
+        });
         const auto reloaded = Clock::now();
         reader.reset();
-        parse += std::chrono::duration<double>(parsed - started).count();
-        reload += std::chrono::duration<double>(reloaded - parsed).count();
-        free += std::chrono::duration<double>(Clock::now() - reloaded).count();
+        const auto seconds = [](auto from, auto to) { return std::chrono::duration<double>(to - from).count(); };
+        parse += seconds(began, parsed);
+        deleted += seconds(parsed, gone);
+        started += seconds(gone, fresh);
+        read += seconds(fresh, reloaded);
+        free += seconds(reloaded, Clock::now());
     }
     std::cout.clear();
     cityCounters(state, c);
     const double perLoad = 1000.0 / double(state.iterations());
     state.counters["ms parse"] = parse * perLoad;
-    state.counters["ms scene and read"] = reload * perLoad;
+    state.counters["ms scene deleted"] = deleted * perLoad;
+    state.counters["ms scene started"] = started * perLoad;
+    state.counters["ms save read"] = read * perLoad;
     state.counters["ms document freed"] = free * perLoad;
 }
 

@@ -115,14 +115,17 @@ void HeadlessCity::save(tinyxml2::XMLDocument& document) {
     m_pScene->save(document, game);
 }
 
-void HeadlessCity::reload(tinyxml2::XMLDocument& document, bool withMapObjects) {
+void HeadlessCity::reload(tinyxml2::XMLDocument& document, bool withMapObjects,
+                          const std::function<void(const char*)>& stepDone) {
     // Only one scene at a time: its managers answer the scene-wide events.
     m_frontEnd.setScene(nullptr);
     delete m_pScene;
     m_pScene = nullptr;
+    if (stepDone) stepDone("deleted");
     // The game restarts the mission as a new game, then reads the save over it.
     tinyxml2::XMLElement* game = document.FirstChildElement("game");
     const tinyxml2::XMLElement* scene = game ? game->FirstChildElement("scene") : nullptr;
     startScene(true, withMapObjects || !scene || !scene->FirstChildElement("objManager"));
+    if (stepDone) stepDone("started");
     m_pScene->load(document, game);
 }

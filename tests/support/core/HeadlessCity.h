@@ -6,6 +6,7 @@
 #include "support/core/ScopedProcessState.h"
 #include "visual/TextureNumbers.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,8 +50,10 @@ public:
     void save(tinyxml2::XMLDocument& document);
     // Replaces the scene with a new game of the same mission into which the save is loaded,
     // as the game loads a save: without the map's own objects when the save holds objects.
-    // withMapObjects places them first all the same, for the save to delete.
-    void reload(tinyxml2::XMLDocument& document, bool withMapObjects = false);
+    // withMapObjects places them first all the same, for the save to delete. stepDone, when
+    // given, hears "deleted" once the former scene is gone and "started" once the new one stands.
+    void reload(tinyxml2::XMLDocument& document, bool withMapObjects = false,
+                const std::function<void(const char*)>& stepDone = {});
 
 private:
     // The shipped settings answer the camera, as the game's settings do.
