@@ -198,8 +198,12 @@ void Scene::start(LuaManager* lua, MapObjects mapObjects) {
     m_pObjectManager->init();
     // 13. The calendar's game time starts from zero with its first date: nothing to reset.
     m_pMiniMapManager->init();
-    if (mapObjects == MapObjects::Placed) placeMapObjects();
-    m_pMiniMapManager->updateTiles(m_pMap->getTiles());
+    // The minimap is painted again only over what was placed: a save's objects come later and
+    // repaint it themselves.
+    if (mapObjects == MapObjects::Placed) {
+        placeMapObjects();
+        m_pMiniMapManager->updateTiles(m_pMap->getTiles());
+    }
     loadScoreConstants(lua);
 }
 
