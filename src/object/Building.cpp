@@ -299,7 +299,7 @@ bool Building::checkBridgeEnds(const std::shared_ptr<std::vector<Tile*>>& tiles)
     const bool startFits =
         std::all_of(tiles->begin(), tiles->end(), [&](const Tile* t) { return t && t->getTileType() == bankType; });
     updateTileLists();
-    const Tile* start = tileAt(m_vTileCoords[0].empty() ? m_iTile : m_vTileCoords[0][0]);
+    const Tile* start = tileAt(getTileCoords(0).empty() ? m_iTile : getTileCoords(0)[0]);
     const int b = checkBridgeTile(start);
     if (b == 8 || !startFits || maxSpan <= 0) return handOver(b, false);
     const int2 step = deltaFromDirection(b);

@@ -460,7 +460,7 @@ void House::sendEmigrant() {
     if (!g_objectManager) return;
     const TileList road = g_objectManager->getAdjacentRoadTiles(this, 1, false, false);
     const int2 start =
-        !road->empty() ? road->front()->getPosition() : (m_vTileCoords[0].empty() ? m_iTile : m_vTileCoords[0].front());
+        !road->empty() ? road->front()->getPosition() : (getTileCoords(0).empty() ? m_iTile : getTileCoords(0).front());
     Object* walker = g_objectManager->createObject(-1, "Unit_Emigrant" + kindName(), start, int2(1, 1));
     if (!walker) return;
     // Only a walker that can leave for the map entry may enter the map.
@@ -535,7 +535,7 @@ void House::requestMigrants() {
     if (!z || m_iInhabitant >= m_iInhabitantMax || m_iMigrant > 0) return;
     const int entryZone = z->getZone(g_mapEntryTile);
     if (entryZone < 0) return;
-    const auto& ring = m_vTileCoords[1];
+    const std::span<const int2> ring = getTileCoords(1);
     if (std::none_of(ring.begin(), ring.end(), [&](int2 t) { return z->getZone(t) == entryZone; })) return;
     ++m_iMigrant;
     if (MigrantManager* migrants = g_objectManager->getMigrantManager())

@@ -574,23 +574,31 @@ void Object::updateTileLists() {
     m_groundMemo = {};
     m_influenceMemo = {};
     m_zoneAccessMemo = {};
-    ZoneManager::rectTileCoords(m_iTile, m_iSize, m_vTileCoords[0]);
-    ZoneManager::ringTileCoords(m_iTile, m_iSize, false, false, m_vTileCoords[1]);
-    ZoneManager::ringTileCoords(m_iTile, m_iSize, true, false, m_vTileCoords[2]);
-    ZoneManager::ringTileCoords(m_iTile, m_iSize, true, true, m_vTileCoords[3]);
-    ZoneManager* zones = g_objectManager ? g_objectManager->getZoneManager() : nullptr;
+    // The lists are worked out in scratch lists kept from one object to the next, then laid
+    // one after another.
+    thread_local std::array<std::vector<int2>, 4> lists;
+    ZoneManager::rectTileCoords(m_iTile, m_iSize, lists[0]);
+    ZoneManager::ringTileCoords(m_iTile, m_iSize, false, false, lists[1]);
+    ZoneManager::ringTileCoords(m_iTile, m_iSize, true, false, lists[2]);
+    ZoneManager::ringTileCoords(m_iTile, m_iSize, true, true, lists[3]);
+    m_vListCoords.clear();
+    m_vListCoords.reserve(lists[0].size() + lists[1].size() + lists[2].size() + lists[3].size());
     for (size_t i = 0; i < 4; ++i) {
-        std::vector<Tile*>& tiles = m_vTileLists[i];
-        tiles.clear();
-        tiles.reserve(m_vTileCoords[i].size());
-        for (const int2& t : m_vTileCoords[i])
-            tiles.push_back(zones && g_objectManager ? g_objectManager->getTile(t.x, t.y) : nullptr);
+        m_aListStart[i] = m_vListCoords.size();
+        m_vListCoords.insert(m_vListCoords.end(), lists[i].begin(), lists[i].end());
     }
+    m_aListStart[4] = m_vListCoords.size();
+    ZoneManager* zones = g_objectManager ? g_objectManager->getZoneManager() : nullptr;
+    m_vListTiles.clear();
+    m_vListTiles.reserve(m_vListCoords.size());
+    for (const int2& t : m_vListCoords)
+        m_vListTiles.push_back(zones && g_objectManager ? g_objectManager->getTile(t.x, t.y) : nullptr);
 }
 
 TileList Object::getTileList(int list) const {
     if (list < 0 || list > 3) return nullptr;
-    return std::make_shared<std::vector<Tile*>>(m_vTileLists[size_t(list)]);
+    const std::span<Tile* const> tiles = tileList(list);
+    return std::make_shared<std::vector<Tile*>>(tiles.begin(), tiles.end());
 }
 
 TileList Object::getBorderTiles(bool withCorners, bool cornerFirst) const {
@@ -598,22 +606,22 @@ TileList Object::getBorderTiles(bool withCorners, bool cornerFirst) const {
     return getTileList(!withCorners ? 1 : cornerFirst ? 3 : 2);
 }
 
-const std::vector<Tile*>* Object::borderTiles(bool withCorners, bool cornerFirst) const {
-    if (!withCorners && cornerFirst) return nullptr;
-    return &m_vTileLists[!withCorners ? 1 : cornerFirst ? 3 : 2];
+std::span<Tile* const> Object::borderTiles(bool withCorners, bool cornerFirst) const {
+    if (!withCorners && cornerFirst) return {};
+    return tileList(!withCorners ? 1 : cornerFirst ? 3 : 2);
 }
 
 bool Object::touchesZone() const {
     const ZoneManager* zones = g_objectManager ? g_objectManager->getZoneManager() : nullptr;
     if (!zones) return false;
-    return std::any_of(m_vTileCoords[2].begin(), m_vTileCoords[2].end(), [&](int2 t) { return zones->isInZone(t); });
+    return std::ranges::any_of(getTileCoords(2), [&](int2 t) { return zones->isInZone(t); });
 }
 
 bool Object::touchesZoneInLine() const {
     const ZoneManager* zones = g_objectManager ? g_objectManager->getZoneManager() : nullptr;
     if (!zones) return false;
-    return std::any_of(m_vTileCoords[2].begin(), m_vTileCoords[2].end(),
-                       [&](int2 t) { return zones->isInZone(t) && zones->isInZone(t * 2 - m_iTile); });
+    return std::ranges::any_of(getTileCoords(2),
+                               [&](int2 t) { return zones->isInZone(t) && zones->isInZone(t * 2 - m_iTile); });
 }
 
 void Object::followMouse() {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -262,11 +263,18 @@ public:
     };
     TileList getTileList(int list) const;
     // The cached list itself, for those who only read it; empty before the lists are made.
-    const std::vector<Tile*>* tileList(int list) const { return &m_vTileLists[size_t(list)]; }
-    const std::vector<int2>& getTileCoords(int list) const { return m_vTileCoords[size_t(list)]; }
+    std::span<Tile* const> tileList(int list) const {
+        return {m_vListTiles.data() + m_aListStart[size_t(list)],
+                m_aListStart[size_t(list) + 1] - m_aListStart[size_t(list)]};
+    }
+    std::span<const int2> getTileCoords(int list) const {
+        return {m_vListCoords.data() + m_aListStart[size_t(list)],
+                m_aListStart[size_t(list) + 1] - m_aListStart[size_t(list)]};
+    }
     TileList getBorderTiles(bool withCorners, bool cornerFirst) const;
-    // The cached border ring itself, for those who only read it; nullptr as getBorderTiles.
-    const std::vector<Tile*>* borderTiles(bool withCorners, bool cornerFirst) const;
+    // The cached border ring itself, for those who only read it; empty where getBorderTiles
+    // answers null.
+    std::span<Tile* const> borderTiles(bool withCorners, bool cornerFirst) const;
     // The last answer of the zone manager's first road tile beside the object, with the
     // question and the count of ground changes it was given at.
     struct GroundMemo {
@@ -370,8 +378,11 @@ protected:
     std::shared_ptr<const std::map<int, int>> m_pVariantCounts;
     std::shared_ptr<Path> m_pPath;
     int m_iIndex = 0;
-    std::array<std::vector<Tile*>, 4> m_vTileLists;
-    std::array<std::vector<int2>, 4> m_vTileCoords;
+    // The four tile lists one after another in one record each, list i from m_aListStart[i]
+    // to m_aListStart[i + 1]: two records an object instead of eight.
+    std::vector<Tile*> m_vListTiles;
+    std::vector<int2> m_vListCoords;
+    std::array<size_t, 5> m_aListStart{};
     // The tile and size the lists were last made for; none before the first time.
     bool m_bTileListsMade = false;
     int2 m_iTileListsTile{0, 0};

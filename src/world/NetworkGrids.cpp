@@ -82,7 +82,7 @@ NetworkNode* NetworkGrids::nodeAt(size_t grid, int2 tile) const {
 NetworkNode* NetworkGrids::getNode(int2 tile, const std::string& kind) const { return nodeAt(gridIndex(kind), tile); }
 
 bool NetworkGrids::wouldRegister(Object* object) const {
-    const std::vector<int2>& footprint = object->getTileCoords(0);
+    const std::span<const int2> footprint = object->getTileCoords(0);
     const Tile* tile = tileAt(footprint.empty() ? object->getPosition() : footprint.front());
     const Object* standing = tile ? tile->getObject() : nullptr;
     if (!standing || standing == object) return true;
@@ -259,7 +259,7 @@ bool NetworkGrids::rebuildGrid(NetworkNode* node, size_t grid) {
         node->networkId = lowest;
         changed = true;
     };
-    const std::vector<int2>& footprint = node->object->getTileCoords(0);
+    const std::span<const int2> footprint = node->object->getTileCoords(0);
     const Tile* tile = tileAt(footprint.empty() ? node->object->getPosition() : footprint.front());
     if (!tile) return false;
     for (const Tile* n : tile->getNeighbours4()) {

@@ -253,10 +253,8 @@ void ZoneManager::appendTilesAround(int2 tile, int2 size, int margin, std::vecto
 
 void ZoneManager::appendObjectTiles(const Object* object, int list, std::vector<bool>& listed,
                                     std::vector<Tile*>& into) const {
-    const std::vector<Tile*>* own = object->tileList(list);
-    if (!own) return;
     const int2 size = mapSize();
-    for (Tile* tile : *own) {
+    for (Tile* tile : object->tileList(list)) {
         const int2 p = tile ? tile->getPosition() : int2(-1, -1);
         if (p.x < 0 || p.y < 0 || p.x >= size.x) continue;
         const size_t cell = size_t(p.y) * size_t(size.x) + size_t(p.x);
@@ -321,9 +319,7 @@ TileList ZoneManager::getAdjacentRoadTiles(const Object* building, int maxBlocke
                                            bool cornerFirst) const {
     auto tiles = std::make_shared<std::vector<Tile*>>();
     if (!building) return tiles;
-    const std::vector<Tile*>* border = building->borderTiles(corners, cornerFirst);
-    if (!border) return tiles;
-    for (Tile* tile : *border)
+    for (Tile* tile : building->borderTiles(corners, cornerFirst))
         if (tile && int(tile->getBlocker()) <= maxBlocker && isInZone(tile->getPosition())) tiles->push_back(tile);
     return tiles;
 }
@@ -335,23 +331,20 @@ Tile* ZoneManager::firstAdjacentRoadTile(const Object* building, int maxBlocker,
     Object::GroundMemo& memo = building->groundMemo();
     const int question = maxBlocker * 4 + (corners ? 2 : 0) + (cornerFirst ? 1 : 0);
     if (memo.changes == g_groundChanges && memo.asker == this && memo.question == question) return memo.answer;
-    const std::vector<Tile*>* border = building->borderTiles(corners, cornerFirst);
     Tile* answer = nullptr;
-    if (border)
-        for (Tile* tile : *border)
-            if (tile && int(tile->getBlocker()) <= maxBlocker && isInZone(tile->getPosition())) {
-                answer = tile;
-                break;
-            }
+    for (Tile* tile : building->borderTiles(corners, cornerFirst))
+        if (tile && int(tile->getBlocker()) <= maxBlocker && isInZone(tile->getPosition())) {
+            answer = tile;
+            break;
+        }
     memo = {g_groundChanges, this, question, answer, answer ? answer->getPosition() : int2(-1, -1)};
     return answer;
 }
 
 bool ZoneManager::roadBesideOutOfReach(const Object* building) const {
     if (!building || firstAdjacentRoadTile(building, 1, false, false)) return false;
-    const std::vector<Tile*>* border = building->borderTiles(false, false);
-    return border && std::any_of(border->begin(), border->end(),
-                                 [](const Tile* tile) { return tile && int(tile->getBlocker()) <= 1; });
+    return std::ranges::any_of(building->borderTiles(false, false),
+                               [](const Tile* tile) { return tile && int(tile->getBlocker()) <= 1; });
 }
 
 int2 ZoneManager::firstAdjacentRoadPosition(const Object* building, int maxBlocker, bool corners,

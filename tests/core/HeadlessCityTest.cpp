@@ -287,12 +287,13 @@ TEST_F(SmallCity, ObjectsReadFromASaveHoldTheTileListsOfTheirFootprint) {
         std::array<std::vector<int2>, 4> coords;
         std::array<std::vector<Tile*>, 4> tiles;
         for (int list = 0; list < 4; ++list) {
-            coords[size_t(list)] = object->getTileCoords(list);
+            coords[size_t(list)].assign(object->getTileCoords(list).begin(), object->getTileCoords(list).end());
             tiles[size_t(list)] = *object->getTileList(list);
         }
         object->updateTileLists();
         for (int list = 0; list < 4; ++list) {
-            EXPECT_EQ(coords[size_t(list)], object->getTileCoords(list)) << object->getTypeName() << " list " << list;
+            EXPECT_TRUE(std::ranges::equal(coords[size_t(list)], object->getTileCoords(list)))
+                << object->getTypeName() << " list " << list;
             EXPECT_EQ(tiles[size_t(list)], *object->getTileList(list)) << object->getTypeName() << " list " << list;
         }
         EXPECT_FALSE(coords[0].empty()) << object->getTypeName();

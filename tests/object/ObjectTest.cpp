@@ -95,14 +95,18 @@ TEST(Object, RotatedDirectionPicksImagesAndOffsets) {
     g_viewRotation = saved;
 }
 
+namespace {
+std::vector<int2> listed(std::span<const int2> coords) { return {coords.begin(), coords.end()}; }
+} // namespace
+
 TEST(Object, TileListsAroundAFootprint) {
     MapSize map({20, 20});
     auto house = building("Building_X", {5, 5}, {2, 2});
     house->updateTileLists();
-    EXPECT_EQ(house->getTileCoords(0), (std::vector<int2>{{4, 4}, {5, 4}, {4, 5}, {5, 5}}));
-    EXPECT_EQ(house->getTileCoords(1),
+    EXPECT_EQ(listed(house->getTileCoords(0)), (std::vector<int2>{{4, 4}, {5, 4}, {4, 5}, {5, 5}}));
+    EXPECT_EQ(listed(house->getTileCoords(1)),
               (std::vector<int2>{{4, 3}, {5, 3}, {6, 4}, {6, 5}, {5, 6}, {4, 6}, {3, 5}, {3, 4}}));
-    EXPECT_EQ(house->getTileCoords(2),
+    EXPECT_EQ(listed(house->getTileCoords(2)),
               (std::vector<int2>{
                   {4, 3}, {5, 3}, {6, 3}, {6, 4}, {6, 5}, {6, 6}, {5, 6}, {4, 6}, {3, 6}, {3, 5}, {3, 4}, {3, 3}}));
     EXPECT_EQ(house->getTileCoords(3).front(), int2(3, 3));
@@ -114,7 +118,7 @@ TEST(Object, TileListsAroundAFootprint) {
     // At the map's edge the ring leaves out the tiles outside.
     auto corner = building("Building_X", {1, 1}, {2, 2});
     corner->updateTileLists();
-    EXPECT_EQ(corner->getTileCoords(2), (std::vector<int2>{{2, 0}, {2, 1}, {2, 2}, {1, 2}, {0, 2}}));
+    EXPECT_EQ(listed(corner->getTileCoords(2)), (std::vector<int2>{{2, 0}, {2, 1}, {2, 2}, {1, 2}, {0, 2}}));
 }
 
 TEST(Object, DepthOfCaravansAndWalkers) {
