@@ -16,8 +16,11 @@
 #include <benchmark/benchmark.h>
 #include <tinyxml2.h>
 
+#include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -27,7 +30,20 @@
 namespace {
 constexpr int kSandbox = 4;
 constexpr int kMapSide = 256;
-constexpr int kBuildings = 20000;
+// The buildings the city is built to; GEARHAVEN_BENCH_BUILDINGS sets another count to see how a
+// figure grows with the city.
+int buildingCount() {
+    const char* text = std::getenv("GEARHAVEN_BENCH_BUILDINGS");
+    if (!text) return 20000;
+    int count = 0;
+    const char* end = text + std::strlen(text);
+    if (const auto [ptr, ec] = std::from_chars(text, end, count); ec != std::errc() || ptr != end || count <= 0) {
+        std::cerr << "GEARHAVEN_BENCH_BUILDINGS=" << text << " is not a count of buildings\n";
+        std::exit(2);
+    }
+    return count;
+}
+const int kBuildings = buildingCount();
 
 // A road along the west edge from the entry, and one every fifth row; between them two rows of
 // poor houses on 2 x 2 plots facing the roads, every fourth plot four wells. Then a few days of
