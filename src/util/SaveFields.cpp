@@ -11,9 +11,28 @@
 #include <string_view>
 #include <unordered_map>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 namespace savefields {
 
 namespace {
+// Room for a text of that size. A city's save is tens of megabytes written once from start to
+// end: on Linux its room is asked to be backed by large pages, so that writing it takes a
+// handful of page faults instead of one per 4 KB, which were a fifth of the save's time.
+void reserveText(std::string& text, size_t size) {
+    text.reserve(size);
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr size_t kLarge = size_t(4) << 20, kPage = 4096;
+    if (text.capacity() < kLarge) return;
+    const auto start = (reinterpret_cast<std::uintptr_t>(text.data()) + kPage - 1) & ~std::uintptr_t(kPage - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(text.data()) + text.capacity()) & ~std::uintptr_t(kPage - 1);
+    // Only a hint: where the system declines it the text is written all the same.
+    if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+#endif
+}
+
 // A whole number of fewer digits than a "%g" precision is printed as those digits alone: the
 // form most saved floats and doubles take, written without the general form's digit search.
 // Minus zero keeps its sign.
@@ -272,7 +291,7 @@ bool printDocument(const tinyxml2::XMLDocument& document, Splice* splice, std::s
     // The last save's size, so that a save of about the same city is written without growing.
     static thread_local size_t lastSize = 0;
     if (splice) splice->output = &out;
-    else out.reserve(lastSize + lastSize / 8);
+    else reserveText(out, lastSize + lastSize / 8);
     bool first = true;
     for (const tinyxml2::XMLNode* node = document.FirstChild(); node; node = node->NextSibling()) {
         const tinyxml2::XMLElement* element = node->ToElement();
@@ -380,10 +399,23 @@ void TextOut::enter(int level, unsigned serial) {
     }
 }
 
+namespace {
+// A line break and the indentation of an element that deep, as one piece of text.
+void newLine(std::string& out, int depth) {
+    static const std::string kLines = '\n' + std::string(4 * 32, ' ');
+    const size_t indent = size_t(depth) * 4;
+    if (indent < kLines.size()) {
+        out.append(kLines.data(), indent + 1);
+    } else {
+        out += '\n';
+        out.append(indent, ' ');
+    }
+}
+} // namespace
+
 SaveOut TextOut::open(int level, unsigned serial, const char* name) {
     enter(level, serial);
-    m_out += '\n';
-    m_out.append(size_t(m_iDepth + level + 1) * 4, ' ');
+    newLine(m_out, m_iDepth + level + 1);
     m_out += '<';
     const size_t nameAt = m_out.size();
     m_out += name;
@@ -399,7 +431,10 @@ SaveOut TextOut::open(int level, unsigned serial, const char* name) {
 }
 
 void TextOut::attribute(int level, unsigned serial, const char* name, std::string_view value, bool escape) {
-    Open& element = reach(level, serial);
+    // Mostly the element opened last, with nothing below it to close.
+    Open& element = level + 1 == m_iOpen && level >= 0 && m_vOpen[size_t(level)].serial == serial
+                        ? m_vOpen[size_t(level)]
+                        : reach(level, serial);
     // One written after a child goes at the end of the start tag, as in a document.
     std::string& text = element.children ? element.late : m_out;
     text += ' ';
@@ -424,8 +459,7 @@ void TextOut::close(int level) {
         if (!element.late.empty()) m_out.insert(element.attributesEnd, element.late);
         if (element.children) {
             m_out.reserve(m_out.size() + size_t(depth) * 4 + element.nameLength + 4);
-            m_out += '\n';
-            m_out.append(size_t(depth) * 4, ' ');
+            newLine(m_out, depth);
             m_out += "</";
             m_out.append(m_out.data() + element.nameAt, element.nameLength);
             m_out += '>';
@@ -475,6 +509,16 @@ void SaveOut::through(const std::function<void(tinyxml2::XMLElement*)>& save) {
         else m_pText->fail();
 }
 
+namespace {
+// The size the last printed list of each name reached: a city's objects list is most of its
+// save, and one saved again is about as long, so its text is given that room at once instead
+// of being copied as it grows.
+std::unordered_map<std::string, size_t>& lastListSizes() {
+    static thread_local std::unordered_map<std::string, size_t> sizes;
+    return sizes;
+}
+} // namespace
+
 ElementStream::ElementStream(tinyxml2::XMLElement* parent, const char* name)
     : m_pList(parent->GetDocument()->NewElement(name)) {
     parent->InsertEndChild(m_pList);
@@ -493,7 +537,10 @@ ElementStream::ElementStream(tinyxml2::XMLElement* parent, const char* name)
     m_iDepth = depth;
 }
 
-ElementStream::~ElementStream() { flush(); }
+ElementStream::~ElementStream() {
+    flush();
+    if (m_pText) lastListSizes()[m_pList->Name()] = m_pSplice->texts[m_pList].size();
+}
 
 tinyxml2::XMLElement* ElementStream::next(const char* item) {
     if (!m_pSplice) return m_pList->InsertNewChildElement(item);
@@ -506,7 +553,13 @@ tinyxml2::XMLElement* ElementStream::next(const char* item) {
 SaveOut ElementStream::write(const char* item) {
     if (!m_pSplice) return SaveOut(m_pList->InsertNewChildElement(item));
     flush();
-    if (!m_pText) m_pText = std::make_unique<TextOut>(m_pSplice->texts[m_pList], m_iDepth + 1);
+    if (!m_pText) {
+        std::string& text = m_pSplice->texts[m_pList];
+        // Room as well for what the document prints around the list, which goes into it.
+        if (const auto last = lastListSizes().find(m_pList->Name()); last != lastListSizes().end())
+            reserveText(text, last->second + last->second / 16 + 4096);
+        m_pText = std::make_unique<TextOut>(text, m_iDepth + 1);
+    }
     return m_pText->open(-1, 0, item);
 }
 

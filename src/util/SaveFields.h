@@ -176,8 +176,10 @@ public:
     // A value computed on save and applied by a setter on load. Without a setter the value
     // belongs to whoever makes the object (the object manager reads an object's type, index
     // and tile, and deals with bad ones itself): it is written here and not read.
-    template <class M>
-    SaveFields& computed(const char* name, std::function<M(T&)> get, std::function<void(T&, M)> set, double min = -kAny,
+    // The getter is kept as given, so a save calls it inline; one returning a text may return a
+    // reference to it.
+    template <class M, class Get = std::function<M(T&)>>
+    SaveFields& computed(const char* name, Get get, std::function<void(T&, M)> set, double min = -kAny,
                          double max = kAny, std::string note = "") {
         constexpr SaveFormat kind = savefields::formatOf<M>();
         const std::string allowed = kind == SaveFormat::Text   ? "any"
