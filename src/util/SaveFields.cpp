@@ -355,6 +355,8 @@ public:
     void print(int level, unsigned serial, const tinyxml2::XMLElement& element);
     // Closes the elements from that level on.
     void close(int level);
+    // Where each child opened is a new item of the list.
+    SaveOut list() { return SaveOut(this, -1, 0); }
     // A node other than an element met: the text cannot be written straight away.
     void fail() { m_bFailed = true; }
     bool failed() const { return m_bFailed; }
@@ -381,7 +383,8 @@ private:
 };
 
 TextOut::Open& TextOut::reach(int level, unsigned serial) {
-    if (level < 0 || level >= m_iOpen || m_vOpen[size_t(level)].serial != serial)
+    if (level < 0) throw std::logic_error("a saved list's own attribute was written as one of its items");
+    if (level >= m_iOpen || m_vOpen[size_t(level)].serial != serial)
         throw std::logic_error("a saved element was written to after it was closed");
     close(level + 1);
     return m_vOpen[size_t(level)];
@@ -550,9 +553,7 @@ tinyxml2::XMLElement* ElementStream::next(const char* item) {
     return m_pItem;
 }
 
-SaveOut ElementStream::write(const char* item) {
-    if (!m_pSplice) return SaveOut(m_pList->InsertNewChildElement(item));
-    flush();
+TextOut& ElementStream::text() {
     if (!m_pText) {
         std::string& text = m_pSplice->texts[m_pList];
         // Room as well for what the document prints around the list, which goes into it.
@@ -560,7 +561,19 @@ SaveOut ElementStream::write(const char* item) {
             reserveText(text, last->second + last->second / 16 + 4096);
         m_pText = std::make_unique<TextOut>(text, m_iDepth + 1);
     }
-    return m_pText->open(-1, 0, item);
+    return *m_pText;
+}
+
+SaveOut ElementStream::write(const char* item) {
+    if (!m_pSplice) return SaveOut(m_pList->InsertNewChildElement(item));
+    flush();
+    return text().open(-1, 0, item);
+}
+
+SaveOut ElementStream::items() {
+    if (!m_pSplice) return SaveOut(m_pList);
+    flush();
+    return text().list();
 }
 
 void ElementStream::flush() {

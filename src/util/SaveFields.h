@@ -101,9 +101,15 @@ public:
     tinyxml2::XMLElement* next(const char* item);
     // A new item at the list's end, written as text straight away inside printBuilt.
     SaveOut write(const char* item);
+    // The list itself for a field list whose fields are all elements: each child asked of it
+    // is a new item, as write gives. The list's own attributes stay the document's: one
+    // written here is refused.
+    SaveOut items();
 
 private:
     void flush();
+    // The list's text, made on first use.
+    TextOut& text();
     tinyxml2::XMLElement* m_pList;
     Splice* m_pSplice = nullptr;
     tinyxml2::XMLElement* m_pItem = nullptr;
@@ -203,7 +209,9 @@ public:
     SaveFields& flag(const char* name, Access access, std::string note = "") {
         addRow({name, "flag", "0 or 1", std::move(note)});
         m_vSteps.push_back(Step{
-            [name, access](T& o, savefields::SaveOut& out) { out.text(name, std::invoke(access, o) ? "1" : "0"); },
+            [name, access](T& o, savefields::SaveOut& out) {
+                out.number(name, SaveFormat::Flag, std::invoke(access, o) ? 1.0 : 0.0);
+            },
             [name, access](T& o, tinyxml2::XMLElement* e) { std::invoke(access, o) = savefields::readFlag(e, name); }});
         return *this;
     }
