@@ -344,17 +344,29 @@ std::string printBuilt(const std::function<void(tinyxml2::XMLDocument&)>& build)
 // until its first child, and the element is closed once an element above it is written to.
 // Attributes written after its first child are kept aside and put in its start tag when it
 // closes, at once.
+//
+// The text is written through a pointer into room made ahead in the string, a piece at a time
+// instead of an append (and its checks) per character run: the string holds the written text
+// and some room past it until settle cuts it to the text.
 class TextOut {
 public:
-    TextOut(std::string& out, int depth) : m_out(out), m_iDepth(depth) {}
+    TextOut(std::string& out, int depth) : m_out(out), m_iUsed(out.size()), m_iDepth(depth) {}
     // A new element at the end of the children of the element at that level, or a new item
     // of the list (level -1).
     SaveOut open(int level, unsigned serial, const char* name);
     void attribute(int level, unsigned serial, const char* name, std::string_view value, bool escape);
+    // A number in its saved form, formatted in place.
+    void number(int level, unsigned serial, const char* name, SaveFormat kind, double value);
     // A document's element printed as a child of the element at that level.
     void print(int level, unsigned serial, const tinyxml2::XMLElement& element);
     // Closes the elements from that level on.
     void close(int level);
+    // The string cut to the text written, for others to write to; this goes on after their text.
+    void settle() {
+        if (m_bSettled) return;
+        m_out.resize(m_iUsed);
+        m_bSettled = true;
+    }
     // Where each child opened is a new item of the list.
     SaveOut list() { return SaveOut(this, -1, 0); }
     // A node other than an element met: the text cannot be written straight away.
@@ -371,16 +383,63 @@ private:
     };
     // The element at that level, with every element below it closed.
     Open& reach(int level, unsigned serial);
+    // The element at that level, when it is the one written to last (most are), else reach's.
+    Open& at(int level, unsigned serial) {
+        return level + 1 == m_iOpen && level >= 0 && m_vOpen[size_t(level)].serial == serial ? m_vOpen[size_t(level)]
+                                                                                             : reach(level, serial);
+    }
     // The element at that level, its start tag ended for a child.
     void enter(int level, unsigned serial);
+    // Where size more characters go, at the end of the text.
+    char* room(size_t size) {
+        if (m_bSettled) {
+            m_iUsed = m_out.size();
+            m_bSettled = false;
+        }
+        if (m_iUsed + size > m_out.size()) grow(size);
+        return m_out.data() + m_iUsed;
+    }
+    void grow(size_t size);
+    void put(const char* text, size_t size) {
+        std::memcpy(room(size), text, size);
+        m_iUsed += size;
+    }
+    void put(char c) {
+        *room(1) = c;
+        ++m_iUsed;
+    }
+    // A line break and the indentation of an element that deep.
+    void newLine(int depth);
 
     std::string& m_out;
+    size_t m_iUsed;            // the text's length; the string may hold room past it
+    bool m_bSettled = false;   // others may have written to the string since
     const int m_iDepth;        // of the list's items
     std::vector<Open> m_vOpen; // the first m_iOpen are open; the rest keep their room
     int m_iOpen = 0;
     unsigned m_iSerial = 0;
     bool m_bFailed = false;
 };
+
+void TextOut::grow(size_t size) {
+    // Room in steps that stay in the cache while they are written over, up to what the string
+    // holds; past it the string grows as it would.
+    constexpr size_t kStep = 64 * 1024;
+    const size_t wanted = m_iUsed + size;
+    m_out.resize(std::max(wanted, m_out.capacity() >= wanted + kStep ? wanted + kStep : 2 * wanted));
+}
+
+void TextOut::newLine(int depth) {
+    static const std::string kLines = '\n' + std::string(4 * 32, ' ');
+    const size_t indent = size_t(depth) * 4;
+    if (indent < kLines.size()) {
+        put(kLines.data(), indent + 1);
+        return;
+    }
+    put('\n');
+    std::memset(room(indent), ' ', indent);
+    m_iUsed += indent;
+}
 
 TextOut::Open& TextOut::reach(int level, unsigned serial) {
     if (level < 0) throw std::logic_error("a saved list's own attribute was written as one of its items");
@@ -395,63 +454,96 @@ void TextOut::enter(int level, unsigned serial) {
         close(0);
         return;
     }
-    Open& element = reach(level, serial);
+    Open& element = at(level, serial);
     if (!element.children) {
-        m_out += '>';
+        put('>');
         element.children = true;
     }
 }
 
-namespace {
-// A line break and the indentation of an element that deep, as one piece of text.
-void newLine(std::string& out, int depth) {
-    static const std::string kLines = '\n' + std::string(4 * 32, ' ');
-    const size_t indent = size_t(depth) * 4;
-    if (indent < kLines.size()) {
-        out.append(kLines.data(), indent + 1);
-    } else {
-        out += '\n';
-        out.append(indent, ' ');
-    }
-}
-} // namespace
-
 SaveOut TextOut::open(int level, unsigned serial, const char* name) {
     enter(level, serial);
-    newLine(m_out, m_iDepth + level + 1);
-    m_out += '<';
-    const size_t nameAt = m_out.size();
-    m_out += name;
+    newLine(m_iDepth + level + 1);
+    put('<');
+    const size_t nameAt = m_iUsed;
+    put(name, std::strlen(name));
     if (size_t(m_iOpen) == m_vOpen.size()) m_vOpen.emplace_back();
     Open& element = m_vOpen[size_t(m_iOpen++)];
     element.nameAt = nameAt;
-    element.nameLength = m_out.size() - nameAt;
-    element.attributesEnd = m_out.size();
+    element.nameLength = m_iUsed - nameAt;
+    element.attributesEnd = m_iUsed;
     element.children = false;
     element.serial = ++m_iSerial;
     element.late.clear();
     return SaveOut(this, m_iOpen - 1, m_iSerial);
 }
 
+namespace {
+// Whether a value holds a character XMLPrinter writes as an entity.
+bool needsEntities(std::string_view value) {
+    for (const char c : value)
+        if (c == '"' || c == '&' || c == '\'' || c == '<' || c == '>') return true;
+    return false;
+}
+} // namespace
+
 void TextOut::attribute(int level, unsigned serial, const char* name, std::string_view value, bool escape) {
-    // Mostly the element opened last, with nothing below it to close.
-    Open& element = level + 1 == m_iOpen && level >= 0 && m_vOpen[size_t(level)].serial == serial
-                        ? m_vOpen[size_t(level)]
-                        : reach(level, serial);
-    // One written after a child goes at the end of the start tag, as in a document.
-    std::string& text = element.children ? element.late : m_out;
-    text += ' ';
-    text += name;
-    text += "=\"";
-    if (escape) printValue(value, text);
-    else text += value;
-    text += '"';
-    if (!element.children) element.attributesEnd = m_out.size();
+    Open& element = at(level, serial);
+    std::string escaped;
+    if (escape && needsEntities(value)) {
+        printValue(value, escaped);
+        value = escaped;
+    }
+    const size_t nameLength = std::strlen(name);
+    if (element.children) {
+        // One written after a child goes at the end of the start tag, as in a document.
+        std::string& late = element.late;
+        late += ' ';
+        late.append(name, nameLength);
+        late += "=\"";
+        late += value;
+        late += '"';
+        return;
+    }
+    char* cursor = room(nameLength + value.size() + 4);
+    *cursor++ = ' ';
+    std::memcpy(cursor, name, nameLength);
+    cursor += nameLength;
+    *cursor++ = '=';
+    *cursor++ = '"';
+    std::memcpy(cursor, value.data(), value.size());
+    cursor += value.size();
+    *cursor++ = '"';
+    m_iUsed = size_t(cursor - m_out.data());
+    element.attributesEnd = m_iUsed;
+}
+
+void TextOut::number(int level, unsigned serial, const char* name, SaveFormat kind, double value) {
+    Open& element = at(level, serial);
+    constexpr size_t kNumber = 64;
+    if (element.children) {
+        char buffer[kNumber];
+        attribute(level, serial, name,
+                  std::string_view(buffer, size_t(formatTo(buffer, buffer + kNumber, kind, value) - buffer)), false);
+        return;
+    }
+    const size_t nameLength = std::strlen(name);
+    char* cursor = room(nameLength + kNumber + 4);
+    *cursor++ = ' ';
+    std::memcpy(cursor, name, nameLength);
+    cursor += nameLength;
+    *cursor++ = '=';
+    *cursor++ = '"';
+    cursor = formatTo(cursor, cursor + kNumber, kind, value);
+    *cursor++ = '"';
+    m_iUsed = size_t(cursor - m_out.data());
+    element.attributesEnd = m_iUsed;
 }
 
 void TextOut::print(int level, unsigned serial, const tinyxml2::XMLElement& element) {
     enter(level, serial);
     bool first = false;
+    settle();
     if (!printElement(element, m_iDepth + level + 1, first, m_out, nullptr)) m_bFailed = true;
 }
 
@@ -459,17 +551,28 @@ void TextOut::close(int level) {
     while (m_iOpen > std::max(level, 0)) {
         const Open& element = m_vOpen[size_t(--m_iOpen)];
         const int depth = m_iDepth + m_iOpen;
-        if (!element.late.empty()) m_out.insert(element.attributesEnd, element.late);
-        if (element.children) {
-            m_out.reserve(m_out.size() + size_t(depth) * 4 + element.nameLength + 4);
-            newLine(m_out, depth);
-            m_out += "</";
-            m_out.append(m_out.data() + element.nameAt, element.nameLength);
-            m_out += '>';
-        } else {
-            m_out += "/>";
+        if (!element.late.empty()) {
+            const size_t size = element.late.size();
+            char* const text = room(size) - m_iUsed;
+            std::memmove(text + element.attributesEnd + size, text + element.attributesEnd,
+                         m_iUsed - element.attributesEnd);
+            std::memcpy(text + element.attributesEnd, element.late.data(), size);
+            m_iUsed += size;
         }
-        if (depth == 0) m_out += '\n';
+        if (element.children) {
+            newLine(depth);
+            char* cursor = room(element.nameLength + 4);
+            *cursor++ = '<';
+            *cursor++ = '/';
+            // The name as the start tag wrote it, which lies before: the room is made first.
+            std::memcpy(cursor, m_out.data() + element.nameAt, element.nameLength);
+            cursor += element.nameLength;
+            *cursor++ = '>';
+            m_iUsed = size_t(cursor - m_out.data());
+        } else {
+            put("/>", 2);
+        }
+        if (depth == 0) put('\n');
     }
 }
 
@@ -479,12 +582,12 @@ void SaveOut::text(const char* name, std::string_view value) {
 }
 
 void SaveOut::number(const char* name, SaveFormat kind, double value) {
-    char buffer[64];
-    char* const end = formatTo(buffer, buffer + sizeof buffer - 1, kind, value);
     if (m_pText) {
-        m_pText->attribute(m_iLevel, m_iSerial, name, std::string_view(buffer, size_t(end - buffer)), false);
+        m_pText->number(m_iLevel, m_iSerial, name, kind, value);
         return;
     }
+    char buffer[64];
+    char* const end = formatTo(buffer, buffer + sizeof buffer - 1, kind, value);
     *end = '\0';
     m_pElement->SetAttribute(name, buffer);
 }
@@ -542,7 +645,9 @@ ElementStream::ElementStream(tinyxml2::XMLElement* parent, const char* name)
 
 ElementStream::~ElementStream() {
     flush();
-    if (m_pText) lastListSizes()[m_pList->Name()] = m_pSplice->texts[m_pList].size();
+    if (!m_pText) return;
+    m_pText->settle();
+    lastListSizes()[m_pList->Name()] = m_pSplice->texts[m_pList].size();
 }
 
 tinyxml2::XMLElement* ElementStream::next(const char* item) {
@@ -582,6 +687,7 @@ void ElementStream::flush() {
         if (m_pText->failed()) m_pSplice->failed = true;
     }
     if (!m_pItem) return;
+    if (m_pText) m_pText->settle();
     bool first = false;
     if (!printElement(*m_pItem, m_iDepth + 1, first, m_pSplice->texts[m_pList], m_pSplice)) m_pSplice->failed = true;
     m_pSplice->itemDepths.erase(m_pItem);
