@@ -354,9 +354,9 @@ public:
     // A new element at the end of the children of the element at that level, or a new item
     // of the list (level -1).
     SaveOut open(int level, unsigned serial, const char* name);
-    void attribute(int level, unsigned serial, const char* name, std::string_view value, bool escape);
+    void attribute(int level, unsigned serial, std::string_view name, std::string_view value, bool escape);
     // A number in its saved form, formatted in place.
-    void number(int level, unsigned serial, const char* name, SaveFormat kind, double value);
+    void number(int level, unsigned serial, std::string_view name, SaveFormat kind, double value);
     // A document's element printed as a child of the element at that level.
     void print(int level, unsigned serial, const tinyxml2::XMLElement& element);
     // Closes the elements from that level on.
@@ -487,19 +487,19 @@ bool needsEntities(std::string_view value) {
 }
 } // namespace
 
-void TextOut::attribute(int level, unsigned serial, const char* name, std::string_view value, bool escape) {
+void TextOut::attribute(int level, unsigned serial, std::string_view name, std::string_view value, bool escape) {
     Open& element = at(level, serial);
     std::string escaped;
     if (escape && needsEntities(value)) {
         printValue(value, escaped);
         value = escaped;
     }
-    const size_t nameLength = std::strlen(name);
+    const size_t nameLength = name.size();
     if (element.children) {
         // One written after a child goes at the end of the start tag, as in a document.
         std::string& late = element.late;
         late += ' ';
-        late.append(name, nameLength);
+        late += name;
         late += "=\"";
         late += value;
         late += '"';
@@ -507,7 +507,7 @@ void TextOut::attribute(int level, unsigned serial, const char* name, std::strin
     }
     char* cursor = room(nameLength + value.size() + 4);
     *cursor++ = ' ';
-    std::memcpy(cursor, name, nameLength);
+    std::memcpy(cursor, name.data(), nameLength);
     cursor += nameLength;
     *cursor++ = '=';
     *cursor++ = '"';
@@ -518,7 +518,7 @@ void TextOut::attribute(int level, unsigned serial, const char* name, std::strin
     element.attributesEnd = m_iUsed;
 }
 
-void TextOut::number(int level, unsigned serial, const char* name, SaveFormat kind, double value) {
+void TextOut::number(int level, unsigned serial, std::string_view name, SaveFormat kind, double value) {
     Open& element = at(level, serial);
     constexpr size_t kNumber = 64;
     if (element.children) {
@@ -527,10 +527,10 @@ void TextOut::number(int level, unsigned serial, const char* name, SaveFormat ki
                   std::string_view(buffer, size_t(formatTo(buffer, buffer + kNumber, kind, value) - buffer)), false);
         return;
     }
-    const size_t nameLength = std::strlen(name);
+    const size_t nameLength = name.size();
     char* cursor = room(nameLength + kNumber + 4);
     *cursor++ = ' ';
-    std::memcpy(cursor, name, nameLength);
+    std::memcpy(cursor, name.data(), nameLength);
     cursor += nameLength;
     *cursor++ = '=';
     *cursor++ = '"';
@@ -576,12 +576,12 @@ void TextOut::close(int level) {
     }
 }
 
-void SaveOut::text(const char* name, std::string_view value) {
-    if (m_pElement) m_pElement->SetAttribute(name, std::string(value).c_str());
+void SaveOut::text(std::string_view name, std::string_view value) {
+    if (m_pElement) m_pElement->SetAttribute(std::string(name).c_str(), std::string(value).c_str());
     else m_pText->attribute(m_iLevel, m_iSerial, name, value, true);
 }
 
-void SaveOut::number(const char* name, SaveFormat kind, double value) {
+void SaveOut::number(std::string_view name, SaveFormat kind, double value) {
     if (m_pText) {
         m_pText->number(m_iLevel, m_iSerial, name, kind, value);
         return;
@@ -589,7 +589,7 @@ void SaveOut::number(const char* name, SaveFormat kind, double value) {
     char buffer[64];
     char* const end = formatTo(buffer, buffer + sizeof buffer - 1, kind, value);
     *end = '\0';
-    m_pElement->SetAttribute(name, buffer);
+    m_pElement->SetAttribute(std::string(name).c_str(), buffer);
 }
 
 SaveOut SaveOut::child(const char* name) {
