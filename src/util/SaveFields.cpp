@@ -422,11 +422,12 @@ private:
 };
 
 void TextOut::grow(size_t size) {
-    // Room in steps that stay in the cache while they are written over, up to what the string
-    // holds; past it the string grows as it would.
+    // Room in steps that stay in the cache while they are written over; past what the string
+    // holds it doubles, as it would, and a large text gets the large pages a reserved one has.
     constexpr size_t kStep = 64 * 1024;
     const size_t wanted = m_iUsed + size;
-    m_out.resize(std::max(wanted, m_out.capacity() >= wanted + kStep ? wanted + kStep : 2 * wanted));
+    if (m_out.capacity() < wanted + kStep) reserveText(m_out, 2 * wanted + kStep);
+    m_out.resize(wanted + kStep);
 }
 
 void TextOut::newLine(int depth) {
