@@ -16,9 +16,11 @@
 #include <benchmark/benchmark.h>
 #include <tinyxml2.h>
 
+#include <charconv>
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -28,10 +30,18 @@
 namespace {
 constexpr int kSandbox = 4;
 constexpr int kMapSide = 256;
-// GEARHAVEN_BENCH_BUILDINGS sets another city's size, to see what of a figure grows with it.
+// The buildings the city is built to; GEARHAVEN_BENCH_BUILDINGS sets another count to see how a
+// figure grows with the city.
 int buildingCount() {
-    const char* set = std::getenv("GEARHAVEN_BENCH_BUILDINGS");
-    return set && std::atoi(set) > 0 ? std::atoi(set) : 20000;
+    const char* text = std::getenv("GEARHAVEN_BENCH_BUILDINGS");
+    if (!text) return 20000;
+    int count = 0;
+    const char* end = text + std::strlen(text);
+    if (const auto [ptr, ec] = std::from_chars(text, end, count); ec != std::errc() || ptr != end || count <= 0) {
+        std::cerr << "GEARHAVEN_BENCH_BUILDINGS=" << text << " is not a count of buildings\n";
+        std::exit(2);
+    }
+    return count;
 }
 const int kBuildings = buildingCount();
 

@@ -113,7 +113,7 @@ const SaveFields<Object>& Object::saveFields() {
                     "objType", [](Object& o) { return o.m_iKind; }, {}, 0, 2,
                     "0 building, 1 walker, 2 other; not read: the kind follows from the ID")
                 .computed<std::string>(
-                    "ID", [](Object& o) { return o.m_sTypeName; }, {}, 0, 0,
+                    "ID", [](Object& o) -> const std::string& { return o.m_sTypeName; }, {}, 0, 0,
                     "the type name; read by the object manager, which leaves out an unknown one")
                 .text("state", &Object::m_sState)
                 .flag("visible", &Object::m_bVisible)

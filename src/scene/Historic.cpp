@@ -2,7 +2,6 @@
 
 #include "util/Checks.h"
 #include "util/Date.h"
-#include "util/XmlNumbers.h"
 #include "util/SaveFields.h"
 
 #include <algorithm>
@@ -90,12 +89,11 @@ const SaveFields<Historic>& Historic::saveFields() {
                 "value",
                 "one `<value index=\"unsigned\" value=\"float\">` per sample, in order; a value lies within "
                 "-1e+15 .. 1e+15",
-                [](Historic& h, XMLElement* e) {
+                [](Historic& h, savefields::SaveOut& out) {
                     for (size_t i = 0; i < h.m_vValues.size(); ++i) {
-                        XMLElement* value = e->GetDocument()->NewElement("value");
-                        value->SetAttribute("index", unsigned(i));
-                        value->SetAttribute("value", formatFloat(h.m_vValues[i]).c_str());
-                        e->InsertEndChild(value);
+                        savefields::SaveOut value = out.child("value");
+                        value.number("index", SaveFormat::Unsigned, double(i));
+                        value.number("value", SaveFormat::Float, double(h.m_vValues[i]));
                     }
                 },
                 [](Historic& h, XMLElement* e) {
@@ -119,6 +117,8 @@ bool Historic::save(XMLDocument&, XMLElement* element) {
     saveFields().save(*this, element);
     return true;
 }
+
+void Historic::write(savefields::SaveOut& out) { saveFields().save(*this, out); }
 
 bool Historic::load(XMLDocument&, XMLElement* element) {
     saveFields().load(*this, element);

@@ -5,6 +5,9 @@
 
 template <class T>
 class SaveFields;
+namespace savefields {
+class SaveOut;
+}
 
 class Date;
 
@@ -39,6 +42,8 @@ public:
     float sumWithSampling(const Date& today, int start, int delay) const;
 
     bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    // The fields onto an element being written.
+    void write(savefields::SaveOut& out);
     bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
     // The saved fields, run by both save and load.
     static const SaveFields<Historic>& saveFields();

@@ -111,12 +111,11 @@ const SaveFields<HistoricManager>& HistoricManager::saveFields() {
     static const F fields("historicManager", "The city's history.", [&](F& f) {
         f.part(
              "historic", "one `<historic enumID=\"unsigned\">` per series, in order; see `<historic>`",
-             [](HistoricManager& m, XMLElement* e) {
+             [](HistoricManager& m, savefields::SaveOut& out) {
                  for (size_t id = 0; id < m.m_vSeries.size(); ++id) {
-                     XMLElement* element = e->GetDocument()->NewElement("historic");
-                     element->SetAttribute("enumID", unsigned(id));
-                     m.m_vSeries[id].save(*e->GetDocument(), element);
-                     e->InsertEndChild(element);
+                     savefields::SaveOut element = out.child("historic");
+                     element.number("enumID", SaveFormat::Unsigned, double(id));
+                     m.m_vSeries[id].write(element);
                  }
              },
              [refuseCount, checkNumber](HistoricManager& m, XMLElement* e) {
@@ -132,17 +131,15 @@ const SaveFields<HistoricManager>& HistoricManager::saveFields() {
                 "historicSpec",
                 "one `<historicSpec enumID=\"unsigned\">` per table, in order, holding one "
                 "`<historic index=\"unsigned\">` per entry, at most as many as the table has; see `<historic>`",
-                [](HistoricManager& m, XMLElement* e) {
+                [](HistoricManager& m, savefields::SaveOut& out) {
                     for (size_t row = 0; row < m.m_vRows.size(); ++row) {
-                        XMLElement* spec = e->GetDocument()->NewElement("historicSpec");
-                        spec->SetAttribute("enumID", unsigned(row));
+                        savefields::SaveOut spec = out.child("historicSpec");
+                        spec.number("enumID", SaveFormat::Unsigned, double(row));
                         for (size_t i = 0; i < m.m_vRows[row].size(); ++i) {
-                            XMLElement* element = e->GetDocument()->NewElement("historic");
-                            element->SetAttribute("index", unsigned(i));
-                            m.m_vRows[row][i].save(*e->GetDocument(), element);
-                            spec->InsertEndChild(element);
+                            savefields::SaveOut element = spec.child("historic");
+                            element.number("index", SaveFormat::Unsigned, double(i));
+                            m.m_vRows[row][i].write(element);
                         }
-                        e->InsertEndChild(spec);
                     }
                 },
                 [refuseCount, checkNumber](HistoricManager& m, XMLElement* e) {
@@ -168,10 +165,11 @@ const SaveFields<HistoricManager>& HistoricManager::saveFields() {
     return fields;
 }
 
-bool HistoricManager::save(XMLDocument& document, XMLElement* parent) {
-    XMLElement* manager = document.NewElement("historicManager");
-    parent->InsertEndChild(manager);
-    saveFields().save(*this, manager);
+bool HistoricManager::save(XMLDocument&, XMLElement* parent) {
+    // Tens of thousands of samples: inside a printed save they go straight to its text.
+    savefields::ElementStream manager(parent, "historicManager");
+    savefields::SaveOut out = manager.items();
+    saveFields().save(*this, out);
     return true;
 }
 

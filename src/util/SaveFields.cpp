@@ -11,9 +11,28 @@
 #include <string_view>
 #include <unordered_map>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 namespace savefields {
 
 namespace {
+// Room for a text of that size. A city's save is tens of megabytes written once from start to
+// end: on Linux its room is asked to be backed by large pages, so that writing it takes a
+// handful of page faults instead of one per 4 KB, which were a fifth of the save's time.
+void reserveText(std::string& text, size_t size) {
+    text.reserve(size);
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr size_t kLarge = size_t(4) << 20, kPage = 4096;
+    if (text.capacity() < kLarge) return;
+    const auto start = (reinterpret_cast<std::uintptr_t>(text.data()) + kPage - 1) & ~std::uintptr_t(kPage - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(text.data()) + text.capacity()) & ~std::uintptr_t(kPage - 1);
+    // Only a hint: where the system declines it the text is written all the same.
+    if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+#endif
+}
+
 // A whole number of fewer digits than a "%g" precision is printed as those digits alone: the
 // form most saved floats and doubles take, written without the general form's digit search.
 // Minus zero keeps its sign.
@@ -272,7 +291,7 @@ bool printDocument(const tinyxml2::XMLDocument& document, Splice* splice, std::s
     // The last save's size, so that a save of about the same city is written without growing.
     static thread_local size_t lastSize = 0;
     if (splice) splice->output = &out;
-    else out.reserve(lastSize + lastSize / 8);
+    else reserveText(out, lastSize + lastSize / 8);
     bool first = true;
     for (const tinyxml2::XMLNode* node = document.FirstChild(); node; node = node->NextSibling()) {
         const tinyxml2::XMLElement* element = node->ToElement();
@@ -325,17 +344,31 @@ std::string printBuilt(const std::function<void(tinyxml2::XMLDocument&)>& build)
 // until its first child, and the element is closed once an element above it is written to.
 // Attributes written after its first child are kept aside and put in its start tag when it
 // closes, at once.
+//
+// The text is written through a pointer into room made ahead in the string, a piece at a time
+// instead of an append (and its checks) per character run: the string holds the written text
+// and some room past it until settle cuts it to the text.
 class TextOut {
 public:
-    TextOut(std::string& out, int depth) : m_out(out), m_iDepth(depth) {}
+    TextOut(std::string& out, int depth) : m_out(out), m_iUsed(out.size()), m_iDepth(depth) {}
     // A new element at the end of the children of the element at that level, or a new item
     // of the list (level -1).
     SaveOut open(int level, unsigned serial, const char* name);
-    void attribute(int level, unsigned serial, const char* name, std::string_view value, bool escape);
+    void attribute(int level, unsigned serial, std::string_view name, std::string_view value, bool escape);
+    // A number in its saved form, formatted in place.
+    void number(int level, unsigned serial, std::string_view name, SaveFormat kind, double value);
     // A document's element printed as a child of the element at that level.
     void print(int level, unsigned serial, const tinyxml2::XMLElement& element);
     // Closes the elements from that level on.
     void close(int level);
+    // The string cut to the text written, for others to write to; this goes on after their text.
+    void settle() {
+        if (m_bSettled) return;
+        m_out.resize(m_iUsed);
+        m_bSettled = true;
+    }
+    // Where each child opened is a new item of the list.
+    SaveOut list() { return SaveOut(this, -1, 0); }
     // A node other than an element met: the text cannot be written straight away.
     void fail() { m_bFailed = true; }
     bool failed() const { return m_bFailed; }
@@ -350,10 +383,37 @@ private:
     };
     // The element at that level, with every element below it closed.
     Open& reach(int level, unsigned serial);
+    // The element at that level, when it is the one written to last (most are), else reach's.
+    Open& at(int level, unsigned serial) {
+        return level + 1 == m_iOpen && level >= 0 && m_vOpen[size_t(level)].serial == serial ? m_vOpen[size_t(level)]
+                                                                                             : reach(level, serial);
+    }
     // The element at that level, its start tag ended for a child.
     void enter(int level, unsigned serial);
+    // Where size more characters go, at the end of the text.
+    char* room(size_t size) {
+        if (m_bSettled) {
+            m_iUsed = m_out.size();
+            m_bSettled = false;
+        }
+        if (m_iUsed + size > m_out.size()) grow(size);
+        return m_out.data() + m_iUsed;
+    }
+    void grow(size_t size);
+    void put(const char* text, size_t size) {
+        std::memcpy(room(size), text, size);
+        m_iUsed += size;
+    }
+    void put(char c) {
+        *room(1) = c;
+        ++m_iUsed;
+    }
+    // A line break and the indentation of an element that deep.
+    void newLine(int depth);
 
     std::string& m_out;
+    size_t m_iUsed;            // the text's length; the string may hold room past it
+    bool m_bSettled = false;   // others may have written to the string since
     const int m_iDepth;        // of the list's items
     std::vector<Open> m_vOpen; // the first m_iOpen are open; the rest keep their room
     int m_iOpen = 0;
@@ -361,8 +421,30 @@ private:
     bool m_bFailed = false;
 };
 
+void TextOut::grow(size_t size) {
+    // Room in steps that stay in the cache while they are written over; past what the string
+    // holds it doubles, as it would, and a large text gets the large pages a reserved one has.
+    constexpr size_t kStep = 64 * 1024;
+    const size_t wanted = m_iUsed + size;
+    if (m_out.capacity() < wanted + kStep) reserveText(m_out, 2 * wanted + kStep);
+    m_out.resize(wanted + kStep);
+}
+
+void TextOut::newLine(int depth) {
+    static const std::string kLines = '\n' + std::string(4 * 32, ' ');
+    const size_t indent = size_t(depth) * 4;
+    if (indent < kLines.size()) {
+        put(kLines.data(), indent + 1);
+        return;
+    }
+    put('\n');
+    std::memset(room(indent), ' ', indent);
+    m_iUsed += indent;
+}
+
 TextOut::Open& TextOut::reach(int level, unsigned serial) {
-    if (level < 0 || level >= m_iOpen || m_vOpen[size_t(level)].serial != serial)
+    if (level < 0) throw std::logic_error("a saved list's own attribute was written as one of its items");
+    if (level >= m_iOpen || m_vOpen[size_t(level)].serial != serial)
         throw std::logic_error("a saved element was written to after it was closed");
     close(level + 1);
     return m_vOpen[size_t(level)];
@@ -373,47 +455,96 @@ void TextOut::enter(int level, unsigned serial) {
         close(0);
         return;
     }
-    Open& element = reach(level, serial);
+    Open& element = at(level, serial);
     if (!element.children) {
-        m_out += '>';
+        put('>');
         element.children = true;
     }
 }
 
 SaveOut TextOut::open(int level, unsigned serial, const char* name) {
     enter(level, serial);
-    m_out += '\n';
-    m_out.append(size_t(m_iDepth + level + 1) * 4, ' ');
-    m_out += '<';
-    const size_t nameAt = m_out.size();
-    m_out += name;
+    newLine(m_iDepth + level + 1);
+    put('<');
+    const size_t nameAt = m_iUsed;
+    put(name, std::strlen(name));
     if (size_t(m_iOpen) == m_vOpen.size()) m_vOpen.emplace_back();
     Open& element = m_vOpen[size_t(m_iOpen++)];
     element.nameAt = nameAt;
-    element.nameLength = m_out.size() - nameAt;
-    element.attributesEnd = m_out.size();
+    element.nameLength = m_iUsed - nameAt;
+    element.attributesEnd = m_iUsed;
     element.children = false;
     element.serial = ++m_iSerial;
     element.late.clear();
     return SaveOut(this, m_iOpen - 1, m_iSerial);
 }
 
-void TextOut::attribute(int level, unsigned serial, const char* name, std::string_view value, bool escape) {
-    Open& element = reach(level, serial);
-    // One written after a child goes at the end of the start tag, as in a document.
-    std::string& text = element.children ? element.late : m_out;
-    text += ' ';
-    text += name;
-    text += "=\"";
-    if (escape) printValue(value, text);
-    else text += value;
-    text += '"';
-    if (!element.children) element.attributesEnd = m_out.size();
+namespace {
+// Whether a value holds a character XMLPrinter writes as an entity.
+bool needsEntities(std::string_view value) {
+    for (const char c : value)
+        if (c == '"' || c == '&' || c == '\'' || c == '<' || c == '>') return true;
+    return false;
+}
+} // namespace
+
+void TextOut::attribute(int level, unsigned serial, std::string_view name, std::string_view value, bool escape) {
+    Open& element = at(level, serial);
+    std::string escaped;
+    if (escape && needsEntities(value)) {
+        printValue(value, escaped);
+        value = escaped;
+    }
+    const size_t nameLength = name.size();
+    if (element.children) {
+        // One written after a child goes at the end of the start tag, as in a document.
+        std::string& late = element.late;
+        late += ' ';
+        late += name;
+        late += "=\"";
+        late += value;
+        late += '"';
+        return;
+    }
+    char* cursor = room(nameLength + value.size() + 4);
+    *cursor++ = ' ';
+    std::memcpy(cursor, name.data(), nameLength);
+    cursor += nameLength;
+    *cursor++ = '=';
+    *cursor++ = '"';
+    std::memcpy(cursor, value.data(), value.size());
+    cursor += value.size();
+    *cursor++ = '"';
+    m_iUsed = size_t(cursor - m_out.data());
+    element.attributesEnd = m_iUsed;
+}
+
+void TextOut::number(int level, unsigned serial, std::string_view name, SaveFormat kind, double value) {
+    Open& element = at(level, serial);
+    constexpr size_t kNumber = 64;
+    if (element.children) {
+        char buffer[kNumber];
+        attribute(level, serial, name,
+                  std::string_view(buffer, size_t(formatTo(buffer, buffer + kNumber, kind, value) - buffer)), false);
+        return;
+    }
+    const size_t nameLength = name.size();
+    char* cursor = room(nameLength + kNumber + 4);
+    *cursor++ = ' ';
+    std::memcpy(cursor, name.data(), nameLength);
+    cursor += nameLength;
+    *cursor++ = '=';
+    *cursor++ = '"';
+    cursor = formatTo(cursor, cursor + kNumber, kind, value);
+    *cursor++ = '"';
+    m_iUsed = size_t(cursor - m_out.data());
+    element.attributesEnd = m_iUsed;
 }
 
 void TextOut::print(int level, unsigned serial, const tinyxml2::XMLElement& element) {
     enter(level, serial);
     bool first = false;
+    settle();
     if (!printElement(element, m_iDepth + level + 1, first, m_out, nullptr)) m_bFailed = true;
 }
 
@@ -421,35 +552,45 @@ void TextOut::close(int level) {
     while (m_iOpen > std::max(level, 0)) {
         const Open& element = m_vOpen[size_t(--m_iOpen)];
         const int depth = m_iDepth + m_iOpen;
-        if (!element.late.empty()) m_out.insert(element.attributesEnd, element.late);
-        if (element.children) {
-            m_out.reserve(m_out.size() + size_t(depth) * 4 + element.nameLength + 4);
-            m_out += '\n';
-            m_out.append(size_t(depth) * 4, ' ');
-            m_out += "</";
-            m_out.append(m_out.data() + element.nameAt, element.nameLength);
-            m_out += '>';
-        } else {
-            m_out += "/>";
+        if (!element.late.empty()) {
+            const size_t size = element.late.size();
+            char* const text = room(size) - m_iUsed;
+            std::memmove(text + element.attributesEnd + size, text + element.attributesEnd,
+                         m_iUsed - element.attributesEnd);
+            std::memcpy(text + element.attributesEnd, element.late.data(), size);
+            m_iUsed += size;
         }
-        if (depth == 0) m_out += '\n';
+        if (element.children) {
+            newLine(depth);
+            char* cursor = room(element.nameLength + 4);
+            *cursor++ = '<';
+            *cursor++ = '/';
+            // The name as the start tag wrote it, which lies before: the room is made first.
+            std::memcpy(cursor, m_out.data() + element.nameAt, element.nameLength);
+            cursor += element.nameLength;
+            *cursor++ = '>';
+            m_iUsed = size_t(cursor - m_out.data());
+        } else {
+            put("/>", 2);
+        }
+        if (depth == 0) put('\n');
     }
 }
 
-void SaveOut::text(const char* name, std::string_view value) {
-    if (m_pElement) m_pElement->SetAttribute(name, std::string(value).c_str());
+void SaveOut::text(std::string_view name, std::string_view value) {
+    if (m_pElement) m_pElement->SetAttribute(std::string(name).c_str(), std::string(value).c_str());
     else m_pText->attribute(m_iLevel, m_iSerial, name, value, true);
 }
 
-void SaveOut::number(const char* name, SaveFormat kind, double value) {
-    char buffer[64];
-    char* const end = formatTo(buffer, buffer + sizeof buffer - 1, kind, value);
+void SaveOut::number(std::string_view name, SaveFormat kind, double value) {
     if (m_pText) {
-        m_pText->attribute(m_iLevel, m_iSerial, name, std::string_view(buffer, size_t(end - buffer)), false);
+        m_pText->number(m_iLevel, m_iSerial, name, kind, value);
         return;
     }
+    char buffer[64];
+    char* const end = formatTo(buffer, buffer + sizeof buffer - 1, kind, value);
     *end = '\0';
-    m_pElement->SetAttribute(name, buffer);
+    m_pElement->SetAttribute(std::string(name).c_str(), buffer);
 }
 
 SaveOut SaveOut::child(const char* name) {
@@ -475,6 +616,16 @@ void SaveOut::through(const std::function<void(tinyxml2::XMLElement*)>& save) {
         else m_pText->fail();
 }
 
+namespace {
+// The size the last printed list of each name reached: a city's objects list is most of its
+// save, and one saved again is about as long, so its text is given that room at once instead
+// of being copied as it grows.
+std::unordered_map<std::string, size_t>& lastListSizes() {
+    static thread_local std::unordered_map<std::string, size_t> sizes;
+    return sizes;
+}
+} // namespace
+
 ElementStream::ElementStream(tinyxml2::XMLElement* parent, const char* name)
     : m_pList(parent->GetDocument()->NewElement(name)) {
     parent->InsertEndChild(m_pList);
@@ -493,7 +644,12 @@ ElementStream::ElementStream(tinyxml2::XMLElement* parent, const char* name)
     m_iDepth = depth;
 }
 
-ElementStream::~ElementStream() { flush(); }
+ElementStream::~ElementStream() {
+    flush();
+    if (!m_pText) return;
+    m_pText->settle();
+    lastListSizes()[m_pList->Name()] = m_pSplice->texts[m_pList].size();
+}
 
 tinyxml2::XMLElement* ElementStream::next(const char* item) {
     if (!m_pSplice) return m_pList->InsertNewChildElement(item);
@@ -503,11 +659,27 @@ tinyxml2::XMLElement* ElementStream::next(const char* item) {
     return m_pItem;
 }
 
+TextOut& ElementStream::text() {
+    if (!m_pText) {
+        std::string& text = m_pSplice->texts[m_pList];
+        // Room as well for what the document prints around the list, which goes into it.
+        if (const auto last = lastListSizes().find(m_pList->Name()); last != lastListSizes().end())
+            reserveText(text, last->second + last->second / 16 + 4096);
+        m_pText = std::make_unique<TextOut>(text, m_iDepth + 1);
+    }
+    return *m_pText;
+}
+
 SaveOut ElementStream::write(const char* item) {
     if (!m_pSplice) return SaveOut(m_pList->InsertNewChildElement(item));
     flush();
-    if (!m_pText) m_pText = std::make_unique<TextOut>(m_pSplice->texts[m_pList], m_iDepth + 1);
-    return m_pText->open(-1, 0, item);
+    return text().open(-1, 0, item);
+}
+
+SaveOut ElementStream::items() {
+    if (!m_pSplice) return SaveOut(m_pList);
+    flush();
+    return text().list();
 }
 
 void ElementStream::flush() {
@@ -516,6 +688,7 @@ void ElementStream::flush() {
         if (m_pText->failed()) m_pSplice->failed = true;
     }
     if (!m_pItem) return;
+    if (m_pText) m_pText->settle();
     bool first = false;
     if (!printElement(*m_pItem, m_iDepth + 1, first, m_pSplice->texts[m_pList], m_pSplice)) m_pSplice->failed = true;
     m_pSplice->itemDepths.erase(m_pItem);

@@ -66,9 +66,12 @@ public:
     // An attribute, as tinyxml2's SetAttribute sets it. A name is written once per element:
     // the text is written as the attributes come, where a document would keep a second value
     // in the first one's place.
-    void text(const char* name, std::string_view value);
+    void text(const char* name, std::string_view value) { text(std::string_view(name), value); }
+    // As above, with the name's length known: a field list's names are measured once.
+    void text(std::string_view name, std::string_view value);
     // A number in its saved form (see format).
-    void number(const char* name, SaveFormat kind, double value);
+    void number(const char* name, SaveFormat kind, double value) { number(std::string_view(name), kind, value); }
+    void number(std::string_view name, SaveFormat kind, double value);
     // A child element at the end of this one's children. Write it fully before writing more
     // of this element: the text closes it then.
     SaveOut child(const char* name);
@@ -101,9 +104,15 @@ public:
     tinyxml2::XMLElement* next(const char* item);
     // A new item at the list's end, written as text straight away inside printBuilt.
     SaveOut write(const char* item);
+    // The list itself for a field list whose fields are all elements: each child asked of it
+    // is a new item, as write gives. The list's own attributes stay the document's: one
+    // written here is refused.
+    SaveOut items();
 
 private:
     void flush();
+    // The list's text, made on first use.
+    TextOut& text();
     tinyxml2::XMLElement* m_pList;
     Splice* m_pSplice = nullptr;
     tinyxml2::XMLElement* m_pItem = nullptr;
@@ -176,17 +185,19 @@ public:
     // A value computed on save and applied by a setter on load. Without a setter the value
     // belongs to whoever makes the object (the object manager reads an object's type, index
     // and tile, and deals with bad ones itself): it is written here and not read.
-    template <class M>
-    SaveFields& computed(const char* name, std::function<M(T&)> get, std::function<void(T&, M)> set, double min = -kAny,
+    // The getter is kept as given, so a save calls it inline; one returning a text may return a
+    // reference to it.
+    template <class M, class Get = std::function<M(T&)>>
+    SaveFields& computed(const char* name, Get get, std::function<void(T&, M)> set, double min = -kAny,
                          double max = kAny, std::string note = "") {
         constexpr SaveFormat kind = savefields::formatOf<M>();
         const std::string allowed = kind == SaveFormat::Text   ? "any"
                                     : kind == SaveFormat::Flag ? "0 or 1"
                                                                : range(kind, min, max);
         addRow({name, typeName(kind), allowed, std::move(note)});
-        m_vSteps.push_back(Step{[name, get](T& o, savefields::SaveOut& out) {
-                                    if constexpr (kind == SaveFormat::Text) out.text(name, get(o));
-                                    else out.number(name, kind, double(get(o)));
+        m_vSteps.push_back(Step{[key = std::string_view(name), get](T& o, savefields::SaveOut& out) {
+                                    if constexpr (kind == SaveFormat::Text) out.text(key, get(o));
+                                    else out.number(key, kind, double(get(o)));
                                 },
                                 [name, set, min, max](T& o, tinyxml2::XMLElement* e) {
                                     if (!set) return;
@@ -201,7 +212,9 @@ public:
     SaveFields& flag(const char* name, Access access, std::string note = "") {
         addRow({name, "flag", "0 or 1", std::move(note)});
         m_vSteps.push_back(Step{
-            [name, access](T& o, savefields::SaveOut& out) { out.text(name, std::invoke(access, o) ? "1" : "0"); },
+            [key = std::string_view(name), access](T& o, savefields::SaveOut& out) {
+                out.number(key, SaveFormat::Flag, std::invoke(access, o) ? 1.0 : 0.0);
+            },
             [name, access](T& o, tinyxml2::XMLElement* e) { std::invoke(access, o) = savefields::readFlag(e, name); }});
         return *this;
     }
@@ -211,8 +224,8 @@ public:
         std::string set;
         for (const std::string& a : allowed) set += (set.empty() ? "one of `" : ", `") + a + "`";
         addRow({name, "text", allowed.empty() ? "any" : set, std::move(note)});
-        m_vSteps.push_back(Step{[name, access](T& o, savefields::SaveOut& out) {
-                                    out.text(name, std::string_view(std::invoke(access, o)));
+        m_vSteps.push_back(Step{[key = std::string_view(name), access](T& o, savefields::SaveOut& out) {
+                                    out.text(key, std::string_view(std::invoke(access, o)));
                                 },
                                 [name, access, allowed](T& o, tinyxml2::XMLElement* e) {
                                     std::invoke(access, o) = savefields::readText(e, name, allowed);

@@ -179,7 +179,16 @@ const SaveFields<ObjectManager>& ObjectManager::saveFields() {
                     [](ObjectManager& manager, tinyxml2::XMLElement* e) {
                         savefields::ElementStream xObjects(e, "objects");
                         // Registry order, so that a loaded city updates its objects in the order it did.
-                        for (Object* object : manager.m_vRegistry) {
+                        const std::vector<Object*>& registry = manager.m_vRegistry;
+                        for (size_t i = 0; i < registry.size(); ++i) {
+                            // Each object's records are asked for a few objects before it is
+                            // written, as the day pass does: the save waits on memory otherwise.
+                            constexpr size_t kStride = 3;
+                            for (int hop = 0; hop < Object::kDayHops; ++hop)
+                                if (const size_t ahead = i + size_t(Object::kDayHops - hop) * kStride;
+                                    ahead < registry.size())
+                                    registry[ahead]->prefetchForDay(hop);
+                            Object* object = registry[i];
                             // Ghosts never reached the map; what is queued for deletion is already gone.
                             if (object->getPlacementState() != PlacementState::Placed ||
                                 manager.m_sQueued.count(object))

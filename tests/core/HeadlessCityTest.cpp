@@ -22,6 +22,7 @@
 #include "visual/TransitionAtlasEntry.h"
 #include "visual/TransitionManager.h"
 #include "util/SaveFields.h"
+#include "world/ConstructionTool.h"
 #include "world/NetworkGrids.h"
 #include "world/ObjectManager.h"
 #include "world/ZoneManager.h"
@@ -302,18 +303,28 @@ TEST_F(SmallCity, ObjectsReadFromASaveHoldTheTileListsOfTheirFootprint) {
 }
 
 // A save's objects are printed one by one as they are written, to the text of the whole
-// document the city saves.
+// document the city saves: a save, the same city again in the room the last save left, and
+// the city grown well past that room.
 TEST_F(SmallCity, ASaveTextIsTheWholeDocumentsText) {
     testing::internal::CaptureStdout();
     city.days(2, 400);
     testing::internal::GetCapturedStdout();
-    tinyxml2::XMLDocument document;
-    city.save(document);
-    tinyxml2::XMLPrinter whole;
-    document.Print(&whole);
-    const std::string text = savefields::printBuilt([&](tinyxml2::XMLDocument& built) { city.save(built); });
-    EXPECT_NE(text.find("<obj "), std::string::npos);
-    EXPECT_EQ(text, whole.CStr());
+    ObjectManager& objects = *city.scene().getObjectManager();
+    const int2 mapSize = city.scene().getMap()->getSize();
+    std::vector<size_t> sizes;
+    for (int round = 0; round < 3; ++round) {
+        // Roads along the map's south rows, where they fit.
+        for (int i = 0; round == 2 && i < 2 * (mapSize.x - 4); ++i) {
+            ConstructionTool& tool = *objects.getConstructionTool();
+            Object* ghost = tool.createGhost(-1, "Building_Road", int2(2 + i / 2, mapSize.y - 3 - 2 * (i % 2)));
+            if (ghost && !tool.place(ghost, true)) tool.cancel(ghost);
+        }
+        const std::string text = savefields::printBuilt([&](tinyxml2::XMLDocument& built) { city.save(built); });
+        EXPECT_NE(text.find("<obj "), std::string::npos);
+        EXPECT_EQ(text, wholeDocumentText()) << "save " << round;
+        sizes.push_back(text.size());
+    }
+    EXPECT_GT(sizes[2], sizes[1] + 20000);
 }
 
 // Objects are written straight as text, to the bytes their document prints: the street's

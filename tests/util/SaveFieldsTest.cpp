@@ -481,8 +481,57 @@ TEST(SaveFields, ItemsWrittenAsTextPrintWhatTheirDocumentPrints) {
     EXPECT_NE(text.find("<noted note=\"a &quot;b&quot; &amp; &apos;c&apos; &lt;d&gt;"), std::string::npos) << text;
 }
 
+namespace {
+// A record whose fields are all elements: its notes, then a record.
+struct Shelf {
+    std::vector<Noted> notes;
+    Record record;
+
+    static const SaveFields<Shelf>& saveFields() {
+        static const SaveFields<Shelf> fields("shelf", "", [](SaveFields<Shelf>& f) {
+            f.part(
+                 "noted", "",
+                 [](Shelf& shelf, savefields::SaveOut& out) {
+                     for (Noted& noted : shelf.notes) {
+                         savefields::SaveOut x = out.child("noted");
+                         Noted::saveFields().save(noted, x);
+                     }
+                 },
+                 [](Shelf&, XMLElement*) {})
+                .sub("record", &Shelf::record, Record::saveFields());
+        });
+        return fields;
+    }
+};
+} // namespace
+
+// A list written as a field list of its own, its fields all elements, goes straight to the
+// text inside printBuilt and prints what its document prints: a full one, then an empty one.
+TEST(SaveFields, AListWrittenAsItsFieldsPrintsWhatItsDocumentPrints) {
+    Shelf full;
+    full.notes.resize(2);
+    full.notes[0].note = "<&>";
+    full.notes[1].record.steps = {{1, 2}};
+    full.record.open = true;
+    const auto build = [&full](XMLDocument& document) {
+        XMLElement* root = document.NewElement("game");
+        document.InsertEndChild(root);
+        XMLElement* scene = root->InsertNewChildElement("scene");
+        Shelf empty;
+        for (Shelf* shelf : {&full, &empty}) {
+            savefields::ElementStream list(scene, "shelf");
+            savefields::SaveOut out = list.items();
+            Shelf::saveFields().save(*shelf, out);
+        }
+        scene->InsertNewChildElement("after");
+    };
+    const std::string text = savefields::printBuilt(build);
+    EXPECT_EQ(text, wholeText(build));
+    EXPECT_NE(text.find("<noted note=\"&lt;&amp;&gt;\""), std::string::npos) << text;
+}
+
 // An element written to after a later one closed it is a fault of the save, not a text with
-// the attribute in the wrong place.
+// the attribute in the wrong place; so is an attribute of a list written as if an item.
 TEST(SaveFields, WritingToAClosedElementIsRefused) {
     const auto build = [](XMLDocument& document) {
         XMLElement* root = document.NewElement("game");
@@ -494,6 +543,13 @@ TEST(SaveFields, WritingToAClosedElementIsRefused) {
         first.text("late", "1");
     };
     EXPECT_THROW(savefields::printBuilt(build), std::logic_error);
+    const auto listAttribute = [](XMLDocument& document) {
+        XMLElement* root = document.NewElement("game");
+        document.InsertEndChild(root);
+        savefields::ElementStream items(root, "items");
+        items.items().number("count", SaveFormat::Int, 1);
+    };
+    EXPECT_THROW(savefields::printBuilt(listAttribute), std::logic_error);
 }
 
 // Fields are read whatever order a save holds its attributes in, each from its own attribute.
