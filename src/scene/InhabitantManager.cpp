@@ -345,8 +345,8 @@ bool InhabitantManager::allocateWorkers(ObjectManager* objects, const std::strin
     // needs one, in the categories' order, until a round serves none. A workplace that needs
     // none keeps needing none for the rest of the day's hiring (its staff only grows; its
     // month, season, road and wonder do not change), so it leaves the round list. Once it has
-    // been found in need, what it still lacks is known for the same reason: it is asked again
-    // only while it lacks someone.
+    // been found in need, what it still lacks is known for the same reason: it is asked only
+    // once, and served in each round while it lacks someone.
     std::vector<HiringCandidate>& round = m_vHiringRound;
     for (float prio = 0.f; prio < levels; prio += 1.f) {
         round.clear();
@@ -370,13 +370,16 @@ bool InhabitantManager::allocateWorkers(ObjectManager* objects, const std::strin
                     prefetchWorkplace(round[k + kLabourAhead].object, round[k + kLabourAhead].employer);
                 HiringCandidate& candidate = round[k];
                 Employer* employer = candidate.employer;
-                if (candidate.lacking == 0 || !employer->needsWorkers()) continue;
+                if (candidate.lacking == 0 || (candidate.lacking < 0 && !employer->needsWorkers())) continue;
                 if (left <= 0) return false;
-                if (candidate.lacking < 0) candidate.lacking = employer->getNbWorkers() - employer->getWorkers();
+                if (candidate.lacking < 0) {
+                    candidate.staff = employer->getNbWorkers();
+                    candidate.lacking = candidate.staff - employer->getWorkers();
+                }
                 --candidate.lacking;
-                employer->setWorkers(employer->getWorkers() + 1);
-                if (!employer->isActive() &&
-                    float(employer->getWorkers()) >= float(employer->getNbWorkers()) * minWorkerToBeActive)
+                const int workers = employer->getWorkers() + 1;
+                employer->setWorkers(workers);
+                if (!employer->isActive() && float(workers) >= float(candidate.staff) * minWorkerToBeActive)
                     employer->setActive(true);
                 --left;
                 ++candidate.category->workers;

@@ -194,6 +194,8 @@ private:
         Employer* employer;
         CategoryPrio* category;
         int lacking = -1;
+        // Its full staff, read when it is first found in need.
+        int staff = 0;
     };
     std::vector<HiringCandidate> m_vHiringRound;
     CategoryMap m_mAllCategoriesPrio;
