@@ -28,7 +28,18 @@
 namespace {
 constexpr int kSandbox = 4;
 constexpr int kMapSide = 256;
-constexpr int kBuildings = 20000;
+// The city's buildings: 20,000, or the count GEARHAVEN_BENCH_BUILDINGS gives to compare scales.
+int cityBuildings() {
+    const char* wanted = std::getenv("GEARHAVEN_BENCH_BUILDINGS");
+    if (!wanted) return 20000;
+    const int count = std::atoi(wanted);
+    if (count < 1) {
+        std::fprintf(stderr, "GEARHAVEN_BENCH_BUILDINGS=%s is no count of buildings\n", wanted);
+        std::exit(2);
+    }
+    return count;
+}
+const int kBuildings = cityBuildings();
 
 // A road along the west edge from the entry, and one every fifth row; between them two rows of
 // poor houses on 2 x 2 plots facing the roads, every fourth plot four wells. Then a few days of
