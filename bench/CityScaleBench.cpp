@@ -117,29 +117,67 @@ void cityCounters(benchmark::State& state, ScaleCity& c) {
     state.counters["inhabitants"] = double(c.inhabitants);
 }
 
+std::string savedText(ScaleCity& c);
+
+// The same day every time: the day a city runs depends on the days before it, so each one
+// measured starts from the city's save, read into a fresh scene with the same random seed, as
+// the game loads it. A loaded city's first day works out what the load left (settled roads,
+// the hiring lists), so that one runs untimed and the next is measured. The city is left as
+// the save holds it.
+class FixedDay {
+public:
+    explicit FixedDay(ScaleCity& c) : m_city(c), m_saved(savedText(c)) {}
+    ~FixedDay() { reload(); }
+    FixedDay(const FixedDay&) = delete;
+    FixedDay& operator=(const FixedDay&) = delete;
+
+    // The city from its save, its first day run: the scene's next day is the one measured.
+    Scene& restart() {
+        reload();
+        Scene& scene = m_city.city->scene();
+        scene.dayStep(&m_city.city->lua());
+        return scene;
+    }
+
+private:
+    void reload() {
+        SaveReader reader{std::string(m_saved)};
+        std::srand(1);
+        m_city.city->reload(reader.document());
+    }
+
+    ScaleCity& m_city;
+    const std::string m_saved;
+};
+
 // The scene's day: every manager's daily step, as a new game day runs them. Each step's share
 // of the pass is reported beside it.
 void BM_SceneDailyPass(benchmark::State& state) {
     ScaleCity& c = scaleCity();
-    Scene& scene = c.city->scene();
     using Clock = std::chrono::steady_clock;
     std::map<std::string, double> seconds;
     std::string current;
     Clock::time_point started;
-    scene.setDayStepObserver([&](const std::string& step) {
+    const auto observe = [&](const std::string& step) {
         const auto now = Clock::now();
         if (!current.empty()) seconds[current] += std::chrono::duration<double>(now - started).count();
         current = step;
         started = Clock::now();
-    });
+    };
     std::cout.setstate(std::ios::failbit);
-    for (auto _ : state) {
-        current.clear();
-        scene.dayStep(&c.city->lua());
-        if (!current.empty()) seconds[current] += std::chrono::duration<double>(Clock::now() - started).count();
+    {
+        FixedDay day(c);
+        for (auto _ : state) {
+            state.PauseTiming();
+            Scene& scene = day.restart();
+            scene.setDayStepObserver(observe);
+            current.clear();
+            state.ResumeTiming();
+            scene.dayStep(&c.city->lua());
+            if (!current.empty()) seconds[current] += std::chrono::duration<double>(Clock::now() - started).count();
+        }
     }
     std::cout.clear();
-    scene.setDayStepObserver(nullptr);
     cityCounters(state, c);
     for (const auto& [step, total] : seconds)
         state.counters["ms " + step] = total * 1000.0 / double(state.iterations());
@@ -147,9 +185,16 @@ void BM_SceneDailyPass(benchmark::State& state) {
 
 void BM_ObjectsDailyPass(benchmark::State& state) {
     ScaleCity& c = scaleCity();
-    ObjectManager& objects = *c.city->scene().getObjectManager();
     std::cout.setstate(std::ios::failbit);
-    for (auto _ : state) objects.dailyUpdate();
+    {
+        FixedDay day(c);
+        for (auto _ : state) {
+            state.PauseTiming();
+            ObjectManager& objects = *day.restart().getObjectManager();
+            state.ResumeTiming();
+            objects.dailyUpdate();
+        }
+    }
     std::cout.clear();
     cityCounters(state, c);
 }
@@ -237,8 +282,9 @@ void BM_ReadSaveText(benchmark::State& state) {
 }
 } // namespace
 
-BENCHMARK(BM_SceneDailyPass)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ObjectsDailyPass)->Unit(benchmark::kMillisecond);
+// Each day measured costs a load of the city: a fixed count keeps the repetitions affordable.
+BENCHMARK(BM_SceneDailyPass)->Unit(benchmark::kMillisecond)->Iterations(12);
+BENCHMARK(BM_ObjectsDailyPass)->Unit(benchmark::kMillisecond)->Iterations(12);
 BENCHMARK(BM_SaveCity)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadCity)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadSaveText)->Unit(benchmark::kMillisecond);

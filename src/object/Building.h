@@ -38,7 +38,9 @@ public:
     void dailyUpdate() override;
     void frameUpdate() override;
     FrameWork frameWork() const override { return FrameWork::WhileGhost; }
-    const void* ownDayRecord() const override { return m_vGauges.empty() ? nullptr : m_vGauges.data(); }
+    std::pair<const void*, const void*> ownDayRecords() const override {
+        return {m_vGauges.data(), m_vGauges.data() + m_vGauges.size()};
+    }
     Object* clone(Object* into = nullptr) override;
     GlobalObject* loadDescriptor(GlobalObject* into) override;
     void onAddedToMap(bool loading) override;

@@ -507,37 +507,38 @@ void Object::prefetchForDay(int hop) const {
         lines(&m_pInventorySystem, self + sizeof(Object) + kDayFieldsPast);
         return;
     }
-    for (size_t i = 0; i < kDaySlotRanges; ++i) {
+    for (size_t i = 0; i < kDayRanges; ++i) {
         const auto first = reinterpret_cast<std::uintptr_t>(m_dayRecords[2 * i]);
-        const auto last = reinterpret_cast<std::uintptr_t>(m_dayRecords[2 * i + 1]) + sizeof(Slot);
-        // Slots made together lie side by side; others are asked for at their two ends.
+        const auto last = reinterpret_cast<std::uintptr_t>(m_dayRecords[2 * i + 1]);
+        // A block of a few lines is asked for whole; a longer one (records made apart) at its ends.
         if (first && last > first && last - first <= 8 * 64) {
             for (std::uintptr_t line = first & ~std::uintptr_t(63); line < last; line += 64)
                 __builtin_prefetch(reinterpret_cast<const void*>(line));
-        } else {
-            if (first) __builtin_prefetch(m_dayRecords[2 * i]);
-            if (m_dayRecords[2 * i + 1]) __builtin_prefetch(m_dayRecords[2 * i + 1]);
+        } else if (first && last > first) {
+            __builtin_prefetch(m_dayRecords[2 * i]);
+            __builtin_prefetch(reinterpret_cast<const void*>(last - 1));
         }
     }
-    for (size_t i = 2 * kDaySlotRanges; i < m_dayRecords.size(); ++i)
+    for (size_t i = 2 * kDayRanges; i < m_dayRecords.size(); ++i)
         if (m_dayRecords[i]) __builtin_prefetch(m_dayRecords[i]);
 }
 
 void Object::rememberDayRecords() {
     m_dayRecords.fill(nullptr);
-    size_t single = 2 * kDaySlotRanges;
-    m_dayRecords[single++] = ownDayRecord();
+    const auto [own, ownEnd] = ownDayRecords();
+    m_dayRecords[2 * (kDayRanges - 1)] = own;
+    m_dayRecords[2 * (kDayRanges - 1) + 1] = ownEnd;
     if (!m_pInventorySystem) return;
+    size_t single = 2 * kDayRanges;
     m_dayRecords[single++] = m_pInventorySystem;
-    const Inventory* inventories[kDaySlotRanges] = {&m_pInventorySystem->getStock(),
-                                                    &m_pInventorySystem->getReserved()};
-    for (size_t i = 0; i < kDaySlotRanges; ++i) {
+    const Inventory* inventories[2] = {&m_pInventorySystem->getStock(), &m_pInventorySystem->getReserved()};
+    for (size_t i = 0; i < 2; ++i) {
         const std::vector<Slot*>& slots = inventories[i]->getSlots();
         m_dayRecords[single++] = inventories[i];
         m_dayRecords[single++] = slots.data();
         if (slots.empty()) continue;
         m_dayRecords[2 * i] = slots.front();
-        m_dayRecords[2 * i + 1] = slots.back();
+        m_dayRecords[2 * i + 1] = reinterpret_cast<const char*>(slots.back()) + sizeof(Slot);
     }
 }
 

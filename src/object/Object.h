@@ -317,8 +317,9 @@ public:
     void prefetchForFrame(int hop) const;
     // Notes where those records stand, after a day.
     void rememberDayRecords();
-    // Its class's own records for that list (a building's gauges).
-    virtual const void* ownDayRecord() const { return nullptr; }
+    // Its class's own records for that list, as a block from its first byte to past its last
+    // (a building's gauges); none by default.
+    virtual std::pair<const void*, const void*> ownDayRecords() const { return {nullptr, nullptr}; }
     bool touchesZone() const;
     bool touchesZoneInLine() const;
     // Moves a ghost to the tile under the mouse.
@@ -397,8 +398,9 @@ protected:
     mutable GroundMemo m_groundMemo;
     mutable InfluenceMemo m_influenceMemo;
     mutable ZoneAccessMemo m_zoneAccessMemo;
-    // Where the records its last day read stood: the first and last slot of each inventory
-    // (they sit in one block), then single records.
-    static constexpr size_t kDaySlotRanges = 2;
-    std::array<const void*, 2 * kDaySlotRanges + 6> m_dayRecords{};
+    // Where the records its last day read stood: the blocks from the first byte to past the
+    // last of each inventory's slots (made together, they sit side by side) and of its class's
+    // own records, then single records.
+    static constexpr size_t kDayRanges = 3;
+    std::array<const void*, 2 * kDayRanges + 5> m_dayRecords{};
 };

@@ -26,6 +26,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <set>
+#include <string_view>
 #include <tinyxml2.h>
 
 using namespace tinyxml2;
@@ -300,8 +302,23 @@ bool InhabitantManager::countsIn(const std::string& typeName, const Employer& em
     return false;
 }
 
+bool InhabitantManager::typesListedOnce() const {
+    std::set<std::pair<std::string_view, std::string_view>> listed;
+    for (const auto& [poolName, pool] : m_mAllCategoriesPrio)
+        for (const auto& [name, category] : pool)
+            for (const CategoryBuilding& building : category.buildings)
+                if (!listed.emplace(isWonder(building.name) ? poolName : std::string_view(), building.name).second)
+                    return false;
+    return true;
+}
+
 void InhabitantManager::computeLabourDemand(ObjectManager* objects) {
     const int month = objects && objects->getTimeManager() ? objects->getTimeManager()->getDate().m_iMonth : 1;
+    // The first round of the hiring asks each listed workplace whether it needs workers, its
+    // staff just set to none: with each listed once, that answer is already known here, while
+    // its fields are at hand, and the rounds need not reach those that need none. A type
+    // listed twice would meet its workplaces staffed in its second listing: they are asked.
+    const bool answered = objects && typesListedOnce();
     for (auto& [poolName, pool] : m_mAllCategoriesPrio) {
         for (auto& [name, category] : pool) {
             category.workers = 0;
@@ -321,16 +338,23 @@ void InhabitantManager::computeLabourDemand(ObjectManager* objects) {
                         prefetchWorkplace(employers[k + kLabourAhead].first, employers[k + kLabourAhead].second);
                     const auto& [object, employer] = employers[k];
                     if (object->getPlacementState() != PlacementState::Placed) continue;
-                    if (!wonder || countsIn(building.name, *employer, poolName))
-                        category.hiring[b].emplace_back(object, employer);
+                    const bool listed = !wonder || countsIn(building.name, *employer, poolName);
                     const bool inSeason = !farm || employer->isInSeason();
-                    if (inSeason && employer->isForcedActive() && employer->isMonthActive(month) &&
-                        (!wonder || countsIn(building.name, *employer, poolName)))
+                    if (inSeason && employer->isForcedActive() && employer->isMonthActive(month) && listed)
                         // The hiring passes by a workplace without a road: its jobs are no offer.
                         (employer->hasRoadBeside() ? category.workersMax : category.jobsWithoutRoad) +=
                             employer->getNbWorkers();
                     employer->setWorkers(0);
                     employer->setActive(false);
+                    if (!listed) continue;
+                    CategoryPrio::HiringPlace& place = category.hiring[b].emplace_back();
+                    place.object = object;
+                    place.employer = employer;
+                    if (!answered) continue;
+                    place.staff = employer->getNbWorkers();
+                    // A workplace in need but of no staff is left to the rounds, as they would ask it.
+                    if (!employer->needsWorkers()) place.lacking = 0;
+                    else if (place.staff > 0) place.lacking = place.staff;
                 }
             }
         }
@@ -345,8 +369,8 @@ bool InhabitantManager::allocateWorkers(ObjectManager* objects, const std::strin
     // needs one, in the categories' order, until a round serves none. A workplace that needs
     // none keeps needing none for the rest of the day's hiring (its staff only grows; its
     // month, season, road and wonder do not change), so it leaves the round list. Once it has
-    // been found in need, what it still lacks is known for the same reason: it is asked again
-    // only while it lacks someone.
+    // been found in need, what it still lacks is known for the same reason: it is asked only
+    // once, and served in each round while it lacks someone.
     std::vector<HiringCandidate>& round = m_vHiringRound;
     for (float prio = 0.f; prio < levels; prio += 1.f) {
         round.clear();
@@ -357,8 +381,8 @@ bool InhabitantManager::allocateWorkers(ObjectManager* objects, const std::strin
                 if (std::find(m_vFilterInactiveID.begin(), m_vFilterInactiveID.end(), type) !=
                     m_vFilterInactiveID.end())
                     continue;
-                for (const auto& [object, employer] : category.hiring[b])
-                    round.push_back({object, employer, &category});
+                for (const CategoryPrio::HiringPlace& place : category.hiring[b])
+                    round.push_back({place.object, place.employer, &category, place.lacking, place.staff});
             }
         }
         bool served = true;
@@ -370,13 +394,16 @@ bool InhabitantManager::allocateWorkers(ObjectManager* objects, const std::strin
                     prefetchWorkplace(round[k + kLabourAhead].object, round[k + kLabourAhead].employer);
                 HiringCandidate& candidate = round[k];
                 Employer* employer = candidate.employer;
-                if (candidate.lacking == 0 || !employer->needsWorkers()) continue;
+                if (candidate.lacking == 0 || (candidate.lacking < 0 && !employer->needsWorkers())) continue;
                 if (left <= 0) return false;
-                if (candidate.lacking < 0) candidate.lacking = employer->getNbWorkers() - employer->getWorkers();
+                if (candidate.lacking < 0) {
+                    candidate.staff = employer->getNbWorkers();
+                    candidate.lacking = candidate.staff - employer->getWorkers();
+                }
                 --candidate.lacking;
-                employer->setWorkers(employer->getWorkers() + 1);
-                if (!employer->isActive() &&
-                    float(employer->getWorkers()) >= float(employer->getNbWorkers()) * minWorkerToBeActive)
+                const int workers = employer->getWorkers() + 1;
+                employer->setWorkers(workers);
+                if (!employer->isActive() && float(workers) >= float(candidate.staff) * minWorkerToBeActive)
                     employer->setActive(true);
                 --left;
                 ++candidate.category->workers;

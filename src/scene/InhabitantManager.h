@@ -59,9 +59,17 @@ struct CategoryPrio {
     // The jobs of the workplaces that would hire but that no road reaches: no one can walk to
     // them, so they are kept apart from the jobs offered (workersMax).
     int jobsWithoutRoad = 0;
+    // A workplace the labour count found, with what it still lacks as the hiring begins when
+    // the count could tell it (-1 when the hiring must ask) and its full staff.
+    struct HiringPlace {
+        Object* object;
+        Employer* employer;
+        int lacking = -1;
+        int staff = 0;
+    };
     // For each of its building types, the placed workplaces the last labour count found that
     // count in its pool, in the type's order: the day's hiring rounds take them from here.
-    std::vector<std::vector<std::pair<Object*, Employer*>>> hiring;
+    std::vector<std::vector<HiringPlace>> hiring;
 };
 
 // A happiness term that lasts a number of days.
@@ -176,6 +184,9 @@ private:
     void readCategories(LuaManager& lua);
     // Whether a placed working place of the type takes part in the pool (the wonder rule).
     static bool countsIn(const std::string& typeName, const Employer& employer, const std::string& pool);
+    // Whether no workplace can be listed twice for hiring: no type stands in two categories,
+    // but a wonder, which counts in one pool only.
+    bool typesListedOnce() const;
     int workerPool() const;
     // The working places among the type's objects in the type-table order, placed or not: the
     // casts are made once for each list of the type's objects.
@@ -194,6 +205,8 @@ private:
         Employer* employer;
         CategoryPrio* category;
         int lacking = -1;
+        // Its full staff, read when it is first found in need.
+        int staff = 0;
     };
     std::vector<HiringCandidate> m_vHiringRound;
     CategoryMap m_mAllCategoriesPrio;

@@ -154,6 +154,37 @@ TEST_F(Labour, SwitchedOffOutOfSeasonAndInactiveTypesOfferOrGetNoJob) {
     EXPECT_EQ(granary->workers, 6);
 }
 
+// A save may list a type in two categories: its workplaces are staffed once, by the first
+// category to reach them, however the hiring learns what they need.
+TEST_F(Labour, AWorkplaceListedInTwoCategoriesIsStaffedOnce) {
+    TestWorkplace* granary = build("Building_Granary", {8, 4});
+    ASSERT_TRUE(granary);
+    InhabitantManager& office = world.inhabitants();
+    tinyxml2::XMLDocument document;
+    tinyxml2::XMLElement* scene = document.NewElement("scene");
+    document.InsertEndChild(scene);
+    office.save(document, scene);
+    for (auto* big = scene->FirstChildElement("inhabitantManager")
+                         ->FirstChildElement("allCategoriesPrio")
+                         ->FirstChildElement("bigCategory");
+         big; big = big->NextSiblingElement("bigCategory"))
+        for (auto* category = big->FirstChildElement("category"); category;
+             category = category->NextSiblingElement("category"))
+            if (std::string(category->Attribute("name")) == "Food") {
+                tinyxml2::XMLElement* listed = document.NewElement("building");
+                listed->SetAttribute("name", "Building_Granary");
+                listed->SetAttribute("priority", 1.f);
+                category->InsertEndChild(listed);
+            }
+    office.load(document, scene);
+    people(100); // 45 workers
+    day();
+    EXPECT_EQ(granary->workers, 6);
+    EXPECT_EQ(office.getCategoryWorkers("Workers", "Food"), 6);
+    EXPECT_EQ(office.getCategoryWorkers("Workers", "Distribution"), 0);
+    EXPECT_EQ(office.getEmployedWorkers(), 6);
+}
+
 TEST_F(Labour, AutomataStaffUnfinishedWondersAndWorkersTheSteamNetworkAndFinishedOnes) {
     TestWorkplace* factory = build("Building_AutomatonFactory", {4, 4});
     TestWorkplace* extractor = build("Building_Extractor", {8, 4});
