@@ -180,9 +180,8 @@ void BM_LoadCity(benchmark::State& state) {
         auto reader = std::make_unique<SaveReader>(std::move(text));
         const auto parsed = Clock::now();
         Clock::time_point gone, fresh;
-        c.city->reload(reader->document(), false, [&](const char* step) {
-            (std::string_view(step) == "deleted" ? gone : fresh) = Clock::now();
-        });
+        c.city->reload(reader->document(), false,
+                       [&](const char* step) { (std::string_view(step) == "deleted" ? gone : fresh) = Clock::now(); });
         const auto reloaded = Clock::now();
         reader.reset();
         const auto seconds = [](auto from, auto to) { return std::chrono::duration<double>(to - from).count(); };
