@@ -235,11 +235,28 @@ bool InventorySystem::load(XMLDocument&, XMLElement* parent) {
 
 void InventorySystem::reshapeTransitInventories() {
     // Slot i of the three inventories must correspond, whatever the save held.
+    const bool fixed = m_pStock->isFixedSlot();
     for (Inventory** transit : {&m_pIncoming, &m_pReserved}) {
+        // One with as many slots of its own (as a copy of the type has, for each object a city
+        // loads) is emptied and shaped in place rather than made anew.
+        Inventory* own = *transit;
+        const auto reusable = [&] {
+            if (!own || own->getSlotCount() != m_pStock->getSlotCount()) return false;
+            for (const Slot* slot : own->getSlots())
+                if (own->isBorrowed(slot)) return false;
+            return true;
+        };
+        if (reusable()) {
+            own->setFixedSlot(fixed);
+            for (size_t i = 0; i < own->getSlotCount(); ++i) {
+                const Slot* from = m_pStock->getSlot(i);
+                *own->getSlot(i) = Slot(fixed ? from->m_iType : -1, 0.f, from->m_fSize);
+            }
+            continue;
+        }
         Inventory* fresh = new Inventory();
-        fresh->setFixedSlot(m_pStock->isFixedSlot());
-        for (const Slot* slot : m_pStock->getSlots())
-            fresh->addSlot(m_pStock->isFixedSlot() ? slot->m_iType : -1, 0.f, slot->m_fSize);
+        fresh->setFixedSlot(fixed);
+        for (const Slot* slot : m_pStock->getSlots()) fresh->addSlot(fixed ? slot->m_iType : -1, 0.f, slot->m_fSize);
         delete *transit;
         *transit = fresh;
     }

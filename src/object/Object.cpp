@@ -36,7 +36,6 @@ Object::Object(const std::string& typeName, const std::vector<float2>& direction
     m_bDrawnOnTop = typeName == "Unit_CaravanImport" || typeName == "Unit_CaravanExport";
     m_vDirectionOffsets.resize(8);
     std::copy(m_vDirectionOffsets.begin(), m_vDirectionOffsets.end(), m_aDirectionOffsets.begin());
-    m_pImageMap = std::make_shared<ImageMap>();
     m_pSprite = new Sprite();
     m_pSprite->m_vPosition = m_vScreenPosition;
     writeImageToSprite(m_pSprite, m_image);
@@ -680,14 +679,19 @@ void Object::registerImage(const std::string& levelText, const std::string& vari
                           .c_str());
     if (!valid) return;
     static const char* const names[4] = {"North", "East", "South", "West"};
-    auto& places = (*m_pImageMap)[{level, variant}];
+    auto& places = ownImageMap()[{level, variant}];
     for (size_t d = 0; d < 4; ++d)
         if (directionName == names[d]) places[d] = image;
 }
 
+ImageMap& Object::ownImageMap() {
+    if (!m_pImageMap) m_pImageMap = std::make_shared<ImageMap>();
+    return *m_pImageMap;
+}
+
 void Object::buildImageMap() {
     ImageMap completed;
-    for (const auto& [key, places] : *m_pImageMap) {
+    for (const auto& [key, places] : ownImageMap()) {
         std::vector<size_t> present;
         for (size_t d = 0; d < 4; ++d)
             if (places[d]) present.push_back(d);
@@ -721,7 +725,7 @@ void Object::buildImageMap() {
 
 void Object::countVariants() {
     std::map<int, int> counts = getVariantCounts();
-    for (const auto& entry : *m_pImageMap) {
+    for (const auto& entry : ownImageMap()) {
         int& count = counts[entry.first.first];
         count = std::max(count, entry.first.second + 1);
     }

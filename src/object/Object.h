@@ -333,6 +333,9 @@ public:
     void countVariants();
 
 protected:
+    // The object's own image map, made when the loader first fills it: a copy shares its
+    // prototype's, so an object made whole has none of its own to make and free.
+    ImageMap& ownImageMap();
     // Tells the object manager that where or how the object is drawn may have changed: it
     // keeps the culling bounds, and last frame's sprites, of every object that is not placed
     // every frame.

@@ -44,8 +44,8 @@ float Road::getCost() { return float(getRoadDescriptor() ? getRoadDescriptor()->
 
 Object* Road::clone(Object* into) {
     if (!into) into = new Road(m_sTypeName, m_vDirectionOffsets, m_iMiniMapType);
+    // Its tile lists wait for its place: whoever places the copy makes them there.
     Object::clone(into);
-    into->updateTileLists();
     // The pipe drawn across a road where it crosses a pipeline, hidden until then.
     if (m_sTypeName == "Building_Road") into->addSubSprite(false, "Pipeline", "", "");
     return into;

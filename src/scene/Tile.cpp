@@ -11,7 +11,6 @@ TerrainKey rotatedTerrainKey(const TerrainKey& k) { return {k[2], k[0], k[3], k[
 Tile::Tile() : Tile(std::make_shared<TileImages>(4)) {}
 
 Tile::Tile(std::shared_ptr<TileImages> images) : m_vImages(std::move(images)) {
-    m_vUnits.reserve(10);
     // A tile in place of another may read differently: averages taken before are void.
     ++g_influenceChanges;
 }
@@ -60,9 +59,6 @@ void linkTileNeighbours(const std::vector<Tile*>& tiles, int2 size) {
             Tile* tile = at(x, y);
             tile->getNeighbours4().clear();
             tile->getNeighbours8().clear();
-            // Room for every neighbour at once, not grown one push at a time.
-            tile->getNeighbours4().reserve(4);
-            tile->getNeighbours8().reserve(8);
             for (const int2& d : kEdges)
                 if (Tile* n = at(x + d.x, y + d.y)) tile->getNeighbours4().push_back(n);
             for (const int2& d : kAround)

@@ -3,6 +3,7 @@
 #include "util/int2.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -10,6 +11,7 @@
 class AtlasInfo;
 class BlockerGrid;
 class Object;
+class Tile;
 
 // Counts the changes of the ground that walkers and roads are read from: a tile's blocker
 // code, the zones, an object's tile lists. What was read of them holds while it stays the same.
@@ -37,6 +39,24 @@ using TerrainKey = std::array<std::int32_t, 4>;
 TerrainKey rotatedTerrainKey(const TerrainKey& key);
 
 using TileImages = std::vector<std::shared_ptr<AtlasInfo>>;
+
+// A tile's neighbours, at most eight, held in the tile itself: a map of 65,536 tiles would
+// otherwise make and free two lists of its own for each.
+class TileNeighbours {
+public:
+    using value_type = Tile*;
+    Tile* const* begin() const { return m_aTiles.data(); }
+    Tile* const* end() const { return m_aTiles.data() + m_iCount; }
+    size_t size() const { return m_iCount; }
+    bool empty() const { return m_iCount == 0; }
+    Tile* operator[](size_t i) const { return m_aTiles[i]; }
+    void clear() { m_iCount = 0; }
+    void push_back(Tile* tile) { m_aTiles.at(m_iCount++) = tile; }
+
+private:
+    std::array<Tile*, 8> m_aTiles{};
+    size_t m_iCount = 0;
+};
 
 // One map cell. Tiles of the same tileset number share their image list.
 class Tile {
@@ -84,10 +104,10 @@ public:
     // Edge neighbours (x-1, y), (x, y-1), (x+1, y), (x, y+1) and all eight neighbours
     // (x-1, y), (x-1, y-1), (x, y-1), (x+1, y-1), (x+1, y), (x+1, y+1), (x, y+1), (x-1, y+1),
     // both without those outside the map.
-    std::vector<Tile*>& getNeighbours4() { return m_vNeighbours4; }
-    std::vector<Tile*>& getNeighbours8() { return m_vNeighbours8; }
-    const std::vector<Tile*>& getNeighbours4() const { return m_vNeighbours4; }
-    const std::vector<Tile*>& getNeighbours8() const { return m_vNeighbours8; }
+    TileNeighbours& getNeighbours4() { return m_vNeighbours4; }
+    TileNeighbours& getNeighbours8() { return m_vNeighbours8; }
+    const TileNeighbours& getNeighbours4() const { return m_vNeighbours4; }
+    const TileNeighbours& getNeighbours8() const { return m_vNeighbours8; }
 
     // Sum of the allure that buildings spread over the tile.
     int getInfluence() const { return m_iInfluence; }
@@ -110,8 +130,8 @@ private:
     int m_iInfluence = 0;
     std::vector<Object*> m_vUnits;
     Object* m_pObject = nullptr;
-    std::vector<Tile*> m_vNeighbours4;
-    std::vector<Tile*> m_vNeighbours8;
+    TileNeighbours m_vNeighbours4;
+    TileNeighbours m_vNeighbours8;
     std::array<float2, 4> m_screenPositions{};
     int2 m_iPosition;
     TerrainKey m_terrainKey{};

@@ -359,17 +359,13 @@ void ZoneManager::applyInfluence(const Object* building, bool add,
     if (!building || !values || values->size() < 2) return;
     const int s = add ? 1 : -1;
     const int2 tile = building->getPosition(), size = building->getSize();
-    const TileList footprint = getRectTiles(tile, size);
-    for (Tile* t : *footprint)
-        if (t) t->addInfluence((*values)[0] * s);
-    std::vector<Tile*> ringEnds;
+    // The footprint takes the first value, a tile n edge steps from it the nth; the rings end
+    // with the values. Each tile is reached once, in no list of its own: a city's load gives
+    // every building its influence.
     const int rings = int(values->size()) - 1;
-    size_t k = 1;
-    const TileList around = getTilesAround(tile, size, rings, false, false, &ringEnds);
-    for (Tile* t : *around) {
-        t->addInfluence((*values)[std::min(k, values->size() - 1)] * s);
-        if (k <= ringEnds.size() && t == ringEnds[k - 1]) ++k;
-    }
+    forTilesAround(tile, size, rings, [&](Tile* t, int2 at) {
+        t->addInfluence((*values)[size_t(distanceToFootprint(at.x, at.y, tile, size))] * s);
+    });
 }
 
 float ZoneManager::getAverageInfluence(const Object* object) const {

@@ -178,6 +178,39 @@ TEST_F(InventorySystemTest, SaveLoadKeepsStockFilterAndGlobal) {
     EXPECT_FLOAT_EQ(loaded.getIncoming().getQuantity(2), 0.f);
 }
 
+// A loaded object's transit inventories are its type's copies, reshaped in place: whatever
+// they held comes out empty, slot i typed and sized as the stock's slot i.
+TEST_F(InventorySystemTest, LoadingOverACopyEmptiesItsTransitSlotsInTheStocksShape) {
+    const auto types = std::make_shared<std::vector<int>>(std::vector<int>{2, 5, 7});
+    const auto sizes = std::make_shared<std::vector<float>>(std::vector<float>{100.f, 50.f, 25.f});
+    for (const bool fixed : {true, false}) {
+        SCOPED_TRACE(fixed ? "typed slots" : "free slots");
+        const auto type = fixed ? std::make_unique<InventorySystem>(false, true, types, sizes)
+                                : std::make_unique<InventorySystem>(40.f, 3, false);
+        type->getStock().add(20, 5);
+        XMLDocument document;
+        XMLElement* object = document.NewElement("object");
+        document.InsertEndChild(object);
+        type->save(document, object);
+
+        std::unique_ptr<InventorySystem> copy(type->clone());
+        copy->getIncoming().add(30, 5);
+        copy->getReserved().add(10, 5);
+        copy->getReserved().getSlot(2)->m_fSize = 999.f;
+        copy->load(document, object);
+        for (Inventory* transit : {&copy->getIncoming(), &copy->getReserved()}) {
+            ASSERT_EQ(transit->getSlotCount(), 3u);
+            EXPECT_EQ(transit->isFixedSlot(), fixed);
+            for (size_t i = 0; i < 3; ++i) {
+                EXPECT_EQ(transit->getSlot(i)->m_iType, fixed ? (*types)[i] : -1) << i;
+                EXPECT_FLOAT_EQ(transit->getSlot(i)->m_fQty, 0.f) << i;
+                EXPECT_FLOAT_EQ(transit->getSlot(i)->m_fSize, copy->getStock().getSlot(i)->m_fSize) << i;
+            }
+        }
+        EXPECT_FLOAT_EQ(copy->getStock().getQuantity(5), 20.f);
+    }
+}
+
 TEST_F(InventorySystemTest, CloneCopiesEverySlotAndOwnsItsFilter) {
     auto system = store();
     system->getStock().add(120, kType);

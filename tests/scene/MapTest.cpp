@@ -59,7 +59,7 @@ struct LoadedMap {
     Map map{&camera};
 };
 
-std::vector<int2> positions(const std::vector<Tile*>& tiles) {
+std::vector<int2> positions(const TileNeighbours& tiles) {
     std::vector<int2> out;
     for (const Tile* t : tiles) out.push_back(t->getPosition());
     return out;

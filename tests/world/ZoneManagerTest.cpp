@@ -91,6 +91,25 @@ TEST(Zones, InfluenceSpreadsRingByRingAndIsTakenBackWhole) {
     EXPECT_EQ(added(5, 5), 0);
 }
 
+TEST(Zones, InfluenceRingsCutByTheMapsEdgeKeepTheirSteps) {
+    LoadedWorld world(plainRows(8, 8), {7, 7});
+    // The footprint (1, 1) .. (2, 2), one tile from the map's corner: its outer rings are cut.
+    Object* house = world.place("Building_HousePoor", {2, 2});
+    ASSERT_NE(house, nullptr);
+    std::vector<int> before(64);
+    for (int i = 0; i < 64; ++i) before[size_t(i)] = world.tile(i % 8, i / 8).getInfluence();
+    world.zones().applyInfluence(house, true,
+                                 std::make_shared<std::vector<int32_t>>(std::vector<int32_t>{10, 5, 2, 1}));
+    const struct {
+        int2 at;
+        int added;
+    } cases[] = {{{1, 1}, 10}, {{2, 2}, 10}, {{0, 1}, 5}, {{3, 2}, 5}, {{0, 0}, 2}, {{3, 0}, 2}, {{4, 0}, 1},
+                 {{0, 4}, 1},  {{2, 5}, 1},  {{4, 3}, 1}, {{5, 0}, 0}, {{0, 5}, 0}, {{2, 6}, 0}, {{4, 4}, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(world.tile(c.at.x, c.at.y).getInfluence() - before[size_t(c.at.x + c.at.y * 8)], c.added)
+            << c.at.x << ", " << c.at.y;
+}
+
 // The average is remembered between days: every way its tiles' influence or the footprint
 // can change must be seen at the next reading.
 TEST(Zones, TheRememberedAverageInfluenceFollowsEveryChange) {

@@ -148,6 +148,8 @@ void Unit::spawnFollowers(int2 tile) {
 void Unit::addToTileList() {
     Tile* tile = g_objectManager ? g_objectManager->getTile(m_iTile.x, m_iTile.y) : nullptr;
     if (!tile) return;
+    // Room for a crowd at the first walker: most tiles never hold one, so none is made ahead.
+    if (tile->getUnits().capacity() == 0) tile->getUnits().reserve(10);
     tile->getUnits().push_back(this);
     m_pListTile = tile;
 }
