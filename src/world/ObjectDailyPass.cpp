@@ -29,6 +29,18 @@
 
 // Daily pass and scene start.
 
+namespace {
+// Hop h of an object's records is asked for (hops - h) x stride objects before its turn, of
+// those the walk wants: a walk over the registry waits on memory otherwise.
+template <class Wanted>
+void prefetchAhead(const std::vector<Object*>& list, size_t i, Wanted wanted) {
+    constexpr size_t kStride = 3;
+    for (int hop = 0; hop < Object::kDayHops; ++hop)
+        if (const size_t ahead = i + size_t(Object::kDayHops - hop) * kStride; ahead < list.size() && wanted(ahead))
+            list[ahead]->prefetchForDay(hop);
+}
+} // namespace
+
 void ObjectManager::dailyUpdate() {
     m_lastOutZone = int2(-1, -1);
     const std::vector<Object*>& pass = snapshot();
@@ -39,13 +51,8 @@ void ObjectManager::dailyUpdate() {
     const auto tileChanges = [] { return g_influenceChanges + g_groundChanges; };
     const std::uint64_t changesAtStart = tileChanges();
     const auto skipped = [&](size_t i) { return waits[i] == kDayNever || waits[i] == changesAtStart; };
-    // Hop h of an object's records is asked for (hops - h) x stride objects before its turn.
-    constexpr size_t kStride = 3;
     for (size_t i = 0; i < pass.size(); ++i) {
-        for (int hop = 0; hop < Object::kDayHops; ++hop) {
-            const size_t ahead = i + size_t(Object::kDayHops - hop) * kStride;
-            if (ahead < pass.size() && !skipped(ahead) && !isGone(pass[ahead])) pass[ahead]->prefetchForDay(hop);
-        }
+        prefetchAhead(pass, i, [&](size_t ahead) { return !skipped(ahead) && !isGone(pass[ahead]); });
         Object* object = pass[i];
         // A settled object stays left out only while no change came since it settled; one woken
         // by an earlier object's day has its live entry written.
@@ -182,12 +189,8 @@ const SaveFields<ObjectManager>& ObjectManager::saveFields() {
                         const std::vector<Object*>& registry = manager.m_vRegistry;
                         for (size_t i = 0; i < registry.size(); ++i) {
                             // Each object's records are asked for a few objects before it is
-                            // written, as the day pass does: the save waits on memory otherwise.
-                            constexpr size_t kStride = 3;
-                            for (int hop = 0; hop < Object::kDayHops; ++hop)
-                                if (const size_t ahead = i + size_t(Object::kDayHops - hop) * kStride;
-                                    ahead < registry.size())
-                                    registry[ahead]->prefetchForDay(hop);
+                            // written, as the day pass does.
+                            prefetchAhead(registry, i, [](size_t) { return true; });
                             Object* object = registry[i];
                             // Ghosts never reached the map; what is queued for deletion is already gone.
                             if (object->getPlacementState() != PlacementState::Placed ||
