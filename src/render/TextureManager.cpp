@@ -75,13 +75,16 @@ void uploadImage(GLenum target, GLenum format, int layer, const ImageInformation
     };
     glPixelStorei(GL_UNPACK_ROW_LENGTH, pitch);
     for (int y = 0; y < height; y += kImageTile) {
+        // Each square is looked at once: the one that ends a run starts the next.
+        bool empty = emptyTile(pixels, pitch, 0, y);
         for (int x = 0; x < width;) {
-            const bool empty = emptyTile(pixels, pitch, x, y);
             int end = x + kImageTile;
-            while (end < width && emptyTile(pixels, pitch, end, y) == empty) end += kImageTile;
+            bool next = empty;
+            while (end < width && (next = emptyTile(pixels, pitch, end, y)) == empty) end += kImageTile;
             if (empty) clear(x, y, end - x, kImageTile);
             else plain(x, y, end - x, kImageTile, pixels + size_t(y) * size_t(pitch) + size_t(x));
             x = end;
+            empty = next;
         }
     }
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
