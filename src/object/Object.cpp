@@ -13,6 +13,7 @@
 #include "scene/FrontEnd.h"
 #include "scene/Tile.h"
 #include "script/LuaManager.h"
+#include "util/SceneArena.h"
 #include "util/Checks.h"
 #include "util/Coordinates.h"
 #include "visual/Sprite.h"
@@ -61,6 +62,7 @@ std::uint16_t Object::stateIdOf(const std::string& state) {
     if (const auto found = ids.find(state); found != ids.end()) return found->second;
     // Saves may hold any text: past the last number a state is left unnumbered.
     if (ids.size() >= kUnnumberedState) return kUnnumberedState;
+    const SceneArena::Outside kept;
     return ids.emplace(state, std::uint16_t(ids.size())).first->second;
 }
 
@@ -577,10 +579,13 @@ void Object::updateTileLists() {
     // The lists are worked out in scratch lists kept from one object to the next, then laid
     // one after another.
     thread_local std::array<std::vector<int2>, 4> lists;
-    ZoneManager::rectTileCoords(m_iTile, m_iSize, lists[0]);
-    ZoneManager::ringTileCoords(m_iTile, m_iSize, false, false, lists[1]);
-    ZoneManager::ringTileCoords(m_iTile, m_iSize, true, false, lists[2]);
-    ZoneManager::ringTileCoords(m_iTile, m_iSize, true, true, lists[3]);
+    {
+        const SceneArena::Outside kept;
+        ZoneManager::rectTileCoords(m_iTile, m_iSize, lists[0]);
+        ZoneManager::ringTileCoords(m_iTile, m_iSize, false, false, lists[1]);
+        ZoneManager::ringTileCoords(m_iTile, m_iSize, true, false, lists[2]);
+        ZoneManager::ringTileCoords(m_iTile, m_iSize, true, true, lists[3]);
+    }
     m_vListCoords.clear();
     m_vListCoords.reserve(lists[0].size() + lists[1].size() + lists[2].size() + lists[3].size());
     for (size_t i = 0; i < 4; ++i) {

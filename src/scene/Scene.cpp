@@ -22,6 +22,7 @@
 #include "script/LuaManager.h"
 #include "script/ScriptReaders.h"
 #include "script/ValueClasses.h"
+#include "util/SceneArena.h"
 #include "util/Checks.h"
 #include "util/Coordinates.h"
 #include "visual/Camera.h"
@@ -83,9 +84,10 @@ float dividedOrZero(float divided, float divisor, const char* what) {
 } // namespace
 
 Scene::Scene(LuaManager* lua, const std::string& mapName, const SceneDrawing& drawing)
-    : m_pSceneLoader(new SceneLoader(mapName)), m_pMoneyManager(nullptr), m_pInhabitantManager(nullptr),
-      m_pHistoricManager(nullptr), m_pWorld(nullptr), m_pMap(nullptr), m_pMapRenderer(drawing.createMapRenderer()),
-      m_pObjectRenderer(drawing.createObjectRenderer()), m_pTransitionRenderer(drawing.createTransitionRenderer()),
+    : m_pArena(std::make_unique<SceneArena>()), m_pSceneLoader(new SceneLoader(mapName)), m_pMoneyManager(nullptr),
+      m_pInhabitantManager(nullptr), m_pHistoricManager(nullptr), m_pWorld(nullptr), m_pMap(nullptr),
+      m_pMapRenderer(drawing.createMapRenderer()), m_pObjectRenderer(drawing.createObjectRenderer()),
+      m_pTransitionRenderer(drawing.createTransitionRenderer()),
       m_pBackgroundRenderer(drawing.createBackgroundRenderer()), m_pSeasonRenderer(drawing.createSeasonRenderer()),
       m_pShaderManager(drawing.createShaderManager()), m_pTimeManager(new TimeManager()), m_pTransitionManager(nullptr),
       m_pObjectManager(nullptr), m_pCamera(nullptr), m_pGridRenderer(drawing.createGridRenderer()),
@@ -105,6 +107,7 @@ Scene::Scene(LuaManager* lua, const std::string& mapName, const SceneDrawing& dr
     m_pObjectManager = new ObjectManager(m_pMap, m_pTransitionManager, m_pTimeManager, m_pAnimationManager,
                                          m_pSubSpritesManager, m_pRectangularManager, m_pPartialAnimationManager, lua,
                                          m_pInhabitantManager, m_pHistoricManager, m_pWorld);
+    m_pObjectManager->setArena(m_pArena.get());
     m_pMiniMapManager = new MiniMapManager(m_pMap);
 
     g_moneyManager = m_pMoneyManager;
@@ -126,6 +129,8 @@ Scene::~Scene() {
     // objects go first, while the map, the calendar and the city managers they reach on
     // their way out still exist. What they lose on the way is no longer the player's.
     if (g_unsavedProgress == &m_unsavedProgress) g_unsavedProgress = nullptr;
+    // The records a load made all go with the arena, after the managers.
+    m_pArena->abandon();
     deleteAndClear(m_pMiniMapManager);
     deleteAndClear(m_pObjectManager);
     deleteAndClear(m_pTransitionManager);

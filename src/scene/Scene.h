@@ -5,12 +5,14 @@
 #include "util/int2.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 template <class T>
 class SaveFields;
 
+class SceneArena;
 class BackgroundRenderer;
 class Camera;
 class ConstructionTool;
@@ -155,6 +157,8 @@ private:
         if (m_dayStepObserver) m_dayStepObserver(step);
     }
 
+    // First, so that it goes last: every manager's records may lie in it.
+    std::unique_ptr<SceneArena> m_pArena;
     SceneLoader* m_pSceneLoader;
     MoneyManager* m_pMoneyManager;
     InhabitantManager* m_pInhabitantManager;

@@ -1,4 +1,6 @@
 #pragma once
+#include "util/SceneArena.h"
+
 #include <tinyxml2.h>
 
 #include <functional>
@@ -143,8 +145,12 @@ public:
         std::string allowed; // "0 .. 3", "one of ...", "any"
         std::string note;
     };
-    SaveFieldsBase(std::string element, std::string about)
-        : m_sElement(std::move(element)), m_sAbout(std::move(about)) {}
+    // A type's fields are made once, whenever they are first needed, and kept for good.
+    SaveFieldsBase(const std::string& element, const std::string& about) {
+        const SceneArena::Outside kept;
+        m_sElement.assign(element);
+        m_sAbout.assign(about);
+    }
     virtual ~SaveFieldsBase() = default;
     const std::string& element() const { return m_sElement; }
     const std::string& about() const { return m_sAbout; }
@@ -168,7 +174,8 @@ public:
 
     // fill declares the fields; element is the element the fields live on, as documented.
     SaveFields(std::string element, std::string about, const std::function<void(SaveFields&)>& fill)
-        : SaveFieldsBase(std::move(element), std::move(about)) {
+        : SaveFieldsBase(element, about) {
+        const SceneArena::Outside kept;
         fill(*this);
     }
 

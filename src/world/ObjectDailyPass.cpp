@@ -15,8 +15,10 @@
 #include "scene/Tile.h"
 #include "script/LuaManager.h"
 #include "script/LuaRef.h"
+#include "script/ScriptException.h"
 #include "util/SaveFields.h"
 #include "util/SaveReader.h"
+#include "util/SceneArena.h"
 #include "world/NetworkGrids.h"
 #include "world/SavedObjectNotes.h"
 #include "world/ZoneManager.h"
@@ -25,6 +27,9 @@
 #include <charconv>
 #include <climits>
 #include <cstring>
+#include <new>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 // Daily pass and scene start.
@@ -214,6 +219,25 @@ bool ObjectManager::save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* 
     return true;
 }
 
+namespace {
+// A refusal made while the objects are read has its text in the scene's arena, which goes with
+// the refused scene while the game still reads the text: it is thrown again from the heap.
+[[noreturn]] void rethrowFromHeap() {
+    const SceneArena::Outside kept;
+    try {
+        throw;
+    } catch (const SaveError& error) {
+        throw SaveError(std::string(error.what()));
+    } catch (const ScriptException& error) {
+        throw ScriptException(std::string(error.functionName()), std::string(error.message()));
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception& error) {
+        throw std::runtime_error(std::string(error.what()));
+    }
+}
+} // namespace
+
 bool ObjectManager::load(tinyxml2::XMLDocument&, tinyxml2::XMLElement* parent) {
     tinyxml2::XMLElement* xManager = parent ? parent->FirstChildElement("objManager") : nullptr;
     // A save without objects has nothing to replace the scene's with.
@@ -232,10 +256,17 @@ void ObjectManager::loadSavedObjects(tinyxml2::XMLElement* xObjects) {
     // The map's tiles that a shown building loaded so far holds, one flag per tile.
     std::vector<bool> taken;
     // A save read by a SaveReader keeps its objects as text, each batch parsed as it comes.
-    SaveReader::forEachItem(xObjects, "obj", [&](tinyxml2::XMLDocument& document, tinyxml2::XMLElement* xObj) {
-        if (Object* object = loadSavedObject(document, xObj, notes, taken); !object) ++m_iObjectsLeftOutOnLoad;
-        else if (joinsTransitions(object)) transitions.push_back(object->getIndex());
-    });
+    // The objects and all they hold are the scene's: they are made in its arena.
+    try {
+        std::optional<SceneArena::Scope> inArena;
+        if (m_pArena) inArena.emplace(*m_pArena);
+        SaveReader::forEachItem(xObjects, "obj", [&](tinyxml2::XMLDocument& document, tinyxml2::XMLElement* xObj) {
+            if (Object* object = loadSavedObject(document, xObj, notes, taken); !object) ++m_iObjectsLeftOutOnLoad;
+            else if (joinsTransitions(object)) transitions.push_back(object->getIndex());
+        });
+    } catch (...) {
+        rethrowFromHeap();
+    }
     notes.report();
 
     // Every object is back before any enters the map, so links between them hold. Each one's

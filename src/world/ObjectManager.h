@@ -16,6 +16,7 @@
 #include <vector>
 
 class Building;
+class SceneArena;
 class Camera;
 class ConstructionTool;
 class FrontEnd;
@@ -198,6 +199,8 @@ public:
     ObjectLoader& getLoader() { return *m_pLoader; }
     PathManager* getPathManager() const { return m_pPathManager; }
     NetworkGrids* getNetworkGrids() const { return m_pNetworks; }
+    // Where the objects read from a save are made; the arena belongs to the scene.
+    void setArena(SceneArena* arena) { m_pArena = arena; }
     MigrantManager* getMigrantManager() const { return m_pMigrants; }
     TransitionManager* getTransitionManager() const { return m_pTransitions; }
     InhabitantManager* getInhabitantManager() const { return m_pInhabitants; }
@@ -419,6 +422,7 @@ private:
     PathManager* m_pPathManager;
     NetworkGrids* m_pNetworks;
     ZoneManager* m_pZoneManager;
+    SceneArena* m_pArena = nullptr;
     std::vector<Object*> m_lDeletionQueue;
     std::unordered_set<const Object*> m_sQueued;
     float m_fMapDiagonal = 0.f;

@@ -9,6 +9,7 @@
 #include "scene/Scene.h"
 #include "scene/Tile.h"
 #include "script/ScriptReaders.h"
+#include "util/SceneArena.h"
 #include "util/Coordinates.h"
 #include "world/ObjectManager.h"
 
@@ -271,6 +272,8 @@ std::vector<Object*> ZoneManager::findObjectsInArea(int2 tile, int2 size, int ma
     // taken in the order of getTilesAround without listing them anew, asked for all at once,
     // then their objects, before any is read. The objects found are few, so one met again is
     // told by a look through them.
+    // The scratch lists outlive the scene.
+    const SceneArena::Outside kept;
     static std::vector<const Tile*> area;
     area.clear();
     const auto take = [&](int x, int y) {
