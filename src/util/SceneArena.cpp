@@ -36,10 +36,18 @@ std::atomic<const void*> g_slotOwner[kSlots];
 SceneArena* g_slotArena[kSlots];
 unsigned char g_slabClass[kRegion >> kSlabBits];
 int g_nextSlot = 0;
+// The pages of the arena released last, moved to the slot the next arena takes: a city loaded
+// in place of another reuses its memory instead of having the system clear it anew.
+int g_spareSlot = -1;
+size_t g_spareBytes = 0;
 
 thread_local SceneArena* tl_current = nullptr;
 // Its address tells one thread from another.
 thread_local char tl_thread = 0;
+
+char* slotBegin(int slot) {
+    return reinterpret_cast<char*>(g_base.load(std::memory_order_relaxed) + (uintptr_t(slot) << kSlotBits));
+}
 
 bool reserveRegion() {
     if (g_base.load(std::memory_order_relaxed)) return true;
@@ -74,9 +82,13 @@ SceneArena::SceneArena() {
         break;
     }
     if (m_iSlot < 0) return;
-    m_pBegin = reinterpret_cast<char*>(g_base.load(std::memory_order_relaxed) + (uintptr_t(m_iSlot) << kSlotBits));
+    m_pBegin = slotBegin(m_iSlot);
     m_pNext = m_pCommitted = m_pBegin;
     m_pEnd = m_pBegin + (size_t(1) << kSlotBits);
+    if (m_iSlot == g_spareSlot) {
+        m_pCommitted += g_spareBytes;
+        g_spareSlot = -1;
+    }
     // A large city's records take tens of thousands of pages: fewer faults, and fewer misses
     // of the address cache in the day's pass. Only a hint: the system may say no.
     madvise(m_pBegin, size_t(m_pEnd - m_pBegin), MADV_HUGEPAGE);
@@ -91,8 +103,17 @@ SceneArena::~SceneArena() {
     if (tl_current == this) tl_current = nullptr;
     g_slotOwner[m_iSlot].store(nullptr, std::memory_order_release);
     g_slotArena[m_iSlot] = nullptr;
-    // The pages go back to the system and the range stays reserved, unreadable.
-    mmap(m_pBegin, size_t(m_pEnd - m_pBegin), PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_FIXED, -1, 0);
+    // The pages move on to the next arena's slot when they can, else go back to the system;
+    // either way this range stays reserved, unreadable.
+    const size_t committed = size_t(m_pCommitted - m_pBegin);
+    if (committed > 0 && g_spareSlot < 0 && g_nextSlot != m_iSlot && !g_slotArena[g_nextSlot] &&
+        mremap(m_pBegin, committed, committed, MREMAP_MAYMOVE | MREMAP_FIXED | MREMAP_DONTUNMAP,
+               slotBegin(g_nextSlot)) != MAP_FAILED) {
+        g_spareSlot = g_nextSlot;
+        g_spareBytes = committed;
+    }
+    mmap(m_pBegin, size_t(m_pEnd - m_pBegin), PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_FIXED, -1,
+         0);
 }
 
 SceneArena::Scope::Scope(SceneArena& arena) : m_pPrevious(tl_current) {

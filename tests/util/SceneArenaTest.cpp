@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <array>
 #include <memory>
 #include <set>
 #include <string>
@@ -10,7 +13,7 @@
 
 namespace {
 // The sanitized build keeps every record on the heap, where the sanitizers see it.
-#define SKIP_WITHOUT_ARENA(arena)                                                                                    \
+#define SKIP_WITHOUT_ARENA(arena) \
     if (!(arena).active()) GTEST_SKIP() << "no arena in this build"
 
 TEST(SceneArena, RecordsMadeInItsScopeLieInItAndAFreedOneServesTheNextOfItsSize) {
@@ -94,6 +97,34 @@ TEST(SceneArena, ARecordFreedOnAnotherThreadOrOnceTheSceneGoesIsNeverHandedOutAg
     const SceneArena::Scope scope(arena);
     int* next = new int(3);
     EXPECT_NE(next, last);
+}
+
+// The minor page faults of this process so far: memory the system gave it afresh.
+long pagesGiven() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+TEST(SceneArena, TheNextArenaTakesOverTheMemoryOfTheOneReleasedBeforeIt) {
+    constexpr int kRecords = 1 << 16; // 16 MB of 256-byte records
+    const auto fill = [&](SceneArena& arena) {
+        const long before = pagesGiven();
+        const SceneArena::Scope scope(arena);
+        for (int i = 0; i < kRecords; ++i) {
+            auto* record = new std::array<char, 256>;
+            (*record)[0] = char(i);
+        }
+        return pagesGiven() - before;
+    };
+    auto first = std::make_unique<SceneArena>();
+    SKIP_WITHOUT_ARENA(*first);
+    const long fresh = fill(*first);
+    first.reset();
+    SceneArena second;
+    const long reused = fill(second);
+    EXPECT_GT(fresh, 0);
+    EXPECT_LT(reused, fresh / 2 + 1) << "fresh " << fresh << ", reused " << reused;
 }
 
 TEST(SceneArenaDeathTest, ARecordReadAfterItsArenaWentFailsWhereItIsRead) {
