@@ -18,6 +18,7 @@
 #include "visual/TextureNumbers.h"
 #include "scene/MigrantManager.h"
 #include "scene/Tile.h"
+#include "util/SceneArena.h"
 #include "util/Checks.h"
 #include "util/Coordinates.h"
 #include "world/ConstructionTool.h"
@@ -25,6 +26,7 @@
 #include "world/PathManager.h"
 #include "world/ZoneManager.h"
 
+#include <optional>
 #include <algorithm>
 #include <climits>
 #include <iostream>
@@ -154,7 +156,13 @@ Object* ObjectManager::registerObject(int index, const std::string& typeName, in
         reportRegistryFault("bIndiceFree", 614, "Indice for object not free !");
         index = freshIndex();
     }
-    Object* object = prototype->clone(nullptr);
+    Object* object = nullptr;
+    {
+        // A city built in play has its objects' records side by side too, and freed with it.
+        std::optional<SceneArena::Scope> inArena;
+        if (m_pArena) inArena.emplace(*m_pArena);
+        object = prototype->clone(nullptr);
+    }
     m_umObjects[index] = object;
     m_umSlots[index] = m_vRegistry.size();
     registerSlot(object);

@@ -14,6 +14,7 @@
 #include "world/ObjectManager.h"
 
 #include <algorithm>
+#include <span>
 #include <cstdlib>
 #include <deque>
 #include <iostream>
@@ -255,8 +256,12 @@ void ZoneManager::appendTilesAround(int2 tile, int2 size, int margin, std::vecto
 void ZoneManager::appendObjectTiles(const Object* object, int list, std::vector<bool>& listed,
                                     std::vector<Tile*>& into) const {
     const int2 size = mapSize();
-    for (Tile* tile : object->tileList(list)) {
-        const int2 p = tile ? tile->getPosition() : int2(-1, -1);
+    // The object keeps each tile's place beside it: the tiles themselves are not read.
+    const std::span<Tile* const> tiles = object->tileList(list);
+    const std::span<const int2> places = object->getTileCoords(list);
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        Tile* tile = tiles[i];
+        const int2 p = tile ? places[i] : int2(-1, -1);
         if (p.x < 0 || p.y < 0 || p.x >= size.x) continue;
         const size_t cell = size_t(p.y) * size_t(size.x) + size_t(p.x);
         if (cell < listed.size() && !listed[cell]) {
