@@ -87,7 +87,7 @@ void MiniMapManager::init(const std::string& colourFile) {
     m_iImageOffset = int2(std::max(0, (m_iTextureSize.x - side) / 2), std::max(0, (m_iTextureSize.y - side) / 2));
     m_iWindowOrigin = int2(0, 0);
     m_iRotation = g_viewRotation;
-    updateTiles(m_pMap->getTiles());
+    // Painted once the scene's objects are in place: the mission's, or a save's.
 }
 
 int MiniMapManager::pixelOfTile(int2 tile) const {

@@ -3,6 +3,8 @@
 #include "events/EventBus.h"
 #include "events/Event_AskForCameraSettings.h"
 #include "events/Event_SendBackCameraSettings.h"
+#include "scene/Map.h"
+#include "scene/MiniMapManager.h"
 #include "scene/InhabitantManager.h"
 #include "scene/Scene.h"
 #include "scene/TimeManager.h"
@@ -128,4 +130,6 @@ void HeadlessCity::reload(tinyxml2::XMLDocument& document, bool withMapObjects,
     startScene(true, withMapObjects || !scene || !scene->FirstChildElement("objManager"));
     if (stepDone) stepDone("started");
     m_pScene->load(document, game);
+    // As the game's load does once the save is read.
+    m_pScene->getMiniMapManager()->updateTiles(m_pScene->getMap()->getTiles());
 }
