@@ -3,6 +3,7 @@
 #include "util/Checks.h"
 #include "util/Coordinates.h"
 #include "util/FileHelpers.h"
+#include "util/SceneArena.h"
 #include "visual/AtlasInfo.h"
 
 #include <physfs.h>
@@ -14,7 +15,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <sstream>
+#include <string_view>
 #include <utility>
 
 using namespace tinyxml2;
@@ -40,17 +44,34 @@ void mapCheck(bool cond, const std::string& map, Text&& text) {
 }
 
 // The file parsed, or a stop saying why not: the map is missing or is no XML.
-void parseMap(XMLDocument& document, const std::string& map) {
+// A mission restarted, or a save of it loaded, reads its map again: the document parsed from the
+// same text last time is read again instead of parsing it anew (the readers only read it).
+XMLDocument& parseMap(const std::string& map) {
+    struct Parsed {
+        std::string name;
+        std::size_t length = 0;
+        std::size_t hash = 0;
+        std::unique_ptr<XMLDocument> document;
+    };
+    static Parsed last;
     PHYSFS_Stat stat{};
     mapCheck(PHYSFS_stat(map.c_str(), &stat) != 0, map, "the file does not exist");
     mapCheck(stat.filetype == PHYSFS_FILETYPE_REGULAR, map, "it is not a file");
-    char* text = readPhysfsFile(map);
-    const XMLError parsed = document.Parse(text);
-    delete[] text;
+    const std::unique_ptr<char[]> text(readPhysfsFile(map));
+    // As tinyxml2 reads it: up to the first zero byte.
+    const std::string_view read(text.get());
+    const std::size_t hash = std::hash<std::string_view>{}(read);
+    if (last.document && last.name == map && last.length == read.size() && last.hash == hash) return *last.document;
+    // Kept past any scene.
+    const SceneArena::Outside kept;
+    auto document = std::make_unique<XMLDocument>();
+    const XMLError parsed = document->Parse(read.data(), read.size());
     mapCheck(parsed == XML_SUCCESS, map, [&] {
-        return std::string("the file is not XML (line ") + std::to_string(document.ErrorLineNum()) + ": " +
+        return std::string("the file is not XML (line ") + std::to_string(document->ErrorLineNum()) + ": " +
                XMLDocument::ErrorIDToName(parsed) + ")";
     });
+    last = {map, read.size(), hash, std::move(document)};
+    return *last.document;
 }
 
 // Tiles of a tileset's image along one side, in double: a tile of nearly no size makes a count
@@ -163,9 +184,8 @@ void MapLoader::clear() {
 std::shared_ptr<std::vector<Tile*>> MapLoader::load(const std::string& fileName, int2& size, int2& entryTile) {
     clear();
     m_sFileName = fileName;
-    XMLDocument file;
     const DataFileScope dataFileScope0(fileName);
-    parseMap(file, fileName);
+    XMLDocument& file = parseMap(fileName);
     XMLElement* root = file.FirstChildElement("map");
     mapCheck(root != nullptr, fileName, "the file holds no map");
 
