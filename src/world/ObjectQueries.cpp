@@ -133,10 +133,16 @@ ObjectManager::HouseRatios ObjectManager::getHouseRatios() const {
     // as the walk finds higher ones.
     int houses = 0, top = 0, atTop = 0, foodKinds = 0, alcoholKinds = 0;
     const auto& poorHouses = *listOfType("Building_HousePoor");
+    // One walk over thousands of houses a day, reading a few figures of each: its head is
+    // asked for well ahead, then, its type told, the lines of those figures. One of the poor
+    // kind itself is told from its exact type instead of a cast's search.
+    constexpr size_t kHeadAhead = 16, kFiguresAhead = 8;
     for (size_t i = 0; i < poorHouses.size(); ++i) {
-        // One walk over thousands of houses a day: each is asked for a few places ahead, and
-        // one of the poor kind itself is told from its exact type instead of a cast's search.
-        if (i + 8 < poorHouses.size() && poorHouses[i + 8]) poorHouses[i + 8]->prefetchForDay(0);
+        if (i + kHeadAhead < poorHouses.size() && poorHouses[i + kHeadAhead])
+            __builtin_prefetch(poorHouses[i + kHeadAhead]);
+        if (const Object* ahead = i + kFiguresAhead < poorHouses.size() ? poorHouses[i + kFiguresAhead] : nullptr;
+            ahead && typeid(*ahead) == typeid(HousePoor))
+            static_cast<const HousePoor*>(ahead)->prefetchRatioFigures();
         Object* object = poorHouses[i];
         const auto* poor = object && typeid(*object) == typeid(HousePoor) ? static_cast<const HousePoor*>(object)
                                                                           : dynamic_cast<const HousePoor*>(object);
