@@ -58,9 +58,14 @@ public:
     bool hasRoadBeside() const override;
     // Whether it would ask for workers with none on its staff, as the day's hiring first asks.
     bool needsWorkersUnstaffed();
-    // Its place among the labour office's notes of the workplaces' days (none at first).
-    std::uint32_t labourSlot() const { return m_iLabourSlot; }
-    void setLabourSlot(std::uint32_t slot) { m_iLabourSlot = slot; }
+    // Its place among the labour office's notes of the workplaces' days, and the layout of
+    // the notes it was given in (none at first).
+    struct LabourSlot {
+        std::uint32_t slot = UINT32_MAX;
+        std::uint32_t layout = 0;
+    };
+    LabourSlot labourSlot() const { return m_labourSlot; }
+    void setLabourSlot(LabourSlot slot) { m_labourSlot = slot; }
     float getProgress() const { return m_fProgress; }
     void setProgress(float progress) { m_fProgress = progress; }
     bool isCarrierDispo() const { return m_bCarrierDispo; }
@@ -102,7 +107,7 @@ protected:
     bool m_bForcedActive = true;
     int m_iWorkers = 0;
     std::array<bool, 12> m_vMonthsActif;
-    std::uint32_t m_iLabourSlot = UINT32_MAX;
+    LabourSlot m_labourSlot;
 };
 
 // The markup of the workplace pages beyond the building's.

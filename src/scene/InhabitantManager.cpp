@@ -285,14 +285,13 @@ int InhabitantManager::countAutomatons(ObjectManager* objects) const {
     return count;
 }
 
-const std::vector<std::pair<Object*, Employer*>>& InhabitantManager::employersOfType(ObjectManager& objects,
-                                                                                     const std::string& typeName) {
+const InhabitantManager::TypeEmployers& InhabitantManager::employersOfType(ObjectManager& objects,
+                                                                           const std::string& typeName) {
     TypeEmployers& cached = m_mEmployers[typeName];
     const auto list = objects.listOfType(typeName);
     if (cached.objects != list) {
-        // The notes of the former list are left behind: its workplaces take new ones.
+        // The notes of the former list are left behind, never given again until the notes are laid anew.
         if (cached.notes != CategoryPrio::kNoNote) {
-            for (size_t k = 0; k < cached.employers.size(); ++k) m_vLabourNotes[cached.notes + k].owner = nullptr;
             m_iLiveNotes -= cached.employers.size();
             cached.notes = CategoryPrio::kNoNote;
         }
@@ -303,25 +302,23 @@ const std::vector<std::pair<Object*, Employer*>>& InhabitantManager::employersOf
         // A wonder's staff and pool change within its own day: it is always asked.
         if (!isWonder(typeName)) assignNotes(cached);
     }
-    return cached.employers;
+    return cached;
 }
 
 void InhabitantManager::assignNotes(TypeEmployers& type) {
     type.notes = std::uint32_t(m_vLabourNotes.size());
     for (const auto& [object, employer] : type.employers) {
-        LabourNote& note = m_vLabourNotes.emplace_back();
-        if (auto* workplace = dynamic_cast<WorkingPlace*>(object)) {
-            workplace->setLabourSlot(std::uint32_t(&note - m_vLabourNotes.data()));
-            note.owner = object;
-        }
+        if (auto* workplace = dynamic_cast<WorkingPlace*>(object))
+            workplace->setLabourSlot({std::uint32_t(m_vLabourNotes.size()), m_iNotesLayout});
+        m_vLabourNotes.emplace_back();
     }
     m_iLiveNotes += type.employers.size();
 }
 
 void InhabitantManager::noteWorkplace(WorkingPlace& workplace) {
-    const std::uint32_t slot = workplace.labourSlot();
-    if (slot >= m_vLabourNotes.size() || m_vLabourNotes[slot].owner != &workplace) return;
-    LabourNote& note = m_vLabourNotes[slot];
+    const WorkingPlace::LabourSlot slot = workplace.labourSlot();
+    if (slot.layout != m_iNotesLayout || slot.slot >= m_vLabourNotes.size()) return;
+    LabourNote& note = m_vLabourNotes[slot.slot];
     const Date today = g_workplaceServices.today();
     note.hiring = m_iHiring;
     note.date = dateKey(today.m_iDay, today.m_iMonth, today.m_iYear);
@@ -333,14 +330,13 @@ void InhabitantManager::noteWorkplace(WorkingPlace& workplace) {
     note.inSeason = workplace.isInSeason();
     note.road = workplace.hasRoadBeside();
     note.needs = workplace.needsWorkersUnstaffed();
-    note.groundChanges = g_groundChanges;
+    note.groundChanges = std::uint32_t(g_groundChanges);
 }
 
 InhabitantManager::LabourNote* InhabitantManager::freshNote(const TypeEmployers& type, size_t k, int date) {
     if (type.notes == CategoryPrio::kNoNote) return nullptr;
     LabourNote& note = m_vLabourNotes[type.notes + k];
-    return note.owner == type.employers[k].first && note.hiring == m_iHiring && note.date == date &&
-                   note.groundChanges == g_groundChanges
+    return note.hiring == m_iHiring && note.date == date && note.groundChanges == std::uint32_t(g_groundChanges)
                ? &note
                : nullptr;
 }
@@ -387,8 +383,8 @@ void InhabitantManager::computeLabourDemand(ObjectManager* objects) {
                 // What the type's name tells holds for all its buildings: read once per type.
                 const bool farm = building.name.find("Farm") != std::string::npos;
                 const bool wonder = isWonder(building.name);
-                const auto& employers = employersOfType(*objects, building.name);
-                const TypeEmployers& type = m_mEmployers[building.name];
+                const TypeEmployers& type = employersOfType(*objects, building.name);
+                const auto& employers = type.employers;
                 for (size_t k = 0; k < employers.size(); ++k) {
                     if (const size_t ahead = k + kLabourAhead;
                         ahead < employers.size() && !(noted && freshNote(type, ahead, date)))
@@ -533,6 +529,7 @@ void InhabitantManager::dailyUpdate(ObjectManager* objects, HistoricManager* his
     if (m_vLabourNotes.size() - m_iLiveNotes > std::max<size_t>(m_iLiveNotes, 4096)) {
         m_vLabourNotes.clear();
         m_iLiveNotes = 0;
+        m_iNotesLayout = newNotesLayout();
         m_mEmployers.clear();
     }
     m_fPercentUnemployement =

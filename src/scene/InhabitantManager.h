@@ -61,9 +61,9 @@ struct CategoryPrio {
     // The jobs of the workplaces that would hire but that no road reaches: no one can walk to
     // them, so they are kept apart from the jobs offered (workersMax).
     int jobsWithoutRoad = 0;
+    static constexpr std::uint32_t kNoNote = UINT32_MAX;
     // A workplace the labour count found, with what it still lacks as the hiring begins when
     // the count could tell it (-1 when the hiring must ask) and its full staff.
-    static constexpr std::uint32_t kNoNote = UINT32_MAX;
     struct HiringPlace {
         Object* object;
         Employer* employer;
@@ -211,9 +211,11 @@ private:
         std::uint32_t notes = CategoryPrio::kNoNote;
     };
     // What a workplace's day told of it, for the labour count and the hiring that follows.
+    // A workplace writes its note without reading it first (the note's line is seldom at
+    // hand): only its own workplace writes a note of a type's current block.
     struct LabourNote {
-        const Object* owner = nullptr;
-        std::uint64_t groundChanges = 0;
+        // The low bits of the ground changes' count: the hiring follows within the day.
+        std::uint32_t groundChanges = 0;
         std::uint32_t hiring = 0;
         int date = 0;
         int staff = 0;
@@ -234,14 +236,20 @@ private:
     // Gives the type's workplaces a block of notes of their own at the end of the notes.
     void assignNotes(TypeEmployers& type);
     static int dateKey(int day, int month, int year) { return (year * 16 + month) * 32 + day; }
-    const std::vector<std::pair<Object*, Employer*>>& employersOfType(ObjectManager& objects,
-                                                                      const std::string& typeName);
+    const TypeEmployers& employersOfType(ObjectManager& objects, const std::string& typeName);
 
     std::unordered_map<std::string, TypeEmployers> m_mEmployers;
     std::vector<LabourNote> m_vLabourNotes;
+    // The layout of the notes, told apart from every other layout of every office: a
+    // workplace given its slot in another writes nothing.
+    std::uint32_t m_iNotesLayout = newNotesLayout();
+    static std::uint32_t newNotesLayout() {
+        static std::uint32_t layouts = 0;
+        return ++layouts;
+    }
     // The notes of the types' current lists; the others are left behind until the notes are laid anew.
     size_t m_iLiveNotes = 0;
-    // The hiring the notes taken now are for: each day's labour count ends it.
+    // The hiring the notes taken now are for: each day's hiring ends it.
     std::uint32_t m_iHiring = 1;
     // A workplace in the hiring rounds of a priority, with what it still lacks once known
     // (-1 before); the list is kept from day to day for its room.
