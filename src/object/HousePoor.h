@@ -23,13 +23,6 @@ public:
     bool needSatisfied(const LevelNeed& need) override;
 
     int getAlcoholVar() const { return m_iAlcoholVar; }
-    // Asks for the lines of the figures the city's house ratios read (level, food, alcohol),
-    // ahead of a walk over the houses that reads nothing else of them.
-    void prefetchRatioFigures() const {
-        __builtin_prefetch(&m_iLevel);
-        __builtin_prefetch(&m_iFoodVar);
-        __builtin_prefetch(&m_iAlcoholVar);
-    }
     float getAlcoholDec() const { return m_fAlcoholDec; }
     float getUtensilsDec() const { return m_fUtensilsDec; }
 
