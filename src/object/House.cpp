@@ -198,6 +198,7 @@ void House::onAddedToMap(bool loading) {
     Building::onAddedToMap(loading);
     // A loaded house's capacity comes back with the inhabitant manager's own counts.
     if (!loading && g_inhabitantManager) g_inhabitantManager->addCapacity(m_iInhabitantMax, m_sTypeName);
+    if (g_objectManager) g_objectManager->noteHouseFigures(*this);
 }
 
 void House::onRemoved(int silent) {
@@ -246,6 +247,7 @@ void House::dailyUpdate() {
         if (HistoricManager* history = g_objectManager->getHistoricManager())
             history->addToResourceSeries(float(m_iInhabitantMax), Historic_HouseLevelCapacity, m_iLevel);
         if (ZoneManager* z = zones(); z && !z->hasZoneAccess(this)) g_objectManager->setLastOutZone(m_iTile);
+        g_objectManager->noteHouseFigures(*this);
     }
 }
 
@@ -437,6 +439,7 @@ void House::levelUp() {
     applyLevel();
     if (g_inhabitantManager) g_inhabitantManager->addCapacity(m_iInhabitantMax - before, m_sTypeName);
     playPart(m_iLevel <= 2 ? "FxUpgrade02" : m_iLevel <= 6 ? "FxUpgrade36" : "FxUpgrade710");
+    if (g_objectManager) g_objectManager->noteHouseFigures(*this);
 }
 
 void House::levelDown() {
@@ -454,6 +457,7 @@ void House::levelDown() {
     if (g_inhabitantManager) g_inhabitantManager->addCapacity(m_iInhabitantMax - before, m_sTypeName);
     if (m_iInhabitantMax < inhabitantsBefore) sendEmigrant();
     playPart(m_iLevel <= 2 ? "FxDowngrade02" : m_iLevel <= 6 ? "FxDowngrade36" : "FxDowngrade710");
+    if (g_objectManager) g_objectManager->noteHouseFigures(*this);
 }
 
 void House::sendEmigrant() {
@@ -830,5 +834,6 @@ bool House::load(XMLDocument& document, XMLElement* element) {
     if (m_iInhabitant > m_iInhabitantMax)
         savefields::refuse(element, m_sTypeName + " has " + std::to_string(m_iInhabitant) +
                                         " people; it has room for " + std::to_string(m_iInhabitantMax));
+    if (g_objectManager) g_objectManager->noteHouseFigures(*this);
     return true;
 }

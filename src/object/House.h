@@ -2,6 +2,7 @@
 #include "object/Building.h"
 #include "object/GlobalHouse.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,13 @@ public:
     float getTimerChangeLevel() const { return m_fTimerChangeLevel; }
     void setTimerChangeLevel(float timer) { m_fTimerChangeLevel = timer; }
     float getHauntedTimer() const { return m_fHauntedTimer; }
+    // Its place among the object manager's figures of the poor houses, and their layout.
+    struct FiguresSlot {
+        std::uint32_t slot = UINT32_MAX;
+        std::uint32_t layout = 0;
+    };
+    FiguresSlot figuresSlot() const { return m_figuresSlot; }
+    void setFiguresSlot(FiguresSlot slot) { m_figuresSlot = slot; }
     void setHauntedTimer(float timer) { m_fHauntedTimer = timer; }
 
 protected:
@@ -132,6 +140,7 @@ protected:
     // Whether the ghost part may be playing. Only the house's own day plays or hides it, so
     // once found hidden it stays hidden until the house is haunted.
     bool m_bGhostMayShow = true;
+    FiguresSlot m_figuresSlot;
 };
 
 // A value of a per-level table, 0 past its end.

@@ -1,4 +1,5 @@
 #include "object/HousePoor.h"
+#include "world/ObjectManager.h"
 
 #include "object/ObjectConstants.h"
 #include "object/PlacementServices.h"
@@ -94,5 +95,6 @@ void HousePoor::write(savefields::SaveOut& out) {
 bool HousePoor::load(XMLDocument& document, XMLElement* element) {
     House::load(document, element);
     saveFields().load(*this, element);
+    if (g_objectManager) g_objectManager->noteHouseFigures(*this);
     return true;
 }

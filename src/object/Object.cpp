@@ -525,6 +525,7 @@ void Object::prefetchForDay(int hop) const {
 }
 
 void Object::rememberDayRecords() {
+    m_bDayRecordsKnown = true;
     m_dayRecords.fill(nullptr);
     const auto [own, ownEnd] = ownDayRecords();
     m_dayRecords[2 * (kDayRanges - 1)] = own;

@@ -315,8 +315,12 @@ public:
     // object's lines their frame reads, 1 the path record, 2 the path's next step.
     static constexpr int kFrameHops = 3;
     void prefetchForFrame(int hop) const;
-    // Notes where those records stand, after a day.
+    // Notes where those records stand, after a day. They move only when an inventory is
+    // reshaped, so the pass notes them again only every few days, and at once for an object
+    // that has none noted yet.
     void rememberDayRecords();
+    bool knowsDayRecords() const { return m_bDayRecordsKnown; }
+    static constexpr unsigned kDayRecordsEvery = 8;
     // Its class's own records for that list, as a block from its first byte to past its last
     // (a building's gauges); none by default.
     virtual std::pair<const void*, const void*> ownDayRecords() const { return {nullptr, nullptr}; }
@@ -406,4 +410,5 @@ protected:
     // own records, then single records.
     static constexpr size_t kDayRanges = 3;
     std::array<const void*, 2 * kDayRanges + 5> m_dayRecords{};
+    bool m_bDayRecordsKnown = false;
 };

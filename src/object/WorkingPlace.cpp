@@ -10,6 +10,7 @@
 #include "object/GlobalWorkingPlace.h"
 #include "object/ObjectConstants.h"
 #include "object/WorkplaceServices.h"
+#include "scene/InhabitantManager.h"
 #include "scene/MoneyManager.h"
 #include "script/LuaManager.h"
 #include "script/ScriptReaders.h"
@@ -126,6 +127,13 @@ bool WorkingPlace::isMonthActive(int month) const {
 
 void WorkingPlace::setMonthActive(int month, bool on) {
     if (month >= 1 && month <= 12) m_vMonthsActif[size_t(month - 1)] = on;
+    // The day's hiring reads what the day noted: a switch turned since is noted again.
+    if (g_inhabitantManager) g_inhabitantManager->noteWorkplace(*this);
+}
+
+void WorkingPlace::setForcedActive(bool on) {
+    m_bForcedActive = on;
+    if (g_inhabitantManager) g_inhabitantManager->noteWorkplace(*this);
 }
 
 bool WorkingPlace::isActiveThisMonth() const {
@@ -133,6 +141,19 @@ bool WorkingPlace::isActiveThisMonth() const {
 }
 
 bool WorkingPlace::needsWorkers() { return m_iWorkers < getNbWorkers() && isActiveThisMonth() && hasRoadBeside(); }
+
+bool WorkingPlace::needsWorkersUnstaffed() {
+    // Asked of the kind's own rule (a farm's adds its season), its staff and switch as the
+    // hiring first sets them, then put back.
+    const int workers = m_iWorkers;
+    const bool active = m_bActive;
+    m_iWorkers = 0;
+    m_bActive = false;
+    const bool needs = needsWorkers();
+    m_iWorkers = workers;
+    m_bActive = active;
+    return needs;
+}
 
 bool WorkingPlace::isWorking() {
     return float(m_iWorkers) >= float(getNbWorkers()) * minWorkerToBeActive && hasRoadBeside();
@@ -152,6 +173,8 @@ void WorkingPlace::dailyUpdate() {
     setPartsActive(m_bActive && isActiveThisMonth());
     productionTick();
     if (!g_workplaceServices.hasZoneAccess(this) && g_objectManager) g_objectManager->setLastOutZone(m_iTile);
+    // While its fields are at hand, what the day's hiring will ask of it.
+    if (g_inhabitantManager) g_inhabitantManager->noteWorkplace(*this);
 }
 
 void WorkingPlace::productionTick() {

@@ -3,6 +3,7 @@
 #include "scene/Employer.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 template <class T>
@@ -32,7 +33,7 @@ public:
     // New operations, in slot order.
     // Below its staff, switched on, working this month and beside a road.
     bool needsWorkers() override;
-    virtual void setForcedActive(bool on) { m_bForcedActive = on; }
+    virtual void setForcedActive(bool on);
     // The daily step of the progress.
     virtual void productionTick();
     virtual bool canProduce() { return true; }
@@ -55,6 +56,16 @@ public:
     void setMonthActive(int month, bool on);
     bool isActiveThisMonth() const override;
     bool hasRoadBeside() const override;
+    // Whether it would ask for workers with none on its staff, as the day's hiring first asks.
+    bool needsWorkersUnstaffed();
+    // Its place among the labour office's notes of the workplaces' days, and the layout of
+    // the notes it was given in (none at first).
+    struct LabourSlot {
+        std::uint32_t slot = UINT32_MAX;
+        std::uint32_t layout = 0;
+    };
+    LabourSlot labourSlot() const { return m_labourSlot; }
+    void setLabourSlot(LabourSlot slot) { m_labourSlot = slot; }
     float getProgress() const { return m_fProgress; }
     void setProgress(float progress) { m_fProgress = progress; }
     bool isCarrierDispo() const { return m_bCarrierDispo; }
@@ -96,6 +107,7 @@ protected:
     bool m_bForcedActive = true;
     int m_iWorkers = 0;
     std::array<bool, 12> m_vMonthsActif;
+    LabourSlot m_labourSlot;
 };
 
 // The markup of the workplace pages beyond the building's.

@@ -8,9 +8,12 @@
 #include "scene/FrontEnd.h"
 #include "object/House.h"
 #include "object/ObjectConstants.h"
+#include "object/WorkingPlace.h"
+#include "object/WorkplaceServices.h"
 #include "scene/Employer.h"
 #include "scene/HistoricManager.h"
 #include "scene/MoneyManager.h"
+#include "scene/Tile.h"
 #include "scene/TopBarPaths.h"
 #include "scene/StoreStatistics.h"
 #include "script/LuaManager.h"
@@ -282,17 +285,60 @@ int InhabitantManager::countAutomatons(ObjectManager* objects) const {
     return count;
 }
 
-const std::vector<std::pair<Object*, Employer*>>& InhabitantManager::employersOfType(ObjectManager& objects,
-                                                                                     const std::string& typeName) {
+const InhabitantManager::TypeEmployers& InhabitantManager::employersOfType(ObjectManager& objects,
+                                                                           const std::string& typeName) {
     TypeEmployers& cached = m_mEmployers[typeName];
     const auto list = objects.listOfType(typeName);
     if (cached.objects != list) {
+        // The notes of the former list are left behind, never given again until the notes are laid anew.
+        if (cached.notes != CategoryPrio::kNoNote) {
+            m_iLiveNotes -= cached.employers.size();
+            cached.notes = CategoryPrio::kNoNote;
+        }
         cached.objects = list;
         cached.employers.clear();
         for (Object* object : *list)
             if (auto* employer = dynamic_cast<Employer*>(object)) cached.employers.emplace_back(object, employer);
+        // A wonder's staff and pool change within its own day: it is always asked.
+        if (!isWonder(typeName)) assignNotes(cached);
     }
-    return cached.employers;
+    return cached;
+}
+
+void InhabitantManager::assignNotes(TypeEmployers& type) {
+    type.notes = std::uint32_t(m_vLabourNotes.size());
+    for (const auto& [object, employer] : type.employers) {
+        if (auto* workplace = dynamic_cast<WorkingPlace*>(object))
+            workplace->setLabourSlot({std::uint32_t(m_vLabourNotes.size()), m_iNotesLayout});
+        m_vLabourNotes.emplace_back();
+    }
+    m_iLiveNotes += type.employers.size();
+}
+
+void InhabitantManager::noteWorkplace(WorkingPlace& workplace) {
+    const WorkingPlace::LabourSlot slot = workplace.labourSlot();
+    if (slot.layout != m_iNotesLayout || slot.slot >= m_vLabourNotes.size()) return;
+    LabourNote& note = m_vLabourNotes[slot.slot];
+    const Date today = g_workplaceServices.today();
+    note.hiring = m_iHiring;
+    note.date = dateKey(today.m_iDay, today.m_iMonth, today.m_iYear);
+    note.staff = workplace.getNbWorkers();
+    note.workers = workplace.getWorkers();
+    note.active = workplace.isActive();
+    note.forcedActive = workplace.isForcedActive();
+    note.monthActive = workplace.isMonthActive(today.m_iMonth);
+    note.inSeason = workplace.isInSeason();
+    note.road = workplace.hasRoadBeside();
+    note.needs = workplace.needsWorkersUnstaffed();
+    note.groundChanges = std::uint32_t(g_groundChanges);
+}
+
+InhabitantManager::LabourNote* InhabitantManager::freshNote(const TypeEmployers& type, size_t k, int date) {
+    if (type.notes == CategoryPrio::kNoNote) return nullptr;
+    LabourNote& note = m_vLabourNotes[type.notes + k];
+    return note.hiring == m_iHiring && note.date == date && note.groundChanges == std::uint32_t(g_groundChanges)
+               ? &note
+               : nullptr;
 }
 
 bool InhabitantManager::countsIn(const std::string& typeName, const Employer& employer, const std::string& pool) {
@@ -319,6 +365,11 @@ void InhabitantManager::computeLabourDemand(ObjectManager* objects) {
     // its fields are at hand, and the rounds need not reach those that need none. A type
     // listed twice would meet its workplaces staffed in its second listing: they are asked.
     const bool answered = objects && typesListedOnce();
+    // The notes of the workplaces' days answer for them when each is listed once (a second
+    // listing meets it staffed) and the day is the one they were taken on.
+    const Date today = g_workplaceServices.today();
+    const bool noted = answered && today.m_iMonth == month;
+    const int date = dateKey(today.m_iDay, today.m_iMonth, today.m_iYear);
     for (auto& [poolName, pool] : m_mAllCategoriesPrio) {
         for (auto& [name, category] : pool) {
             category.workers = 0;
@@ -332,11 +383,28 @@ void InhabitantManager::computeLabourDemand(ObjectManager* objects) {
                 // What the type's name tells holds for all its buildings: read once per type.
                 const bool farm = building.name.find("Farm") != std::string::npos;
                 const bool wonder = isWonder(building.name);
-                const auto& employers = employersOfType(*objects, building.name);
+                const TypeEmployers& type = employersOfType(*objects, building.name);
+                const auto& employers = type.employers;
                 for (size_t k = 0; k < employers.size(); ++k) {
-                    if (k + kLabourAhead < employers.size())
-                        prefetchWorkplace(employers[k + kLabourAhead].first, employers[k + kLabourAhead].second);
+                    if (const size_t ahead = k + kLabourAhead;
+                        ahead < employers.size() && !(noted && freshNote(type, ahead, date)))
+                        prefetchWorkplace(employers[ahead].first, employers[ahead].second);
                     const auto& [object, employer] = employers[k];
+                    // A noted workplace was placed at its day, and a removal since made its type a new list.
+                    if (LabourNote* note = noted ? freshNote(type, k, date) : nullptr) {
+                        if ((!farm || note->inSeason) && note->forcedActive && note->monthActive)
+                            (note->road ? category.workersMax : category.jobsWithoutRoad) += note->staff;
+                        note->hired = 0;
+                        note->hiredActive = false;
+                        CategoryPrio::HiringPlace& place = category.hiring[b].emplace_back();
+                        place.object = object;
+                        place.employer = employer;
+                        place.note = std::uint32_t(note - m_vLabourNotes.data());
+                        place.staff = note->staff;
+                        if (!note->needs) place.lacking = 0;
+                        else if (place.staff > 0) place.lacking = place.staff;
+                        continue;
+                    }
                     if (object->getPlacementState() != PlacementState::Placed) continue;
                     const bool listed = !wonder || countsIn(building.name, *employer, poolName);
                     const bool inSeason = !farm || employer->isInSeason();
@@ -382,7 +450,7 @@ bool InhabitantManager::allocateWorkers(ObjectManager* objects, const std::strin
                     m_vFilterInactiveID.end())
                     continue;
                 for (const CategoryPrio::HiringPlace& place : category.hiring[b])
-                    round.push_back({place.object, place.employer, &category, place.lacking, place.staff});
+                    round.push_back({place.object, place.employer, &category, place.lacking, place.staff, place.note});
             }
         }
         bool served = true;
@@ -390,21 +458,30 @@ bool InhabitantManager::allocateWorkers(ObjectManager* objects, const std::strin
             served = false;
             size_t kept = 0;
             for (size_t k = 0; k < round.size(); ++k) {
-                if (k + kLabourAhead < round.size())
+                if (k + kLabourAhead < round.size() && round[k + kLabourAhead].note == CategoryPrio::kNoNote)
                     prefetchWorkplace(round[k + kLabourAhead].object, round[k + kLabourAhead].employer);
                 HiringCandidate& candidate = round[k];
                 Employer* employer = candidate.employer;
-                if (candidate.lacking == 0 || (candidate.lacking < 0 && !employer->needsWorkers())) continue;
+                // A noted workplace is hired on its note: its staff and switch are given at the end.
+                LabourNote* note = candidate.note == CategoryPrio::kNoNote ? nullptr : &m_vLabourNotes[candidate.note];
+                if (candidate.lacking == 0 ||
+                    (candidate.lacking < 0 && !(note ? note->needs : employer->needsWorkers())))
+                    continue;
                 if (left <= 0) return false;
                 if (candidate.lacking < 0) {
-                    candidate.staff = employer->getNbWorkers();
-                    candidate.lacking = candidate.staff - employer->getWorkers();
+                    candidate.staff = note ? note->staff : employer->getNbWorkers();
+                    candidate.lacking = candidate.staff - (note ? note->hired : employer->getWorkers());
                 }
                 --candidate.lacking;
-                const int workers = employer->getWorkers() + 1;
-                employer->setWorkers(workers);
-                if (!employer->isActive() && float(workers) >= float(candidate.staff) * minWorkerToBeActive)
-                    employer->setActive(true);
+                const int workers = (note ? note->hired : employer->getWorkers()) + 1;
+                const bool activates = float(workers) >= float(candidate.staff) * minWorkerToBeActive;
+                if (note) {
+                    note->hired = workers;
+                    note->hiredActive = note->hiredActive || activates;
+                } else {
+                    employer->setWorkers(workers);
+                    if (!employer->isActive() && activates) employer->setActive(true);
+                }
                 --left;
                 ++candidate.category->workers;
                 served = true;
@@ -414,6 +491,20 @@ bool InhabitantManager::allocateWorkers(ObjectManager* objects, const std::strin
         }
     }
     return true;
+}
+
+void InhabitantManager::settleHiring() {
+    for (auto& [poolName, pool] : m_mAllCategoriesPrio)
+        for (auto& [name, category] : pool)
+            for (const auto& places : category.hiring)
+                for (const CategoryPrio::HiringPlace& place : places) {
+                    if (place.note == CategoryPrio::kNoNote) continue;
+                    const LabourNote& note = m_vLabourNotes[place.note];
+                    if (note.hired != note.workers) place.employer->setWorkers(note.hired);
+                    if (note.hiredActive != note.active) place.employer->setActive(note.hiredActive);
+                }
+    // The notes taken from now on are for the next hiring.
+    ++m_iHiring;
 }
 
 void InhabitantManager::dailyUpdate(ObjectManager* objects, HistoricManager* history, MoneyManager* money,
@@ -427,10 +518,20 @@ void InhabitantManager::dailyUpdate(ObjectManager* objects, HistoricManager* his
     } else {
         for (const auto& [poolName, pool] : m_mAllCategoriesPrio) allocateWorkers(objects, poolName);
     }
+    settleHiring();
     // The workplaces listed for hiring hold only for this day: none is kept past it.
     for (auto& [poolName, pool] : m_mAllCategoriesPrio)
         for (auto& [name, category] : pool)
             for (auto& hiring : category.hiring) hiring.clear();
+    // The notes are laid anew once those left behind by changed lists outnumber the live ones.
+    // The types' lists are then read again, as a list of a type no longer listed may name
+    // workplaces gone since.
+    if (m_vLabourNotes.size() - m_iLiveNotes > std::max<size_t>(m_iLiveNotes, 4096)) {
+        m_vLabourNotes.clear();
+        m_iLiveNotes = 0;
+        m_iNotesLayout = newNotesLayout();
+        m_mEmployers.clear();
+    }
     m_fPercentUnemployement =
         m_iWorkingAge < 1 ? 0.f : std::floor(float(getWorkersLeft("Workers")) / float(m_iWorkingAge) * 100.f);
     if (g_storeStatistics)

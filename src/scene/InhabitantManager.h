@@ -3,6 +3,7 @@
 #include "scene/UnsavedProgress.h"
 #include "util/int2.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -24,6 +25,7 @@ class MoneyManager;
 class Object;
 class ObjectManager;
 class World;
+class WorkingPlace;
 
 // 0 for "Building_HousePoor", 1 for every other house type.
 enum HouseKind : int { HouseKind_Poor = 0, HouseKind_Rich = 1 };
@@ -59,6 +61,7 @@ struct CategoryPrio {
     // The jobs of the workplaces that would hire but that no road reaches: no one can walk to
     // them, so they are kept apart from the jobs offered (workersMax).
     int jobsWithoutRoad = 0;
+    static constexpr std::uint32_t kNoNote = UINT32_MAX;
     // A workplace the labour count found, with what it still lacks as the hiring begins when
     // the count could tell it (-1 when the hiring must ask) and its full staff.
     struct HiringPlace {
@@ -66,6 +69,8 @@ struct CategoryPrio {
         Employer* employer;
         int lacking = -1;
         int staff = 0;
+        // Its note of the day in the labour office, when the count read that.
+        std::uint32_t note = kNoNote;
     };
     // For each of its building types, the placed workplaces the last labour count found that
     // count in its pool, in the type's order: the day's hiring rounds take them from here.
@@ -130,10 +135,13 @@ public:
 
     // The day's step, after the season's taxes and pay.
     void dailyUpdate(ObjectManager* objects, HistoricManager* history, MoneyManager* money, World* world);
-    void computeLabourDemand(ObjectManager* objects);
-    // Hires for the pool from the workplaces the last labour count found.
-    bool allocateWorkers(ObjectManager* objects, const std::string& pool);
     void updateTopBar(ObjectManager* objects);
+    // A workplace's day notes what the day's labour count and hiring ask of it while its fields
+    // are at hand, so that they need not reach it again: the hiring reads the notes and writes
+    // back only the staff and switches it changed. Its switch or months turned later in the
+    // day note it again; a note taken before the ground changed, on another date or before the
+    // last hiring is not read.
+    void noteWorkplace(WorkingPlace& workplace);
 
     // Happiness, rebellion and sponsors.
     void computeHappiness(ObjectManager* objects, MoneyManager* money);
@@ -182,6 +190,11 @@ public:
 
 private:
     void readCategories(LuaManager& lua);
+    void computeLabourDemand(ObjectManager* objects);
+    // Hires for the pool from the workplaces the last labour count found.
+    bool allocateWorkers(ObjectManager* objects, const std::string& pool);
+    // Gives the noted workplaces the staff and switch the hiring left them, where they changed.
+    void settleHiring();
     // Whether a placed working place of the type takes part in the pool (the wonder rule).
     static bool countsIn(const std::string& typeName, const Employer& employer, const std::string& pool);
     // Whether no workplace can be listed twice for hiring: no type stands in two categories,
@@ -193,11 +206,51 @@ private:
     struct TypeEmployers {
         std::shared_ptr<const std::vector<Object*>> objects;
         std::vector<std::pair<Object*, Employer*>> employers;
+        // Where the notes of its workplaces begin, one for each employer in order; kNoNote for
+        // a type whose workplaces take none (the wonders).
+        std::uint32_t notes = CategoryPrio::kNoNote;
     };
-    const std::vector<std::pair<Object*, Employer*>>& employersOfType(ObjectManager& objects,
-                                                                      const std::string& typeName);
+    // What a workplace's day told of it, for the labour count and the hiring that follows.
+    // A workplace writes its note without reading it first (the note's line is seldom at
+    // hand): only its own workplace writes a note of a type's current block.
+    struct LabourNote {
+        // The low bits of the ground changes' count: the hiring follows within the day.
+        std::uint32_t groundChanges = 0;
+        std::uint32_t hiring = 0;
+        int date = 0;
+        int staff = 0;
+        // Its staff and switch as its day left them, then as the hiring sets them.
+        int workers = 0;
+        int hired = 0;
+        bool active = false;
+        bool hiredActive = false;
+        bool forcedActive = false;
+        bool monthActive = false;
+        bool inSeason = false;
+        bool road = false;
+        // Whether it asks for workers with none on its staff.
+        bool needs = false;
+    };
+    // The note of the employer, when its day took it for this hiring and it still holds.
+    LabourNote* freshNote(const TypeEmployers& type, size_t k, int date);
+    // Gives the type's workplaces a block of notes of their own at the end of the notes.
+    void assignNotes(TypeEmployers& type);
+    static int dateKey(int day, int month, int year) { return (year * 16 + month) * 32 + day; }
+    const TypeEmployers& employersOfType(ObjectManager& objects, const std::string& typeName);
 
     std::unordered_map<std::string, TypeEmployers> m_mEmployers;
+    std::vector<LabourNote> m_vLabourNotes;
+    // The layout of the notes, told apart from every other layout of every office: a
+    // workplace given its slot in another writes nothing.
+    std::uint32_t m_iNotesLayout = newNotesLayout();
+    static std::uint32_t newNotesLayout() {
+        static std::uint32_t layouts = 0;
+        return ++layouts;
+    }
+    // The notes of the types' current lists; the others are left behind until the notes are laid anew.
+    size_t m_iLiveNotes = 0;
+    // The hiring the notes taken now are for: each day's hiring ends it.
+    std::uint32_t m_iHiring = 1;
     // A workplace in the hiring rounds of a priority, with what it still lacks once known
     // (-1 before); the list is kept from day to day for its room.
     struct HiringCandidate {
@@ -207,6 +260,7 @@ private:
         int lacking = -1;
         // Its full staff, read when it is first found in need.
         int staff = 0;
+        std::uint32_t note = CategoryPrio::kNoNote;
     };
     std::vector<HiringCandidate> m_vHiringRound;
     CategoryMap m_mAllCategoriesPrio;

@@ -65,12 +65,14 @@ void ObjectManager::dailyUpdate() {
         if (wait == kDayNever || wait == tileChanges()) continue;
         if (isGone(object) || object->getPlacementState() != PlacementState::Placed) continue;
         object->dailyUpdate();
-        if (!isGone(object)) object->rememberDayRecords();
+        if (!isGone(object) && ((i + m_iDayPasses) % Object::kDayRecordsEvery == 0 || !object->knowsDayRecords()))
+            object->rememberDayRecords();
         if (wait == kDayNever || i >= m_vRegistry.size() || m_vRegistry[i] != object) continue;
         if (object->dayWork() == DayWork::UntilTilesChange)
             m_vSlotDay[i] = object->daySettled() ? tileChanges() : kDayAlways;
     }
     endPass();
+    ++m_iDayPasses;
     // One notice a day however many buildings wore down together: it points at the first.
     if (!m_vCollapseWarnings.empty() && m_pLua) {
         const auto& [where, type] = m_vCollapseWarnings.front();

@@ -238,6 +238,10 @@ public:
         float alcoholVariety = 0.f;
     };
     HouseRatios getHouseRatios() const;
+    // A poor house tells the figures the ratios read of it (placed, level, food, alcohol)
+    // whenever they change: its day, its level's rise or fall, its placing. The ratios then
+    // read those figures rather than every house, until the poor houses' list changes.
+    void noteHouseFigures(class House& house);
 
     // Whether the first placed object of a wonder type stands at its last level; false when
     // none is placed.
@@ -335,6 +339,19 @@ private:
     // enter the map together.
     void loadSavedObjects(tinyxml2::XMLElement* xObjects);
 
+    struct HouseFigures {
+        bool placed = false;
+        int level = 0;
+        int foodVar = 0;
+        int alcoholVar = 0;
+    };
+    static HouseFigures figuresOf(const Object* object);
+    // The poor houses' figures in their list's order, the list they were laid for, and that
+    // layout told apart from every other (a house given its place in another writes nothing).
+    mutable std::vector<HouseFigures> m_vHouseFigures;
+    mutable TypeList m_houseFiguresList;
+    mutable std::uint32_t m_iHouseFiguresLayout = 0;
+
     LuaManager* m_pLua;
     std::map<std::string, TypeTable> m_mObjectsByType;
     mutable std::unordered_map<std::string, TypeList> m_mTypeLists;
@@ -423,6 +440,8 @@ private:
     NetworkGrids* m_pNetworks;
     ZoneManager* m_pZoneManager;
     SceneArena* m_pArena = nullptr;
+    // The daily passes run so far: which objects note their day's records again today.
+    unsigned m_iDayPasses = 0;
     std::vector<Object*> m_lDeletionQueue;
     std::unordered_set<const Object*> m_sQueued;
     float m_fMapDiagonal = 0.f;

@@ -128,29 +128,51 @@ float ObjectManager::getFoodVarietyRatio() const { return getHouseRatios().foodV
 
 float ObjectManager::getAlcoholVarietyRatio() const { return getHouseRatios().alcoholVariety; }
 
+ObjectManager::HouseFigures ObjectManager::figuresOf(const Object* object) {
+    // One of the poor kind itself is told from its exact type instead of a cast's search.
+    const auto* poor = object && typeid(*object) == typeid(HousePoor) ? static_cast<const HousePoor*>(object)
+                                                                      : dynamic_cast<const HousePoor*>(object);
+    const auto* house = poor ? poor : dynamic_cast<const class House*>(object);
+    if (!house || house->getPlacementState() != PlacementState::Placed) return {};
+    return {true, house->getLevel(), house->getFoodVar(), poor ? poor->getAlcoholVar() : 0};
+}
+
+void ObjectManager::noteHouseFigures(class House& house) {
+    const House::FiguresSlot slot = house.figuresSlot();
+    if (slot.layout == m_iHouseFiguresLayout && slot.slot < m_vHouseFigures.size())
+        m_vHouseFigures[slot.slot] = figuresOf(&house);
+}
+
 ObjectManager::HouseRatios ObjectManager::getHouseRatios() const {
+    const TypeList poorHouses = listOfType("Building_HousePoor");
+    if (poorHouses != m_houseFiguresList) {
+        // A new list: its houses' figures are read once, each house given its place.
+        static std::uint32_t layouts = 0;
+        m_houseFiguresList = poorHouses;
+        m_iHouseFiguresLayout = ++layouts;
+        m_vHouseFigures.clear();
+        const std::vector<Object*>& list = *poorHouses;
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (i + 8 < list.size() && list[i + 8]) list[i + 8]->prefetchForDay(0);
+            m_vHouseFigures.push_back(figuresOf(list[i]));
+            if (auto* house = dynamic_cast<class House*>(list[i]))
+                house->setFiguresSlot({std::uint32_t(i), m_iHouseFiguresLayout});
+        }
+    }
     // The top level is that of the highest house (0 at least): the houses at it are counted
     // as the walk finds higher ones.
     int houses = 0, top = 0, atTop = 0, foodKinds = 0, alcoholKinds = 0;
-    const auto& poorHouses = *listOfType("Building_HousePoor");
-    for (size_t i = 0; i < poorHouses.size(); ++i) {
-        // One walk over thousands of houses a day: each is asked for a few places ahead, and
-        // one of the poor kind itself is told from its exact type instead of a cast's search.
-        if (i + 8 < poorHouses.size() && poorHouses[i + 8]) poorHouses[i + 8]->prefetchForDay(0);
-        Object* object = poorHouses[i];
-        const auto* poor = object && typeid(*object) == typeid(HousePoor) ? static_cast<const HousePoor*>(object)
-                                                                          : dynamic_cast<const HousePoor*>(object);
-        const auto* house = poor ? poor : dynamic_cast<const class House*>(object);
-        if (!house || house->getPlacementState() != PlacementState::Placed) continue;
+    for (const HouseFigures& house : m_vHouseFigures) {
+        if (!house.placed) continue;
         ++houses;
-        if (house->getLevel() > top) {
-            top = house->getLevel();
+        if (house.level > top) {
+            top = house.level;
             atTop = 1;
-        } else if (house->getLevel() == top) {
+        } else if (house.level == top) {
             ++atTop;
         }
-        foodKinds += house->getFoodVar();
-        if (poor) alcoholKinds += poor->getAlcoholVar();
+        foodKinds += house.foodVar;
+        alcoholKinds += house.alcoholVar;
     }
     HouseRatios ratios;
     if (houses == 0) return ratios;

@@ -3,6 +3,7 @@
 #include "object/Building.h"
 #include "object/GlobalHouse.h"
 #include "object/House.h"
+#include "object/ObjectConstants.h"
 #include "object/WorkingPlace.h"
 
 #include <tinyxml2.h>
@@ -34,6 +35,33 @@ TEST(ObjectQueries, HouseLevelsCountAndTheTopLevelShare) {
     EXPECT_EQ(town.objects().countHousesAtLevel(3, "Building_HousePoor"), 2);
     EXPECT_NEAR(town.objects().getTopLevelHouseRatio(), 2.f / 3.f, 1e-5f);
     EXPECT_EQ(town.objects().countHousesAtLevel(0, "Building_HouseRich"), 0);
+}
+
+// The ratios read what each poor house told of itself: they follow a house whose level
+// rises, one loaded at another level, one that eats in its day, and houses placed and removed.
+TEST(ObjectQueries, TheHouseRatiosFollowEveryChangeOfThePoorHouses) {
+    QueryTown town;
+    ObjectManager& objects = town.objects();
+    auto* a = dynamic_cast<House*>(town.at("Building_HousePoor", {3, 5}));
+    Building* b = town.at("Building_HousePoor", {6, 5});
+    ASSERT_TRUE(a && b);
+    EXPECT_FLOAT_EQ(objects.getHouseRatios().topLevel, 1.f);
+    a->levelUp();
+    EXPECT_FLOAT_EQ(objects.getHouseRatios().topLevel, 0.5f);
+    setHouseLevel(b, 2);
+    EXPECT_FLOAT_EQ(objects.getHouseRatios().topLevel, 0.5f);
+    EXPECT_EQ(objects.countHousesAtLevel(2, "Building_HousePoor"), 1);
+    auto* c = dynamic_cast<House*>(town.at("Building_HousePoor", {9, 5}));
+    EXPECT_NEAR(objects.getHouseRatios().topLevel, 1.f / 3.f, 1e-6f);
+    objects.deleteObject(b, false, false, 0);
+    EXPECT_FLOAT_EQ(objects.getHouseRatios().topLevel, 0.5f);
+
+    a->setInhabitants(a->getInhabitantMax());
+    town.stock(a).add(100.f, kPotato);
+    objects.dailyUpdate();
+    ASSERT_GT(a->getFoodVar(), 0) << "the house ate in its day";
+    EXPECT_FLOAT_EQ(objects.getHouseRatios().foodVariety,
+                    float(a->getFoodVar() + c->getFoodVar()) / 2.f / float(foodResources.size()));
 }
 
 TEST(ObjectQueries, ResourcesLeaveAndEnterTheStoragesOfTheirKind) {
