@@ -129,7 +129,7 @@ Scene::~Scene() {
     // objects go first, while the map, the calendar and the city managers they reach on
     // their way out still exist. What they lose on the way is no longer the player's.
     if (g_unsavedProgress == &m_unsavedProgress) g_unsavedProgress = nullptr;
-    // The records a load made all go with the arena, after the managers.
+    // The objects' records all go with the arena, after the managers.
     m_pArena->abandon();
     deleteAndClear(m_pMiniMapManager);
     deleteAndClear(m_pObjectManager);

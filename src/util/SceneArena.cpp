@@ -116,8 +116,8 @@ SceneArena::~SceneArena() {
          0);
 }
 
-SceneArena::Scope::Scope(SceneArena& arena) : m_pPrevious(tl_current) {
-    if (arena.active() && arena.m_pOwner == &tl_thread) tl_current = &arena;
+SceneArena::Scope::Scope(SceneArena* arena) : m_pPrevious(tl_current) {
+    if (arena && arena->active() && arena->m_pOwner == &tl_thread) tl_current = arena;
 }
 
 SceneArena::Scope::~Scope() { tl_current = m_pPrevious; }

@@ -2,7 +2,8 @@
 
 #include <cstddef>
 
-// A scene's small records, made while it is read from a save, come from one arena of its own
+// A scene's small records, those of the objects read from a save or made in play, come from one
+// arena of its own
 // instead of the heap: they are made by bumping a pointer, lie next to each other in the order
 // they were made (so the day's pass streams through them), and go all at once with the scene
 // instead of being freed one by one (a large city holds over a million of them).
@@ -20,10 +21,11 @@ public:
     SceneArena(const SceneArena&) = delete;
     SceneArena& operator=(const SceneArena&) = delete;
 
-    // While it is open, the small records this thread makes come from the arena.
+    // While it is open, the small records this thread makes come from the arena (from the heap
+    // for no arena).
     class Scope {
     public:
-        explicit Scope(SceneArena& arena);
+        explicit Scope(SceneArena* arena);
         ~Scope();
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;

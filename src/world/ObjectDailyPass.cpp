@@ -28,7 +28,6 @@
 #include <climits>
 #include <cstring>
 #include <new>
-#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -260,8 +259,7 @@ void ObjectManager::loadSavedObjects(tinyxml2::XMLElement* xObjects) {
     // A save read by a SaveReader keeps its objects as text, each batch parsed as it comes.
     // The objects and all they hold are the scene's: they are made in its arena.
     try {
-        std::optional<SceneArena::Scope> inArena;
-        if (m_pArena) inArena.emplace(*m_pArena);
+        const SceneArena::Scope inArena(m_pArena);
         SaveReader::forEachItem(xObjects, "obj", [&](tinyxml2::XMLDocument& document, tinyxml2::XMLElement* xObj) {
             if (Object* object = loadSavedObject(document, xObj, notes, taken); !object) ++m_iObjectsLeftOutOnLoad;
             else if (joinsTransitions(object)) transitions.push_back(object->getIndex());

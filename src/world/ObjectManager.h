@@ -199,7 +199,7 @@ public:
     ObjectLoader& getLoader() { return *m_pLoader; }
     PathManager* getPathManager() const { return m_pPathManager; }
     NetworkGrids* getNetworkGrids() const { return m_pNetworks; }
-    // Where the objects read from a save are made; the arena belongs to the scene.
+    // Where the objects, read from a save or made in play, are made; the arena belongs to the scene.
     void setArena(SceneArena* arena) { m_pArena = arena; }
     MigrantManager* getMigrantManager() const { return m_pMigrants; }
     TransitionManager* getTransitionManager() const { return m_pTransitions; }

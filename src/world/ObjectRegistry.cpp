@@ -26,7 +26,6 @@
 #include "world/PathManager.h"
 #include "world/ZoneManager.h"
 
-#include <optional>
 #include <algorithm>
 #include <climits>
 #include <iostream>
@@ -159,8 +158,7 @@ Object* ObjectManager::registerObject(int index, const std::string& typeName, in
     Object* object = nullptr;
     {
         // A city built in play has its objects' records side by side too, and freed with it.
-        std::optional<SceneArena::Scope> inArena;
-        if (m_pArena) inArena.emplace(*m_pArena);
+        const SceneArena::Scope inArena(m_pArena);
         object = prototype->clone(nullptr);
     }
     m_umObjects[index] = object;

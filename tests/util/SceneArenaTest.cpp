@@ -23,7 +23,7 @@ TEST(SceneArena, RecordsMadeInItsScopeLieInItAndAFreedOneServesTheNextOfItsSize)
     inside.reserve(1001);
     int* outside = nullptr;
     {
-        const SceneArena::Scope scope(arena);
+        const SceneArena::Scope scope(&arena);
         for (int i = 0; i < 1000; ++i) inside.push_back(new int(i));
         // A record too large for the arena's size classes is the heap's.
         auto large = std::make_unique<char[]>(4096);
@@ -31,7 +31,7 @@ TEST(SceneArena, RecordsMadeInItsScopeLieInItAndAFreedOneServesTheNextOfItsSize)
         {
             // A scope opened inside another hands the outer one back where it closes.
             SceneArena other;
-            const SceneArena::Scope nested(other);
+            const SceneArena::Scope nested(&other);
             auto* record = new int(1);
             EXPECT_TRUE(SceneArena::holds(record));
             delete record;
@@ -50,7 +50,7 @@ TEST(SceneArena, RecordsMadeInItsScopeLieInItAndAFreedOneServesTheNextOfItsSize)
     int* freed = inside[500];
     delete freed;
     {
-        const SceneArena::Scope scope(arena);
+        const SceneArena::Scope scope(&arena);
         // A string's text of the same size class takes the freed record's place.
         auto* again = new long long(5);
         EXPECT_EQ(static_cast<void*>(again), static_cast<void*>(freed));
@@ -67,7 +67,7 @@ TEST(SceneArena, ARecordFreedOnAnotherThreadOrOnceTheSceneGoesIsNeverHandedOutAg
     SKIP_WITHOUT_ARENA(arena);
     std::vector<int*> made;
     {
-        const SceneArena::Scope scope(arena);
+        const SceneArena::Scope scope(&arena);
         for (int i = 0; i < 64; ++i) made.push_back(new int(i));
     }
     // Another thread frees half of them while this one keeps making records of that size:
@@ -77,12 +77,12 @@ TEST(SceneArena, ARecordFreedOnAnotherThreadOrOnceTheSceneGoesIsNeverHandedOutAg
     });
     std::vector<int*> meanwhile;
     {
-        const SceneArena::Scope scope(arena);
+        const SceneArena::Scope scope(&arena);
         for (int i = 0; i < 10000; ++i) meanwhile.push_back(new int(-1));
     }
     other.join();
     {
-        const SceneArena::Scope scope(arena);
+        const SceneArena::Scope scope(&arena);
         for (int i = 0; i < 1000; ++i) meanwhile.push_back(new int(-1));
     }
     const std::set<int*> handed(meanwhile.begin(), meanwhile.end());
@@ -94,7 +94,7 @@ TEST(SceneArena, ARecordFreedOnAnotherThreadOrOnceTheSceneGoesIsNeverHandedOutAg
     arena.abandon();
     int* last = made[1];
     delete last;
-    const SceneArena::Scope scope(arena);
+    const SceneArena::Scope scope(&arena);
     int* next = new int(3);
     EXPECT_NE(next, last);
 }
@@ -110,7 +110,7 @@ TEST(SceneArena, TheNextArenaTakesOverTheMemoryOfTheOneReleasedBeforeIt) {
     constexpr int kRecords = 1 << 16; // 16 MB of 256-byte records
     const auto fill = [&](SceneArena& arena) {
         const long before = pagesGiven();
-        const SceneArena::Scope scope(arena);
+        const SceneArena::Scope scope(&arena);
         for (int i = 0; i < kRecords; ++i) {
             auto* record = new std::array<char, 256>;
             (*record)[0] = char(i);
@@ -134,7 +134,7 @@ TEST(SceneArenaDeathTest, ARecordReadAfterItsArenaWentFailsWhereItIsRead) {
     // Kept where the compiler cannot see it, so that the read below is a read.
     int* volatile record = nullptr;
     {
-        const SceneArena::Scope scope(*arena);
+        const SceneArena::Scope scope(arena.get());
         record = new int(42);
     }
     EXPECT_EQ(*record, 42);
