@@ -84,7 +84,7 @@ Farm::Season Farm::seasonOn(const Date& today, const Date& start, const Date& en
 bool Farm::isInSeason() const {
     const GlobalFarm* descriptor = getFarmDescriptor();
     if (!descriptor) return false;
-    return seasonOn(g_workplaceServices.today(), descriptor->dateStart, descriptor->dateEnd) == Season::In;
+    return seasonOn(today(), descriptor->dateStart, descriptor->dateEnd) == Season::In;
 }
 
 bool Farm::needsWorkers() { return WorkingPlace::needsWorkers() && isInSeason(); }

@@ -12,6 +12,7 @@
 #include "object/WorkplaceServices.h"
 #include "scene/InhabitantManager.h"
 #include "scene/MoneyManager.h"
+#include "scene/Tile.h"
 #include "script/LuaManager.h"
 #include "script/ScriptReaders.h"
 #include "script/TextLookup.h"
@@ -119,7 +120,40 @@ Object* WorkingPlace::clone(Object* into) {
 
 // Staff and activity.
 
-bool WorkingPlace::hasRoadBeside() const { return g_workplaceServices.firstRoadBeside(this) != int2(-1, -1); }
+namespace {
+// What a workplace's own day asks again and again, its rules and its labour note alike: the
+// date and its road, asked once as that day begins. The road is asked again should the ground
+// change meanwhile.
+struct DayAnswers {
+    const WorkingPlace* place = nullptr;
+    std::uint64_t groundChanges = 0;
+    bool road = false;
+    Date today;
+};
+thread_local DayAnswers t_day;
+
+bool roadBeside(const WorkingPlace* place) { return g_workplaceServices.firstRoadBeside(place) != int2(-1, -1); }
+
+class DayScope {
+public:
+    explicit DayScope(const WorkingPlace* place) : m_saved(t_day) {
+        t_day = {place, g_groundChanges, roadBeside(place), g_workplaceServices.today()};
+    }
+    ~DayScope() { t_day = m_saved; }
+    DayScope(const DayScope&) = delete;
+    DayScope& operator=(const DayScope&) = delete;
+
+private:
+    DayAnswers m_saved;
+};
+} // namespace
+
+bool WorkingPlace::hasRoadBeside() const {
+    if (t_day.place == this && t_day.groundChanges == g_groundChanges) return t_day.road;
+    return roadBeside(this);
+}
+
+Date WorkingPlace::today() const { return t_day.place == this ? t_day.today : g_workplaceServices.today(); }
 
 bool WorkingPlace::isMonthActive(int month) const {
     return month >= 1 && month <= 12 && m_vMonthsActif[size_t(month - 1)];
@@ -136,9 +170,7 @@ void WorkingPlace::setForcedActive(bool on) {
     if (g_inhabitantManager) g_inhabitantManager->noteWorkplace(*this);
 }
 
-bool WorkingPlace::isActiveThisMonth() const {
-    return m_bForcedActive && isMonthActive(g_workplaceServices.today().m_iMonth);
-}
+bool WorkingPlace::isActiveThisMonth() const { return m_bForcedActive && isMonthActive(today().m_iMonth); }
 
 bool WorkingPlace::needsWorkers() { return m_iWorkers < getNbWorkers() && isActiveThisMonth() && hasRoadBeside(); }
 
@@ -168,6 +200,7 @@ bool WorkingPlace::isServing(Object* object) {
 // Daily rules.
 
 void WorkingPlace::dailyUpdate() {
+    const DayScope day(this);
     Building::dailyUpdate();
     m_bActive = isWorking();
     setPartsActive(m_bActive && isActiveThisMonth());

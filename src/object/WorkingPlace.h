@@ -1,6 +1,7 @@
 #pragma once
 #include "object/Building.h"
 #include "scene/Employer.h"
+#include "util/Date.h"
 
 #include <array>
 #include <cstdint>
@@ -56,6 +57,8 @@ public:
     void setMonthActive(int month, bool on);
     bool isActiveThisMonth() const override;
     bool hasRoadBeside() const override;
+    // Today's date: during its own day, the one that day began with.
+    Date today() const;
     // Whether it would ask for workers with none on its staff, as the day's hiring first asks.
     bool needsWorkersUnstaffed();
     // Its place among the labour office's notes of the workplaces' days, and the layout of

@@ -27,7 +27,15 @@ Historic::Historic(int samplesPerYear)
     : m_vValues(size_t(5 * samplesPerYear), 0.f), m_iSamplesPerYear(samplesPerYear) {}
 
 unsigned Historic::slotOf(const Date& date) const {
-    return (dayNumber(date) / std::uint32_t(360 / m_iSamplesPerYear)) % std::uint32_t(m_vValues.size());
+    const std::uint32_t day = dayNumber(date);
+    const auto length = std::uint32_t(m_vValues.size());
+    if (day != m_iMemoDay || length != m_iMemoLength || m_iSamplesPerYear != m_iMemoSamples) {
+        m_iMemoSlot = (day / std::uint32_t(360 / m_iSamplesPerYear)) % length;
+        m_iMemoDay = day;
+        m_iMemoLength = length;
+        m_iMemoSamples = m_iSamplesPerYear;
+    }
+    return m_iMemoSlot;
 }
 
 void Historic::startPeriod(const Date& today) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "util/ISerializable.h"
 
+#include <cstdint>
 #include <vector>
 
 template <class T>
@@ -55,4 +56,9 @@ private:
     float sumBackFrom(unsigned first, int count) const;
 
     int m_iSamplesPerYear;
+    // The last slot found and what it was found for: a day adds to one slot once per house.
+    mutable std::uint32_t m_iMemoDay = UINT32_MAX;
+    mutable std::uint32_t m_iMemoLength = 0;
+    mutable int m_iMemoSamples = 0;
+    mutable unsigned m_iMemoSlot = 0;
 };

@@ -319,7 +319,7 @@ void InhabitantManager::noteWorkplace(WorkingPlace& workplace) {
     const WorkingPlace::LabourSlot slot = workplace.labourSlot();
     if (slot.layout != m_iNotesLayout || slot.slot >= m_vLabourNotes.size()) return;
     LabourNote& note = m_vLabourNotes[slot.slot];
-    const Date today = g_workplaceServices.today();
+    const Date today = workplace.today();
     note.hiring = m_iHiring;
     note.date = dateKey(today.m_iDay, today.m_iMonth, today.m_iYear);
     note.staff = workplace.getNbWorkers();

@@ -38,7 +38,7 @@ namespace {
 // those the walk wants: a walk over the registry waits on memory otherwise.
 template <class Wanted>
 void prefetchAhead(const std::vector<Object*>& list, size_t i, Wanted wanted) {
-    constexpr size_t kStride = 3;
+    constexpr size_t kStride = 2;
     for (int hop = 0; hop < Object::kDayHops; ++hop)
         if (const size_t ahead = i + size_t(Object::kDayHops - hop) * kStride; ahead < list.size() && wanted(ahead))
             list[ahead]->prefetchForDay(hop);
