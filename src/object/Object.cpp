@@ -209,7 +209,7 @@ void Object::cloneInto(Object* into) {
     if (m_pInventorySystem) into->setInventorySystem(m_pInventorySystem->clone());
     if (m_pAnimation) {
         auto* animation = new ComponentAnimation(m_pAnimation->getVarianceMax());
-        animation->setTable(m_pAnimation->getTable());
+        animation->shareTable(*m_pAnimation);
         into->setAnimationComponent(animation);
     } else {
         into->m_pVariantCounts = m_pVariantCounts;

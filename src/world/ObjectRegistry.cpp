@@ -170,7 +170,8 @@ Object* ObjectManager::registerObject(int index, const std::string& typeName, in
     // Indices mostly come in rising order: the hint then saves the table's search.
     TypeTable& table = typeTable(typeName);
     table.emplace_hint(table.end(), index, object);
-    m_mTypeLists.erase(typeName);
+    // While a save is read no list has been asked for yet: the name need not be hashed.
+    if (!m_mTypeLists.empty()) m_mTypeLists.erase(typeName);
     object->setSize(g_viewRotation % 2 == 1 ? int2(size.y, size.x) : size);
     return object;
 }
