@@ -56,23 +56,36 @@ void ComponentAnimation::setState(const std::string& name) {
     }
 }
 
+void ComponentAnimation::insert(const std::string& name, TotalAnimation* animation) {
+    if (!m_pTable) m_pTable = std::make_shared<Table>();
+    else if (m_pTable.use_count() > 1) m_pTable = std::make_shared<Table>(*m_pTable);
+    (*m_pTable)[name] = animation;
+    m_lookup.valid = false;
+}
+
+const ComponentAnimation::Table& ComponentAnimation::getTable() const {
+    static const Table kNone;
+    return m_pTable ? *m_pTable : kNone;
+}
+
 const ComponentAnimation::Lookup& ComponentAnimation::lookUp(const Object& object, int d) {
     const std::uint16_t stateId = object.getStateId();
     if (m_lookup.valid && m_lookup.direction == d && m_lookup.stateId == stateId && stateId != Object::kUnnumberedState)
         return m_lookup;
     const std::string& state = object.getState();
     const std::string base = m_sVariance + "_" + state + "_";
-    auto found = m_mTable.find(base + directionName(d));
+    const Table& table = getTable();
+    auto found = table.find(base + directionName(d));
     bool mirrored = false;
-    if (found == m_mTable.end()) {
+    if (found == table.end()) {
         const int m = mirroredDirection(d);
-        if (m != d) found = m_mTable.find(base + directionName(m));
-        mirrored = found != m_mTable.end();
+        if (m != d) found = table.find(base + directionName(m));
+        mirrored = found != table.end();
     }
     m_lookup.valid = true;
     m_lookup.stateId = stateId;
     m_lookup.direction = d;
-    m_lookup.animation = found == m_mTable.end() ? nullptr : found->second;
+    m_lookup.animation = found == table.end() ? nullptr : found->second;
     m_lookup.mirrored = mirrored;
     return m_lookup;
 }

@@ -3,6 +3,7 @@
 #include "util/float2.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -36,15 +37,14 @@ public:
 
     void setState(const std::string& name);
     void selectFrame(float dt, int rotatedDirection, Object* object);
-    // Records belong to the animation manager.
-    void insert(const std::string& name, TotalAnimation* animation) {
-        m_mTable[name] = animation;
-        m_lookup.valid = false;
-    }
+    // Records belong to the animation manager. A table shared with others is copied first.
+    void insert(const std::string& name, TotalAnimation* animation);
 
-    const Table& getTable() const { return m_mTable; }
-    void setTable(const Table& table) {
-        m_mTable = table;
+    const Table& getTable() const;
+    // The other's table, shared until either adds to it: every walker of a type shows its
+    // type's animations, and a large city's walkers would otherwise each copy dozens of names.
+    void shareTable(const ComponentAnimation& other) {
+        m_pTable = other.m_pTable;
         m_lookup.valid = false;
     }
     int getVarianceMax() const { return m_iVarianceMax; }
@@ -67,7 +67,7 @@ private:
     };
     const Lookup& lookUp(const Object& object, int direction);
 
-    Table m_mTable;
+    std::shared_ptr<Table> m_pTable;
     Lookup m_lookup;
     float m_fTimer = 0.f;
     int m_iCurrentFrame = 0;

@@ -207,7 +207,8 @@ ComponentPartialAnimation::Parts ComponentPartialAnimation::copyFrom(Object* tar
     Parts copies;
     int shortest = 1000000000;
     for (const auto& [name, part] : m_mParts) {
-        copies[name] = part->clone();
+        // The names come in order: each copy goes at the end without a search.
+        copies.emplace_hint(copies.end(), name, part->clone());
         const int frames = part->m_pFrames ? part->m_pFrames->m_iFrameCount : 0;
         if (!isEffect(name) && frames > 20) shortest = std::min(shortest, frames);
     }

@@ -34,8 +34,10 @@ GlobalObject* HousePoor::loadDescriptor(GlobalObject* into) {
 
 Object* HousePoor::clone(Object* into) {
     if (!into) into = new HousePoor(m_sTypeName, m_vDirectionOffsets, m_iMiniMapType);
-    House::clone(into);
     auto* house = static_cast<HousePoor*>(into);
+    // The money and maintenance gauges, then these: one record instead of three growing ones.
+    house->m_vGauges.reserve(2 + std::size(kGauges));
+    House::clone(into);
     for (int need : kGauges) house->m_vGauges.emplace_back(0.f, need, 100.f, gaugeDec(need));
     house->applyGoodsOfLevel();
     return into;

@@ -4,6 +4,7 @@
 #include "script/ScriptReaders.h"
 #include "util/SaveFields.h"
 
+#include <iterator>
 #include <tinyxml2.h>
 
 using namespace tinyxml2;
@@ -30,9 +31,12 @@ GlobalObject* HouseRich::loadDescriptor(GlobalObject* into) {
 
 Object* HouseRich::clone(Object* into) {
     if (!into) into = new HouseRich(m_sTypeName, m_vDirectionOffsets, m_iMiniMapType);
-    House::clone(into);
     auto* house = static_cast<HouseRich*>(into);
-    for (int need : {Need_Coffee, Need_PublicBath}) house->m_vGauges.emplace_back(0.f, need, 100.f, gaugeDec(need));
+    constexpr int kRichGauges[] = {Need_Coffee, Need_PublicBath};
+    // The money and maintenance gauges, then these: one record instead of two growing ones.
+    house->m_vGauges.reserve(2 + std::size(kRichGauges));
+    House::clone(into);
+    for (int need : kRichGauges) house->m_vGauges.emplace_back(0.f, need, 100.f, gaugeDec(need));
     house->applyGoodsOfLevel();
     return into;
 }

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 #include <unordered_map>
 
 using namespace tinyxml2;
@@ -34,13 +35,14 @@ float2 anchorScreenPosition(int2 tile) { return {float((tile.x - tile.y) * 64), 
 
 Object::Object(const std::string& typeName, const std::vector<float2>& directionOffsets, int miniMapType)
     : m_sTypeName(typeName), m_vDirectionOffsets(directionOffsets), m_iMiniMapType(miniMapType) {
-    m_bDrawnOnTop = typeName == "Unit_CaravanImport" || typeName == "Unit_CaravanExport";
+    const std::string_view type = typeName;
+    m_bDrawnOnTop = type == "Unit_CaravanImport" || type == "Unit_CaravanExport";
     m_vDirectionOffsets.resize(8);
     std::copy(m_vDirectionOffsets.begin(), m_vDirectionOffsets.end(), m_aDirectionOffsets.begin());
     m_pSprite = new Sprite();
     m_pSprite->m_vPosition = m_vScreenPosition;
     writeImageToSprite(m_pSprite, m_image);
-    const std::string prefix = typeName.substr(0, typeName.find('_'));
+    const std::string_view prefix = type.substr(0, type.find('_'));
     if (prefix == "Building") {
         m_iKind = ObjectKind::KindBuilding;
         m_iPlacementState = PlacementState::Ghost;
@@ -207,7 +209,7 @@ void Object::cloneInto(Object* into) {
     if (m_pInventorySystem) into->setInventorySystem(m_pInventorySystem->clone());
     if (m_pAnimation) {
         auto* animation = new ComponentAnimation(m_pAnimation->getVarianceMax());
-        animation->setTable(m_pAnimation->getTable());
+        animation->shareTable(*m_pAnimation);
         into->setAnimationComponent(animation);
     } else {
         into->m_pVariantCounts = m_pVariantCounts;

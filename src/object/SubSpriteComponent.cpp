@@ -36,7 +36,7 @@ SubSpriteComponent::SubSprites SubSpriteComponent::copyFrom() const {
     for (const auto& [name, list] : m_mSubSprites) {
         std::array<SubSprite*, 4> copy{};
         for (size_t i = 0; i < 4; ++i) copy[i] = list[i] ? list[i]->clone() : nullptr;
-        copies.emplace(name, copy);
+        copies.emplace_hint(copies.end(), name, copy);
     }
     return copies;
 }

@@ -9,6 +9,7 @@
 #include "visual/AtlasInfo.h"
 
 #include <algorithm>
+#include <span>
 #include <cstdlib>
 
 namespace {
@@ -23,7 +24,7 @@ bool hasRefusedTint(const Object* object) {
     return tint.x == -1.f && tint.y == -1.f;
 }
 
-bool footprintOffsetIn(const Tile* tile, const std::string& type, const std::vector<int2>& offsets) {
+bool footprintOffsetIn(const Tile* tile, const std::string& type, std::span<const int2> offsets) {
     const Object* object = tile ? tile->getObject() : nullptr;
     if (!object || object->getTypeName() != type) return false;
     const int2 d = object->getPosition() - tile->getPosition();
@@ -39,12 +40,13 @@ bool isRoadKind(const std::string& typeName) {
 }
 
 bool acceptsPipeCapacitor(const Tile* tile) {
-    static const std::vector<int2> offsets = {{0, 2}, {4, 2}, {2, 0}, {2, 4}};
+    // Plain arrays: a table first built while a save's roads enter the map would be the scene's.
+    static const int2 offsets[] = {{0, 2}, {4, 2}, {2, 0}, {2, 4}};
     return footprintOffsetIn(tile, "Building_Capacitor", offsets);
 }
 
 bool acceptsPipeAutomatonFactory(const Tile* tile) {
-    static const std::vector<int2> offsets = {{0, 1}, {0, 2}, {1, 0}, {2, 0}, {3, 1}, {3, 2}, {1, 3}, {2, 3}};
+    static const int2 offsets[] = {{0, 1}, {0, 2}, {1, 0}, {2, 0}, {3, 1}, {3, 2}, {1, 3}, {2, 3}};
     return footprintOffsetIn(tile, "Building_AutomatonFactory", offsets);
 }
 

@@ -34,6 +34,23 @@
 // Daily pass and scene start.
 
 namespace {
+// A refusal made while the objects are read has its text in the scene's arena, which goes with
+// the refused scene while the game still reads the text: it is thrown again from the heap.
+[[noreturn]] void rethrowFromHeap() {
+    const SceneArena::Outside kept;
+    try {
+        throw;
+    } catch (const SaveError& error) {
+        throw SaveError(std::string(error.what()));
+    } catch (const ScriptException& error) {
+        throw ScriptException(std::string(error.functionName()), std::string(error.message()));
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception& error) {
+        throw std::runtime_error(std::string(error.what()));
+    }
+}
+
 // Hop h of an object's records is asked for (hops - h) x stride objects before its turn, of
 // those the walk wants: a walk over the registry waits on memory otherwise.
 template <class Wanted>
@@ -178,7 +195,15 @@ const SaveFields<ObjectManager>& ObjectManager::saveFields() {
                         manager.m_pMigrants->save(*e->GetDocument(), e);
                     },
                     [](ObjectManager& manager, tinyxml2::XMLElement* e) {
-                        if (e->FirstChildElement("migrantManager")) manager.m_pMigrants->load(*e->GetDocument(), e);
+                        if (!e->FirstChildElement("migrantManager")) return;
+                        // The waiting migrants are the scene's: a large city's thousands of
+                        // records go with its arena instead of one by one.
+                        try {
+                            const SceneArena::Scope inArena(manager.m_pArena);
+                            manager.m_pMigrants->load(*e->GetDocument(), e);
+                        } catch (...) {
+                            rethrowFromHeap();
+                        }
                     })
                 // No index is handed out twice in a scene, so none is free for reuse: the counter
                 // already lies beyond every index given, the unsaved ghosts' included.
@@ -220,25 +245,6 @@ bool ObjectManager::save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* 
     return true;
 }
 
-namespace {
-// A refusal made while the objects are read has its text in the scene's arena, which goes with
-// the refused scene while the game still reads the text: it is thrown again from the heap.
-[[noreturn]] void rethrowFromHeap() {
-    const SceneArena::Outside kept;
-    try {
-        throw;
-    } catch (const SaveError& error) {
-        throw SaveError(std::string(error.what()));
-    } catch (const ScriptException& error) {
-        throw ScriptException(std::string(error.functionName()), std::string(error.message()));
-    } catch (const std::bad_alloc&) {
-        throw;
-    } catch (const std::exception& error) {
-        throw std::runtime_error(std::string(error.what()));
-    }
-}
-} // namespace
-
 bool ObjectManager::load(tinyxml2::XMLDocument&, tinyxml2::XMLElement* parent) {
     tinyxml2::XMLElement* xManager = parent ? parent->FirstChildElement("objManager") : nullptr;
     // A save without objects has nothing to replace the scene's with.
@@ -272,20 +278,27 @@ void ObjectManager::loadSavedObjects(tinyxml2::XMLElement* xObjects) {
     // Every object is back before any enters the map, so links between them hold. Each one's
     // tile lists were made after its fields were read, on this same map: entering it keeps them
     // unless the object moved or turned.
-    {
-        const Object::KeepBuiltTileLists keep;
-        for (Object* object : snapshot())
-            if (!isGone(object)) object->onAddedToMap(true);
-    }
-    endPass();
+    // What they make there (terrain records, transitions, network nodes, zones) is the scene's
+    // too: it goes with the arena instead of being freed one record at a time.
+    try {
+        const SceneArena::Scope inArena(m_pArena);
+        {
+            const Object::KeepBuiltTileLists keep;
+            for (Object* object : snapshot())
+                if (!isGone(object)) object->onAddedToMap(true);
+        }
+        endPass();
 
-    std::vector<Object*> transitionObjects;
-    for (int index : transitions)
-        if (Object* object = getObjectByIndex(index)) transitionObjects.push_back(object);
-    applyBuildingTransitions(transitionObjects);
-    m_pNetworks->refreshAll("Building_Road");
-    m_pNetworks->refreshAll("Building_Pipeline");
-    m_pZoneManager->updateZones();
+        std::vector<Object*> transitionObjects;
+        for (int index : transitions)
+            if (Object* object = getObjectByIndex(index)) transitionObjects.push_back(object);
+        applyBuildingTransitions(transitionObjects);
+        m_pNetworks->refreshAll("Building_Road");
+        m_pNetworks->refreshAll("Building_Pipeline");
+        m_pZoneManager->updateZones();
+    } catch (...) {
+        rethrowFromHeap();
+    }
 }
 
 namespace {

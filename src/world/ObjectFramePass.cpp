@@ -241,10 +241,10 @@ ObjectManager::SlotView ObjectManager::viewOf(const Object* object) {
 }
 
 void ObjectManager::noteViewChanged(const Object* object) {
-    const auto slot = m_umSlots.find(object->getIndex());
-    if (slot == m_umSlots.end() || m_vRegistry[slot->second] != object || m_vSlotMarked[slot->second]) return;
-    m_vSlotMarked[slot->second] = 1;
-    m_vMarkedSlots.push_back(uint32_t(slot->second));
+    size_t slot;
+    if (!slotOf(object, slot) || m_vSlotMarked[slot]) return;
+    m_vSlotMarked[slot] = 1;
+    m_vMarkedSlots.push_back(uint32_t(slot));
 }
 
 void ObjectManager::refreshViews() {
@@ -267,15 +267,15 @@ void ObjectManager::refreshViews() {
 }
 
 void ObjectManager::wakeFrameUpdate(const Object* object) {
-    const auto slot = m_umSlots.find(object->getIndex());
-    if (slot == m_umSlots.end() || m_vRegistry[slot->second] != object) return;
-    m_vSlotWork[slot->second] = object->frameWork();
+    size_t slot;
+    if (!slotOf(object, slot)) return;
+    m_vSlotWork[slot] = object->frameWork();
 }
 
 void ObjectManager::wakeDailyUpdate(const Object* object) {
-    const auto slot = m_umSlots.find(object->getIndex());
-    if (slot == m_umSlots.end() || m_vRegistry[slot->second] != object) return;
-    m_vSlotDay[slot->second] = object->dayWork() == DayWork::None ? kDayNever : kDayAlways;
+    size_t slot;
+    if (!slotOf(object, slot)) return;
+    m_vSlotDay[slot] = object->dayWork() == DayWork::None ? kDayNever : kDayAlways;
 }
 
 bool ObjectManager::drawsBefore(const DrawItem& a, const DrawItem& b) {

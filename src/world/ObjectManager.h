@@ -332,6 +332,7 @@ private:
     // turn of the view or a new map.
     void refreshViews();
     void registerSlot(Object* object);
+    TypeTable& typeTable(const std::string& typeName);
     void unregisterSlot(size_t slot);
     void drawFlat(Object* object, float offset, bool partsShown, std::vector<Sprite*>& list);
     void readFilters(LuaManager& lua);
@@ -360,12 +361,23 @@ private:
 
     LuaManager* m_pLua;
     std::map<std::string, TypeTable> m_mObjectsByType;
+    // The type whose table took the last object: a save lists a type's objects together, and
+    // a type's entry stays until the manager goes.
+    std::pair<const std::string, TypeTable>* m_pLastTypeTable = nullptr;
     mutable std::unordered_map<std::string, TypeList> m_mTypeLists;
     bool m_bIsGhost = true;
     bool m_bIsMaintenance = true;
     TransitionManager* m_pTransitions;
-    std::unordered_map<int, Object*> m_umObjects;
-    // The registered objects packed for the passes, and where each index sits among them.
+    // Each registered object by its index, with its place in the registry.
+    struct Registered {
+        Object* object;
+        size_t slot;
+    };
+    std::unordered_map<int, Registered> m_umObjects;
+    // The object's place in the registry, false for an object not registered (or another
+    // object now holding its index).
+    bool slotOf(const Object* object, size_t& slot) const;
+    // The registered objects packed for the passes.
     std::vector<Object*> m_vRegistry;
     // The clocks of the registered objects' animated parts, and where each object's lie, in
     // the registry's order; the frame's draw pass takes a copy with the registry's when the
@@ -373,7 +385,6 @@ private:
     PartClocks m_clocks;
     std::vector<PartClocks::Span> m_vSlotClocks;
     std::vector<PartClocks::Span> m_vPassClocks;
-    std::unordered_map<int, size_t> m_umSlots;
     // What each registered object's frame update can do, in the registry's order: the frame
     // calls only those that can do something. A building's work while a ghost ends for good
     // once it is seen in another state.

@@ -29,7 +29,14 @@
 
 Object* ObjectManager::getObjectByIndex(int index) const {
     const auto found = m_umObjects.find(index);
-    return found == m_umObjects.end() ? nullptr : found->second;
+    return found == m_umObjects.end() ? nullptr : found->second.object;
+}
+
+bool ObjectManager::slotOf(const Object* object, size_t& slot) const {
+    const auto found = m_umObjects.find(object->getIndex());
+    if (found == m_umObjects.end() || found->second.object != object) return false;
+    slot = found->second.slot;
+    return true;
 }
 
 const ObjectManager::TypeTable& ObjectManager::objectsOfType(const std::string& typeName) const {

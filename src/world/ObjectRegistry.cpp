@@ -108,8 +108,8 @@ ObjectManager::~ObjectManager() {
     m_vSlotKept.clear();
     m_vSlotMarked.clear();
     m_vMarkedSlots.clear();
-    m_umSlots.clear();
     m_umObjects.clear();
+    m_pLastTypeTable = nullptr;
     m_mObjectsByType.clear();
     m_mTypeLists.clear();
     m_lDeletionQueue.clear();
@@ -161,17 +161,25 @@ Object* ObjectManager::registerObject(int index, const std::string& typeName, in
         const SceneArena::Scope inArena(m_pArena);
         object = prototype->clone(nullptr);
     }
-    m_umObjects[index] = object;
-    m_umSlots[index] = m_vRegistry.size();
+    m_umObjects.emplace(index, Registered{object, m_vRegistry.size()});
     registerSlot(object);
     m_vSlotFlat.back() = flatDepthOffset(typeName);
     object->setDirectionRaw(g_viewRotation);
     object->setIndex(index);
     object->setPosition(tile, false);
-    m_mObjectsByType[typeName][index] = object;
-    m_mTypeLists.erase(typeName);
+    // Indices mostly come in rising order: the hint then saves the table's search.
+    TypeTable& table = typeTable(typeName);
+    table.emplace_hint(table.end(), index, object);
+    // While a save is read no list has been asked for yet: the name need not be hashed.
+    if (!m_mTypeLists.empty()) m_mTypeLists.erase(typeName);
     object->setSize(g_viewRotation % 2 == 1 ? int2(size.y, size.x) : size);
     return object;
+}
+
+ObjectManager::TypeTable& ObjectManager::typeTable(const std::string& typeName) {
+    if (!m_pLastTypeTable || m_pLastTypeTable->first != typeName)
+        m_pLastTypeTable = &*m_mObjectsByType.try_emplace(typeName).first;
+    return m_pLastTypeTable->second;
 }
 
 void ObjectManager::registerSlot(Object* object) {
@@ -217,7 +225,7 @@ void ObjectManager::unregisterSlot(size_t slot) {
 
 void ObjectManager::deleteObject(Object* object, bool ghost, bool keepToolSelection, int removalFlag) {
     const auto found = object ? m_umObjects.find(object->getIndex()) : m_umObjects.end();
-    if (found == m_umObjects.end() || found->second != object) {
+    if (found == m_umObjects.end() || found->second.object != object) {
         reportRegistryFault("bAssert", 641, "Delete inexistant object !");
         return;
     }
@@ -241,16 +249,16 @@ void ObjectManager::deleteObject(Object* object, bool ghost, bool keepToolSelect
         m_pNetworks->removeNode(object);
         if (type != "Building_Pipeline") replanUnitsThrough(0, object->getPosition());
     }
+    const size_t slot = found->second.slot;
     m_umObjects.erase(found);
-    const auto slot = m_umSlots.find(object->getIndex());
     // The object may still be read until it is freed: its clocks go back to its parts.
     if (ComponentPartialAnimation* parts = object->getPartialAnimationComponent())
-        m_clocks.detach(*parts, m_vSlotClocks[slot->second]);
-    m_umSlots[m_vRegistry.back()->getIndex()] = slot->second;
-    unregisterSlot(slot->second);
-    m_umSlots.erase(object->getIndex());
+        m_clocks.detach(*parts, m_vSlotClocks[slot]);
+    // The last object takes its place.
+    if (const Object* last = m_vRegistry.back(); last != object) m_umObjects.find(last->getIndex())->second.slot = slot;
+    unregisterSlot(slot);
     m_mTypeLists.erase(type);
-    m_mObjectsByType[type].erase(object->getIndex());
+    typeTable(type).erase(object->getIndex());
     // A deletion that bypasses the queue must not pull the object from under a running pass.
     if (m_sQueued.erase(object))
         m_lDeletionQueue.erase(std::find(m_lDeletionQueue.begin(), m_lDeletionQueue.end(), object));

@@ -200,7 +200,16 @@ TEST_F(ObjectLoaderTest, ClonesShareTheDescriptorAndImageMapButOwnTheRest) {
     Object* walker = s_objects->prototype("Unit_Walker");
     std::unique_ptr<Object> u(walker->clone());
     EXPECT_NE(u->getAnimationComponent(), walker->getAnimationComponent());
-    EXPECT_EQ(u->getAnimationComponent()->getTable().size(), walker->getAnimationComponent()->getTable().size());
+    EXPECT_EQ(&u->getAnimationComponent()->getTable(), &walker->getAnimationComponent()->getTable());
+    // An animation added to a copy is its own: the type and its other walkers keep theirs.
+    std::unique_ptr<Object> v(walker->clone());
+    const size_t animations = walker->getAnimationComponent()->getTable().size();
+    TotalAnimation* north = walker->getAnimationComponent()->getTable().at("00_Walking_North");
+    u->getAnimationComponent()->insert("00_Dancing_North", north);
+    EXPECT_EQ(u->getAnimationComponent()->getTable().size(), animations + 1);
+    EXPECT_EQ(walker->getAnimationComponent()->getTable().size(), animations);
+    EXPECT_EQ(v->getAnimationComponent()->getTable().size(), animations);
+    EXPECT_FALSE(v->getAnimationComponent()->getTable().count("00_Dancing_North"));
 }
 
 TEST(ObjectFactory, CreatorTableIsExtensible) {

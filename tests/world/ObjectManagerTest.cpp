@@ -97,6 +97,28 @@ TEST(ObjectRegistry, ATypesFlatListIsKeptUntilItsTableChangesAndAListHeldOutlive
     EXPECT_TRUE(objects.listOfType("Building_Nothing")->empty());
 }
 
+TEST(ObjectRegistry, TheObjectMovedIntoAFreedPlaceIsTheOneDeletedFromItLater) {
+    LoadedWorld world(plainRows(12, 12), {1, 1});
+    ObjectManager& objects = world.objects();
+    Object* a = objects.createObject(-1, "Building_Well", {3, 3}, {1, 1});
+    Object* b = objects.createObject(-1, "Building_Road", {4, 3}, {1, 1});
+    Object* c = objects.createObject(-1, "Building_Well", {5, 3}, {1, 1});
+    Object* d = objects.createObject(-1, "Building_Road", {6, 3}, {1, 1});
+    ASSERT_TRUE(a && b && c && d);
+    // The last object takes the place of each one deleted, twice over for d.
+    objects.deleteObject(a, true, true, 0);
+    objects.deleteObject(b, true, true, 0);
+    EXPECT_EQ(objects.getRegistry(), (std::vector<Object*>{d, c}));
+    objects.deleteObject(d, true, true, 0);
+    EXPECT_EQ(objects.getRegistry(), std::vector<Object*>{c});
+    EXPECT_EQ(objects.getObjectByIndex(c->getIndex()), c);
+    EXPECT_EQ(*objects.listOfType("Building_Well"), std::vector<Object*>{c});
+    EXPECT_TRUE(objects.listOfType("Building_Road")->empty());
+    objects.deleteObject(c, true, true, 0);
+    EXPECT_TRUE(objects.getRegistry().empty());
+    EXPECT_EQ(objects.getObjectCount(), 0u);
+}
+
 TEST(ObjectRegistry, ATakenIndexOrAnUnknownObjectIsReportedAndChangesNothing) {
     LoadedWorld world(plainRows(12, 12), {1, 1});
     ObjectManager& objects = world.objects();
