@@ -15,8 +15,8 @@
 
 #include <algorithm>
 #include <span>
+#include <cstdint>
 #include <cstdlib>
-#include <deque>
 #include <iostream>
 #include <unordered_set>
 
@@ -122,21 +122,34 @@ void ZoneManager::loadSettings(LuaManager* lua) {
 void ZoneManager::updateZones() {
     ++g_groundChanges;
     const int2 size = mapSize();
-    m_vZones.assign(size_t(std::max(0, size.x * size.y)), -1);
+    const size_t cells = size_t(std::max(0, size.x * size.y));
+    m_vZones.assign(cells, -1);
     const Map* map = m_pOwner ? m_pOwner->getMap() : nullptr;
     Tile* entry = map ? tileAt(map->getSpawnTile().x, map->getSpawnTile().y) : nullptr;
     if (entry && isPassable(entry->getBlocker())) {
-        std::deque<Tile*> queue{entry};
-        while (!queue.empty()) {
-            Tile* tile = queue.front();
-            queue.pop_front();
-            for (Tile* next : tile->getNeighbours8()) {
-                const int2 p = next->getPosition();
-                int& zone = m_vZones[size_t(p.x + p.y * size.x)];
-                if (zone != -1 || !isPassable(next->getBlocker())) continue;
-                zone = 0;
-                queue.push_back(next);
-            }
+        // The tiles lie far apart in memory: their codes are read once, in order, and the
+        // flood runs over the cells. The entry counts only once a neighbour reaches it back.
+        const SceneArena::Outside kept;
+        thread_local std::vector<std::uint8_t> passable;
+        thread_local std::vector<int> queue;
+        passable.assign(cells, 0);
+        for (int y = 0; y < size.y; ++y)
+            for (int x = 0; x < size.x; ++x)
+                if (const Tile* tile = tileAt(x, y)) passable[size_t(x + y * size.x)] = isPassable(tile->getBlocker());
+        queue.clear();
+        queue.push_back(entry->getPosition().x + entry->getPosition().y * size.x);
+        for (size_t head = 0; head < queue.size(); ++head) {
+            const int x = queue[head] % size.x, y = queue[head] / size.x;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    if ((dx == 0 && dy == 0) || nx < 0 || ny < 0 || nx >= size.x || ny >= size.y) continue;
+                    const int cell = nx + ny * size.x;
+                    int& zone = m_vZones[size_t(cell)];
+                    if (zone != -1 || !passable[size_t(cell)]) continue;
+                    zone = 0;
+                    queue.push_back(cell);
+                }
         }
     }
     std::cout << "UPDATE ZONE" << std::endl;
