@@ -18,6 +18,15 @@ const char* const kDirections[4] = {"Top", "Right", "Bottom", "Left"};
 // Mask bits, named as in the overlay names.
 enum : std::uint8_t { T = 1, R = 2, B = 4, L = 8, cR = 16, cT = 32, cB = 64, cL = 128 };
 
+// The places of the listed tiles, in their order; a null tile is no place.
+std::vector<int2> placesOf(const TransitionTiles& tiles) {
+    std::vector<int2> places;
+    places.reserve(tiles.size());
+    for (const Tile* tile : tiles)
+        if (tile) places.push_back(tile->getPosition());
+    return places;
+}
+
 std::string baseOf(const std::string& name) {
     const size_t at = name.rfind('_');
     return at == std::string::npos ? name : name.substr(0, at);
@@ -323,15 +332,21 @@ void TransitionManager::rotateTileTransition(TransitionAtlasEntry* entry) {
 }
 
 void TransitionManager::setBuildingTransitions(const TransitionTiles& tiles) {
-    if (!m_pBuildingVariants) m_pBuildingVariants = &variantsOf(kBuilding);
-    for (const Tile* tile : tiles)
-        if (tile) setTileTransition(tile->getPosition(), *m_pBuildingVariants);
+    setBuildingTransitionsAt(placesOf(tiles));
 }
 
 void TransitionManager::refreshTransitionsAround(const TransitionTiles& tiles) {
-    for (const Tile* tile : tiles) {
-        if (!tile || hasBuildingEntry(tile->getPosition())) continue;
-        const int2 p = tile->getPosition();
+    refreshTransitionsAroundAt(placesOf(tiles));
+}
+
+void TransitionManager::setBuildingTransitionsAt(const std::vector<int2>& tiles) {
+    if (!m_pBuildingVariants) m_pBuildingVariants = &variantsOf(kBuilding);
+    for (const int2 p : tiles) setTileTransition(p, *m_pBuildingVariants);
+}
+
+void TransitionManager::refreshTransitionsAroundAt(const std::vector<int2>& tiles) {
+    for (const int2 p : tiles) {
+        if (hasBuildingEntry(p)) continue;
         // A listed tile that touches no building keeps no overlay (callers may pass a margin
         // wider than the ring).
         if (const std::uint8_t mask = computeNeighbourMask(p); mask == 0) removeTileTransition(p);

@@ -51,6 +51,9 @@ public:
     // A placed footprint (tile list 0) and the ring around it (tile list 2).
     void setBuildingTransitions(const TransitionTiles& tiles);
     void refreshTransitionsAround(const TransitionTiles& tiles);
+    // The same for the tiles at these places, in their order.
+    void setBuildingTransitionsAt(const std::vector<int2>& tiles);
+    void refreshTransitionsAroundAt(const std::vector<int2>& tiles);
     // A removed footprint and the ring around it.
     void clearBuildingTransitions(const TransitionTiles& tiles);
     void refreshTransitionsAroundRemoved(const TransitionTiles& tiles);

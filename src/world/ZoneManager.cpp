@@ -179,15 +179,18 @@ bool ZoneManager::hasZoneAccess(const Object* building) const {
 
 void ZoneManager::setFootprintBlocker(Object* object, int code) {
     const int width = mapSize().x;
-    for (const int2& t : rectTileCoords(object->getPosition(), object->getSize())) {
-        Tile* tile = tileAt(t.x, t.y);
-        if (!tile) continue;
-        tile->setBlocker(BlockerType(code));
-        tile->setObject(object);
-        const size_t index = size_t(t.x + t.y * width);
-        if (code == Blocker_Full && index < m_vZones.size()) m_vZones[index] = -1;
-        ++g_groundChanges;
-    }
+    // The footprint's tiles in the order of rectTileCoords, without listing them.
+    const int2 corner = object->getPosition(), size = object->getSize();
+    for (int y = corner.y - size.y + 1; y <= corner.y; ++y)
+        for (int x = corner.x - size.x + 1; x <= corner.x; ++x) {
+            Tile* tile = tileAt(x, y);
+            if (!tile) continue;
+            tile->setBlocker(BlockerType(code));
+            tile->setObject(object);
+            const size_t index = size_t(x + y * width);
+            if (code == Blocker_Full && index < m_vZones.size()) m_vZones[index] = -1;
+            ++g_groundChanges;
+        }
 }
 
 void ZoneManager::releaseFootprint(int2 position, int2 size) {
@@ -255,31 +258,30 @@ TileList ZoneManager::getTilesAround(int2 tile, int2 size, int margin, bool corn
 }
 
 void ZoneManager::appendTilesAround(int2 tile, int2 size, int margin, std::vector<bool>& listed,
-                                    std::vector<Tile*>& into) const {
+                                    std::vector<int2>& into) const {
     const int width = mapSize().x;
-    forTilesAround(tile, size, margin, [&](Tile* found, int2 at) {
+    forTilesAround(tile, size, margin, [&](Tile*, int2 at) {
         const size_t cell = size_t(at.y) * size_t(width) + size_t(at.x);
         if (cell < listed.size() && !listed[cell]) {
             listed[cell] = true;
-            into.push_back(found);
+            into.push_back(at);
         }
     });
 }
 
 void ZoneManager::appendObjectTiles(const Object* object, int list, std::vector<bool>& listed,
-                                    std::vector<Tile*>& into) const {
+                                    std::vector<int2>& into) const {
     const int2 size = mapSize();
     // The object keeps each tile's place beside it: the tiles themselves are not read.
     const std::span<Tile* const> tiles = object->tileList(list);
     const std::span<const int2> places = object->getTileCoords(list);
     for (size_t i = 0; i < tiles.size(); ++i) {
-        Tile* tile = tiles[i];
-        const int2 p = tile ? places[i] : int2(-1, -1);
+        const int2 p = tiles[i] ? places[i] : int2(-1, -1);
         if (p.x < 0 || p.y < 0 || p.x >= size.x) continue;
         const size_t cell = size_t(p.y) * size_t(size.x) + size_t(p.x);
         if (cell < listed.size() && !listed[cell]) {
             listed[cell] = true;
-            into.push_back(tile);
+            into.push_back(p);
         }
     }
 }
