@@ -132,11 +132,16 @@ std::string chooseTransitionForMask(std::uint8_t m) {
 }
 
 TransitionAtlasEntry* TransitionAtlasEntry::clone() const {
-    if (!m_pFacts) return new TransitionAtlasEntry(*this);
-    auto* copy = new TransitionAtlasEntry(*this, std::string());
-    copy->m_iTile = m_iTile;
-    copy->m_pFacts = m_pFacts;
+    auto* copy = new TransitionAtlasEntry();
+    copy->assignCopyOf(*this);
     return copy;
+}
+
+void TransitionAtlasEntry::assignCopyOf(const TransitionAtlasEntry& other) {
+    AtlasInfo::operator=(other);
+    m_sName = other.m_pFacts ? std::string() : other.m_sName;
+    m_iTile = other.m_iTile;
+    m_pFacts = other.m_pFacts;
 }
 
 const std::string& TransitionAtlasEntry::getName() const { return m_pFacts ? *m_pFacts->name : m_sName; }
@@ -144,8 +149,19 @@ const std::string& TransitionAtlasEntry::getName() const { return m_pFacts ? *m_
 TransitionManager::TransitionManager(Map* map) : m_pMap(map), m_vSprites(std::make_shared<std::vector<Sprite>>()) {}
 
 TransitionManager::~TransitionManager() {
-    forEachEntry([](int2, TransitionAtlasEntry* entry) { delete entry; });
     for (auto& entry : m_mSpriteTable) delete entry.second;
+}
+
+TransitionAtlasEntry* TransitionManager::newEntry(const TransitionAtlasEntry& prototype) {
+    TransitionAtlasEntry* entry = nullptr;
+    if (m_vFreeEntries.empty()) {
+        entry = &m_dEntries.emplace_back();
+    } else {
+        entry = m_vFreeEntries.back();
+        m_vFreeEntries.pop_back();
+    }
+    entry->assignCopyOf(prototype);
+    return entry;
 }
 
 void TransitionManager::setTransitionSprites(const std::map<std::string, AtlasInfo*>& sprites) {
@@ -302,7 +318,7 @@ std::uint8_t TransitionManager::computeNeighbourMask(int2 tile) const {
 void TransitionManager::removeTileTransition(int2 tile) {
     TransitionAtlasEntry* entry = entryAt(tile);
     if (!entry) return;
-    delete entry;
+    m_vFreeEntries.push_back(entry);
     storeEntry(tile, nullptr);
 }
 
@@ -315,7 +331,7 @@ void TransitionManager::setTileTransition(int2 tile, const Variants& variants) {
     const TransitionAtlasEntry* prototype = variants.images[size_t(std::rand() % count)];
     SOFT_CHECK(prototype != nullptr, ("missing transition variant of " + variants.base).c_str());
     if (!prototype) return;
-    TransitionAtlasEntry* entry = prototype->clone();
+    TransitionAtlasEntry* entry = newEntry(*prototype);
     entry->setTile(tile);
     storeEntry(tile, entry);
     rotateTileTransition(entry);
