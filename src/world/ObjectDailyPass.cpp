@@ -148,10 +148,9 @@ void ObjectManager::applyBuildingTransitions(const std::vector<Object*>& objects
     std::vector<bool> inFootprints(cells), inAround(cells);
     // By place: the overlays are laid without reading the tiles, which lie far apart.
     std::vector<int2> footprints, around;
-    for (const Object* object : objects) {
-        m_pZoneManager->appendObjectTiles(object, 0, inFootprints, footprints);
-        m_pZoneManager->appendTilesAround(object->getPosition(), object->getSize(), 2, inAround, around);
-    }
+    for (const Object* object : objects)
+        m_pZoneManager->appendFootprintAndAround(object->getPosition(), object->getSize(), 2, inFootprints, footprints,
+                                                 inAround, around);
     m_pTransitions->setBuildingTransitionsAt(footprints);
     m_pTransitions->refreshTransitionsAroundAt(around);
     m_pTransitions->rebuildSprites();

@@ -257,33 +257,22 @@ TileList ZoneManager::getTilesAround(int2 tile, int2 size, int margin, bool corn
     return tiles;
 }
 
-void ZoneManager::appendTilesAround(int2 tile, int2 size, int margin, std::vector<bool>& listed,
-                                    std::vector<int2>& into) const {
+void ZoneManager::appendFootprintAndAround(int2 tile, int2 size, int margin, std::vector<bool>& inFootprints,
+                                           std::vector<int2>& footprints, std::vector<bool>& inAround,
+                                           std::vector<int2>& around) const {
     const int width = mapSize().x;
-    forTilesAround(tile, size, margin, [&](Tile*, int2 at) {
-        const size_t cell = size_t(at.y) * size_t(width) + size_t(at.x);
+    const auto add = [](std::vector<bool>& listed, std::vector<int2>& into, size_t cell, int2 at) {
         if (cell < listed.size() && !listed[cell]) {
             listed[cell] = true;
             into.push_back(at);
         }
+    };
+    // The area's walk meets the footprint's tiles row by row, as rectTileCoords lists them.
+    forTilesAround(tile, size, margin, [&](Tile*, int2 at) {
+        const size_t cell = size_t(at.y) * size_t(width) + size_t(at.x);
+        if (distanceToFootprint(at.x, at.y, tile, size) == 0) add(inFootprints, footprints, cell, at);
+        add(inAround, around, cell, at);
     });
-}
-
-void ZoneManager::appendObjectTiles(const Object* object, int list, std::vector<bool>& listed,
-                                    std::vector<int2>& into) const {
-    const int2 size = mapSize();
-    // The object keeps each tile's place beside it: the tiles themselves are not read.
-    const std::span<Tile* const> tiles = object->tileList(list);
-    const std::span<const int2> places = object->getTileCoords(list);
-    for (size_t i = 0; i < tiles.size(); ++i) {
-        const int2 p = tiles[i] ? places[i] : int2(-1, -1);
-        if (p.x < 0 || p.y < 0 || p.x >= size.x) continue;
-        const size_t cell = size_t(p.y) * size_t(size.x) + size_t(p.x);
-        if (cell < listed.size() && !listed[cell]) {
-            listed[cell] = true;
-            into.push_back(p);
-        }
-    }
 }
 
 std::vector<Object*> ZoneManager::findObjectsInArea(int2 tile, int2 size, int margin,
