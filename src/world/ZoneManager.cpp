@@ -185,8 +185,7 @@ void ZoneManager::setFootprintBlocker(Object* object, int code) {
         for (int x = corner.x - size.x + 1; x <= corner.x; ++x) {
             Tile* tile = tileAt(x, y);
             if (!tile) continue;
-            tile->setBlocker(BlockerType(code));
-            tile->setObject(object);
+            tile->occupy(BlockerType(code), object);
             const size_t index = size_t(x + y * width);
             if (code == Blocker_Full && index < m_vZones.size()) m_vZones[index] = -1;
             ++g_groundChanges;
