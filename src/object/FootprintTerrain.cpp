@@ -4,6 +4,7 @@
 
 void FootprintTerrain::record(const std::shared_ptr<std::vector<Tile*>>& tiles) {
     if (!m_vRecords.empty() || !tiles) return;
+    m_vRecords.reserve(tiles->size());
     for (const Tile* tile : *tiles)
         m_vRecords.push_back(tile ? Record{tile->getBlocker(), tile->getTileType()} : Record{-1, -1});
 }

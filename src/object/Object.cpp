@@ -11,6 +11,7 @@
 #include "object/RectangularComponent.h"
 #include "object/SubSpriteComponent.h"
 #include "scene/FrontEnd.h"
+#include "scene/Map.h"
 #include "scene/Tile.h"
 #include "script/LuaManager.h"
 #include "util/SceneArena.h"
@@ -599,8 +600,15 @@ void Object::updateTileLists() {
     ZoneManager* zones = g_objectManager ? g_objectManager->getZoneManager() : nullptr;
     m_vListTiles.clear();
     m_vListTiles.reserve(m_vListCoords.size());
-    for (const int2& t : m_vListCoords)
-        m_vListTiles.push_back(zones && g_objectManager ? g_objectManager->getTile(t.x, t.y) : nullptr);
+    // The map's tiles are looked up in its table, as ObjectManager::getTile does, once per list.
+    const Map* map = zones ? g_objectManager->getMap() : nullptr;
+    const std::vector<Tile*>* tiles = map ? &map->getTiles() : nullptr;
+    const int2 size = map ? map->getSize() : int2(0, 0);
+    for (const int2& t : m_vListCoords) {
+        const size_t index = size_t(t.x) + size_t(t.y) * size_t(size.x);
+        const bool inside = t.x >= 0 && t.y >= 0 && t.x < size.x && t.y < size.y && index < tiles->size();
+        m_vListTiles.push_back(inside ? (*tiles)[index] : nullptr);
+    }
 }
 
 TileList Object::getTileList(int list) const {

@@ -35,6 +35,13 @@ void Tile::setObject(Object* object) {
     if (m_pBlockerGrid) m_pBlockerGrid->update(*this);
 }
 
+void Tile::occupy(BlockerType blocker, Object* object) {
+    m_eBlocker = blocker;
+    m_pObject = object;
+    ++g_groundChanges;
+    if (m_pBlockerGrid) m_pBlockerGrid->update(*this);
+}
+
 bool Tile::isDestructibleBuilding() const {
     if (m_eBlocker != Blocker_Full || !m_pObject) return false;
     const std::string& type = m_pObject->getTypeName();

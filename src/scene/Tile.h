@@ -80,6 +80,8 @@ public:
 
     Object* getObject() const { return m_pObject; }
     void setObject(Object* object);
+    // setBlocker and setObject at once, the blocker grid copying the tile once.
+    void occupy(BlockerType blocker, Object* object);
     // A full tile under a building that a wrecking walker may cross: its type's descriptor
     // is destructible, or it is a pipeline. Roads, roadblocks and bridges never count.
     bool isDestructibleBuilding() const;

@@ -16,6 +16,8 @@ public:
 
     // A copy of an entry with facts reads its name from them instead of holding it again.
     TransitionAtlasEntry* clone() const override;
+    // Becomes the copy clone would make of the other entry.
+    void assignCopyOf(const TransitionAtlasEntry& other);
 
     const std::string& getName() const;
     // What the name tells the transition manager, worked out once per name and shared by copies.

@@ -18,6 +18,15 @@ const char* const kDirections[4] = {"Top", "Right", "Bottom", "Left"};
 // Mask bits, named as in the overlay names.
 enum : std::uint8_t { T = 1, R = 2, B = 4, L = 8, cR = 16, cT = 32, cB = 64, cL = 128 };
 
+// The places of the listed tiles, in their order; a null tile is no place.
+std::vector<int2> placesOf(const TransitionTiles& tiles) {
+    std::vector<int2> places;
+    places.reserve(tiles.size());
+    for (const Tile* tile : tiles)
+        if (tile) places.push_back(tile->getPosition());
+    return places;
+}
+
 std::string baseOf(const std::string& name) {
     const size_t at = name.rfind('_');
     return at == std::string::npos ? name : name.substr(0, at);
@@ -123,11 +132,16 @@ std::string chooseTransitionForMask(std::uint8_t m) {
 }
 
 TransitionAtlasEntry* TransitionAtlasEntry::clone() const {
-    if (!m_pFacts) return new TransitionAtlasEntry(*this);
-    auto* copy = new TransitionAtlasEntry(*this, std::string());
-    copy->m_iTile = m_iTile;
-    copy->m_pFacts = m_pFacts;
+    auto* copy = new TransitionAtlasEntry();
+    copy->assignCopyOf(*this);
     return copy;
+}
+
+void TransitionAtlasEntry::assignCopyOf(const TransitionAtlasEntry& other) {
+    AtlasInfo::operator=(other);
+    m_sName = other.m_pFacts ? std::string() : other.m_sName;
+    m_iTile = other.m_iTile;
+    m_pFacts = other.m_pFacts;
 }
 
 const std::string& TransitionAtlasEntry::getName() const { return m_pFacts ? *m_pFacts->name : m_sName; }
@@ -135,8 +149,19 @@ const std::string& TransitionAtlasEntry::getName() const { return m_pFacts ? *m_
 TransitionManager::TransitionManager(Map* map) : m_pMap(map), m_vSprites(std::make_shared<std::vector<Sprite>>()) {}
 
 TransitionManager::~TransitionManager() {
-    forEachEntry([](int2, TransitionAtlasEntry* entry) { delete entry; });
     for (auto& entry : m_mSpriteTable) delete entry.second;
+}
+
+TransitionAtlasEntry* TransitionManager::newEntry(const TransitionAtlasEntry& prototype) {
+    TransitionAtlasEntry* entry = nullptr;
+    if (m_vFreeEntries.empty()) {
+        entry = &m_dEntries.emplace_back();
+    } else {
+        entry = m_vFreeEntries.back();
+        m_vFreeEntries.pop_back();
+    }
+    entry->assignCopyOf(prototype);
+    return entry;
 }
 
 void TransitionManager::setTransitionSprites(const std::map<std::string, AtlasInfo*>& sprites) {
@@ -293,7 +318,7 @@ std::uint8_t TransitionManager::computeNeighbourMask(int2 tile) const {
 void TransitionManager::removeTileTransition(int2 tile) {
     TransitionAtlasEntry* entry = entryAt(tile);
     if (!entry) return;
-    delete entry;
+    m_vFreeEntries.push_back(entry);
     storeEntry(tile, nullptr);
 }
 
@@ -306,7 +331,7 @@ void TransitionManager::setTileTransition(int2 tile, const Variants& variants) {
     const TransitionAtlasEntry* prototype = variants.images[size_t(std::rand() % count)];
     SOFT_CHECK(prototype != nullptr, ("missing transition variant of " + variants.base).c_str());
     if (!prototype) return;
-    TransitionAtlasEntry* entry = prototype->clone();
+    TransitionAtlasEntry* entry = newEntry(*prototype);
     entry->setTile(tile);
     storeEntry(tile, entry);
     rotateTileTransition(entry);
@@ -323,15 +348,21 @@ void TransitionManager::rotateTileTransition(TransitionAtlasEntry* entry) {
 }
 
 void TransitionManager::setBuildingTransitions(const TransitionTiles& tiles) {
-    if (!m_pBuildingVariants) m_pBuildingVariants = &variantsOf(kBuilding);
-    for (const Tile* tile : tiles)
-        if (tile) setTileTransition(tile->getPosition(), *m_pBuildingVariants);
+    setBuildingTransitionsAt(placesOf(tiles));
 }
 
 void TransitionManager::refreshTransitionsAround(const TransitionTiles& tiles) {
-    for (const Tile* tile : tiles) {
-        if (!tile || hasBuildingEntry(tile->getPosition())) continue;
-        const int2 p = tile->getPosition();
+    refreshTransitionsAroundAt(placesOf(tiles));
+}
+
+void TransitionManager::setBuildingTransitionsAt(const std::vector<int2>& tiles) {
+    if (!m_pBuildingVariants) m_pBuildingVariants = &variantsOf(kBuilding);
+    for (const int2 p : tiles) setTileTransition(p, *m_pBuildingVariants);
+}
+
+void TransitionManager::refreshTransitionsAroundAt(const std::vector<int2>& tiles) {
+    for (const int2 p : tiles) {
+        if (hasBuildingEntry(p)) continue;
         // A listed tile that touches no building keeps no overlay (callers may pass a margin
         // wider than the ring).
         if (const std::uint8_t mask = computeNeighbourMask(p); mask == 0) removeTileTransition(p);

@@ -1,8 +1,10 @@
 #pragma once
 #include "util/int2.h"
+#include "visual/TransitionAtlasEntry.h"
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,7 +14,6 @@ class AtlasInfo;
 class Map;
 class Sprite;
 class Tile;
-class TransitionAtlasEntry;
 
 using TransitionTiles = std::vector<Tile*>;
 
@@ -51,6 +52,9 @@ public:
     // A placed footprint (tile list 0) and the ring around it (tile list 2).
     void setBuildingTransitions(const TransitionTiles& tiles);
     void refreshTransitionsAround(const TransitionTiles& tiles);
+    // The same for the tiles at these places, in their order.
+    void setBuildingTransitionsAt(const std::vector<int2>& tiles);
+    void refreshTransitionsAroundAt(const std::vector<int2>& tiles);
     // A removed footprint and the ring around it.
     void clearBuildingTransitions(const TransitionTiles& tiles);
     void refreshTransitionsAroundRemoved(const TransitionTiles& tiles);
@@ -84,6 +88,8 @@ private:
     bool hasBuildingEntry(int2 tile) const;
     TransitionAtlasEntry* entryAt(int2 tile) const;
     void storeEntry(int2 tile, TransitionAtlasEntry* entry);
+    // A tile's copy of the prototype, in the records of removed overlays or a new one.
+    TransitionAtlasEntry* newEntry(const TransitionAtlasEntry& prototype);
     // Every entry in tile order, as a std::map of the tiles walks them.
     template <class Visit>
     void forEachEntry(Visit visit) const;
@@ -103,6 +109,10 @@ private:
     int2 m_gridSize{0, 0};
     std::map<int2, TransitionAtlasEntry*> m_mOutside;
     size_t m_iEntries = 0;
+    // The tiles' overlays, made side by side and freed together with the manager; a removed
+    // one waits for the next.
+    std::deque<TransitionAtlasEntry> m_dEntries;
+    std::vector<TransitionAtlasEntry*> m_vFreeEntries;
     // The table getTileEntries answers, made again from the grid after a change.
     mutable std::map<int2, TransitionAtlasEntry*> m_mTiles;
     mutable bool m_bTilesListed = true;

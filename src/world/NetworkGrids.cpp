@@ -6,11 +6,13 @@
 #include "object/PlacementServices.h"
 #include "scene/Tile.h"
 #include "util/Coordinates.h"
+#include "util/SceneArena.h"
 #include "visual/AtlasInfo.h"
 
 #include <algorithm>
 #include <span>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 const int2 kSides[4] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
@@ -18,6 +20,11 @@ const int2 kSides[4] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
 bool isPipelineType(const std::string& type) { return type == "Building_Pipeline"; }
 
 bool isPipelineObject(const Object* object) { return object && isPipelineType(object->getTypeName()); }
+
+char familyOf(const std::string& type) {
+    if (isRoadKind(type)) return 'R';
+    return isPipelineType(type) ? 'P' : 'N';
+}
 
 bool hasRefusedTint(const Object* object) {
     const float2 tint = object->getShaderPair();
@@ -64,6 +71,7 @@ size_t NetworkGrids::gridIndex(const std::string& kind) { return isPipelineType(
 void NetworkGrids::loadSpriteNames(const AtlasMap& names) {
     m_mSprites.clear();
     m_mVariantCounts.clear();
+    m_mVariants.clear();
     for (const auto& [name, atlas] : names) {
         const size_t first = name.find('_');
         const size_t last = name.rfind('_');
@@ -94,14 +102,14 @@ bool NetworkGrids::wouldRegister(Object* object) const {
 }
 
 void NetworkGrids::addNode(Object* object) {
-    const std::string kind = networkKindOf(object->getTypeName());
-    const size_t grid = gridIndex(kind);
+    const size_t grid = gridIndex(object->getTypeName());
     object->updateTileLists();
     const int2 position = object->getPosition();
     if (!wouldRegister(object)) {
         // A ghost over a piece of its own family shows as an isolated piece.
         const NetworkNode* existing = nodeAt(grid, position);
-        applySprite(object, existing ? existing->level : 0, "NNNN");
+        static const std::string isolated = "NNNN";
+        applySprite(object, spriteWordOf(object->getTypeName()), existing ? existing->level : 0, isolated);
         return;
     }
     if (position.x < 0 || position.y < 0 || position.x >= m_iMapSize.x || position.y >= m_iMapSize.y) return;
@@ -111,6 +119,8 @@ void NetworkGrids::addNode(Object* object) {
     node->x = position.x;
     node->y = position.y;
     node->object = object;
+    node->family = familyOf(object->getTypeName());
+    node->spriteWord = spriteWordOf(object->getTypeName());
     delete m_vGrids[grid][index];
     m_vGrids[grid][index] = node;
     updateNode(node, false);
@@ -118,7 +128,7 @@ void NetworkGrids::addNode(Object* object) {
 }
 
 void NetworkGrids::removeNode(Object* object) {
-    const size_t grid = gridIndex(networkKindOf(object->getTypeName()));
+    const size_t grid = gridIndex(object->getTypeName());
     const int2 position = object->getPosition();
     NetworkNode* node = nodeAt(grid, position);
     // Only the object's own node goes: a ghost that was never registered leaves the piece
@@ -160,16 +170,11 @@ bool NetworkGrids::roadCarriesPipeBeyond(Object* road, int2 except) const {
     return false;
 }
 
-char NetworkGrids::computeSideLetter(const std::string& kind, int2 position, int2 side) const {
+char NetworkGrids::computeSideLetter(bool pipelineKind, int2 position, int2 side) const {
     const int2 t = position + side;
     if (t.x < 0 || t.y < 0 || t.x >= m_iMapSize.x || t.y >= m_iMapSize.y) return 'N';
-    const size_t grid = gridIndex(kind);
-    if (const NetworkNode* node = nodeAt(grid, t)) {
-        if (isRoadKind(node->object->getTypeName())) return 'R';
-        if (isPipelineObject(node->object)) return 'P';
-        return 'N';
-    }
-    if (!isPipelineType(kind)) return 'N';
+    if (const NetworkNode* node = nodeAt(pipelineKind ? 1 : 0, t)) return node->family;
+    if (!pipelineKind) return 'N';
     const Tile* tile = tileAt(t);
     const Object* standing = tile ? tile->getObject() : nullptr;
     if ((standing && standing->getTypeName() == "Building_Extractor") || isCapacitorPipeSide(tile)) return 'P';
@@ -181,13 +186,14 @@ char NetworkGrids::computeSideLetter(const std::string& kind, int2 position, int
 
 void NetworkGrids::updateNode(NetworkNode* node, bool force) {
     Object* object = node->object;
-    const std::string kind = networkKindOf(object->getTypeName());
+    const bool pipeline = node->family == 'P';
     const int2 position = object->getPosition();
-    std::string letters = "NNNN";
-    for (size_t j = 0; j < 4; ++j) letters[j] = computeSideLetter(kind, position, kSides[j]);
-    if (isPipelineType(kind) && letters.find('R') != std::string::npos && letters.find('P') == std::string::npos)
-        std::replace(letters.begin(), letters.end(), 'R', 'N');
-    if (kind == "Building_Road") {
+    char letters[4];
+    for (size_t j = 0; j < 4; ++j) letters[j] = computeSideLetter(pipeline, position, kSides[j]);
+    const std::string_view sides(letters, 4);
+    if (pipeline && sides.find('R') != std::string_view::npos && sides.find('P') == std::string_view::npos)
+        std::replace(std::begin(letters), std::end(letters), 'R', 'N');
+    if (node->family == 'R') {
         // A road with pipes beside it on two or more sides shows the crossing with steam.
         int pipes = 0;
         for (const int2& t : object->getTileCoords(1)) {
@@ -196,35 +202,56 @@ void NetworkGrids::updateNode(NetworkNode* node, bool force) {
             if (pipe && !hasRefusedTint(pipe->object)) ++pipes;
         }
         const bool crossing = pipes >= 2;
-        object->setSubSpriteVisible("Pipeline", crossing);
+        static const std::string pipeSprite = "Pipeline", steam = "SteamFx";
+        object->setSubSpriteVisible(pipeSprite, crossing);
         if (ComponentPartialAnimation* parts = object->getPartialAnimationComponent())
-            parts->setPartState("SteamFx", crossing ? 3 : 0);
+            parts->setPartState(steam, crossing ? 3 : 0);
     }
-    std::string code = "NNNN";
+    char code[4];
     for (int j = 0; j < 4; ++j) code[size_t((j + g_viewRotation) % 4)] = letters[size_t(j)];
-    if (code == node->code && !force) return;
-    node->code = code;
-    applySprite(object, node->level, code);
+    if (node->code == std::string_view(code, 4) && !force) return;
+    node->code.assign(code, 4);
+    applySprite(object, node->spriteWord, node->level, node->code);
 }
 
-void NetworkGrids::applySprite(Object* object, int level, const std::string& code) {
-    const std::string& type = object->getTypeName();
-    if (type == "Building_BridgeStart" || type == "Building_BridgeTransi") return;
+int NetworkGrids::spriteWordOf(const std::string& type) {
+    if (type == "Building_BridgeStart" || type == "Building_BridgeTransi") return -1;
     const std::string word = type == "Building_RoadBlock" ? "Road" : type.substr(type.find('_') + 1);
-    const std::string variantKey = code + "_" + word + "_" + std::to_string(level);
-    const auto count = m_mVariantCounts.find(variantKey);
-    if (count == m_mVariantCounts.end() || count->second <= 0) return;
-    const int variant = std::rand() % count->second;
-    const auto sprite = m_mSprites.find(variantKey + "_" + std::to_string(variant));
-    if (sprite == m_mSprites.end() || !sprite->second) return;
-    object->setImage(*sprite->second);
+    const auto known = std::find(m_vSpriteWords.begin(), m_vSpriteWords.end(), word);
+    if (known != m_vSpriteWords.end()) return int(known - m_vSpriteWords.begin());
+    m_vSpriteWords.push_back(word);
+    return int(m_vSpriteWords.size()) - 1;
+}
+
+size_t NetworkGrids::VariantKeyHash::operator()(const VariantKey& key) const {
+    return std::hash<std::string>()(key.code) ^ (size_t(unsigned(key.word)) << 40) ^ (size_t(unsigned(key.level)) << 8);
+}
+
+const std::vector<AtlasInfo*>& NetworkGrids::variantsOf(int word, int level, const std::string& code) {
+    const auto [slot, added] = m_mVariants.try_emplace(VariantKey{word, level, code});
+    if (!added) return slot->second;
+    const std::string name = code + "_" + m_vSpriteWords[size_t(word)] + "_" + std::to_string(level);
+    const auto count = m_mVariantCounts.find(name);
+    for (int n = 0; count != m_mVariantCounts.end() && n < count->second; ++n) {
+        const auto sprite = m_mSprites.find(name + "_" + std::to_string(n));
+        slot->second.push_back(sprite == m_mSprites.end() ? nullptr : sprite->second);
+    }
+    return slot->second;
+}
+
+void NetworkGrids::applySprite(Object* object, int word, int level, const std::string& code) {
+    if (word < 0) return;
+    const std::vector<AtlasInfo*>& variants = variantsOf(word, level, code);
+    if (variants.empty()) return;
+    // The draw is the game's own sequence: it is made whether or not the variant has an image.
+    if (AtlasInfo* image = variants[size_t(std::rand() % int(variants.size()))]) object->setImage(*image);
 }
 
 void NetworkGrids::setNodeLevel(Object* object, int level) {
-    NetworkNode* node = nodeAt(gridIndex(networkKindOf(object->getTypeName())), object->getPosition());
+    NetworkNode* node = nodeAt(gridIndex(object->getTypeName()), object->getPosition());
     if (!node || node->object != object) return;
     node->level = level;
-    applySprite(object, level, node->code);
+    applySprite(object, node->spriteWord, level, node->code);
 }
 
 void NetworkGrids::refreshSprites(bool force, const std::string& kind) {
@@ -239,45 +266,51 @@ void NetworkGrids::refreshAll(const std::string& kind) {
 
 void NetworkGrids::refreshGrid(const std::string& kind) {
     const size_t grid = gridIndex(kind);
-    int id = 0;
+    // Each node is numbered in grid order, then every network takes the smallest number among
+    // its nodes: the nodes joined by the links are merged into sets whose root is that number.
+    thread_local std::vector<int> root;
+    // The scratch list outlives the scene.
+    const SceneArena::Outside kept;
+    root.clear();
     for (NetworkNode* node : m_vGrids[grid])
-        if (node) node->networkId = id++;
-    // Ids spread to neighbours until a whole pass changes nothing; the cost grows with the
-    // longest path through a network, not with the number of pairs.
-    bool changed = true;
-    while (changed) {
-        changed = false;
-        for (NetworkNode* node : m_vGrids[grid])
-            if (node && rebuildGrid(node, grid)) changed = true;
-    }
+        if (node) {
+            node->networkId = int(root.size());
+            root.push_back(node->networkId);
+        }
+    const auto find = [&](int id) {
+        int top = id;
+        while (root[size_t(top)] != top) top = root[size_t(top)];
+        while (root[size_t(id)] != top) id = std::exchange(root[size_t(id)], top);
+        return top;
+    };
+    for (NetworkNode* node : m_vGrids[grid])
+        if (node)
+            forEachLinked(node, grid, [&](const NetworkNode* other) {
+                const int a = find(node->networkId), b = find(other->networkId);
+                if (a != b) root[size_t(std::max(a, b))] = std::min(a, b);
+            });
+    for (NetworkNode* node : m_vGrids[grid])
+        if (node) node->networkId = find(node->networkId);
 }
 
-bool NetworkGrids::rebuildGrid(NetworkNode* node, size_t grid) {
-    bool changed = false;
-    const auto join = [&](NetworkNode* other) {
-        if (other->networkId == node->networkId) return;
-        const int lowest = std::min(other->networkId, node->networkId);
-        other->networkId = lowest;
-        node->networkId = lowest;
-        changed = true;
-    };
+template <class Visit>
+void NetworkGrids::forEachLinked(const NetworkNode* node, size_t grid, Visit visit) const {
     const std::span<const int2> footprint = node->object->getTileCoords(0);
     const Tile* tile = tileAt(footprint.empty() ? node->object->getPosition() : footprint.front());
-    if (!tile) return false;
+    if (!tile) return;
     for (const Tile* n : tile->getNeighbours4()) {
-        if (NetworkNode* other = nodeAt(grid, n->getPosition())) {
-            join(other);
+        if (const NetworkNode* other = nodeAt(grid, n->getPosition())) {
+            visit(other);
             continue;
         }
         if (grid != 1 || !nodeAt(0, n->getPosition())) continue;
         // Pipelines on the two sides of a road tile belong to one network, as long as the
         // pipe on the far side is laid (stands on its tile).
         for (const Tile* w : n->getNeighbours4()) {
-            NetworkNode* pipe = nodeAt(1, w->getPosition());
-            if (pipe && pipe != node && w->getObject() == pipe->object) join(pipe);
+            const NetworkNode* pipe = nodeAt(1, w->getPosition());
+            if (pipe && pipe != node && w->getObject() == pipe->object) visit(pipe);
         }
     }
-    return changed;
 }
 
 int NetworkGrids::getNetworkId(int2 tile, const std::string& kind) const {

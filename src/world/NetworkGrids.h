@@ -63,9 +63,19 @@ private:
     NetworkNode* nodeAt(size_t grid, int2 tile) const;
     // Whether the object would take its own node on its tile (no piece of its family there).
     bool wouldRegister(Object* object) const;
-    char computeSideLetter(const std::string& kind, int2 position, int2 side) const;
-    void applySprite(Object* object, int level, const std::string& code);
-    bool rebuildGrid(NetworkNode* node, size_t grid);
+    char computeSideLetter(bool pipelineKind, int2 position, int2 side) const;
+    // The number of the type's sprite word ("Road" for a roadblock), -1 for a bridge piece.
+    int spriteWordOf(const std::string& type);
+    // Draws the piece's variant for the code and level and shows it. A piece whose names have no
+    // variant draws nothing.
+    void applySprite(Object* object, int word, int level, const std::string& code);
+    // The images "<code>_<word>_<level>_<n>" by n, for n below the count of that name; null
+    // where the data skips a number.
+    const std::vector<AtlasInfo*>& variantsOf(int word, int level, const std::string& code);
+    // Calls visit with each node the node links to: its neighbours in the grid, and for a
+    // pipeline the laid pipes across a road tile beside it.
+    template <class Visit>
+    void forEachLinked(const NetworkNode* node, size_t grid, Visit visit) const;
     // Some edge neighbour of the road, other than the given tile, holds a pipeline node.
     bool roadCarriesPipeBeyond(Object* road, int2 except) const;
 
@@ -74,6 +84,18 @@ private:
     std::vector<Grid> m_vGrids;
     std::unordered_map<std::string, AtlasInfo*> m_mSprites;
     std::unordered_map<std::string, int> m_mVariantCounts;
+    std::vector<std::string> m_vSpriteWords;
+    struct VariantKey {
+        int word;
+        int level;
+        std::string code;
+        bool operator==(const VariantKey&) const = default;
+    };
+    struct VariantKeyHash {
+        size_t operator()(const VariantKey& key) const;
+    };
+    // Made as they are first asked for; cleared with the names.
+    std::unordered_map<VariantKey, std::vector<AtlasInfo*>, VariantKeyHash> m_mVariants;
 };
 
 // "Building_RoadBlock" and the bridge pieces count as "Building_Road"; any other type is

@@ -17,6 +17,12 @@ public:
     int y = 0;
     // The road's allure level, part of the sprite name.
     int level = 0;
+    // Told from the piece's type when the node is made: 'R' a road kind, 'P' a pipeline, 'N' any
+    // other; it is also the letter a neighbour of its grid shows towards it.
+    char family = 'N';
+    // The word of the piece's sprite names, numbered by the grids; -1 for a bridge piece, whose
+    // image is its own.
+    int spriteWord = -1;
     // The piece, not owned.
     Object* object = nullptr;
 };

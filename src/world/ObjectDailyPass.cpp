@@ -163,13 +163,13 @@ void ObjectManager::applyBuildingTransitions(const std::vector<Object*>& objects
     const int2 mapSize = m_pMap ? m_pMap->getSize() : int2(0, 0);
     const size_t cells = size_t(std::max(mapSize.x, 0)) * size_t(std::max(mapSize.y, 0));
     std::vector<bool> inFootprints(cells), inAround(cells);
-    TransitionTiles footprints, around;
-    for (const Object* object : objects) {
-        m_pZoneManager->appendObjectTiles(object, 0, inFootprints, footprints);
-        m_pZoneManager->appendTilesAround(object->getPosition(), object->getSize(), 2, inAround, around);
-    }
-    m_pTransitions->setBuildingTransitions(footprints);
-    m_pTransitions->refreshTransitionsAround(around);
+    // By place: the overlays are laid without reading the tiles, which lie far apart.
+    std::vector<int2> footprints, around;
+    for (const Object* object : objects)
+        m_pZoneManager->appendFootprintAndAround(object->getPosition(), object->getSize(), 2, inFootprints, footprints,
+                                                 inAround, around);
+    m_pTransitions->setBuildingTransitionsAt(footprints);
+    m_pTransitions->refreshTransitionsAroundAt(around);
     m_pTransitions->rebuildSprites();
 }
 

@@ -15,8 +15,8 @@
 
 #include <algorithm>
 #include <span>
+#include <cstdint>
 #include <cstdlib>
-#include <deque>
 #include <iostream>
 #include <unordered_set>
 
@@ -122,21 +122,34 @@ void ZoneManager::loadSettings(LuaManager* lua) {
 void ZoneManager::updateZones() {
     ++g_groundChanges;
     const int2 size = mapSize();
-    m_vZones.assign(size_t(std::max(0, size.x * size.y)), -1);
+    const size_t cells = size_t(std::max(0, size.x * size.y));
+    m_vZones.assign(cells, -1);
     const Map* map = m_pOwner ? m_pOwner->getMap() : nullptr;
     Tile* entry = map ? tileAt(map->getSpawnTile().x, map->getSpawnTile().y) : nullptr;
     if (entry && isPassable(entry->getBlocker())) {
-        std::deque<Tile*> queue{entry};
-        while (!queue.empty()) {
-            Tile* tile = queue.front();
-            queue.pop_front();
-            for (Tile* next : tile->getNeighbours8()) {
-                const int2 p = next->getPosition();
-                int& zone = m_vZones[size_t(p.x + p.y * size.x)];
-                if (zone != -1 || !isPassable(next->getBlocker())) continue;
-                zone = 0;
-                queue.push_back(next);
-            }
+        // The tiles lie far apart in memory: their codes are read once, in order, and the
+        // flood runs over the cells. The entry counts only once a neighbour reaches it back.
+        const SceneArena::Outside kept;
+        thread_local std::vector<std::uint8_t> passable;
+        thread_local std::vector<int> queue;
+        passable.assign(cells, 0);
+        for (int y = 0; y < size.y; ++y)
+            for (int x = 0; x < size.x; ++x)
+                if (const Tile* tile = tileAt(x, y)) passable[size_t(x + y * size.x)] = isPassable(tile->getBlocker());
+        queue.clear();
+        queue.push_back(entry->getPosition().x + entry->getPosition().y * size.x);
+        for (size_t head = 0; head < queue.size(); ++head) {
+            const int x = queue[head] % size.x, y = queue[head] / size.x;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    if ((dx == 0 && dy == 0) || nx < 0 || ny < 0 || nx >= size.x || ny >= size.y) continue;
+                    const int cell = nx + ny * size.x;
+                    int& zone = m_vZones[size_t(cell)];
+                    if (zone != -1 || !passable[size_t(cell)]) continue;
+                    zone = 0;
+                    queue.push_back(cell);
+                }
         }
     }
     std::cout << "UPDATE ZONE" << std::endl;
@@ -166,15 +179,17 @@ bool ZoneManager::hasZoneAccess(const Object* building) const {
 
 void ZoneManager::setFootprintBlocker(Object* object, int code) {
     const int width = mapSize().x;
-    for (const int2& t : rectTileCoords(object->getPosition(), object->getSize())) {
-        Tile* tile = tileAt(t.x, t.y);
-        if (!tile) continue;
-        tile->setBlocker(BlockerType(code));
-        tile->setObject(object);
-        const size_t index = size_t(t.x + t.y * width);
-        if (code == Blocker_Full && index < m_vZones.size()) m_vZones[index] = -1;
-        ++g_groundChanges;
-    }
+    // The footprint's tiles in the order of rectTileCoords, without listing them.
+    const int2 corner = object->getPosition(), size = object->getSize();
+    for (int y = corner.y - size.y + 1; y <= corner.y; ++y)
+        for (int x = corner.x - size.x + 1; x <= corner.x; ++x) {
+            Tile* tile = tileAt(x, y);
+            if (!tile) continue;
+            tile->occupy(BlockerType(code), object);
+            const size_t index = size_t(x + y * width);
+            if (code == Blocker_Full && index < m_vZones.size()) m_vZones[index] = -1;
+            ++g_groundChanges;
+        }
 }
 
 void ZoneManager::releaseFootprint(int2 position, int2 size) {
@@ -241,34 +256,22 @@ TileList ZoneManager::getTilesAround(int2 tile, int2 size, int margin, bool corn
     return tiles;
 }
 
-void ZoneManager::appendTilesAround(int2 tile, int2 size, int margin, std::vector<bool>& listed,
-                                    std::vector<Tile*>& into) const {
+void ZoneManager::appendFootprintAndAround(int2 tile, int2 size, int margin, std::vector<bool>& inFootprints,
+                                           std::vector<int2>& footprints, std::vector<bool>& inAround,
+                                           std::vector<int2>& around) const {
     const int width = mapSize().x;
-    forTilesAround(tile, size, margin, [&](Tile* found, int2 at) {
+    const auto add = [](std::vector<bool>& listed, std::vector<int2>& into, size_t cell, int2 at) {
+        if (cell < listed.size() && !listed[cell]) {
+            listed[cell] = true;
+            into.push_back(at);
+        }
+    };
+    // The area's walk meets the footprint's tiles row by row, as rectTileCoords lists them.
+    forTilesAround(tile, size, margin, [&](Tile*, int2 at) {
         const size_t cell = size_t(at.y) * size_t(width) + size_t(at.x);
-        if (cell < listed.size() && !listed[cell]) {
-            listed[cell] = true;
-            into.push_back(found);
-        }
+        if (distanceToFootprint(at.x, at.y, tile, size) == 0) add(inFootprints, footprints, cell, at);
+        add(inAround, around, cell, at);
     });
-}
-
-void ZoneManager::appendObjectTiles(const Object* object, int list, std::vector<bool>& listed,
-                                    std::vector<Tile*>& into) const {
-    const int2 size = mapSize();
-    // The object keeps each tile's place beside it: the tiles themselves are not read.
-    const std::span<Tile* const> tiles = object->tileList(list);
-    const std::span<const int2> places = object->getTileCoords(list);
-    for (size_t i = 0; i < tiles.size(); ++i) {
-        Tile* tile = tiles[i];
-        const int2 p = tile ? places[i] : int2(-1, -1);
-        if (p.x < 0 || p.y < 0 || p.x >= size.x) continue;
-        const size_t cell = size_t(p.y) * size_t(size.x) + size_t(p.x);
-        if (cell < listed.size() && !listed[cell]) {
-            listed[cell] = true;
-            into.push_back(tile);
-        }
-    }
 }
 
 std::vector<Object*> ZoneManager::findObjectsInArea(int2 tile, int2 size, int margin,

@@ -66,12 +66,13 @@ public:
     // row.
     TileList getTilesAround(int2 tile, int2 size, int margin, bool corners, bool cornerFirst,
                             std::vector<Tile*>* ringEnds) const;
-    // The tiles getTilesAround lists without ringEnds that `listed` (one flag per map cell, row
-    // by row) does not hold yet, appended to `into` and flagged: the union of many areas, each
-    // tile once, in the order first met.
-    void appendTilesAround(int2 tile, int2 size, int margin, std::vector<bool>& listed, std::vector<Tile*>& into) const;
-    // The same for an object's cached tile list of that number.
-    void appendObjectTiles(const Object* object, int list, std::vector<bool>& listed, std::vector<Tile*>& into) const;
+    // The places of the footprint's tiles (in the order of rectTileCoords) and of the tiles
+    // getTilesAround lists without ringEnds, each appended to its list unless its flags (one per
+    // map cell, row by row) hold it already, and flagged: the unions of many footprints and
+    // areas, each tile once, in the order first met.
+    void appendFootprintAndAround(int2 tile, int2 size, int margin, std::vector<bool>& inFootprints,
+                                  std::vector<int2>& footprints, std::vector<bool>& inAround,
+                                  std::vector<int2>& around) const;
     // The objects on the area whose type name is the given one ("Building": any building
     // but the network pieces), each once, in the order first met.
     std::vector<Object*> findObjectsInArea(int2 tile, int2 size, int margin, const std::string& typeName) const;

@@ -239,6 +239,35 @@ TEST_F(SmallCity, ASeededCityKeepsTheRecordedGroundOverlays) {
     EXPECT_EQ(outcome, std::string(std::istreambuf_iterator<char>(in), {})) << record;
 }
 
+// The images a load picks for the roads and ground overlays are draws of the game's one random
+// sequence: a seeded load picks the recorded ones and leaves the sequence where it left it
+// before, so that a loaded city plays on as it did.
+TEST_F(SmallCity, ASeededLoadDrawsTheRecordedImagesAndLeavesTheSequenceAsRecorded) {
+    testing::internal::CaptureStdout();
+    EXPECT_GE(city.days(30, 300), 30);
+    tinyxml2::XMLDocument saved;
+    city.save(saved);
+    std::srand(7);
+    city.reload(saved);
+    std::string outcome = std::to_string(std::rand()) + " " + std::to_string(std::rand());
+    std::ostringstream roads;
+    int pieces = 0;
+    for (const Object* object : city.scene().getObjectManager()->getRegistry())
+        if (object->getTypeName() == "Building_Road") {
+            ++pieces;
+            roads << object->getPosition().x << ',' << object->getPosition().y << ' ' << object->getImage().m_fX << ','
+                  << object->getImage().m_fY << '\n';
+        }
+    outcome += " " + std::to_string(pieces) + " " + std::to_string(digestOf(roads.str())) + " " +
+               std::to_string(digestOf(transitionsText())) + "\n";
+    testing::internal::GetCapturedStdout();
+    EXPECT_GE(pieces, 12);
+    const std::string record = GEARHAVEN_FIXTURES_DIR "/runs/small-city-loaded-draws.txt";
+    if (std::getenv("GEARHAVEN_WRITE_RUN_RECORD")) std::ofstream(record) << outcome;
+    std::ifstream in(record);
+    EXPECT_EQ(outcome, std::string(std::istreambuf_iterator<char>(in), {})) << record;
+}
+
 // A save holding objects is read into a new scene that never made the map's own objects: the
 // city is the one read over them after they were made and deleted, tile by tile and object by
 // object, and saves the same document.

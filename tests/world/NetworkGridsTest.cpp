@@ -95,6 +95,40 @@ TEST_F(Networks, IdsJoinAndSplitWhenTheGridIsRenumbered) {
     EXPECT_EQ(id({3, 1}, "Building_Pipeline"), -1);
 }
 
+TEST_F(Networks, ANetworkTakesTheNumberOfItsFirstPieceInGridOrder) {
+    // A road that winds back above and left of where it starts, an isolated piece met between
+    // its pieces, and a pipe network joined across a road.
+    for (const int2 t : std::initializer_list<int2>{
+             {9, 1}, {9, 2}, {8, 2}, {7, 2}, {7, 3}, {7, 4}, {6, 4}, {5, 4}, {5, 3}, {5, 2}, {5, 1}, {4, 1}})
+        road(t);
+    road({1, 2});
+    road({11, 6});
+    pipe({10, 8});
+    pipe({11, 8});
+    road({12, 8});
+    pipe({13, 8});
+    pipe({3, 9});
+    world.grids().refreshGrid("Building_Road");
+    world.grids().refreshGrid("Building_Pipeline");
+    // By grid order, row by row: of the roads (4, 1) is 0, (1, 2) 3 and (11, 6) 13; of the pipes
+    // (10, 8) is 0 and (3, 9) 3.
+    for (const int2 t : {int2(9, 1), int2(7, 3), int2(5, 4), int2(5, 1)}) EXPECT_EQ(id(t), 0) << t.x << "," << t.y;
+    EXPECT_EQ(id({1, 2}), 3);
+    EXPECT_EQ(id({11, 6}), 13);
+    EXPECT_EQ(id({13, 8}, "Building_Pipeline"), 0);
+    EXPECT_EQ(id({3, 9}, "Building_Pipeline"), 3);
+}
+
+TEST_F(Networks, NewSpriteNamesReplaceTheOnesPiecesDrewFrom) {
+    Road* lone = road({2, 2});
+    EXPECT_EQ(shownSprite(lone), 1.f);
+    AtlasInfo other(77.f, 0.f, 0.f, 128.f, 64.f);
+    world.grids().loadSpriteNames({{"Circuit_NNNN_Road_0_0", &other}});
+    world.grids().refreshSprites(true, "Building_Road");
+    EXPECT_EQ(shownSprite(lone), 77.f);
+    world.grids().loadSpriteNames(m_names);
+}
+
 TEST_F(Networks, APipeUnderARoadJoinsBothSidesWithoutShowingALink) {
     pipe({2, 3});
     Road* far = pipe({4, 3});
