@@ -90,10 +90,14 @@ thread_local Cursor t_cursor;
 
 AttributeCursor::AttributeCursor(const tinyxml2::XMLElement* element)
     : m_pElement(t_cursor.element), m_pLast(t_cursor.last) {
-    t_cursor = {element, nullptr};
+    if (element != t_cursor.element) t_cursor = {element, nullptr};
 }
 
-AttributeCursor::~AttributeCursor() { t_cursor = {m_pElement, m_pLast}; }
+// Within a cursor of the same element (an object's load reading the field lists of its class
+// and of each class above it, one after the other) the next lookup goes on from the last one.
+AttributeCursor::~AttributeCursor() {
+    if (m_pElement != t_cursor.element) t_cursor = {m_pElement, m_pLast};
+}
 
 const char* attribute(const tinyxml2::XMLElement* element, const char* name) {
     if (!element || element != t_cursor.element) return element ? element->Attribute(name) : nullptr;
@@ -131,9 +135,25 @@ namespace {
 // such a text, without their locale and checks. Any other text (spaces, a '+', hexadecimal, a
 // value out of range) is left to them.
 bool plainNumber(const char* text, SaveFormat kind, double& value) {
-    const char* digits = text + (*text == '-' ? 1 : 0);
+    const bool negative = *text == '-';
+    const char* digits = text + (negative ? 1 : 0);
     if (*digits < '0' || *digits > '9') return false;
-    const char* end = text + std::strlen(text);
+    // Most saved numbers are a few digits alone ("0", "100", "-60"), of any format: added up
+    // here in one pass. Below 10^15 the sum is exact, as from_chars gives it. "-0" is -0 as a
+    // fraction and 0 as a whole number, as strtod and strtoll read it.
+    std::uint64_t whole = 0;
+    const char* end = digits;
+    for (; end - digits < 15 && *end >= '0' && *end <= '9'; ++end) whole = whole * 10 + std::uint64_t(*end - '0');
+    if (*end == '\0') {
+        if (kind == SaveFormat::Float || kind == SaveFormat::Double) {
+            value = negative ? -double(whole) : double(whole);
+            return true;
+        }
+        const long long v = negative ? -static_cast<long long>(whole) : static_cast<long long>(whole);
+        value = double(v);
+        return kind == SaveFormat::Int ? v >= INT32_MIN && v <= INT32_MAX : v >= 0 && v <= UINT32_MAX;
+    }
+    end += std::strlen(end);
     if (kind == SaveFormat::Int || kind == SaveFormat::Unsigned) {
         long long v = 0;
         // 18 digits never overflow a long long.

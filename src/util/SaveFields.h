@@ -36,7 +36,8 @@ tinyxml2::XMLElement* child(tinyxml2::XMLElement* element, const char* name);
 // element, each lookup of its attributes starts at the one found last: fields read in their
 // saved order walk the attributes once instead of from the first for each field.
 const char* attribute(const tinyxml2::XMLElement* element, const char* name);
-// The element whose lookups go on from the last one found, while this lives.
+// The element whose lookups go on from the last one found, while this lives. A cursor made
+// while one of the same element lives goes on from that one's last lookup, and leaves it its own.
 class AttributeCursor {
 public:
     explicit AttributeCursor(const tinyxml2::XMLElement* element);
@@ -185,9 +186,15 @@ public:
         using M = std::remove_cvref_t<std::invoke_result_t<Access, T&>>;
         constexpr SaveFormat kind = savefields::formatOf<M>();
         static_assert(kind != SaveFormat::Flag && kind != SaveFormat::Text, "flags and texts have their own fields");
-        return computed<M>(
-            name, [access](T& o) { return std::invoke(access, o); },
-            [access](T& o, M v) { std::invoke(access, o) = v; }, min, max, std::move(note));
+        addRow({name, typeName(kind), range(kind, min, max), std::move(note)});
+        // Read straight into the member, without a setter's call of its own.
+        m_vSteps.push_back(Step{[key = std::string_view(name), access](T& o, savefields::SaveOut& out) {
+                                    out.number(key, kind, double(std::invoke(access, o)));
+                                },
+                                [name, access, min, max](T& o, tinyxml2::XMLElement* e) {
+                                    std::invoke(access, o) = M(savefields::readNumber(e, name, kind, min, max));
+                                }});
+        return *this;
     }
     // A value computed on save and applied by a setter on load. Without a setter the value
     // belongs to whoever makes the object (the object manager reads an object's type, index
