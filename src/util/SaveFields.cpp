@@ -80,27 +80,44 @@ void refuse(const tinyxml2::XMLElement* element, const std::string& what) {
 }
 
 namespace {
-// The element a field list is reading and the attribute found last in it.
+// The element a field list is reading and the attribute found last in it: its record, or its
+// place in the element's table.
 struct Cursor {
     const tinyxml2::XMLElement* element = nullptr;
     const tinyxml2::XMLAttribute* last = nullptr;
+    int at = -1;
 };
 thread_local Cursor t_cursor;
+
+// As attribute, in the element's table: the one after the last found, the last again, then all.
+const char* listed(const ElementIndex& table, const char* name, int& at) {
+    const char* const* strings = table.strings;
+    for (const int i : {at + 1, at})
+        if (i >= 0 && i < table.count && std::strcmp(strings[2 * i], name) == 0) return strings[2 * (at = i) + 1];
+    for (int i = 0; i < table.count; ++i)
+        if (std::strcmp(strings[2 * i], name) == 0) return strings[2 * (at = i) + 1];
+    return nullptr;
+}
 } // namespace
 
 AttributeCursor::AttributeCursor(const tinyxml2::XMLElement* element)
-    : m_pElement(t_cursor.element), m_pLast(t_cursor.last) {
-    if (element != t_cursor.element) t_cursor = {element, nullptr};
+    : m_pElement(t_cursor.element), m_pLast(t_cursor.last), m_iLast(t_cursor.at) {
+    if (element != t_cursor.element) t_cursor = {element, nullptr, -1};
 }
 
 // Within a cursor of the same element (an object's load reading the field lists of its class
 // and of each class above it, one after the other) the next lookup goes on from the last one.
 AttributeCursor::~AttributeCursor() {
-    if (m_pElement != t_cursor.element) t_cursor = {m_pElement, m_pLast};
+    if (m_pElement != t_cursor.element) t_cursor = {m_pElement, m_pLast, m_iLast};
 }
 
 const char* attribute(const tinyxml2::XMLElement* element, const char* name) {
-    if (!element || element != t_cursor.element) return element ? element->Attribute(name) : nullptr;
+    if (!element) return nullptr;
+    if (const ElementIndex* table = indexOf(element)) {
+        int none = -1;
+        return listed(*table, name, element == t_cursor.element ? t_cursor.at : none);
+    }
+    if (element != t_cursor.element) return element->Attribute(name);
     // An element's attribute names are unique (tinyxml2 refuses a repeated one), so the one
     // found from the last onwards, then from the first, is the one Attribute finds. Fields read
     // in their saved order ask for the one after the last, or the last again.
@@ -207,8 +224,16 @@ std::string readText(const tinyxml2::XMLElement* element, const char* name, cons
     refuseValue(element, name, text.c_str(), "is not an allowed value");
 }
 
+tinyxml2::XMLElement* findChild(tinyxml2::XMLElement* element, const char* name) {
+    const ElementIndex* index = indexOf(element);
+    if (!index) return element->FirstChildElement(name);
+    for (int i = 0; i < index->childCount; ++i)
+        if (std::strcmp(index->children[i].name, name) == 0) return index->children[i].element;
+    return nullptr;
+}
+
 tinyxml2::XMLElement* child(tinyxml2::XMLElement* element, const char* name) {
-    tinyxml2::XMLElement* found = element->FirstChildElement(name);
+    tinyxml2::XMLElement* found = findChild(element, name);
     if (!found) refuse(element, std::string("has no <") + name + "> element");
     return found;
 }

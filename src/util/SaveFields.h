@@ -3,6 +3,7 @@
 
 #include <tinyxml2.h>
 
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -32,6 +33,39 @@ double readNumber(const tinyxml2::XMLElement* element, const char* name, SaveFor
 bool readFlag(const tinyxml2::XMLElement* element, const char* name);
 std::string readText(const tinyxml2::XMLElement* element, const char* name, const std::vector<std::string>& allowed);
 tinyxml2::XMLElement* child(tinyxml2::XMLElement* element, const char* name);
+// An element's attributes (names and values, in their order) and child elements, listed once
+// where the element is parsed and kept in its user data while it lives (the save reader lists
+// those of the objects it parses): lookups then read the lists instead of walking tinyxml2's
+// records one by one.
+struct ElementIndex {
+    struct Child {
+        const char* name;
+        tinyxml2::XMLElement* element;
+    };
+    static constexpr char kTag = 0;
+    const char* tag = &kTag;              // marks the user data as an index
+    const char* const* strings = nullptr; // name, value, name, value, ...
+    int count = 0;
+    const Child* children = nullptr;
+    int childCount = 0;
+};
+// The element's index, or null when it has none.
+inline const ElementIndex* indexOf(const tinyxml2::XMLElement* element) {
+    const auto* index = static_cast<const ElementIndex*>(element->GetUserData());
+    return index && index->tag == &ElementIndex::kTag ? index : nullptr;
+}
+// The element's first child element of that name, or null, as FirstChildElement finds it.
+tinyxml2::XMLElement* findChild(tinyxml2::XMLElement* element, const char* name);
+// Visits the element's child elements of that name, in order.
+template <class Visit>
+void eachChild(tinyxml2::XMLElement* element, const char* name, Visit visit) {
+    if (const ElementIndex* index = indexOf(element)) {
+        for (int i = 0; i < index->childCount; ++i)
+            if (std::strcmp(index->children[i].name, name) == 0) visit(index->children[i].element);
+        return;
+    }
+    for (tinyxml2::XMLElement* x = element->FirstChildElement(name); x; x = x->NextSiblingElement(name)) visit(x);
+}
 // The value of the element's attribute of that name, or null. While a field list reads an
 // element, each lookup of its attributes starts at the one found last: fields read in their
 // saved order walk the attributes once instead of from the first for each field.
@@ -48,6 +82,7 @@ public:
 private:
     const tinyxml2::XMLElement* m_pElement;
     const tinyxml2::XMLAttribute* m_pLast;
+    int m_iLast;
 };
 [[noreturn]] void refuse(const tinyxml2::XMLElement* element, const std::string& what);
 // The document's text, byte for byte as tinyxml2::XMLPrinter prints it (indented, entities
@@ -365,7 +400,7 @@ public:
         child(name, fill, absent);
         Step& last = m_vSteps.back();
         last.load = [name, load = last.load](T& o, tinyxml2::XMLElement* e) {
-            if (e->FirstChildElement(name)) load(o, e);
+            if (savefields::findChild(e, name)) load(o, e);
         };
         return *this;
     }
@@ -407,8 +442,7 @@ private:
     }
     template <class Visit>
     static void forItems(tinyxml2::XMLElement* e, const char* name, const char* item, Visit visit) {
-        tinyxml2::XMLElement* c = savefields::child(e, name);
-        for (tinyxml2::XMLElement* x = c->FirstChildElement(item); x; x = x->NextSiblingElement(item)) visit(x);
+        savefields::eachChild(savefields::child(e, name), item, visit);
     }
     void addRow(Row row) { m_vRows.push_back(std::move(row)); }
     // A child element's row, then its fields' rows under its path: "<path>", "path@attribute",

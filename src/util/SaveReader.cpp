@@ -10,6 +10,7 @@
 #include <mutex>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 namespace {
 // A batch of items is cut once it holds this much text: small enough to stay in cache with its
@@ -346,7 +347,7 @@ private:
                 tinyxml2::XMLDocument& document = m_documents[slot];
                 well =
                     document.Parse(m_body.data() + m_bounds[i], m_bounds[i + 1] - m_bounds[i]) == tinyxml2::XML_SUCCESS;
-                if (well) readStrings(document);
+                if (well) indexElements(document, slot);
             } catch (...) {
                 const std::lock_guard lock(m_mutex);
                 if (!m_failure || i < m_iFailedAt) {
@@ -365,23 +366,66 @@ private:
         }
     }
 
+    // Where an element's lists start, while they are being made.
+    struct Start {
+        tinyxml2::XMLElement* element;
+        std::size_t strings, count, children, childCount;
+    };
+    // A document's elements' indexes and the lists they point into.
+    struct Room {
+        std::vector<savefields::ElementIndex> indexes;
+        std::vector<const char*> strings;
+        std::vector<savefields::ElementIndex::Child> children;
+        std::vector<Start> starts;
+    };
+
     // tinyxml2 finishes a name or a value (its end, its entities) the first time it is read:
-    // that is done here, off the thread that makes the objects.
-    static void readStrings(const tinyxml2::XMLNode& node) {
-        for (const tinyxml2::XMLNode* child = node.FirstChild(); child; child = child->NextSibling()) {
+    // that is done here, off the thread that makes the objects. Each element's attributes and
+    // children are listed in an index of its own (see savefields::ElementIndex) in the slot's
+    // room, which stays until the slot takes its next batch.
+    void indexElements(tinyxml2::XMLDocument& document, std::size_t slot) {
+        Room& room = m_rooms[slot];
+        room.strings.clear();
+        room.children.clear();
+        room.starts.clear();
+        readStrings(document, room);
+        // The indexes point into the lists once these no longer grow.
+        room.indexes.resize(room.starts.size());
+        for (std::size_t e = 0; e < room.starts.size(); ++e) {
+            const Start& start = room.starts[e];
+            savefields::ElementIndex& index = room.indexes[e];
+            index.strings = room.strings.data() + start.strings;
+            index.count = int(start.count);
+            index.children = room.children.data() + start.children;
+            index.childCount = int(start.childCount);
+            start.element->SetUserData(&index);
+        }
+    }
+    // Each element, its attributes and its children, in document order.
+    static void readStrings(tinyxml2::XMLNode& node, Room& room) {
+        for (tinyxml2::XMLNode* child = node.FirstChild(); child; child = child->NextSibling()) {
             child->Value();
-            if (const tinyxml2::XMLElement* element = child->ToElement())
+            if (tinyxml2::XMLElement* element = child->ToElement()) {
+                Start start{element, room.strings.size(), 0, room.children.size(), 0};
                 for (const tinyxml2::XMLAttribute* a = element->FirstAttribute(); a; a = a->Next()) {
-                    a->Name();
-                    a->Value();
+                    room.strings.push_back(a->Name());
+                    room.strings.push_back(a->Value());
+                    ++start.count;
                 }
-            readStrings(*child);
+                for (tinyxml2::XMLElement* c = element->FirstChildElement(); c; c = c->NextSiblingElement()) {
+                    room.children.push_back({c->Name(), c});
+                    ++start.childCount;
+                }
+                room.starts.push_back(start);
+            }
+            readStrings(*child, room);
         }
     }
 
     const std::string& m_body;
     const std::vector<std::size_t>& m_bounds;
     std::array<tinyxml2::XMLDocument, kDocuments> m_documents;
+    std::array<Room, kDocuments> m_rooms;
     // Per document: the batch it holds, plus one (0 for none yet), and whether tinyxml2 read it.
     std::array<std::size_t, kDocuments> m_parsed{};
     std::array<bool, kDocuments> m_parsedWell{};
