@@ -228,7 +228,11 @@ tinyxml2::XMLElement* findChild(tinyxml2::XMLElement* element, const char* name)
     const ElementIndex* index = indexOf(element);
     if (!index) return element->FirstChildElement(name);
     for (int i = 0; i < index->childCount; ++i)
-        if (std::strcmp(index->children[i].name, name) == 0) return index->children[i].element;
+        if (const ElementIndex::Child& child = index->children[i]; std::strcmp(child.name, name) == 0) {
+            // Known until the scope around the visit of its item (or of a child above) ends.
+            t_knownIndex = {child.element, child.index};
+            return child.element;
+        }
     return nullptr;
 }
 

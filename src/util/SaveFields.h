@@ -41,6 +41,7 @@ struct ElementIndex {
     struct Child {
         const char* name;
         tinyxml2::XMLElement* element;
+        const ElementIndex* index;
     };
     static constexpr char kTag = 0;
     const char* tag = &kTag;              // marks the user data as an index
@@ -48,9 +49,35 @@ struct ElementIndex {
     int count = 0;
     const Child* children = nullptr;
     int childCount = 0;
+    // The element and all it holds: its elements (it first, in document order, the indexes
+    // side by side), their names and values from strings on, and the bytes of text these span.
+    int span = 1;
+    int spanStrings = 0;
+    std::size_t spanText = 0;
+};
+// The indexed element handed out last (an item visited, a child found) and its index: reading
+// its index then reads nothing of the element's own record, which another thread wrote.
+struct KnownIndex {
+    const tinyxml2::XMLElement* element = nullptr;
+    const ElementIndex* index = nullptr;
+};
+inline thread_local KnownIndex t_knownIndex;
+// The element handed out is known while this lives; then the one known before is again.
+class KnownScope {
+public:
+    KnownScope(const tinyxml2::XMLElement* element, const ElementIndex* index) : m_before(t_knownIndex) {
+        t_knownIndex = {element, index};
+    }
+    ~KnownScope() { t_knownIndex = m_before; }
+    KnownScope(const KnownScope&) = delete;
+    KnownScope& operator=(const KnownScope&) = delete;
+
+private:
+    KnownIndex m_before;
 };
 // The element's index, or null when it has none.
 inline const ElementIndex* indexOf(const tinyxml2::XMLElement* element) {
+    if (element == t_knownIndex.element) return t_knownIndex.index;
     const auto* index = static_cast<const ElementIndex*>(element->GetUserData());
     return index && index->tag == &ElementIndex::kTag ? index : nullptr;
 }
@@ -61,7 +88,10 @@ template <class Visit>
 void eachChild(tinyxml2::XMLElement* element, const char* name, Visit visit) {
     if (const ElementIndex* index = indexOf(element)) {
         for (int i = 0; i < index->childCount; ++i)
-            if (std::strcmp(index->children[i].name, name) == 0) visit(index->children[i].element);
+            if (const ElementIndex::Child& child = index->children[i]; std::strcmp(child.name, name) == 0) {
+                const KnownScope known(child.element, child.index);
+                visit(child.element);
+            }
         return;
     }
     for (tinyxml2::XMLElement* x = element->FirstChildElement(name); x; x = x->NextSiblingElement(name)) visit(x);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <condition_variable>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <mutex>
@@ -278,6 +279,27 @@ void SaveReader::forEachItem(tinyxml2::XMLElement* list, const char* item,
 }
 
 namespace {
+// The records of the item after x are asked for while x is read: its index, its names and values
+// and their text lie right after x's, written by another thread, and most items are about as
+// long as the one before. A request past a batch's records asks for nothing that is read.
+void prefetchAfter(const tinyxml2::XMLElement* x) {
+    const savefields::ElementIndex* index = savefields::indexOf(x);
+    if (!index || index->count == 0) return;
+    constexpr std::uintptr_t kLine = 64;
+    const auto ask = [](const void* from, std::size_t size) {
+        const auto start = reinterpret_cast<std::uintptr_t>(from);
+        for (std::uintptr_t at = start; at < start + size; at += kLine)
+            __builtin_prefetch(reinterpret_cast<const void*>(at));
+    };
+    const auto after = [](const void* from, std::size_t size) {
+        return reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(from) + size);
+    };
+    ask(after(index, std::size_t(index->span) * sizeof *index), std::size_t(index->span) * sizeof *index);
+    const std::size_t strings = std::size_t(index->spanStrings) * sizeof(const char*);
+    ask(after(index->strings, strings), strings);
+    ask(after(index->strings[0], index->spanText), index->spanText);
+}
+
 // Parses a list's batches on threads of their own, a few ahead of their visits, so the parse
 // (with the clearing of the batch a document held before) runs beside the making of the
 // objects. Thread t parses the batches i with i mod kThreads = t, in order; batch i lives in
@@ -370,6 +392,8 @@ private:
     struct Start {
         tinyxml2::XMLElement* element;
         std::size_t strings, count, children, childCount;
+        // Past the last element and the last string of its subtree.
+        std::size_t endElements = 0, endStrings = 0;
     };
     // A document's elements' indexes and the lists they point into.
     struct Room {
@@ -398,8 +422,15 @@ private:
             index.count = int(start.count);
             index.children = room.children.data() + start.children;
             index.childCount = int(start.childCount);
+            index.span = int(start.endElements - e);
+            index.spanStrings = int(start.endStrings - start.strings);
+            if (start.endStrings > start.strings) {
+                const char* last = room.strings[start.endStrings - 1];
+                index.spanText = std::size_t(last + std::strlen(last) - room.strings[start.strings]);
+            }
             start.element->SetUserData(&index);
         }
+        for (savefields::ElementIndex::Child& child : room.children) child.index = savefields::indexOf(child.element);
     }
     // Each element, its attributes and its children, in document order.
     static void readStrings(tinyxml2::XMLNode& node, Room& room) {
@@ -413,12 +444,17 @@ private:
                     ++start.count;
                 }
                 for (tinyxml2::XMLElement* c = element->FirstChildElement(); c; c = c->NextSiblingElement()) {
-                    room.children.push_back({c->Name(), c});
+                    room.children.push_back({c->Name(), c, nullptr});
                     ++start.childCount;
                 }
+                const std::size_t at = room.starts.size();
                 room.starts.push_back(start);
+                readStrings(*child, room);
+                room.starts[at].endElements = room.starts.size();
+                room.starts[at].endStrings = room.strings.size();
+            } else {
+                readStrings(*child, room);
             }
-            readStrings(*child, room);
         }
     }
 
@@ -458,8 +494,11 @@ void SaveReader::visitBatches(const char* item,
             savefields::refuse(m_pList, std::string("holds text that is not well-formed XML (") + original.ErrorName() +
                                             ", line " + std::to_string(line) + ")");
         }
-        for (tinyxml2::XMLElement* x = batch->FirstChildElement(item); x; x = x->NextSiblingElement(item))
+        for (tinyxml2::XMLElement* x = batch->FirstChildElement(item); x; x = x->NextSiblingElement(item)) {
+            const savefields::KnownScope known(x, savefields::indexOf(x));
+            prefetchAfter(x);
             visit(*batch, x);
+        }
         parser.release(i);
     }
 }
