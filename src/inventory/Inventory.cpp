@@ -192,11 +192,10 @@ const SaveFields<Inventory>& Inventory::saveFields() {
                 },
                 [](Inventory& inventory, XMLElement* e) {
                     size_t i = 0;
-                    XMLElement* xSlots = savefields::child(e, "slots");
-                    for (XMLElement* x = xSlots->FirstChildElement("slot"); x; x = x->NextSiblingElement("slot"), ++i) {
+                    savefields::eachChild(savefields::child(e, "slots"), "slot", [&](XMLElement* x) {
                         if (i >= inventory.m_vSlots.size()) inventory.m_vSlots.push_back(new Slot(-1, 0.f, 0.f));
-                        inventory.m_vSlots[i]->load(*e->GetDocument(), x);
-                    }
+                        inventory.m_vSlots[i++]->load(*e->GetDocument(), x);
+                    });
                 });
     });
     return fields;
@@ -214,7 +213,7 @@ void Inventory::write(savefields::SaveOut& parent) {
 }
 
 bool Inventory::load(XMLDocument&, XMLElement* parent) {
-    XMLElement* xInventory = parent->FirstChildElement("inventory");
+    XMLElement* xInventory = savefields::findChild(parent, "inventory");
     if (!xInventory) return true;
     saveFields().load(*this, xInventory);
     return true;

@@ -204,7 +204,7 @@ const SaveFields<InventorySystem>& InventorySystem::saveFields() {
                         if (s.m_pFilter) s.m_pFilter->write(out);
                     },
                     [](InventorySystem& s, XMLElement* e) {
-                        XMLElement* xFilters = e->FirstChildElement("filters");
+                        XMLElement* xFilters = savefields::findChild(e, "filters");
                         if (!xFilters) return;
                         if (!s.m_pFilter) s.m_pFilter = std::make_shared<Filter>(9999.f);
                         Filter::saveFields().load(*s.m_pFilter, xFilters);
@@ -226,7 +226,7 @@ void InventorySystem::write(savefields::SaveOut& parent) {
 }
 
 bool InventorySystem::load(XMLDocument&, XMLElement* parent) {
-    XMLElement* xSystem = parent->FirstChildElement("inventorySystem");
+    XMLElement* xSystem = savefields::findChild(parent, "inventorySystem");
     if (!xSystem) return true;
     saveFields().load(*this, xSystem);
     reshapeTransitInventories();

@@ -139,7 +139,7 @@ const SaveFields<Object>& Object::saveFields() {
                         if (o.m_pInventorySystem) o.m_pInventorySystem->write(out);
                     },
                     [](Object& o, XMLElement* e) {
-                        if (!e->FirstChildElement("inventorySystem")) return;
+                        if (!savefields::findChild(e, "inventorySystem")) return;
                         if (!o.m_pInventorySystem) o.m_pInventorySystem = new InventorySystem();
                         o.m_pInventorySystem->load(*e->GetDocument(), e);
                     })
@@ -149,7 +149,7 @@ const SaveFields<Object>& Object::saveFields() {
                         if (o.m_pPath) o.m_pPath->write(out);
                     },
                     [](Object& o, XMLElement* e) {
-                        XMLElement* xPath = e->FirstChildElement("path");
+                        XMLElement* xPath = savefields::findChild(e, "path");
                         if (!xPath) return;
                         if (!o.m_pPath) o.m_pPath = std::make_shared<Path>(std::vector<int2>(), 5, false, -1);
                         o.m_pPath->load(*e->GetDocument(), xPath);
@@ -160,7 +160,7 @@ const SaveFields<Object>& Object::saveFields() {
                         if (o.m_pAnimation) o.m_pAnimation->write(out);
                     },
                     [](Object& o, XMLElement* e) {
-                        if (XMLElement* xAnim = e->FirstChildElement("componentAnim"); xAnim && o.m_pAnimation)
+                        if (XMLElement* xAnim = savefields::findChild(e, "componentAnim"); xAnim && o.m_pAnimation)
                             o.m_pAnimation->load(*e->GetDocument(), xAnim);
                     });
         });

@@ -436,7 +436,9 @@ bool WorkingPlace::load(XMLDocument& document, XMLElement* element) {
     Building::load(document, element);
     // A type whose class was built after the save was written was saved as a plain building:
     // it keeps a new workplace's values.
-    if (!element->Attribute("workers") && !element->Attribute("progressBar") && !element->Attribute("carrierDispo"))
+    // Asked in their saved order, each from the one found before.
+    if (!savefields::attribute(element, "carrierDispo") && !savefields::attribute(element, "progressBar") &&
+        !savefields::attribute(element, "workers"))
         return true;
     saveFields().load(*this, element);
     setPartsActive(m_bActive && isActiveThisMonth());

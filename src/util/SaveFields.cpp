@@ -80,23 +80,44 @@ void refuse(const tinyxml2::XMLElement* element, const std::string& what) {
 }
 
 namespace {
-// The element a field list is reading and the attribute found last in it.
+// The element a field list is reading and the attribute found last in it: its record, or its
+// place in the element's table.
 struct Cursor {
     const tinyxml2::XMLElement* element = nullptr;
     const tinyxml2::XMLAttribute* last = nullptr;
+    int at = -1;
 };
 thread_local Cursor t_cursor;
+
+// As attribute, in the element's table: the one after the last found, the last again, then all.
+const char* listed(const ElementIndex& table, const char* name, int& at) {
+    const char* const* strings = table.strings;
+    for (const int i : {at + 1, at})
+        if (i >= 0 && i < table.count && std::strcmp(strings[2 * i], name) == 0) return strings[2 * (at = i) + 1];
+    for (int i = 0; i < table.count; ++i)
+        if (std::strcmp(strings[2 * i], name) == 0) return strings[2 * (at = i) + 1];
+    return nullptr;
+}
 } // namespace
 
 AttributeCursor::AttributeCursor(const tinyxml2::XMLElement* element)
-    : m_pElement(t_cursor.element), m_pLast(t_cursor.last) {
-    t_cursor = {element, nullptr};
+    : m_pElement(t_cursor.element), m_pLast(t_cursor.last), m_iLast(t_cursor.at) {
+    if (element != t_cursor.element) t_cursor = {element, nullptr, -1};
 }
 
-AttributeCursor::~AttributeCursor() { t_cursor = {m_pElement, m_pLast}; }
+// Within a cursor of the same element (an object's load reading the field lists of its class
+// and of each class above it, one after the other) the next lookup goes on from the last one.
+AttributeCursor::~AttributeCursor() {
+    if (m_pElement != t_cursor.element) t_cursor = {m_pElement, m_pLast, m_iLast};
+}
 
 const char* attribute(const tinyxml2::XMLElement* element, const char* name) {
-    if (!element || element != t_cursor.element) return element ? element->Attribute(name) : nullptr;
+    if (!element) return nullptr;
+    if (const ElementIndex* table = indexOf(element)) {
+        int none = -1;
+        return listed(*table, name, element == t_cursor.element ? t_cursor.at : none);
+    }
+    if (element != t_cursor.element) return element->Attribute(name);
     // An element's attribute names are unique (tinyxml2 refuses a repeated one), so the one
     // found from the last onwards, then from the first, is the one Attribute finds. Fields read
     // in their saved order ask for the one after the last, or the last again.
@@ -131,9 +152,25 @@ namespace {
 // such a text, without their locale and checks. Any other text (spaces, a '+', hexadecimal, a
 // value out of range) is left to them.
 bool plainNumber(const char* text, SaveFormat kind, double& value) {
-    const char* digits = text + (*text == '-' ? 1 : 0);
+    const bool negative = *text == '-';
+    const char* digits = text + (negative ? 1 : 0);
     if (*digits < '0' || *digits > '9') return false;
-    const char* end = text + std::strlen(text);
+    // Most saved numbers are a few digits alone ("0", "100", "-60"), of any format: added up
+    // here in one pass. Below 10^15 the sum is exact, as from_chars gives it. "-0" is -0 as a
+    // fraction and 0 as a whole number, as strtod and strtoll read it.
+    std::uint64_t whole = 0;
+    const char* end = digits;
+    for (; end - digits < 15 && *end >= '0' && *end <= '9'; ++end) whole = whole * 10 + std::uint64_t(*end - '0');
+    if (*end == '\0') {
+        if (kind == SaveFormat::Float || kind == SaveFormat::Double) {
+            value = negative ? -double(whole) : double(whole);
+            return true;
+        }
+        const long long v = negative ? -static_cast<long long>(whole) : static_cast<long long>(whole);
+        value = double(v);
+        return kind == SaveFormat::Int ? v >= INT32_MIN && v <= INT32_MAX : v >= 0 && v <= UINT32_MAX;
+    }
+    end += std::strlen(end);
     if (kind == SaveFormat::Int || kind == SaveFormat::Unsigned) {
         long long v = 0;
         // 18 digits never overflow a long long.
@@ -187,8 +224,20 @@ std::string readText(const tinyxml2::XMLElement* element, const char* name, cons
     refuseValue(element, name, text.c_str(), "is not an allowed value");
 }
 
+tinyxml2::XMLElement* findChild(tinyxml2::XMLElement* element, const char* name) {
+    const ElementIndex* index = indexOf(element);
+    if (!index) return element->FirstChildElement(name);
+    for (int i = 0; i < index->childCount; ++i)
+        if (const ElementIndex::Child& child = index->children[i]; std::strcmp(child.name, name) == 0) {
+            // Known until the scope around the visit of its item (or of a child above) ends.
+            t_knownIndex = {child.element, child.index};
+            return child.element;
+        }
+    return nullptr;
+}
+
 tinyxml2::XMLElement* child(tinyxml2::XMLElement* element, const char* name) {
-    tinyxml2::XMLElement* found = element->FirstChildElement(name);
+    tinyxml2::XMLElement* found = findChild(element, name);
     if (!found) refuse(element, std::string("has no <") + name + "> element");
     return found;
 }

@@ -3,6 +3,7 @@
 
 #include <tinyxml2.h>
 
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -32,11 +33,75 @@ double readNumber(const tinyxml2::XMLElement* element, const char* name, SaveFor
 bool readFlag(const tinyxml2::XMLElement* element, const char* name);
 std::string readText(const tinyxml2::XMLElement* element, const char* name, const std::vector<std::string>& allowed);
 tinyxml2::XMLElement* child(tinyxml2::XMLElement* element, const char* name);
+// An element's attributes (names and values, in their order) and child elements, listed once
+// where the element is parsed and kept in its user data while it lives (the save reader lists
+// those of the objects it parses): lookups then read the lists instead of walking tinyxml2's
+// records one by one.
+struct ElementIndex {
+    struct Child {
+        const char* name;
+        tinyxml2::XMLElement* element;
+        const ElementIndex* index;
+    };
+    static constexpr char kTag = 0;
+    const char* tag = &kTag;              // marks the user data as an index
+    const char* const* strings = nullptr; // name, value, name, value, ...
+    int count = 0;
+    const Child* children = nullptr;
+    int childCount = 0;
+    // The element and all it holds: its elements (it first, in document order, the indexes
+    // side by side), their names and values from strings on, and the bytes of text these span.
+    int span = 1;
+    int spanStrings = 0;
+    std::size_t spanText = 0;
+};
+// The indexed element handed out last (an item visited, a child found) and its index: reading
+// its index then reads nothing of the element's own record, which another thread wrote.
+struct KnownIndex {
+    const tinyxml2::XMLElement* element = nullptr;
+    const ElementIndex* index = nullptr;
+};
+inline thread_local KnownIndex t_knownIndex;
+// The element handed out is known while this lives; then the one known before is again.
+class KnownScope {
+public:
+    KnownScope(const tinyxml2::XMLElement* element, const ElementIndex* index) : m_before(t_knownIndex) {
+        t_knownIndex = {element, index};
+    }
+    ~KnownScope() { t_knownIndex = m_before; }
+    KnownScope(const KnownScope&) = delete;
+    KnownScope& operator=(const KnownScope&) = delete;
+
+private:
+    KnownIndex m_before;
+};
+// The element's index, or null when it has none.
+inline const ElementIndex* indexOf(const tinyxml2::XMLElement* element) {
+    if (element == t_knownIndex.element) return t_knownIndex.index;
+    const auto* index = static_cast<const ElementIndex*>(element->GetUserData());
+    return index && index->tag == &ElementIndex::kTag ? index : nullptr;
+}
+// The element's first child element of that name, or null, as FirstChildElement finds it.
+tinyxml2::XMLElement* findChild(tinyxml2::XMLElement* element, const char* name);
+// Visits the element's child elements of that name, in order.
+template <class Visit>
+void eachChild(tinyxml2::XMLElement* element, const char* name, Visit visit) {
+    if (const ElementIndex* index = indexOf(element)) {
+        for (int i = 0; i < index->childCount; ++i)
+            if (const ElementIndex::Child& child = index->children[i]; std::strcmp(child.name, name) == 0) {
+                const KnownScope known(child.element, child.index);
+                visit(child.element);
+            }
+        return;
+    }
+    for (tinyxml2::XMLElement* x = element->FirstChildElement(name); x; x = x->NextSiblingElement(name)) visit(x);
+}
 // The value of the element's attribute of that name, or null. While a field list reads an
 // element, each lookup of its attributes starts at the one found last: fields read in their
 // saved order walk the attributes once instead of from the first for each field.
 const char* attribute(const tinyxml2::XMLElement* element, const char* name);
-// The element whose lookups go on from the last one found, while this lives.
+// The element whose lookups go on from the last one found, while this lives. A cursor made
+// while one of the same element lives goes on from that one's last lookup, and leaves it its own.
 class AttributeCursor {
 public:
     explicit AttributeCursor(const tinyxml2::XMLElement* element);
@@ -47,6 +112,7 @@ public:
 private:
     const tinyxml2::XMLElement* m_pElement;
     const tinyxml2::XMLAttribute* m_pLast;
+    int m_iLast;
 };
 [[noreturn]] void refuse(const tinyxml2::XMLElement* element, const std::string& what);
 // The document's text, byte for byte as tinyxml2::XMLPrinter prints it (indented, entities
@@ -185,9 +251,15 @@ public:
         using M = std::remove_cvref_t<std::invoke_result_t<Access, T&>>;
         constexpr SaveFormat kind = savefields::formatOf<M>();
         static_assert(kind != SaveFormat::Flag && kind != SaveFormat::Text, "flags and texts have their own fields");
-        return computed<M>(
-            name, [access](T& o) { return std::invoke(access, o); },
-            [access](T& o, M v) { std::invoke(access, o) = v; }, min, max, std::move(note));
+        addRow({name, typeName(kind), range(kind, min, max), std::move(note)});
+        // Read straight into the member, without a setter's call of its own.
+        m_vSteps.push_back(Step{[key = std::string_view(name), access](T& o, savefields::SaveOut& out) {
+                                    out.number(key, kind, double(std::invoke(access, o)));
+                                },
+                                [name, access, min, max](T& o, tinyxml2::XMLElement* e) {
+                                    std::invoke(access, o) = M(savefields::readNumber(e, name, kind, min, max));
+                                }});
+        return *this;
     }
     // A value computed on save and applied by a setter on load. Without a setter the value
     // belongs to whoever makes the object (the object manager reads an object's type, index
@@ -358,7 +430,7 @@ public:
         child(name, fill, absent);
         Step& last = m_vSteps.back();
         last.load = [name, load = last.load](T& o, tinyxml2::XMLElement* e) {
-            if (e->FirstChildElement(name)) load(o, e);
+            if (savefields::findChild(e, name)) load(o, e);
         };
         return *this;
     }
@@ -400,8 +472,7 @@ private:
     }
     template <class Visit>
     static void forItems(tinyxml2::XMLElement* e, const char* name, const char* item, Visit visit) {
-        tinyxml2::XMLElement* c = savefields::child(e, name);
-        for (tinyxml2::XMLElement* x = c->FirstChildElement(item); x; x = x->NextSiblingElement(item)) visit(x);
+        savefields::eachChild(savefields::child(e, name), item, visit);
     }
     void addRow(Row row) { m_vRows.push_back(std::move(row)); }
     // A child element's row, then its fields' rows under its path: "<path>", "path@attribute",

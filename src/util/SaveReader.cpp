@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <condition_variable>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <mutex>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 namespace {
 // A batch of items is cut once it holds this much text: small enough to stay in cache with its
@@ -277,6 +279,27 @@ void SaveReader::forEachItem(tinyxml2::XMLElement* list, const char* item,
 }
 
 namespace {
+// The records of the item after x are asked for while x is read: its index, its names and values
+// and their text lie right after x's, written by another thread, and most items are about as
+// long as the one before. A request past a batch's records asks for nothing that is read.
+void prefetchAfter(const tinyxml2::XMLElement* x) {
+    const savefields::ElementIndex* index = savefields::indexOf(x);
+    if (!index || index->count == 0) return;
+    constexpr std::uintptr_t kLine = 64;
+    const auto ask = [](const void* from, std::size_t size) {
+        const auto start = reinterpret_cast<std::uintptr_t>(from);
+        for (std::uintptr_t at = start; at < start + size; at += kLine)
+            __builtin_prefetch(reinterpret_cast<const void*>(at));
+    };
+    const auto after = [](const void* from, std::size_t size) {
+        return reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(from) + size);
+    };
+    ask(after(index, std::size_t(index->span) * sizeof *index), std::size_t(index->span) * sizeof *index);
+    const std::size_t strings = std::size_t(index->spanStrings) * sizeof(const char*);
+    ask(after(index->strings, strings), strings);
+    ask(after(index->strings[0], index->spanText), index->spanText);
+}
+
 // Parses a list's batches on threads of their own, a few ahead of their visits, so the parse
 // (with the clearing of the batch a document held before) runs beside the making of the
 // objects. Thread t parses the batches i with i mod kThreads = t, in order; batch i lives in
@@ -346,7 +369,7 @@ private:
                 tinyxml2::XMLDocument& document = m_documents[slot];
                 well =
                     document.Parse(m_body.data() + m_bounds[i], m_bounds[i + 1] - m_bounds[i]) == tinyxml2::XML_SUCCESS;
-                if (well) readStrings(document);
+                if (well) indexElements(document, slot);
             } catch (...) {
                 const std::lock_guard lock(m_mutex);
                 if (!m_failure || i < m_iFailedAt) {
@@ -365,23 +388,80 @@ private:
         }
     }
 
+    // Where an element's lists start, while they are being made.
+    struct Start {
+        tinyxml2::XMLElement* element;
+        std::size_t strings, count, children, childCount;
+        // Past the last element and the last string of its subtree.
+        std::size_t endElements = 0, endStrings = 0;
+    };
+    // A document's elements' indexes and the lists they point into.
+    struct Room {
+        std::vector<savefields::ElementIndex> indexes;
+        std::vector<const char*> strings;
+        std::vector<savefields::ElementIndex::Child> children;
+        std::vector<Start> starts;
+    };
+
     // tinyxml2 finishes a name or a value (its end, its entities) the first time it is read:
-    // that is done here, off the thread that makes the objects.
-    static void readStrings(const tinyxml2::XMLNode& node) {
-        for (const tinyxml2::XMLNode* child = node.FirstChild(); child; child = child->NextSibling()) {
+    // that is done here, off the thread that makes the objects. Each element's attributes and
+    // children are listed in an index of its own (see savefields::ElementIndex) in the slot's
+    // room, which stays until the slot takes its next batch.
+    void indexElements(tinyxml2::XMLDocument& document, std::size_t slot) {
+        Room& room = m_rooms[slot];
+        room.strings.clear();
+        room.children.clear();
+        room.starts.clear();
+        readStrings(document, room);
+        // The indexes point into the lists once these no longer grow.
+        room.indexes.resize(room.starts.size());
+        for (std::size_t e = 0; e < room.starts.size(); ++e) {
+            const Start& start = room.starts[e];
+            savefields::ElementIndex& index = room.indexes[e];
+            index.strings = room.strings.data() + start.strings;
+            index.count = int(start.count);
+            index.children = room.children.data() + start.children;
+            index.childCount = int(start.childCount);
+            index.span = int(start.endElements - e);
+            index.spanStrings = int(start.endStrings - start.strings);
+            if (start.endStrings > start.strings) {
+                const char* last = room.strings[start.endStrings - 1];
+                index.spanText = std::size_t(last + std::strlen(last) - room.strings[start.strings]);
+            }
+            start.element->SetUserData(&index);
+        }
+        for (savefields::ElementIndex::Child& child : room.children) child.index = savefields::indexOf(child.element);
+    }
+    // Each element, its attributes and its children, in document order.
+    static void readStrings(tinyxml2::XMLNode& node, Room& room) {
+        for (tinyxml2::XMLNode* child = node.FirstChild(); child; child = child->NextSibling()) {
             child->Value();
-            if (const tinyxml2::XMLElement* element = child->ToElement())
+            if (tinyxml2::XMLElement* element = child->ToElement()) {
+                Start start{element, room.strings.size(), 0, room.children.size(), 0};
                 for (const tinyxml2::XMLAttribute* a = element->FirstAttribute(); a; a = a->Next()) {
-                    a->Name();
-                    a->Value();
+                    room.strings.push_back(a->Name());
+                    room.strings.push_back(a->Value());
+                    ++start.count;
                 }
-            readStrings(*child);
+                for (tinyxml2::XMLElement* c = element->FirstChildElement(); c; c = c->NextSiblingElement()) {
+                    room.children.push_back({c->Name(), c, nullptr});
+                    ++start.childCount;
+                }
+                const std::size_t at = room.starts.size();
+                room.starts.push_back(start);
+                readStrings(*child, room);
+                room.starts[at].endElements = room.starts.size();
+                room.starts[at].endStrings = room.strings.size();
+            } else {
+                readStrings(*child, room);
+            }
         }
     }
 
     const std::string& m_body;
     const std::vector<std::size_t>& m_bounds;
     std::array<tinyxml2::XMLDocument, kDocuments> m_documents;
+    std::array<Room, kDocuments> m_rooms;
     // Per document: the batch it holds, plus one (0 for none yet), and whether tinyxml2 read it.
     std::array<std::size_t, kDocuments> m_parsed{};
     std::array<bool, kDocuments> m_parsedWell{};
@@ -414,8 +494,11 @@ void SaveReader::visitBatches(const char* item,
             savefields::refuse(m_pList, std::string("holds text that is not well-formed XML (") + original.ErrorName() +
                                             ", line " + std::to_string(line) + ")");
         }
-        for (tinyxml2::XMLElement* x = batch->FirstChildElement(item); x; x = x->NextSiblingElement(item))
+        for (tinyxml2::XMLElement* x = batch->FirstChildElement(item); x; x = x->NextSiblingElement(item)) {
+            const savefields::KnownScope known(x, savefields::indexOf(x));
+            prefetchAfter(x);
             visit(*batch, x);
+        }
         parser.release(i);
     }
 }

@@ -317,8 +317,8 @@ bool queryInt(const char* text, int& value) {
     return true;
 }
 
-// What a saved object's element says before it is made, found in one walk over its attributes
-// (an element's names are unique, so each is the one Attribute finds).
+// What a saved object's element says before it is made. The game writes these first, in this
+// order: each is looked for from the one found before (see savefields::attribute).
 struct SavedHead {
     const char* id = nullptr;
     const char* index = nullptr;
@@ -328,18 +328,14 @@ struct SavedHead {
     const char* visible = nullptr;
 };
 SavedHead savedHead(const tinyxml2::XMLElement* xObj) {
+    const savefields::AttributeCursor cursor(xObj);
     SavedHead head;
-    for (const tinyxml2::XMLAttribute* a = xObj->FirstAttribute(); a; a = a->Next()) {
-        const char* name = a->Name();
-        const char** slot = std::strcmp(name, "ID") == 0          ? &head.id
-                            : std::strcmp(name, "index") == 0     ? &head.index
-                            : std::strcmp(name, "x") == 0         ? &head.x
-                            : std::strcmp(name, "y") == 0         ? &head.y
-                            : std::strcmp(name, "direction") == 0 ? &head.direction
-                            : std::strcmp(name, "visible") == 0   ? &head.visible
-                                                                  : nullptr;
-        if (slot) *slot = a->Value();
-    }
+    head.index = savefields::attribute(xObj, "index");
+    head.direction = savefields::attribute(xObj, "direction");
+    head.id = savefields::attribute(xObj, "ID");
+    head.visible = savefields::attribute(xObj, "visible");
+    head.x = savefields::attribute(xObj, "x");
+    head.y = savefields::attribute(xObj, "y");
     return head;
 }
 // Saved as hidden under another building (a value that is no flag is refused when it is read).
@@ -418,7 +414,11 @@ Object* ObjectManager::loadSavedObject(tinyxml2::XMLDocument& document, tinyxml2
     // The saved direction turns the prototype's footprint, whatever the view rotation is.
     object->setDirectionRaw(0);
     object->setSize(prototype->getSize());
-    object->load(document, xObj);
+    {
+        // The field lists of the object's classes read its element one after the other.
+        const savefields::AttributeCursor cursor(xObj);
+        object->load(document, xObj);
+    }
     object->setIndex(registered);
     object->updateTileLists();
     return object;

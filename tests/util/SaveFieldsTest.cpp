@@ -565,3 +565,24 @@ TEST(SaveFields, LoadReadsAttributesInAnyOrder) {
     EXPECT_EQ(record.at.x, 1);
     EXPECT_EQ(record.steps[1].y, 6);
 }
+
+// An object's element is read by the field list of each of its classes in turn, under one
+// cursor: a later list finds its fields wherever the one before stopped, behind it as well.
+TEST(SaveFields, FieldListsReadOneElementInTurn) {
+    XMLDocument document;
+    ASSERT_EQ(document.Parse(kSaved.c_str()), XML_SUCCESS);
+    XMLElement* element = document.RootElement();
+    static const SaveFields<Point> again("record", "The same element read again.", [](SaveFields<Point>& f) {
+        f.number("owner", &Point::x, 0, 99).number("count", &Point::y, -5, 5);
+    });
+    const savefields::AttributeCursor cursor(element);
+    Record record;
+    Record::saveFields().load(record, element);
+    Point point;
+    again.load(point, element);
+    EXPECT_EQ(point.x, 12);
+    EXPECT_EQ(point.y, -3);
+    EXPECT_STREQ(savefields::attribute(element, "kind"), "b");
+    EXPECT_EQ(savefields::attribute(element, "none"), nullptr);
+    EXPECT_EQ(record.steps.at(1).y, 6);
+}

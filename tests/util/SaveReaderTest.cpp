@@ -91,6 +91,58 @@ TEST(SaveReader, HandsOutTheListsItemsAsAWholeParseReadsThem) {
     EXPECT_NE(list->FirstChild(), nullptr);
 }
 
+namespace {
+// What the field lists find in an item and all it holds: every attribute asked by name, last
+// first and then in order, a name it lacks, the first child of each name and every child of it.
+std::string lookedUp(XMLElement* x) {
+    std::string found = std::string("<") + x->Name() + ">";
+    std::vector<const char*> names;
+    for (const XMLAttribute* a = x->FirstAttribute(); a; a = a->Next()) names.push_back(a->Name());
+    const savefields::AttributeCursor cursor(x);
+    for (auto name = names.rbegin(); name != names.rend(); ++name)
+        found += std::string(" ") + *name + "=" + savefields::attribute(x, *name);
+    for (const char* name : names) found += std::string(" ") + name + "=" + savefields::attribute(x, name);
+    found += savefields::attribute(x, "absent") ? " absent?" : "";
+    for (XMLElement* c = x->FirstChildElement(); c; c = c->NextSiblingElement()) {
+        found += savefields::findChild(x, c->Name()) == x->FirstChildElement(c->Name()) ? " first" : " not first";
+        savefields::eachChild(x, c->Name(), [&](XMLElement* each) { found += " " + lookedUp(each); });
+    }
+    found += savefields::findChild(x, "absent") ? " absent child?" : "";
+    return found;
+}
+} // namespace
+
+// The attributes and children of the items handed out are found by name as in a whole parse:
+// entities unescaped, in any order asked, children of the same name in order.
+TEST(SaveReader, TheItemsFieldsAreFoundAsInAWholeParse) {
+    std::string objects;
+    for (int i = 0; i < 2000; ++i)
+        objects += "<obj index=\"" + std::to_string(i) + "\" ID=\"Building_HousePoor\" name=\"a &amp; b\" y=\"" +
+                   std::to_string(i % 7) +
+                   "\"><levelAndVar x=\"0\" y=\"1\"/><slots><slot type=\"1\"/><other/>"
+                   "<slot type=\"2\" qty=\"&lt;3\"/></slots><needs/></obj>\n";
+    const std::string text = saveWith(objects);
+    ASSERT_GT(text.size(), 100'000u) << "several batches";
+    const auto found = [](XMLElement* list) {
+        std::vector<std::string> items;
+        SaveReader::forEachItem(list, "obj", [&](XMLDocument&, XMLElement* x) { items.push_back(lookedUp(x)); });
+        return items;
+    };
+    SaveReader reader(text);
+    ASSERT_EQ(reader.problem(), "");
+    XMLElement* list = nullptr;
+    streamedItems(reader, list);
+    const std::vector<std::string> streamed = found(list);
+    reader.parseWhole();
+    streamedItems(reader, list);
+    const std::vector<std::string> whole = found(list);
+    ASSERT_EQ(streamed.size(), 2000u);
+    EXPECT_EQ(streamed, whole);
+    EXPECT_NE(whole[5].find("qty=<3"), std::string::npos) << whole[5];
+    EXPECT_EQ(whole[5].find('?'), std::string::npos) << whole[5];
+    EXPECT_EQ(whole[5].find("not first"), std::string::npos) << whole[5];
+}
+
 // The list is the one FirstChildElement finds along its path: an element of the same name
 // elsewhere, or a later one, is read as part of the document.
 TEST(SaveReader, TheListIsTheFirstOfItsNameAlongItsPath) {
