@@ -105,10 +105,9 @@ void Farm::productionTick() {
         ProdPart& part = m_vParts[i];
         part.workers = std::clamp(m_iWorkers - int(i) * part.workersPerPart, 0, part.workersPerPart);
     }
-    const Date today = g_workplaceServices.today();
-    if (seasonOn(today, descriptor->dateStart, descriptor->dateEnd) == Season::HarvestDay &&
-        !(m_lastHarvest == today)) {
-        m_lastHarvest = today;
+    const Date date = today();
+    if (seasonOn(date, descriptor->dateStart, descriptor->dateEnd) == Season::HarvestDay && !(m_lastHarvest == date)) {
+        m_lastHarvest = date;
         onProductionDone();
         m_fProgress = 0.f;
     }
