@@ -65,16 +65,19 @@ void Inventory::copyTo(Inventory& other) const {
 }
 
 void Inventory::append(const Inventory& other) {
+    if (other.m_vSlots.empty()) return;
+    if (!m_pBorrowed) m_pBorrowed = std::make_unique<std::unordered_set<const Slot*>>();
     for (Slot* slot : other.m_vSlots) {
         m_vSlots.push_back(slot);
-        m_sBorrowed.insert(slot);
+        m_pBorrowed->insert(slot);
     }
 }
 
 void Inventory::removeSlotsOf(const Inventory& other) {
     const std::unordered_set<const Slot*> gone(other.m_vSlots.begin(), other.m_vSlots.end());
     std::erase_if(m_vSlots, [&](Slot* slot) { return gone.count(slot) != 0; });
-    for (const Slot* slot : gone) m_sBorrowed.erase(slot);
+    if (m_pBorrowed)
+        for (const Slot* slot : gone) m_pBorrowed->erase(slot);
 }
 
 void Inventory::addSlot(int type, float qty, float size) { m_vSlots.push_back(new Slot(type, qty, size)); }

@@ -75,7 +75,7 @@ public:
     bool isFixedSlot() const { return m_bFixedSlot; }
     void setFixedSlot(bool fixedSlot) { m_bFixedSlot = fixedSlot; }
     // Slots that belong to another inventory.
-    bool isBorrowed(const Slot* slot) const { return m_sBorrowed.count(slot) != 0; }
+    bool isBorrowed(const Slot* slot) const { return m_pBorrowed && m_pBorrowed->count(slot) != 0; }
 
 private:
     // Whether the slot lives in this inventory's own block.
@@ -87,5 +87,7 @@ private:
     std::unique_ptr<Slot[]> m_pBlock;
     size_t m_iBlockSize = 0;
     bool m_bFixedSlot = false;
-    std::unordered_set<const Slot*> m_sBorrowed;
+    // The slots appended from other inventories, made only for the few inventories that gather
+    // others' (a day's pass streams through every building's three inventories).
+    std::unique_ptr<std::unordered_set<const Slot*>> m_pBorrowed;
 };

@@ -273,10 +273,21 @@ void House::updateGauges() {
             ghostGaugeRule(gauge);
         }
     }
-    m_iFoodVar = consumeFood(m_fFoodDec, foodResources);
+    consumeDailyGoods(heldStock());
 }
 
-int House::consumeFood(float amount, const std::vector<int>& kinds) {
+void House::consumeDailyGoods(std::uint64_t held) { m_iFoodVar = consumeFood(m_fFoodDec, foodResources, held); }
+
+std::uint64_t House::heldStock() const {
+    if (!m_pInventorySystem) return 0;
+    std::uint64_t held = 0;
+    // As the stock's remove counts a slot: all but those at or below none.
+    for (const Slot* slot : m_pInventorySystem->getStock().getSlots())
+        if (unsigned(slot->m_iType) < 64u && !(slot->m_fQty <= 0.f)) held |= std::uint64_t(1) << slot->m_iType;
+    return held;
+}
+
+int House::consumeFood(float amount, const std::vector<int>& kinds, std::uint64_t held) {
     if (kinds.empty() || !m_pInventorySystem) return 0;
     // Most houses hold none of the kinds: one walk over the stock tells it, the kinds being a
     // mask of resource types, before anything is summed.
@@ -287,6 +298,7 @@ int House::consumeFood(float amount, const std::vector<int>& kinds) {
         if (!masked) break;
         wanted |= std::uint64_t(1) << type;
     }
+    if (masked && (wanted & held) == 0) return 0;
     if (masked && std::none_of(m_pInventorySystem->getStock().getSlots().begin(),
                                m_pInventorySystem->getStock().getSlots().end(), [&](const Slot* slot) {
                                    return slot->m_fQty > 0.f && unsigned(slot->m_iType) < 64u &&
@@ -372,8 +384,9 @@ int House::consumeFood(float amount, const std::vector<int>& kinds) {
     return fed;
 }
 
-void House::useGoods(float amount, int resource) {
+void House::useGoods(float amount, int resource, std::uint64_t held) {
     if (!m_pInventorySystem || amount <= 0.f) return;
+    if (unsigned(resource) < 64u && (held >> resource & 1u) == 0) return;
     const float missing = m_pInventorySystem->getStock().remove(amount, resource);
     recordConsumption(resource, amount - missing);
 }

@@ -67,7 +67,9 @@ public:
     void applySlotSizes();
     // Shares the amount among the kinds still in stock, round after round while a kind runs
     // short; records what was eaten and answers the kinds that were fed.
-    int consumeFood(float amount, const std::vector<int>& kinds);
+    // `held` is what heldStock() said earlier this day (stock only drops meanwhile): kinds it
+    // does not hold are known to be out without walking the stock again.
+    int consumeFood(float amount, const std::vector<int>& kinds, std::uint64_t held = kHoldsAnything);
     void requestMigrants();
     bool gaugeNeedsMet(const LevelNeed& need);
     bool inventoryNeedsMet(const LevelNeed& need);
@@ -113,8 +115,15 @@ protected:
     void cloneHouseInto(House* into);
     // The daily loss of a gauge kind from the type's table, 0 when it has none.
     float gaugeDec(int needType) const;
-    // Takes the day's amount of a resource from the stock and records what was taken.
-    void useGoods(float amount, int resource);
+    // Takes the day's amount of a resource from the stock and records what was taken; `held`
+    // as for consumeFood.
+    void useGoods(float amount, int resource, std::uint64_t held = kHoldsAnything);
+    // The resource types below 64 of which the stock holds some, one bit each: the day's
+    // goods are all looked for in one walk over it.
+    static constexpr std::uint64_t kHoldsAnything = ~std::uint64_t(0);
+    std::uint64_t heldStock() const;
+    // What the house eats and uses up each day, after its gauges have worn.
+    virtual void consumeDailyGoods(std::uint64_t held);
     // The history's consumption row of the resource.
     static void recordConsumption(int resource, float amount);
     void ghostGaugeRule(Gauge& gauge);

@@ -54,10 +54,10 @@ void HousePoor::applyLevel() {
     House::applyLevel();
 }
 
-void HousePoor::updateGauges() {
-    House::updateGauges();
-    m_iAlcoholVar = consumeFood(m_fAlcoholDec, alcoholResources);
-    useGoods(m_fUtensilsDec, kUtensils);
+void HousePoor::consumeDailyGoods(std::uint64_t held) {
+    House::consumeDailyGoods(held);
+    m_iAlcoholVar = consumeFood(m_fAlcoholDec, alcoholResources, held);
+    useGoods(m_fUtensilsDec, kUtensils, held);
 }
 
 bool HousePoor::needSatisfied(const LevelNeed& need) {

@@ -18,7 +18,7 @@ public:
     Object* clone(Object* into = nullptr) override;
     GlobalObject* loadDescriptor(GlobalObject* into) override;
     std::pair<float, float> getIndicatorValue(std::string key) override;
-    void updateGauges() override;
+    void consumeDailyGoods(std::uint64_t held) override;
     void applyLevel() override;
     bool needSatisfied(const LevelNeed& need) override;
 

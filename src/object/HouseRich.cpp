@@ -52,10 +52,10 @@ void HouseRich::applyLevel() {
     House::applyLevel();
 }
 
-void HouseRich::updateGauges() {
-    House::updateGauges();
-    useGoods(m_fJewelDec, kJewels);
-    useGoods(m_fElegantOutfitDec, kElegantOutfits);
+void HouseRich::consumeDailyGoods(std::uint64_t held) {
+    House::consumeDailyGoods(held);
+    useGoods(m_fJewelDec, kJewels, held);
+    useGoods(m_fElegantOutfitDec, kElegantOutfits, held);
 }
 
 std::pair<float, float> HouseRich::getIndicatorValue(std::string key) {

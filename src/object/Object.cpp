@@ -25,21 +25,83 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <mutex>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 using namespace tinyxml2;
 
 namespace {
 float2 anchorScreenPosition(int2 tile) { return {float((tile.x - tile.y) * 64), float(-(tile.x + tile.y) * 32)}; }
+
+// What every object of a type holds alike: the name, the direction offsets, the fragment shifts.
+// Each distinct value is kept once for the run, outside any scene's arena, and never freed: a
+// type has a handful of them and they outlive every scene. A clone passes its prototype's own
+// table, which is found at once.
+struct DirectionTable {
+    std::vector<float2> list;
+    std::array<float2, 8> fixed{};
+};
+
+std::mutex& tablesLock() {
+    static std::mutex* lock = new std::mutex;
+    return *lock;
+}
+
+const std::string& sharedTypeName(const std::string& name) {
+    thread_local const std::string* t_last = nullptr;
+    if (t_last && (t_last == &name || *t_last == name)) return *t_last;
+    const SceneArena::Outside kept;
+    const std::lock_guard lock(tablesLock());
+    static auto* names = new std::unordered_set<std::string>;
+    t_last = &*names->insert(name).first;
+    return *t_last;
+}
+
+const DirectionTable& sharedDirectionTable(const std::vector<float2>& offsets) {
+    thread_local const DirectionTable* t_last = nullptr;
+    if (t_last && &t_last->list == &offsets) return *t_last;
+    // Eight offsets, one per direction; those not given are none.
+    std::array<float2, 8> fixed{};
+    std::copy_n(offsets.begin(), std::min<size_t>(offsets.size(), 8), fixed.begin());
+    const auto same = [&](const DirectionTable& table) {
+        return std::memcmp(table.fixed.data(), fixed.data(), sizeof(fixed)) == 0;
+    };
+    if (t_last && same(*t_last)) return *t_last;
+    const SceneArena::Outside kept;
+    const std::lock_guard lock(tablesLock());
+    static auto* tables = new std::deque<DirectionTable>;
+    const auto found = std::find_if(tables->begin(), tables->end(), same);
+    if (found != tables->end()) return *(t_last = &*found);
+    DirectionTable& table = tables->emplace_back();
+    table.list.assign(fixed.begin(), fixed.end());
+    table.fixed = fixed;
+    return *(t_last = &table);
+}
+
+const FragmentOffsets* sharedFragmentOffsets(const FragmentOffsets& offsets) {
+    const SceneArena::Outside kept;
+    const std::lock_guard lock(tablesLock());
+    static auto* tables = new std::deque<FragmentOffsets>(1);
+    for (const FragmentOffsets& table : *tables)
+        if (std::memcmp(&table, &offsets, sizeof(FragmentOffsets)) == 0) return &table;
+    return &tables->emplace_back(offsets);
+}
+const FragmentOffsets* noFragmentOffsets() {
+    static const FragmentOffsets* none = sharedFragmentOffsets(FragmentOffsets{});
+    return none;
+}
 } // namespace
 
 Object::Object(const std::string& typeName, const std::vector<float2>& directionOffsets, int miniMapType)
-    : m_sTypeName(typeName), m_vDirectionOffsets(directionOffsets), m_iMiniMapType(miniMapType) {
+    : m_aDirectionOffsets(sharedDirectionTable(directionOffsets).fixed), m_sTypeName(sharedTypeName(typeName)),
+      m_pFragmentOffsets(noFragmentOffsets()), m_vDirectionOffsets(sharedDirectionTable(directionOffsets).list),
+      m_iMiniMapType(miniMapType) {
     const std::string_view type = typeName;
     m_bDrawnOnTop = type == "Unit_CaravanImport" || type == "Unit_CaravanExport";
-    m_vDirectionOffsets.resize(8);
-    std::copy(m_vDirectionOffsets.begin(), m_vDirectionOffsets.end(), m_aDirectionOffsets.begin());
     m_pSprite = new Sprite();
     m_pSprite->m_vPosition = m_vScreenPosition;
     writeImageToSprite(m_pSprite, m_image);
@@ -192,6 +254,11 @@ bool Object::load(XMLDocument&, XMLElement* element) {
     return true;
 }
 
+void Object::setFragmentOffsets(const FragmentOffsets& offsets) {
+    m_pFragmentOffsets = sharedFragmentOffsets(offsets);
+    viewChanged();
+}
+
 Object* Object::clone(Object* into) {
     // Object is abstract: every concrete class allocates its own clone and passes it here.
     if (into) cloneInto(into);
@@ -201,7 +268,7 @@ Object* Object::clone(Object* into) {
 void Object::cloneInto(Object* into) {
     into->m_iKind = m_iKind;
     into->m_iFragmentSize = m_iFragmentSize;
-    into->m_vFragmentOffsets = m_vFragmentOffsets;
+    into->m_pFragmentOffsets = m_pFragmentOffsets;
     into->m_iSize = m_iSize;
     into->viewChanged();
     delete into->m_pOverlaySprite;
@@ -344,7 +411,7 @@ void Object::updateImage() {
 
 int2 Object::getRectangularAnchor() const {
     if (m_sTypeName == "Building_Townhall" && m_iDirection >= 0 && m_iDirection < 4)
-        return m_iTile - m_vFragmentOffsets[size_t(m_iDirection)][size_t(g_viewRotation)];
+        return m_iTile - (*m_pFragmentOffsets)[size_t(m_iDirection)][size_t(g_viewRotation)];
     // Only a type with a blocker rule has its tile moved by the fragment while it follows the
     // cursor (followTile); any other stands on its own tile whichever way it was built.
     const GlobalBuilding* building = dynamic_cast<const GlobalBuilding*>(m_pDescriptor);

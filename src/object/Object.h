@@ -107,15 +107,12 @@ public:
     static std::uint16_t stateIdOf(const std::string& state);
     std::uint16_t getStateId() const { return m_iStateId; }
     int2 getFragmentSize() const { return m_iFragmentSize; }
-    const FragmentOffsets& getFragmentOffsets() const { return m_vFragmentOffsets; }
+    const FragmentOffsets& getFragmentOffsets() const { return *m_pFragmentOffsets; }
     void setFragmentSize(int2 size) {
         m_iFragmentSize = size;
         viewChanged();
     }
-    void setFragmentOffsets(const FragmentOffsets& offsets) {
-        m_vFragmentOffsets = offsets;
-        viewChanged();
-    }
+    void setFragmentOffsets(const FragmentOffsets& offsets);
     const std::map<int, int>& getVariantCounts() const;
     void setVariantCounts(const std::map<int, int>& counts);
     const std::shared_ptr<ImageMap>& getImageMap() const { return m_pImageMap; }
@@ -369,8 +366,9 @@ protected:
     RectangularComponent* m_pRectangular = nullptr;
     Sprite* m_pSprite = nullptr;
     AtlasInfo m_image;
-    // The eight offsets of m_vDirectionOffsets, held inside the object.
-    std::array<float2, 8> m_aDirectionOffsets{};
+    // The eight offsets of m_vDirectionOffsets as an array. Both are the type's, kept once for
+    // the run: every object of a type shares them instead of carrying its own copies.
+    const std::array<float2, 8>& m_aDirectionOffsets;
     // Read by the draw pass too: the tint, the overlay and sub-sprites, level and variant.
     float m_fShaderValue = 0.f;
     float m_fShaderState = 0.f;
@@ -378,9 +376,12 @@ protected:
     SubSpriteComponent* m_pSubSprites = nullptr;
     int2 m_iLevelAndVar{0, 0};
 
-    std::string m_sTypeName;
-    FragmentOffsets m_vFragmentOffsets{};
-    std::vector<float2> m_vDirectionOffsets;
+    // The type's name, kept once for the run (a day's pass streams through every object: what
+    // they all hold alike is not worth carrying in each).
+    const std::string& m_sTypeName;
+    // The type's shifts, shared as the name is; a prototype given other shifts points at those.
+    const FragmentOffsets* m_pFragmentOffsets;
+    const std::vector<float2>& m_vDirectionOffsets;
     std::shared_ptr<ImageMap> m_pImageMap;
     // The images' variants per level, shared by every object of the type (null: none).
     std::shared_ptr<const std::map<int, int>> m_pVariantCounts;
