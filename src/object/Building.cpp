@@ -191,8 +191,9 @@ void Building::linkCapacitors() {
 }
 
 void Building::setPartsActive(bool active) {
-    // Working places tell it every day and it seldom changes.
-    if (!m_pPartialAnimation || m_iPartsActive == std::int8_t(active)) return;
+    // Working places tell it every day and it seldom changes: the object's own field answers
+    // first, without reading the component's line.
+    if (m_iPartsActive == std::int8_t(active) || !m_pPartialAnimation) return;
     m_iPartsActive = std::int8_t(active);
     m_pPartialAnimation->setActive(active);
 }

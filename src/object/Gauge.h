@@ -19,16 +19,18 @@ enum NeedType : int {
     Need_PublicBath = 10,
 };
 
-// One need of a building: it falls every day and a service walker fills it up again.
-class Gauge : public ISerializable {
+// One need of a building: it falls every day and a service walker fills it up again. A plain
+// value without a virtual table: the day's pass reads every building's gauges, so they take as
+// few cache lines as they can.
+class Gauge {
 public:
     Gauge() = default;
     Gauge(float actual, int needType, float max, float dec) : actual(actual), needType(needType), max(max), dec(dec) {}
 
     // Writes on its own "gauge" element.
-    bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    bool save(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element);
     // A missing or out-of-range attribute refuses the save.
-    bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element) override;
+    bool load(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* element);
     // The saved fields, run by both save and load.
     static const SaveFields<Gauge>& saveFields();
 
