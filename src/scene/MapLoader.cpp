@@ -17,6 +17,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <new>
 #include <sstream>
 #include <string_view>
 #include <utility>
@@ -228,17 +229,28 @@ std::shared_ptr<std::vector<Tile*>> MapLoader::load(const std::string& fileName,
     mapCheck(data && data->FirstChildElement("tile"), fileName,
              "the first layer holds no cell (no \"tile\" element in its \"data\")");
 
-    // The list owns its tiles: they go with the last holder of the list.
-    std::shared_ptr<std::vector<Tile*>> tiles(new std::vector<Tile*>(m_iCells, nullptr), [](std::vector<Tile*>* list) {
-        for (Tile* tile : *list) delete tile;
-        delete list;
-    });
+    // The list owns its tiles, made side by side in one block rather than one record each:
+    // they go with the last holder of the list.
+    Tile* const block = static_cast<Tile*>(::operator new(sizeof(Tile) * m_iCells));
+    std::shared_ptr<std::vector<Tile*>> tiles;
+    try {
+        tiles.reset(new std::vector<Tile*>(m_iCells, nullptr), [block](std::vector<Tile*>* list) {
+            // A read given up half-way made only some of them.
+            for (Tile* tile : *list)
+                if (tile) tile->~Tile();
+            delete list;
+            ::operator delete(block);
+        });
+    } catch (...) {
+        ::operator delete(block);
+        throw;
+    }
     bool groundRead = false;
     for (; layerElement; layerElement = layerElement->NextSiblingElement("layer")) {
         const char* name = layerElement->Attribute("name");
         if (!name) continue;
         if (std::strcmp(name, "tiles") == 0) {
-            readGroundLayer(layerElement, *tiles);
+            readGroundLayer(layerElement, *tiles, block);
             groundRead = true;
         } else if (std::strcmp(name, "alpha") == 0) {
             // Overlays go onto ground tiles, so the ground layer must come first.
@@ -510,7 +522,7 @@ XMLElement* MapLoader::nextCell(XMLElement* cell, size_t index) const {
     return next;
 }
 
-void MapLoader::readGroundLayer(XMLElement* layer, std::vector<Tile*>& tiles) {
+void MapLoader::readGroundLayer(XMLElement* layer, std::vector<Tile*>& tiles, Tile* block) {
     XMLElement* xTile = firstCell(layer);
     for (size_t i = 0; i < m_iCells; ++i) {
         int ID = 0;
@@ -531,7 +543,10 @@ void MapLoader::readGroundLayer(XMLElement* layer, std::vector<Tile*>& tiles) {
                        ? cell + "has no ground"
                        : cell + "has the gid " + std::to_string(ID + 1) + ", which is no tile of the tileset \"tiles\"";
         });
-        Tile* tile = prototype->second->clone();
+        // A second ground layer replaces the first one's tile.
+        if (tiles[i]) std::exchange(tiles[i], nullptr)->~Tile();
+        Tile* tile = prototype->second->cloneAt(block + i);
+        tiles[i] = tile;
         tile->setPosition(position);
         std::array<float2, 4> positions;
         for (int r = 0; r < 4; ++r) {
@@ -539,8 +554,6 @@ void MapLoader::readGroundLayer(XMLElement* layer, std::vector<Tile*>& tiles) {
             positions[size_t(r)] = float2(float((v.x - v.y) * 64), float(-(v.x + v.y) * 32));
         }
         tile->setScreenPositions(positions);
-        delete tiles[i];
-        tiles[i] = tile;
         xTile = nextCell(xTile, i);
     }
 }

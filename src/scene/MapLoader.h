@@ -82,7 +82,8 @@ private:
     void readAlphaTileset(tinyxml2::XMLElement* xTilesetElement);
     void readObjectTileset(tinyxml2::XMLElement* xTilesetElement);
     void buildRotationImages();
-    void readGroundLayer(tinyxml2::XMLElement* layer, std::vector<Tile*>& tiles);
+    // The tiles are made in the block, one per cell in the list's order.
+    void readGroundLayer(tinyxml2::XMLElement* layer, std::vector<Tile*>& tiles, Tile* block);
     void readOverlayLayer(tinyxml2::XMLElement* layer, std::vector<Tile*>& tiles);
     void readObjectLayer(tinyxml2::XMLElement* layer);
     // A layer's data must be in the XML layer format: the others are not read.
