@@ -193,6 +193,26 @@ TEST(Map, AViewOutsideTheMapCollectsNothing) {
     EXPECT_TRUE(loaded.map.collectVisibleTiles()->empty());
 }
 
+// The ground sprites of a view turn are made when first shown: a map installed in place of one
+// already shown shows its own ground in every turn, none of the former's.
+TEST(Map, AMapInstalledInPlaceOfAShownOneShowsItsOwnGround) {
+    LoadedMap loaded("small.tmx");
+    loaded.look({2, 1}, 3000.f);
+    ASSERT_FALSE(loaded.map.collectVisibleTiles()->empty());
+    ASSERT_EQ(loaded.map.getSpriteLayer(1).size(), 24u);
+    MountedMaps maps;
+    maps.write("next.tmx", testMapText(plainRows(6, 5), 2, 3));
+    g_eventBus.dispatch(std::make_shared<Event_SceneLoading>("next.tmx", "", "", "", "", "", "", "", "", "", ""));
+    const std::vector<Tile*>& tiles = loaded.map.getTiles();
+    ASSERT_EQ(tiles.size(), 30u);
+    for (int r = 0; r < 4; ++r) {
+        SCOPED_TRACE(r);
+        const auto& layer = loaded.map.getSpriteLayer(r);
+        ASSERT_EQ(layer.size(), 60u);
+        for (size_t i = 0; i < tiles.size(); ++i) EXPECT_EQ(layer[i]->m_vPosition, tiles[i]->getScreenPosition(r)) << i;
+    }
+}
+
 // A map read before its scene is built leaves the running map's size alone, whether it reads or
 // not; the scene's map then takes that reading, not the file as it is by then.
 TEST(Map, AMapReadAsideTouchesNothingUntilTheSceneTakesIt) {
