@@ -20,6 +20,7 @@
 #include <new>
 #include <sstream>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 using namespace tinyxml2;
@@ -47,14 +48,21 @@ void mapCheck(bool cond, const std::string& map, Text&& text) {
 // The file parsed, or a stop saying why not: the map is missing or is no XML.
 // A mission restarted, or a save of it loaded, reads its map again: the document parsed from the
 // same text last time is read again instead of parsing it anew (the readers only read it).
+struct ParsedMap {
+    std::string name;
+    std::size_t length = 0;
+    std::size_t hash = 0;
+    std::unique_ptr<XMLDocument> document;
+    // Each layer's cells as read once through without a fault, kept with the document.
+    std::unordered_map<const XMLElement*, std::vector<int>> cells;
+};
+ParsedMap& lastParsedMap() {
+    static ParsedMap last;
+    return last;
+}
+
 XMLDocument& parseMap(const std::string& map) {
-    struct Parsed {
-        std::string name;
-        std::size_t length = 0;
-        std::size_t hash = 0;
-        std::unique_ptr<XMLDocument> document;
-    };
-    static Parsed last;
+    ParsedMap& last = lastParsedMap();
     PHYSFS_Stat stat{};
     mapCheck(PHYSFS_stat(map.c_str(), &stat) != 0, map, "the file does not exist");
     mapCheck(stat.filetype == PHYSFS_FILETYPE_REGULAR, map, "it is not a file");
@@ -71,7 +79,7 @@ XMLDocument& parseMap(const std::string& map) {
         return std::string("the file is not XML (line ") + std::to_string(document->ErrorLineNum()) + ": " +
                XMLDocument::ErrorIDToName(parsed) + ")";
     });
-    last = {map, read.size(), hash, std::move(document)};
+    last = {map, read.size(), hash, std::move(document), {}};
     return *last.document;
 }
 
@@ -522,14 +530,35 @@ XMLElement* MapLoader::nextCell(XMLElement* cell, size_t index) const {
     return next;
 }
 
-void MapLoader::readGroundLayer(XMLElement* layer, std::vector<Tile*>& tiles, Tile* block) {
-    XMLElement* xTile = firstCell(layer);
+template <class Visit>
+void MapLoader::forEachCell(XMLElement* layer, const char* layerName, Visit visit) {
+    XMLElement* xCell = firstCell(layer);
+    // A map read again from the document kept takes the cells kept with it: its elements give
+    // the same numbers again, and the walk that kept them met no fault.
+    auto& kept = lastParsedMap().cells;
+    if (const auto found = kept.find(layer); found != kept.end() && found->second.size() == m_iCells) {
+        for (size_t i = 0; i < m_iCells; ++i) visit(i, found->second[i]);
+        return;
+    }
+    std::vector<int> gids(m_iCells);
     for (size_t i = 0; i < m_iCells; ++i) {
         int ID = 0;
-        mapCheck(readGid(xTile, ID) == XML_SUCCESS, m_sFileName, [&] {
-            return "the cell (" + cellText(i, m_iSize.x) +
-                   ") of the layer \"tiles\" gives no whole number as its \"gid\"";
+        mapCheck(readGid(xCell, ID) == XML_SUCCESS, m_sFileName, [&] {
+            return "the cell (" + cellText(i, m_iSize.x) + ") of the layer \"" + layerName +
+                   "\" gives no whole number as its \"gid\"";
         });
+        gids[i] = ID;
+        visit(i, ID);
+        xCell = nextCell(xCell, i);
+    }
+    if (layer->GetDocument() == lastParsedMap().document.get()) {
+        const SceneArena::Outside outlivesTheScene;
+        kept[layer] = std::move(gids);
+    }
+}
+
+void MapLoader::readGroundLayer(XMLElement* layer, std::vector<Tile*>& tiles, Tile* block) {
+    forEachCell(layer, "tiles", [&](size_t i, int ID) {
         ID -= 1;
         const int2 position(int(i % size_t(m_iSize.x)), int(i / size_t(m_iSize.x)));
         SOFT_CHECK(ID >= 0, "ALL TILE NEED AN ID");
@@ -554,39 +583,24 @@ void MapLoader::readGroundLayer(XMLElement* layer, std::vector<Tile*>& tiles, Ti
             positions[size_t(r)] = float2(float((v.x - v.y) * 64), float(-(v.x + v.y) * 32));
         }
         tile->setScreenPositions(positions);
-        xTile = nextCell(xTile, i);
-    }
+    });
 }
 
 void MapLoader::readOverlayLayer(XMLElement* layer, std::vector<Tile*>& tiles) {
-    XMLElement* xAlpha = firstCell(layer);
-    for (size_t i = 0; i < m_iCells; ++i) {
-        int ID = 0;
-        mapCheck(readGid(xAlpha, ID) == XML_SUCCESS, m_sFileName, [&] {
-            return "the cell (" + cellText(i, m_iSize.x) +
-                   ") of the layer \"alpha\" gives no whole number as its \"gid\"";
-        });
+    forEachCell(layer, "alpha", [&](size_t i, int ID) {
         if (ID != 0) {
             auto image = m_mAlphaImages.find(ID - m_iAlphaFirstGid);
             if (image != m_mAlphaImages.end() && tiles[i]) tiles[i]->setOverlay(image->second);
         }
-        xAlpha = nextCell(xAlpha, i);
-    }
+    });
 }
 
 void MapLoader::readObjectLayer(XMLElement* layer) {
-    XMLElement* xObject = firstCell(layer);
-    for (size_t i = 0; i < m_iCells; ++i) {
-        int ID = 0;
-        mapCheck(readGid(xObject, ID) == XML_SUCCESS, m_sFileName, [&] {
-            return "the cell (" + cellText(i, m_iSize.x) +
-                   ") of the layer \"objects\" gives no whole number as its \"gid\"";
-        });
+    forEachCell(layer, "objects", [&](size_t i, int ID) {
         if (ID != 0) {
             auto name = m_mObjectNames.find(ID - m_iObjectsFirstGid);
             if (name != m_mObjectNames.end())
                 m_mMapObjects.emplace(int2(int(i % size_t(m_iSize.x)), int(i / size_t(m_iSize.x))), name->second);
         }
-        xObject = nextCell(xObject, i);
-    }
+    });
 }

@@ -213,6 +213,30 @@ TEST(Map, AMapInstalledInPlaceOfAShownOneShowsItsOwnGround) {
     }
 }
 
+// A map read again from its kept document keeps every tile's ground; a file that changed is
+// read anew.
+TEST(Map, AMapReadAgainKeepsItsGroundAndAChangedFileIsReadAnew) {
+    LoadedMap loaded("small.tmx");
+    MountedMaps maps;
+    const auto blockers = [](const MapFile& file) {
+        std::string codes;
+        for (const Tile* tile : *file.tiles) codes += char('0' + tile->getBlocker());
+        return codes;
+    };
+    maps.write("again.tmx", testMapText({".sw#", "#ws.", "...."}, 0, 2));
+    const std::string first = blockers(*Map::read("again.tmx"));
+    EXPECT_EQ(first,
+              "2345"
+              "5432"
+              "2222");
+    EXPECT_EQ(blockers(*Map::read("again.tmx")), first);
+    maps.write("again.tmx", testMapText({"....", "wwww", "s#s#"}, 0, 0));
+    EXPECT_EQ(blockers(*Map::read("again.tmx")),
+              "2222"
+              "4444"
+              "3535");
+}
+
 // A map read before its scene is built leaves the running map's size alone, whether it reads or
 // not; the scene's map then takes that reading, not the file as it is by then.
 TEST(Map, AMapReadAsideTouchesNothingUntilTheSceneTakesIt) {
