@@ -45,9 +45,6 @@ void mapCheck(bool cond, const std::string& map, Text&& text) {
     if (!cond) mapStop(map, std::string(text()).c_str());
 }
 
-// The file parsed, or a stop saying why not: the map is missing or is no XML.
-// A mission restarted, or a save of it loaded, reads its map again: the document parsed from the
-// same text last time is read again instead of parsing it anew (the readers only read it).
 struct ParsedMap {
     std::string name;
     std::size_t length = 0;
@@ -61,6 +58,9 @@ ParsedMap& lastParsedMap() {
     return last;
 }
 
+// The file parsed, or a stop saying why not: the map is missing or is no XML.
+// A mission restarted, or a save of it loaded, reads its map again: the document parsed from the
+// same text last time is read again instead of parsing it anew (the readers only read it).
 XMLDocument& parseMap(const std::string& map) {
     ParsedMap& last = lastParsedMap();
     PHYSFS_Stat stat{};
@@ -540,7 +540,12 @@ void MapLoader::forEachCell(XMLElement* layer, const char* layerName, Visit visi
         for (size_t i = 0; i < m_iCells; ++i) visit(i, found->second[i]);
         return;
     }
-    std::vector<int> gids(m_iCells);
+    std::vector<int> gids;
+    {
+        // Kept past any scene.
+        const SceneArena::Outside outlivesTheScene;
+        gids.resize(m_iCells);
+    }
     for (size_t i = 0; i < m_iCells; ++i) {
         int ID = 0;
         mapCheck(readGid(xCell, ID) == XML_SUCCESS, m_sFileName, [&] {
