@@ -25,6 +25,7 @@ void Map::clearTiles() {
     m_vTiles = std::make_shared<std::vector<Tile*>>();
     for (auto& layer : m_vSpriteLayers) layer.clear();
     for (auto& store : m_vSpriteStore) std::vector<Sprite>().swap(store);
+    m_aLayerBuilt.fill(false);
 }
 
 std::unique_ptr<MapFile> Map::read(const std::string& fileName) {
@@ -65,7 +66,6 @@ void Map::install(std::unique_ptr<MapFile> file) {
     g_mapSize = m_iSize;
     const float tileWidth = (*m_vTiles)[0]->getImage(0)->m_fW;
     g_eventBus.dispatch(std::make_shared<Event_MapLoading>(float(m_iSize.x) * tileWidth * std::sqrt(2.f)));
-    buildSprites();
     linkNeighbours();
     m_sMapName = file->name;
 }
@@ -77,38 +77,42 @@ Tile* Map::getTile(int x, int y) const {
     return (*m_vTiles)[index];
 }
 
-void Map::buildSprites() {
-    for (auto& layer : m_vSpriteLayers) layer.clear();
-    for (auto& store : m_vSpriteStore) store.clear();
+const std::vector<Sprite*>& Map::getSpriteLayer(int rotation) const {
+    if (!m_aLayerBuilt[size_t(rotation)]) buildSprites(rotation);
+    return m_vSpriteLayers[size_t(rotation)];
+}
+
+void Map::buildSprites(int r) const {
+    auto& layer = m_vSpriteLayers[size_t(r)];
+    std::vector<Sprite>& store = m_vSpriteStore[size_t(r)];
+    layer.clear();
+    store.clear();
     size_t overlays = 0;
     for (const Tile* tile : *m_vTiles) overlays += tile->getOverlay() ? 1 : 0;
-    for (int r = 0; r < 4; ++r) {
-        auto& layer = m_vSpriteLayers[size_t(r)];
-        layer.reserve(m_vTiles->size() * 2);
-        // Reserved whole: the layer points into it.
-        std::vector<Sprite>& store = m_vSpriteStore[size_t(r)];
-        store.reserve(m_vTiles->size() + overlays);
-        for (const Tile* tile : *m_vTiles) {
-            const AtlasInfo& image = *tile->getImage(r);
-            Sprite* sprite = &store.emplace_back();
-            sprite->m_vPosition = tile->getScreenPosition(r);
-            image.getCell(sprite->m_vCell);
-            sprite->m_vSize = float2(image.m_fW, image.m_fH);
-            layer.push_back(sprite);
-        }
-        for (const Tile* tile : *m_vTiles) {
-            const auto& overlay = tile->getOverlay();
-            if (!overlay) {
-                layer.push_back(nullptr);
-                continue;
-            }
-            Sprite* sprite = &store.emplace_back();
-            sprite->m_vPosition = tile->getScreenPosition(r);
-            overlay->getCell(sprite->m_vCell);
-            sprite->m_vSize = float2(overlay->m_fW, overlay->m_fH);
-            layer.push_back(sprite);
-        }
+    layer.reserve(m_vTiles->size() * 2);
+    // Reserved whole: the layer points into it.
+    store.reserve(m_vTiles->size() + overlays);
+    for (const Tile* tile : *m_vTiles) {
+        const AtlasInfo& image = *tile->getImage(r);
+        Sprite* sprite = &store.emplace_back();
+        sprite->m_vPosition = tile->getScreenPosition(r);
+        image.getCell(sprite->m_vCell);
+        sprite->m_vSize = float2(image.m_fW, image.m_fH);
+        layer.push_back(sprite);
     }
+    for (const Tile* tile : *m_vTiles) {
+        const auto& overlay = tile->getOverlay();
+        if (!overlay) {
+            layer.push_back(nullptr);
+            continue;
+        }
+        Sprite* sprite = &store.emplace_back();
+        sprite->m_vPosition = tile->getScreenPosition(r);
+        overlay->getCell(sprite->m_vCell);
+        sprite->m_vSize = float2(overlay->m_fW, overlay->m_fH);
+        layer.push_back(sprite);
+    }
+    m_aLayerBuilt[size_t(r)] = true;
 }
 
 void Map::linkNeighbours() { linkTileNeighbours(*m_vTiles, m_iSize); }
@@ -119,7 +123,7 @@ std::shared_ptr<std::vector<Sprite>> Map::collectVisibleTiles() const {
     const auto corners = m_pCamera->getVisibleTileCorners();
     if (corners->size() != 4) return result;
     const int2 c0 = (*corners)[0], c1 = (*corners)[1], c2 = (*corners)[2], c3 = (*corners)[3];
-    const auto& layer = m_vSpriteLayers[size_t(g_viewRotation)];
+    const auto& layer = getSpriteLayer(g_viewRotation);
     const int W = m_iSize.x, H = m_iSize.y;
     const size_t groundCount = size_t(W) * size_t(H);
 

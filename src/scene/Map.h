@@ -25,8 +25,9 @@ struct MapFile {
 };
 
 // The mission's grid of tiles, read from the map file when the scene loads. It builds the
-// ground sprites of all four view rotations once, so turning the view needs no rebuild, and
-// hands the map renderer the part of the ground under the camera each frame.
+// ground sprites of a view rotation once, the first time that rotation is asked for, so
+// turning the view needs no rebuild and a city never turned builds one of the four; it hands
+// the map renderer the part of the ground under the camera each frame.
 class Map {
 public:
     explicit Map(Camera* camera);
@@ -62,20 +63,23 @@ public:
 
     // Per view rotation: the ground sprites in tile order, then the overlays (null where a
     // tile has none).
-    const std::vector<Sprite*>& getSpriteLayer(int rotation) const { return m_vSpriteLayers[size_t(rotation)]; }
+    const std::vector<Sprite*>& getSpriteLayer(int rotation) const;
 
 private:
     void install(std::unique_ptr<MapFile> file);
-    void buildSprites();
+    // The rotation's layer, built now when it was not yet.
+    void buildSprites(int rotation) const;
     void linkNeighbours();
     void clearTiles();
 
     std::shared_ptr<std::vector<Tile*>> m_vTiles;
     int2 m_iSize{0, 0};
     int2 m_iEntryTile{0, 0};
-    std::array<std::vector<Sprite*>, 4> m_vSpriteLayers;
+    // Built when first asked for: the tiles' images and places never change once installed.
+    mutable std::array<std::vector<Sprite*>, 4> m_vSpriteLayers;
     // The sprites the layers point to, in one block per rotation rather than one record each.
-    std::array<std::vector<Sprite>, 4> m_vSpriteStore;
+    mutable std::array<std::vector<Sprite>, 4> m_vSpriteStore;
+    mutable std::array<bool, 4> m_aLayerBuilt{};
     std::unique_ptr<MapLoader> m_pLoader = std::make_unique<MapLoader>();
     std::unique_ptr<MapFile> m_pReadFile;
     Camera* m_pCamera;

@@ -17,8 +17,10 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <new>
 #include <sstream>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 using namespace tinyxml2;
@@ -43,17 +45,24 @@ void mapCheck(bool cond, const std::string& map, Text&& text) {
     if (!cond) mapStop(map, std::string(text()).c_str());
 }
 
+struct ParsedMap {
+    std::string name;
+    std::size_t length = 0;
+    std::size_t hash = 0;
+    std::unique_ptr<XMLDocument> document;
+    // Each layer's cells as read once through without a fault, kept with the document.
+    std::unordered_map<const XMLElement*, std::vector<int>> cells;
+};
+ParsedMap& lastParsedMap() {
+    static ParsedMap last;
+    return last;
+}
+
 // The file parsed, or a stop saying why not: the map is missing or is no XML.
 // A mission restarted, or a save of it loaded, reads its map again: the document parsed from the
 // same text last time is read again instead of parsing it anew (the readers only read it).
 XMLDocument& parseMap(const std::string& map) {
-    struct Parsed {
-        std::string name;
-        std::size_t length = 0;
-        std::size_t hash = 0;
-        std::unique_ptr<XMLDocument> document;
-    };
-    static Parsed last;
+    ParsedMap& last = lastParsedMap();
     PHYSFS_Stat stat{};
     mapCheck(PHYSFS_stat(map.c_str(), &stat) != 0, map, "the file does not exist");
     mapCheck(stat.filetype == PHYSFS_FILETYPE_REGULAR, map, "it is not a file");
@@ -70,7 +79,7 @@ XMLDocument& parseMap(const std::string& map) {
         return std::string("the file is not XML (line ") + std::to_string(document->ErrorLineNum()) + ": " +
                XMLDocument::ErrorIDToName(parsed) + ")";
     });
-    last = {map, read.size(), hash, std::move(document)};
+    last = {map, read.size(), hash, std::move(document), {}};
     return *last.document;
 }
 
@@ -228,17 +237,28 @@ std::shared_ptr<std::vector<Tile*>> MapLoader::load(const std::string& fileName,
     mapCheck(data && data->FirstChildElement("tile"), fileName,
              "the first layer holds no cell (no \"tile\" element in its \"data\")");
 
-    // The list owns its tiles: they go with the last holder of the list.
-    std::shared_ptr<std::vector<Tile*>> tiles(new std::vector<Tile*>(m_iCells, nullptr), [](std::vector<Tile*>* list) {
-        for (Tile* tile : *list) delete tile;
-        delete list;
-    });
+    // The list owns its tiles, made side by side in one block rather than one record each:
+    // they go with the last holder of the list.
+    Tile* const block = static_cast<Tile*>(::operator new(sizeof(Tile) * m_iCells));
+    std::shared_ptr<std::vector<Tile*>> tiles;
+    try {
+        tiles.reset(new std::vector<Tile*>(m_iCells, nullptr), [block](std::vector<Tile*>* list) {
+            // A read given up half-way made only some of them.
+            for (Tile* tile : *list)
+                if (tile) tile->~Tile();
+            delete list;
+            ::operator delete(block);
+        });
+    } catch (...) {
+        ::operator delete(block);
+        throw;
+    }
     bool groundRead = false;
     for (; layerElement; layerElement = layerElement->NextSiblingElement("layer")) {
         const char* name = layerElement->Attribute("name");
         if (!name) continue;
         if (std::strcmp(name, "tiles") == 0) {
-            readGroundLayer(layerElement, *tiles);
+            readGroundLayer(layerElement, *tiles, block);
             groundRead = true;
         } else if (std::strcmp(name, "alpha") == 0) {
             // Overlays go onto ground tiles, so the ground layer must come first.
@@ -510,14 +530,40 @@ XMLElement* MapLoader::nextCell(XMLElement* cell, size_t index) const {
     return next;
 }
 
-void MapLoader::readGroundLayer(XMLElement* layer, std::vector<Tile*>& tiles) {
-    XMLElement* xTile = firstCell(layer);
+template <class Visit>
+void MapLoader::forEachCell(XMLElement* layer, const char* layerName, Visit visit) {
+    XMLElement* xCell = firstCell(layer);
+    // A map read again from the document kept takes the cells kept with it: its elements give
+    // the same numbers again, and the walk that kept them met no fault.
+    auto& kept = lastParsedMap().cells;
+    if (const auto found = kept.find(layer); found != kept.end() && found->second.size() == m_iCells) {
+        for (size_t i = 0; i < m_iCells; ++i) visit(i, found->second[i]);
+        return;
+    }
+    std::vector<int> gids;
+    {
+        // Kept past any scene.
+        const SceneArena::Outside outlivesTheScene;
+        gids.resize(m_iCells);
+    }
     for (size_t i = 0; i < m_iCells; ++i) {
         int ID = 0;
-        mapCheck(readGid(xTile, ID) == XML_SUCCESS, m_sFileName, [&] {
-            return "the cell (" + cellText(i, m_iSize.x) +
-                   ") of the layer \"tiles\" gives no whole number as its \"gid\"";
+        mapCheck(readGid(xCell, ID) == XML_SUCCESS, m_sFileName, [&] {
+            return "the cell (" + cellText(i, m_iSize.x) + ") of the layer \"" + layerName +
+                   "\" gives no whole number as its \"gid\"";
         });
+        gids[i] = ID;
+        visit(i, ID);
+        xCell = nextCell(xCell, i);
+    }
+    if (layer->GetDocument() == lastParsedMap().document.get()) {
+        const SceneArena::Outside outlivesTheScene;
+        kept[layer] = std::move(gids);
+    }
+}
+
+void MapLoader::readGroundLayer(XMLElement* layer, std::vector<Tile*>& tiles, Tile* block) {
+    forEachCell(layer, "tiles", [&](size_t i, int ID) {
         ID -= 1;
         const int2 position(int(i % size_t(m_iSize.x)), int(i / size_t(m_iSize.x)));
         SOFT_CHECK(ID >= 0, "ALL TILE NEED AN ID");
@@ -531,7 +577,10 @@ void MapLoader::readGroundLayer(XMLElement* layer, std::vector<Tile*>& tiles) {
                        ? cell + "has no ground"
                        : cell + "has the gid " + std::to_string(ID + 1) + ", which is no tile of the tileset \"tiles\"";
         });
-        Tile* tile = prototype->second->clone();
+        // A second ground layer replaces the first one's tile.
+        if (tiles[i]) std::exchange(tiles[i], nullptr)->~Tile();
+        Tile* tile = prototype->second->cloneAt(block + i);
+        tiles[i] = tile;
         tile->setPosition(position);
         std::array<float2, 4> positions;
         for (int r = 0; r < 4; ++r) {
@@ -539,41 +588,24 @@ void MapLoader::readGroundLayer(XMLElement* layer, std::vector<Tile*>& tiles) {
             positions[size_t(r)] = float2(float((v.x - v.y) * 64), float(-(v.x + v.y) * 32));
         }
         tile->setScreenPositions(positions);
-        delete tiles[i];
-        tiles[i] = tile;
-        xTile = nextCell(xTile, i);
-    }
+    });
 }
 
 void MapLoader::readOverlayLayer(XMLElement* layer, std::vector<Tile*>& tiles) {
-    XMLElement* xAlpha = firstCell(layer);
-    for (size_t i = 0; i < m_iCells; ++i) {
-        int ID = 0;
-        mapCheck(readGid(xAlpha, ID) == XML_SUCCESS, m_sFileName, [&] {
-            return "the cell (" + cellText(i, m_iSize.x) +
-                   ") of the layer \"alpha\" gives no whole number as its \"gid\"";
-        });
+    forEachCell(layer, "alpha", [&](size_t i, int ID) {
         if (ID != 0) {
             auto image = m_mAlphaImages.find(ID - m_iAlphaFirstGid);
             if (image != m_mAlphaImages.end() && tiles[i]) tiles[i]->setOverlay(image->second);
         }
-        xAlpha = nextCell(xAlpha, i);
-    }
+    });
 }
 
 void MapLoader::readObjectLayer(XMLElement* layer) {
-    XMLElement* xObject = firstCell(layer);
-    for (size_t i = 0; i < m_iCells; ++i) {
-        int ID = 0;
-        mapCheck(readGid(xObject, ID) == XML_SUCCESS, m_sFileName, [&] {
-            return "the cell (" + cellText(i, m_iSize.x) +
-                   ") of the layer \"objects\" gives no whole number as its \"gid\"";
-        });
+    forEachCell(layer, "objects", [&](size_t i, int ID) {
         if (ID != 0) {
             auto name = m_mObjectNames.find(ID - m_iObjectsFirstGid);
             if (name != m_mObjectNames.end())
                 m_mMapObjects.emplace(int2(int(i % size_t(m_iSize.x)), int(i / size_t(m_iSize.x))), name->second);
         }
-        xObject = nextCell(xObject, i);
-    }
+    });
 }

@@ -82,11 +82,16 @@ private:
     void readAlphaTileset(tinyxml2::XMLElement* xTilesetElement);
     void readObjectTileset(tinyxml2::XMLElement* xTilesetElement);
     void buildRotationImages();
-    void readGroundLayer(tinyxml2::XMLElement* layer, std::vector<Tile*>& tiles);
+    // The tiles are made in the block, one per cell in the list's order.
+    void readGroundLayer(tinyxml2::XMLElement* layer, std::vector<Tile*>& tiles, Tile* block);
     void readOverlayLayer(tinyxml2::XMLElement* layer, std::vector<Tile*>& tiles);
     void readObjectLayer(tinyxml2::XMLElement* layer);
     // A layer's data must be in the XML layer format: the others are not read.
     void checkLayerFormat(tinyxml2::XMLElement* layer, tinyxml2::XMLElement* data) const;
+    // Each cell's place in the layer and its gid, in order; a cell without a whole number stops
+    // the load, naming the layer.
+    template <class Visit>
+    void forEachCell(tinyxml2::XMLElement* layer, const char* layerName, Visit visit);
     // The first cell of a layer, after checking that the layer has the map's size.
     tinyxml2::XMLElement* firstCell(tinyxml2::XMLElement* layer) const;
     // The next cell; a layer that ends early stops the load.

@@ -200,7 +200,7 @@ void Scene::start(LuaManager* lua, MapObjects mapObjects) {
     g_eventBus.dispatch(std::make_shared<Event_SendCamera>(m_pCamera));
     if (ObjectTextureDataManager* textures = m_pObjectManager->getLoader().getTextureData())
         m_pTransitionManager->setTransitionSprites(textures->getTransitionSprites());
-    m_pObjectManager->init();
+    m_pObjectManager->init(mapObjects == MapObjects::LeftToTheSave);
     // 13. The calendar's game time starts from zero with its first date: nothing to reset.
     m_pMiniMapManager->init();
     // The minimap is painted again only over what was placed: a save's objects come later and

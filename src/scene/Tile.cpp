@@ -6,6 +6,8 @@
 #include "visual/AtlasInfo.h"
 #include "world/PathFinding.h"
 
+#include <new>
+
 TerrainKey rotatedTerrainKey(const TerrainKey& k) { return {k[2], k[0], k[3], k[1]}; }
 
 Tile::Tile() : Tile(std::make_shared<TileImages>(4)) {}
@@ -15,8 +17,10 @@ Tile::Tile(std::shared_ptr<TileImages> images) : m_vImages(std::move(images)) {
     ++g_influenceChanges;
 }
 
-Tile* Tile::clone() const {
-    Tile* tile = new Tile(m_vImages);
+Tile* Tile::clone() const { return cloneAt(::operator new(sizeof(Tile))); }
+
+Tile* Tile::cloneAt(void* storage) const {
+    Tile* tile = new (storage) Tile(m_vImages);
     tile->m_eBlocker = m_eBlocker;
     ++g_groundChanges;
     tile->m_terrainKey = m_terrainKey;
@@ -36,21 +40,28 @@ void Tile::setObject(Object* object) {
 }
 
 void Tile::occupy(BlockerType blocker, Object* object) {
+    occupy(blocker, object, blocker == Blocker_Full && object && isDestructibleKind(object));
+}
+
+void Tile::occupy(BlockerType blocker, Object* object, bool destructibleKind) {
     m_eBlocker = blocker;
     m_pObject = object;
     ++g_groundChanges;
-    if (m_pBlockerGrid) m_pBlockerGrid->update(*this);
+    if (m_pBlockerGrid) m_pBlockerGrid->update(*this, blocker == Blocker_Full && object && destructibleKind);
 }
 
 bool Tile::isDestructibleBuilding() const {
-    if (m_eBlocker != Blocker_Full || !m_pObject) return false;
-    const std::string& type = m_pObject->getTypeName();
+    return m_eBlocker == Blocker_Full && m_pObject && isDestructibleKind(m_pObject);
+}
+
+bool Tile::isDestructibleKind(Object* object) {
+    const std::string& type = object->getTypeName();
     if (type.find("Building") == std::string::npos) return false;
     if (type == "Building_Road" || type == "Building_RoadBlock" || type == "Building_BridgeStart" ||
         type == "Building_BridgeTransi")
         return false;
     if (type == "Building_Pipeline") return true;
-    const auto* descriptor = dynamic_cast<const GlobalBuilding*>(m_pObject->getDescriptor());
+    const auto* descriptor = dynamic_cast<const GlobalBuilding*>(object->getDescriptor());
     return descriptor && descriptor->destructible;
 }
 

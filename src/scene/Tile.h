@@ -66,6 +66,9 @@ public:
 
     // A new tile with the same blocker code, terrain key, tile type and shared image list.
     virtual Tile* clone() const;
+    // The same copy made in the given storage (a map's tiles lie in one block); the caller
+    // destroys it in place.
+    Tile* cloneAt(void* storage) const;
 
     int2 getPosition() const { return m_iPosition; }
     void setPosition(int2 position) { m_iPosition = position; }
@@ -82,9 +85,13 @@ public:
     void setObject(Object* object);
     // setBlocker and setObject at once, the blocker grid copying the tile once.
     void occupy(BlockerType blocker, Object* object);
+    // The same for an object whose isDestructibleKind is known: a footprint's tiles share it.
+    void occupy(BlockerType blocker, Object* object, bool destructibleKind);
     // A full tile under a building that a wrecking walker may cross: its type's descriptor
     // is destructible, or it is a pipeline. Roads, roadblocks and bridges never count.
     bool isDestructibleBuilding() const;
+    // Whether a full tile under the object is such a tile.
+    static bool isDestructibleKind(Object* object);
     std::vector<Object*>& getUnits() { return m_vUnits; }
     // The flat copy of the codes of the map the tile was linked into, null before it is linked.
     BlockerGrid* getBlockerGrid() const { return m_pBlockerGrid.get(); }

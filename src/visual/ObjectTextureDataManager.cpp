@@ -7,6 +7,7 @@
 #include "visual/TextureNumbers.h"
 #include "util/Checks.h"
 #include "util/FileHelpers.h"
+#include "visual/VisualDataFile.h"
 
 #include <tinyxml2.h>
 
@@ -95,13 +96,13 @@ void ObjectTextureDataManager::loadAtlas(const std::string& fileName, bool trans
         const std::string key = upTo(n, '.');
         const std::string firstWord = upTo(n, '_');
         int2 iTexturePosition, iTextureSize;
-        FATAL_CHECK(xSprite->QueryIntAttribute("x", &iTexturePosition.x) == XML_SUCCESS,
+        FATAL_CHECK(queryIntAttribute(xSprite, "x", &iTexturePosition.x) == XML_SUCCESS,
                     "xSprite->QueryIntAttribute(\"x\", &iTexturePosition.x) == XMLError::XML_NO_ERROR");
-        FATAL_CHECK(xSprite->QueryIntAttribute("y", &iTexturePosition.y) == XML_SUCCESS,
+        FATAL_CHECK(queryIntAttribute(xSprite, "y", &iTexturePosition.y) == XML_SUCCESS,
                     "xSprite->QueryIntAttribute(\"y\", &iTexturePosition.y) == XMLError::XML_NO_ERROR");
-        FATAL_CHECK(xSprite->QueryIntAttribute("w", &iTextureSize.x) == XML_SUCCESS,
+        FATAL_CHECK(queryIntAttribute(xSprite, "w", &iTextureSize.x) == XML_SUCCESS,
                     "xSprite->QueryIntAttribute(\"w\", &iTextureSize.x) == XMLError::XML_NO_ERROR");
-        FATAL_CHECK(xSprite->QueryIntAttribute("h", &iTextureSize.y) == XML_SUCCESS,
+        FATAL_CHECK(queryIntAttribute(xSprite, "h", &iTextureSize.y) == XML_SUCCESS,
                     "xSprite->QueryIntAttribute(\"h\", &iTextureSize.y) == XMLError::XML_NO_ERROR");
 
         AtlasMap* target = nullptr;

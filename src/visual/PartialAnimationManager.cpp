@@ -25,7 +25,7 @@ float readFloatOr(const XMLElement* element, const char* name, float defaultValu
 
 int readIntOr(const XMLElement* element, const char* name, int defaultValue) {
     int value = defaultValue;
-    return element->QueryIntAttribute(name, &value) == XML_SUCCESS ? value : defaultValue;
+    return queryIntAttribute(element, name, &value) == XML_SUCCESS ? value : defaultValue;
 }
 
 int symmetryFromString(const char* text) {
@@ -166,13 +166,13 @@ void PartialAnimationManager::loadTextureAtlas(std::string fileName) {
             number = std::stoi(name.substr(name.size() - 4));
 
         int2 iPosition, iSize;
-        FATAL_CHECK(xSubTexture->QueryIntAttribute("x", &iPosition.x) == XML_SUCCESS,
+        FATAL_CHECK(queryIntAttribute(xSubTexture, "x", &iPosition.x) == XML_SUCCESS,
                     "xSubTexture->QueryIntAttribute(\"x\", &iPosition.x) == XMLError::XML_NO_ERROR");
-        FATAL_CHECK(xSubTexture->QueryIntAttribute("y", &iPosition.y) == XML_SUCCESS,
+        FATAL_CHECK(queryIntAttribute(xSubTexture, "y", &iPosition.y) == XML_SUCCESS,
                     "xSubTexture->QueryIntAttribute(\"y\", &iPosition.y) == XMLError::XML_NO_ERROR");
-        FATAL_CHECK(xSubTexture->QueryIntAttribute("width", &iSize.x) == XML_SUCCESS,
+        FATAL_CHECK(queryIntAttribute(xSubTexture, "width", &iSize.x) == XML_SUCCESS,
                     "xSubTexture->QueryIntAttribute(\"width\", &iSize.x) == XMLError::XML_NO_ERROR");
-        FATAL_CHECK(xSubTexture->QueryIntAttribute("height", &iSize.y) == XML_SUCCESS,
+        FATAL_CHECK(queryIntAttribute(xSubTexture, "height", &iSize.y) == XML_SUCCESS,
                     "xSubTexture->QueryIntAttribute(\"height\", &iSize.y) == XMLError::XML_NO_ERROR");
         AnimationFrame* frame = new AnimationFrame();
         frame->number = number;

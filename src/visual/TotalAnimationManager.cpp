@@ -21,7 +21,7 @@ bool allDigits(const std::string& text) {
 
 int readIntOr(const XMLElement* element, const char* name, int defaultValue) {
     int value = defaultValue;
-    return element->QueryIntAttribute(name, &value) == XML_SUCCESS ? value : defaultValue;
+    return queryIntAttribute(element, name, &value) == XML_SUCCESS ? value : defaultValue;
 }
 
 float readFloatOr(const XMLElement* element, const char* name) {
@@ -122,13 +122,13 @@ void TotalAnimationManager::loadTextureAtlas(std::string fileName) {
         if (!valid) continue;
 
         int2 iPosition, iSize;
-        FATAL_CHECK(xSubTexture->QueryIntAttribute("x", &iPosition.x) == XML_SUCCESS,
+        FATAL_CHECK(queryIntAttribute(xSubTexture, "x", &iPosition.x) == XML_SUCCESS,
                     "xSubTexture->QueryIntAttribute(\"x\", &iPosition.x) == XMLError::XML_NO_ERROR");
-        FATAL_CHECK(xSubTexture->QueryIntAttribute("y", &iPosition.y) == XML_SUCCESS,
+        FATAL_CHECK(queryIntAttribute(xSubTexture, "y", &iPosition.y) == XML_SUCCESS,
                     "xSubTexture->QueryIntAttribute(\"y\", &iPosition.y) == XMLError::XML_NO_ERROR");
-        FATAL_CHECK(xSubTexture->QueryIntAttribute("width", &iSize.x) == XML_SUCCESS,
+        FATAL_CHECK(queryIntAttribute(xSubTexture, "width", &iSize.x) == XML_SUCCESS,
                     "xSubTexture->QueryIntAttribute(\"width\", &iSize.x) == XMLError::XML_NO_ERROR");
-        FATAL_CHECK(xSubTexture->QueryIntAttribute("height", &iSize.y) == XML_SUCCESS,
+        FATAL_CHECK(queryIntAttribute(xSubTexture, "height", &iSize.y) == XML_SUCCESS,
                     "xSubTexture->QueryIntAttribute(\"height\", &iSize.y) == XMLError::XML_NO_ERROR");
 
         TotalAnimation*& animation = m_mAnimations[key];

@@ -31,6 +31,22 @@ int atlasTextureNumber(const TextureNumbers* textureNumbers, const char* imagePa
     return textureNumbers && imagePath ? textureNumbers->getTextureNumber(imagePath) : -1;
 }
 
+int queryIntAttribute(const tinyxml2::XMLElement* element, const char* name, int* value) {
+    if (const char* text = element->Attribute(name)) {
+        const bool negative = *text == '-';
+        const char* digits = text + (negative ? 1 : 0);
+        // Nine digits always fit an int.
+        int read = 0, count = 0;
+        for (; count < 9 && digits[count] >= '0' && digits[count] <= '9'; ++count)
+            read = read * 10 + (digits[count] - '0');
+        if (count > 0 && digits[count] == '\0') {
+            *value = negative ? -read : read;
+            return tinyxml2::XML_SUCCESS;
+        }
+    }
+    return element->QueryIntAttribute(name, value);
+}
+
 bool readFlexibleBool(const tinyxml2::XMLElement* element, const char* name, bool defaultValue) {
     const char* text = element->Attribute(name);
     if (!text) return defaultValue;

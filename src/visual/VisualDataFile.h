@@ -17,6 +17,11 @@ const char* requiredAttribute(const tinyxml2::XMLElement* element, const char* n
 // The texture number of an atlas image, -1 when no texture numbering knows it.
 int atlasTextureNumber(const TextureNumbers* textureNumbers, const char* imagePath);
 
+// The attribute's whole number as tinyxml2's QueryIntAttribute reads it, with its result
+// (XML_SUCCESS or its error); the plain digits every atlas holds are read without its sscanf
+// (a scene's start reads thousands of them).
+int queryIntAttribute(const tinyxml2::XMLElement* element, const char* name, int* value);
+
 // "true"/"false" or an integer (non-zero is true); anything else keeps the default.
 bool readFlexibleBool(const tinyxml2::XMLElement* element, const char* name, bool defaultValue);
 

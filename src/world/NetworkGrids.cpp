@@ -31,6 +31,17 @@ bool hasRefusedTint(const Object* object) {
     return tint.x == -1.f && tint.y == -1.f;
 }
 
+// The places beside a tile, in the order of its edge neighbours (Tile::getNeighbours4), those
+// outside the map left out: found without reading the tiles, which lie far apart.
+template <class Visit>
+void forEachSide(int2 at, int2 mapSize, Visit visit) {
+    static constexpr int kEdges[4][2] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};
+    for (const auto& [dx, dy] : kEdges) {
+        const int2 side(at.x + dx, at.y + dy);
+        if (side.x >= 0 && side.y >= 0 && side.x < mapSize.x && side.y < mapSize.y) visit(side);
+    }
+}
+
 bool footprintOffsetIn(const Tile* tile, const std::string& type, std::span<const int2> offsets) {
     const Object* object = tile ? tile->getObject() : nullptr;
     if (!object || object->getTypeName() != type) return false;
@@ -140,16 +151,15 @@ void NetworkGrids::removeNode(Object* object) {
 }
 
 void NetworkGrids::relinkFrom(Object* object, bool ownKindOnly) {
-    const Tile* tile = tileAt(object->getPosition());
-    if (!tile) return;
-    for (const Tile* neighbour : tile->getNeighbours4()) {
-        const int2 at = neighbour->getPosition();
+    const int2 position = object->getPosition();
+    if (!tileAt(position)) return;
+    forEachSide(position, m_iMapSize, [&](int2 at) {
         if (NetworkNode* road = nodeAt(0, at)) updateNode(road, false);
         if (NetworkNode* pipe = nodeAt(1, at)) updateNode(pipe, false);
         // A road next to a changed pipeline checks its pipe crossing again.
         if (!ownKindOnly && isPipelineObject(object))
             if (NetworkNode* road = nodeAt(0, at)) relinkFrom(road->object, true);
-    }
+    });
 }
 
 void NetworkGrids::refreshNodesAt(const std::shared_ptr<std::vector<Tile*>>& tiles) {
@@ -296,21 +306,22 @@ void NetworkGrids::refreshGrid(const std::string& kind) {
 template <class Visit>
 void NetworkGrids::forEachLinked(const NetworkNode* node, size_t grid, Visit visit) const {
     const std::span<const int2> footprint = node->object->getTileCoords(0);
-    const Tile* tile = tileAt(footprint.empty() ? node->object->getPosition() : footprint.front());
-    if (!tile) return;
-    for (const Tile* n : tile->getNeighbours4()) {
-        if (const NetworkNode* other = nodeAt(grid, n->getPosition())) {
+    const int2 first = footprint.empty() ? node->object->getPosition() : footprint.front();
+    if (!tileAt(first)) return;
+    forEachSide(first, m_iMapSize, [&](int2 n) {
+        if (const NetworkNode* other = nodeAt(grid, n)) {
             visit(other);
-            continue;
+            return;
         }
-        if (grid != 1 || !nodeAt(0, n->getPosition())) continue;
+        if (grid != 1 || !nodeAt(0, n)) return;
         // Pipelines on the two sides of a road tile belong to one network, as long as the
         // pipe on the far side is laid (stands on its tile).
-        for (const Tile* w : n->getNeighbours4()) {
-            const NetworkNode* pipe = nodeAt(1, w->getPosition());
-            if (pipe && pipe != node && w->getObject() == pipe->object) visit(pipe);
-        }
-    }
+        forEachSide(n, m_iMapSize, [&](int2 w) {
+            const NetworkNode* pipe = nodeAt(1, w);
+            const Tile* tile = pipe && pipe != node ? tileAt(w) : nullptr;
+            if (tile && tile->getObject() == pipe->object) visit(pipe);
+        });
+    });
 }
 
 int NetworkGrids::getNetworkId(int2 tile, const std::string& kind) const {

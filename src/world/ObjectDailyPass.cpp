@@ -112,8 +112,8 @@ void ObjectManager::updateAdviser() {
     if (m_pGUI) m_pGUI->setButtonActive(advises, "Container_BotBar/Decoration_Botbar/Button_Adviser");
 }
 
-void ObjectManager::init() {
-    m_pZoneManager->loadSettings(m_pLua);
+void ObjectManager::init(bool objectsFromSave) {
+    m_pZoneManager->loadSettings(m_pLua, !objectsFromSave);
     m_pNetworks->loadSpriteNames(m_pLoader->getTextureData()->getCircuitSprites());
     m_pGUI = g_frontEnd;
     if (m_pLua) readFilters(*m_pLua);

@@ -241,6 +241,9 @@ ObjectManager::SlotView ObjectManager::viewOf(const Object* object) {
 }
 
 void ObjectManager::noteViewChanged(const Object* object) {
+    // Before the first refresh nothing is kept of any view: that refresh works out every one,
+    // so a loaded city's objects entering the map need no note.
+    if (m_iViewsRotation == -1) return;
     size_t slot;
     if (!slotOf(object, slot) || m_vSlotMarked[slot]) return;
     m_vSlotMarked[slot] = 1;

@@ -181,7 +181,9 @@ public:
     void dailyUpdate();
     // The bottom bar's adviser button, from the first town hall; daily and at scene start.
     void updateAdviser();
-    void init();
+    // Scene start. For a scene whose objects come from a save, the zones are filled once they
+    // stand (see ZoneManager::loadSettings).
+    void init(bool objectsFromSave = false);
 
     // Whether a placed object takes part in the terrain transitions around buildings.
     static bool joinsTransitions(Object* object);

@@ -16,11 +16,13 @@ BlockerGrid::BlockerGrid(const std::vector<Tile*>& tiles, int2 size)
     }
 }
 
-void BlockerGrid::update(const Tile& tile) {
+void BlockerGrid::update(const Tile& tile) { update(tile, tile.isDestructibleBuilding()); }
+
+void BlockerGrid::update(const Tile& tile, bool destructible) {
     const int2 p = tile.getPosition();
     const size_t i = index(p);
     m_vCodes[i] = tile.getBlocker();
-    m_vDestructible[i] = tile.isDestructibleBuilding();
+    m_vDestructible[i] = destructible;
     for (const auto& bits : m_vPassBits) write(*bits, p, passes(i, *bits));
 }
 

@@ -31,6 +31,8 @@ public:
     bool isDestructibleBuilding(int2 p) const { return m_vDestructible[index(p)] != 0; }
     // Copies the tile's code and flag again; the tile belongs to this grid.
     void update(const Tile& tile);
+    // The same with the flag worked out by the caller.
+    void update(const Tile& tile, bool destructible);
 
     // One bit per tile, set where the tile passes: codes up to `level`, and also destructible
     // buildings when `buildings` is set. Bits past the map's edge are clear.

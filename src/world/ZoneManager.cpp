@@ -104,7 +104,7 @@ int2 ZoneManager::mapSize() const {
     return map ? map->getSize() : int2(0, 0);
 }
 
-void ZoneManager::loadSettings(LuaManager* lua) {
+void ZoneManager::loadSettings(LuaManager* lua, bool fillNow) {
     const int2 size = mapSize();
     ++g_groundChanges;
     m_vZones.assign(size_t(std::max(0, size.x * size.y)), -1);
@@ -116,10 +116,23 @@ void ZoneManager::loadSettings(LuaManager* lua) {
         m_iCostDestroyTile = getConstantInt(*lua, "costDestroyTile");
         m_iRandomDistSpawn = getConstantInt(*lua, "randomDistSpawn");
     }
-    updateZones();
+    if (fillNow) updateZones();
+    else m_bFillPending = true;
+}
+
+void ZoneManager::fillIfPending() const {
+    // Filled as at the scene's start: until the save's objects enter the map, which fill the
+    // zones again once they stand, its ground is the bare map's.
+    if (m_bFillPending) const_cast<ZoneManager*>(this)->updateZones();
+}
+
+const std::vector<int>& ZoneManager::getZones() const {
+    fillIfPending();
+    return m_vZones;
 }
 
 void ZoneManager::updateZones() {
+    m_bFillPending = false;
     ++g_groundChanges;
     const int2 size = mapSize();
     const size_t cells = size_t(std::max(0, size.x * size.y));
@@ -156,6 +169,7 @@ void ZoneManager::updateZones() {
 }
 
 int ZoneManager::getZone(int2 tile) const {
+    fillIfPending();
     const int2 size = mapSize();
     if (tile.x < 0 || tile.y < 0 || tile.x >= size.x || tile.y >= size.y) return -1;
     const size_t index = size_t(tile.x + tile.y * size.x);
@@ -181,11 +195,13 @@ void ZoneManager::setFootprintBlocker(Object* object, int code) {
     const int width = mapSize().x;
     // The footprint's tiles in the order of rectTileCoords, without listing them.
     const int2 corner = object->getPosition(), size = object->getSize();
+    // Worked out once for the footprint, and only where it counts: on full tiles.
+    const bool destructible = code == Blocker_Full && object && Tile::isDestructibleKind(object);
     for (int y = corner.y - size.y + 1; y <= corner.y; ++y)
         for (int x = corner.x - size.x + 1; x <= corner.x; ++x) {
             Tile* tile = tileAt(x, y);
             if (!tile) continue;
-            tile->occupy(BlockerType(code), object);
+            tile->occupy(BlockerType(code), object, destructible);
             const size_t index = size_t(x + y * width);
             if (code == Blocker_Full && index < m_vZones.size()) m_vZones[index] = -1;
             ++g_groundChanges;

@@ -36,8 +36,9 @@ public:
 
     // Scene start: sizes the zones to the map, reads "costDestroyTile" and "randomDistSpawn"
     // (without a script both keep their values), remembers the terrain's blocker codes and
-    // fills the zones.
-    void loadSettings(LuaManager* lua);
+    // fills the zones. A scene started for a save's objects, which fill them again once they
+    // stand, leaves the fill to the first reading of a zone, if one comes before theirs.
+    void loadSettings(LuaManager* lua, bool fillNow = true);
     // The flood fill from the map's entry tile over the eight neighbours.
     void updateZones();
 
@@ -107,13 +108,15 @@ public:
     int getRandomDistSpawn() const { return m_iRandomDistSpawn; }
     void setRandomDistSpawn(int distance) { m_iRandomDistSpawn = distance; }
     void setCostDestroyTile(int cost) { m_iCostDestroyTile = cost; }
-    const std::vector<int>& getZones() const { return m_vZones; }
+    const std::vector<int>& getZones() const;
 
 private:
     template <class Visit>
     void forTilesAround(int2 tile, int2 size, int margin, Visit visit) const;
     Tile* tileAt(int x, int y) const;
     int2 mapSize() const;
+    // The fill loadSettings left for later, made now.
+    void fillIfPending() const;
 
     ObjectManager* m_pOwner;
     std::vector<int> m_vZones;
@@ -122,4 +125,6 @@ private:
     // The blocker code each tile had before any object stood on it.
     std::vector<int> m_vTerrainBlockers;
     EventSubscriptions m_subscriptions;
+    // The zones wait for their first fill (see loadSettings).
+    bool m_bFillPending = false;
 };

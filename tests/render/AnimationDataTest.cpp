@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 #include <physfs.h>
+#include <tinyxml2.h>
 
 #include <cstdlib>
 #include <memory>
@@ -189,4 +190,24 @@ TEST(SubSpriteCatalog, FillsMissingDirectionsWithCopiesAndMirrors) {
         drawn.insert((*set)[0]);
     }
     EXPECT_GT(drawn.size(), 1u);
+}
+
+// The atlases' numbers read as tinyxml2 reads them, whatever the text: the same result and
+// the same value, a plain number or not.
+TEST(VisualDataFile, WholeNumbersReadAsTinyxmlReadsThem) {
+    tinyxml2::XMLDocument document;
+    tinyxml2::XMLElement* element = document.NewElement("SubTexture");
+    const char* const texts[] = {"12",         "-7",          "0",          "007", "-0",  "+5",        " 5",
+                                 "0x1A",       "12a",         "",           "-",   "1.5", "999999999", "2147483647",
+                                 "2147483648", "-2147483648", "99999999999"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        element->SetAttribute("x", text);
+        int ours = -1234, theirs = -1234;
+        EXPECT_EQ(queryIntAttribute(element, "x", &ours), int(element->QueryIntAttribute("x", &theirs)));
+        EXPECT_EQ(ours, theirs);
+    }
+    int untouched = 5;
+    EXPECT_EQ(queryIntAttribute(element, "y", &untouched), int(tinyxml2::XML_NO_ATTRIBUTE));
+    EXPECT_EQ(untouched, 5);
 }

@@ -193,6 +193,50 @@ TEST(Map, AViewOutsideTheMapCollectsNothing) {
     EXPECT_TRUE(loaded.map.collectVisibleTiles()->empty());
 }
 
+// The ground sprites of a view turn are made when first shown: a map installed in place of one
+// already shown shows its own ground in every turn, none of the former's.
+TEST(Map, AMapInstalledInPlaceOfAShownOneShowsItsOwnGround) {
+    LoadedMap loaded("small.tmx");
+    loaded.look({2, 1}, 3000.f);
+    ASSERT_FALSE(loaded.map.collectVisibleTiles()->empty());
+    ASSERT_EQ(loaded.map.getSpriteLayer(1).size(), 24u);
+    MountedMaps maps;
+    maps.write("next.tmx", testMapText(plainRows(6, 5), 2, 3));
+    g_eventBus.dispatch(std::make_shared<Event_SceneLoading>("next.tmx", "", "", "", "", "", "", "", "", "", ""));
+    const std::vector<Tile*>& tiles = loaded.map.getTiles();
+    ASSERT_EQ(tiles.size(), 30u);
+    for (int r = 0; r < 4; ++r) {
+        SCOPED_TRACE(r);
+        const auto& layer = loaded.map.getSpriteLayer(r);
+        ASSERT_EQ(layer.size(), 60u);
+        for (size_t i = 0; i < tiles.size(); ++i) EXPECT_EQ(layer[i]->m_vPosition, tiles[i]->getScreenPosition(r)) << i;
+    }
+}
+
+// A map read again from its kept document keeps every tile's ground; a file that changed is
+// read anew.
+TEST(Map, AMapReadAgainKeepsItsGroundAndAChangedFileIsReadAnew) {
+    LoadedMap loaded("small.tmx");
+    MountedMaps maps;
+    const auto blockers = [](const MapFile& file) {
+        std::string codes;
+        for (const Tile* tile : *file.tiles) codes += char('0' + tile->getBlocker());
+        return codes;
+    };
+    maps.write("again.tmx", testMapText({".sw#", "#ws.", "...."}, 0, 2));
+    const std::string first = blockers(*Map::read("again.tmx"));
+    EXPECT_EQ(first,
+              "2345"
+              "5432"
+              "2222");
+    EXPECT_EQ(blockers(*Map::read("again.tmx")), first);
+    maps.write("again.tmx", testMapText({"....", "wwww", "s#s#"}, 0, 0));
+    EXPECT_EQ(blockers(*Map::read("again.tmx")),
+              "2222"
+              "4444"
+              "3535");
+}
+
 // A map read before its scene is built leaves the running map's size alone, whether it reads or
 // not; the scene's map then takes that reading, not the file as it is by then.
 TEST(Map, AMapReadAsideTouchesNothingUntilTheSceneTakesIt) {

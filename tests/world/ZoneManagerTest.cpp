@@ -56,6 +56,22 @@ TEST(Zones, TheFloodFillReachesWhatTheEntryReachesOverEightNeighbours) {
     EXPECT_FALSE(zones.sameZone(1, 1, 0, 6));
 }
 
+// A scene started for a save's objects leaves the fill to them; a zone asked for before they
+// stand is the bare map's, through either way of reading the zones.
+TEST(Zones, ZonesLeftToASavesObjectsAreFilledWhenFirstRead) {
+    LoadedWorld world(
+        {"......#...", "......#...", "......#...", ".....#....", "######....", "ss...w....", "s....w...."}, {1, 1});
+    ZoneManager& zones = world.zones();
+    const std::vector<int> filled = zones.getZones();
+    ASSERT_EQ(filled[9], 0);
+    zones.loadSettings(nullptr, false);
+    EXPECT_EQ(zones.getZones(), filled);
+    zones.loadSettings(nullptr, false);
+    EXPECT_TRUE(zones.sameZone(1, 1, 9, 0));
+    EXPECT_FALSE(zones.isInZone({0, 5}));
+    EXPECT_EQ(zones.getZones(), filled);
+}
+
 TEST(Zones, AnEntryOnWaterLeavesEveryTileOutside) {
     LoadedWorld world({"w...", "....", "...."}, {0, 0});
     for (int y = 0; y < 3; ++y)
