@@ -102,6 +102,10 @@ void Object::setAnimationComponent(ComponentAnimation* component) {
 
 const SaveFields<Object>& Object::saveFields() {
     using F = SaveFields<Object>;
+    // The parts' names' kept copies: every object looks for them.
+    static const char* const kInventorySystemName = savefields::interned("inventorySystem");
+    static const char* const kPathName = savefields::interned("path");
+    static const char* const kComponentAnimName = savefields::interned("componentAnim");
     // The object manager makes the object from its ID and tile before the object reads the
     // rest.
     static const F fields(
@@ -139,7 +143,7 @@ const SaveFields<Object>& Object::saveFields() {
                         if (o.m_pInventorySystem) o.m_pInventorySystem->write(out);
                     },
                     [](Object& o, XMLElement* e) {
-                        if (!savefields::findChild(e, "inventorySystem")) return;
+                        if (!savefields::findChild(e, kInventorySystemName)) return;
                         if (!o.m_pInventorySystem) o.m_pInventorySystem = new InventorySystem();
                         o.m_pInventorySystem->load(*e->GetDocument(), e);
                     })
@@ -149,7 +153,7 @@ const SaveFields<Object>& Object::saveFields() {
                         if (o.m_pPath) o.m_pPath->write(out);
                     },
                     [](Object& o, XMLElement* e) {
-                        XMLElement* xPath = savefields::findChild(e, "path");
+                        XMLElement* xPath = savefields::findChild(e, kPathName);
                         if (!xPath) return;
                         if (!o.m_pPath) o.m_pPath = std::make_shared<Path>(std::vector<int2>(), 5, false, -1);
                         o.m_pPath->load(*e->GetDocument(), xPath);
@@ -160,7 +164,7 @@ const SaveFields<Object>& Object::saveFields() {
                         if (o.m_pAnimation) o.m_pAnimation->write(out);
                     },
                     [](Object& o, XMLElement* e) {
-                        if (XMLElement* xAnim = savefields::findChild(e, "componentAnim"); xAnim && o.m_pAnimation)
+                        if (XMLElement* xAnim = savefields::findChild(e, kComponentAnimName); xAnim && o.m_pAnimation)
                             o.m_pAnimation->load(*e->GetDocument(), xAnim);
                     });
         });

@@ -328,14 +328,23 @@ struct SavedHead {
     const char* visible = nullptr;
 };
 SavedHead savedHead(const tinyxml2::XMLElement* xObj) {
+    // The names' kept copies, found once: the lookups compare pointers.
+    static const struct {
+        const char* index = savefields::interned("index");
+        const char* direction = savefields::interned("direction");
+        const char* id = savefields::interned("ID");
+        const char* visible = savefields::interned("visible");
+        const char* x = savefields::interned("x");
+        const char* y = savefields::interned("y");
+    } kNames;
     const savefields::AttributeCursor cursor(xObj);
     SavedHead head;
-    head.index = savefields::attribute(xObj, "index");
-    head.direction = savefields::attribute(xObj, "direction");
-    head.id = savefields::attribute(xObj, "ID");
-    head.visible = savefields::attribute(xObj, "visible");
-    head.x = savefields::attribute(xObj, "x");
-    head.y = savefields::attribute(xObj, "y");
+    head.index = savefields::attribute(xObj, kNames.index);
+    head.direction = savefields::attribute(xObj, kNames.direction);
+    head.id = savefields::attribute(xObj, kNames.id);
+    head.visible = savefields::attribute(xObj, kNames.visible);
+    head.x = savefields::attribute(xObj, kNames.x);
+    head.y = savefields::attribute(xObj, kNames.y);
     return head;
 }
 // Saved as hidden under another building (a value that is no flag is refused when it is read).
