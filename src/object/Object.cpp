@@ -44,20 +44,26 @@ Object::Object(const std::string& typeName, const std::vector<float2>& direction
     m_pSprite->m_vPosition = m_vScreenPosition;
     writeImageToSprite(m_pSprite, m_image);
     const std::string_view prefix = type.substr(0, type.find('_'));
+    // Each kind's first state is numbered once, when the first object of that kind is made.
     if (prefix == "Building") {
         m_iKind = ObjectKind::KindBuilding;
         m_iPlacementState = PlacementState::Ghost;
         m_sState = "Disabled";
+        static const std::uint16_t kDisabled = stateIdOf(m_sState);
+        m_iStateId = kDisabled;
     } else if (prefix == "Unit") {
         m_iKind = ObjectKind::KindUnit;
         m_iPlacementState = PlacementState::Placed;
         m_sState = "Walking";
+        static const std::uint16_t kWalking = stateIdOf(m_sState);
+        m_iStateId = kWalking;
     } else {
         m_iKind = ObjectKind::KindOther;
         m_iPlacementState = PlacementState::Placed;
         m_sState = "None";
+        static const std::uint16_t kNone = stateIdOf(m_sState);
+        m_iStateId = kNone;
     }
-    m_iStateId = stateIdOf(m_sState);
 }
 
 std::uint16_t Object::stateIdOf(const std::string& state) {
