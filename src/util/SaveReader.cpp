@@ -308,9 +308,11 @@ void prefetchAfter(const tinyxml2::XMLElement* x) {
 // parsed nor visited.
 class BatchParser {
 public:
-    static constexpr std::size_t kThreads = 2;
-    // Half a megabyte of text parsed ahead: a parse thread held back by other work on the
-    // machine does not hold up the making of the objects at once.
+    // Two threads parsed a large city's objects more slowly than the main thread makes them:
+    // with three, the making seldom waits.
+    static constexpr std::size_t kThreads = 3;
+    // Three quarters of a megabyte of text parsed ahead: a parse thread held back by other work
+    // on the machine does not hold up the making of the objects at once.
     static constexpr std::size_t kDocuments = 8 * kThreads;
 
     BatchParser(const std::string& body, const std::vector<std::size_t>& bounds) : m_body(body), m_bounds(bounds) {
