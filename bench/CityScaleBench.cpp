@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -227,6 +228,14 @@ void BM_LoadCity(benchmark::State& state) {
     // objects parsed as they are read), the parsed document's freeing.
     using Clock = std::chrono::steady_clock;
     double parse = 0, deleted = 0, started = 0, read = 0, free = 0;
+    // The read's processor time on this thread alone: the wall time less what it waited for the
+    // parse threads (and for the machine's other work).
+    double readProcessor = 0;
+    const auto threadSeconds = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+    };
     std::cout.setstate(std::ios::failbit);
     for (auto _ : state) {
         // The game reads the file into a text it hands over: the copy is no part of the load.
@@ -235,9 +244,13 @@ void BM_LoadCity(benchmark::State& state) {
         auto reader = std::make_unique<SaveReader>(std::move(text));
         const auto parsed = Clock::now();
         Clock::time_point gone, fresh;
-        c.city->reload(reader->document(), false,
-                       [&](const char* step) { (std::string_view(step) == "deleted" ? gone : fresh) = Clock::now(); });
+        double freshProcessor = 0;
+        c.city->reload(reader->document(), false, [&](const char* step) {
+            (std::string_view(step) == "deleted" ? gone : fresh) = Clock::now();
+            freshProcessor = threadSeconds();
+        });
         const auto reloaded = Clock::now();
+        readProcessor += threadSeconds() - freshProcessor;
         reader.reset();
         const auto seconds = [](auto from, auto to) { return std::chrono::duration<double>(to - from).count(); };
         parse += seconds(began, parsed);
@@ -253,6 +266,7 @@ void BM_LoadCity(benchmark::State& state) {
     state.counters["ms scene deleted"] = deleted * perLoad;
     state.counters["ms scene started"] = started * perLoad;
     state.counters["ms save read"] = read * perLoad;
+    state.counters["ms save read, processor"] = readProcessor * perLoad;
     state.counters["ms document freed"] = free * perLoad;
 }
 

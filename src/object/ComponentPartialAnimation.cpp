@@ -36,6 +36,7 @@ void ComponentPartialAnimation::listParts() {
     static unsigned long long stamps = 0;
     m_iPartsStamp = ++stamps;
     m_vParts.clear();
+    m_vParts.reserve(m_mParts.size());
     for (const auto& entry : m_mParts) {
         m_vParts.push_back(entry.second);
         entry.second->clock().ownerActive = m_bActive;
@@ -204,11 +205,12 @@ void ComponentPartialAnimation::appendSprites(Object* object, std::vector<Sprite
 }
 
 ComponentPartialAnimation::Parts ComponentPartialAnimation::copyFrom(Object* target) const {
-    Parts copies;
+    // The names' tree is copied whole, without comparing them; each entry then takes its copy
+    // of the part it pointed at.
+    Parts copies = m_mParts;
     int shortest = 1000000000;
-    for (const auto& [name, part] : m_mParts) {
-        // The names come in order: each copy goes at the end without a search.
-        copies.emplace_hint(copies.end(), name, part->clone());
+    for (auto& [name, part] : copies) {
+        part = part->clone();
         const int frames = part->m_pFrames ? part->m_pFrames->m_iFrameCount : 0;
         if (!isEffect(name) && frames > 20) shortest = std::min(shortest, frames);
     }

@@ -106,20 +106,26 @@ Object::Object(const std::string& typeName, const std::vector<float2>& direction
     m_pSprite->m_vPosition = m_vScreenPosition;
     writeImageToSprite(m_pSprite, m_image);
     const std::string_view prefix = type.substr(0, type.find('_'));
+    // Each kind's first state is numbered once, when the first object of that kind is made.
     if (prefix == "Building") {
         m_iKind = ObjectKind::KindBuilding;
         m_iPlacementState = PlacementState::Ghost;
         m_sState = "Disabled";
+        static const std::uint16_t kDisabled = stateIdOf(m_sState);
+        m_iStateId = kDisabled;
     } else if (prefix == "Unit") {
         m_iKind = ObjectKind::KindUnit;
         m_iPlacementState = PlacementState::Placed;
         m_sState = "Walking";
+        static const std::uint16_t kWalking = stateIdOf(m_sState);
+        m_iStateId = kWalking;
     } else {
         m_iKind = ObjectKind::KindOther;
         m_iPlacementState = PlacementState::Placed;
         m_sState = "None";
+        static const std::uint16_t kNone = stateIdOf(m_sState);
+        m_iStateId = kNone;
     }
-    m_iStateId = stateIdOf(m_sState);
 }
 
 std::uint16_t Object::stateIdOf(const std::string& state) {
@@ -164,6 +170,10 @@ void Object::setAnimationComponent(ComponentAnimation* component) {
 
 const SaveFields<Object>& Object::saveFields() {
     using F = SaveFields<Object>;
+    // The parts' names' kept copies: every object looks for them.
+    static const char* const kInventorySystemName = savefields::interned("inventorySystem");
+    static const char* const kPathName = savefields::interned("path");
+    static const char* const kComponentAnimName = savefields::interned("componentAnim");
     // The object manager makes the object from its ID and tile before the object reads the
     // rest.
     static const F fields(
@@ -201,7 +211,7 @@ const SaveFields<Object>& Object::saveFields() {
                         if (o.m_pInventorySystem) o.m_pInventorySystem->write(out);
                     },
                     [](Object& o, XMLElement* e) {
-                        if (!savefields::findChild(e, "inventorySystem")) return;
+                        if (!savefields::findChild(e, kInventorySystemName)) return;
                         if (!o.m_pInventorySystem) o.m_pInventorySystem = new InventorySystem();
                         o.m_pInventorySystem->load(*e->GetDocument(), e);
                     })
@@ -211,7 +221,7 @@ const SaveFields<Object>& Object::saveFields() {
                         if (o.m_pPath) o.m_pPath->write(out);
                     },
                     [](Object& o, XMLElement* e) {
-                        XMLElement* xPath = savefields::findChild(e, "path");
+                        XMLElement* xPath = savefields::findChild(e, kPathName);
                         if (!xPath) return;
                         if (!o.m_pPath) o.m_pPath = std::make_shared<Path>(std::vector<int2>(), 5, false, -1);
                         o.m_pPath->load(*e->GetDocument(), xPath);
@@ -222,7 +232,7 @@ const SaveFields<Object>& Object::saveFields() {
                         if (o.m_pAnimation) o.m_pAnimation->write(out);
                     },
                     [](Object& o, XMLElement* e) {
-                        if (XMLElement* xAnim = savefields::findChild(e, "componentAnim"); xAnim && o.m_pAnimation)
+                        if (XMLElement* xAnim = savefields::findChild(e, kComponentAnimName); xAnim && o.m_pAnimation)
                             o.m_pAnimation->load(*e->GetDocument(), xAnim);
                     });
         });

@@ -436,9 +436,11 @@ bool WorkingPlace::load(XMLDocument& document, XMLElement* element) {
     Building::load(document, element);
     // A type whose class was built after the save was written was saved as a plain building:
     // it keeps a new workplace's values.
-    // Asked in their saved order, each from the one found before.
-    if (!savefields::attribute(element, "carrierDispo") && !savefields::attribute(element, "progressBar") &&
-        !savefields::attribute(element, "workers"))
+    // Asked in their saved order, each from the one found before, by the names' kept copies.
+    static const char* const kFirst[] = {savefields::interned("carrierDispo"), savefields::interned("progressBar"),
+                                         savefields::interned("workers")};
+    if (!savefields::attribute(element, kFirst[0]) && !savefields::attribute(element, kFirst[1]) &&
+        !savefields::attribute(element, kFirst[2]))
         return true;
     saveFields().load(*this, element);
     setPartsActive(m_bActive && isActiveThisMonth());

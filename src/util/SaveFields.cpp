@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <algorithm>
+#include <atomic>
+#include <mutex>
 #include <string_view>
 #include <unordered_map>
 
@@ -93,12 +95,49 @@ thread_local Cursor t_cursor;
 const char* listed(const ElementIndex& table, const char* name, int& at) {
     const char* const* strings = table.strings;
     for (const int i : {at + 1, at})
-        if (i >= 0 && i < table.count && std::strcmp(strings[2 * i], name) == 0) return strings[2 * (at = i) + 1];
+        if (i >= 0 && i < table.count && sameName(strings[2 * i], name)) return strings[2 * (at = i) + 1];
     for (int i = 0; i < table.count; ++i)
-        if (std::strcmp(strings[2 * i], name) == 0) return strings[2 * (at = i) + 1];
+        if (sameName(strings[2 * i], name)) return strings[2 * (at = i) + 1];
     return nullptr;
 }
+
+// The kept names: an open table of pointers into the room, each slot written once, under the
+// lock, and read without it.
+constexpr std::size_t kNameSlots = 8192;
+constexpr std::size_t kLongestKept = 128;
+std::atomic<const char*> g_nameSlots[kNameSlots];
+std::size_t g_nameRoomUsed = 0;
+std::size_t g_namesKept = 0;
+std::mutex g_nameLock;
 } // namespace
+
+const char* interned(const char* name) {
+    if (!name || isInterned(name)) return name;
+    std::size_t length = 0, hash = 14695981039346656037ull;
+    for (; name[length]; ++length) {
+        if (length == kLongestKept) return name;
+        hash = (hash ^ static_cast<unsigned char>(name[length])) * 1099511628211ull;
+    }
+    for (std::size_t probe = 0;; ++probe) {
+        std::atomic<const char*>& slot = g_nameSlots[(hash + probe) & (kNameSlots - 1)];
+        const char* kept = slot.load(std::memory_order_acquire);
+        if (!kept) {
+            const std::lock_guard lock(g_nameLock);
+            kept = slot.load(std::memory_order_relaxed);
+            if (!kept) {
+                // Half the slots at most, so that a search ends soon at an empty one.
+                if (g_namesKept >= kNameSlots / 2 || g_nameRoomUsed + length + 1 > kNameRoom) return name;
+                char* copy = g_nameRoom + g_nameRoomUsed;
+                std::memcpy(copy, name, length + 1);
+                g_nameRoomUsed += length + 1;
+                ++g_namesKept;
+                slot.store(copy, std::memory_order_release);
+                return copy;
+            }
+        }
+        if (std::strncmp(kept, name, length + 1) == 0) return kept;
+    }
+}
 
 AttributeCursor::AttributeCursor(const tinyxml2::XMLElement* element)
     : m_pElement(t_cursor.element), m_pLast(t_cursor.last), m_iLast(t_cursor.at) {
@@ -228,7 +267,7 @@ tinyxml2::XMLElement* findChild(tinyxml2::XMLElement* element, const char* name)
     const ElementIndex* index = indexOf(element);
     if (!index) return element->FirstChildElement(name);
     for (int i = 0; i < index->childCount; ++i)
-        if (const ElementIndex::Child& child = index->children[i]; std::strcmp(child.name, name) == 0) {
+        if (const ElementIndex::Child& child = index->children[i]; sameName(child.name, name)) {
             // Known until the scope around the visit of its item (or of a child above) ends.
             t_knownIndex = {child.element, child.index};
             return child.element;

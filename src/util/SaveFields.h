@@ -3,6 +3,7 @@
 
 #include <tinyxml2.h>
 
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -45,12 +46,13 @@ struct ElementIndex {
     };
     static constexpr char kTag = 0;
     const char* tag = &kTag;              // marks the user data as an index
-    const char* const* strings = nullptr; // name, value, name, value, ...
+    const char* const* strings = nullptr; // name, value, name, value, ... (names as interned gives them)
     int count = 0;
     const Child* children = nullptr;
     int childCount = 0;
     // The element and all it holds: its elements (it first, in document order, the indexes
-    // side by side), their names and values from strings on, and the bytes of text these span.
+    // side by side), their names and values from strings on, and the bytes of text their values
+    // span, from the first.
     int span = 1;
     int spanStrings = 0;
     std::size_t spanText = 0;
@@ -75,6 +77,22 @@ public:
 private:
     KnownIndex m_before;
 };
+// Names read from saves and names the field lists look for, kept once each for the whole run:
+// two names kept here are the same text exactly when they are the same pointer, so a lookup
+// compares pointers instead of texts. The room is fixed: a name too long, or met once the room
+// is full (a save of made-up names), is not kept and is compared as text.
+inline constexpr std::size_t kNameRoom = 64 * 1024;
+inline char g_nameRoom[kNameRoom];
+// The kept copy of the name, or the name itself when it cannot be kept. Safe on any thread.
+const char* interned(const char* name);
+inline bool isInterned(const char* name) {
+    return reinterpret_cast<std::uintptr_t>(name) - reinterpret_cast<std::uintptr_t>(g_nameRoom) < kNameRoom;
+}
+inline bool sameName(const char* a, const char* b) {
+    if (a == b) return true;
+    if (isInterned(a) && isInterned(b)) return false;
+    return std::strcmp(a, b) == 0;
+}
 // The element's index, or null when it has none.
 inline const ElementIndex* indexOf(const tinyxml2::XMLElement* element) {
     if (element == t_knownIndex.element) return t_knownIndex.index;
@@ -87,8 +105,9 @@ tinyxml2::XMLElement* findChild(tinyxml2::XMLElement* element, const char* name)
 template <class Visit>
 void eachChild(tinyxml2::XMLElement* element, const char* name, Visit visit) {
     if (const ElementIndex* index = indexOf(element)) {
+        if (!isInterned(name)) name = interned(name);
         for (int i = 0; i < index->childCount; ++i)
-            if (const ElementIndex::Child& child = index->children[i]; std::strcmp(child.name, name) == 0) {
+            if (const ElementIndex::Child& child = index->children[i]; sameName(child.name, name)) {
                 const KnownScope known(child.element, child.index);
                 visit(child.element);
             }
@@ -248,6 +267,7 @@ public:
     // A number or flag reached by a pointer to member or a callable returning a reference.
     template <class Access>
     SaveFields& number(const char* name, Access access, double min = -kAny, double max = kAny, std::string note = "") {
+        name = savefields::interned(name);
         using M = std::remove_cvref_t<std::invoke_result_t<Access, T&>>;
         constexpr SaveFormat kind = savefields::formatOf<M>();
         static_assert(kind != SaveFormat::Flag && kind != SaveFormat::Text, "flags and texts have their own fields");
@@ -269,6 +289,7 @@ public:
     template <class M, class Get = std::function<M(T&)>>
     SaveFields& computed(const char* name, Get get, std::function<void(T&, M)> set, double min = -kAny,
                          double max = kAny, std::string note = "") {
+        name = savefields::interned(name);
         constexpr SaveFormat kind = savefields::formatOf<M>();
         const std::string allowed = kind == SaveFormat::Text   ? "any"
                                     : kind == SaveFormat::Flag ? "0 or 1"
@@ -289,6 +310,7 @@ public:
     // A flag, written 1 or 0.
     template <class Access>
     SaveFields& flag(const char* name, Access access, std::string note = "") {
+        name = savefields::interned(name);
         addRow({name, "flag", "0 or 1", std::move(note)});
         m_vSteps.push_back(Step{
             [key = std::string_view(name), access](T& o, savefields::SaveOut& out) {
@@ -300,6 +322,7 @@ public:
     // A text; when allowed is not empty the loaded text must be one of them.
     template <class Access>
     SaveFields& text(const char* name, Access access, std::vector<std::string> allowed = {}, std::string note = "") {
+        name = savefields::interned(name);
         std::string set;
         for (const std::string& a : allowed) set += (set.empty() ? "one of `" : ", `") + a + "`";
         addRow({name, "text", allowed.empty() ? "any" : set, std::move(note)});
@@ -313,6 +336,7 @@ public:
     }
     // A child element holding more fields of the same object.
     SaveFields& child(const char* name, const std::function<void(SaveFields&)>& fill, std::string note = "") {
+        name = savefields::interned(name);
         auto inner = std::make_shared<SaveFields>(name, "", fill);
         addRows(name, "element", std::move(note), *inner);
         m_vSteps.push_back(
@@ -326,6 +350,7 @@ public:
     // A child element holding a member object, described by that object's own fields.
     template <class M, class Access>
     SaveFields& sub(const char* name, Access access, const SaveFields<M>& fields, std::string note = "") {
+        name = savefields::interned(name);
         addRows(name, "element", std::move(note), fields);
         m_vSteps.push_back(Step{[name, access, &fields](T& o, savefields::SaveOut& out) {
                                     savefields::SaveOut c = out.child(name);
@@ -341,6 +366,8 @@ public:
     template <class Item, class Access>
     SaveFields& list(const char* name, const char* item, Access access, const SaveFields<Item>& fields,
                      std::string note = "") {
+        name = savefields::interned(name);
+        item = savefields::interned(item);
         addRows(std::string(name) + "/" + item, "list", std::move(note), fields);
         m_vSteps.push_back(Step{saveItems<Item>(name, item, access, fields),
                                 [name, item, access, &fields](T& o, tinyxml2::XMLElement* e) {
@@ -359,6 +386,8 @@ public:
     template <class Item, class Access>
     SaveFields& matchedList(const char* name, const char* item, Access access, const SaveFields<Item>& fields,
                             std::string note = "") {
+        name = savefields::interned(name);
+        item = savefields::interned(item);
         note += std::string(note.empty() ? "" : "; ") + "one item per entry the object has";
         addRows(std::string(name) + "/" + item, "list", std::move(note), fields);
         m_vSteps.push_back(Step{
@@ -418,8 +447,10 @@ public:
     SaveFields& optional(const std::string& absent) {
         Row& row = m_vRows.back();
         Step& last = m_vSteps.back();
-        last.load = [name = row.name, load = last.load](T& o, tinyxml2::XMLElement* e) {
-            if (savefields::attribute(e, name.c_str())) load(o, e);
+        // The name's kept copy when there is one: the row's own text may move.
+        last.load = [name = row.name, kept = savefields::interned(row.name.c_str()), load = last.load](
+                        T& o, tinyxml2::XMLElement* e) {
+            if (savefields::attribute(e, savefields::isInterned(kept) ? kept : name.c_str())) load(o, e);
         };
         row.note += (row.note.empty() ? "" : "; ") + absent;
         return *this;
@@ -427,6 +458,7 @@ public:
     // As child, for an element a save may lack: its fields then stay as they were.
     SaveFields& optionalChild(const char* name, const std::function<void(SaveFields&)>& fill,
                               const std::string& absent) {
+        name = savefields::interned(name);
         child(name, fill, absent);
         Step& last = m_vSteps.back();
         last.load = [name, load = last.load](T& o, tinyxml2::XMLElement* e) {

@@ -297,7 +297,7 @@ void prefetchAfter(const tinyxml2::XMLElement* x) {
     ask(after(index, std::size_t(index->span) * sizeof *index), std::size_t(index->span) * sizeof *index);
     const std::size_t strings = std::size_t(index->spanStrings) * sizeof(const char*);
     ask(after(index->strings, strings), strings);
-    ask(after(index->strings[0], index->spanText), index->spanText);
+    ask(after(index->strings[1], index->spanText), index->spanText);
 }
 
 // Parses a list's batches on threads of their own, a few ahead of their visits, so the parse
@@ -308,8 +308,12 @@ void prefetchAfter(const tinyxml2::XMLElement* x) {
 // parsed nor visited.
 class BatchParser {
 public:
-    static constexpr std::size_t kThreads = 2;
-    static constexpr std::size_t kDocuments = 2 * kThreads;
+    // Two threads parsed a large city's objects more slowly than the main thread makes them:
+    // with three, the making seldom waits.
+    static constexpr std::size_t kThreads = 3;
+    // Three quarters of a megabyte of text parsed ahead: a parse thread held back by other work
+    // on the machine does not hold up the making of the objects at once.
+    static constexpr std::size_t kDocuments = 8 * kThreads;
 
     BatchParser(const std::string& body, const std::vector<std::size_t>& bounds) : m_body(body), m_bounds(bounds) {
         try {
@@ -424,9 +428,10 @@ private:
             index.childCount = int(start.childCount);
             index.span = int(start.endElements - e);
             index.spanStrings = int(start.endStrings - start.strings);
+            // From the first value on: the names are their kept copies, which lie elsewhere.
             if (start.endStrings > start.strings) {
                 const char* last = room.strings[start.endStrings - 1];
-                index.spanText = std::size_t(last + std::strlen(last) - room.strings[start.strings]);
+                index.spanText = std::size_t(last + std::strlen(last) - room.strings[start.strings + 1]);
             }
             start.element->SetUserData(&index);
         }
@@ -438,13 +443,14 @@ private:
             child->Value();
             if (tinyxml2::XMLElement* element = child->ToElement()) {
                 Start start{element, room.strings.size(), 0, room.children.size(), 0};
+                // Each name as its kept copy: the lookups compare pointers (see savefields::interned).
                 for (const tinyxml2::XMLAttribute* a = element->FirstAttribute(); a; a = a->Next()) {
-                    room.strings.push_back(a->Name());
+                    room.strings.push_back(savefields::interned(a->Name()));
                     room.strings.push_back(a->Value());
                     ++start.count;
                 }
                 for (tinyxml2::XMLElement* c = element->FirstChildElement(); c; c = c->NextSiblingElement()) {
-                    room.children.push_back({c->Name(), c, nullptr});
+                    room.children.push_back({savefields::interned(c->Name()), c, nullptr});
                     ++start.childCount;
                 }
                 const std::size_t at = room.starts.size();

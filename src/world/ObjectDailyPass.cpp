@@ -30,6 +30,7 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 
 // Daily pass and scene start.
 
@@ -328,15 +329,35 @@ struct SavedHead {
     const char* visible = nullptr;
 };
 SavedHead savedHead(const tinyxml2::XMLElement* xObj) {
+    // The names' kept copies, found once: the lookups compare pointers.
+    static const struct {
+        const char* index = savefields::interned("index");
+        const char* direction = savefields::interned("direction");
+        const char* id = savefields::interned("ID");
+        const char* visible = savefields::interned("visible");
+        const char* x = savefields::interned("x");
+        const char* y = savefields::interned("y");
+    } kNames;
     const savefields::AttributeCursor cursor(xObj);
     SavedHead head;
-    head.index = savefields::attribute(xObj, "index");
-    head.direction = savefields::attribute(xObj, "direction");
-    head.id = savefields::attribute(xObj, "ID");
-    head.visible = savefields::attribute(xObj, "visible");
-    head.x = savefields::attribute(xObj, "x");
-    head.y = savefields::attribute(xObj, "y");
+    head.index = savefields::attribute(xObj, kNames.index);
+    head.direction = savefields::attribute(xObj, kNames.direction);
+    head.id = savefields::attribute(xObj, kNames.id);
+    head.visible = savefields::attribute(xObj, kNames.visible);
+    head.x = savefields::attribute(xObj, kNames.x);
+    head.y = savefields::attribute(xObj, kNames.y);
     return head;
+}
+// Whether the prototype is a building's, asked of its class once in a run of one class: a save
+// lists many objects of one type after each other, and the classes live as long as the game.
+bool isBuildingClass(const Object& prototype) {
+    thread_local const std::type_info* t_class = nullptr;
+    thread_local bool t_building = false;
+    if (const std::type_info& type = typeid(prototype); &type != t_class) {
+        t_class = &type;
+        t_building = dynamic_cast<const Building*>(&prototype) != nullptr;
+    }
+    return t_building;
 }
 // Saved as hidden under another building (a value that is no flag is refused when it is read).
 bool savedHidden(const SavedHead& head) {
@@ -352,7 +373,7 @@ Object* ObjectManager::loadSavedObject(tinyxml2::XMLDocument& document, tinyxml2
     if (!notes.accept(id && *id, Kind::NoType, "", [] { return "a saved object without an ID is left out"; }))
         return nullptr;
     const std::string type = id;
-    const Object* prototype = m_pLoader->getPrototype(type);
+    Object* prototype = m_pLoader->getPrototype(type);
     if (!notes.accept(prototype != nullptr, Kind::UnknownType, type,
                       [&] { return "saved object of the unknown type " + type + " is left out"; }))
         return nullptr;
@@ -376,7 +397,7 @@ Object* ObjectManager::loadSavedObject(tinyxml2::XMLDocument& document, tinyxml2
         // A shown building holds its tiles alone: a second one saved on them (an edited or
         // damaged save) would stand twice and outlive the bulldozer. Roads, pipelines and walkers
         // share tiles by right, and a building hidden under another holds none until it shows.
-        if (dynamic_cast<const Building*>(prototype) && !savedHidden(head)) {
+        if (isBuildingClass(*prototype) && !savedHidden(head)) {
             if (taken.size() != size_t(map.x) * size_t(map.y)) taken.assign(size_t(map.x) * size_t(map.y), false);
             const auto cell = [&](int x, int y) { return taken[size_t(x) + size_t(y) * size_t(map.x)]; };
             bool free = true;
@@ -408,7 +429,7 @@ Object* ObjectManager::loadSavedObject(tinyxml2::XMLDocument& document, tinyxml2
     }
 
     // Its tile lists wait for the saved direction and size: they are made once, below.
-    Object* object = registerObject(index, type, tile, prototype->getSize());
+    Object* object = registerCopyOf(*prototype, index, type, tile, prototype->getSize());
     if (!object) return nullptr;
     const int registered = object->getIndex();
     // The saved direction turns the prototype's footprint, whatever the view rotation is.

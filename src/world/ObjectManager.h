@@ -344,6 +344,8 @@ private:
                             std::vector<bool>& taken);
     // createObject without the tile lists, for a caller that sets the footprint afterwards.
     Object* registerObject(int index, const std::string& typeName, int2 tile, int2 size);
+    // As registerObject, for a caller that holds the type's prototype already.
+    Object* registerCopyOf(Object& prototype, int index, const std::string& typeName, int2 tile, int2 size);
     // Every "obj" of the saved list (read from its text when a SaveReader keeps it), then all
     // enter the map together.
     void loadSavedObjects(tinyxml2::XMLElement* xObjects);

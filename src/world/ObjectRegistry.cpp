@@ -149,19 +149,29 @@ Object* ObjectManager::registerObject(int index, const std::string& typeName, in
     Object* prototype = m_pLoader->getPrototype(typeName);
     SOFT_CHECK(prototype != nullptr, ("No object type " + typeName + ": the object is not created").c_str());
     if (!prototype) return nullptr;
+    return registerCopyOf(*prototype, index, typeName, tile, size);
+}
+
+Object* ObjectManager::registerCopyOf(Object& prototype, int index, const std::string& typeName, int2 tile, int2 size) {
     if (index < 0) index = freshIndex();
     else m_iBiggestIndice = std::max(m_iBiggestIndice, index == INT_MAX ? INT_MAX : index + 1);
-    while (m_umObjects.count(index)) {
+    // The index's entry is made as it is found free, and filled once the object stands.
+    auto entry = m_umObjects.try_emplace(index).first;
+    while (entry->second.object) {
         reportRegistryFault("bIndiceFree", 614, "Indice for object not free !");
         index = freshIndex();
+        entry = m_umObjects.try_emplace(index).first;
     }
     Object* object = nullptr;
-    {
+    try {
         // A city built in play has its objects' records side by side too, and freed with it.
         const SceneArena::Scope inArena(m_pArena);
-        object = prototype->clone(nullptr);
+        object = prototype.clone(nullptr);
+    } catch (...) {
+        m_umObjects.erase(entry);
+        throw;
     }
-    m_umObjects.emplace(index, Registered{object, m_vRegistry.size()});
+    entry->second = Registered{object, m_vRegistry.size()};
     registerSlot(object);
     m_vSlotFlat.back() = flatDepthOffset(typeName);
     object->setDirectionRaw(g_viewRotation);
@@ -191,9 +201,10 @@ void ObjectManager::registerSlot(Object* object) {
     m_vSlotWork.push_back(object->frameWork());
     m_vSlotDay.push_back(object->dayWork() == DayWork::None ? kDayNever : kDayAlways);
     m_vSlotFlat.push_back(-1.f);
-    m_vSlotViews.push_back(viewOf(object));
     m_vSlotKept.emplace_back();
-    // Its index and place come after: it is worked out again before the next pass.
+    // Its index and place come after: its view is worked out before the next draw, which
+    // reads none before it refreshes the marked slots.
+    m_vSlotViews.push_back(SlotView{0.f, 0.f, 0.f, 0.f, object->getIndex(), 0, ViewMode::Hidden, false});
     m_vSlotMarked.push_back(1);
     m_vMarkedSlots.push_back(uint32_t(m_vRegistry.size() - 1));
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -259,4 +260,82 @@ TEST(SaveReader, AMalformedListIsRefusedNamingTheLine) {
                                          }),
                  std::runtime_error);
     EXPECT_EQ(visited, 700);
+}
+
+namespace {
+// A field list of names that share their start, one of them a child's name as well.
+struct Alike {
+    int x = 0, xy = 0, level = 0, inner = 0;
+    static const SaveFields<Alike>& saveFields() {
+        static const SaveFields<Alike> fields("obj", "", [](SaveFields<Alike>& f) {
+            f.number("x", &Alike::x)
+                .number("xy", &Alike::xy)
+                .number("level", &Alike::level)
+                .child("levelAndVar", [](SaveFields<Alike>& c) { c.number("x", &Alike::inner); });
+        });
+        return fields;
+    }
+};
+} // namespace
+
+// The names read are kept once each, and a lookup compares the kept copies: a name is found
+// by its text all the same, whichever of the two was kept, and not by a name that only starts
+// like it. A save of more names than are kept reads as well.
+TEST(SaveReader, NamesAreFoundByTheirTextWhetherKeptOrNot) {
+    const std::string longName(200, 'n'), longAgain(200, 'n');
+    const std::string gauge = "gauge", other = "gauge";
+    EXPECT_EQ(savefields::interned(gauge.c_str()), savefields::interned(other.c_str()));
+    EXPECT_NE(savefields::interned("gauge"), savefields::interned("gauges"));
+    EXPECT_EQ(savefields::interned(longName.c_str()), longName.c_str()) << "too long to keep";
+    const struct {
+        const char* a;
+        const char* b;
+        bool same;
+    } pairs[] = {
+        {savefields::interned("x"), savefields::interned("x"), true},
+        {savefields::interned("x"), "x", true},
+        {"xy", savefields::interned("xy"), true},
+        {savefields::interned("x"), savefields::interned("xy"), false},
+        {savefields::interned("x"), "xy", false},
+        {longName.c_str(), longAgain.c_str(), true},
+    };
+    for (const auto& p : pairs) EXPECT_EQ(savefields::sameName(p.a, p.b), p.same) << p.a << " / " << p.b;
+
+    // Read from the stream, with more made-up names than are kept, each item's own.
+    std::string objects;
+    for (int i = 0; i < 6000; ++i)
+        objects += "<obj made" + std::to_string(i) + "=\"" + std::to_string(i) + "\" xy=\"" + std::to_string(i % 9) +
+                   "\" " + longName + "=\"" + std::to_string(i) + "\" x=\"" + std::to_string(i) + "\" level=\"" +
+                   std::to_string(i % 4) + "\"><levelAndVar x=\"" + std::to_string(i % 5) + "\"/></obj>\n";
+    SaveReader reader(saveWith(objects));
+    ASSERT_EQ(reader.problem(), "");
+    XMLElement* list = reader.document()
+                           .FirstChildElement("game")
+                           ->FirstChildElement("scene")
+                           ->FirstChildElement("objManager")
+                           ->FirstChildElement("objects");
+    int i = 0, wrong = 0;
+    SaveReader::forEachItem(list, "obj", [&](XMLDocument&, XMLElement* x) {
+        Alike alike;
+        const savefields::AttributeCursor cursor(x);
+        Alike::saveFields().load(alike, x);
+        const std::string made = "made" + std::to_string(i);
+        const char* own = savefields::attribute(x, made.c_str());
+        const char* longValue = savefields::attribute(x, longName.c_str());
+        if (alike.x != i || alike.xy != i % 9 || alike.level != i % 4 || alike.inner != i % 5 || !own ||
+            own != std::to_string(i) || !longValue || longValue != std::to_string(i))
+            ++wrong;
+        ++i;
+    });
+    EXPECT_EQ(i, 6000);
+    EXPECT_EQ(wrong, 0);
+    // Each kept copy is of its own name, not of another that starts the same ("made1", "made10").
+    int mixed = 0;
+    for (int k = 0; k < 6000; ++k) {
+        const std::string made = "made" + std::to_string(k);
+        mixed += std::strcmp(savefields::interned(made.c_str()), made.c_str()) != 0;
+    }
+    EXPECT_EQ(mixed, 0);
+    const std::string unseen = "unseen";
+    EXPECT_EQ(savefields::interned(unseen.c_str()), unseen.c_str()) << "none kept once the room is full";
 }
