@@ -3,6 +3,7 @@
 #include "visual/TextureNumbers.h"
 #include "util/Checks.h"
 #include "util/FileHelpers.h"
+#include "util/XmlNumbers.h"
 
 #include <tinyxml2.h>
 
@@ -32,19 +33,9 @@ int atlasTextureNumber(const TextureNumbers* textureNumbers, const char* imagePa
 }
 
 int queryIntAttribute(const tinyxml2::XMLElement* element, const char* name, int* value) {
-    if (const char* text = element->Attribute(name)) {
-        const bool negative = *text == '-';
-        const char* digits = text + (negative ? 1 : 0);
-        // Nine digits always fit an int.
-        int read = 0, count = 0;
-        for (; count < 9 && digits[count] >= '0' && digits[count] <= '9'; ++count)
-            read = read * 10 + (digits[count] - '0');
-        if (count > 0 && digits[count] == '\0') {
-            *value = negative ? -read : read;
-            return tinyxml2::XML_SUCCESS;
-        }
-    }
-    return element->QueryIntAttribute(name, value);
+    const char* text = element->Attribute(name);
+    if (!text) return tinyxml2::XML_NO_ATTRIBUTE;
+    return readXmlInt(text, *value) ? tinyxml2::XML_SUCCESS : tinyxml2::XML_WRONG_ATTRIBUTE_TYPE;
 }
 
 bool readFlexibleBool(const tinyxml2::XMLElement* element, const char* name, bool defaultValue) {

@@ -19,12 +19,12 @@
 #include "util/SaveFields.h"
 #include "util/SaveReader.h"
 #include "util/SceneArena.h"
+#include "util/XmlNumbers.h"
 #include "world/NetworkGrids.h"
 #include "world/SavedObjectNotes.h"
 #include "world/ZoneManager.h"
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
 #include <cstring>
 #include <new>
@@ -303,21 +303,6 @@ void ObjectManager::loadSavedObjects(tinyxml2::XMLElement* xObjects) {
 }
 
 namespace {
-// The text as QueryIntAttribute reads it, true when it did; the value is unchanged otherwise.
-// A plain decimal number, as a save holds, is read without its sscanf.
-bool queryInt(const char* text, int& value) {
-    if (!text) return false;
-    const char* digits = text + (*text == '-' ? 1 : 0);
-    const size_t length = std::strlen(digits);
-    // Nine digits always fit an int.
-    if (length >= 1 && length <= 9 && std::all_of(digits, digits + length, [](char c) { return c >= '0' && c <= '9'; }))
-        return std::from_chars(text, digits + length, value).ec == std::errc();
-    int read = 0;
-    if (!tinyxml2::XMLUtil::ToInt(text, &read)) return false;
-    value = read;
-    return true;
-}
-
 // What a saved object's element says before it is made. The game writes these first, in this
 // order: each is looked for from the one found before (see savefields::attribute).
 struct SavedHead {
@@ -379,10 +364,10 @@ Object* ObjectManager::loadSavedObject(tinyxml2::XMLDocument& document, tinyxml2
         return nullptr;
 
     int2 tile(0, 0);
-    queryInt(head.x, tile.x);
-    queryInt(head.y, tile.y);
+    readXmlInt(head.x, tile.x);
+    readXmlInt(head.y, tile.y);
     int direction = 0;
-    queryInt(head.direction, direction);
+    readXmlInt(head.direction, direction);
     int2 size = prototype->getSize();
     if (direction == 1 || direction == 3) std::swap(size.x, size.y);
     if (m_pMap) {
@@ -417,7 +402,7 @@ Object* ObjectManager::loadSavedObject(tinyxml2::XMLDocument& document, tinyxml2
     // does: the object is kept, only what pointed at that index by mistake loses it.
     int index = -1;
     if (head.index) {
-        const bool valid = queryInt(head.index, index) && index >= 0;
+        const bool valid = readXmlInt(head.index, index) && index >= 0;
         if (!notes.accept(valid, Kind::BadIndex, type,
                           [&] { return "saved " + type + " with the index " + head.index + " gets a fresh index"; }))
             index = -1;
