@@ -155,10 +155,6 @@ bool WorkingPlace::hasRoadBeside() const {
 
 Date WorkingPlace::today() const { return t_day.place == this ? t_day.today : g_workplaceServices.today(); }
 
-bool WorkingPlace::isMonthActive(int month) const {
-    return month >= 1 && month <= 12 && m_vMonthsActif[size_t(month - 1)];
-}
-
 void WorkingPlace::setMonthActive(int month, bool on) {
     if (month >= 1 && month <= 12) m_vMonthsActif[size_t(month - 1)] = on;
     // The day's hiring reads what the day noted: a switch turned since is noted again.

@@ -47,16 +47,16 @@ public:
 
     GlobalWorkingPlace* getWorkplaceDescriptor() const;
     int getNbWorkers() const override;
-    int getWorkers() const override { return m_iWorkers; }
-    void setWorkers(int workers) override { m_iWorkers = workers; }
-    bool isActive() const override { return m_bActive; }
-    void setActive(bool active) override { m_bActive = active; }
-    bool isForcedActive() const override { return m_bForcedActive; }
+    int getWorkers() const final { return m_iWorkers; }
+    void setWorkers(int workers) final { m_iWorkers = workers; }
+    bool isActive() const final { return m_bActive; }
+    void setActive(bool active) final { m_bActive = active; }
+    bool isForcedActive() const final { return m_bForcedActive; }
     // The activity flag of a calendar month (1..12); false outside the year.
-    bool isMonthActive(int month) const override;
+    bool isMonthActive(int month) const final { return month >= 1 && month <= 12 && m_vMonthsActif[size_t(month - 1)]; }
     void setMonthActive(int month, bool on);
-    bool isActiveThisMonth() const override;
-    bool hasRoadBeside() const override;
+    bool isActiveThisMonth() const final;
+    bool hasRoadBeside() const final;
     // Today's date: during its own day, the one that day began with.
     Date today() const;
     // Whether it would ask for workers with none on its staff, as the day's hiring first asks.

@@ -53,10 +53,11 @@ namespace {
 }
 
 // Hop h of an object's records is asked for (hops - h) x stride objects before its turn, of
-// those the walk wants: a walk over the registry waits on memory otherwise.
+// those the walk wants: a walk over the registry waits on memory otherwise. Three objects a hop
+// measured best: with two the records came late, with four they crowded out the ones in use.
 template <class Wanted>
 void prefetchAhead(const std::vector<Object*>& list, size_t i, Wanted wanted) {
-    constexpr size_t kStride = 2;
+    constexpr size_t kStride = 3;
     for (int hop = 0; hop < Object::kDayHops; ++hop)
         if (const size_t ahead = i + size_t(Object::kDayHops - hop) * kStride; ahead < list.size() && wanted(ahead))
             list[ahead]->prefetchForDay(hop);
