@@ -147,10 +147,9 @@ void ButtonStateManager::quickLoad() {
     g_guiManager->getConfirmWindow()->ask(question, load);
 }
 
-void ButtonStateManager::refuseQuickLoad() {
+void ButtonStateManager::refuseQuick(const char* textKey) {
     if (m_pScene && g_guiManager && g_guiManager->isStarted())
-        g_guiManager->getTopbarManager()->getMessageManager()->addMessage(getText("Menu", "QuickLoadWindowOpen"),
-                                                                          int2(-1, -1));
+        g_guiManager->getTopbarManager()->getMessageManager()->addMessage(getText("Menu", textKey), int2(-1, -1));
 }
 
 void ButtonStateManager::onButtonClick(const Event_ButtonClick& event) {
@@ -220,13 +219,13 @@ void ButtonStateManager::onKeyPush(const Event_KeyPush& event) {
         if (g_guiManager) g_guiManager->goBack();
     } else if (action == "Button_ROTATEBUILDING") {
         if (m_iMode == BuildMode_Placing) m_iRotation = std::abs(m_iRotation + 1) % 4;
-    } else if (action == "Button_Save") {
-        if (!m_bWindowOpen) quickSave();
-    } else if (action == "Button_Load") {
+    } else if (action == "Button_Save" || action == "Button_Load") {
         // A window open over the city (a tutorial page, a building window, a question) has the
-        // player's attention: the load waits for it to close, and the player is told so.
-        if (!m_bWindowOpen) quickLoad();
-        else refuseQuickLoad();
+        // player's attention: the save or load waits for it to close, and the player is told so.
+        const bool save = action == "Button_Save";
+        if (m_bWindowOpen) refuseQuick(save ? "QuickSaveWindowOpen" : "QuickLoadWindowOpen");
+        else if (save) quickSave();
+        else quickLoad();
     } else if (action == "Button_Cheat") {
         if (!m_bWindowOpen && m_pScene && g_guiManager) g_guiManager->openCheatWindow();
     }

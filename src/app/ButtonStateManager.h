@@ -63,8 +63,9 @@ public:
         m_bWindowOpen = open;
         m_bNonTradeWindowOpen = open && !speedKeysWork;
     }
-    // F9 over an open window: nothing is loaded, and the message says why.
-    void refuseQuickLoad();
+    // F5 or F9 over an open window: nothing is saved or loaded, and the message (a "Menu" text)
+    // says why.
+    void refuseQuick(const char* textKey);
     bool isMenuOpen() const { return m_bMenuOpen; }
     void setMenuOpen(bool open) { m_bMenuOpen = open; }
 

@@ -161,9 +161,11 @@ void KeyboardManager::onKeyDown(const SDL_Event& event) {
     // The way back works over every window: the GUI decides what it closes.
     const bool back = binding && binding->m_sAction == "Button_Menu";
     if (!back && g_guiManager && g_guiManager->isBlockingWindowOpen()) {
-        // A quick load over such a window waits for it; the player is told so, not left guessing.
+        // A quick save or load over such a window waits for it; the player is told so, not left
+        // guessing.
         ButtonStateManager* buttons = m_pInput ? m_pInput->getButtonStateManager() : nullptr;
-        if (binding && binding->m_sAction == "Button_Load" && buttons) buttons->refuseQuickLoad();
+        if (binding && buttons && binding->m_sAction == "Button_Load") buttons->refuseQuick("QuickLoadWindowOpen");
+        if (binding && buttons && binding->m_sAction == "Button_Save") buttons->refuseQuick("QuickSaveWindowOpen");
         return;
     }
     if (!binding) return;

@@ -24,6 +24,8 @@
 #include "scene/UnsavedProgress.h"
 #include "scene/TopBarPaths.h"
 
+#include <filesystem>
+
 namespace {
 constexpr int kSandbox = 4;
 
@@ -702,19 +704,25 @@ TEST_F(PauseAndEscape, EscapeLeadsBackThroughTheMainMenuWindows) {
 } // namespace
 
 namespace {
-// A tutorial page holds the player's attention: F9 over it loads nothing and says why; once the
-// page is read, F9 asks about the progress it would throw away.
-TEST_F(GuiGame, F9OverATutorialPageSaysWhyNothingIsLoaded) {
+// A tutorial page holds the player's attention: F5 and F9 over it save and load nothing and say
+// why; once the page is read, F9 asks about the progress it would throw away.
+TEST_F(GuiGame, F5AndF9OverATutorialPageSayWhyNothingIsDone) {
     harness->setTurnTutorialPages(false);
     ASSERT_NE(harness->launchMission(1), nullptr);
     harness->frames(3);
     TutorialWindowManager& tutorial = *gui->getTutorialWindow();
     ASSERT_TRUE(tutorial.isVisible());
-    ASSERT_TRUE(harness->game().save(harness->game().missionSaveName("quicksave")));
-    g_unsavedProgress->mark();
-    const Scene* city = harness->game().getScene();
     MessageManager& messages = *gui->getTopbarManager()->getMessageManager();
     messages.clear();
+    const std::string quickSave = GameHarness::home() + "/Save/quicksave-1.xml";
+    std::filesystem::remove(quickSave);
+    harness->pressKey(SDL_SCANCODE_F5);
+    harness->frames(2);
+    EXPECT_FALSE(std::filesystem::exists(quickSave)) << "F5 over the page saves nothing";
+    ASSERT_TRUE(harness->game().save(harness->game().missionSaveName("quicksave")));
+    ASSERT_TRUE(std::filesystem::exists(quickSave));
+    g_unsavedProgress->mark();
+    const Scene* city = harness->game().getScene();
     harness->pressKey(SDL_SCANCODE_F9);
     harness->frames(40);
     EXPECT_FALSE(gui->getConfirmWindow()->isVisible());
@@ -725,9 +733,11 @@ TEST_F(GuiGame, F9OverATutorialPageSaysWhyNothingIsLoaded) {
     }
     ASSERT_FALSE(tutorial.isVisible());
     harness->frames(40);
-    ASSERT_GE(messages.getShownCount(), 1u);
-    EXPECT_NE(fromGui(messages.getShownWindow(0)->getTextVisual()).find("Close the open window first"),
-              std::string::npos);
+    std::string shown;
+    for (size_t i = 0; i < messages.getShownCount(); ++i)
+        shown += fromGui(messages.getShownWindow(i)->getTextVisual()) + "\n";
+    EXPECT_NE(shown.find("Close the open window first, then make the quick save."), std::string::npos) << shown;
+    EXPECT_NE(shown.find("Close the open window first, then load the quick save."), std::string::npos) << shown;
     harness->pressKey(SDL_SCANCODE_F9);
     harness->frame();
     EXPECT_TRUE(gui->getConfirmWindow()->isVisible());

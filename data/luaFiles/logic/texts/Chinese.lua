@@ -316,6 +316,7 @@ texts.Chinese = {
         QuickSaveNewerReplace = "本任务的快速存档由更新版本的游戏创建，当前版本无法读取。要用这座城市替换它吗？",
         UnsavedExit = "未保存的进度将丢失。离开游戏？",
         QuickLoadWindowOpen = "请先关闭打开的窗口，再读取快速存档。",
+        QuickSaveWindowOpen = "请先关闭打开的窗口，再进行快速存档。",
         UnsavedQuit = "未保存的进度将丢失。退出？",
         UnsavedRestart = "未保存的进度将丢失。重新开始？",
         Victory = "胜利",

@@ -31,6 +31,7 @@ texts.English = {
         QuickSaveNewerReplace = "The quick save of this mission was made by a newer version of the game, which this one cannot read. Replace it with this city?",
         UnsavedExit = "Unsaved progress will be lost. Leave the game?",
         QuickLoadWindowOpen = "Close the open window first, then load the quick save.",
+        QuickSaveWindowOpen = "Close the open window first, then make the quick save.",
         ConfirmYesTip = "Go on: what was not saved is lost (Enter)",
         ConfirmNoTip = "Keep the city as it is (Escape)",
         Fullscreen = "Fullscreen", Resolution = "Resolution", MusicVolume = "Music", SoundVolume = "Sounds",

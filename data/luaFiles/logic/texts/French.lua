@@ -32,6 +32,7 @@ texts.French = {
         QuickSaveNewerReplace = "La sauvegarde rapide de cette mission vient d'une version plus récente du jeu, que celle-ci ne sait pas lire. La remplacer par cette ville ?",
         UnsavedExit = "La progression non sauvegardée sera perdue. Quitter le jeu ?",
         QuickLoadWindowOpen = "Fermez d'abord la fenêtre ouverte, puis chargez la sauvegarde rapide.",
+        QuickSaveWindowOpen = "Fermez d'abord la fenêtre ouverte, puis faites la sauvegarde rapide.",
         ConfirmYesTip = "Continuer : ce qui n'a pas été sauvegardé est perdu (Entrée)",
         ConfirmNoTip = "Garder la ville telle quelle (Échap)",
         Fullscreen = "Plein écran", Resolution = "Résolution", MusicVolume = "Musique", SoundVolume = "Sons",

@@ -318,6 +318,7 @@ texts.German = {
         QuickSaveNewerReplace = "Der Schnellspeicherstand dieser Mission stammt aus einer neueren Spielversion, die diese nicht lesen kann. Durch diese Stadt ersetzen?",
         UnsavedExit = "Ungespeicherter Fortschritt geht verloren. Spiel verlassen?",
         QuickLoadWindowOpen = "Schließe zuerst das offene Fenster, dann lade den Schnellspeicherstand.",
+        QuickSaveWindowOpen = "Schließe zuerst das offene Fenster, dann lege den Schnellspeicherstand an.",
         UnsavedQuit = "Ungespeicherter Fortschritt geht verloren. Beenden?",
         UnsavedRestart = "Ungespeicherter Fortschritt geht verloren. Neu starten?",
         Victory = "Sieg",

@@ -318,6 +318,7 @@ texts.Spanish = {
         QuickSaveNewerReplace = "El guardado rápido de esta misión lo creó una versión más reciente del juego, que esta no puede leer. ¿Reemplazarlo por esta ciudad?",
         UnsavedExit = "Se perderá el progreso no guardado. ¿Salir del juego?",
         QuickLoadWindowOpen = "Cierra primero la ventana abierta y luego carga el guardado rápido.",
+        QuickSaveWindowOpen = "Cierra primero la ventana abierta y luego haz el guardado rápido.",
         UnsavedQuit = "Se perderá el progreso no guardado. ¿Salir?",
         UnsavedRestart = "Se perderá el progreso no guardado. ¿Reiniciar?",
         Victory = "Victoria",
