@@ -147,9 +147,10 @@ void ButtonStateManager::quickLoad() {
     g_guiManager->getConfirmWindow()->ask(question, load);
 }
 
-void ButtonStateManager::refuseQuick(const char* textKey) {
+void ButtonStateManager::refuseQuick(bool save) {
     if (m_pScene && g_guiManager && g_guiManager->isStarted())
-        g_guiManager->getTopbarManager()->getMessageManager()->addMessage(getText("Menu", textKey), int2(-1, -1));
+        g_guiManager->getTopbarManager()->getMessageManager()->addMessage(
+            getText("Menu", save ? "QuickSaveWindowOpen" : "QuickLoadWindowOpen"), int2(-1, -1));
 }
 
 void ButtonStateManager::onButtonClick(const Event_ButtonClick& event) {
@@ -223,7 +224,7 @@ void ButtonStateManager::onKeyPush(const Event_KeyPush& event) {
         // A window open over the city (a tutorial page, a building window, a question) has the
         // player's attention: the save or load waits for it to close, and the player is told so.
         const bool save = action == "Button_Save";
-        if (m_bWindowOpen) refuseQuick(save ? "QuickSaveWindowOpen" : "QuickLoadWindowOpen");
+        if (m_bWindowOpen) refuseQuick(save);
         else if (save) quickSave();
         else quickLoad();
     } else if (action == "Button_Cheat") {

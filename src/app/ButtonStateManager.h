@@ -63,9 +63,8 @@ public:
         m_bWindowOpen = open;
         m_bNonTradeWindowOpen = open && !speedKeysWork;
     }
-    // F5 or F9 over an open window: nothing is saved or loaded, and the message (a "Menu" text)
-    // says why.
-    void refuseQuick(const char* textKey);
+    // F5 (save) or F9 over an open window: nothing is saved or loaded, and the message says why.
+    void refuseQuick(bool save);
     bool isMenuOpen() const { return m_bMenuOpen; }
     void setMenuOpen(bool open) { m_bMenuOpen = open; }
 

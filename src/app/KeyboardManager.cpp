@@ -164,8 +164,8 @@ void KeyboardManager::onKeyDown(const SDL_Event& event) {
         // A quick save or load over such a window waits for it; the player is told so, not left
         // guessing.
         ButtonStateManager* buttons = m_pInput ? m_pInput->getButtonStateManager() : nullptr;
-        if (binding && buttons && binding->m_sAction == "Button_Load") buttons->refuseQuick("QuickLoadWindowOpen");
-        if (binding && buttons && binding->m_sAction == "Button_Save") buttons->refuseQuick("QuickSaveWindowOpen");
+        const bool save = binding && binding->m_sAction == "Button_Save";
+        if (buttons && (save || (binding && binding->m_sAction == "Button_Load"))) buttons->refuseQuick(save);
         return;
     }
     if (!binding) return;

@@ -54,7 +54,8 @@ namespace {
 
 // Hop h of an object's records is asked for (hops - h) x stride objects before its turn, of
 // those the walk wants: a walk over the registry waits on memory otherwise. Three objects a hop
-// measured best: with two the records came late, with four they crowded out the ones in use.
+// measured best while the machine is quiet: with two the records came late, with four they
+// crowded out the ones in use. With other programs loading the memory, two is a little faster.
 template <class Wanted>
 void prefetchAhead(const std::vector<Object*>& list, size_t i, Wanted wanted) {
     constexpr size_t kStride = 3;
