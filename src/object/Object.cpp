@@ -588,40 +588,37 @@ void Object::prefetchForDay(int hop) const {
         lines(&m_pInventorySystem, self + sizeof(Object) + kDayFieldsPast);
         return;
     }
-    for (size_t i = 0; i < kDayRanges; ++i) {
-        const auto first = reinterpret_cast<std::uintptr_t>(m_dayRecords[2 * i]);
-        const auto last = reinterpret_cast<std::uintptr_t>(m_dayRecords[2 * i + 1]);
-        // A block of a few lines is asked for whole; a longer one (records made apart) at its ends.
-        if (first && last > first && last - first <= 8 * 64) {
-            for (std::uintptr_t line = first & ~std::uintptr_t(63); line < last; line += 64)
-                __builtin_prefetch(reinterpret_cast<const void*>(line));
-        } else if (first && last > first) {
-            __builtin_prefetch(m_dayRecords[2 * i]);
-            __builtin_prefetch(reinterpret_cast<const void*>(last - 1));
-        }
-    }
-    for (size_t i = 2 * kDayRanges; i < m_dayRecords.size(); ++i)
-        if (m_dayRecords[i]) __builtin_prefetch(m_dayRecords[i]);
+    for (size_t i = 0; i < m_iDayLines; ++i) __builtin_prefetch(m_dayLines[i]);
 }
 
 void Object::rememberDayRecords() {
     m_bDayRecordsKnown = true;
-    m_dayRecords.fill(nullptr);
-    const auto [own, ownEnd] = ownDayRecords();
-    m_dayRecords[2 * (kDayRanges - 1)] = own;
-    m_dayRecords[2 * (kDayRanges - 1) + 1] = ownEnd;
-    if (!m_pInventorySystem) return;
-    size_t single = 2 * kDayRanges;
-    m_dayRecords[single++] = m_pInventorySystem;
-    const Inventory* inventories[2] = {&m_pInventorySystem->getStock(), &m_pInventorySystem->getReserved()};
-    for (size_t i = 0; i < 2; ++i) {
-        const std::vector<Slot*>& slots = inventories[i]->getSlots();
-        m_dayRecords[single++] = inventories[i];
-        m_dayRecords[single++] = slots.data();
-        if (slots.empty()) continue;
-        m_dayRecords[2 * i] = slots.front();
-        m_dayRecords[2 * i + 1] = reinterpret_cast<const char*>(slots.back()) + sizeof(Slot);
+    m_iDayLines = 0;
+    const auto note = [&](const void* from, const void* to) {
+        for (auto line = reinterpret_cast<std::uintptr_t>(from) & ~std::uintptr_t(63);
+             line < reinterpret_cast<std::uintptr_t>(to) && m_iDayLines < kDayLines; line += 64) {
+            // Records of one line (an inventory's slots, made one after another) are met in a row.
+            const auto* address = reinterpret_cast<const void*>(line);
+            if (m_iDayLines == 0 || m_dayLines[m_iDayLines - 1] != address) m_dayLines[m_iDayLines++] = address;
+        }
+    };
+    const auto one = [&](const void* record, size_t size) {
+        if (record) note(record, static_cast<const char*>(record) + size);
+    };
+    if (m_pInventorySystem) {
+        one(m_pInventorySystem, sizeof(InventorySystem));
+        for (const Inventory* stock : {&m_pInventorySystem->getStock(), &m_pInventorySystem->getReserved()}) {
+            one(stock, sizeof(Inventory));
+            one(stock->getSlots().data(), stock->getSlots().size() * sizeof(Slot*));
+        }
     }
+    const auto [own, ownEnd] = ownDayRecords();
+    if (own && ownEnd > own) note(own, ownEnd);
+    if (!m_pInventorySystem) return;
+    // The slots of an inventory were made together and lie side by side, or far apart once
+    // reshaped: each one's line is asked for.
+    for (const Inventory* stock : {&m_pInventorySystem->getStock(), &m_pInventorySystem->getReserved()})
+        for (const Slot* slot : stock->getSlots()) one(slot, sizeof(Slot));
 }
 
 void Object::prefetchForFrame(int hop) const {

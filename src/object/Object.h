@@ -406,10 +406,13 @@ protected:
     mutable GroundMemo m_groundMemo;
     mutable InfluenceMemo m_influenceMemo;
     mutable ZoneAccessMemo m_zoneAccessMemo;
-    // Where the records its last day read stood: the blocks from the first byte to past the
-    // last of each inventory's slots (made together, they sit side by side) and of its class's
-    // own records, then single records.
-    static constexpr size_t kDayRanges = 3;
-    std::array<const void*, 2 * kDayRanges + 5> m_dayRecords{};
+    // The lines outside the object that its last day read, each noted once: its inventory
+    // system, the inventories and their slot lists, its class's own records (a building's
+    // gauges), then the slots. Asking for a list costs a few instructions a line, where walking
+    // the records again cost several times that. A poor house's come to eleven (five, two and
+    // four); an object with more has the first eleven asked for.
+    static constexpr size_t kDayLines = 11;
+    std::array<const void*, kDayLines> m_dayLines{};
+    std::uint8_t m_iDayLines = 0;
     bool m_bDayRecordsKnown = false;
 };

@@ -453,6 +453,9 @@ bool InhabitantManager::allocateWorkers(ObjectManager* objects, const std::strin
                     round.push_back({place.object, place.employer, &category, place.lacking, place.staff, place.note});
             }
         }
+        // A pool that holds all that the workplaces of this priority still lack gives each of
+        // them all it lacks at once, as the rounds would one worker at a time.
+        if (fillAtOnce(round, left)) continue;
         bool served = true;
         while (served) {
             served = false;
@@ -473,17 +476,8 @@ bool InhabitantManager::allocateWorkers(ObjectManager* objects, const std::strin
                     candidate.lacking = candidate.staff - (note ? note->hired : employer->getWorkers());
                 }
                 --candidate.lacking;
-                const int workers = (note ? note->hired : employer->getWorkers()) + 1;
-                const bool activates = float(workers) >= float(candidate.staff) * minWorkerToBeActive;
-                if (note) {
-                    note->hired = workers;
-                    note->hiredActive = note->hiredActive || activates;
-                } else {
-                    employer->setWorkers(workers);
-                    if (!employer->isActive() && activates) employer->setActive(true);
-                }
+                hire(candidate, 1);
                 --left;
-                ++candidate.category->workers;
                 served = true;
                 round[kept++] = candidate;
             }
@@ -491,6 +485,39 @@ bool InhabitantManager::allocateWorkers(ObjectManager* objects, const std::strin
         }
     }
     return true;
+}
+
+bool InhabitantManager::fillAtOnce(std::vector<HiringCandidate>& round, int& left) {
+    std::int64_t lacking = 0;
+    for (const HiringCandidate& candidate : round) {
+        // One not asked yet, or of no staff, is left to the rounds.
+        if (candidate.lacking < 0) return false;
+        lacking += candidate.lacking;
+    }
+    if (lacking > left) return false;
+    for (HiringCandidate& candidate : round) {
+        if (candidate.lacking == 0) continue;
+        hire(candidate, candidate.lacking);
+        candidate.lacking = 0;
+    }
+    left -= int(lacking);
+    return true;
+}
+
+void InhabitantManager::hire(HiringCandidate& candidate, int count) {
+    LabourNote* note = candidate.note == CategoryPrio::kNoNote ? nullptr : &m_vLabourNotes[candidate.note];
+    Employer* employer = candidate.employer;
+    const int workers = (note ? note->hired : employer->getWorkers()) + count;
+    // The staff only grows, so the last worker's count decides whether it works.
+    const bool activates = float(workers) >= float(candidate.staff) * minWorkerToBeActive;
+    if (note) {
+        note->hired = workers;
+        note->hiredActive = note->hiredActive || activates;
+    } else {
+        employer->setWorkers(workers);
+        if (!employer->isActive() && activates) employer->setActive(true);
+    }
+    candidate.category->workers += count;
 }
 
 void InhabitantManager::settleHiring() {

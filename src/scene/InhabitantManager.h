@@ -263,6 +263,12 @@ private:
         std::uint32_t note = CategoryPrio::kNoNote;
     };
     std::vector<HiringCandidate> m_vHiringRound;
+    // Hires what every candidate of a round list lacks when each one's need is known and the
+    // pool holds it all; false, with nothing hired, otherwise.
+    bool fillAtOnce(std::vector<HiringCandidate>& round, int& left);
+    // Gives the candidate that many more workers, noted or at once, and turns it on once
+    // enough work there.
+    void hire(HiringCandidate& candidate, int count);
     CategoryMap m_mAllCategoriesPrio;
     std::vector<Inhabitants> m_vInhabitants;
     std::vector<HappinessModifier> m_vHappinessModif;

@@ -76,7 +76,9 @@ void ObjectManager::dailyUpdate() {
     const std::uint64_t changesAtStart = tileChanges();
     const auto skipped = [&](size_t i) { return waits[i] == kDayNever || waits[i] == changesAtStart; };
     for (size_t i = 0; i < pass.size(); ++i) {
-        prefetchAhead(pass, i, [&](size_t ahead) { return !skipped(ahead) && !isGone(pass[ahead]); });
+        // One deleted during the pass is freed after it: asking for its lines ahead is harmless,
+        // and cheaper than asking whether it is gone.
+        prefetchAhead(pass, i, [&](size_t ahead) { return !skipped(ahead); });
         Object* object = pass[i];
         // A settled object stays left out only while no change came since it settled; one woken
         // by an earlier object's day has its live entry written.

@@ -40,6 +40,11 @@ void ObjectManager::keepFramePass() {
     m_vPassFlat = m_vSlotFlat;
 }
 
+bool ObjectManager::inGraveyard(const Object* object) const {
+    if (m_vGraveyard.size() > 8) return m_sGraveyard.count(object) != 0;
+    return std::find(m_vGraveyard.begin(), m_vGraveyard.end(), object) != m_vGraveyard.end();
+}
+
 void ObjectManager::releaseDeleted() {
     // Nothing may be freed while a pass walks the registry it took.
     if (m_iPassDepth > 0) return;

@@ -297,10 +297,8 @@ private:
     // Deleted during a pass: the object is unregistered at once and freed after the pass.
     // A pass asks this of every object: the few deleted during it are searched in their list,
     // many by their set.
-    bool isGone(const Object* object) const {
-        if (m_vGraveyard.size() > 8) return m_sGraveyard.count(object) != 0;
-        return std::find(m_vGraveyard.begin(), m_vGraveyard.end(), object) != m_vGraveyard.end();
-    }
+    bool isGone(const Object* object) const { return !m_vGraveyard.empty() && inGraveyard(object); }
+    bool inGraveyard(const Object* object) const;
     // Deleted or queued for deletion: a frame pass leaves it out. Most frames queue no
     // deletion: the set is then not searched object by object.
     bool leftOutOfPass(const Object* object) const {

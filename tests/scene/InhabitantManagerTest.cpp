@@ -56,6 +56,9 @@ TEST_F(Labour, WorkersGoOnePerPassByPriorityAndRunOutMidPass) {
     EXPECT_EQ(farmB->workers, 6);
     EXPECT_EQ(granary->workers, 6);
     EXPECT_EQ(townhall->workers, 8);
+    // A pool that covers every job gives each place all it lacks at once, as the passes would.
+    EXPECT_TRUE(farmA->active && farmB->active && granary->active && townhall->active);
+    EXPECT_EQ(world.inhabitants().getCategoryWorkers("Workers", "Food"), 12);
     EXPECT_FLOAT_EQ(world.inhabitants().getUnemployment(), 3.f);
     EXPECT_EQ(world.inhabitants().getEmployedWorkers(), 26);
     EXPECT_NE(world.inhabitants().getPopulationTooltip().find("Unemployment : 3 %"), std::string::npos);
