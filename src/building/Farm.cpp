@@ -89,6 +89,8 @@ bool Farm::isInSeason() const {
 
 bool Farm::needsWorkers() { return WorkingPlace::needsWorkers() && isInSeason(); }
 
+bool Farm::needsWorkersUnstaffed() const { return WorkingPlace::needsWorkersUnstaffed() && isInSeason(); }
+
 float Farm::harvestBonus() { return g_workplaceServices.harvestBonus(); }
 
 // Daily rules.

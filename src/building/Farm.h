@@ -29,6 +29,7 @@ public:
     GlobalObject* loadDescriptor(GlobalObject* into) override;
     BuildingWindowInfo fillInfoPanel() override;
     bool needsWorkers() override;
+    bool needsWorkersUnstaffed() const override;
     void productionTick() override;
     bool canProduce() override { return isInSeason(); }
     bool onProductionDone() override;

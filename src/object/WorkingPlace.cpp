@@ -170,17 +170,8 @@ bool WorkingPlace::isActiveThisMonth() const { return m_bForcedActive && isMonth
 
 bool WorkingPlace::needsWorkers() { return m_iWorkers < getNbWorkers() && isActiveThisMonth() && hasRoadBeside(); }
 
-bool WorkingPlace::needsWorkersUnstaffed() {
-    // Asked of the kind's own rule (a farm's adds its season), its staff and switch as the
-    // hiring first sets them, then put back.
-    const int workers = m_iWorkers;
-    const bool active = m_bActive;
-    m_iWorkers = 0;
-    m_bActive = false;
-    const bool needs = needsWorkers();
-    m_iWorkers = workers;
-    m_bActive = active;
-    return needs;
+bool WorkingPlace::needsWorkersUnstaffed() const {
+    return getNbWorkers() > 0 && isActiveThisMonth() && hasRoadBeside();
 }
 
 bool WorkingPlace::isWorking() {

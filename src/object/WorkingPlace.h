@@ -59,8 +59,10 @@ public:
     bool hasRoadBeside() const final;
     // Today's date: during its own day, the one that day began with.
     Date today() const;
-    // Whether it would ask for workers with none on its staff, as the day's hiring first asks.
-    bool needsWorkersUnstaffed();
+    // Whether it would ask for workers with none on its staff, as the day's hiring first asks:
+    // needsWorkers' rule read without its staff, changing no field. A kind that adds to
+    // needsWorkers adds the same here (the farm its season).
+    virtual bool needsWorkersUnstaffed() const;
     // Its place among the labour office's notes of the workplaces' days, and the layout of
     // the notes it was given in (none at first).
     struct LabourSlot {
