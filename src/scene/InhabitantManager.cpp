@@ -508,7 +508,7 @@ void InhabitantManager::hire(HiringCandidate& candidate, int count) {
     LabourNote* note = candidate.note == CategoryPrio::kNoNote ? nullptr : &m_vLabourNotes[candidate.note];
     Employer* employer = candidate.employer;
     const int workers = (note ? note->hired : employer->getWorkers()) + count;
-    // The staff only grows, so the last worker's count decides whether it works.
+    // Its workers only grow during the hiring, so the last count decides whether it works.
     const bool activates = float(workers) >= float(candidate.staff) * minWorkerToBeActive;
     if (note) {
         note->hired = workers;
