@@ -11,7 +11,7 @@ using namespace tinyxml2;
 
 Inventory::Inventory(float size, int count) {
     if (count <= 0) return;
-    m_iBlockSize = size_t(count);
+    m_iBlockSize = std::uint32_t(count);
     m_pBlock = std::make_unique<Slot[]>(m_iBlockSize);
     for (size_t i = 0; i < m_iBlockSize; ++i) {
         m_pBlock[i] = Slot(-1, 0.f, size);
@@ -25,7 +25,7 @@ Inventory::Inventory(bool fixedSlot, const std::shared_ptr<std::vector<int>>& ty
     const auto vType = types ? types : std::make_shared<std::vector<int>>();
     const auto vSize = sizes ? sizes : std::make_shared<std::vector<float>>();
     SOFT_CHECK(vType->size() == vSize->size(), "Object inventory are not the same");
-    m_iBlockSize = std::min(vType->size(), vSize->size());
+    m_iBlockSize = std::uint32_t(std::min(vType->size(), vSize->size()));
     m_pBlock = std::make_unique<Slot[]>(m_iBlockSize);
     for (size_t i = 0; i < m_iBlockSize; ++i) {
         m_pBlock[i] = Slot((*vType)[i], 0.f, (*vSize)[i]);
@@ -52,7 +52,7 @@ Inventory* Inventory::clone() const {
 void Inventory::copyTo(Inventory& other) const {
     other.m_vSlots.reserve(other.m_vSlots.size() + m_vSlots.size());
     if (other.m_vSlots.empty() && !other.m_pBlock && !m_vSlots.empty()) {
-        other.m_iBlockSize = m_vSlots.size();
+        other.m_iBlockSize = std::uint32_t(m_vSlots.size());
         other.m_pBlock = std::make_unique<Slot[]>(other.m_iBlockSize);
         for (size_t i = 0; i < m_vSlots.size(); ++i) {
             other.m_pBlock[i] = *m_vSlots[i];
@@ -62,11 +62,13 @@ void Inventory::copyTo(Inventory& other) const {
         for (const Slot* slot : m_vSlots) other.m_vSlots.push_back(new Slot(*slot));
     }
     other.m_bFixedSlot = m_bFixedSlot;
+    other.recountHeld();
 }
 
 void Inventory::append(const Inventory& other) {
     if (other.m_vSlots.empty()) return;
     if (!m_pBorrowed) m_pBorrowed = std::make_unique<std::unordered_set<const Slot*>>();
+    other.m_bLent = true;
     for (Slot* slot : other.m_vSlots) {
         m_vSlots.push_back(slot);
         m_pBorrowed->insert(slot);
@@ -80,7 +82,16 @@ void Inventory::removeSlotsOf(const Inventory& other) {
         for (const Slot* slot : gone) m_pBorrowed->erase(slot);
 }
 
-void Inventory::addSlot(int type, float qty, float size) { m_vSlots.push_back(new Slot(type, qty, size)); }
+void Inventory::addSlot(int type, float qty, float size) {
+    m_vSlots.push_back(new Slot(type, qty, size));
+    if (!(qty <= 0.f)) markHeld(type);
+}
+
+void Inventory::recountHeld() {
+    m_iMayHold = 0;
+    for (const Slot* slot : m_vSlots)
+        if (!(slot->m_fQty <= 0.f)) markHeld(slot->m_iType);
+}
 
 float Inventory::getQuantity(int type) const {
     float sum = 0.f;
@@ -105,6 +116,7 @@ float Inventory::addToTypeSlots(float amount, int type) {
     for (Slot* slot : m_vSlots) {
         if (slot->m_iType != type || slot->m_fQty >= slot->m_fSize) continue;
         const float room = slot->m_fSize - slot->m_fQty;
+        markHeld(type);
         if (room >= amount) {
             slot->m_fQty += amount;
             return 0.f;
@@ -121,6 +133,7 @@ float Inventory::addToFreeSlot(float amount, int type) {
     if (it == m_vSlots.end()) return amount;
     Slot* slot = *it;
     slot->m_iType = type;
+    markHeld(type);
     // A free slot normally holds nothing; whatever it holds counts against its room.
     const float room = std::max(0.f, slot->m_fSize - std::max(0.f, slot->m_fQty));
     const float placed = std::min(amount, room);
@@ -143,18 +156,26 @@ float Inventory::add(float amount, int type) {
 float Inventory::remove(float amount, int type) {
     if (amount <= 0.f) return 0.f;
     float remaining = amount;
+    bool emptied = false;
     for (auto it = m_vSlots.rbegin(); it != m_vSlots.rend(); ++it) {
         Slot* slot = *it;
         if (slot->m_iType != type || slot->m_fQty <= 0.f) continue;
         if (slot->m_fQty > remaining) {
             slot->m_fQty = std::clamp(slot->m_fQty - remaining, 0.f, slot->m_fSize);
-            return 0.f;
+            remaining = 0.f;
+            break;
         }
         remaining -= slot->m_fQty;
         slot->m_fQty = 0.f;
+        emptied = true;
         if (!m_bFixedSlot) slot->m_iType = -1;
-        if (remaining <= 0.f) return 0.f;
+        if (remaining <= 0.f) {
+            remaining = 0.f;
+            break;
+        }
     }
+    // The kind may be out now: what is still held says. Shared slots are never counted.
+    if (emptied && !m_pBorrowed && !m_bLent) recountHeld();
     return remaining;
 }
 
@@ -199,6 +220,7 @@ const SaveFields<Inventory>& Inventory::saveFields() {
                         if (i >= inventory.m_vSlots.size()) inventory.m_vSlots.push_back(new Slot(-1, 0.f, 0.f));
                         inventory.m_vSlots[i++]->load(*e->GetDocument(), x);
                     });
+                    inventory.recountHeld();
                 });
     });
     return fields;

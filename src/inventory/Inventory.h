@@ -1,6 +1,7 @@
 #pragma once
 #include "util/ISerializable.h"
 
+#include <cstdint>
 #include <memory>
 #include <unordered_set>
 #include <vector>
@@ -77,17 +78,31 @@ public:
     // Slots that belong to another inventory.
     bool isBorrowed(const Slot* slot) const { return m_pBorrowed && m_pBorrowed->count(slot) != 0; }
 
+    // The resource types, one bit each, that its slots may hold some of: never less than they
+    // hold, so a clear bit means none. Adds set their type's bit and a slot emptied by a remove
+    // counts them again. Slots shared with another inventory can change through it: one that
+    // lent or borrowed slots may hold anything.
+    static constexpr std::uint64_t kMayHoldAnything = ~std::uint64_t(0);
+    std::uint64_t mayHold() const { return m_pBorrowed || m_bLent ? kMayHoldAnything : m_iMayHold; }
+    // After its slots were written to directly: counts their kinds again.
+    void recountHeld();
+
 private:
     // Whether the slot lives in this inventory's own block.
     bool isInBlock(const Slot* slot) const;
+    void markHeld(int type) { m_iMayHold |= type >= 0 && type < 64 ? std::uint64_t(1) << type : kMayHoldAnything; }
 
     std::vector<Slot*> m_vSlots;
     // The slots made with the inventory (or copied into an empty one) sit side by side: the
     // daily rules walk every house's slots.
     std::unique_ptr<Slot[]> m_pBlock;
-    size_t m_iBlockSize = 0;
+    // The inventory fills one line: a house's day reads its mayHold() and nothing else of it.
+    std::uint32_t m_iBlockSize = 0;
     bool m_bFixedSlot = false;
+    // Its slots were appended to another inventory.
+    mutable bool m_bLent = false;
     // The slots appended from other inventories, made only for the few inventories that gather
     // others' (a day's pass streams through every building's three inventories).
     std::unique_ptr<std::unordered_set<const Slot*>> m_pBorrowed;
+    std::uint64_t m_iMayHold = 0;
 };

@@ -118,6 +118,7 @@ void InventorySystem::assignSlotPerResource() {
     for (Inventory* inventory : {m_pStock, m_pIncoming, m_pReserved}) {
         inventory->setFixedSlot(true);
         for (size_t i = 0; i < inventory->getSlotCount(); ++i) inventory->getSlot(i)->m_iType = int(i);
+        inventory->recountHeld();
     }
 }
 

@@ -278,14 +278,7 @@ void House::updateGauges() {
 
 void House::consumeDailyGoods(std::uint64_t held) { m_iFoodVar = consumeFood(m_fFoodDec, foodResources, held); }
 
-std::uint64_t House::heldStock() const {
-    if (!m_pInventorySystem) return 0;
-    std::uint64_t held = 0;
-    // As the stock's remove counts a slot: all but those at or below none.
-    for (const Slot* slot : m_pInventorySystem->getStock().getSlots())
-        if (unsigned(slot->m_iType) < 64u && !(slot->m_fQty <= 0.f)) held |= std::uint64_t(1) << slot->m_iType;
-    return held;
-}
+std::uint64_t House::heldStock() const { return m_pInventorySystem ? m_pInventorySystem->getStock().mayHold() : 0; }
 
 int House::consumeFood(float amount, const std::vector<int>& kinds, std::uint64_t held) {
     if (kinds.empty() || !m_pInventorySystem) return 0;

@@ -118,10 +118,11 @@ protected:
     // Takes the day's amount of a resource from the stock and records what was taken; `held`
     // as for consumeFood.
     void useGoods(float amount, int resource, std::uint64_t held = kHoldsAnything);
-    // The resource types below 64 of which the stock holds some, one bit each: the day's
-    // goods are all looked for in one walk over it.
+    // The resource types of which the stock may hold some, one bit each (see
+    // Inventory::mayHold): a kind whose bit is clear is out, without a walk over the stock.
     static constexpr std::uint64_t kHoldsAnything = ~std::uint64_t(0);
     std::uint64_t heldStock() const;
+    bool dayReadsSlots() const override { return heldStock() != 0; }
     // What the house eats and uses up each day, after its gauges have worn.
     virtual void consumeDailyGoods(std::uint64_t held);
     // The history's consumption row of the resource.

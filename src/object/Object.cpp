@@ -605,16 +605,20 @@ void Object::rememberDayRecords() {
     const auto one = [&](const void* record, size_t size) {
         if (record) note(record, static_cast<const char*>(record) + size);
     };
+    // One whose day reads no slot reads no more of its inventories than its stock's head.
+    const bool slots = m_pInventorySystem && dayReadsSlots();
     if (m_pInventorySystem) {
         one(m_pInventorySystem, sizeof(InventorySystem));
+        one(&m_pInventorySystem->getStock(), sizeof(Inventory));
+    }
+    if (slots)
         for (const Inventory* stock : {&m_pInventorySystem->getStock(), &m_pInventorySystem->getReserved()}) {
-            one(stock, sizeof(Inventory));
+            if (stock != &m_pInventorySystem->getStock()) one(stock, sizeof(Inventory));
             one(stock->getSlots().data(), stock->getSlots().size() * sizeof(Slot*));
         }
-    }
     const auto [own, ownEnd] = ownDayRecords();
     if (own && ownEnd > own) note(own, ownEnd);
-    if (!m_pInventorySystem) return;
+    if (!slots) return;
     // The slots of an inventory were made together and lie side by side, or far apart once
     // reshaped: each one's line is asked for.
     for (const Inventory* stock : {&m_pInventorySystem->getStock(), &m_pInventorySystem->getReserved()})

@@ -321,6 +321,8 @@ public:
     // Its class's own records for that list, as a block from its first byte to past its last
     // (a building's gauges); none by default.
     virtual std::pair<const void*, const void*> ownDayRecords() const { return {nullptr, nullptr}; }
+    // Whether its day reads its inventories' slots, or only asks its stock what kinds it holds.
+    virtual bool dayReadsSlots() const { return true; }
     bool touchesZone() const;
     bool touchesZoneInLine() const;
     // Moves a ghost to the tile under the mouse.

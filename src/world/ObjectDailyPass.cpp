@@ -56,43 +56,59 @@ namespace {
 // those the walk wants: a walk over the registry waits on memory otherwise. Three objects a hop
 // measured best while the machine is quiet: with two the records came late, with four they
 // crowded out the ones in use. With other programs loading the memory, two is a little faster.
+constexpr size_t kDayStride = 3;
 template <class Wanted>
 void prefetchAhead(const std::vector<Object*>& list, size_t i, Wanted wanted) {
-    constexpr size_t kStride = 3;
     for (int hop = 0; hop < Object::kDayHops; ++hop)
-        if (const size_t ahead = i + size_t(Object::kDayHops - hop) * kStride; ahead < list.size() && wanted(ahead))
+        if (const size_t ahead = i + size_t(Object::kDayHops - hop) * kDayStride; ahead < list.size() && wanted(ahead))
             list[ahead]->prefetchForDay(hop);
 }
 } // namespace
 
 void ObjectManager::dailyUpdate() {
     m_lastOutZone = int2(-1, -1);
-    const std::vector<Object*>& pass = snapshot();
-    // What the day of each object is waiting for, as the pass began; an object created or
-    // moved in the registry meanwhile keeps its own entry to be written.
-    m_vDayWaits = m_vSlotDay;
-    const std::vector<std::uint64_t>& waits = m_vDayWaits;
-    const auto tileChanges = [] { return g_influenceChanges + g_groundChanges; };
-    const std::uint64_t changesAtStart = tileChanges();
-    const auto skipped = [&](size_t i) { return waits[i] == kDayNever || waits[i] == changesAtStart; };
-    for (size_t i = 0; i < pass.size(); ++i) {
-        // One deleted during the pass is freed after it: asking for its lines ahead is harmless,
-        // and cheaper than asking whether it is gone.
-        prefetchAhead(pass, i, [&](size_t ahead) { return !skipped(ahead); });
-        Object* object = pass[i];
-        // A settled object stays left out only while no change came since it settled; one woken
-        // by an earlier object's day has its live entry written.
-        const std::uint64_t wait = i < m_vRegistry.size() && m_vRegistry[i] == object ? m_vSlotDay[i] : waits[i];
-        if (wait == kDayNever || wait == tileChanges()) continue;
-        if (isGone(object) || object->getPlacementState() != PlacementState::Placed) continue;
-        object->dailyUpdate();
-        if (!isGone(object) && ((i + m_iDayPasses) % Object::kDayRecordsEvery == 0 || !object->knowsDayRecords()))
-            object->rememberDayRecords();
-        if (wait == kDayNever || i >= m_vRegistry.size() || m_vRegistry[i] != object) continue;
-        if (object->dayWork() == DayWork::UntilTilesChange)
-            m_vSlotDay[i] = object->daySettled() ? tileChanges() : kDayAlways;
+    // The objects as the pass began, each with what its day was waiting for then: the live
+    // registry and waits until a change makes the pass copy them (keepDayPass). A pass inside
+    // another pass copies them at once.
+    {
+        ++m_iPassDepth;
+        m_bDayPassOpen = true;
+        struct PassEnd {
+            ObjectManager& objects;
+            ~PassEnd() {
+                objects.m_bDayPassOpen = false;
+                objects.endPass();
+            }
+        } passEnd{*this};
+        if (m_iPassDepth > 1) keepDayPass();
+        const size_t count = m_vRegistry.size();
+        const auto tileChanges = [] { return g_influenceChanges + g_groundChanges; };
+        const std::uint64_t changesAtStart = tileChanges();
+        for (size_t i = 0; i < count; ++i) {
+            const bool live = m_bDayPassOpen;
+            const std::vector<Object*>& pass = live ? m_vRegistry : m_vDayPass;
+            const std::vector<std::uint64_t>& waits = live ? m_vSlotDay : m_vDayWaits;
+            // One deleted during the pass is freed after it: asking for its lines ahead is harmless,
+            // and cheaper than asking whether it is gone.
+            for (int hop = 0; hop < Object::kDayHops; ++hop)
+                if (const size_t ahead = i + size_t(Object::kDayHops - hop) * kDayStride;
+                    ahead < count && waits[ahead] != kDayNever && waits[ahead] != changesAtStart)
+                    pass[ahead]->prefetchForDay(hop);
+            Object* object = pass[i];
+            // A settled object stays left out only while no change came since it settled; one woken
+            // by an earlier object's day has its live entry written.
+            const std::uint64_t wait =
+                live || (i < m_vRegistry.size() && m_vRegistry[i] == object) ? m_vSlotDay[i] : waits[i];
+            if (wait == kDayNever || wait == tileChanges()) continue;
+            if (isGone(object) || object->getPlacementState() != PlacementState::Placed) continue;
+            object->dailyUpdate();
+            if (!isGone(object) && ((i + m_iDayPasses) % Object::kDayRecordsEvery == 0 || !object->knowsDayRecords()))
+                object->rememberDayRecords();
+            if (wait == kDayNever || i >= m_vRegistry.size() || m_vRegistry[i] != object) continue;
+            if (object->dayWork() == DayWork::UntilTilesChange)
+                m_vSlotDay[i] = object->daySettled() ? tileChanges() : kDayAlways;
+        }
     }
-    endPass();
     ++m_iDayPasses;
     // One notice a day however many buildings wore down together: it points at the first.
     if (!m_vCollapseWarnings.empty() && m_pLua) {

@@ -32,6 +32,13 @@ const std::vector<Object*>& ObjectManager::snapshot() {
 
 void ObjectManager::endPass() { --m_iPassDepth; }
 
+void ObjectManager::keepDayPass() {
+    if (!m_bDayPassOpen) return;
+    m_bDayPassOpen = false;
+    m_vDayPass = m_vRegistry;
+    m_vDayWaits = m_vSlotDay;
+}
+
 void ObjectManager::keepFramePass() {
     if (!m_bFramePassOpen) return;
     m_bFramePassOpen = false;
@@ -283,6 +290,7 @@ void ObjectManager::wakeFrameUpdate(const Object* object) {
 void ObjectManager::wakeDailyUpdate(const Object* object) {
     size_t slot;
     if (!slotOf(object, slot)) return;
+    keepDayPass();
     m_vSlotDay[slot] = object->dayWork() == DayWork::None ? kDayNever : kDayAlways;
 }
 

@@ -308,6 +308,10 @@ private:
     // The frame's pass walks the live registry and the arrays kept with it; the first change
     // to the registry during the pass copies them as they were, for the draw to walk.
     void keepFramePass();
+    // The day's pass likewise walks the live registry and its waits until an object leaves it
+    // (the last one then takes its slot) or one is woken: both are first copied as they were.
+    // An object made meanwhile only joins the end, past the pass.
+    void keepDayPass();
     // Frees the objects deleted since the last frame update.
     void releaseDeleted();
     // The object's sprites with its flat depth offset (-1 when it stands).
@@ -405,8 +409,11 @@ private:
     static constexpr std::uint64_t kDayAlways = 0;
     static constexpr std::uint64_t kDayNever = UINT64_MAX;
     std::vector<std::uint64_t> m_vSlotDay;
-    // Those entries as a day pass began, kept for its room from day to day.
+    // Those entries and the registry as a day pass began, copied only once the pass met a
+    // change (keepDayPass), kept for their room from day to day.
     std::vector<std::uint64_t> m_vDayWaits;
+    std::vector<Object*> m_vDayPass;
+    bool m_bDayPassOpen = false;
     // The depth offset of each registered object drawn flat (road pieces, bridges, ore), -1
     // for any other, from its type name once; the draw pass takes a copy as the clocks'.
     std::vector<float> m_vSlotFlat;

@@ -211,6 +211,7 @@ void ObjectManager::registerSlot(Object* object) {
 
 void ObjectManager::unregisterSlot(size_t slot) {
     keepFramePass();
+    keepDayPass();
     ++m_iRegistryChanges;
     // The last object takes the slot, with everything kept of it.
     m_vRegistry[slot] = m_vRegistry.back();

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
+#include <cstdint>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -160,6 +161,56 @@ TEST(Inventory, CopiesOwnTheirSlotsHoweverTheyWereMade) {
     copy.remove(40, 3);
     EXPECT_FLOAT_EQ(clone->getQuantity(3), 40.f);
     EXPECT_EQ(clone->getSlotCount(), 5u);
+}
+
+// A house's day trusts a clear bit to mean that none of the kind is left: the bits may say
+// more than is held, never less.
+TEST_F(ResourceNames, MayHoldNamesEveryKindItHoldsAndForgetsAnEmptiedOne) {
+    const auto bit = [](int type) { return std::uint64_t(1) << type; };
+    // A house's stock: a slot kept for each kind.
+    Inventory house(true, std::make_shared<std::vector<int>>(std::vector<int>{3, 5}),
+                    std::make_shared<std::vector<float>>(std::vector<float>{100.f, 100.f}));
+    EXPECT_EQ(house.mayHold(), 0u);
+    house.add(20, 5);
+    EXPECT_EQ(house.mayHold(), bit(5));
+    house.remove(20, 5);
+    EXPECT_EQ(house.mayHold(), 0u);
+
+    Inventory inventory(100.f, 3);
+    inventory.add(150, 3); // a free slot claimed, then another
+    inventory.addToFreeSlot(10, 5);
+    EXPECT_EQ(inventory.mayHold(), bit(3) | bit(5));
+    inventory.remove(60, 3); // some left
+    EXPECT_EQ(inventory.mayHold(), bit(3) | bit(5));
+    inventory.remove(10, 5); // the last of a kind goes
+    EXPECT_EQ(inventory.mayHold(), bit(3));
+    inventory.addSlot(70, 1.f, 10.f); // a kind past the bits: anything
+    EXPECT_EQ(inventory.mayHold(), Inventory::kMayHoldAnything);
+    inventory.remove(1, 70);
+    EXPECT_EQ(inventory.mayHold(), bit(3));
+
+    // Copies, loads and direct writes counted again.
+    Inventory copy;
+    inventory.copyTo(copy);
+    EXPECT_EQ(copy.mayHold(), bit(3));
+    copy.getSlot(2)->m_iType = 6;
+    copy.getSlot(2)->m_fQty = 4.f;
+    copy.recountHeld();
+    EXPECT_EQ(copy.mayHold(), bit(3) | bit(6));
+    XMLDocument document;
+    XMLElement* root = document.NewElement("root");
+    document.InsertEndChild(root);
+    copy.save(document, root);
+    Inventory loaded;
+    loaded.load(document, root);
+    EXPECT_EQ(loaded.mayHold(), bit(3) | bit(6));
+
+    // Slots shared with the city-wide stock change behind their owner's back.
+    Inventory store(100.f, 1), global;
+    global.append(store);
+    EXPECT_EQ(store.mayHold(), Inventory::kMayHoldAnything);
+    EXPECT_EQ(global.mayHold(), Inventory::kMayHoldAnything);
+    global.removeSlotsOf(store);
 }
 
 TEST_F(ResourceNames, FilterHasOneElementPerResourceAndClonesCut) {

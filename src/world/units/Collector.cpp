@@ -75,9 +75,11 @@ bool Collector::hasShotAnimation() const {
 
 void Collector::startCollecting() {
     setState("Shot", "RunningOnce");
-    if (m_pInventorySystem)
-        for (Slot* slot : m_pInventorySystem->getStock().getSlots())
-            slot->m_fQty = slot->m_fSize < 0.f ? 0.f : slot->m_fSize;
+    if (m_pInventorySystem) {
+        Inventory& stock = m_pInventorySystem->getStock();
+        for (Slot* slot : stock.getSlots()) slot->m_fQty = slot->m_fSize < 0.f ? 0.f : slot->m_fSize;
+        stock.recountHeld();
+    }
     m_bIsCollecting = true;
     const Object* target = lookUp(m_iObjTarget);
     const int2 to = target ? target->getPosition() : m_iTile;
