@@ -139,6 +139,7 @@ InhabitantManager::InhabitantManager(LuaManager* lua)
 }
 
 void InhabitantManager::readCategories(LuaManager& lua) {
+    m_standing.valid = false;
     const LuaRef bigCategories = lua.getConstants("categoriesPrio");
     if (!checkTable(bigCategories.isTable(), "BigCategories.isTable()", 69, "BUG WITH categories ")) return;
     for (int i = 1; i <= bigCategories.length(); ++i) {
@@ -267,11 +268,13 @@ void InhabitantManager::changeCategoryPriority(const std::string& bigCategory, c
     const auto found = pool->second.find(category);
     if (found == pool->second.end()) return;
     markUnsavedProgress();
+    m_standing.valid = false;
     found->second.priority =
         std::clamp(std::trunc(found->second.priority) + float(delta), 0.f, float(pool->second.size()) - 1.f);
 }
 
 void InhabitantManager::setReactiveIDs(const std::vector<std::string>& names) {
+    m_standing.valid = false;
     for (const std::string& name : names)
         m_vFilterInactiveID.erase(std::remove(m_vFilterInactiveID.begin(), m_vFilterInactiveID.end(), name),
                                   m_vFilterInactiveID.end());
@@ -319,7 +322,21 @@ void InhabitantManager::noteWorkplace(WorkingPlace& workplace) {
     const WorkingPlace::LabourSlot slot = workplace.labourSlot();
     if (slot.layout != m_iNotesLayout || slot.slot >= m_vLabourNotes.size()) return;
     LabourNote& note = m_vLabourNotes[slot.slot];
+    LabourNote fresh = readNote(workplace);
+    if (note.hiring != m_iHiring) ++m_iNotedForHiring;
+    // Against what it said for the last hiring, and what that hiring gave it.
+    if (fresh.staff != note.staff || fresh.workers != note.hired || fresh.active != note.hiredActive ||
+        fresh.forcedActive != note.forcedActive || fresh.monthActive != note.monthActive ||
+        fresh.inSeason != note.inSeason || fresh.road != note.road || fresh.needs != note.needs)
+        m_bNotesMoved = true;
+    fresh.hired = note.hired;
+    fresh.hiredActive = note.hiredActive;
+    note = fresh;
+}
+
+InhabitantManager::LabourNote InhabitantManager::readNote(const WorkingPlace& workplace) const {
     const Date today = workplace.today();
+    LabourNote note;
     note.hiring = m_iHiring;
     note.date = dateKey(today.m_iDay, today.m_iMonth, today.m_iYear);
     note.staff = workplace.getNbWorkers();
@@ -331,6 +348,7 @@ void InhabitantManager::noteWorkplace(WorkingPlace& workplace) {
     note.road = workplace.hasRoadBeside();
     note.needs = workplace.needsWorkersUnstaffed();
     note.groundChanges = std::uint32_t(g_groundChanges);
+    return note;
 }
 
 InhabitantManager::LabourNote* InhabitantManager::freshNote(const TypeEmployers& type, size_t k, int date) {
@@ -358,13 +376,15 @@ bool InhabitantManager::typesListedOnce() const {
     return true;
 }
 
-void InhabitantManager::computeLabourDemand(ObjectManager* objects) {
+std::pair<size_t, bool> InhabitantManager::computeLabourDemand(ObjectManager* objects) {
+    size_t places = 0;
     const int month = objects && objects->getTimeManager() ? objects->getTimeManager()->getDate().m_iMonth : 1;
     // The first round of the hiring asks each listed workplace whether it needs workers, its
     // staff just set to none: with each listed once, that answer is already known here, while
     // its fields are at hand, and the rounds need not reach those that need none. A type
     // listed twice would meet its workplaces staffed in its second listing: they are asked.
     const bool answered = objects && typesListedOnce();
+    bool allNoted = answered;
     // The notes of the workplaces' days answer for them when each is listed once (a second
     // listing meets it staffed) and the day is the one they were taken on.
     const Date today = g_workplaceServices.today();
@@ -392,6 +412,7 @@ void InhabitantManager::computeLabourDemand(ObjectManager* objects) {
                     const auto& [object, employer] = employers[k];
                     // A noted workplace was placed at its day, and a removal since made its type a new list.
                     if (LabourNote* note = noted ? freshNote(type, k, date) : nullptr) {
+                        ++places;
                         if ((!farm || note->inSeason) && note->forcedActive && note->monthActive)
                             (note->road ? category.workersMax : category.jobsWithoutRoad) += note->staff;
                         note->hired = 0;
@@ -406,6 +427,9 @@ void InhabitantManager::computeLabourDemand(ObjectManager* objects) {
                         continue;
                     }
                     if (object->getPlacementState() != PlacementState::Placed) continue;
+                    // A workplace of a type with notes gets its note once hired; a wonder never.
+                    const bool notes = type.notes != CategoryPrio::kNoNote && dynamic_cast<WorkingPlace*>(object);
+                    allNoted = allNoted && notes;
                     const bool listed = !wonder || countsIn(building.name, *employer, poolName);
                     const bool inSeason = !farm || employer->isInSeason();
                     if (inSeason && employer->isForcedActive() && employer->isMonthActive(month) && listed)
@@ -418,6 +442,10 @@ void InhabitantManager::computeLabourDemand(ObjectManager* objects) {
                     CategoryPrio::HiringPlace& place = category.hiring[b].emplace_back();
                     place.object = object;
                     place.employer = employer;
+                    if (notes) {
+                        place.unread = std::uint32_t(type.notes + k);
+                        ++places;
+                    }
                     if (!answered) continue;
                     place.staff = employer->getNbWorkers();
                     // A workplace in need but of no staff is left to the rounds, as they would ask it.
@@ -427,6 +455,26 @@ void InhabitantManager::computeLabourDemand(ObjectManager* objects) {
             }
         }
     }
+    return {places, allNoted};
+}
+
+bool InhabitantManager::hiringStands(ObjectManager* objects, int automatons) {
+    if (!m_standing.valid || m_bNotesMoved || !objects || m_iTimerNoWorker > 0) return false;
+    if (m_iNotedForHiring != m_standing.places || m_iWorkingAge != m_standing.pool ||
+        automatons != m_standing.automatons || g_groundChanges != m_standing.ground)
+        return false;
+    // The notes are read on the day they were taken, in the month of the city's clock.
+    const int month = objects->getTimeManager() ? objects->getTimeManager()->getDate().m_iMonth : 1;
+    if (month != m_standing.month || g_workplaceServices.today().m_iMonth != month) return false;
+    // A workplace built or gone makes its type a new list.
+    for (const auto& [poolName, pool] : m_mAllCategoriesPrio)
+        for (const auto& [name, category] : pool)
+            for (const CategoryBuilding& building : category.buildings) {
+                const auto cached = m_mEmployers.find(building.name);
+                if (cached == m_mEmployers.end() || cached->second.objects != objects->listOfType(building.name))
+                    return false;
+            }
+    return true;
 }
 
 bool InhabitantManager::allocateWorkers(ObjectManager* objects, const std::string& pool) {
@@ -525,7 +573,15 @@ void InhabitantManager::settleHiring() {
         for (auto& [name, category] : pool)
             for (const auto& places : category.hiring)
                 for (const CategoryPrio::HiringPlace& place : places) {
-                    if (place.note == CategoryPrio::kNoNote) continue;
+                    if (place.note == CategoryPrio::kNoNote) {
+                        if (place.unread == CategoryPrio::kNoNote) continue;
+                        // Asked at once, and hired at once: its note says what it says now.
+                        LabourNote note = readNote(*static_cast<WorkingPlace*>(place.object));
+                        note.hired = note.workers;
+                        note.hiredActive = note.active;
+                        m_vLabourNotes[place.unread] = note;
+                        continue;
+                    }
                     const LabourNote& note = m_vLabourNotes[place.note];
                     if (note.hired != note.workers) place.employer->setWorkers(note.hired);
                     if (note.hiredActive != note.active) place.employer->setActive(note.hiredActive);
@@ -537,23 +593,35 @@ void InhabitantManager::settleHiring() {
 void InhabitantManager::dailyUpdate(ObjectManager* objects, HistoricManager* history, MoneyManager* money,
                                     World* world) {
     m_iWorkingAge = workerPool();
-    m_mWorkersLeft["Workers"] = m_iWorkingAge;
-    m_mWorkersLeft["Automatons"] = countAutomatons(objects);
-    computeLabourDemand(objects);
-    if (m_iTimerNoWorker > 0) {
-        --m_iTimerNoWorker;
+    const int automatons = countAutomatons(objects);
+    if (hiringStands(objects, automatons)) {
+        // The categories' figures, the workers left and every workplace's staff stand.
+        ++m_iHiring;
     } else {
-        for (const auto& [poolName, pool] : m_mAllCategoriesPrio) allocateWorkers(objects, poolName);
+        m_mWorkersLeft["Workers"] = m_iWorkingAge;
+        m_mWorkersLeft["Automatons"] = automatons;
+        const auto [places, allNoted] = computeLabourDemand(objects);
+        const bool hires = m_iTimerNoWorker <= 0;
+        if (!hires) {
+            --m_iTimerNoWorker;
+        } else {
+            for (const auto& [poolName, pool] : m_mAllCategoriesPrio) allocateWorkers(objects, poolName);
+        }
+        settleHiring();
+        // The workplaces listed for hiring hold only for this day: none is kept past it.
+        for (auto& [poolName, pool] : m_mAllCategoriesPrio)
+            for (auto& [name, category] : pool)
+                for (auto& hiring : category.hiring) hiring.clear();
+        const int month = objects && objects->getTimeManager() ? objects->getTimeManager()->getDate().m_iMonth : 1;
+        m_standing = {allNoted && hires, places, m_iWorkingAge, automatons, month, g_groundChanges};
     }
-    settleHiring();
-    // The workplaces listed for hiring hold only for this day: none is kept past it.
-    for (auto& [poolName, pool] : m_mAllCategoriesPrio)
-        for (auto& [name, category] : pool)
-            for (auto& hiring : category.hiring) hiring.clear();
+    m_iNotedForHiring = 0;
+    m_bNotesMoved = false;
     // The notes are laid anew once those left behind by changed lists outnumber the live ones.
     // The types' lists are then read again, as a list of a type no longer listed may name
     // workplaces gone since.
     if (m_vLabourNotes.size() - m_iLiveNotes > std::max<size_t>(m_iLiveNotes, 4096)) {
+        m_standing.valid = false;
         m_vLabourNotes.clear();
         m_iLiveNotes = 0;
         m_iNotesLayout = newNotesLayout();
@@ -903,6 +971,8 @@ bool InhabitantManager::load(XMLDocument&, XMLElement* parent) {
     XMLElement* element = parent->FirstChildElement("inhabitantManager");
     if (!element) return false;
     saveFields().load(*this, element);
+    // The saved figures are worked out anew on the first day.
+    m_standing.valid = false;
     // The top bar's face shows the saved mood at once; its parts are told again on the next day.
     showMoodOnly();
     // The pool of the saved day's hiring: the people of working age the save holds.

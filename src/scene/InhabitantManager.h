@@ -71,6 +71,8 @@ struct CategoryPrio {
         int staff = 0;
         // Its note of the day in the labour office, when the count read that.
         std::uint32_t note = kNoNote;
+        // Else the note it is given once hired, for the next day's hiring to compare with.
+        std::uint32_t unread = kNoNote;
     };
     // For each of its building types, the placed workplaces the last labour count found that
     // count in its pool, in the type's order: the day's hiring rounds take them from here.
@@ -123,7 +125,10 @@ public:
     int getCategoryWorkers(const std::string& bigCategory, const std::string& category) const;
     const CategoryMap& getAllCategoriesPrio() const { return m_mAllCategoriesPrio; }
     void changeCategoryPriority(const std::string& bigCategory, const std::string& category, int delta);
-    void setInactiveIDs(const std::vector<std::string>& names) { m_vFilterInactiveID = names; }
+    void setInactiveIDs(const std::vector<std::string>& names) {
+        m_vFilterInactiveID = names;
+        m_standing.valid = false;
+    }
     void setReactiveIDs(const std::vector<std::string>& names);
     const std::vector<std::string>& getInactiveIDs() const { return m_vFilterInactiveID; }
     int countAutomatons(ObjectManager* objects) const;
@@ -190,7 +195,9 @@ public:
 
 private:
     void readCategories(LuaManager& lua);
-    void computeLabourDemand(ObjectManager* objects);
+    // Answers the workplaces listed, and whether each one placed was read from its note or
+    // will be noted once hired.
+    std::pair<size_t, bool> computeLabourDemand(ObjectManager* objects);
     // Hires for the pool from the workplaces the last labour count found.
     bool allocateWorkers(ObjectManager* objects, const std::string& pool);
     // Gives the noted workplaces the staff and switch the hiring left them, where they changed.
@@ -233,6 +240,8 @@ private:
     };
     // The note of the employer, when its day took it for this hiring and it still holds.
     LabourNote* freshNote(const TypeEmployers& type, size_t k, int date);
+    // What the workplace tells now, for this hiring; what is hired left to the caller.
+    LabourNote readNote(const WorkingPlace& workplace) const;
     // Gives the type's workplaces a block of notes of their own at the end of the notes.
     void assignNotes(TypeEmployers& type);
     static int dateKey(int day, int month, int year) { return (year * 16 + month) * 32 + day; }
@@ -251,6 +260,23 @@ private:
     size_t m_iLiveNotes = 0;
     // The hiring the notes taken now are for: each day's hiring ends it.
     std::uint32_t m_iHiring = 1;
+    // A day's hiring is worked out again only when something it reads has changed since the
+    // last one: with the same workplaces saying the same, staffed and switched as that hiring
+    // left them, and the same pools, priorities and ground, it would hire the same again.
+    struct StandingHiring {
+        // The last hiring read every placed workplace from its note, and hired.
+        bool valid = false;
+        size_t places = 0;
+        int pool = 0;
+        int automatons = 0;
+        int month = 0;
+        std::uint64_t ground = 0;
+    };
+    StandingHiring m_standing;
+    // The notes taken for this hiring, and whether one of them told something new.
+    size_t m_iNotedForHiring = 0;
+    bool m_bNotesMoved = false;
+    bool hiringStands(ObjectManager* objects, int automatons);
     // A workplace in the hiring rounds of a priority, with what it still lacks once known
     // (-1 before); the list is kept from day to day for its room.
     struct HiringCandidate {

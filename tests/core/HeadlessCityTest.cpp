@@ -7,7 +7,9 @@
 #include "building/Monument.h"
 #include "object/House.h"
 #include "object/ObjectLoader.h"
+#include "object/WorkingPlace.h"
 #include "scene/CaravanLogic.h"
+#include "scene/InhabitantManager.h"
 #include "scene/Map.h"
 #include "world/units/Caravan.h"
 #include "scene/MoneyManager.h"
@@ -213,6 +215,55 @@ TEST_F(SmallCity, ASavedCityReadIntoANewSceneSavesTheSameDocument) {
     second.Print(&secondText);
     EXPECT_GT(std::string(firstText.CStr()).size(), 1000u);
     EXPECT_EQ(std::string(firstText.CStr()), std::string(secondText.CStr()));
+}
+
+// A day's hiring is worked out again only when something it reads has changed. A city made to
+// work it out every day keeps the same staff, labour figures and save through a switched-off
+// workplace, a workplace out of its month, a changed priority, people lost and a house gone.
+TEST_F(SmallCity, AHiringLeftStandingStaffsTheCityAsOneWorkedOutEveryDay) {
+    testing::internal::CaptureStdout();
+    EXPECT_GE(city.days(60, 1000), 60);
+    tinyxml2::XMLDocument start;
+    city.save(start);
+    const auto run = [&](bool everyDay) {
+        std::srand(7);
+        city.reload(start);
+        InhabitantManager& office = *city.scene().getInhabitantManager();
+        std::vector<std::string> days;
+        for (int day = 0; day < 28; ++day) {
+            auto* granary = dynamic_cast<WorkingPlace*>(byIndex(workplaces["Building_Granary"]));
+            auto* farm = dynamic_cast<WorkingPlace*>(byIndex(workplaces["Building_FarmPotatoe"]));
+            if (!granary || !farm) {
+                ADD_FAILURE() << "the granary or the farm is gone";
+                break;
+            }
+            const int month = city.scene().getTimeManager()->getDate().m_iMonth;
+            if (day == 4) granary->setForcedActive(false);
+            if (day == 8) granary->setForcedActive(true);
+            if (day == 12) farm->setMonthActive(month, false);
+            if (day == 16) farm->setMonthActive(month, true);
+            if (day == 18) office.changeCategoryPriority("Workers", "Food", 2);
+            if (day == 21) office.killPercentPop(0.5f);
+            if (day == 25) city.scene().getObjectManager()->deleteObject(byIndex(houses.front()), false, false, 0);
+            // Setting the excluded types anew makes the day work its hiring out.
+            if (everyDay) office.setInactiveIDs(office.getInactiveIDs());
+            city.days(1, 1000);
+            std::string line = "employed " + std::to_string(office.getEmployedWorkers()) + " jobs " +
+                               std::to_string(office.getLabourDemand("Workers")) + " left " +
+                               std::to_string(office.getWorkersLeft("Workers"));
+            for (const auto& [type, index] : workplaces)
+                if (const auto* place = dynamic_cast<const WorkingPlace*>(byIndex(index)))
+                    line +=
+                        " " + type + " " + std::to_string(place->getWorkers()) + (place->isActive() ? " on" : " off");
+            days.push_back(line);
+        }
+        days.push_back(wholeDocumentText());
+        return days;
+    };
+    const std::vector<std::string> standing = run(false), everyDay = run(true);
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(standing.size(), everyDay.size());
+    for (size_t day = 0; day < standing.size(); ++day) EXPECT_EQ(standing[day], everyDay[day]) << "day " << day;
 }
 
 // The seeded city's ground overlays, laid for all its buildings at once as a load lays them,
