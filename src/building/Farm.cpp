@@ -89,7 +89,9 @@ bool Farm::isInSeason() const {
 
 bool Farm::needsWorkers() { return WorkingPlace::needsWorkers() && isInSeason(); }
 
-bool Farm::needsWorkersUnstaffed() const { return WorkingPlace::needsWorkersUnstaffed() && isInSeason(); }
+bool Farm::needsWorkersGiven(int staff, bool activeThisMonth, bool road) const {
+    return WorkingPlace::needsWorkersGiven(staff, activeThisMonth, road) && isInSeason();
+}
 
 float Farm::harvestBonus() { return g_workplaceServices.harvestBonus(); }
 

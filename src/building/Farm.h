@@ -29,7 +29,7 @@ public:
     GlobalObject* loadDescriptor(GlobalObject* into) override;
     BuildingWindowInfo fillInfoPanel() override;
     bool needsWorkers() override;
-    bool needsWorkersUnstaffed() const override;
+    bool needsWorkersGiven(int staff, bool activeThisMonth, bool road) const override;
     void productionTick() override;
     bool canProduce() override { return isInSeason(); }
     bool onProductionDone() override;

@@ -281,7 +281,13 @@ void House::consumeDailyGoods(std::uint64_t held) { m_iFoodVar = consumeFood(m_f
 std::uint64_t House::heldStock() const { return m_pInventorySystem ? m_pInventorySystem->getStock().mayHold() : 0; }
 
 int House::consumeFood(float amount, const std::vector<int>& kinds, std::uint64_t held) {
-    if (kinds.empty() || !m_pInventorySystem) return 0;
+    // A stock that holds nothing feeds no kind: many houses' meals end here, before the
+    // sharing below sets up its sums.
+    if (held == 0 || kinds.empty() || !m_pInventorySystem) return 0;
+    return shareMeal(amount, kinds, held);
+}
+
+int House::shareMeal(float amount, const std::vector<int>& kinds, std::uint64_t held) {
     // Most houses hold none of the kinds: one walk over the stock tells it, the kinds being a
     // mask of resource types, before anything is summed.
     std::uint64_t wanted = 0;

@@ -70,6 +70,8 @@ public:
     // `held` is what heldStock() said earlier this day (stock only drops meanwhile): kinds it
     // does not hold are known to be out without walking the stock again.
     int consumeFood(float amount, const std::vector<int>& kinds, std::uint64_t held = kHoldsAnything);
+    // The sharing itself, for a stock that may hold some kind; kept apart, never inlined.
+    [[gnu::noinline]] int shareMeal(float amount, const std::vector<int>& kinds, std::uint64_t held);
     void requestMigrants();
     bool gaugeNeedsMet(const LevelNeed& need);
     bool inventoryNeedsMet(const LevelNeed& need);

@@ -170,10 +170,6 @@ bool WorkingPlace::isActiveThisMonth() const { return m_bForcedActive && isMonth
 
 bool WorkingPlace::needsWorkers() { return m_iWorkers < getNbWorkers() && isActiveThisMonth() && hasRoadBeside(); }
 
-bool WorkingPlace::needsWorkersUnstaffed() const {
-    return getNbWorkers() > 0 && isActiveThisMonth() && hasRoadBeside();
-}
-
 bool WorkingPlace::isWorking() {
     return float(m_iWorkers) >= float(getNbWorkers()) * minWorkerToBeActive && hasRoadBeside();
 }

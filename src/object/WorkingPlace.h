@@ -60,9 +60,12 @@ public:
     // Today's date: during its own day, the one that day began with.
     Date today() const;
     // Whether it would ask for workers with none on its staff, as the day's hiring first asks:
-    // needsWorkers' rule read without its staff, changing no field. A kind that adds to
-    // needsWorkers adds the same here (the farm its season).
-    virtual bool needsWorkersUnstaffed() const;
+    // needsWorkers' rule read without its staff, from its staff, whether it works this month
+    // and its road, already read. A kind that adds to needsWorkers adds the same here (the
+    // farm its season).
+    virtual bool needsWorkersGiven(int staff, bool activeThisMonth, bool road) const {
+        return staff > 0 && activeThisMonth && road;
+    }
     // Its place among the labour office's notes of the workplaces' days, and the layout of
     // the notes it was given in (none at first).
     struct LabourSlot {

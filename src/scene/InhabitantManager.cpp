@@ -346,7 +346,7 @@ InhabitantManager::LabourNote InhabitantManager::readNote(const WorkingPlace& wo
     note.monthActive = workplace.isMonthActive(today.m_iMonth);
     note.inSeason = workplace.isInSeason();
     note.road = workplace.hasRoadBeside();
-    note.needs = workplace.needsWorkersUnstaffed();
+    note.needs = workplace.needsWorkersGiven(note.staff, note.forcedActive && note.monthActive, note.road);
     note.groundChanges = std::uint32_t(g_groundChanges);
     return note;
 }
