@@ -52,15 +52,16 @@ namespace {
     }
 }
 
-// Hop h of an object's records is asked for (hops - h) x stride objects before its turn, of
-// those the walk wants: a walk over the registry waits on memory otherwise. Three objects a hop
-// measured best while the machine is quiet: with two the records came late, with four they
-// crowded out the ones in use. With other programs loading the memory, two is a little faster.
-constexpr size_t kDayStride = 3;
+// Hop h of an object's records is asked for kDayAhead[h] objects before its turn, of those the
+// walk wants: a walk over the registry waits on memory otherwise. The object itself nine ahead
+// and the lines it noted three ahead, measured in one process in turns with six and three: a
+// twentieth less while the machine is quiet, nearly a tenth while other threads load its memory
+// (twelve ahead measured as nine, the noted lines five ahead as three).
+constexpr size_t kDayAhead[Object::kDayHops] = {9, 3};
 template <class Wanted>
 void prefetchAhead(const std::vector<Object*>& list, size_t i, Wanted wanted) {
     for (int hop = 0; hop < Object::kDayHops; ++hop)
-        if (const size_t ahead = i + size_t(Object::kDayHops - hop) * kDayStride; ahead < list.size() && wanted(ahead))
+        if (const size_t ahead = i + kDayAhead[hop]; ahead < list.size() && wanted(ahead))
             list[ahead]->prefetchForDay(hop);
 }
 } // namespace
@@ -91,7 +92,7 @@ void ObjectManager::dailyUpdate() {
             // One deleted during the pass is freed after it: asking for its lines ahead is harmless,
             // and cheaper than asking whether it is gone.
             for (int hop = 0; hop < Object::kDayHops; ++hop)
-                if (const size_t ahead = i + size_t(Object::kDayHops - hop) * kDayStride;
+                if (const size_t ahead = i + kDayAhead[hop];
                     ahead < count && waits[ahead] != kDayNever && waits[ahead] != changesAtStart)
                     pass[ahead]->prefetchForDay(hop);
             Object* object = pass[i];
