@@ -91,10 +91,9 @@ void ObjectManager::dailyUpdate() {
             const std::vector<std::uint64_t>& waits = live ? m_vSlotDay : m_vDayWaits;
             // One deleted during the pass is freed after it: asking for its lines ahead is harmless,
             // and cheaper than asking whether it is gone.
-            for (int hop = 0; hop < Object::kDayHops; ++hop)
-                if (const size_t ahead = i + kDayAhead[hop];
-                    ahead < count && waits[ahead] != kDayNever && waits[ahead] != changesAtStart)
-                    pass[ahead]->prefetchForDay(hop);
+            prefetchAhead(pass, i, [&](size_t ahead) {
+                return ahead < count && waits[ahead] != kDayNever && waits[ahead] != changesAtStart;
+            });
             Object* object = pass[i];
             // A settled object stays left out only while no change came since it settled; one woken
             // by an earlier object's day has its live entry written.
