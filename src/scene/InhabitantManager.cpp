@@ -87,6 +87,10 @@ const Employer* finishedWonder(ObjectManager* objects, const char* type) {
 namespace {
 // The jobs of one labour category, never past what the pool's sums can hold.
 constexpr int kCategoryJobs = 100'000'000;
+// The month of the city's clock the hiring reads its months' switches in (1 without a clock).
+int cityMonth(const ObjectManager* objects) {
+    return objects && objects->getTimeManager() ? objects->getTimeManager()->getDate().m_iMonth : 1;
+}
 } // namespace
 
 const SaveFields<Inhabitants>& Inhabitants::saveFields() {
@@ -378,7 +382,7 @@ bool InhabitantManager::typesListedOnce() const {
 
 std::pair<size_t, bool> InhabitantManager::computeLabourDemand(ObjectManager* objects) {
     size_t places = 0;
-    const int month = objects && objects->getTimeManager() ? objects->getTimeManager()->getDate().m_iMonth : 1;
+    const int month = cityMonth(objects);
     // The first round of the hiring asks each listed workplace whether it needs workers, its
     // staff just set to none: with each listed once, that answer is already known here, while
     // its fields are at hand, and the rounds need not reach those that need none. A type
@@ -458,13 +462,13 @@ std::pair<size_t, bool> InhabitantManager::computeLabourDemand(ObjectManager* ob
     return {places, allNoted};
 }
 
-bool InhabitantManager::hiringStands(ObjectManager* objects, int automatons) {
+bool InhabitantManager::hiringStands(ObjectManager* objects, int automatons) const {
     if (!m_standing.valid || m_bNotesMoved || !objects || m_iTimerNoWorker > 0) return false;
     if (m_iNotedForHiring != m_standing.places || m_iWorkingAge != m_standing.pool ||
         automatons != m_standing.automatons || g_groundChanges != m_standing.ground)
         return false;
     // The notes are read on the day they were taken, in the month of the city's clock.
-    const int month = objects->getTimeManager() ? objects->getTimeManager()->getDate().m_iMonth : 1;
+    const int month = cityMonth(objects);
     if (month != m_standing.month || g_workplaceServices.today().m_iMonth != month) return false;
     // A workplace built or gone makes its type a new list.
     for (const auto& [poolName, pool] : m_mAllCategoriesPrio)
@@ -612,8 +616,7 @@ void InhabitantManager::dailyUpdate(ObjectManager* objects, HistoricManager* his
         for (auto& [poolName, pool] : m_mAllCategoriesPrio)
             for (auto& [name, category] : pool)
                 for (auto& hiring : category.hiring) hiring.clear();
-        const int month = objects && objects->getTimeManager() ? objects->getTimeManager()->getDate().m_iMonth : 1;
-        m_standing = {allNoted && hires, places, m_iWorkingAge, automatons, month, g_groundChanges};
+        m_standing = {allNoted && hires, places, m_iWorkingAge, automatons, cityMonth(objects), g_groundChanges};
     }
     m_iNotedForHiring = 0;
     m_bNotesMoved = false;

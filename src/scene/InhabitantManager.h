@@ -276,7 +276,7 @@ private:
     // The notes taken for this hiring, and whether one of them told something new.
     size_t m_iNotedForHiring = 0;
     bool m_bNotesMoved = false;
-    bool hiringStands(ObjectManager* objects, int automatons);
+    bool hiringStands(ObjectManager* objects, int automatons) const;
     // A workplace in the hiring rounds of a priority, with what it still lacks once known
     // (-1 before); the list is kept from day to day for its room.
     struct HiringCandidate {
