@@ -611,11 +611,13 @@ void Object::rememberDayRecords() {
         one(m_pInventorySystem, sizeof(InventorySystem));
         one(&m_pInventorySystem->getStock(), sizeof(Inventory));
     }
-    if (slots)
-        for (const Inventory* stock : {&m_pInventorySystem->getStock(), &m_pInventorySystem->getReserved()}) {
-            if (stock != &m_pInventorySystem->getStock()) one(stock, sizeof(Inventory));
-            one(stock->getSlots().data(), stock->getSlots().size() * sizeof(Slot*));
-        }
+    if (slots) {
+        const std::vector<Slot*>& stock = m_pInventorySystem->getStock().getSlots();
+        const Inventory& reserved = m_pInventorySystem->getReserved();
+        one(stock.data(), stock.size() * sizeof(Slot*));
+        one(&reserved, sizeof(Inventory));
+        one(reserved.getSlots().data(), reserved.getSlots().size() * sizeof(Slot*));
+    }
     const auto [own, ownEnd] = ownDayRecords();
     if (own && ownEnd > own) note(own, ownEnd);
     if (!slots) return;

@@ -411,8 +411,9 @@ protected:
     // The lines outside the object that its last day read, each noted once: its inventory
     // system, the inventories and their slot lists, its class's own records (a building's
     // gauges), then the slots. Asking for a list costs a few instructions a line, where walking
-    // the records again cost several times that. A poor house's come to eleven (five, two and
-    // four); an object with more has the first eleven asked for.
+    // the records again cost several times that. A poor house that holds nothing notes four
+    // (its inventory system, its stock, its gauges' two), one that holds goods eleven; an
+    // object with more has the first eleven asked for.
     static constexpr size_t kDayLines = 11;
     std::array<const void*, kDayLines> m_dayLines{};
     std::uint8_t m_iDayLines = 0;
