@@ -324,7 +324,8 @@ bool SaveGame::apply(Game& game, tinyxml2::XMLDocument& doc, const std::string& 
     buttons->onRightButtonDown();
     buttons->onRightButtonUp();
 
-    if (difficulty >= 0) {
+    // The save's difficulty becomes the player's: the profile is written when that changes it.
+    if (difficulty >= 0 && difficulty != game.getDifficulty()) {
         game.setDifficulty(difficulty);
         game.writeProfile();
     }
@@ -343,9 +344,9 @@ bool SaveGame::apply(Game& game, tinyxml2::XMLDocument& doc, const std::string& 
             gui->reset();
             gui->load(doc, state);
             if (game.getScene()) game.getScene()->load(doc, state);
-            // The saved cities replace the mission's: their rows are made anew.
+            // The saved cities replace the mission's: their rows are filled anew.
             if (game.getScene() && gui->isStarted()) {
-                gui->getCommerceWindow()->destroyCityRows();
+                gui->getCommerceWindow()->retireCityRows();
                 gui->getCommerceWindow()->buildCityRows();
             }
             if (g_steamManager) g_steamManager->load(doc, state);

@@ -68,7 +68,7 @@ void GUIManager::reset() {
     if (!m_pRenderer) return;
     m_pBotbar->reset();
     m_pTopbar->reset();
-    m_pCommerce->destroyCityRows();
+    m_pCommerce->retireCityRows();
     m_pStatManager->hideAll();
     StatPolitic* politic = m_pStatManager->getPolitic();
     politic->showNoRequest();

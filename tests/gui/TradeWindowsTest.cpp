@@ -47,6 +47,12 @@ protected:
         draw();
     }
     CEGUI::Window* row(const std::string& name) { return commerce().findChild(std::string(Paths::List) + "/" + name); }
+    // Whether the open list shows the row: a row of an order or a city that is gone may be kept,
+    // hidden, for one to come.
+    bool shown(const std::string& name) {
+        const CEGUI::Window* r = row(name);
+        return r && r->isEffectiveVisible();
+    }
     std::string rowText(const std::string& name, const std::string& child) {
         CEGUI::Window* r = row(name);
         return r ? std::string(r->getChild(child)->getText().c_str()) : "<no row " + name + ">";
@@ -112,7 +118,7 @@ TEST_F(TradeWindows, TheTradingPostWindowStepsOrdersAndLosesWhatTheScriptBans) {
     runScript("C_CommerceBanRes(17)");
     EXPECT_EQ(world().getCity(kCoalhaven)->findOrder(kCoal), nullptr);
     clickOn(commerce().findChild(Paths::Import), "Import tab");
-    EXPECT_EQ(row(coalRow), nullptr);
+    EXPECT_FALSE(shown(coalRow));
     EXPECT_TRUE(row(CommerceBuildingWindow::rowName(kCoalhaven, kWood, 0))->isVisible());
     // A city the script adds during play gets its header, its table and its rows.
     runScript(
@@ -362,20 +368,57 @@ TEST_F(TradeWindows, CaravansFlyBetweenTheBorderAndTheTradingPost) {
 // A loaded city's trading post lists the save's cities and orders, not those of the mission's
 // fresh start that the load builds on: a city the script added is there, a good banned before
 // the save is not.
+// The rows of the city left behind are filled with the loaded city's figures, and their buttons
+// step its orders once a press, as the rows of a first city do.
 TEST_F(TradeWindows, ALoadedCityListsTheSavedCitiesRowsAndNoneOfTheFreshMissions) {
+    const int2 post = placeTradingPost();
+    ASSERT_FALSE(HasFatalFailure());
     runScript(
         "local i = C_AddCity(true, 0, 10, 'Foggybridge', {}, {}, {}) C_SetCityRoadOpening(i, true) "
         "C_SetCityRes(i, 6, 0, 100) C_CommerceBanRes(17)");
+    const auto wood = [this] { return world().getCity(kCoalhaven)->findOrder(kWood); };
+    wood()->values[2] = 0.f;
+    wood()->values[3] = 37.f;
+    const int limit = int(wood()->values[0]);
+    ASSERT_GE(limit, 100);
     ASSERT_TRUE(harness->game().save("trade-rows"));
+    const std::string woodRow = CommerceBuildingWindow::rowName(kCoalhaven, kWood, 0);
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round == 0 ? "loaded over the running city" : "loaded from the main menu");
-        if (round == 1) harness->game().deleteScene();
+        if (round == 0) {
+            // The running city's rows are shown with its own figures first.
+            wood()->values[3] = 5.f;
+            clickTile(post);
+            draw();
+            ASSERT_TRUE(commerce().isVisible());
+            ASSERT_EQ(rowText(woodRow, "Text_ImportYear"),
+                      "[colour = 'FFAA9987']5[colour = 'FFC8B89C']/" + std::to_string(limit));
+            clickOn(commerce().findChild(Paths::Close), "close");
+            harness->frames(40);
+        } else {
+            harness->game().deleteScene();
+        }
         ASSERT_TRUE(harness->game().load("trade-rows", true)) << harness->game().getSaveMessage();
         draw();
-        EXPECT_NE(row(CommerceBuildingWindow::headerName(4)), nullptr);
-        EXPECT_NE(row(CommerceBuildingWindow::rowName(4, 6, 0)), nullptr);
-        EXPECT_NE(row(CommerceBuildingWindow::rowName(kCoalhaven, kWood, 0)), nullptr);
-        EXPECT_EQ(row(CommerceBuildingWindow::rowName(kCoalhaven, kCoal, 0)), nullptr);
+        // The loaded scene's first press is swallowed.
+        for (int press = 0; press < 2 && !commerce().isVisible(); ++press) {
+            clickTile(post);
+            draw();
+        }
+        ASSERT_TRUE(commerce().isVisible());
+        EXPECT_TRUE(shown(CommerceBuildingWindow::headerName(4)));
+        EXPECT_NE(std::string(row(CommerceBuildingWindow::headerName(4))->getText().c_str()).find("Foggybridge"),
+                  std::string::npos);
+        EXPECT_TRUE(shown(CommerceBuildingWindow::rowName(4, 6, 0)));
+        EXPECT_TRUE(shown(woodRow));
+        EXPECT_FALSE(shown(CommerceBuildingWindow::rowName(kCoalhaven, kCoal, 0)));
+        EXPECT_EQ(rowText(woodRow, "Text_ImportYear"),
+                  "[colour = 'FFAA9987']37[colour = 'FFC8B89C']/" + std::to_string(limit));
+        clickOn(row(woodRow)->getChild("Text_BuyOrder/Button_Plus"), "plus");
+        EXPECT_EQ(wood()->values[2], 100.f) << "one step a press";
+        EXPECT_EQ(rowText(woodRow, "Text_BuyOrder/Text_Quantity"), "100");
+        clickOn(commerce().findChild(Paths::Close), "close");
+        harness->frames(40);
     }
 }
 

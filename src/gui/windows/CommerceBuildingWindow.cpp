@@ -174,12 +174,17 @@ CEGUI::Window* CommerceBuildingWindow::listChild(const std::string& name) const 
     return childAt(findChild(ChildPaths::List), name);
 }
 
-CEGUI::Window* CommerceBuildingWindow::ensureClone(const std::string& prototype, const std::string& name,
-                                                   bool* created) {
+CEGUI::Window* CommerceBuildingWindow::ensureClone(const std::string& prototype, const std::string& name, bool* created,
+                                                   bool* cloned) {
     if (created) *created = false;
+    if (cloned) *cloned = false;
     CEGUI::Window* list = findChild(ChildPaths::List);
     if (!list) return nullptr;
-    if (CEGUI::Window* existing = childAt(list, name)) return existing;
+    if (CEGUI::Window* existing = childAt(list, name)) {
+        // A window of a city or an order that was gone is filled whole on its first use.
+        if (m_sRetired.erase(existing) && created) *created = true;
+        return existing;
+    }
     CEGUI::Window* source = childAt(list, prototype);
     if (!source) return nullptr;
     CEGUI::Window* clone = source->clone(true);
@@ -188,7 +193,13 @@ CEGUI::Window* CommerceBuildingWindow::ensureClone(const std::string& prototype,
     list->addChild(clone);
     m_vCloned.push_back(clone);
     if (created) *created = true;
+    if (cloned) *cloned = true;
     return clone;
+}
+
+void CommerceBuildingWindow::retire(CEGUI::Window* window) {
+    window->hide();
+    m_sRetired.insert(window);
 }
 
 CEGUI::Window* CommerceBuildingWindow::ensureHeader(int index, const City& city) {
@@ -212,20 +223,20 @@ void CommerceBuildingWindow::buildCityRows() {
         ensureHeader(int(i), city);
         ensureTable(int(i));
         for (const auto& [resource, order] : city.getOrders()) {
-            bool created = false;
+            bool cloned = false;
             const std::string name = rowName(int(i), resource, order.dir);
-            CEGUI::Window* row = ensureClone("Prototype_Ressources", name, &created);
+            CEGUI::Window* row = ensureClone("Prototype_Ressources", name, nullptr, &cloned);
             if (!row) continue;
             row->hide();
             // The export rows are named on the standard output as they are built.
             if (order.dir != 0) std::cout << name << '\n';
-            fillRow(row, resource, int(i), order, order.dir, created);
+            fillRow(row, resource, int(i), order, order.dir, cloned);
         }
     }
 }
 
-void CommerceBuildingWindow::destroyCityRows() {
-    destroyWindows(m_vCloned);
+void CommerceBuildingWindow::retireCityRows() {
+    for (CEGUI::Window* window : m_vCloned) retire(window);
     m_mPortraits.clear();
 }
 
@@ -235,18 +246,16 @@ void CommerceBuildingWindow::addResourceRow(int resource, int city, int dir) {
     if (!c) return;
     const auto found = c->getOrders().find(resource);
     if (found == c->getOrders().end()) return;
-    bool created = false;
-    if (CEGUI::Window* row = ensureClone("Prototype_Ressources", rowName(city, resource, dir), &created))
-        fillRow(row, resource, city, found->second, dir, created);
+    bool cloned = false;
+    if (CEGUI::Window* row = ensureClone("Prototype_Ressources", rowName(city, resource, dir), nullptr, &cloned))
+        fillRow(row, resource, city, found->second, dir, cloned);
     refreshCurrentTab();
 }
 
 void CommerceBuildingWindow::removeResourceRow(int resource, int city, int dir, bool refill) {
-    // A row that was never made has nothing to remove.
-    if (CEGUI::Window* row = listChild(rowName(city, resource, dir))) {
-        m_vCloned.erase(std::remove(m_vCloned.begin(), m_vCloned.end(), row), m_vCloned.end());
-        CEGUI::WindowManager::getSingleton().destroyWindow(row);
-    }
+    // A row that was never made has nothing to remove. A removed one is kept hidden, ready for
+    // the order's return.
+    if (CEGUI::Window* row = listChild(rowName(city, resource, dir))) retire(row);
     if (refill) refreshCurrentTab();
 }
 
@@ -276,12 +285,12 @@ void CommerceBuildingWindow::fillTab(int d) {
         std::string rows;
         for (const auto& [resource, order] : city.getOrders()) {
             if (order.dir != d) continue;
-            bool created = false;
-            CEGUI::Window* row = ensureClone("Prototype_Ressources", rowName(int(i), resource, d), &created);
+            bool cloned = false;
+            CEGUI::Window* row = ensureClone("Prototype_Ressources", rowName(int(i), resource, d), nullptr, &cloned);
             if (!row) continue;
             rows += "[window = '" + std::string(row->getName().c_str()) + "']\n";
             row->show();
-            fillRow(row, resource, int(i), order, d, created);
+            fillRow(row, resource, int(i), order, d, cloned);
         }
         if (rows.empty()) continue;
         CEGUI::Window* header = ensureHeader(int(i), city);

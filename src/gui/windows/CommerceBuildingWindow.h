@@ -3,6 +3,7 @@
 #include "scene/TradeView.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,9 @@ struct TradeOrder;
 // tab, the orders of every active foreign city whose trade road is open, one row per resource
 // with the city's price, the player's yearly order and its minus and plus buttons, and what was
 // delivered this year over the city's yearly limit. The headers, tables and rows are cloned
-// from prototypes once per scene and then shown, hidden and refilled. Its list: 0 type name,
+// from prototypes when first needed and then shown, hidden and refilled, from one scene to the
+// next: a freed window searches the list of every window's subscription to font changes, so
+// freeing a city's rows costs many times what refilling them does. Its list: 0 type name,
 // 1 "Commerce", 2 object index, 3 description, 4 switch ("true" = on).
 class CommerceBuildingWindow : public BuildingWindow, public TradeView {
 public:
@@ -33,7 +36,8 @@ public:
 
     // One header and table per city of the world, and one row per order, all hidden.
     void buildCityRows();
-    void destroyCityRows();
+    // The rows, headers and tables of the cities gone with their scene, hidden and kept.
+    void retireCityRows();
     // "Button_Import" or "Button_Export"; the tab already shown changes nothing.
     void selectTab(const std::string& buttonName);
     void selectImportTab();
@@ -77,7 +81,12 @@ private:
     // Keeps the list's wheel step at a few whole order rows.
     bool onListScrollConfigured(const CEGUI::EventArgs& args);
     // The list's child of that name, cloned from the prototype when it does not exist yet.
-    CEGUI::Window* ensureClone(const std::string& prototype, const std::string& name, bool* created = nullptr);
+    // created: it is new to the list's cities (cloned now, or retired before) and shows nothing
+    // of theirs yet; cloned: it was cloned now, and its buttons need their handlers.
+    CEGUI::Window* ensureClone(const std::string& prototype, const std::string& name, bool* created = nullptr,
+                               bool* cloned = nullptr);
+    // Hidden and kept for a city or an order to come.
+    void retire(CEGUI::Window* window);
     // The header and the table of a city, made when missing (a city the script added later).
     CEGUI::Window* ensureHeader(int index, const City& city);
     CEGUI::Window* ensureTable(int index);
@@ -87,6 +96,8 @@ private:
 
     std::string m_sCurrentTab;
     std::vector<CEGUI::Window*> m_vCloned;
+    // The clones whose city or order is gone: filled whole when one is needed again.
+    std::set<const CEGUI::Window*> m_sRetired;
     // The portrait (0..5) of each sponsored city, by its index.
     std::map<int, int> m_mPortraits;
 };
