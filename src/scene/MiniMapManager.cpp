@@ -116,6 +116,13 @@ std::uint32_t MiniMapManager::averageNeighbours(int pixel) const {
     for (int neighbour : {pixel - 1, pixel + 1, pixel - width, pixel + width})
         if (neighbour >= 0 && neighbour < count) words[n++] = m_vImage[std::size_t(neighbour)];
     if (n == 0) return m_vImage[std::size_t(pixel)];
+    // Inside the image, where nearly every pixel lies, each share is its byte / 4: the three
+    // bytes of a word are cut at once, and four quarters of a byte never carry into the next.
+    if (n == 4) {
+        std::uint32_t sum = 0;
+        for (const std::uint32_t w : words) sum += (w >> 2) & 0x3F3F3Fu;
+        return kOpaqueBlack | sum;
+    }
     // Each neighbour gives its byte's 1/n share cut to a whole number, byte / n: for bytes and n
     // up to 4 that is exactly (byte x the reciprocal of n rounded up) >> 16, without a division.
     const std::uint32_t reciprocal = (65536u + std::uint32_t(n) - 1u) / std::uint32_t(n);
