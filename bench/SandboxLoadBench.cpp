@@ -7,9 +7,9 @@
 #include "scene/Scene.h"
 #include "support/GameHarness.h"
 #include "util/FileHelpers.h"
-#include "util/SaveReader.h"
 
 #include <benchmark/benchmark.h>
+#include <tinyxml2.h>
 
 #include <memory>
 
@@ -67,16 +67,17 @@ void BM_FreshSandboxFromCity(benchmark::State& state) {
 void BM_LoadEmptySandboxFromCity(benchmark::State& state) {
     run(state, false, [](Game& game) { return game.load(kSaveName, true); });
 }
-// The yardstick's other half: the save's file read and parsed whole, with no game touched.
+// The yardstick's other half: the save's file read and parsed whole in one document, with no
+// game touched. The load's own reader does more (it checks the objects' text and parses them
+// in batches on threads): its extra cost counts against the load.
 void BM_ReadEmptySandboxSave(benchmark::State& state) {
     harness();
     bool ok = true;
     for (auto _ : state) {
         std::string text, problem;
         ok = readPlayerFile(GameHarness::home() + "/Save/" + kSaveName + ".xml", kSaveFileLimit, text, problem) && ok;
-        SaveReader reader(std::move(text));
-        reader.parseWhole();
-        ok = reader.problem().empty() && ok;
+        tinyxml2::XMLDocument document;
+        ok = document.Parse(text.data(), text.size()) == tinyxml2::XML_SUCCESS && ok;
     }
     if (!ok) state.SkipWithError("the save could not be read");
 }

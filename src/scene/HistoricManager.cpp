@@ -3,6 +3,7 @@
 #include "script/ScriptReaders.h"
 #include "util/Date.h"
 #include "util/SaveFields.h"
+#include "util/SaveReader.h"
 
 #include <cstdint>
 #include <string>
@@ -174,7 +175,8 @@ bool HistoricManager::save(XMLDocument&, XMLElement* parent) {
 }
 
 bool HistoricManager::load(XMLDocument&, XMLElement* parent) {
-    XMLElement* manager = parent->FirstChildElement("historicManager");
+    // A save's reader may parse the history apart, beside the load's first steps.
+    XMLElement* manager = SaveReader::whole(parent->FirstChildElement("historicManager"));
     if (!manager) return false;
     saveFields().load(*this, manager);
     return true;

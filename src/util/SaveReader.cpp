@@ -10,6 +10,7 @@
 #include <exception>
 #include <mutex>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -223,7 +224,52 @@ private:
 thread_local std::vector<const SaveReader*> t_readers;
 } // namespace
 
-SaveReader::SaveReader(std::string text, std::vector<std::string> listPath) : m_sText(std::move(text)) {
+// Parses one element's text whole, on a thread of its own.
+class SaveReader::SideParser {
+public:
+    // offset: where the text starts in the save, for the line a fault names.
+    SideParser(std::string text, std::size_t offset) : m_sText(std::move(text)), m_iOffset(offset) {
+        m_thread = std::thread([this] {
+            try {
+                m_bWell = m_document.Parse(m_sText.data(), m_sText.size()) == tinyxml2::XML_SUCCESS;
+            } catch (...) {
+                m_failure = std::current_exception();
+            }
+        });
+    }
+    ~SideParser() { join(); }
+    SideParser(const SideParser&) = delete;
+    SideParser& operator=(const SideParser&) = delete;
+
+    // Waits for the parse. What stopped it (memory running out) is thrown here, and what tinyxml2
+    // found wrong refuses the element that stands in for it in the document.
+    tinyxml2::XMLElement* root(const tinyxml2::XMLElement* standIn, const std::string& save) {
+        join();
+        if (m_failure) std::rethrow_exception(m_failure);
+        if (!m_bWell) {
+            const long line = std::count(save.data(), save.data() + std::min(m_iOffset, save.size()), '\n') +
+                              m_document.ErrorLineNum();
+            savefields::refuse(standIn, std::string("holds text that is not well-formed XML (") +
+                                            m_document.ErrorName() + ", line " + std::to_string(line) + ")");
+        }
+        return m_document.RootElement();
+    }
+
+private:
+    void join() {
+        if (m_thread.joinable()) m_thread.join();
+    }
+
+    std::string m_sText;
+    std::size_t m_iOffset;
+    tinyxml2::XMLDocument m_document;
+    bool m_bWell = false;
+    std::exception_ptr m_failure;
+    std::thread m_thread;
+};
+
+SaveReader::SaveReader(std::string text, std::vector<std::string> listPath, std::vector<std::string> sidePath)
+    : m_sText(std::move(text)) {
     ListScan scan(m_sText, listPath);
     if (!scan.run()) {
         m_sProblem = scan.problem();
@@ -236,24 +282,76 @@ SaveReader::SaveReader(std::string text, std::vector<std::string> listPath) : m_
     m_vBatches = scan.batches();
     m_vBodyBatches = scan.bodyBatches();
     m_sBody = std::move(scan.body());
+    // The items' batches are parsed from now on, beside the rest and whatever the load does
+    // before it asks for them. Threads that cannot start now are asked for again by the visit,
+    // where the load says so.
+    try {
+        m_pAhead = std::make_unique<BatchParser>(m_sBody, m_vBodyBatches);
+    } catch (const std::system_error&) {
+        m_pAhead.reset();
+    }
     // The text without the list's body: the list stands empty in the document.
     std::string rest;
     rest.reserve(m_sText.size() - (m_vBatches.back() - m_vBatches.front()));
     rest.append(m_sText, 0, m_vBatches.front());
     rest.append(m_sText, m_vBatches.back());
+    detach(rest, sidePath);
     parse(rest);
     if (!m_sProblem.empty()) return;
-    tinyxml2::XMLNode* list = &m_document;
-    for (const std::string& name : listPath) list = list ? list->FirstChildElement(name.c_str()) : nullptr;
-    m_pList = list ? list->ToElement() : nullptr;
+    const auto find = [this](const std::vector<std::string>& path) {
+        tinyxml2::XMLNode* node = &m_document;
+        for (const std::string& name : path) node = node ? node->FirstChildElement(name.c_str()) : nullptr;
+        return node ? node->ToElement() : nullptr;
+    };
+    m_pList = find(listPath);
     if (!m_pList) {
         m_sProblem = "the list's element is not where its text was";
+        return;
+    }
+    if (m_pSide && !(m_pSideElement = find(sidePath))) {
+        m_sProblem = "the element parsed apart is not where its text was";
         return;
     }
     t_readers.push_back(this);
 }
 
+void SaveReader::detach(std::string& rest, const std::vector<std::string>& path) {
+    if (path.empty()) return;
+    // A fault in its text is left to the document's parse, which names it.
+    ListScan scan(rest, path);
+    if (!scan.run() || !scan.found() || scan.batches().size() < 2) return;
+    const std::size_t bodyStart = scan.batches().front(), bodyEnd = scan.batches().back();
+    // The element's open tag ends where its body starts; a checked tag holds no other '<'.
+    const std::size_t open = bodyStart > 0 ? rest.rfind('<', bodyStart - 1) : std::string::npos;
+    if (open == std::string::npos) return;
+    std::string text;
+    text.reserve(bodyEnd - open + path.back().size() + 3);
+    text.append(rest, open, bodyEnd - open).append("</").append(path.back()).append(">");
+    // rest lacks the list's body: past its start, the save's text lies that much further on.
+    const std::size_t inSave = open >= m_vBatches.front() ? open - m_vBatches.front() + m_vBatches.back() : open;
+    try {
+        m_pSide = std::make_unique<SideParser>(std::move(text), inSave);
+    } catch (const std::system_error&) {
+        // No thread: the element is parsed with the rest, as it stands.
+        return;
+    }
+    rest.erase(bodyStart, bodyEnd - bodyStart);
+}
+
+tinyxml2::XMLElement* SaveReader::whole(tinyxml2::XMLElement* element) {
+    if (!element) return nullptr;
+    for (const SaveReader* reader : t_readers)
+        if (reader->m_pSideElement == element && reader->m_pSide)
+            return reader->m_pSide->root(element, reader->m_sText);
+    return element;
+}
+
 SaveReader::~SaveReader() { std::erase(t_readers, this); }
+
+std::unique_ptr<SaveReader::BatchParser> SaveReader::takeParser() const {
+    if (m_pAhead) return std::move(m_pAhead);
+    return std::make_unique<BatchParser>(m_sBody, m_vBodyBatches);
+}
 
 void SaveReader::parse(const std::string& text) {
     if (m_document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS)
@@ -263,6 +361,10 @@ void SaveReader::parse(const std::string& text) {
 void SaveReader::parseWhole() {
     if (!m_pList) return;
     std::erase(t_readers, this);
+    // Its threads read the body cleared below; the whole text holds the element parsed apart.
+    m_pAhead.reset();
+    m_pSide.reset();
+    m_pSideElement = nullptr;
     m_pList = nullptr;
     m_vBatches.clear();
     m_vBodyBatches.clear();
@@ -300,13 +402,15 @@ void prefetchAfter(const tinyxml2::XMLElement* x) {
     ask(after(index->strings[1], index->spanText), index->spanText);
 }
 
+} // namespace
+
 // Parses a list's batches on threads of their own, a few ahead of their visits, so the parse
 // (with the clearing of the batch a document held before) runs beside the making of the
 // objects. Thread t parses the batches i with i mod kThreads = t, in order; batch i lives in
 // document i mod kDocuments, parsed once the visit kDocuments before it has ended. The visits
 // see the documents exactly as parsing them in turn would give. Batches of no text are neither
 // parsed nor visited.
-class BatchParser {
+class SaveReader::BatchParser {
 public:
     // Two threads parsed a large city's objects more slowly than the main thread makes them:
     // with three, the making seldom waits.
@@ -480,11 +584,11 @@ private:
     // Last, so that they start once everything they read stands.
     std::array<std::thread, kThreads> m_threads;
 };
-} // namespace
 
 void SaveReader::visitBatches(const char* item,
                               const std::function<void(tinyxml2::XMLDocument&, tinyxml2::XMLElement*)>& visit) const {
-    BatchParser parser(m_sBody, m_vBodyBatches);
+    const std::unique_ptr<BatchParser> ahead = takeParser();
+    BatchParser& parser = *ahead;
     for (size_t i = 0; i + 1 < m_vBatches.size(); ++i) {
         if (BatchParser::empty(m_vBodyBatches, i)) {
             parser.release(i);

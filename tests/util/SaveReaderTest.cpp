@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -260,6 +261,77 @@ TEST(SaveReader, AMalformedListIsRefusedNamingTheLine) {
                                          }),
                  std::runtime_error);
     EXPECT_EQ(visited, 700);
+}
+
+namespace {
+// saveWith's save with a history after the objects' list, of the given body.
+std::string saveWithHistory(const std::string& history) {
+    std::string text = saveWith("\n<obj index=\"0\" ID=\"Building_Road\"/>\n");
+    text.insert(text.find("<after "), "<historicManager kept=\"yes\">" + history + "</historicManager>\n");
+    return text;
+}
+XMLElement* historyOf(XMLDocument& document) {
+    return document.FirstChildElement("game")->FirstChildElement("scene")->FirstChildElement("historicManager");
+}
+} // namespace
+
+// The history is parsed apart: the document holds it empty, and whole() gives it as a parse of
+// the whole text reads it, attributes and all. Once the whole text is parsed (an old save being
+// upgraded), the document's own element is the history. A fault only tinyxml2 finds is thrown
+// when the history is asked for, naming the save's line; one the reader's check finds refuses
+// the text at once.
+TEST(SaveReader, TheHistoryParsedApartReadsAsTheWholeParse) {
+    std::string history = "\n";
+    for (int series = 0; series < 30; ++series) {
+        history += "<historic enumID=\"" + std::to_string(series) + "\">\n";
+        for (int i = 0; i < 20; ++i)
+            history += "  <value index=\"" + std::to_string(i) + "\" value=\"" + std::to_string(series * i) + "\"/>\n";
+        history += "</historic>\n";
+    }
+    const std::string text = saveWithHistory(history);
+    XMLDocument plain;
+    ASSERT_EQ(plain.Parse(text.c_str(), text.size()), XML_SUCCESS);
+
+    SaveReader reader(text);
+    ASSERT_EQ(reader.problem(), "");
+    XMLElement* standIn = historyOf(reader.document());
+    ASSERT_NE(standIn, nullptr);
+    EXPECT_EQ(standIn->FirstChild(), nullptr);
+    XMLElement* history0 = SaveReader::whole(standIn);
+    ASSERT_NE(history0, standIn);
+    EXPECT_EQ(xmlText(history0), xmlText(historyOf(plain)));
+    EXPECT_EQ(SaveReader::whole(standIn), history0) << "asked again";
+    // The rest is the whole document's.
+    EXPECT_STREQ(
+        reader.document().FirstChildElement("game")->FirstChildElement("scene")->FirstChildElement("after")->Attribute(
+            "x"),
+        "<objects>");
+    EXPECT_EQ(SaveReader::whole(nullptr), nullptr);
+
+    SaveReader upgraded(text);
+    upgraded.parseWhole();
+    XMLElement* own = historyOf(upgraded.document());
+    EXPECT_EQ(SaveReader::whole(own), own);
+    EXPECT_EQ(xmlText(own), xmlText(historyOf(plain)));
+
+    const std::string twice = saveWithHistory(history + "<historic enumID=\"30\" enumID=\"31\"/>\n");
+    const std::string line =
+        "line " +
+        std::to_string(1 + std::count(twice.begin(), twice.begin() + long(twice.find("enumID=\"31\"")), '\n'));
+    SaveReader repeated(twice);
+    ASSERT_EQ(repeated.problem(), "");
+    try {
+        SaveReader::whole(historyOf(repeated.document()));
+        ADD_FAILURE() << "the history was read";
+    } catch (const SaveError& error) {
+        EXPECT_NE(std::string(error.what()).find("<historicManager> holds text that is not well-formed XML"),
+                  std::string::npos)
+            << error.what();
+        EXPECT_NE(std::string(error.what()).find(line + ")"), std::string::npos) << error.what();
+    }
+
+    SaveReader cut(saveWithHistory(history + "<historic enumID=\"30\">\n"));
+    EXPECT_NE(cut.problem(), "");
 }
 
 namespace {
