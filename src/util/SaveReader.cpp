@@ -34,11 +34,12 @@ bool space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 // save indents every line: a third of its bytes); markup and other text are kept as they stand.
 class ListScan {
 public:
-    ListScan(const std::string& text, const std::vector<std::string>& path)
+    // Without keepBody, only the body's place is found and checked: no copy, one batch.
+    ListScan(const std::string& text, const std::vector<std::string>& path, bool keepBody = true)
         : m_pBegin(text.data()), m_p(text.data()), m_pEnd(text.data() + text.size()), m_path(path),
-          m_vUsed(path.size(), false) {
+          m_vUsed(path.size(), false), m_bKeepBody(keepBody) {
         // Nearly all of a save is the list: its copy is made in one piece, never moved.
-        m_sBody.reserve(text.size());
+        if (keepBody) m_sBody.reserve(text.size());
     }
 
     // False with the problem when the text is not well-formed up to the list's end.
@@ -50,7 +51,8 @@ public:
                     return fail(m_pEnd, "the element <" + std::string(m_vOpen.back().name) + "> is not closed");
                 return true;
             }
-            if (inBody() && std::any_of(m_p, open, [](char c) { return !space(c); })) m_sBody.append(m_p, open);
+            if (m_bKeepBody && inBody() && std::any_of(m_p, open, [](char c) { return !space(c); }))
+                m_sBody.append(m_p, open);
             m_p = m_pMarkup = open;
             if (!step()) return false;
         }
@@ -78,7 +80,7 @@ private:
     bool inBody() const { return m_iMatched == m_path.size() && !m_bDone; }
     // The markup item just walked goes to the body when it lies in it.
     void keepMarkup() {
-        if (inBody()) m_sBody.append(m_pMarkup, m_p);
+        if (m_bKeepBody && inBody()) m_sBody.append(m_pMarkup, m_p);
     }
     void cut() {
         m_vBatches.push_back(size_t(m_p - m_pBegin));
@@ -215,6 +217,7 @@ private:
     std::size_t m_iMatched = 0; // the path's elements open
     std::vector<Open> m_vOpen;
     std::vector<std::size_t> m_vBatches, m_vBodyBatches;
+    bool m_bKeepBody;
     std::string m_sBody;
     std::string m_sProblem;
     bool m_bDone = false;
@@ -283,13 +286,8 @@ SaveReader::SaveReader(std::string text, std::vector<std::string> listPath, std:
     m_vBodyBatches = scan.bodyBatches();
     m_sBody = std::move(scan.body());
     // The items' batches are parsed from now on, beside the rest and whatever the load does
-    // before it asks for them. Threads that cannot start now are asked for again by the visit,
-    // where the load says so.
-    try {
-        m_pAhead = std::make_unique<BatchParser>(m_sBody, m_vBodyBatches);
-    } catch (const std::system_error&) {
-        m_pAhead.reset();
-    }
+    // before it asks for them.
+    m_pAhead = startParser();
     // The text without the list's body: the list stands empty in the document.
     std::string rest;
     rest.reserve(m_sText.size() - (m_vBatches.back() - m_vBatches.front()));
@@ -318,7 +316,7 @@ SaveReader::SaveReader(std::string text, std::vector<std::string> listPath, std:
 void SaveReader::detach(std::string& rest, const std::vector<std::string>& path) {
     if (path.empty()) return;
     // A fault in its text is left to the document's parse, which names it.
-    ListScan scan(rest, path);
+    ListScan scan(rest, path, false);
     if (!scan.run() || !scan.found() || scan.batches().size() < 2) return;
     const std::size_t bodyStart = scan.batches().front(), bodyEnd = scan.batches().back();
     // The element's open tag ends where its body starts; a checked tag holds no other '<'.
@@ -347,6 +345,15 @@ tinyxml2::XMLElement* SaveReader::whole(tinyxml2::XMLElement* element) {
 }
 
 SaveReader::~SaveReader() { std::erase(t_readers, this); }
+
+std::unique_ptr<SaveReader::BatchParser> SaveReader::startParser() const {
+    try {
+        return std::make_unique<BatchParser>(m_sBody, m_vBodyBatches);
+    } catch (const std::system_error&) {
+        // Threads that cannot start now are asked for again by the visit, where the load says so.
+        return nullptr;
+    }
+}
 
 std::unique_ptr<SaveReader::BatchParser> SaveReader::takeParser() const {
     if (m_pAhead) return std::move(m_pAhead);

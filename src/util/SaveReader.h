@@ -76,6 +76,8 @@ private:
     // The parser started with the reader, until a visit takes it; a later visit starts its own.
     // After the body it reads, so that it stops first.
     mutable std::unique_ptr<BatchParser> m_pAhead;
+    // The list's parser, its threads started, or null when they cannot start.
+    std::unique_ptr<BatchParser> startParser() const;
     std::unique_ptr<BatchParser> takeParser() const;
     // The element parsed apart: its place in the document (empty there), and its parse.
     tinyxml2::XMLElement* m_pSideElement = nullptr;
