@@ -110,19 +110,35 @@ void ObjectManager::dailyUpdate() {
         }
     }
     ++m_iDayPasses;
-    // One notice a day however many buildings wore down together: it points at the first.
-    if (!m_vCollapseWarnings.empty() && m_pLua) {
-        const auto& [where, type] = m_vCollapseWarnings.front();
-        m_pLua->popUp(m_vCollapseWarnings.size() > 1 ? "CollapseWarningMore" : "CollapseWarning", where, type,
-                      int(m_vCollapseWarnings.size()) - 1);
-    }
-    m_vCollapseWarnings.clear();
+    postCollapseWarnings();
     // What the day's rolls listed falls at the next frame, still today: the count starts again
     // from today. What falls at any other time starts it again as it falls.
     if (m_vCollapseList.empty())
         m_iDaysWithoutCollapse = m_iDaysWithoutCollapse == UINT_MAX ? UINT_MAX : m_iDaysWithoutCollapse + 1;
     else m_iDaysWithoutCollapse = 0;
     updateAdviser();
+}
+
+void ObjectManager::postCollapseWarnings() {
+    // Every kind that wore down today is named, each kind once however many of it wore down
+    // together, pointing at the first of them: a field worn the same day as a well is told
+    // of as well as the well.
+    struct Kind {
+        const std::string* type;
+        int2 where;
+        int count;
+    };
+    std::vector<Kind> kinds;
+    for (const auto& [where, type] : m_vCollapseWarnings) {
+        const auto same = std::find_if(kinds.begin(), kinds.end(), [&](const Kind& k) { return *k.type == type; });
+        if (same == kinds.end()) kinds.push_back({&type, where, 1});
+        else ++same->count;
+    }
+    if (m_pLua)
+        for (const Kind& kind : kinds)
+            m_pLua->popUp(kind.count > 1 ? "CollapseWarningMore" : "CollapseWarning", kind.where, *kind.type,
+                          kind.count - 1);
+    m_vCollapseWarnings.clear();
 }
 
 void ObjectManager::updateAdviser() {

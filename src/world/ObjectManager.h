@@ -112,7 +112,7 @@ public:
     void processCollapses();
     const std::vector<Building*>& getCollapseList() const { return m_vCollapseList; }
     // A building whose maintenance reached the warning level today; the day pass posts one
-    // "CollapseWarning" notice pointing at the first of them.
+    // "CollapseWarning" notice for each type among them, pointing at the first of the type.
     void noteCollapseRisk(Building* building);
     void notifyLinkedRemoved(int index, const std::string& typeName);
     void replanUnitsThrough(int minLevel, int2 tile);
@@ -179,6 +179,8 @@ public:
 
     // Daily pass and scene start (ObjectDailyPass.cpp, with the save form above).
     void dailyUpdate();
+    // The day's "CollapseWarning" notices, one for each type worn down today.
+    void postCollapseWarnings();
     // The bottom bar's adviser button, from the first town hall; daily and at scene start.
     void updateAdviser();
     // Scene start. For a scene whose objects come from a save, the zones are filled once they
@@ -488,7 +490,7 @@ private:
     int m_iBiggestIndice = 0;
     // Each listed building knows it is on it (`Building::isOnCollapseList`).
     std::vector<Building*> m_vCollapseList;
-    // Where each building at risk stands, and its type, for the day's one notice.
+    // Where each building at risk stands, and its type, for the day's notices.
     std::vector<std::pair<int2, std::string>> m_vCollapseWarnings;
     int2 m_lastOutZone{-1, -1};
     int m_iResourceFilter = -1;

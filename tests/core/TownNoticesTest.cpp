@@ -9,6 +9,11 @@
 #include "scene/MigrantManager.h"
 #include "scene/Scene.h"
 #include "scene/Tile.h"
+#include "object/Gauge.h"
+#include "object/GlobalBuilding.h"
+#include "object/ObjectLoader.h"
+#include "script/TextLookup.h"
+#include "support/ScopedGlobal.h"
 #include "support/core/EntryStreet.h"
 #include "support/core/HeadlessCity.h"
 #include "support/core/HeadlessPlayer.h"
@@ -18,7 +23,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 constexpr int kSandbox = 4;
@@ -137,19 +145,25 @@ TEST_F(Town, AProductWithoutATakerSaysWhyTheGranaryDoesNotTakeIt) {
 
 TEST_F(Town, ACollapseIsToldByNameAndTheTownHallsWithWhatItStops) {
     Object* granary = street.build("Building_Granary", true);
+    Object* secondGranary = street.build("Building_Granary", true);
     Object* townhall = street.build("Building_Townhall", true);
-    ASSERT_TRUE(granary && townhall);
+    ASSERT_TRUE(granary && secondGranary && townhall);
     const int2 granaryAt = granary->getPosition(), townhallAt = townhall->getPosition();
     HeadlessFrontEnd& front = city.frontEnd();
 
-    // Two buildings wear down the same day: one notice, at the first, that counts the other.
-    objects.noteCollapseRisk(dynamic_cast<Building*>(granary));
-    objects.noteCollapseRisk(dynamic_cast<Building*>(townhall));
+    // Buildings of two kinds wear down the same day: each kind is named, at its first, and
+    // the notice counts the others of the kind.
+    for (Object* worn : {granary, townhall, secondGranary}) objects.noteCollapseRisk(dynamic_cast<Building*>(worn));
     front.clearCalls();
     city.days(1, 1000);
-    ASSERT_EQ(front.callsTo("addMessage").size(), 1u);
-    EXPECT_NE(front.callsTo("addMessage")[0].find("Wearing out: Granary and 1 more."), std::string::npos)
-        << front.callsTo("addMessage")[0];
+    const std::vector<std::string> worn = front.callsTo("addMessage");
+    ASSERT_EQ(worn.size(), 2u);
+    EXPECT_EQ(worn[0],
+              "addMessage Wearing out: Granary and 1 more of its kind. Send architects before they fall "
+              "to ruins. " +
+                  std::to_string(granaryAt.x) + " " + std::to_string(granaryAt.y));
+    EXPECT_EQ(worn[1], "addMessage Wearing out: Town hall. Send an architect before it falls to ruins. " +
+                           std::to_string(townhallAt.x) + " " + std::to_string(townhallAt.y));
 
     front.clearCalls();
     objects.forceCollapse(1, "Building_Granary");
@@ -167,4 +181,99 @@ TEST_F(Town, ACollapseIsToldByNameAndTheTownHallsWithWhatItStops) {
               "addMessage The town hall has collapsed: no taxes and no statistics until a town hall works again " +
                   std::to_string(townhallAt.x) + " " + std::to_string(townhallAt.y));
     EXPECT_EQ(front.callsTo("playSound Destruction").size(), 1u);
+}
+
+TEST_F(Town, EveryKindThatCanFallIsToldOfByNameBeforeItFalls) {
+    ConstructionTool& tool = *objects.getConstructionTool();
+    // Beside the street, else beside the ground it needs (an ore, the water's plants).
+    const auto placeAnywhere = [&](const std::string& type) -> Object* {
+        if (Object* beside = street.build(type)) return beside;
+        std::vector<int2> anchors;
+        for (Object* object : objects.getRegistry()) {
+            const std::string& t = object->getTypeName();
+            if (t.find("Tree") == std::string::npos && t.find("Bush") == std::string::npos &&
+                t.find("Road") == std::string::npos)
+                anchors.push_back(object->getPosition());
+        }
+        for (const int2 anchor : anchors)
+            for (int dy = -4; dy <= 4; ++dy)
+                for (int dx = -4; dx <= 4; ++dx) {
+                    Object* ghost = tool.createGhost(-1, type, anchor + int2(dx, dy));
+                    if (!ghost) continue;
+                    if (tool.place(ghost, true)) return ghost;
+                    tool.cancel(ghost);
+                }
+        return nullptr;
+    };
+    // Every shipped type whose building wears, each placed once and left untended: a worker's
+    // house wears from its first level on, away from the road that would let it fall back.
+    std::vector<Building*> worn;
+    for (const auto& [type, prototype] : objects.getLoader().getPrototypes()) {
+        const auto* descriptor =
+            dynamic_cast<Building*>(prototype) ? static_cast<Building*>(prototype)->getBuildingDescriptor() : nullptr;
+        if (!descriptor || !descriptor->collapse) continue;
+        Object* placed = type == "Building_HousePoor" ? buildAwayFromRoads(type, street.tiles().back() + int2(0, 20))
+                                                      : placeAnywhere(type);
+        auto* building = dynamic_cast<Building*>(placed);
+        if (!building) {
+            // Only a type that has no maintenance gauge (scenery, ruins) may be missing.
+            if (Object* ghost = tool.createGhost(-1, type, street.tiles().front())) {
+                auto* probe = dynamic_cast<Building*>(ghost);
+                const bool gauged = probe && probe->findGauge(Need_Maintenance);
+                tool.cancel(ghost);
+                EXPECT_FALSE(gauged) << type << " wears, and the test found no place for it";
+            }
+            continue;
+        }
+        if (auto* house = dynamic_cast<House*>(building); house && !house->wears()) house->levelUp();
+        if (!building->wears()) {
+            objects.deleteObject(building, false, false, 0);
+            continue;
+        }
+        building->findGauge(Need_Maintenance)->actual = collapseWarning + 0.1f;
+        worn.push_back(building);
+    }
+    ASSERT_GE(worn.size(), 40u) << "the shipped types that wear were not all placed";
+
+    // All wear down the same day; past the floor each falls within weeks.
+    const ScopedGlobal<float> quickFall(collapseRiskMax, 100.f);
+    struct Told {
+        std::string type, warning, collapse;
+        std::optional<size_t> warned, fell;
+    };
+    std::vector<Told> told;
+    for (Building* building : worn) {
+        const std::string name = getText("BotBar", building->getTypeName());
+        const int2 at = building->getPosition();
+        const std::string tile = " " + std::to_string(at.x) + " " + std::to_string(at.y);
+        told.push_back({building->getTypeName(),
+                        "addMessage Wearing out: " + name + ". Send an architect before it falls to ruins." + tile,
+                        building->getTypeName() == "Building_Townhall"
+                            ? "addMessage The town hall has collapsed: no taxes and no statistics until a town "
+                              "hall works again" +
+                                  tile
+                            : "addMessage Collapsed into ruins: " + name + tile,
+                        {},
+                        {}});
+    }
+    HeadlessFrontEnd& front = city.frontEnd();
+    front.clearCalls();
+    size_t read = 0;
+    for (int day = 0; day < 200; ++day) {
+        city.days(1, 2000);
+        const std::vector<std::string> messages = front.callsTo("addMessage");
+        for (; read < messages.size(); ++read)
+            for (Told& t : told) {
+                if (!t.warned && messages[read] == t.warning) t.warned = read;
+                if (!t.fell && messages[read] == t.collapse) t.fell = read;
+            }
+        if (std::all_of(told.begin(), told.end(), [](const Told& t) { return t.fell.has_value(); })) break;
+    }
+    for (const Told& t : told) {
+        EXPECT_TRUE(t.warned) << t.type << " was never told of as wearing out: " << t.warning;
+        EXPECT_TRUE(t.fell) << t.type << " did not fall";
+        if (t.warned && t.fell) {
+            EXPECT_LT(*t.warned, *t.fell) << t.type << " fell before it was told of";
+        }
+    }
 }

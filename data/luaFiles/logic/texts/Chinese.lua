@@ -1400,7 +1400,7 @@ Logic.mergeTexts(texts.Chinese, {
         Building_Taxman = "没有税吏巡街，房屋不交税" },
     PopUp = {
         CollapseTownhall = "市政厅倒塌了：在市政厅重新运作之前，没有税收，也无法查看统计",
-        CollapseWarningMore = "正在老化：{building@BotBar}及另外{count}座建筑。请在它们沦为废墟之前派建筑师去修缮。",
+        CollapseWarningMore = "正在老化：{building@BotBar}及另外{count}座同类建筑。请在它们沦为废墟之前派建筑师去修缮。",
     },
 })
 

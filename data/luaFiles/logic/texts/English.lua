@@ -859,7 +859,7 @@ Logic.mergeTexts(texts.English, {
         Building_Taxman = "no tax collector goes round, and the houses pay nothing" },
     PopUp = {
         CollapseTownhall = "The town hall has collapsed: no taxes and no statistics until a town hall works again",
-        CollapseWarningMore = "Wearing out: {building@BotBar} and {count} more. Send architects before they fall to ruins.",
+        CollapseWarningMore = "Wearing out: {building@BotBar} and {count} more of its kind. Send architects before they fall to ruins.",
     },
 })
 

@@ -857,7 +857,7 @@ Logic.mergeTexts(texts.French, {
         Building_Taxman = "aucun percepteur ne passe, les maisons ne paient rien" },
     PopUp = {
         CollapseTownhall = "L'hôtel de ville s'est effondré : plus d'impôts ni de statistiques tant qu'aucun hôtel de ville ne fonctionne",
-        CollapseWarningMore = "Usés : {building@BotBar} et {count} {count|autre|autres}. Envoyez des architectes avant qu'ils ne tombent en ruine.",
+        CollapseWarningMore = "Usés : {building@BotBar} et {count} {count|autre|autres} du même type. Envoyez des architectes avant qu'ils ne tombent en ruine.",
     },
 })
 

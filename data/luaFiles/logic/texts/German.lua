@@ -1400,7 +1400,7 @@ Logic.mergeTexts(texts.German, {
         Building_Taxman = "kein Steuereintreiber geht umher, die Häuser zahlen nichts" },
     PopUp = {
         CollapseTownhall = "Das Rathaus ist eingestürzt: Keine Steuern und keine Statistiken, bis wieder ein Rathaus arbeitet",
-        CollapseWarningMore = "Verfallen: {building@BotBar} und {count} {count|weiteres|weitere}. Schicke Architekten, bevor sie einstürzen.",
+        CollapseWarningMore = "Verfallen: {building@BotBar} und {count} {count|weiteres|weitere} derselben Art. Schicke Architekten, bevor sie einstürzen.",
     },
 })
 

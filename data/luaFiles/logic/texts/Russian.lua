@@ -1414,7 +1414,7 @@ Logic.mergeTexts(texts.Russian, {
         Building_Taxman = "сборщик налогов не ходит, и дома ничего не платят" },
     PopUp = {
         CollapseTownhall = "Ратуша обрушилась: ни налогов, ни статистики, пока снова не заработает ратуша",
-        CollapseWarningMore = "Ветшают: {building@BotBar} и ещё {count} {count|здание|здания|зданий}. Пошлите архитекторов, пока они не обрушились.",
+        CollapseWarningMore = "Ветшают: {building@BotBar} и ещё {count} {count|такое же здание|таких же здания|таких же зданий}. Пошлите архитекторов, пока они не обрушились.",
     },
 })
 

@@ -1400,7 +1400,7 @@ Logic.mergeTexts(texts.Spanish, {
         Building_Taxman = "ningún recaudador pasa y las casas no pagan nada" },
     PopUp = {
         CollapseTownhall = "El ayuntamiento se ha derrumbado: ni impuestos ni estadísticas hasta que vuelva a funcionar un ayuntamiento",
-        CollapseWarningMore = "Se deterioran: {building@BotBar} y {count} más. Envía arquitectos antes de que queden en ruinas.",
+        CollapseWarningMore = "Se deterioran: {building@BotBar} y {count} más del mismo tipo. Envía arquitectos antes de que queden en ruinas.",
     },
 })
 
