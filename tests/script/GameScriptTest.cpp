@@ -310,7 +310,7 @@ TEST_F(GameScript, ConstantReaders) {
     EXPECT_EQ(getConstantInt(*m_lua, "startingMoney"), 5000);
     EXPECT_EQ(getConstantInt(*m_lua, "noSuchConstant"), 0);
     EXPECT_EQ(getConstantFloat(*m_lua, "noSuchConstant"), 0.f);
-    EXPECT_FLOAT_EQ(getConstantFloat(*m_lua, "needArchitectDec"), 0.2f);
+    EXPECT_FLOAT_EQ(getConstantFloat(*m_lua, "needArchitectDec"), 0.15f);
     EXPECT_EQ(*getConstantIntList(*m_lua, "alcohol", true), (std::vector<int>{11, 12}));
     EXPECT_EQ(getConstantFloatVector(*m_lua, "attitudeRatio", true)->size(), 5u);
     EXPECT_TRUE(getConstantIntList(*m_lua, "startingMoney", true)->empty());

@@ -36,9 +36,11 @@ local constants = {
     -- Objects and buildings
     carrierSlotSize = 100, carrierHalfSlotSize = 50, minWorkerToBeActive = 50,
     -- Maintenance falls from 100 by needArchitectDec a day: the player is warned at
-    -- CollapseWarning (200 days after a visit), and the collapse roll starts at
-    -- CollapseFloor (300 days), which leaves about three months to send an architect.
-    needArchitectDec = 0.2, CollapseWarning = 60, CollapseFloor = 40, CollapseRiskMax = 15,
+    -- CollapseWarning (267 days after a visit), and the collapse roll starts at
+    -- CollapseFloor (400 days), which leaves over four months to send an architect. Nothing
+    -- built in a town's first year can fall within it, even where its first architect's
+    -- round does not reach or his workshop waits for hands.
+    needArchitectDec = 0.15, CollapseWarning = 60, CollapseFloor = 40, CollapseRiskMax = 15,
     -- Clearing a tile of trees or ruins, and demolishing one object, costs this much.
     costDestroyTile = 5,
 

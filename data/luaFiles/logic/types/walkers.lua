@@ -42,7 +42,7 @@ end
 -- The architect keeps a round rather than random steps: every road tile up to 20 steps from
 -- his workshop, out and back along each street, the same way each time, so that what stands
 -- within 2 tiles of it is visited every round. Of a denser network he takes the 160 nearest
--- tiles: at most about 320 steps (120 days), well inside the 300 days a building stands
+-- tiles: at most about 320 steps (120 days), well inside the 400 days a building stands
 -- without a visit before it may fall (CollapseFloor).
 objConstants.Unit_RandomerMaintenance.round = true
 objConstants.Unit_RandomerMaintenance.roundTiles = 160
