@@ -12,6 +12,8 @@
 
 #include <CEGUI/CEGUI.h>
 
+#include <algorithm>
+
 namespace {
 TimeManager* calendar() {
     Scene* scene = g_game ? g_game->getScene() : nullptr;
@@ -47,6 +49,14 @@ void TutorialWindowManager::start(int mission, int part) {
     SOFT_CHECK(hasPages, problem.c_str());
     if (!hasPages) return;
 
+    if (isVisible()) {
+        const std::pair<int, int> asked(mission, part);
+        const bool known = asked == std::pair(m_iMission + 1, m_iPart + 1) ||
+                           std::find(m_vWaiting.begin(), m_vWaiting.end(), asked) != m_vWaiting.end();
+        if (!known) m_vWaiting.push_back(asked);
+        return;
+    }
+
     // The construction tools are put aside while the pages show.
     m_pGUI->m_bTutorialRunning = true;
     BotbarManager* bar = m_pGUI->getBotbarManager();
@@ -64,11 +74,14 @@ void TutorialWindowManager::start(int mission, int part) {
         buttons->onRightButtonDown();
         buttons->onRightButtonUp();
     }
+    open(mission, part, list.length());
+}
 
+void TutorialWindowManager::open(int mission, int part, int pageCount) {
     m_iMission = mission - 1;
     m_iPart = part - 1;
     m_iCurrentPage = 1;
-    m_iPageCount = list.length();
+    m_iPageCount = pageCount;
     showPage();
 }
 
@@ -93,6 +106,8 @@ void TutorialWindowManager::showPage() {
                 setChildImage(image.toString(), kind == "image" ? ChildPaths::Image : ChildPaths::Portrait);
         }
     }
+    // Each page is read from its first line.
+    if (CEGUI::Window* text = findChild(ChildPaths::Text)) text->setProperty("VertScrollPosition", "0");
     // The pages hold the calendar while they show; one the player paused stays his.
     if (TimeManager* time = calendar(); time && !time->getSpeeds().empty())
         m_pGUI->pauseGameTime(GUIManager::kTutorialPause);
@@ -107,11 +122,19 @@ bool TutorialWindowManager::onButtonClicked(const CEGUI::EventArgs& e) {
         showPage();
         return true;
     }
+    // The parts that waited follow, the calendar still held.
+    if (!m_vWaiting.empty()) {
+        const auto [mission, part] = m_vWaiting.front();
+        m_vWaiting.pop_front();
+        open(mission, part, pages(mission, part).length());
+        return true;
+    }
     close();
     return true;
 }
 
 void TutorialWindowManager::close() {
+    m_vWaiting.clear();
     if (!isVisible()) return;
     m_pRoot->hide();
     m_pGUI->resumeGameTime(GUIManager::kTutorialPause);

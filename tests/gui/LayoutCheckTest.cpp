@@ -1014,6 +1014,58 @@ TEST_P(LayoutCheckInCity, RebellionAndVictoryFitAndClose) {
     EXPECT_FALSE(gui->getWinWindow()->isVisible());
 }
 
+// The tutorial's pages over the city. Every page of every part is measured, and the page whose
+// text runs longest in the language is drawn, checked and shot: a text cut short in its box
+// fails, and one longer than the box passes only where its scrollbar shows.
+TEST_P(LayoutCheckInCity, EveryTutorialPageReadsWhole) {
+    // The calendar stopped: no objective met meanwhile opens a part of its own.
+    scene()->getTimeManager()->pause();
+    harness->setTurnTutorialPages(false);
+    TutorialWindowManager& tutorial = *gui->getTutorialWindow();
+    ASSERT_FALSE(tutorial.isVisible());
+    const std::string layout = layoutOf(tutorial.getRoot());
+    const CEGUI::Window* text = tutorial.findChild(TutorialWindowManager::ChildPaths::Text);
+    lua_getglobal(g_luaState, "GetMissionInfos");
+    lua_pushinteger(g_luaState, 1);
+    lua_pushstring(g_luaState, "tutoStructure");
+    ASSERT_EQ(lua_pcall(g_luaState, 2, 1, 0), 0) << lua_tostring(g_luaState, -1);
+    const int parts = int(lua_objlen(g_luaState, -1));
+    lua_pop(g_luaState, 1);
+    ASSERT_GT(parts, 0);
+    auto turnTo = [&](int part, int page) {
+        gui->openWindowWithInts(1, part, "TutoWindow");
+        for (int i = 1; i < page; ++i) clickOn(tutorial.findChild(TutorialWindowManager::ChildPaths::Next));
+        harness->frame();
+        ASSERT_TRUE(tutorial.isVisible());
+        ASSERT_EQ(tutorial.getPart(), part);
+        ASSERT_EQ(tutorial.getCurrentPage(), page);
+    };
+    auto readToTheEnd = [&] {
+        for (int i = 0; i < 10 && tutorial.isVisible(); ++i)
+            clickOn(tutorial.findChild(TutorialWindowManager::ChildPaths::Next));
+        ASSERT_FALSE(tutorial.isVisible());
+    };
+    // The longest page: the widest text on one line, wrapped into the most lines.
+    struct Page {
+        int part = 0, page = 0;
+        float width = 0.f;
+    } longest;
+    for (int part = 1; part <= parts; ++part) {
+        turnTo(part, 1);
+        for (int page = 1; page <= tutorial.getPageCount(); ++page) {
+            if (page > 1) turnTo(part, page);
+            checker->check(tutorial.getRoot(), layout);
+            if (const float width = text->getFont()->getTextExtent(text->getText()); width > longest.width)
+                longest = {part, page, width};
+            readToTheEnd();
+        }
+    }
+    SCOPED_TRACE("part " + std::to_string(longest.part) + ", page " + std::to_string(longest.page));
+    turnTo(longest.part, longest.page);
+    inspect(tutorial.getRoot(), "tutorial-longest");
+    readToTheEnd();
+}
+
 // The mission's defeat panel in the top bar, over the city.
 TEST_P(LayoutCheckInCity, DefeatPanelFits) {
     ASSERT_EQ(luaL_dostring(g_luaState, "C_SetTextWindowFromString('DefeatWindow', 1, '')"), 0)

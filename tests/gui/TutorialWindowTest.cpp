@@ -8,6 +8,9 @@
 
 #include "gui/menus/ConfirmWindowManager.h"
 #include "gui/TutorialWindowManager.h"
+#include "script/TextLookup.h"
+
+#include <CEGUI/widgets/Scrollbar.h>
 
 #include <algorithm>
 
@@ -37,6 +40,30 @@ protected:
     // A release always reaches the map (it ends a drag); a press there would start one.
     static long pressesOnTheMap(const EventRecorder& events) {
         return std::count(events.gameplay.begin(), events.gameplay.end(), "Down_Left");
+    }
+    // The title and text of every page shown from now until the window closes, Next pressed
+    // after each; "|" between the title and the text.
+    std::vector<std::string> readPages() {
+        std::vector<std::string> read;
+        for (int i = 0; i < 10 && tutorial().isVisible(); ++i) {
+            read.push_back(shown(Paths::Title) + "|" + shown(Paths::Text));
+            next();
+        }
+        EXPECT_FALSE(tutorial().isVisible());
+        return read;
+    }
+    // The title and text of the tutorial's numbered texts, as the pages show them.
+    static std::vector<std::string> texts(std::initializer_list<int> numbers) {
+        std::vector<std::string> all;
+        for (int n : numbers)
+            all.push_back(getTextWithTwoIndices("missions", kTutorial, "tutotitle", n) + "|" +
+                          getTextWithTwoIndices("missions", kTutorial, "tutotext", n));
+        return all;
+    }
+    void build(const char* type, int size) {
+        Object* o = objects().createObject(-1, type, freeSquareNearTheMiddle(*scene()->getMap(), size), {size, size});
+        ASSERT_NE(o, nullptr) << type;
+        o->onAddedToMap(false);
     }
     TimeManager& calendar() { return *scene()->getTimeManager(); }
     bool windowOpen() { return harness->game().getButtonStateManager()->isWindowOpen(); }
@@ -98,6 +125,72 @@ TEST_F(TutorialPages, TheScriptOpensTheNextPartWhenItsStepIsReached) {
     next();
     EXPECT_FALSE(tutorial().isVisible());
     EXPECT_FALSE(calendar().isPaused());
+}
+
+// Several objectives met on one day, the city built with the calendar stopped: each part they
+// open follows the one before, every page of each read in order, and only the last closes the
+// window.
+TEST_F(TutorialPages, ObjectivesMetOnOneDayShowEveryPartTheyPassInOrder) {
+    readAll();
+    // The houses and the food chain at once: the parts on food and on growth.
+    for (int i = 0; i < 6; ++i) build("Building_HousePoor", 2);
+    build("Building_FarmPotatoe", 3);
+    build("Building_Granary", 3);
+    build("Building_Store", 2);
+    playDays(2);
+    ASSERT_TRUE(tutorial().isVisible());
+    EXPECT_EQ(readPages(), texts({3, 4}));
+    EXPECT_FALSE(calendar().isPaused());
+
+    // Paused by the player, the well, the architect, the town hall and the tax office placed
+    // from the bar: the parts on upkeep, on taxes and the last one.
+    harness->pressKey(SDL_SCANCODE_SPACE);
+    ASSERT_TRUE(calendar().isPaused());
+    const struct {
+        std::vector<std::string> categories;
+        const char* type;
+        int size;
+    } orders[] = {{{"CategoryService"}, "Building_Well", 1},
+                  {{"CategoryAdministration"}, "Building_Maintenance", 2},
+                  {{"CategoryAdministration"}, "Building_Townhall", 3},
+                  {{"CategoryAdministration"}, "Building_Taxman", 2}};
+    for (const auto& order : orders) {
+        const int2 area = findOpenArea({order.size, order.size}, tileAtScreenCentre());
+        ASSERT_NE(area, int2(-1, -1)) << order.type;
+        const int2 at = area + int2(order.size - 1, order.size - 1);
+        ASSERT_NE(placeFromBar(order.categories, order.type, at, at + int2(2, 2)), nullptr) << order.type;
+    }
+    harness->pressKey(SDL_SCANCODE_SPACE);
+    playDays(2);
+    ASSERT_TRUE(tutorial().isVisible());
+    EXPECT_TRUE(calendar().isPaused());
+    EXPECT_EQ(readPages(), texts({5, 6, 7}));
+    EXPECT_FALSE(calendar().isPaused());
+    EXPECT_FALSE(gui->m_bTutorialRunning);
+    EXPECT_FALSE(windowOpen());
+}
+
+// A text longer than its box scrolls: the scrollbar shows, the wheel over the text brings its
+// last line into view without zooming the map behind, and the next page starts at its top.
+TEST_F(TutorialPages, ATextLongerThanItsBoxScrollsWithTheWheel) {
+    CEGUI::Window* text = tutorial().findChild(Paths::Text);
+    std::string longText;
+    for (int n = 1; n <= 7; ++n) longText += getTextWithTwoIndices("missions", kTutorial, "tutotext", n) + " ";
+    text->setText(toGui(longText));
+    draw();
+    const auto* bar = static_cast<const CEGUI::Scrollbar*>(text->getChild("__auto_vscrollbar__"));
+    ASSERT_TRUE(bar->isEffectiveVisible()) << "a text longer than its box shows no scrollbar";
+    const float end = bar->getDocumentSize() - bar->getPageSize();
+    ASSERT_GT(end, 0.f);
+    const float zoom = scene()->getCamera()->m_fCameraZoom;
+    for (int i = 0; i < 40 && bar->getScrollPosition() < end; ++i) {
+        harness->turnWheel(int(centre(text).x), int(centre(text).y), -1);
+        draw();
+    }
+    EXPECT_FLOAT_EQ(bar->getScrollPosition(), end);
+    EXPECT_EQ(scene()->getCamera()->m_fCameraZoom, zoom);
+    next();
+    EXPECT_EQ(bar->getScrollPosition(), 0.f);
 }
 
 TEST_F(TutorialPages, ThePagesPutTheBuildingToolAside) {

@@ -423,8 +423,36 @@ TEST_F(GameScript, TutorialObjectivesOpenTheNextPartsAndWin) {
     m_lua->dailyUpdate(Date(4, 3, 1850));
     const std::vector<std::string> last = calls();
     EXPECT_NE(std::find(last.begin(), last.end(), "C_SetTextWindowFromString,WinWindow,1,"), last.end());
+    // The objectives met on that day open each of their parts, in order, none twice.
+    std::vector<std::string> opened;
+    for (const std::string& c : last)
+        if (c.rfind("C_SetTextWindowFromInt,TutoWindow,", 0) == 0) opened.push_back(c);
+    EXPECT_EQ(opened, (std::vector<std::string>{
+                          "C_SetTextWindowFromInt,TutoWindow,1,3", "C_SetTextWindowFromInt,TutoWindow,1,4",
+                          "C_SetTextWindowFromInt,TutoWindow,1,5", "C_SetTextWindowFromInt,TutoWindow,1,6"}));
     m_lua->dailyUpdate(Date(5, 3, 1850)); // won: nothing more happens
     EXPECT_TRUE(calls().empty());
+}
+
+// A tutorial saved at its second part, the houses built: the store and the tax office met on
+// one day take the tutorial through every part between, in order, and the well met later opens
+// none again.
+TEST_F(GameScript, ASavedTutorialGoesOnThroughEveryPartPassed) {
+    useRecorders();
+    m_lua->initScene(1, true);
+    ASSERT_TRUE(m_lua->read("{[\"version\"]=1,[\"mission\"]=1,[\"met\"]={[1]=true,},[\"tutoPart\"]=2,}", 1, false));
+    calls();
+    m_state.run("fake.buildings = { Building_HousePoor = 6, Building_Store = 1, Building_Taxman = 1 }");
+    m_lua->dailyUpdate(Date(2, 3, 1850));
+    std::vector<std::string> opened;
+    for (const std::string& c : calls())
+        if (c.rfind("C_SetTextWindowFromInt,TutoWindow,", 0) == 0) opened.push_back(c.substr(c.rfind(',') + 1));
+    EXPECT_EQ(opened, (std::vector<std::string>{"3", "4", "5", "6"}));
+    EXPECT_EQ(m_state.eval("S.tutoPart").toInt(), 6);
+    m_state.run(
+        "fake.buildings = { Building_HousePoor = 6, Building_Store = 1, Building_Taxman = 1, Building_Well = 1 }");
+    m_lua->dailyUpdate(Date(3, 3, 1850));
+    for (const std::string& c : calls()) EXPECT_EQ(c.find("TutoWindow"), std::string::npos) << c;
 }
 
 // The tutorial asks for what keeps a city standing and paying (an architect, a town hall with

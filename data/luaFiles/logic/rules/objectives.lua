@@ -123,19 +123,28 @@ local function objectivesProgress(mission)
     return progress
 end
 
+-- S.tutoPart is the last tutorial part opened. The objectives met take the tutorial on to the
+-- furthest part they open, and every part on the way opens in order, the window keeping each
+-- after the one before: several objectives met at once (the game paused) skip no page.
+local function openTutorialParts(reached)
+    for part = S.tutoPart + 1, reached do
+        engine("C_SetTextWindowFromInt", "TutoWindow", S.mission, part)
+    end
+    S.tutoPart = math.max(S.tutoPart, reached)
+end
+
 local function updateObjectives(mission)
     local progress = {}
+    local reached = S.tutoPart
     for i, objective in ipairs(mission.objectives or {}) do
         local current, met = objectiveProgress(objective, i)
         progress[i] = current
         if met and not S.met[i] then
             S.met[i] = true
-            if objective.tuto and objective.tuto > S.tutoPart then
-                S.tutoPart = objective.tuto
-                engine("C_SetTextWindowFromInt", "TutoWindow", S.mission, objective.tuto)
-            end
+            if objective.tuto then reached = math.max(reached, objective.tuto) end
         end
     end
+    openTutorialParts(reached)
     local shown, all = objectivesShown(mission, progress)
     if shown ~= S.objectivesText then
         S.objectivesText = shown
