@@ -2,6 +2,9 @@
 
 #include "building/Farm.h"
 #include "building/GlobalFarm.h"
+#include "building/Storage.h"
+#include "util/Coordinates.h"
+#include "world/ConstructionTool.h"
 
 #include <tinyxml2.h>
 
@@ -131,4 +134,72 @@ TEST(Farm, OutOfSeasonFieldsLieBareAndTheFieldsSurviveASave) {
     town.setDate(1, end.m_iMonth % 12 + 1);
     town.farm->productionTick();
     for (const ProdPart& part : town.farm->getParts()) EXPECT_FLOAT_EQ(part.progressBar, 0.f);
+}
+
+namespace {
+// The tutorial's food chain: a farm and a staffed granary on one road. The farm may first
+// fall to ruins and be built again on its ruin, as a player without an architect does.
+struct FarmAndGranary : WorkplaceTown {
+    explicit FarmAndGranary(bool rebuiltOnRuin) {
+        road({1, 6}, {26, 6});
+        farm = placeAs<Farm>("Building_FarmPotatoe", {5, 5});
+        granary = placeAs<Storage>("Building_Granary", {14, 5});
+        staff(granary);
+        if (!rebuiltOnRuin) return;
+        objects().addToCollapseList(farm);
+        objects().processCollapses();
+        EXPECT_GT(objects().countPlacedObjects("Building_Remains"), 0);
+        ConstructionTool& tool = *objects().getConstructionTool();
+        Object* ghost = tool.createGhost(-1, "Building_FarmPotatoe", {5, 5});
+        EXPECT_TRUE(tool.place(ghost, false));
+        farm = dynamic_cast<Farm*>(ghost);
+        EXPECT_EQ(objects().countPlacedObjects("Building_Remains"), 0);
+    }
+    // The days of the calendar from the date given, each with its frames for the walkers.
+    void playDays(Date from, int count) {
+        for (int d = 0; d < count; ++d) {
+            time().setDate(from);
+            for (Object* store : {static_cast<Object*>(farm), static_cast<Object*>(granary)})
+                if (store) store->dailyUpdate();
+            staff(granary);
+            runUntil([] { return false; }, 200);
+            // Thirty days a month.
+            if (++from.m_iDay > 30) from = Date(1, from.m_iMonth % 12 + 1, from.m_iYear + (from.m_iMonth == 12));
+        }
+    }
+    GlobalFarm& descriptor() { return *farm->getFarmDescriptor(); }
+    Farm* farm = nullptr;
+    Storage* granary = nullptr;
+};
+} // namespace
+
+TEST(Farm, AHarvestReachesTheGranaryOutOfSeasonAndFromAFarmRebuiltOnItsRuin) {
+    struct Case {
+        bool rebuilt;
+        int rotation;
+    };
+    // The view turned as the player left it when building.
+    for (const Case c : {Case{false, 0}, Case{true, 0}, Case{true, 1}, Case{false, 2}, Case{true, 3}}) {
+        struct Turned {
+            const int previous = g_viewRotation;
+            ~Turned() { g_viewRotation = previous; }
+        } turned;
+        g_viewRotation = c.rotation;
+        FarmAndGranary town(c.rebuilt);
+        const bool rebuilt = c.rebuilt;
+        SCOPED_TRACE(c.rotation);
+        ASSERT_TRUE(town.farm) << rebuilt;
+        GlobalFarm& d = town.descriptor();
+        // The harvest day's tick with ripe fields and the staff gone with the season.
+        WorkplaceTown::staff(town.farm);
+        for (ProdPart& part : town.farm->getParts()) part.progressBar = 100.f;
+        town.farm->setProgress(100.f);
+        town.setDate(d.dateEnd.m_iDay, d.dateEnd.m_iMonth);
+        town.farm->productionTick();
+        ASSERT_FLOAT_EQ(stockOf(town.farm, kPotato), 600.f) << rebuilt;
+        WorkplaceTown::staff(town.farm, 0);
+        town.playDays(Date(d.dateEnd.m_iDay + 1, d.dateEnd.m_iMonth, 1850), 10);
+        EXPECT_FLOAT_EQ(stockOf(town.granary, kPotato), 600.f) << rebuilt;
+        EXPECT_FLOAT_EQ(stockOf(town.farm, kPotato), 0.f) << rebuilt;
+    }
 }

@@ -192,7 +192,7 @@ TEST_F(Menus, BriefingsMarkTheirPeriodOnTheTimeLineAndShowThePortraits) {
     };
     const float line = 11.f * 360.f;
     const Case cases[] = {
-        {"Button_tutorial", 0, 60.f / line, 1080.f / line, {"Portraits/Engineer", "Portraits/Governor"}},
+        {"Button_tutorial", 0, 0.f, 1080.f / line, {"Portraits/Engineer", "Portraits/Governor"}},
         {"Button_campaign", 1, 720.f / line, 1440.f / line, {"Portraits/Governor", "Portraits/Engineer"}},
     };
     clickAndDraw("MainMenu", kMenu + "Button_Play");

@@ -1,12 +1,16 @@
 // The tutorial played from its first day as a player plays it: a street from the map's
 // entry, the houses and what they need beside it, then the days at the fastest speed until
-// the script declares the victory.
+// the script declares the victory; and as a newcomer plays it, who reads every page as it
+// opens and builds what it asks for days to weeks later.
 #include "support/core/HeadlessCity.h"
 #include "support/core/HeadlessPlayer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
+#include <optional>
+#include <random>
 #include <sstream>
 
 namespace {
@@ -47,6 +51,12 @@ const Move kPlan[] = {
     {Tool::Click, "Building_Taxman", {8, 31}, {}},
 };
 
+// The tutorial part whose pages ask for each move of the plan: the roads and the houses are
+// asked for on the first, the farm, the granary and the market when six houses stand, then
+// the well, the architect, and the town hall with the tax office.
+const int kAskedOnPart[] = {1, 1, 1, 1, 1, 2, 2, 2, 3, 4, 5, 5};
+static_assert(sizeof kAskedOnPart / sizeof kAskedOnPart[0] == sizeof kPlan / sizeof kPlan[0]);
+
 std::string describe(const Move& move) {
     std::ostringstream out;
     out << (move.tool == Tool::Path   ? "path "
@@ -55,6 +65,16 @@ std::string describe(const Move& move) {
         << move.type << " at (" << move.from.x << ", " << move.from.y << ")";
     if (move.tool != Tool::Click) out << " to (" << move.to.x << ", " << move.to.y << ")";
     return out.str();
+}
+
+// What the player must not see once the town is built: debt, a loan, a defeat, or a building
+// falling to ruins once the architect stands.
+void expectTheTownHeld(const HeadlessPlayer::MissionLedger& ledger, const Date& architectStood) {
+    EXPECT_GE(ledger.lowestTreasury, 0) << "on " << ledger.lowestTreasuryDate.toString();
+    EXPECT_EQ(ledger.loans, 0);
+    EXPECT_FALSE(ledger.defeat.has_value());
+    for (const HeadlessPlayer::MissionLedger::Collapse& c : ledger.collapsesSince(architectStood))
+        ADD_FAILURE() << c.type << " at (" << c.tile.x << ", " << c.tile.y << ") collapsed on " << c.date.toString();
 }
 
 HeadlessPlayer::Result play(HeadlessPlayer& player, const Move& move) {
@@ -94,11 +114,53 @@ TEST_P(TutorialWin, ThePlanBuildsTheTownAndTheTutorialIsWonBeforeItsEndWithoutDe
     std::cout << "Tutorial (seed " << GetParam() << ") won on " << ledger.victory->toString() << ", score "
               << ledger.score << ", lowest treasury " << ledger.lowestTreasury << " on "
               << ledger.lowestTreasuryDate.toString() << ", population " << ledger.highestPopulation << std::endl;
-    EXPECT_GE(ledger.lowestTreasury, 0) << "on " << ledger.lowestTreasuryDate.toString();
-    EXPECT_EQ(ledger.loans, 0);
-    EXPECT_FALSE(ledger.defeat.has_value());
-    for (const HeadlessPlayer::MissionLedger::Collapse& c : ledger.collapsesSince(architectStood))
-        ADD_FAILURE() << c.type << " at (" << c.tile.x << ", " << c.tile.y << ") collapsed on " << c.date.toString();
+    expectTheTownHeld(ledger, architectStood);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, TutorialWin, ::testing::Range(1u, 9u));
+
+// A newcomer: every tutorial part is read page by page as it opens, four to twelve seconds a
+// page with the clock paused, and each move of the plan waits for the page that asks for it,
+// then comes two days to three weeks after the one before, at the fastest speed. Each seed
+// plays another game and another pace.
+class TutorialReadWin : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(TutorialReadWin, APlayerWhoReadsEveryPageAndBuildsLateStillWinsBeforeTheEnd) {
+    HeadlessCity city(1, 16, {}, GetParam());
+    HeadlessPlayer player(city);
+    std::mt19937 pace(GetParam());
+    std::uniform_int_distribution<int> framesPerPage(250, 750), daysLate(2, 21);
+    player.readTutorialPages([&](int, int) { return framesPerPage(pace); });
+    player.setGameSpeed(99);
+    const Date end = player.endDate();
+    const auto partRead = [&](int part) {
+        const std::vector<int>& read = player.tutorialPartsRead();
+        return std::find(read.begin(), read.end(), part) != read.end();
+    };
+    std::optional<Date> farmBuilt;
+    for (size_t i = 0; i < sizeof kPlan / sizeof kPlan[0]; ++i) {
+        const Move& move = kPlan[i];
+        ASSERT_TRUE(player.playUntil([&] { return partRead(kAskedOnPart[i]); }, 2 * 360))
+            << "part " << kAskedOnPart[i] << " never opened; the objectives panel reads:\n"
+            << player.objectivesText();
+        player.days(daysLate(pace));
+        const HeadlessPlayer::Result result = play(player, move);
+        ASSERT_TRUE(result) << describe(move) << " refused on " << player.date().toString() << ": " << result.refusal;
+        EXPECT_EQ(result.count, move.count) << describe(move);
+        if (std::string(move.type) == "Building_FarmPotatoe") farmBuilt = player.date();
+    }
+    const Date architectStood = player.date();
+    const bool won = player.playUntil([&] { return player.won() || player.lost() || player.date() > end; }, 4 * 360);
+    const HeadlessPlayer::MissionLedger& ledger = player.ledger();
+    ASSERT_TRUE(won && player.won()) << "The tutorial was not won by " << player.date().toString() << " (farm built on "
+                                     << farmBuilt->toString() << "); the objectives panel reads:\n"
+                                     << player.objectivesText();
+    EXPECT_EQ(player.tutorialPartsRead(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    player.days(kMonthsPlayedOn * 30);
+    std::cout << "Tutorial read (seed " << GetParam() << "): farm built on " << farmBuilt->toString() << ", won on "
+              << ledger.victory->toString() << ", score " << ledger.score << ", lowest treasury "
+              << ledger.lowestTreasury << ", population " << ledger.highestPopulation << std::endl;
+    expectTheTownHeld(ledger, architectStood);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, TutorialReadWin, ::testing::Range(1u, 9u));

@@ -261,10 +261,36 @@ void HeadlessPlayer::frame() {
     // the clock runs again as the player left it.
     if (time.isPaused()) time.resume();
     m_city.frame();
+    readOpenedTutorials();
     const long long today = dayNumberOf(date());
     if (today != m_lastDay) {
         m_lastDay = today;
         onDayEnd();
+    }
+}
+
+void HeadlessPlayer::readTutorialPages(std::function<int(int, int)> framesPerPage) {
+    m_framesPerPage = std::move(framesPerPage);
+}
+
+void HeadlessPlayer::readOpenedTutorials() {
+    if (!m_framesPerPage) return;
+    readFrontEnd();
+    if (m_pendingTutorials.empty()) return;
+    TimeManager& time = *scene().getTimeManager();
+    const std::vector<int> parts = std::move(m_pendingTutorials);
+    m_pendingTutorials.clear();
+    for (const int part : parts) {
+        const LuaRef pages = m_city.lua().getMissionInfos(-1, "tutoStructure", part);
+        const int count = pages.isTable() ? pages.length() : 0;
+        for (int page = 1; page <= count; ++page) {
+            // The window pauses the clock as each page shows; the frames still run.
+            if (!time.isPaused() && !time.getSpeeds().empty()) time.pause();
+            for (int f = m_framesPerPage(part, page); f > 0; --f, ++m_framesReading) m_city.frame();
+        }
+        // The last page's Next closes the window and the clock runs again.
+        if (time.isPaused()) time.resume();
+        m_tutorialPartsRead.push_back(part);
     }
 }
 
@@ -382,6 +408,8 @@ void HeadlessPlayer::readFrontEnd() const {
             line.rfind("startTutorial ", 0) == 0) {
             m_windowsRead.push_back(line);
         }
+        // "startTutorial <mission> <part>"
+        if (line.rfind("startTutorial ", 0) == 0) m_pendingTutorials.push_back(std::atoi(rest(line, 2).c_str()));
     }
 }
 

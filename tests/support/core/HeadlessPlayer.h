@@ -101,6 +101,15 @@ public:
     Date date() const;
     // The mission's end date, as its briefing gives it.
     Date endDate() const;
+    // The tutorial window as a reader meets it: each part the script opened and the player has
+    // not read yet (the first one opens with the mission) is read page by page, each page for the frames the function answers (part and page from 1), the
+    // clock paused as the window pauses it and running again at its speed once it closes.
+    // An empty function reads nothing (the default: the window is closed at once).
+    void readTutorialPages(std::function<int(int part, int page)> framesPerPage);
+    // The tutorial parts read so far, in order.
+    const std::vector<int>& tutorialPartsRead() const { return m_tutorialPartsRead; }
+    // The frames the clock stood while pages were read.
+    long long framesReading() const { return m_framesReading; }
 
     // Trade.
     // The trade window's button that opens the road to the named city, with its cost.
@@ -165,6 +174,8 @@ private:
     int cityIndex(const std::string& name) const;
     void frame();
     void onDayEnd();
+    // Reads the tutorial parts opened since the last look, the clock paused.
+    void readOpenedTutorials();
     // Reads what the front end was told since the last look: buttons, objectives, windows.
     void readFrontEnd() const;
     void pointAt(int2 tile);
@@ -188,6 +199,11 @@ private:
     mutable bool m_bAdviserSeen = false;
     mutable std::string m_sObjectives;
     mutable std::vector<std::string> m_windowsRead;
+    // The tutorial parts opened and not yet read, and the reader's pace.
+    mutable std::vector<int> m_pendingTutorials;
+    std::function<int(int, int)> m_framesPerPage;
+    std::vector<int> m_tutorialPartsRead;
+    long long m_framesReading = 0;
     // The request the politic tab shows (resource -1 for money), and the tribute announced.
     mutable bool m_bRequestShown = false;
     mutable int m_iRequestResource = -1;

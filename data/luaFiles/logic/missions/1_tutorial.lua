@@ -4,7 +4,9 @@ local missions = Logic.missions
 
 missions[1] = {
     type = "tutorial", name = "tutorial", map = "tutorial.tmx", size = "64x64",
-    startDate = Date(1, 3, 1850), endDate = Date(1, 3, 1853),
+    -- Winter: a newcomer reads the pages and lays out the town before the farm's sowing day
+    -- (1 March), so that its first harvest is a full one.
+    startDate = Date(1, 1, 1850), endDate = Date(1, 1, 1853),
     money = 8000, area = 0, actualCity = "Brassford",
     missionStartInfos = {
         { type = "left", image = "Portraits/Engineer" },
