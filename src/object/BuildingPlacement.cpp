@@ -69,6 +69,11 @@ int groundOf(const Object* object) {
     return descriptor ? int(descriptor->tileType) : 0;
 }
 bool holdsDeposit(const Tile* tile, int ground) { return tile && ground != 0 && groundOf(tile->getObject()) == ground; }
+// The bare rock of a hill (all rock 10, a hill's foot 11, a cliff 12), nothing standing on it:
+// a mine cuts into the hill whose ore crops out at its foot.
+bool isBareRock(const Tile* tile) {
+    return tile && !tile->getObject() && tile->getTileType() >= 10 && tile->getTileType() <= 12;
+}
 } // namespace
 
 bool checkPlacementTilesKind6(const TileList& tiles, const PlacementRule& rule) {
@@ -77,6 +82,7 @@ bool checkPlacementTilesKind6(const TileList& tiles, const PlacementRule& rule) 
     bool deposit = false;
     for (const Tile* t : *tiles) {
         if (holdsDeposit(t, ground)) deposit = true;
+        else if (isBareRock(t)) continue;
         else if (!isFreeTile(t) || isBlockingClearable(t ? t->getObject() : nullptr)) return false;
     }
     return deposit;
@@ -183,7 +189,7 @@ std::string placementRefusal(const Object* object) {
     const int last = rule.first.empty() ? 0 : rule.first.back();
     auto firstUnfree = [&](bool deposits) -> std::string {
         for (const Tile* t : *tiles) {
-            if (deposits && holdsDeposit(t, last)) continue;
+            if (deposits && (holdsDeposit(t, last) || isBareRock(t))) continue;
             if (!isFreeTile(t) || isBlockingClearable(t ? t->getObject() : nullptr)) return tileRefusal(t);
         }
         return {};

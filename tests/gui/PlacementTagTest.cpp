@@ -89,7 +89,8 @@ TEST_F(PlacementTag, AMineOffItsOreSaysSoAndItsOreGlows) {
         << tagText();
     int glowing = 0;
     for (const char* type : {"Building_Iron1x1", "Building_Iron2x2"})
-        for (const auto& [index, ore] : objects().objectsOfType(type)) glowing += ore->getShaderPair() == float2(1.f, 1.f);
+        for (const auto& [index, ore] : objects().objectsOfType(type))
+            glowing += ore->getShaderPair() == float2(1.f, 1.f);
     EXPECT_GT(glowing, 0);
     for (const auto& [index, ore] : objects().objectsOfType("Building_Copper1x1"))
         EXPECT_EQ(ore->getShaderPair(), float2(0.f, 0.f));

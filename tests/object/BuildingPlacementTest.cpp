@@ -247,13 +247,16 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"mine on plain grass", kMine, {}, {}, {4, 4}, {3, 3}, "NeedsIronOre"},
         RefusalCase{
             "iron mine over copper ore", kMine, {}, {{"Building_Copper1x1", {4, 4}}}, {4, 4}, {3, 3}, "NeedsIronOre"},
-        RefusalCase{"mine over ore beside rock",
+        // The ore crops out at a hill's foot: the mine cuts into the hill's bare rock.
+        RefusalCase{"mine over ore cutting into the hill",
                     kMine,
-                    {"", "", "", "...r...."},
+                    {"", "", "", "..rr...."},
                     {{"Building_Iron1x1", {4, 4}}},
                     {4, 4},
                     {3, 3},
-                    "NotOnRock"},
+                    ""},
+        RefusalCase{
+            "mine on bare rock without ore", kMine, {"", "", "", "..rr...."}, {}, {4, 4}, {3, 3}, "NeedsIronOre"},
         RefusalCase{"mine over ore beside copper",
                     kMine,
                     {},
