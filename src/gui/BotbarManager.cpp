@@ -698,12 +698,9 @@ std::string BotbarManager::sowingNote() const {
 }
 
 std::string BotbarManager::refusalText(const std::string& refusal, int tiles) {
-    // An object in the way is named by the name its button or its window gives it, the
-    // scenery (ore) by its own.
+    // An object in the way is named by the name its button or its window gives it.
     if (refusal.rfind(kBlockedBy, 0) == 0) {
-        const std::string what = refusal.substr(std::string(kBlockedBy).size());
-        std::string name = getText("BotBar", what);
-        if (name.empty()) name = getText("placement", what);
+        const std::string name = getText("BotBar", refusal.substr(std::string(kBlockedBy).size()));
         return name.empty() ? getText("placement", "Blocked")
                             : getTextWithParams({"placement", "BlockedBy"}, {"obstacle"}, {name});
     }

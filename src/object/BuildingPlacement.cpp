@@ -147,15 +147,6 @@ const char* depositRefusal(int ground) {
     default: return "WrongGround";
     }
 }
-// The ore of a deposit standing in the way, by the ground it gives; null for other objects.
-const char* depositName(int ground) {
-    switch (ground) {
-    case 13: return "IronOre";
-    case 14: return "CopperOre";
-    case 15: return "GoldOre";
-    default: return nullptr;
-    }
-}
 
 bool isWater(int tileType) { return tileType == 4 || tileType == 5; }
 // The hills: all rock (10), a rock corner at a hill's foot (11), a cliff (12).
@@ -167,11 +158,11 @@ std::string tileRefusal(const Tile* tile) {
     if (!tile) return "MapEdge";
     if (const Object* object = tile->getObject()) {
         const std::string& type = object->getTypeName();
-        // The scenery is named by what the player sees: the map's frame, a cliff, water, ore.
+        // The map's frame, a cliff and a water plant are named by the ground the player sees;
+        // anything else (a building, a road, ore) by its own name.
         if (type == "Building_MapBorder") return "MapEdge";
         if (type == "Building_MapCliff") return "NotOnRock";
         if (type == "Building_AquaticPlant1x1") return "NotOnWater";
-        if (const char* ore = depositName(groundOf(object))) return std::string(kBlockedBy) + ore;
         return std::string(kBlockedBy) + type;
     }
     const int type = tile->getTileType();

@@ -1409,7 +1409,6 @@ Logic.mergeTexts(texts.Chinese, {
 -- while a request is still to come.
 Logic.mergeTexts(Logic.texts.Chinese, {
     placement = { BlockedBy = "有{obstacle}挡住了", clearing = "（{price} + 清理费 {clearing}）",
-        IronOre = "铁矿", CopperOre = "铜矿", GoldOre = "金矿",
         dragPieces = "{count} × {price}", dragClearing = "+ 清理费 {clearing}",
         bridgeParts = "桥头 {ends} × {endPrice} + 桥段 {spans} × {spanPrice}",
         dragRefused = "{total} 处中有 {count} 处无法在此建造" },

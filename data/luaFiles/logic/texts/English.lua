@@ -868,7 +868,6 @@ Logic.mergeTexts(texts.English, {
 -- while a request is still to come.
 Logic.mergeTexts(Logic.texts.English, {
     placement = { BlockedBy = "In the way: {obstacle}", clearing = "({price} + {clearing} for clearing)",
-        IronOre = "iron ore", CopperOre = "copper ore", GoldOre = "gold ore",
         dragPieces = "{count} × {price}", dragClearing = "+ {clearing} for clearing",
         bridgeParts = "{ends} {ends|end|ends} × {endPrice} + {spans} {spans|span|spans} × {spanPrice}",
         dragRefused = "{count} of {total} cannot be built here" },

@@ -866,7 +866,6 @@ Logic.mergeTexts(texts.French, {
 -- while a request is still to come.
 Logic.mergeTexts(Logic.texts.French, {
     placement = { BlockedBy = "Obstacle : {obstacle}", clearing = "({price} + {clearing} de déblaiement)",
-        IronOre = "minerai de fer", CopperOre = "minerai de cuivre", GoldOre = "minerai d'or",
         dragPieces = "{count} × {price}", dragClearing = "+ {clearing} de déblaiement",
         bridgeParts = "{ends} {ends|culée|culées} × {endPrice} + {spans} {spans|travée|travées} × {spanPrice}",
         dragRefused = "{count} sur {total} impossibles à bâtir ici" },

@@ -1409,7 +1409,6 @@ Logic.mergeTexts(texts.German, {
 -- while a request is still to come.
 Logic.mergeTexts(Logic.texts.German, {
     placement = { BlockedBy = "Im Weg: {obstacle}", clearing = "({price} + {clearing} fürs Räumen)",
-        IronOre = "Eisenerz", CopperOre = "Kupfererz", GoldOre = "Golderz",
         dragPieces = "{count} × {price}", dragClearing = "+ {clearing} fürs Räumen",
         bridgeParts = "{ends} {ends|Brückenkopf|Brückenköpfe} × {endPrice} + {spans} {spans|Bogen|Bögen} × {spanPrice}",
         dragRefused = "{count} von {total} hier nicht baubar" },

@@ -1423,7 +1423,6 @@ Logic.mergeTexts(texts.Russian, {
 -- while a request is still to come.
 Logic.mergeTexts(Logic.texts.Russian, {
     placement = { BlockedBy = "Мешает: {obstacle}", clearing = "({price} + {clearing} за расчистку)",
-        IronOre = "железная руда", CopperOre = "медная руда", GoldOre = "золотая руда",
         dragPieces = "{count} × {price}", dragClearing = "+ {clearing} за расчистку",
         bridgeParts = "{ends} {ends|опора|опоры|опор} × {endPrice} + {spans} {spans|пролёт|пролёта|пролётов} × {spanPrice}",
         dragRefused = "{count} из {total} здесь не построить" },

@@ -1409,7 +1409,6 @@ Logic.mergeTexts(texts.Spanish, {
 -- while a request is still to come.
 Logic.mergeTexts(Logic.texts.Spanish, {
     placement = { BlockedBy = "Obstáculo: {obstacle}", clearing = "({price} + {clearing} por despejar)",
-        IronOre = "mineral de hierro", CopperOre = "mineral de cobre", GoldOre = "mineral de oro",
         dragPieces = "{count} × {price}", dragClearing = "+ {clearing} por despejar",
         bridgeParts = "{ends} {ends|estribo|estribos} × {endPrice} + {spans} {spans|tramo|tramos} × {spanPrice}",
         dragRefused = "{count} de {total} no se pueden construir aquí" },
