@@ -610,21 +610,31 @@ void BotbarManager::updatePriceLabel() {
             CEGUI::System::getSingleton().getDefaultGUIContext().getMouseCursor().getPosition();
         ConstructionTool* tool = g_objectManager ? g_objectManager->getConstructionTool() : nullptr;
         const int cost = tool ? tool->getCurrentCost() : 0;
-        // A price above the button's says what the rest pays for.
+        // A price above the button's says what the rest pays for; a drag's or a bridge's is
+        // told in its parts.
         const int clearing = tool && gui.m_bBuildToolChosen ? tool->getClearingCost() : 0;
-        const std::string surcharge =
-            clearing > 0 ? getTextWithParams({"placement", "clearing"}, {"price", "clearing"},
-                                             {std::to_string(cost - clearing), std::to_string(clearing)})
-                         : std::string();
+        const ConstructionTool::CostParts parts =
+            tool && gui.m_bBuildToolChosen ? tool->getCostParts() : ConstructionTool::CostParts{};
+        std::string surcharge = costPartsText(parts);
+        if (surcharge.empty() && clearing > 0)
+            surcharge = getTextWithParams({"placement", "clearing"}, {"price", "clearing"},
+                                          {std::to_string(cost - clearing), std::to_string(clearing)});
         // A refused place says why; an allowed one may still lack a road, or its season.
         const bool single = tool && tool->getMode() == ConstructionTool::SingleGhost;
         const std::string refusal =
             gui.m_bBuildToolChosen && single && !tool->getRefusal().empty() ? tool->getRefusal() : std::string();
         std::vector<std::string> notes;
-        if (!refusal.empty()) notes.push_back(refusalText(refusal));
-        else if (gui.m_bBuildToolChosen)
+        if (!refusal.empty()) {
+            const Object* ghost = tool->getGhost();
+            notes.push_back(refusalText(refusal, ghost ? ghost->getSize().x * ghost->getSize().y : 1));
+        } else if (gui.m_bBuildToolChosen) {
             for (const std::string& note : {roadNote(), sowingNote()})
                 if (!note.empty()) notes.push_back(note);
+            if (parts.refused > 0)
+                notes.push_back(
+                    getTextWithParams({"placement", "dragRefused"}, {"count", "total"},
+                                      {std::to_string(parts.refused), std::to_string(parts.refused + parts.pieces)}));
+        }
         std::string text = "[font='QRNVelmeRegular-12'][colour='FFF0E2C0']" + std::to_string(cost) +
                            "  [colour='FFFFFFFF'][image='GuiButton/moneyBuilding']";
         if (!surcharge.empty()) text += "  [colour='FFF0E2C0']" + surcharge;
@@ -637,13 +647,21 @@ void BotbarManager::updatePriceLabel() {
                            ? m_priceLabelSize
                            : fittedLabelSize(std::to_string(cost) + "  " + surcharge, notes));
         // Below right of the pointer, or on another side of it where that lies over a window or
-        // off the screen; hidden when every side does.
+        // off the screen; hidden when every side does. The gap to the pointer is half the plain
+        // label's size, whatever the notes add, and a label too wide for either side of the
+        // pointer slides along below or above it until it fits on the screen: a wide label
+        // measured from its own size would find no side at all.
         const CEGUI::Sizef size = label->getPixelSize();
         const CEGUI::Sizef screen = label->getParentPixelSize();
-        const CEGUI::Vector2f sides[] = {{0.5f, 0.5f}, {-1.5f, 0.5f}, {0.5f, -1.5f}, {-1.5f, -1.5f}};
+        const CEGUI::Sizef plain = CEGUI::CoordConverter::asAbsolute(m_priceLabelSize, screen);
+        const float gapX = 0.5f * plain.d_width, gapY = 0.5f * plain.d_height;
+        const float right = cursor.d_x + gapX, left = cursor.d_x - gapX - size.d_width;
+        const float slid = std::clamp(right, 0.f, std::max(0.f, screen.d_width - size.d_width));
+        const float below = cursor.d_y + gapY, above = cursor.d_y - gapY - size.d_height;
+        const CEGUI::Vector2f sides[] = {{right, below}, {left, below}, {right, above},
+                                         {left, above},  {slid, below}, {slid, above}};
         bool placed = false;
-        for (const CEGUI::Vector2f& side : sides) {
-            const CEGUI::Vector2f at(cursor.d_x + side.d_x * size.d_width, cursor.d_y + side.d_y * size.d_height);
+        for (const CEGUI::Vector2f& at : sides) {
             const CEGUI::Rectf area(at, size);
             if (area.left() < 0.f || area.top() < 0.f || area.right() > screen.d_width ||
                 area.bottom() > screen.d_height || gui.isAreaOverWindow(area, label))
@@ -679,14 +697,27 @@ std::string BotbarManager::sowingNote() const {
     return farm ? farm->sowingNote(g_workplaceServices.today()) : std::string();
 }
 
-std::string BotbarManager::refusalText(const std::string& refusal) {
+std::string BotbarManager::refusalText(const std::string& refusal, int tiles) {
     // An object in the way is named by the name its button or its window gives it.
     if (refusal.rfind(kBlockedBy, 0) == 0) {
         const std::string name = getText("BotBar", refusal.substr(std::string(kBlockedBy).size()));
         return name.empty() ? getText("placement", "Blocked")
                             : getTextWithParams({"placement", "BlockedBy"}, {"obstacle"}, {name});
     }
-    return getText("placement", refusal);
+    return getTextWithParams({"placement", refusal}, {"tiles"}, {std::to_string(tiles)});
+}
+
+std::string BotbarManager::costPartsText(const ConstructionTool::CostParts& parts) {
+    if (parts.ends > 0 && parts.pieces > 0)
+        return getTextWithParams({"placement", "bridgeParts"}, {"ends", "endPrice", "spans", "spanPrice"},
+                                 {std::to_string(parts.ends), std::to_string(parts.endPrice),
+                                  std::to_string(parts.pieces), std::to_string(parts.price)});
+    if (parts.pieces == 0) return {};
+    std::string text = getTextWithParams({"placement", "dragPieces"}, {"count", "price"},
+                                         {std::to_string(parts.pieces), std::to_string(parts.price)});
+    if (parts.clearing > 0)
+        text += " " + getTextWithParams({"placement", "dragClearing"}, {"clearing"}, {std::to_string(parts.clearing)});
+    return text;
 }
 
 CEGUI::USize BotbarManager::fittedLabelSize(const std::string& priceLine, const std::vector<std::string>& notes) const {

@@ -1,6 +1,7 @@
 #pragma once
 #include "gui/WindowManager.h"
 #include "util/ISerializable.h"
+#include "world/ConstructionTool.h"
 
 #include <CEGUI/Size.h>
 #include <CEGUI/UDim.h>
@@ -117,8 +118,12 @@ private:
     std::string roadNote() const;
     // A farm's ghost: when it sows and what it may still reap this year.
     std::string sowingNote() const;
-    // The text of a placement refusal, the object in the way named.
-    static std::string refusalText(const std::string& refusal);
+    // The text of a placement refusal, the object in the way named; tiles: the ghost's
+    // footprint, which some refusals count.
+    static std::string refusalText(const std::string& refusal, int tiles);
+    // A drag's or a bridge's price in its parts ("10 x 5 + 20 for clearing"); empty for a
+    // single ghost.
+    static std::string costPartsText(const ConstructionTool::CostParts& parts);
     CEGUI::USize fittedLabelSize(const std::string& priceLine, const std::vector<std::string>& notes) const;
     void updateWonders();
     void openCategory(const std::string& category);

@@ -69,6 +69,11 @@ int groundOf(const Object* object) {
     return descriptor ? int(descriptor->tileType) : 0;
 }
 bool holdsDeposit(const Tile* tile, int ground) { return tile && ground != 0 && groundOf(tile->getObject()) == ground; }
+// The bare rock of a hill (all rock 10, a hill's foot 11, a cliff 12), nothing standing on it:
+// a mine cuts into the hill whose ore crops out at its foot.
+bool isBareRock(const Tile* tile) {
+    return tile && !tile->getObject() && tile->getTileType() >= 10 && tile->getTileType() <= 12;
+}
 } // namespace
 
 bool checkPlacementTilesKind6(const TileList& tiles, const PlacementRule& rule) {
@@ -77,6 +82,7 @@ bool checkPlacementTilesKind6(const TileList& tiles, const PlacementRule& rule) 
     bool deposit = false;
     for (const Tile* t : *tiles) {
         if (holdsDeposit(t, ground)) deposit = true;
+        else if (isBareRock(t)) continue;
         else if (!isFreeTile(t) || isBlockingClearable(t ? t->getObject() : nullptr)) return false;
     }
     return deposit;
@@ -143,17 +149,28 @@ const char* depositRefusal(int ground) {
 }
 
 bool isWater(int tileType) { return tileType == 4 || tileType == 5; }
+// The hills: all rock (10), a rock corner at a hill's foot (11), a cliff (12).
+bool isRock(int tileType) { return tileType >= 10 && tileType <= 12; }
 
 } // namespace
 
 std::string tileRefusal(const Tile* tile) {
     if (!tile) return "MapEdge";
-    const Object* object = tile->getObject();
-    if (isWater(tile->getTileType()) || tile->getBlocker() == Blocker_Water) return "NotOnWater";
-    if (object) return std::string(kBlockedBy) + object->getTypeName();
-    if (tile->getTileType() == 6) return "NotOnBank";
+    if (const Object* object = tile->getObject()) {
+        const std::string& type = object->getTypeName();
+        // The map's frame, a cliff and a water plant are named by the ground the player sees;
+        // anything else (a building, a road, ore) by its own name.
+        if (type == "Building_MapBorder") return "MapEdge";
+        if (type == "Building_MapCliff") return "NotOnRock";
+        if (type == "Building_AquaticPlant1x1") return "NotOnWater";
+        return std::string(kBlockedBy) + type;
+    }
+    const int type = tile->getTileType();
+    if (isWater(type) || tile->getBlocker() == Blocker_Water) return "NotOnWater";
+    if (type == 6) return "NotOnBank";
     if (tile->getBlocker() == Blocker_Sand) return "NotOnSand";
-    return "NotOnRock";
+    if (isRock(type)) return "NotOnRock";
+    return "Blocked";
 }
 
 std::string placementRefusal(const Object* object) {
@@ -163,7 +180,7 @@ std::string placementRefusal(const Object* object) {
     const int last = rule.first.empty() ? 0 : rule.first.back();
     auto firstUnfree = [&](bool deposits) -> std::string {
         for (const Tile* t : *tiles) {
-            if (deposits && holdsDeposit(t, last)) continue;
+            if (deposits && (holdsDeposit(t, last) || isBareRock(t))) continue;
             if (!isFreeTile(t) || isBlockingClearable(t ? t->getObject() : nullptr)) return tileRefusal(t);
         }
         return {};

@@ -29,8 +29,9 @@ bool checkPlacementTilesDefault(const TileList& tiles, const PlacementRule& rule
 bool checkPlacementTilesKind1(const TileList& tiles, const PlacementRule& rule);
 bool checkPlacementTilesKind3(const TileList& tiles, const PlacementRule& rule);
 bool checkPlacementTilesKind5(const TileList& tiles, const PlacementRule& rule);
-// Every tile is free or holds a deposit, an object whose type gives its ground the tile type
-// of L1's last value, and at least one tile holds one.
+// Every tile is free, bare rock of a hill (the mine cuts into it) or holds a deposit, an
+// object whose type gives its ground the tile type of L1's last value, and at least one tile
+// holds one.
 bool checkPlacementTilesKind6(const TileList& tiles, const PlacementRule& rule);
 // The direction from a bank tile into the water beside it; 8 when the tile does not border
 // both water and land, or when a bridge piece stands beside it. Only the four edge

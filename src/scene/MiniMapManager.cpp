@@ -12,6 +12,7 @@
 #include <tinyxml2.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 using namespace tinyxml2;
 
@@ -73,6 +74,7 @@ void MiniMapManager::loadColours(const std::string& colourFile) {
     }
     if (const XMLElement* background = root->FirstChildElement("BackgroundColor"))
         m_background = readColour(background);
+    if (const XMLElement* entry = root->FirstChildElement("Entry")) m_entry = readColour(entry);
     FATAL_CHECK(m_vColorObj.size() > 0, "m_vColorObj.size() > 0");
     FATAL_CHECK(m_vColorMap.size() > 0, "m_vColorMap.size() > 0");
 }
@@ -194,6 +196,7 @@ void MiniMapManager::update(Camera* camera) {
     }
     copyImage();
     drawOutline(centre, extent.x, extent.y);
+    drawEntryMark();
     ++m_iUploads;
     if (g_frontEnd) g_frontEnd->showMiniMap(m_vTexture, m_iTextureSize);
 }
@@ -235,4 +238,26 @@ void MiniMapManager::drawOutline(int2 centre, int l, int m) {
         plot(left, top + v);
         plot(left + 2 * l - 1, top + v);
     }
+}
+
+int2 MiniMapManager::entryMarkCentre() const {
+    const int pixel = pixelOfTile(m_pMap->getSpawnTile());
+    const int2 image = pixel >= 0 ? pointFromIndex(pixel) : int2(m_iImageSize.x / 2, 0);
+    const int2 at = image + m_iImageOffset - m_iWindowOrigin;
+    const int r = kEntryMarkRadius + 1;
+    return int2(std::clamp(at.x, r, m_iTextureSize.x - 1 - r), std::clamp(at.y, r, m_iTextureSize.y - 1 - r));
+}
+
+void MiniMapManager::drawEntryMark() {
+    const int2 c = entryMarkCentre();
+    const std::uint32_t fill = getEntryColour(), ring = getBackgroundColour();
+    const int r = kEntryMarkRadius;
+    for (int dy = -r - 1; dy <= r + 1; ++dy)
+        for (int dx = -r - 1; dx <= r + 1; ++dx) {
+            const int d = std::abs(dx) + std::abs(dy);
+            if (d > r + 1) continue;
+            const int x = c.x + dx, y = c.y + dy;
+            if (x < 0 || y < 0 || x >= m_iTextureSize.x || y >= m_iTextureSize.y) continue;
+            m_vTexture[std::size_t(y * m_iTextureSize.x + x)] = d <= r ? fill : ring;
+        }
 }

@@ -57,6 +57,12 @@ public:
     // The image pixel of a tile in the current view rotation, -1 when outside the image.
     int pixelOfTile(int2 tile) const;
     std::uint32_t getCameraColour() const;
+    // The mark of the map's entry, where its road comes in.
+    std::uint32_t getEntryColour() const { return word(m_entry); }
+    // The picture's pixel at the middle of the entry's mark: the entry's own pixel, or the
+    // nearest one inside the picture's border while the entry lies beyond the part shown.
+    int2 entryMarkCentre() const;
+    static constexpr int kEntryMarkRadius = 3;
     std::uint32_t getBackgroundColour() const { return word(m_background); }
     const std::vector<Colour>& getObjectColours() const { return m_vColorObj; }
     const std::vector<Colour>& getMapColours() const { return m_vColorMap; }
@@ -71,6 +77,8 @@ private:
     // The texture buffer: the window of the image, or the image centred on the background.
     void copyImage();
     void drawOutline(int2 centre, int halfWidth, int halfHeight);
+    // A diamond ringed in the background's colour, so that it shows on grass and water alike.
+    void drawEntryMark();
 
     Map* m_pMap;
     int2 m_iImageSize{0, 0};
@@ -83,6 +91,7 @@ private:
     std::vector<Colour> m_vColorObj;
     std::vector<Colour> m_vColorMap;
     Colour m_background{0, 0, 0};
+    Colour m_entry{255, 255, 255};
     // The view rotation the image is painted in.
     int m_iRotation = 0;
 

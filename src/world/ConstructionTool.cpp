@@ -158,6 +158,7 @@ Object* ConstructionTool::createGhost(int index, const std::string& typeName, in
     ghost->updateImage();
     m_iCost = placementCost(ghost);
     m_iClearingCost = g_placementServices.getClearingCost(ghost);
+    m_parts = {};
     m_sRefusal.clear();
     if (underMouse) ghost->followMouse();
     m_pGhost = ghost;
@@ -191,6 +192,7 @@ void ConstructionTool::cancel(Object* ghost) {
     m_pObjects.reset();
     m_iCost = 0;
     m_iClearingCost = 0;
+    m_parts = {};
     m_sRefusal.clear();
     m_iDragStart = kNoTile;
 }
@@ -334,6 +336,7 @@ void ConstructionTool::beginDrag(int kind, const std::string& typeName) {
     m_iMode = kind;
     m_pObjects = std::make_shared<std::vector<Object*>>();
     m_sTypeName = typeName;
+    m_parts = {};
     m_iDragStart = clampCursorTile(prototype->getSize());
 }
 
@@ -362,6 +365,8 @@ void ConstructionTool::updateRectDrag() {
     const int rotation = g_placementServices.getBuildingRotation();
     m_iCost = 0;
     m_iClearingCost = 0;
+    m_parts = {};
+    m_parts.price = int(const_cast<Object*>(prototype)->getCost());
     std::vector<Object*> kept;
     for (Object* ghost : *m_pObjects) {
         const int2 p = ghost->getPosition();
@@ -375,20 +380,27 @@ void ConstructionTool::updateRectDrag() {
             ghost->setShaderPair(1.f, 1.f);
             m_iCost += placementCost(ghost);
             m_iClearingCost += g_placementServices.getClearingCost(ghost);
+            ++m_parts.pieces;
         } else {
             ghost->setShaderPair(-1.f, 1.f);
+            ++m_parts.refused;
         }
         if (ghost->getDirection() != rotation) ghost->setDirection(rotation);
     }
     *m_pObjects = kept;
+    m_parts.clearing = m_iClearingCost;
     if (!canAfford(m_iCost))
         for (Object* ghost : *m_pObjects) ghost->setShaderPair(-1.f, 1.f);
 }
 
 void ConstructionTool::commitRectDrag(const std::string& typeName) {
+    // A click presses and releases within one frame, before any step of the drag: the drag
+    // is stepped to the release's tile first, so that a click places the one building.
+    if (m_iMode == RectDrag) updateRectDrag();
     m_iDragStart = kNoTile;
     m_iCost = 0;
     m_iClearingCost = 0;
+    m_parts = {};
     const Object* prototype = m_pOwner ? m_pOwner->getLoader().getPrototype(typeName) : nullptr;
     if (!prototype || !m_pObjects) {
         m_pObjects.reset();
@@ -469,24 +481,32 @@ void ConstructionTool::updatePathDrag() {
 
     m_iCost = 0;
     m_iClearingCost = 0;
+    m_parts = {};
     for (Object* ghost : *m_pObjects) {
         Road* piece = dynamic_cast<Road*>(ghost);
         if (piece && piece->canBePlaced(nullptr, false)) {
             ghost->setShaderPair(1.f, 1.f);
             m_iCost += placementCost(ghost);
             m_iClearingCost += g_placementServices.getClearingCost(ghost);
+            m_parts.price = int(ghost->getCost());
+            ++m_parts.pieces;
         } else {
             ghost->setShaderPair(-1.f, 1.f);
+            ++m_parts.refused;
         }
     }
+    m_parts.clearing = m_iClearingCost;
     if (!canAfford(m_iCost))
         for (Object* ghost : *m_pObjects) ghost->setShaderPair(-1.f, 1.f);
 }
 
 void ConstructionTool::commitPathDrag(const std::string& typeName) {
+    // As for rectangles: a click lays the one piece under the pointer.
+    if (m_iMode == PathDrag) updatePathDrag();
     m_iDragStart = kNoTile;
     m_iCost = 0;
     m_iClearingCost = 0;
+    m_parts = {};
     if (!m_pOwner || !m_pObjects) {
         m_pObjects.reset();
         m_iMode = Idle;
@@ -547,10 +567,16 @@ void ConstructionTool::updateBridgeGhosts(int direction, const TileList& tiles) 
 
     m_iCost = startCost;
     m_iClearingCost = 0;
+    m_parts = {};
+    m_parts.ends = 1;
+    m_parts.endPrice = startCost;
     removeGhosts(m_pObjects);
     if (!hasSpan) return;
     const int n = int(tiles->size());
     m_iCost += (n - 1) * middleCost + startCost;
+    m_parts.ends = 2;
+    m_parts.pieces = n - 1;
+    m_parts.price = middleCost;
     const bool affordable = canAfford(m_iCost);
     for (int i = 0; i < n; ++i) {
         const bool last = i == n - 1;
@@ -574,6 +600,7 @@ void ConstructionTool::beginBridgeDrag() {
     m_iMode = DestructionDrag;
     m_iCost = 0;
     m_iClearingCost = 0;
+    m_parts = {};
 }
 
 void ConstructionTool::updateBridgeDrag() {

@@ -86,6 +86,19 @@ public:
         m_iCost = cost;
         m_iClearingCost = clearing;
     }
+    // What the price of a drag or a bridge is made of, for the label: so many pieces at one
+    // price, a bridge's ends at theirs, the clearing, and the pieces that cannot be built.
+    // All zero outside drags and bridges.
+    struct CostParts {
+        int pieces = 0;
+        int price = 0;
+        int ends = 0;
+        int endPrice = 0;
+        int clearing = 0;
+        int refused = 0;
+        bool operator==(const CostParts&) const = default;
+    };
+    const CostParts& getCostParts() const { return m_parts; }
     // Why the single ghost may not stand where it is (a key of the "placement" texts), empty
     // while it may; its preview rewrites it every frame, as it does the cost.
     const std::string& getRefusal() const { return m_sRefusal; }
@@ -126,6 +139,7 @@ private:
     ObjectManager* m_pOwner;
     int m_iCost = 0;
     int m_iClearingCost = 0;
+    CostParts m_parts;
     std::string m_sRefusal;
     Object* m_pGhost = nullptr;
 };

@@ -3,7 +3,10 @@
 #include "world/ObjectManager.h"
 
 #include "building/UnitProdBuilding.h"
+#include "object/BuildingPlacement.h"
+#include "object/GlobalBuilding.h"
 #include "object/GlobalObject.h"
+#include "object/ObjectLoader.h"
 #include "object/Object.h"
 #include "visual/Camera.h"
 #include "visual/Sprite.h"
@@ -118,6 +121,7 @@ void ObjectManager::update(Camera* camera, float dayFraction) {
     }
 
     showFilterWalkerRanges();
+    showDepositsForGhost();
 
     // The registry as the pass found it is the live one unless a frame update made or deleted
     // an object: the bounds kept for its slots then hold.
@@ -489,6 +493,25 @@ void ObjectManager::showFilterWalkerRanges() {
 }
 
 void ObjectManager::showWalkerRangeOf(const std::string& typeName) { m_sPreviewRangeType = typeName; }
+
+void ObjectManager::showDepositsForGhost() {
+    Object* ghost = m_pTool && m_pTool->getMode() == ConstructionTool::SingleGhost ? m_pTool->getGhost() : nullptr;
+    if (!ghost || !m_pLoader) return;
+    const PlacementRule rule = placementRuleOf(ghost);
+    if (rule.kind != 6 || rule.first.empty()) return;
+    const int ground = rule.first.back();
+    // The deposit types are the scenery that gives its ground that tile type; the highlight
+    // list clears their tint at the next frame.
+    for (const auto& [type, prototype] : m_pLoader->getPrototypes()) {
+        const auto* descriptor = dynamic_cast<const GlobalBuilding*>(prototype->getDescriptor());
+        if (!descriptor || int(descriptor->tileType) != ground || descriptor->cost > 0) continue;
+        for (const auto& [index, deposit] : objectsOfType(type)) {
+            if (deposit->getPlacementState() != PlacementState::Placed) continue;
+            deposit->setShaderPair(1.f, 1.f);
+            m_pPathManager->getHighlighted().push_back(deposit);
+        }
+    }
+}
 
 void ObjectManager::refreshAfterRotation() {
     for (Object* object : snapshot()) {

@@ -158,6 +158,9 @@ public:
     void setResourceFilter(const std::string& resourceName);
     void clearFilterSelection() { m_vWalkerRangeTypes.clear(); }
     void showFilterWalkerRanges();
+    // While the single ghost asks for ore below it (a mine), the deposits of that ore glow as
+    // an allowed ghost does, so that the player sees where it may stand.
+    void showDepositsForGhost();
     // The placement preview of a walker-sending building: only its type shows its range, for
     // the frame it asks in; the filter's own types show again once no ghost asks.
     void showWalkerRangeOf(const std::string& typeName);

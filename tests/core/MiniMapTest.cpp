@@ -53,18 +53,20 @@ void expectEveryTileInPlace(const MiniMapManager& minimap, const Map& map) {
     EXPECT_EQ(wrong, 0) << "rotation " << g_viewRotation;
 }
 
-// The picture outside the view outline: the image window at the origin, or the image at the
-// offset on the background, axis by axis.
+// The picture outside the view outline and the entry's mark: the image window at the origin,
+// or the image at the offset on the background, axis by axis.
 void expectPictureCutFromImage(const MiniMapManager& minimap) {
     const std::vector<std::uint32_t>& texture = minimap.getTexture();
     const std::vector<std::uint32_t>& image = minimap.getImage();
     const int side = minimap.getImageSize();
     const int2 origin = minimap.getWidgetPosition(), offset = minimap.getImageOffset();
+    const int2 mark = minimap.entryMarkCentre();
     int wrong = 0;
     for (int y = 0; y < kTexH; ++y)
         for (int x = 0; x < kTexW; ++x) {
             const std::uint32_t shown = texture[std::size_t(y * kTexW + x)];
             if (shown == minimap.getCameraColour()) continue;
+            if (std::abs(x - mark.x) + std::abs(y - mark.y) <= MiniMapManager::kEntryMarkRadius + 1) continue;
             const int ix = x - offset.x + origin.x, iy = y - offset.y + origin.y;
             const bool inside = ix >= 0 && iy >= 0 && ix < side && iy < side;
             const std::uint32_t expected = inside ? image[std::size_t(iy * side + ix)] : minimap.getBackgroundColour();

@@ -321,11 +321,11 @@ TEST_F(ClickThrough, ARefusedPlaceSaysWhyUnderItsPriceAndAnAllowedOneShowsThePri
         long long treasury;
         const char* reason; // empty: allowed
     } cases[] = {
-        {"plain grass", open + int2(6, 6), 20000, "Needs iron ore under it"},
+        {"plain grass", open + int2(6, 6), 20000, "No iron ore under its 9 tiles"},
         {"over the ore", open + int2(3, 3), 20000, ""},
         {"over the ore, short of money", open + int2(3, 3), 100, "Not enough money"},
     };
-    const char* const reasons[] = {"Needs iron ore under it", "Not enough money", "In the way"};
+    const char* const reasons[] = {"No iron ore under its 9 tiles", "Not enough money", "In the way"};
     for (const Case& c : cases) {
         scene()->getMoneyManager()->money = c.treasury;
         scene()->getMoneyManager()->maxNegativeAuthorized = 0;

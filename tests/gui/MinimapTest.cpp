@@ -6,6 +6,10 @@
 #include "gui/BotbarManager.h"
 #include "gui/TopbarManager.h"
 #include "scene/MiniMapManager.h"
+#include "support/GameHarness.h"
+
+#include <map>
+#include <set>
 
 namespace {
 constexpr int kTutorial = 1;
@@ -115,5 +119,63 @@ TEST_F(MinimapOnTheBar, AClickOnThePictureCentresTheViewOnThatTile) {
     }
     // The click stays on the bar: the map under the picture is not clicked.
     EXPECT_EQ(events.tileQuestions, 0);
+}
+
+// The map's entry, where its road comes in, carries a mark; each ore shows in its own colour,
+// none of them a tree's.
+TEST_F(MinimapOnTheBar, TheEntryAndTheOresAreMarked) {
+    draw();
+    const int2 entry = scene()->getMap()->getSpawnTile();
+    ASSERT_EQ(minimap().entryMarkCentre(), texelOfTile(entry));
+    const std::uint32_t mark = rgb(minimap().getEntryColour());
+    EXPECT_EQ(shown(texelOfTile(entry)), mark);
+    EXPECT_EQ(shown(texelOfTile(entry) + int2(MiniMapManager::kEntryMarkRadius, 0)), mark);
+
+    const std::uint32_t tree = rgb(MiniMapManager::word(minimap().getObjectColours()[6]));
+    std::map<std::string, std::uint32_t> oreColours;
+    for (const Tile* tile : scene()->getMap()->getTiles()) {
+        const Object* o = tile->getObject();
+        if (!o || o->getTypeName().find("1x1") == std::string::npos || o->getTypeName().find("Building_Tree") == 0 ||
+            std::abs(tile->getPosition().x - entry.x) + std::abs(tile->getPosition().y - entry.y) < 8)
+            continue;
+        const std::string type = o->getTypeName();
+        if (type != "Building_Iron1x1" && type != "Building_Copper1x1" && type != "Building_Gold1x1") continue;
+        const std::uint32_t at = shown(texelOfTile(tile->getPosition()));
+        // The view's outline is drawn over the tiles it crosses.
+        if (at == rgb(minimap().getCameraColour())) continue;
+        EXPECT_EQ(at, rgb(minimap().getTileColour(tile))) << type;
+        EXPECT_NE(at, tree) << type;
+        oreColours[type] = at;
+    }
+    ASSERT_FALSE(oreColours.empty()) << "the map holds no ore";
+    std::set<std::uint32_t> distinct;
+    for (const auto& [type, colour] : oreColours) distinct.insert(colour);
+    EXPECT_EQ(distinct.size(), oreColours.size());
+}
+
+// On a map larger than the picture, an entry beyond the part shown is marked at the picture's
+// edge on its side; the camera brought there shows it in its place.
+TEST(MinimapOfALargeMap, MarksTheEntryAtTheEdgeUntilItIsInView) {
+    GameHarness harness;
+    harness.init();
+    Scene* scene = harness.launchMission(4);
+    ASSERT_NE(scene, nullptr);
+    harness.frames(3);
+    MiniMapManager& minimap = *scene->getMiniMapManager();
+    const int2 entry = scene->getMap()->getSpawnTile();
+    const int2 own =
+        minimap.pointFromIndex(minimap.pixelOfTile(entry)) + minimap.getImageOffset() - minimap.getWidgetPosition();
+    const int2 mark = minimap.entryMarkCentre();
+    const bool outside =
+        own.x < 0 || own.y < 0 || own.x >= MiniMapManager::kTextureWidth || own.y >= MiniMapManager::kTextureHeight;
+    ASSERT_TRUE(outside) << "the sandbox starts with its entry in the picture";
+    const int edge = MiniMapManager::kEntryMarkRadius + 1;
+    EXPECT_TRUE(mark.x == edge || mark.y == edge || mark.x == MiniMapManager::kTextureWidth - 1 - edge ||
+                mark.y == MiniMapManager::kTextureHeight - 1 - edge)
+        << mark.x << "," << mark.y;
+    EXPECT_EQ(minimap.getTexture()[size_t(mark.y * MiniMapManager::kTextureWidth + mark.x)], minimap.getEntryColour());
+    // Towards the entry: the mark's side is the entry's.
+    EXPECT_EQ(own.x < 0, mark.x == edge);
+    EXPECT_EQ(own.y < 0, mark.y == edge);
 }
 } // namespace

@@ -23,7 +23,8 @@ class TileWorld {
 public:
     // Every tile is grass (type 1) with free land (code 2) unless a row of the picture says
     // otherwise: '.' grass, 's' sand (3, code 3), 'S' sand with free land (3, code 2), 'w' shallow water (4, code 4), 'd' deep
-    // water (5, code 4), 'b' bank (6, code 5), 'r' rock (10, code 5).
+    // water (5, code 4), 'b' bank (6, code 5), 'r' rock (10, code 5),
+    // 'x' grass blocked by nothing (1, code 5).
     TileWorld(int width, int height, const std::vector<std::string>& picture = {})
         : m_size(width, height), m_previousMapSize(g_mapSize), m_previousDestructable(destructableTypes),
           m_grids(nullptr) {
@@ -85,6 +86,10 @@ public:
             break;
         case 'r':
             tile->setTileType(10);
+            tile->setBlocker(Blocker_Full);
+            break;
+        case 'x':
+            tile->setTileType(1);
             tile->setBlocker(Blocker_Full);
             break;
         default:

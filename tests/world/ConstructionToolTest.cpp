@@ -330,6 +330,59 @@ TEST_F(Tool, APathDragLaysAJoinedRoadAllOrNothing) {
     EXPECT_EQ(world->tile(5, 4).getBlocker(), Blocker_Road);
 }
 
+// A click presses and releases within one frame: no step of the drag runs between the two,
+// and the release still builds the one piece or building under the pointer.
+TEST_F(Tool, AClickWithoutADragBuildsTheOneTile) {
+    struct Case {
+        int kind;
+        const char* type;
+        int cost;
+    } cases[] = {{0, "Building_Road", 5}, {0, "Building_Pipeline", 10}, {1, "Building_HousePoor", 40}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        start(plainRows(12, 8));
+        treasury(500);
+        cursor = {5, 4};
+        tool().beginDrag(c.kind, c.type);
+        if (c.kind == 0) tool().commitPathDrag(c.type);
+        else tool().commitRectDrag(c.type);
+        EXPECT_EQ(objects().countPlacedObjects(c.type), 1);
+        const Object* built = world->tile(5, 4).getObject();
+        ASSERT_NE(built, nullptr);
+        EXPECT_EQ(built->getTypeName(), c.type);
+        EXPECT_EQ(money.money, 500 - c.cost);
+        EXPECT_EQ(tool().getMode(), ConstructionTool::Idle);
+    }
+}
+
+// The label shows a drag's price in its parts: the pieces at their price, the clearing, and
+// the pieces that cannot be built.
+TEST_F(Tool, ADragsPriceIsKeptInItsParts) {
+    start(plainRows(16, 8));
+    treasury(5000);
+    ASSERT_NE(world->place("Building_Tree1x1", {5, 4}), nullptr);
+    ASSERT_NE(world->place("Building_HousePoor", {9, 4}), nullptr);
+    drag(0, "Building_Road", {2, 2}, {11, 2});
+    ConstructionTool::CostParts road = tool().getCostParts();
+    EXPECT_EQ(road, (ConstructionTool::CostParts{10, 5, 0, 0, 0, 0}));
+    tool().cancel(nullptr);
+
+    // Across the tree and the house: the tree's clearing is counted, the house's tiles refused.
+    drag(0, "Building_Road", {2, 4}, {11, 4});
+    road = tool().getCostParts();
+    EXPECT_EQ(road.pieces + road.refused, 10);
+    EXPECT_EQ(road.refused, 2);
+    EXPECT_GT(road.clearing, 0);
+    EXPECT_EQ(tool().getCurrentCost(), road.pieces * road.price + road.clearing);
+    tool().cancel(nullptr);
+
+    // Houses over the tree and beside the house: the last one stands on it.
+    drag(1, "Building_HousePoor", {3, 5}, {9, 5});
+    EXPECT_EQ(tool().getCostParts(), (ConstructionTool::CostParts{3, 40, 0, 0, road.clearing, 1}));
+    tool().commitRectDrag("Building_HousePoor");
+    EXPECT_EQ(tool().getCostParts(), ConstructionTool::CostParts{});
+}
+
 TEST_F(Tool, ABridgeShowsItsChainAndIsBuiltWholeOrNotAtAll) {
     start(riverRows());
     treasury(1000);
@@ -353,6 +406,8 @@ TEST_F(Tool, ABridgeShowsItsChainAndIsBuiltWholeOrNotAtAll) {
         EXPECT_EQ(chain.back()->getPosition(), int2(7, 3));
         EXPECT_EQ(chain.front()->getTypeName(), "Building_BridgeTransi");
         EXPECT_EQ(tool().getCurrentCost(), 300);
+        // Its price in parts: two ends and three spans at 60 each.
+        EXPECT_EQ(tool().getCostParts(), (ConstructionTool::CostParts{3, 60, 2, 60, 0, 0}));
         const float expected = amount == 300 ? 1.f : -1.f;
         for (Object* piece : chain) {
             EXPECT_EQ(piece->getPlacementState(), PlacementState::BridgeGhost);

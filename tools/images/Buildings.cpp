@@ -389,7 +389,17 @@ void paintNetworkPiece(Canvas& canvas, const std::string& code, bool pipe, int l
                              (linked[1] && u > 0.5f && std::fabs(v - 0.5f) < w) ||
                              (linked[2] && v > 0.5f && std::fabs(u - 0.5f) < w) ||
                              (linked[3] && u < 0.5f && std::fabs(v - 0.5f) < w);
-            if (!centre && !arm) continue;
+            // A road is paved over its whole tile, the lane laid on the flagstones: the ground
+            // under it (a building plot's lawn) never shows through.
+            if (!centre && !arm) {
+                if (pipe) continue;
+                const float su = u * 4.f, sv = v * 4.f;
+                const bool joint = std::fabs(su - std::round(su)) < 0.04f || std::fabs(sv - std::round(sv)) < 0.04f;
+                Colour stone =
+                    Colour::mix(Colour(0.62f, 0.58f, 0.52f), Colour(0.70f, 0.66f, 0.58f), hashNoise(px / 2, py / 2, 9));
+                canvas.set(px, top + py, joint ? stone.scaled(0.7f) : stone);
+                continue;
+            }
             const float edge = std::min(w - std::fabs(u - 0.5f), w - std::fabs(v - 0.5f));
             Colour c;
             if (pipe) c = Colour(0.72f, 0.45f, 0.22f).scaled(edge < 0.03f ? 0.6f : 1.f - 0.2f * hashNoise(px, py, 5));

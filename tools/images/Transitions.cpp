@@ -92,11 +92,13 @@ void paintOverlay(Canvas& canvas, int cellX, int cellY, int sources, bool paving
                                    smoothNoise(float(px), float(py), 14.f, seed + 3));
             if (grain > 0.9f) c = c.scaled(0.85f);
             if (paving) {
-                // Flagstones laid along the tile's axes.
-                const float su = u * 4.f, sv = v * 4.f;
-                const bool joint = std::fabs(su - std::round(su)) < 0.04f || std::fabs(sv - std::round(sv)) < 0.04f;
-                c = Colour::mix(Colour(0.62f, 0.58f, 0.52f), Colour(0.70f, 0.66f, 0.58f), grain);
-                if (joint) c = c.scaled(0.7f);
+                // The ground of a building's plot is a mown lawn, striped along the tile's u axis
+                // so that the stripes run on from tile to tile: it must never read as the grey
+                // flagstones of a road.
+                const bool light = int(std::floor(u * 6.f)) % 2 == 0;
+                c = light ? Colour(0.52f, 0.72f, 0.30f) : Colour(0.44f, 0.63f, 0.25f);
+                c = c.scaled(0.94f + 0.1f * grain);
+                if (grain > 0.985f) c = Colour(0.95f, 0.92f, 0.70f); // daisies
             }
             canvas.set(cellX + px, cellY + py, c.withAlpha(paving ? 1.f : a));
         }

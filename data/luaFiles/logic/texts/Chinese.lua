@@ -1132,9 +1132,9 @@ texts.Chinese = {
     },
     -- Why a ghost may not stand where it is, under its price.
     placement = {
-        NeedsIronOre = "下方需要铁矿",
-        NeedsCopperOre = "下方需要铜矿",
-        NeedsGoldOre = "下方需要金矿",
+        NeedsIronOre = "它的 {tiles} 格下没有铁矿：铁矿会发绿光",
+        NeedsCopperOre = "它的 {tiles} 格下没有铜矿：铜矿会发绿光",
+        NeedsGoldOre = "它的 {tiles} 格下没有金矿：金矿会发绿光",
         WrongGround = "此处地面不合适",
         MapEdge = "离地图边缘太近",
         NotOnWater = "不能建在水上",
@@ -1408,7 +1408,10 @@ Logic.mergeTexts(texts.Chinese, {
 -- for, the object in the way, a farm's season; and the objective and the tribute's tooltip
 -- while a request is still to come.
 Logic.mergeTexts(Logic.texts.Chinese, {
-    placement = { BlockedBy = "有{obstacle}挡住了", clearing = "（{price} + 清理费 {clearing}）" },
+    placement = { BlockedBy = "有{obstacle}挡住了", clearing = "（{price} + 清理费 {clearing}）",
+        dragPieces = "{count} × {price}", dragClearing = "+ 清理费 {clearing}",
+        bridgeParts = "桥头 {ends} × {endPrice} + 桥段 {spans} × {spanPrice}",
+        dragRefused = "{total} 处中有 {count} 处无法在此建造" },
     objectives = { requestComing = "皇帝的要求尚未到来，到时满足它：{title}" },
     Tooltip = { TributeRequestComing = "皇帝的要求尚未到来，将于{date}到来：这份贡品并不能满足它" },
     Farm = { sowingAhead = "{sowing}播种，{harvest}收获",

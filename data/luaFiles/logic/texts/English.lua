@@ -515,9 +515,9 @@ local function add(group) mergeTexts(texts.English, group) end
 add({
     -- Why a ghost may not stand where it is, under its price.
     placement = {
-        NeedsIronOre = "Needs iron ore under it",
-        NeedsCopperOre = "Needs copper ore under it",
-        NeedsGoldOre = "Needs gold ore under it",
+        NeedsIronOre = "No iron ore under its {tiles} tiles: the ore glows green",
+        NeedsCopperOre = "No copper ore under its {tiles} tiles: the ore glows green",
+        NeedsGoldOre = "No gold ore under its {tiles} tiles: the ore glows green",
         WrongGround = "The ground here does not suit it",
         MapEdge = "Too close to the map's edge",
         NotOnWater = "Not on water",
@@ -867,7 +867,10 @@ Logic.mergeTexts(texts.English, {
 -- for, the object in the way, a farm's season; and the objective and the tribute's tooltip
 -- while a request is still to come.
 Logic.mergeTexts(Logic.texts.English, {
-    placement = { BlockedBy = "In the way: {obstacle}", clearing = "({price} + {clearing} for clearing)" },
+    placement = { BlockedBy = "In the way: {obstacle}", clearing = "({price} + {clearing} for clearing)",
+        dragPieces = "{count} × {price}", dragClearing = "+ {clearing} for clearing",
+        bridgeParts = "{ends} {ends|end|ends} × {endPrice} + {spans} {spans|span|spans} × {spanPrice}",
+        dragRefused = "{count} of {total} cannot be built here" },
     objectives = { requestComing = "Satisfy the emperor's request once it comes: {title}" },
     Tooltip = { TributeRequestComing = "The emperor's wish is still to come, on {date}: this tribute does not fulfil it" },
     Farm = { sowingAhead = "Sows on {sowing}, harvests on {harvest}",

@@ -513,9 +513,9 @@ local function add(group) mergeTexts(texts.French, group) end
 add({
     -- Why a ghost may not stand where it is, under its price.
     placement = {
-        NeedsIronOre = "Doit reposer sur du minerai de fer",
-        NeedsCopperOre = "Doit reposer sur du minerai de cuivre",
-        NeedsGoldOre = "Doit reposer sur du minerai d'or",
+        NeedsIronOre = "Pas de minerai de fer sous ses {tiles} cases : le minerai luit en vert",
+        NeedsCopperOre = "Pas de minerai de cuivre sous ses {tiles} cases : le minerai luit en vert",
+        NeedsGoldOre = "Pas de minerai d'or sous ses {tiles} cases : le minerai luit en vert",
         WrongGround = "Le sol ici ne convient pas",
         MapEdge = "Trop près du bord de la carte",
         NotOnWater = "Pas sur l'eau",
@@ -865,7 +865,10 @@ Logic.mergeTexts(texts.French, {
 -- for, the object in the way, a farm's season; and the objective and the tribute's tooltip
 -- while a request is still to come.
 Logic.mergeTexts(Logic.texts.French, {
-    placement = { BlockedBy = "Obstacle : {obstacle}", clearing = "({price} + {clearing} de déblaiement)" },
+    placement = { BlockedBy = "Obstacle : {obstacle}", clearing = "({price} + {clearing} de déblaiement)",
+        dragPieces = "{count} × {price}", dragClearing = "+ {clearing} de déblaiement",
+        bridgeParts = "{ends} {ends|culée|culées} × {endPrice} + {spans} {spans|travée|travées} × {spanPrice}",
+        dragRefused = "{count} sur {total} impossibles à bâtir ici" },
     objectives = { requestComing = "Satisfaire la demande de l'empereur quand elle viendra : {title}" },
     Tooltip = { TributeRequestComing = "La demande de l'empereur est encore à venir, le {date} : ce tribut ne la remplit pas" },
     Farm = { sowingAhead = "Semis le {sowing}, récolte le {harvest}",

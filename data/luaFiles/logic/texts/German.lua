@@ -1132,9 +1132,9 @@ texts.German = {
     },
     -- Why a ghost may not stand where it is, under its price.
     placement = {
-        NeedsIronOre = "Braucht Eisenerz darunter",
-        NeedsCopperOre = "Braucht Kupfererz darunter",
-        NeedsGoldOre = "Braucht Golderz darunter",
+        NeedsIronOre = "Kein Eisenerz unter seinen {tiles} Feldern: das Erz leuchtet grün",
+        NeedsCopperOre = "Kein Kupfererz unter seinen {tiles} Feldern: das Erz leuchtet grün",
+        NeedsGoldOre = "Kein Golderz unter seinen {tiles} Feldern: das Erz leuchtet grün",
         WrongGround = "Der Boden hier passt nicht",
         MapEdge = "Zu nah am Kartenrand",
         NotOnWater = "Nicht auf dem Wasser",
@@ -1408,7 +1408,10 @@ Logic.mergeTexts(texts.German, {
 -- for, the object in the way, a farm's season; and the objective and the tribute's tooltip
 -- while a request is still to come.
 Logic.mergeTexts(Logic.texts.German, {
-    placement = { BlockedBy = "Im Weg: {obstacle}", clearing = "({price} + {clearing} fürs Räumen)" },
+    placement = { BlockedBy = "Im Weg: {obstacle}", clearing = "({price} + {clearing} fürs Räumen)",
+        dragPieces = "{count} × {price}", dragClearing = "+ {clearing} fürs Räumen",
+        bridgeParts = "{ends} {ends|Brückenkopf|Brückenköpfe} × {endPrice} + {spans} {spans|Bogen|Bögen} × {spanPrice}",
+        dragRefused = "{count} von {total} hier nicht baubar" },
     objectives = { requestComing = "Wunsch des Kaisers erfüllen, sobald er kommt: {title}" },
     Tooltip = { TributeRequestComing = "Der Wunsch des Kaisers kommt erst noch, am {date}: dieser Tribut erfüllt ihn nicht" },
     Farm = { sowingAhead = "Aussaat am {sowing}, Ernte am {harvest}",

@@ -1146,9 +1146,9 @@ texts.Russian = {
     },
     -- Why a ghost may not stand where it is, under its price.
     placement = {
-        NeedsIronOre = "Нужна железная руда под ним",
-        NeedsCopperOre = "Нужна медная руда под ним",
-        NeedsGoldOre = "Нужна золотая руда под ним",
+        NeedsIronOre = "Под его {tiles} клетками нет железной руды: руда светится зелёным",
+        NeedsCopperOre = "Под его {tiles} клетками нет медной руды: руда светится зелёным",
+        NeedsGoldOre = "Под его {tiles} клетками нет золотой руды: руда светится зелёным",
         WrongGround = "Здесь неподходящая земля",
         MapEdge = "Слишком близко к краю карты",
         NotOnWater = "Не на воде",
@@ -1422,7 +1422,10 @@ Logic.mergeTexts(texts.Russian, {
 -- for, the object in the way, a farm's season; and the objective and the tribute's tooltip
 -- while a request is still to come.
 Logic.mergeTexts(Logic.texts.Russian, {
-    placement = { BlockedBy = "Мешает: {obstacle}", clearing = "({price} + {clearing} за расчистку)" },
+    placement = { BlockedBy = "Мешает: {obstacle}", clearing = "({price} + {clearing} за расчистку)",
+        dragPieces = "{count} × {price}", dragClearing = "+ {clearing} за расчистку",
+        bridgeParts = "{ends} {ends|опора|опоры|опор} × {endPrice} + {spans} {spans|пролёт|пролёта|пролётов} × {spanPrice}",
+        dragRefused = "{count} из {total} здесь не построить" },
     objectives = { requestComing = "Выполните поручение императора, когда оно придёт: {title}" },
     Tooltip = { TributeRequestComing = "Поручение императора ещё не пришло, оно придёт {date}: эта дань его не выполняет" },
     Farm = { sowingAhead = "Сев {sowing}, урожай {harvest}",

@@ -1132,9 +1132,9 @@ texts.Spanish = {
     },
     -- Why a ghost may not stand where it is, under its price.
     placement = {
-        NeedsIronOre = "Necesita mineral de hierro debajo",
-        NeedsCopperOre = "Necesita mineral de cobre debajo",
-        NeedsGoldOre = "Necesita mineral de oro debajo",
+        NeedsIronOre = "No hay mineral de hierro bajo sus {tiles} casillas: el mineral brilla en verde",
+        NeedsCopperOre = "No hay mineral de cobre bajo sus {tiles} casillas: el mineral brilla en verde",
+        NeedsGoldOre = "No hay mineral de oro bajo sus {tiles} casillas: el mineral brilla en verde",
         WrongGround = "El suelo aquí no sirve",
         MapEdge = "Demasiado cerca del borde del mapa",
         NotOnWater = "No sobre el agua",
@@ -1408,7 +1408,10 @@ Logic.mergeTexts(texts.Spanish, {
 -- for, the object in the way, a farm's season; and the objective and the tribute's tooltip
 -- while a request is still to come.
 Logic.mergeTexts(Logic.texts.Spanish, {
-    placement = { BlockedBy = "Obstáculo: {obstacle}", clearing = "({price} + {clearing} por despejar)" },
+    placement = { BlockedBy = "Obstáculo: {obstacle}", clearing = "({price} + {clearing} por despejar)",
+        dragPieces = "{count} × {price}", dragClearing = "+ {clearing} por despejar",
+        bridgeParts = "{ends} {ends|estribo|estribos} × {endPrice} + {spans} {spans|tramo|tramos} × {spanPrice}",
+        dragRefused = "{count} de {total} no se pueden construir aquí" },
     objectives = { requestComing = "Satisfacer la petición del emperador cuando llegue: {title}" },
     Tooltip = { TributeRequestComing = "La petición del emperador aún está por llegar, el {date}: este tributo no la satisface" },
     Farm = { sowingAhead = "Siembra el {sowing}, cosecha el {harvest}",

@@ -51,7 +51,7 @@ declare("Building_Fishery", "ResProdBuilding", 2, 2, { cost = 200, construction 
 
 -- Industry and steam.
 -- A mine stands over its ore: rule 6 asks for a deposit of the ground its ore gives (below)
--- under the footprint, the other tiles free.
+-- under the footprint, the other tiles free or the bare rock of the hill it cuts into.
 declare("Building_MineIron", "ResProdBuilding", 3, 3, { cost = 500, construction = "none", nbWorkers = 8, resType = RES.Iron,
     blocker = { 6, { 13 }, {} } })
 declare("Building_MineCopper", "ResProdBuilding", 3, 3, { cost = 500, construction = "none", nbWorkers = 8, resType = RES.Copper,
