@@ -147,12 +147,6 @@ void ButtonStateManager::quickLoad() {
     g_guiManager->getConfirmWindow()->ask(question, load);
 }
 
-void ButtonStateManager::refuseQuick(bool save) {
-    if (m_pScene && g_guiManager && g_guiManager->isStarted())
-        g_guiManager->getTopbarManager()->getMessageManager()->addMessage(
-            getText("Menu", save ? "QuickSaveWindowOpen" : "QuickLoadWindowOpen"), int2(-1, -1));
-}
-
 void ButtonStateManager::onButtonClick(const Event_ButtonClick& event) {
     const std::string name = event.m_sName;
     const std::string prefix = prefixOf(name);
@@ -196,12 +190,13 @@ void ButtonStateManager::onButtonClick(const Event_ButtonClick& event) {
 }
 
 void ButtonStateManager::onKeyPush(const Event_KeyPush& event) {
+    // The keyboard has let the key through the open windows (KeyboardManager::isRefused).
     const std::string action = event.m_sAction;
     const std::string prefix = prefixOf(action);
     if (prefix == "Building") {
         // A key chooses only what the bottom bar offers: not a type the mission leaves out.
         const BotbarManager* bar = g_guiManager ? g_guiManager->getBotbarManager() : nullptr;
-        if (!m_bWindowOpen && m_pConstructionTool && bar && bar->offersBuilding(action)) selectBuilding(action);
+        if (m_pConstructionTool && bar && bar->offersBuilding(action)) selectBuilding(action);
         return;
     }
     if (prefix != "Button") return;
@@ -210,25 +205,22 @@ void ButtonStateManager::onKeyPush(const Event_KeyPush& event) {
     if (action == "Button_Close") {
         g_eventBus.dispatch(std::make_shared<Event_Quit>());
     } else if (action == "Button_Speed_Up") {
-        if (!m_bNonTradeWindowOpen) speedUp();
+        speedUp();
     } else if (action == "Button_Speed_Down") {
-        if (!m_bNonTradeWindowOpen) speedDown();
+        speedDown();
     } else if (action == "Button_Pause") {
-        if (!m_bNonTradeWindowOpen) togglePause();
+        togglePause();
     } else if (action == "Button_Menu") {
         // The way back of the top-most window, or the in-game menu.
         if (g_guiManager) g_guiManager->goBack();
     } else if (action == "Button_ROTATEBUILDING") {
         if (m_iMode == BuildMode_Placing) m_iRotation = std::abs(m_iRotation + 1) % 4;
-    } else if (action == "Button_Save" || action == "Button_Load") {
-        // A window open over the city (a tutorial page, a building window, a question) has the
-        // player's attention: the save or load waits for it to close, and the player is told so.
-        const bool save = action == "Button_Save";
-        if (m_bWindowOpen) refuseQuick(save);
-        else if (save) quickSave();
-        else quickLoad();
+    } else if (action == "Button_Save") {
+        quickSave();
+    } else if (action == "Button_Load") {
+        quickLoad();
     } else if (action == "Button_Cheat") {
-        if (!m_bWindowOpen && m_pScene && g_guiManager) g_guiManager->openCheatWindow();
+        if (m_pScene && g_guiManager) g_guiManager->openCheatWindow();
     }
 }
 

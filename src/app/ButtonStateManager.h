@@ -56,15 +56,14 @@ public:
 
     // Written by the GUI as it shows and hides windows: one state, so that no way of closing
     // a window can leave the speed keys blocked behind it. Only the trade window and the
-    // tutorial leave the speed and pause keys working while they show.
+    // tutorial leave the speed and pause keys working while they show; the keyboard reads the
+    // state to decide which keys the windows refuse (KeyboardManager::isRefused).
     bool isWindowOpen() const { return m_bWindowOpen; }
     bool isNonTradeWindowOpen() const { return m_bNonTradeWindowOpen; }
     void setWindowOpen(bool open, bool speedKeysWork = false) {
         m_bWindowOpen = open;
         m_bNonTradeWindowOpen = open && !speedKeysWork;
     }
-    // F5 (save) or F9 over an open window: nothing is saved or loaded, and the message says why.
-    void refuseQuick(bool save);
     bool isMenuOpen() const { return m_bMenuOpen; }
     void setMenuOpen(bool open) { m_bMenuOpen = open; }
 

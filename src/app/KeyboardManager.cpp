@@ -1,6 +1,7 @@
 #include "app/KeyboardManager.h"
 
 #include "app/ButtonStateManager.h"
+#include "app/Game.h"
 #include "app/Input.h"
 #include "events/EventBus.h"
 #include "events/Event_InputToCamera.h"
@@ -9,6 +10,11 @@
 #include "events/Event_SendSettings.h"
 #include "gui/BotbarManager.h"
 #include "gui/GUIManager.h"
+#include "gui/MessageManager.h"
+#include "gui/TopbarManager.h"
+#include "script/TextLookup.h"
+
+#include <CEGUI/CEGUI.h>
 
 #include <iostream>
 
@@ -158,30 +164,74 @@ void KeyboardManager::onKeyDown(const SDL_Event& event) {
     syncModifiers(event.key.keysym.mod, key);
     injectKey(key, true);
     const KeyInformation* binding = bindingOf(key);
-    // The way back works over every window: the GUI decides what it closes.
-    const bool back = binding && binding->m_sAction == "Button_Menu";
-    if (!back && g_guiManager && g_guiManager->isBlockingWindowOpen()) {
-        // A quick save or load over such a window waits for it; the player is told so, not left
-        // guessing.
-        ButtonStateManager* buttons = m_pInput ? m_pInput->getButtonStateManager() : nullptr;
-        const bool save = binding && binding->m_sAction == "Button_Save";
-        if (buttons && (save || (binding && binding->m_sAction == "Button_Load"))) buttons->refuseQuick(save);
-        return;
-    }
     if (!binding) return;
     const std::string& action = binding->m_sAction;
     const std::string prefix = prefixOf(action);
+    const bool known = prefix == "Camera" || prefix == "Building" || prefix == "Button" || prefix == "Screenshot" ||
+                       prefix == "Category";
+    if (!known) return;
+    if (isRefused(action)) {
+        tellRefused(action);
+        return;
+    }
     if (prefix == "Camera") {
-        ButtonStateManager* buttons = m_pInput ? m_pInput->getButtonStateManager() : nullptr;
-        if (buttons && !buttons->isWindowOpen())
-            g_eventBus.dispatch(std::make_shared<Event_InputToCamera>(afterPrefix(action)));
+        g_eventBus.dispatch(std::make_shared<Event_InputToCamera>(afterPrefix(action)));
     } else if (prefix == "Building" || prefix == "Button") {
         g_eventBus.dispatch(std::make_shared<Event_KeyPush>(action));
     } else if (prefix == "Screenshot") {
         g_eventBus.dispatch(std::make_shared<Event_Screenshot>());
-    } else if (prefix == "Category") {
-        if (BotbarManager* bar = g_guiManager ? g_guiManager->getBotbarManager() : nullptr) bar->onCategoryKey(action);
+    } else if (BotbarManager* bar = g_guiManager ? g_guiManager->getBotbarManager() : nullptr) {
+        bar->onCategoryKey(action);
     }
+}
+
+KeyboardManager::KeyKind KeyboardManager::kindOf(const std::string& action) {
+    const std::string prefix = prefixOf(action);
+    if (action == "Button_Menu" || prefix == "Screenshot") return KeyKind::Free;
+    if (action == "Button_Speed_Up" || action == "Button_Speed_Down" || action == "Button_Pause") return KeyKind::Speed;
+    if (prefix == "Camera" || prefix == "Building" || action == "Button_Save" || action == "Button_Load" ||
+        action == "Button_Cheat")
+        return KeyKind::OnMap;
+    return KeyKind::Other;
+}
+
+bool KeyboardManager::isRefused(const std::string& action) const {
+    const ButtonStateManager* buttons = m_pInput ? m_pInput->getButtonStateManager() : nullptr;
+    const bool blocking = g_guiManager && g_guiManager->isBlockingWindowOpen();
+    switch (kindOf(action)) {
+    case KeyKind::Free: return false;
+    case KeyKind::Speed:
+        return (buttons && buttons->isNonTradeWindowOpen()) || (g_guiManager && g_guiManager->isMenuOrDialogOpen());
+    case KeyKind::OnMap: return (buttons && buttons->isWindowOpen()) || blocking;
+    case KeyKind::Other: return blocking;
+    }
+    return false;
+}
+
+std::string KeyboardManager::refusalText(const std::string& action) {
+    const std::string prefix = prefixOf(action);
+    const char* key = action == "Button_Pause"                                       ? "KeyPauseWindowOpen"
+                      : action == "Button_Speed_Up" || action == "Button_Speed_Down" ? "KeySpeedWindowOpen"
+                      : action == "Button_Save"                                      ? "QuickSaveWindowOpen"
+                      : action == "Button_Load"                                      ? "QuickLoadWindowOpen"
+                      : prefix == "Camera"                                           ? "KeyViewWindowOpen"
+                      : prefix == "Building"                                         ? "KeyBuildWindowOpen"
+                                                                                     : "KeyWindowOpen";
+    return getText("Menu", key);
+}
+
+void KeyboardManager::tellRefused(const std::string& action) const {
+    // Only a city's keys have something to say; a key typed into a text box is the text's.
+    if (!g_game || !g_game->getScene() || !g_guiManager || !g_guiManager->isStarted() || isTyping()) return;
+    g_guiManager->getTopbarManager()->getMessageManager()->addAnswer(refusalText(action));
+}
+
+bool KeyboardManager::isTyping() {
+    const CEGUI::Window* root = CEGUI::System::getSingleton().getDefaultGUIContext().getRootWindow();
+    const CEGUI::Window* active = root ? root->getActiveChild() : nullptr;
+    if (const auto* box = dynamic_cast<const CEGUI::Editbox*>(active)) return !box->isReadOnly();
+    if (const auto* box = dynamic_cast<const CEGUI::MultiLineEditbox*>(active)) return !box->isReadOnly();
+    return false;
 }
 
 void KeyboardManager::onKeyUp(const SDL_Event& event) {

@@ -115,6 +115,9 @@ public:
 
     bool isModalWindowOpen() const;
     bool isBlockingWindowOpen() const;
+    // The blocking windows but the world map and the tutorial page: the menus, the save and
+    // load windows, statistics, the script's dialogs, the cheat bar, a question, the end panels.
+    bool isMenuOrDialogOpen() const;
 
     // Input from the event pump, each true when CEGUI took it.
     // The construction bar's placing flag, cleared when a limited type runs out.

@@ -114,11 +114,14 @@ bool GUIManager::isModalWindowOpen() const {
 }
 
 bool GUIManager::isBlockingWindowOpen() const {
-    return m_pTutorial->isVisible() || m_pOptionsInGame->isVisible() || m_pMenuInGame->isVisible() ||
-           m_pSaveInGame->isVisible() || m_pLoadInGame->isVisible() ||
-           m_pTopbar->isChildVisible(TopbarManager::ChildPaths::WinPanel) ||
+    return m_pTutorial->isVisible() || m_pTrade->isVisible() || isMenuOrDialogOpen();
+}
+
+bool GUIManager::isMenuOrDialogOpen() const {
+    return m_pOptionsInGame->isVisible() || m_pMenuInGame->isVisible() || m_pSaveInGame->isVisible() ||
+           m_pLoadInGame->isVisible() || m_pTopbar->isChildVisible(TopbarManager::ChildPaths::WinPanel) ||
            m_pTopbar->isChildVisible(TopbarManager::ChildPaths::DefeatPanel) || m_pStatManager->isAnyVisible() ||
-           m_pRequest->isOpen() || m_pTrade->isVisible() || m_pCheat->isVisible() || m_pConfirm->isVisible();
+           m_pRequest->isOpen() || m_pCheat->isVisible() || m_pConfirm->isVisible();
 }
 
 void GUIManager::closeInGameMenu() {

@@ -54,7 +54,7 @@ void MessageManager::addMessage(const std::string& text, int2 tile) {
     if (tile != int2(-1, -1)) keep(text, tile);
     // Waiting notices go first, so a new one never overtakes them.
     if (int(m_dShown.size()) < kMaxShown && m_dQueue.empty()) {
-        createPopUp(text, tile);
+        createPopUp(text, tile, false);
         return;
     }
     for (Waiting& waiting : m_dQueue)
@@ -66,6 +66,19 @@ void MessageManager::addMessage(const std::string& text, int2 tile) {
     // where they would have come.
     if (m_iUntold > 0 || m_dQueue.size() >= kMaxQueued) ++m_iUntold;
     else m_dQueue.push_back({text, tile});
+}
+
+void MessageManager::addAnswer(const std::string& text) {
+    if (isShowing(text)) return;
+    if (int(m_dShown.size()) < kMaxShown && m_dQueue.empty()) return createPopUp(text, int2(-1, -1), true);
+    for (const Waiting& waiting : m_dQueue)
+        if (waiting.text == text) return;
+    m_dQueue.push_back({text, int2(-1, -1), 1, true});
+}
+
+bool MessageManager::isShowing(const std::string& text) const {
+    return std::any_of(m_dShown.begin(), m_dShown.end(),
+                       [&](const PopUp* p) { return (p->popUpState == 1 || p->popUpState == 2) && p->text == text; });
 }
 
 void MessageManager::keep(const std::string& text, int2 tile) {
@@ -84,7 +97,7 @@ void MessageManager::showKeptAgain() {
     }
 }
 
-void MessageManager::createPopUp(const std::string& text, int2 tile) {
+void MessageManager::createPopUp(const std::string& text, int2 tile, bool overWindows) {
     m_fElapsed = 0.f;
     auto& windows = CEGUI::WindowManager::getSingleton();
     auto& animations = CEGUI::AnimationManager::getSingleton();
@@ -92,6 +105,7 @@ void MessageManager::createPopUp(const std::string& text, int2 tile) {
     popUp->window = windows.createWindow("TestButtonGUI/StaticText", "Decoration_" + std::to_string(m_iWindowCounter));
     popUp->tile = tile;
     popUp->text = text;
+    popUp->overWindows = overWindows;
     popUp->fadeIn = animations.instantiateAnimation("FadeInMessage");
     popUp->fadeOut = animations.instantiateAnimation("FadeOutMessage");
     popUp->fastFadeOut = animations.instantiateAnimation("FastFadeOutMessage");
@@ -101,7 +115,15 @@ void MessageManager::createPopUp(const std::string& text, int2 tile) {
     popUp->fadeIn->start(true);
 
     CEGUI::Window* w = popUp->window;
-    m_pTopbar->getRoot()->addChild(w);
+    // Over the windows, it lies beside the top bar (which spans the screen as well) in front of
+    // them all; see-through, it keeps no click and hides nothing from the other notices' test.
+    CEGUI::Window* bar = m_pTopbar->getRoot();
+    CEGUI::Window* layer = overWindows && bar->getParent() ? bar->getParent() : bar;
+    layer->addChild(w);
+    if (overWindows) {
+        w->setAlwaysOnTop(true);
+        w->setMousePassThroughEnabled(true);
+    }
     w->setVisible(true);
     w->setAlpha(0.f);
     w->setFont("QRNVelmeRegular-12");
@@ -189,6 +211,7 @@ void MessageManager::update(float dt) {
         for (PopUp* p : m_dShown)
             if (p->popUpState != 0)
                 p->window->setVisible(
+                    p->overWindows ||
                     !m_pGUI->isAreaOverWindow(p->window->getUnclippedOuterRect().get(), m_pTopbar->getRoot()));
     showQueuedMessage();
 }
@@ -198,7 +221,8 @@ void MessageManager::showQueuedMessage() {
     if ((m_dQueue.empty() && m_iUntold == 0) || int(m_dShown.size()) >= kMaxShown || m_fElapsed <= kQueueSpacing)
         return;
     if (m_dQueue.empty()) {
-        createPopUp(getTextWithParams({"PopUp", "MoreNotices"}, {"count"}, {std::to_string(m_iUntold)}), int2(-1, -1));
+        createPopUp(getTextWithParams({"PopUp", "MoreNotices"}, {"count"}, {std::to_string(m_iUntold)}), int2(-1, -1),
+                    false);
         m_iUntold = 0;
         return;
     }
@@ -207,7 +231,7 @@ void MessageManager::showQueuedMessage() {
     createPopUp(next.times == 1 ? next.text
                                 : getTextWithParams({"PopUp", "Repeated"}, {"text", "count"},
                                                     {next.text, std::to_string(next.times)}),
-                next.tile);
+                next.tile, next.overWindows);
 }
 
 void MessageManager::destroyPopUp(PopUp* p) {

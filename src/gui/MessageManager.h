@@ -29,6 +29,9 @@ public:
     // The four animation definitions.
     void init();
     void addMessage(const std::string& text, int2 tile);
+    // A notice answering what the player just did (a refused key): it shows over the windows
+    // at once rather than waiting behind them, and not again while the same one is on screen.
+    void addAnswer(const std::string& text);
     void update();
     // Advances the pop-ups by a given time, as update does with the last frame's duration.
     void update(float seconds);
@@ -81,13 +84,17 @@ private:
         int popUpState = 1;
         int2 tile{-1, -1};
         std::string text;
+        bool overWindows = false;
     };
     struct Waiting {
         std::string text;
         int2 tile;
         int times = 1;
+        bool overWindows = false;
     };
-    void createPopUp(const std::string& text, int2 tile);
+    void createPopUp(const std::string& text, int2 tile, bool overWindows);
+    // Whether a notice of that text is fading in or held on screen.
+    bool isShowing(const std::string& text) const;
     void destroyPopUp(PopUp* popUp);
     void showQueuedMessage();
     void keep(const std::string& text, int2 tile);

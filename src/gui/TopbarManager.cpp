@@ -16,7 +16,9 @@
 #include "gui/stats/StatManager.h"
 #include "gui/stats/StatPolitic.h"
 #include "scene/EmperorManager.h"
+#include "scene/MoneyManager.h"
 #include "scene/Scene.h"
+#include "scene/TimeManager.h"
 #include "script/LuaManager.h"
 #include "script/TextLookup.h"
 #include "util/Checks.h"
@@ -100,8 +102,56 @@ bool TopbarManager::isTributeAffordable() const {
 void TopbarManager::update() {
     m_pMessageManager->update();
     refreshMessagesButton();
+    refreshFigureTooltips();
     if (isChildVisible(ChildPaths::SendResources) && isVisible() && !m_vTributeQuantities.empty())
         enableTributeButton(isTributeAffordable());
+}
+
+namespace {
+// The names of the keys bound to an action, in the key-binding file's order of scan codes.
+std::string keysOf(const std::string& action) {
+    const std::shared_ptr<KeyMap> keys = g_game && g_game->getSettings() ? g_game->getSettings()->getKeyMap() : nullptr;
+    std::string names;
+    if (keys)
+        for (const auto& [scancode, key] : *keys)
+            if (key.m_sAction == action) names += (names.empty() ? "" : ", ") + key.m_sName;
+    return names.empty() ? getText("Tooltip", "NoKey") : names;
+}
+} // namespace
+
+void TopbarManager::refreshFigureTooltips() {
+    Scene* scene = g_game ? g_game->getScene() : nullptr;
+    if (!scene) return;
+    if (const MoneyManager* money = scene->getMoneyManager())
+        setTooltipOnChange(
+            0, ChildPaths::Money,
+            getTextWithParams({"Tooltip", "Treasury"}, {"money", "floor"},
+                              {std::to_string(money->money), std::to_string(-money->maxNegativeAuthorized)}));
+    const TimeManager* calendar = scene->getTimeManager();
+    const std::vector<float>& speeds = calendar->getSpeeds();
+    const int index = calendar->getCurrentSpeedIndex();
+    const bool paused = calendar->isPaused() || index <= 0 || index >= int(speeds.size());
+    const std::string speed =
+        paused ? getText("Tooltip", "SpeedPaused") : "x" + std::to_string(int(speeds[std::size_t(index)]));
+    const struct {
+        const char* path;
+        const char* action;
+        const char* tooltip;
+    } buttons[] = {{ChildPaths::Pause, "Button_Pause", "Pause"},
+                   {ChildPaths::SpeedDown, "Button_Speed_Down", "SpeedDown"},
+                   {ChildPaths::SpeedUp, "Button_Speed_Up", "SpeedUp"}};
+    for (std::size_t i = 0; i < std::size(buttons); ++i)
+        setTooltipOnChange(
+            i + 1, buttons[i].path,
+            getTextWithParams({"Tooltip", "SpeedNow"}, {"action", "speed", "keys"},
+                              {getText("Tooltip", buttons[i].tooltip), speed, keysOf(buttons[i].action)}));
+}
+
+void TopbarManager::setTooltipOnChange(std::size_t slot, const std::string& path, const std::string& text) {
+    if (m_vFigureTooltips[slot] == text) return;
+    m_vFigureTooltips[slot] = text;
+    // Key names such as "[" are words here, not markup.
+    setChildTooltip(kTooltipMarkup + escapeMarkup(text), path);
 }
 
 // The pay button's tooltip says what it pays, or, disabled, what the city still lacks for it.

@@ -121,6 +121,10 @@ private:
 
     void subscribeButtons() override;
     void setTexts() override;
+    // The treasury's tooltip names the balance and how low spending may take it; each speed
+    // button's names the speed in force and the keys that do the same.
+    void refreshFigureTooltips();
+    void setTooltipOnChange(std::size_t slot, const std::string& path, const std::string& text);
     void fitObjectivesPanel();
     // Where the panel must end: above the minimap, which rises above the bottom bar on the
     // panel's side, or above the bar alone while the minimap is hidden.
@@ -140,4 +144,6 @@ private:
     std::vector<int> m_vTributeResources;
     std::vector<float> m_vTributeQuantities;
     CEGUI::AnimationInstance* m_pNewYearAnimation = nullptr;
+    // The tooltips refreshFigureTooltips last wrote: the treasury, pause, slower, faster.
+    std::string m_vFigureTooltips[4];
 };

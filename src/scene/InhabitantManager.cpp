@@ -659,15 +659,10 @@ void InhabitantManager::updateTopBar(ObjectManager* objects) {
     const Inhabitants& rich = m_vInhabitants[HouseKind_Rich];
     const int automatons = countAutomatons(objects);
     std::string tooltip;
-    if (poor.inhabitant != 0)
-        tooltip += std::string(kColour) + labelled(topText("Workers")) + std::to_string(poor.inhabitant) + "\n";
+    // The workers' line always shows: the figure's tooltip first says whom it counts.
+    tooltip += std::string(kColour) + labelled(topText("Workers")) + std::to_string(poor.inhabitant) + "\n";
     if (rich.inhabitant != 0)
         tooltip += std::string(kColour) + labelled(topText("Rich")) + std::to_string(rich.inhabitant) + "\n";
-    if (automatons != 0) {
-        tooltip += std::string(kColour) + labelled(topText("AutomatonLeft")) +
-                   std::to_string(getWorkersLeft("Automatons")) + "\n";
-        tooltip += std::string(kColour) + labelled(topText("Automaton")) + std::to_string(automatons) + "\n";
-    }
     if (m_fPercentUnemployement > 0.f)
         tooltip += std::string(kColour) + labelled(topText("Unemployment")) +
                    std::to_string(int(m_fPercentUnemployement)) + " %";
@@ -682,13 +677,17 @@ void InhabitantManager::updateTopBar(ObjectManager* objects) {
                        {"TopBar", "SettlersWait"}, {"waiting", "limit"},
                        {std::to_string(migrants->getQueue().size()), std::to_string(migrants->currentLimit(objects))});
     m_sPopulationTooltip = tooltip;
+    // The automatons are no inhabitants: their figure has a tooltip of its own.
+    m_sAutomatonTooltip = std::string(kColour) + labelled(topText("Automaton")) + std::to_string(automatons) + "\n" +
+                          kColour + labelled(topText("AutomatonLeft")) + std::to_string(getWorkersLeft("Automatons"));
     if (!g_frontEnd) return;
     g_frontEnd->setWindowText(TopBarPaths::Window, TopBarPaths::Population,
                               std::to_string(poor.inhabitant + rich.inhabitant));
     g_frontEnd->setWindowText(TopBarPaths::Window, TopBarPaths::Automaton, std::to_string(automatons));
-    for (const char* child :
-         {TopBarPaths::Population, TopBarPaths::PopulationIcon, TopBarPaths::Automaton, TopBarPaths::AutomatonIcon})
+    for (const char* child : {TopBarPaths::Population, TopBarPaths::PopulationIcon})
         g_frontEnd->setWindowTooltip(TopBarPaths::Window, child, tooltip);
+    for (const char* child : {TopBarPaths::Automaton, TopBarPaths::AutomatonIcon})
+        g_frontEnd->setWindowTooltip(TopBarPaths::Window, child, m_sAutomatonTooltip);
 }
 
 void InhabitantManager::killPercentPop(float factor) {

@@ -179,6 +179,7 @@ public:
     // The last texts given to the top bar, for those who show them elsewhere.
     const std::string& getHappinessTooltip() const { return m_sHappinessTooltip; }
     const std::string& getPopulationTooltip() const { return m_sPopulationTooltip; }
+    const std::string& getAutomatonTooltip() const { return m_sAutomatonTooltip; }
     int getHappinessIcon() const { return m_iHappinessIcon; }
     // Who raises the rebel; by default the object manager. Answers its start tile and sets
     // the rebel's object index, or answers (-1, -1) when none could be raised.
@@ -325,6 +326,7 @@ private:
 
     std::string m_sHappinessTooltip;
     std::string m_sPopulationTooltip;
+    std::string m_sAutomatonTooltip;
     int m_iHappinessIcon = -1;
     RebelSpawner m_rebelSpawner;
 };

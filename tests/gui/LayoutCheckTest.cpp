@@ -534,11 +534,19 @@ TEST_P(LayoutCheckInCity, InGameMenuWindowsFitAndClose) {
         ASSERT_TRUE(clickButton("MenuInGame", button));
         const CEGUI::Window* root = gui->getWindow(window)->getRoot();
         inspect(root, shotName);
-        if (std::string(window) == "OptionInGame")
+        if (std::string(window) == "OptionInGame") {
+            // Apply says here too, on the main menu's line, that a restart applies the language.
+            ASSERT_TRUE(clickButton(window, "Button_Apply"));
+            settle();
+            const CEGUI::Window* restart = gui->getWindow(window)->findChild(OptionsWindow::ChildPaths::Message);
+            ASSERT_TRUE(restart && restart->isEffectiveVisible()) << "no line asks for a restart";
+            EXPECT_EQ(fromGui(restart->getText()), getText("Menu", "RestartGame"));
+            inspect(root, std::string(shotName) + "-restart");
             for (const char* key : kSettingsNotSaved) {
                 static_cast<OptionsWindow*>(gui->getWindow(window))->showMessage(getText("Menu", key));
                 inspect(root, std::string(shotName) + "-" + key);
             }
+        }
         close(root);
     }
     if (menu->isEffectiveVisible()) close(menu);

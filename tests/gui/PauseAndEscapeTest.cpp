@@ -4,6 +4,7 @@
 // top-most window's way back, or opens the in-game menu.
 #include "PlayerTestSupport.h"
 
+#include "app/ButtonStateManager.h"
 #include "gui/BotbarManager.h"
 #include "gui/CheatWindow.h"
 #include "gui/MessageManager.h"
@@ -13,6 +14,7 @@
 #include "gui/windows/BuildingWindow.h"
 #include "gui/menus/LoadInGameWindowManager.h"
 #include "gui/menus/MenuInGameManager.h"
+#include "gui/menus/SaveInGameWindowManager.h"
 #include "gui/menus/MissionSelectionWindowManager.h"
 #include "gui/stats/StatManager.h"
 #include "gui/stats/StatTab.h"
@@ -393,6 +395,95 @@ TEST_F(PauseAndEscape, EveryWayOfClosingABuildingWindowGivesTheSpeedKeysBack) {
     }
 }
 
+// The keys over the windows follow one rule, and each refused key says why at once: a building
+// window keeps Space and the speed keys; the world map opened over it leaves them to the
+// player; the quick save, the view and the building keys wait for both.
+TEST_F(PauseAndEscape, AKeyAWindowRefusesSaysWhyAtOnce) {
+    const int2 open = findOpenArea({3, 3}, tileAtScreenCentre());
+    ASSERT_NE(open, int2(-1, -1));
+    const int2 at = open + int2(1, 1);
+    ASSERT_NE(placeFromBar({"CategoryService"}, "Building_Well", at, open + int2(4, 4)), nullptr);
+    TimeManager& calendar = *scene()->getTimeManager();
+    MessageManager& messages = *gui->getTopbarManager()->getMessageManager();
+    const std::string quickSave = GameHarness::home() + "/Save/quicksave-" + std::to_string(kSandbox) + ".xml";
+    std::filesystem::remove(quickSave);
+    struct Refused {
+        SDL_Scancode key;
+        const char* notice;
+    };
+    const Refused overBuilding[] = {
+        {SDL_SCANCODE_SPACE, "Close the open window first, then pause or resume the game."},
+        {SDL_SCANCODE_KP_PLUS, "Close the open window first, then change the game speed."},
+        {SDL_SCANCODE_LEFTBRACKET, "Close the open window first, then change the game speed."},
+        {SDL_SCANCODE_F5, "Close the open window first, then make the quick save."},
+        {SDL_SCANCODE_UP, "Close the open window first, then move the view."},
+        {SDL_SCANCODE_H, "Close the open window first, then choose a building."},
+    };
+    const Refused overMap[] = {
+        {SDL_SCANCODE_F5, "Close the open window first, then make the quick save."},
+        {SDL_SCANCODE_UP, "Close the open window first, then move the view."},
+        {SDL_SCANCODE_DELETE, "Close the open window first, then press the key again."},
+    };
+    auto refuses = [&](const Refused& r) {
+        SCOPED_TRACE(r.notice);
+        messages.clear();
+        const int speed = calendar.getCurrentSpeedIndex();
+        const bool paused = calendar.isPaused();
+        key(r.key);
+        key(r.key); // said once, however often the key is pressed
+        EXPECT_EQ(calendar.getCurrentSpeedIndex(), speed);
+        EXPECT_EQ(calendar.isPaused(), paused);
+        EXPECT_EQ(harness->game().getButtonStateManager()->getMode(), BuildMode_Idle);
+        const std::string shown = shownNotices(*harness);
+        EXPECT_EQ(shown, std::string(r.notice) + "\n");
+    };
+
+    clickTile(at);
+    draw();
+    BuildingWindow* well = gui->getBuildingWindow(gui->getBuildingWindowKind());
+    ASSERT_NE(well, nullptr);
+    ASSERT_TRUE(well->isVisible());
+    ASSERT_FALSE(stands());
+    for (const Refused& r : overBuilding) refuses(r);
+
+    // The world map covers the building window: the speed and pause keys are the player's again.
+    press(window("BotBar", BotbarManager::ChildPaths::Trade), "trade");
+    ASSERT_TRUE(gui->getTradeWindow()->isVisible());
+    ASSERT_FALSE(well->isVisible());
+    ASSERT_TRUE(stands()); // the map holds the days
+    messages.clear();
+    key(SDL_SCANCODE_KP_PLUS);
+    EXPECT_FALSE(stands());
+    EXPECT_EQ(calendar.getCurrentSpeedIndex(), 1);
+    key(SDL_SCANCODE_RIGHTBRACKET);
+    EXPECT_EQ(calendar.getCurrentSpeedIndex(), 2);
+    key(SDL_SCANCODE_SPACE);
+    EXPECT_TRUE(stands());
+    key(SDL_SCANCODE_SPACE);
+    EXPECT_EQ(calendar.getCurrentSpeedIndex(), 2);
+    EXPECT_EQ(shownNotices(*harness), "") << "a key that acts says nothing";
+    for (const Refused& r : overMap) refuses(r);
+    EXPECT_FALSE(std::filesystem::exists(quickSave));
+
+    // Back in the city the building window shows again, and holds the keys again.
+    press(window("TradeWindow", TradeWindowManager::ChildPaths::Back), "back");
+    ASSERT_TRUE(well->isVisible());
+    refuses(overBuilding[0]);
+}
+
+// Letters typed into a save's name are its name: no key of the city answers them.
+TEST_F(PauseAndEscape, TypingASaveNameRaisesNoNotice) {
+    key(SDL_SCANCODE_ESCAPE);
+    press(window("MenuInGame", MenuInGameManager::ChildPaths::Save), "save");
+    ASSERT_TRUE(gui->getWindow("SaveInGame")->isVisible());
+    press(window("SaveInGame", SaveInGameWindowManager::SavePaths::NewSave), "new save");
+    gui->getTopbarManager()->getMessageManager()->clear();
+    harness->typeText("home");
+    EXPECT_EQ(shownNotices(*harness), "");
+    EXPECT_EQ(fromGui(window("SaveInGame", SaveInGameWindowManager::SavePaths::NameBox)->getText()), "home");
+    EXPECT_EQ(harness->game().getButtonStateManager()->getMode(), BuildMode_Idle);
+}
+
 // Restart, Quit and F9 each ask when the city changed since its last save; Escape (or No)
 // keeps the city, Enter (or Yes) goes on; right after a save nothing is asked.
 TEST_F(PauseAndEscape, ThrowingProgressAwayIsAskedFirst) {
@@ -705,8 +796,9 @@ TEST_F(PauseAndEscape, EscapeLeadsBackThroughTheMainMenuWindows) {
 
 namespace {
 // A tutorial page holds the player's attention: F5 and F9 over it save and load nothing and say
-// why; once the page is read, F9 asks about the progress it would throw away.
-TEST_F(GuiGame, F5AndF9OverATutorialPageSayWhyNothingIsDone) {
+// why at once, over the page; Space is the player's there. Once the page is read, F9 asks about
+// the progress it would throw away.
+TEST_F(GuiGame, F5AndF9OverATutorialPageSayWhyAtOnce) {
     harness->setTurnTutorialPages(false);
     ASSERT_NE(harness->launchMission(1), nullptr);
     harness->frames(3);
@@ -717,27 +809,32 @@ TEST_F(GuiGame, F5AndF9OverATutorialPageSayWhyNothingIsDone) {
     const std::string quickSave = GameHarness::home() + "/Save/quicksave-1.xml";
     std::filesystem::remove(quickSave);
     harness->pressKey(SDL_SCANCODE_F5);
-    harness->frames(2);
+    EXPECT_EQ(shownNotices(*harness), "Close the open window first, then make the quick save.\n");
+    EXPECT_TRUE(tutorial.isVisible());
     EXPECT_FALSE(std::filesystem::exists(quickSave)) << "F5 over the page saves nothing";
     ASSERT_TRUE(harness->game().save(harness->game().missionSaveName("quicksave")));
     ASSERT_TRUE(std::filesystem::exists(quickSave));
     g_unsavedProgress->mark();
     const Scene* city = harness->game().getScene();
+    messages.clear();
     harness->pressKey(SDL_SCANCODE_F9);
-    harness->frames(40);
+    EXPECT_EQ(shownNotices(*harness), "Close the open window first, then load the quick save.\n");
     EXPECT_FALSE(gui->getConfirmWindow()->isVisible());
     EXPECT_EQ(harness->game().getScene(), city);
+    // The page only looks at the city: the days run and stop under Space.
+    TimeManager& calendar = *harness->game().getScene()->getTimeManager();
+    const bool paused = calendar.isPaused();
+    harness->pressKey(SDL_SCANCODE_SPACE);
+    harness->frame();
+    EXPECT_NE(calendar.isPaused(), paused);
+    harness->pressKey(SDL_SCANCODE_SPACE);
+    harness->frame();
+    EXPECT_EQ(calendar.isPaused(), paused);
     for (int i = 0; i < 20 && tutorial.isVisible(); ++i) {
         click(centre(tutorial.findChild(TutorialWindowManager::ChildPaths::Next)));
         harness->frame();
     }
     ASSERT_FALSE(tutorial.isVisible());
-    harness->frames(40);
-    std::string shown;
-    for (size_t i = 0; i < messages.getShownCount(); ++i)
-        shown += fromGui(messages.getShownWindow(i)->getTextVisual()) + "\n";
-    EXPECT_NE(shown.find("Close the open window first, then make the quick save."), std::string::npos) << shown;
-    EXPECT_NE(shown.find("Close the open window first, then load the quick save."), std::string::npos) << shown;
     harness->pressKey(SDL_SCANCODE_F9);
     harness->frame();
     EXPECT_TRUE(gui->getConfirmWindow()->isVisible());

@@ -111,9 +111,14 @@ TEST_F(TopBarFigures, TheIconsAndTheHappinessFaceFollowTheCityAndReadClearly) {
     const int settlers = people().getInhabitants("Building_HousePoor");
     ASSERT_GT(settlers, 0);
     EXPECT_EQ(shownNumber("TopBar", kTop + "Text_Population"), settlers);
-    for (const char* icon : {"Decoration_Population", "Decoration_Automaton"})
-        EXPECT_NE(tooltip(icon).find("In workers' houses : " + std::to_string(settlers)), std::string::npos)
-            << tooltip(icon);
+    for (const char* figure : {"Decoration_Population", "Text_Population"})
+        EXPECT_NE(tooltip(figure).find("In workers' houses : " + std::to_string(settlers)), std::string::npos)
+            << tooltip(figure);
+    // The automata have a tooltip of their own: none yet, none idle.
+    for (const char* figure : {"Decoration_Automaton", "Text_Automaton"}) {
+        EXPECT_NE(tooltip(figure).find("Automatons : 0"), std::string::npos) << tooltip(figure);
+        EXPECT_EQ(tooltip(figure).find("In workers' houses"), std::string::npos) << tooltip(figure);
+    }
 
     // Enough workers for their mood to count: the tooltip gives its terms and total, and the
     // face shows the step that total falls in.

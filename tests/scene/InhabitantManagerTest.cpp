@@ -205,7 +205,9 @@ TEST_F(Labour, AutomataStaffUnfinishedWondersAndWorkersTheSteamNetworkAndFinishe
     EXPECT_EQ(world.inhabitants().getWorkersLeft("Automatons"), 2);
     EXPECT_EQ(hangar->workers, 3); // from the workers
     EXPECT_EQ(world.inhabitants().getLabourDemand("Automatons"), 3);
-    EXPECT_NE(world.inhabitants().getPopulationTooltip().find("Automatons : 5"), std::string::npos);
+    EXPECT_NE(world.inhabitants().getAutomatonTooltip().find("Automatons : 5"), std::string::npos);
+    EXPECT_NE(world.inhabitants().getAutomatonTooltip().find("Idle automatons : 2"), std::string::npos);
+    EXPECT_EQ(world.inhabitants().getPopulationTooltip().find("Automatons"), std::string::npos);
 }
 
 TEST_F(Labour, PrioritiesStayWithinTheirPool) {

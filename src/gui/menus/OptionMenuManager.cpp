@@ -1,7 +1,6 @@
 #include "gui/menus/OptionMenuManager.h"
 
 #include "gui/GUIManager.h"
-#include "script/TextLookup.h"
 
 #include <CEGUI/CEGUI.h>
 
@@ -18,8 +17,6 @@ void OptionMenuManager::init(const std::string& layout) {
     refreshFromSettings();
     setVisible(false);
 }
-
-std::string OptionMenuManager::savedText() const { return getText("Menu", "RestartGame"); }
 
 void OptionMenuManager::goBack() {
     m_pGUI->showOnly("MainMenu");

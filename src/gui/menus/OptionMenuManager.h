@@ -1,8 +1,7 @@
 #pragma once
 #include "gui/menus/OptionsWindow.h"
 
-// The main menu's options; once Apply has saved them it tells the player that a restart is
-// needed.
+// The main menu's options.
 class OptionMenuManager : public OptionsWindow {
 public:
     OptionMenuManager(GUIManager* gui, Settings* settings);
@@ -13,5 +12,4 @@ public:
 
 protected:
     bool onButtonClicked(const CEGUI::EventArgs& args) override;
-    std::string savedText() const override;
 };

@@ -150,7 +150,8 @@ void OptionsWindow::applySettings() {
     g_eventBus.dispatch(std::make_shared<Event_ApplySettings>(size.x, size.y, fullscreen, autoResolution, soundVolume,
                                                               musicVolume, vsync, compressAlpha, languageName));
     switch (m_pSettings->getLastApplyFailure()) {
-    case WriteFailure::None: showMessage(savedText()); break;
+    // The language (and the window's size) change at the next start, in the menu and in a city.
+    case WriteFailure::None: showMessage(getText("Menu", "RestartGame")); break;
     case WriteFailure::NoRoom: showMessage(getText("Menu", "SettingsNotSavedFull")); break;
     case WriteFailure::NotAllowed: showMessage(getText("Menu", "SettingsNotSavedReadOnly")); break;
     case WriteFailure::Other: showMessage(getText("Menu", "SettingsNotSavedOther")); break;

@@ -15,7 +15,7 @@ public:
     // Fills the controls from the settings (the language only the first time).
     void refreshFromSettings();
     // Reads the controls, switches vertical sync at once and posts Event_ApplySettings; the
-    // line then says why the settings could not be saved, or what a stored apply means.
+    // line then says why the settings could not be saved, or that a restart applies them all.
     void applySettings();
     // The line above the buttons; empty hides it.
     void showMessage(const std::string& text);
@@ -56,8 +56,6 @@ protected:
     void setTexts() override;
     virtual bool onButtonClicked(const CEGUI::EventArgs& args) = 0;
     std::string path(const std::string& child) const { return m_sPrefix + child; }
-    // What the line says once the settings are saved; empty hides it.
-    virtual std::string savedText() const { return {}; }
 
     // The resolution list: "Auto", the display's sizes, and the size in force.
     void fillResolutions(CEGUI::Combobox* resolution);
