@@ -229,6 +229,8 @@ void KeyboardManager::tellRefused(const std::string& action) const {
 bool KeyboardManager::isTyping() {
     const CEGUI::Window* root = CEGUI::System::getSingleton().getDefaultGUIContext().getRootWindow();
     const CEGUI::Window* active = root ? root->getActiveChild() : nullptr;
+    // A box left active behind a window that closed takes no keys.
+    if (!active || !active->isEffectiveVisible()) return false;
     if (const auto* box = dynamic_cast<const CEGUI::Editbox*>(active)) return !box->isReadOnly();
     if (const auto* box = dynamic_cast<const CEGUI::MultiLineEditbox*>(active)) return !box->isReadOnly();
     return false;
