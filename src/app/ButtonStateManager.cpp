@@ -140,7 +140,7 @@ void ButtonStateManager::quickLoad() {
     const LuaRef name = lua ? lua->getMissionInfos(-1, "name") : LuaRef();
     const bool sameMission = index.isNumber() && index.toInt("index") == save->index && name.isString() &&
                              name.toString("name") == save->name;
-    const std::vector<std::string> params = {saveMissionTitle(*save), saveDateText(*save)};
+    const std::vector<std::string> params = {saveMissionTitle(*save), saveGameDateText(*save)};
     if (sameMission && !g_guiManager->wouldLoseProgress()) return load();
     const std::string question =
         getTextWithParams({"Menu", sameMission ? "UnsavedLoad" : "QuickSaveOfOther"}, {"mission", "date"}, params);

@@ -183,6 +183,11 @@ void SaveGame::describe(Game& game, tinyxml2::XMLDocument& doc) {
     setInt(header, "day", now.tm_mday);
     setInt(header, "hour", now.tm_hour);
     setInt(header, "min", now.tm_min);
+    // The game's date, for the questions that name a save; the lists read this line only.
+    const Date& today = scene->getTimeManager()->getDate();
+    setInt(header, "gameDay", today.m_iDay);
+    setInt(header, "gameMonth", today.m_iMonth);
+    setInt(header, "gameYear", today.m_iYear);
 
     tinyxml2::XMLElement* state = doc.NewElement("game");
     doc.InsertEndChild(state);
@@ -627,6 +632,18 @@ void SaveGame::upgradeSave(tinyxml2::XMLDocument& document, int fromVersion) {
 }
 
 namespace {
+// The game's date of a header that keeps one; a date out of the calendar counts as none, as in a
+// save made before the header kept it.
+void readGameDate(const tinyxml2::XMLElement& header, SaveInfos& save) {
+    int day = 0, month = 0, year = 0;
+    if (!wholeInt(header.Attribute("gameDay"), day) || !wholeInt(header.Attribute("gameMonth"), month) ||
+        !wholeInt(header.Attribute("gameYear"), year) || day < 1 || day > 30 || month < 1 || month > 12 || year < 0)
+        return;
+    save.gameDay = day;
+    save.gameMonth = month;
+    save.gameYear = year;
+}
+
 // The header element of the file's first line, parsed into doc; null when there is none.
 // Only the first line, of a regular file that is no link: listing must never block or read
 // beyond the player's folder.
@@ -668,6 +685,7 @@ std::optional<SaveInfos> SaveGame::readHeader(const std::string& folder, const s
         return std::nullopt;
     save.name = name;
     save.map = map;
+    readGameDate(*header, save);
     save.base = fileName.substr(0, fileName.rfind('.'));
     save.path = folder + "/" + fileName;
     return save;

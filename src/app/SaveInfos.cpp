@@ -21,6 +21,11 @@ std::string saveDateText(const SaveInfos& save) {
            twoDigits(save.hour) + ":" + twoDigits(save.min);
 }
 
+std::string saveGameDateText(const SaveInfos& save) {
+    if (save.gameDay > 0) return dateText(save.gameDay, save.gameMonth, save.gameYear);
+    return getTextWithParams({"Menu", "SavedOn"}, {"date"}, {saveDateText(save)});
+}
+
 std::string saveMissionTitle(const SaveInfos& save) {
     // The stored number names the mission only while the script's mission of that number
     // still bears the stored name.

@@ -15,6 +15,10 @@ struct SaveInfos {
     int day = 0;
     int hour = 0;
     int min = 0;
+    // The game's calendar at saving; 0 in a save made before the header kept it.
+    int gameDay = 0;
+    int gameMonth = 0;
+    int gameYear = 0;
 };
 
 // Sort order of the lists: newest first; saves of the same minute by descending name.
@@ -22,6 +26,9 @@ bool isNewerSave(const SaveInfos& a, const SaveInfos& b);
 
 // The save's date as the lists show it: "2016-03-05 - 09:07".
 std::string saveDateText(const SaveInfos& save);
+// When in the game the save was made, in the player's language ("15 August 1851"); for a save
+// whose header does not keep the game's date, the computer's date said as such.
+std::string saveGameDateText(const SaveInfos& save);
 // The title of the mission a save is of, in the player's language; the stored name for a save
 // of a mission the game script no longer has.
 std::string saveMissionTitle(const SaveInfos& save);

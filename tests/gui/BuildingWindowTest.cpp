@@ -254,6 +254,24 @@ TEST_F(MapWindows, ALongPageOpensAtItsFirstLineWhateverTheLastWasScrolledTo) {
     EXPECT_EQ(scrolled(), 0.f);
 }
 
+// The wheel over a resource icon scrolls the long page the icon stands in, as over its text.
+TEST_F(MapWindows, TheWheelOverAnIconScrollsThePageItStandsIn) {
+    auto* bakery = static_cast<TestProducer*>(place("Building_Bakery", 2));
+    for (int i = 0; i < 60; ++i) bakery->extraLines += "Line " + std::to_string(i) + "\n";
+    clickOn(bakery);
+    finishAnimations();
+    harness.frame();
+    auto* bar = dynamic_cast<CEGUI::Scrollbar*>(child(production(), "ProductionBuildingWindow/__auto_vscrollbar__"));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->getScrollPosition(), 0.f);
+    const CEGUI::Rectf icon =
+        child(production(), "ProductionBuildingWindow/Image_ResNeed0")->getUnclippedOuterRect().get();
+    harness.turnWheel(int((icon.left() + icon.right()) / 2.f), int((icon.top() + icon.bottom()) / 2.f), -2);
+    harness.frame();
+    EXPECT_GT(bar->getScrollPosition(), 0.f);
+    EXPECT_EQ(gui->getBuildingWindowKind(), Production);
+}
+
 TEST_F(MapWindows, TheSwitchStopsAndRestartsProduction) {
     auto* bakery = static_cast<TestProducer*>(place("Building_Bakery", 2));
     clickOn(bakery);

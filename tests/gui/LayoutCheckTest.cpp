@@ -35,6 +35,7 @@
 #include "scene/MoneyManager.h"
 #include "scene/TimeManager.h"
 #include "scene/TopBarPaths.h"
+#include "scene/UnsavedProgress.h"
 #include "object/Object.h"
 #include "object/ObjectConstants.h"
 #include "object/WorkingPlace.h"
@@ -973,6 +974,68 @@ TEST_P(LayoutCheckInCity, SavedGamesAndQuestionsFitAndClose) {
     ASSERT_TRUE(clickButton("MainMenu", "Button_Load"));
     inspect(gui->getWindow("LoadMenu")->getRoot(), "load-menu-listed");
     close(gui->getWindow("LoadMenu")->getRoot());
+}
+
+// The questions before a load that would lose the city's progress, each naming the save's
+// mission and its game date, the widest date of the language: F9's, and the load window's
+// over the list. Each reads whole, its buttons below it.
+TEST_P(LayoutCheckInCity, TheLoadQuestionsHoldTheMissionAndTheLongestDate) {
+    TimeManager& calendar = *scene()->getTimeManager();
+    const CEGUI::Font& font = CEGUI::FontManager::getSingleton().get("QRNVelmeRegular-16");
+    int widest = 1;
+    for (int month = 2; month <= 12; ++month)
+        if (font.getTextExtent(toGui(dateText(30, month, 1888))) >
+            font.getTextExtent(toGui(dateText(30, widest, 1888))))
+            widest = month;
+    calendar.setDate(Date(30, widest, 1888));
+    harness->pressKey(SDL_SCANCODE_F5);
+    settle();
+    markUnsavedProgress();
+    ASSERT_TRUE(scene()->hasUnsavedProgress());
+    harness->pressKey(SDL_SCANCODE_F9);
+    ConfirmWindowManager& question = *gui->getConfirmWindow();
+    inspect(question.getRoot(), "confirm-quick-load");
+    clickOn(question.findChild(ConfirmWindowManager::ChildPaths::No));
+    settle();
+    ASSERT_FALSE(question.isVisible());
+
+    harness->pressKey(SDL_SCANCODE_ESCAPE);
+    settle();
+    ASSERT_TRUE(clickButton("MenuInGame", "Button_Load"));
+    WindowManager& load = *gui->getWindow("LoadInGame");
+    ASSERT_TRUE(clickButton("LoadInGame", "Button_Load"));
+    ASSERT_TRUE(load.isChildVisible("TutorialWindow/Container_Load"));
+    inspect(load.getRoot(), "load-question");
+    ASSERT_TRUE(clickButton("LoadInGame", "Button_LoadNo"));
+    close(load.getRoot());
+}
+
+// A hungry house of the first level, which cannot rise: its page, warning last, reads to its
+// last line, whole above its footer or, in a language where it is longer than the window,
+// brought into view by the wheel over the page.
+TEST_P(LayoutCheckInCity, AHungryHousesPageReadsToItsLastLine) {
+    auto* house = dynamic_cast<class House*>(place("Building_HousePoor", 2));
+    ASSERT_NE(house, nullptr);
+    house->setMigrant(1);
+    house->fillWithInhabitants();
+    lookAt(house);
+    harness->frames(2);
+    clickAt(pixelOf(house));
+    ASSERT_EQ(gui->getBuildingWindowKind(), House);
+    BuildingWindow& window = *gui->getBuildingWindow(House);
+    inspect(window.getRoot(), "house-hungry");
+    const CEGUI::Window* page = window.findChild(window.hitArea());
+    ASSERT_NE(fromGui(page->getText()).find(getText("Building_HousePoor", "noFoodStays")), std::string::npos);
+    const auto* bar =
+        dynamic_cast<const CEGUI::Scrollbar*>(window.findChild(window.hitArea() + "/__auto_vscrollbar__"));
+    if (bar && bar->isEffectiveVisible()) {
+        const CEGUI::Rectf r = page->getUnclippedOuterRect().get();
+        harness->turnWheel(int((r.left() + r.right()) / 2.f), int((r.top() + r.bottom()) / 2.f), -20);
+        harness->frame();
+        EXPECT_GE(bar->getScrollPosition() + bar->getPageSize(), bar->getDocumentSize() - 0.5f);
+        harness->shot("house-hungry-scrolled" + suffix());
+    }
+    close(window.getRoot(), [&] { return !window.isVisible(); });
 }
 
 // A city in misery rises: the rebellion notice; then the mission's victory panel in the top

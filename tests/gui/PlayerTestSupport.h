@@ -9,6 +9,8 @@
 #include "app/ButtonStateManager.h"
 #include "app/MouseManager.h"
 #include "app/Settings.h"
+#include "gui/menus/LoadInGameWindowManager.h"
+#include "gui/menus/MenuInGameManager.h"
 #include "object/Object.h"
 #include "scene/Map.h"
 #include "scene/MoneyManager.h"
@@ -232,6 +234,17 @@ protected:
         CEGUI::Window* w = window(name, path);
         if (!w) return "<missing " + path + ">";
         return std::regex_replace(fromGui(w->getText()), std::regex("\\[[^\\]]*\\]"), "");
+    }
+    // The game menu's load list, opened from the top bar: the entry of the save of that name,
+    // null when it is not listed.
+    CEGUI::Window* loadListEntry(const std::string& name) {
+        clickAndDraw("TopBar", "Button_Option");
+        clickAndDraw("MenuInGame", MenuInGameManager::ChildPaths::Load);
+        const auto& saves = static_cast<LoadInGameWindowManager*>(gui->getWindow("LoadInGame"))->getSaves();
+        for (size_t i = 0; i < saves.size(); ++i)
+            if (saves[i].base == name)
+                return window("LoadInGame", "TutorialWindow/Container_Save/Save_Window_" + std::to_string(i));
+        return nullptr;
     }
     long long shownNumber(const std::string& name, const std::string& path) {
         const std::string text = shownText(name, path);

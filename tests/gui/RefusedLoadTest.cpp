@@ -74,15 +74,10 @@ protected:
     std::string cityDocument() { return ::cityDocument(*harness); }
     // Game menu, Load, the entry of that name (found by its text), a double click, Yes.
     void loadFromGameMenu(const std::string& name) {
-        clickAndDraw("TopBar", "Button_Option");
-        clickAndDraw("MenuInGame", MenuInGameManager::ChildPaths::Load);
+        CEGUI::Window* entry = loadListEntry(name);
+        ASSERT_NE(entry, nullptr) << name << " is not listed";
+        const float2 at = centre(entry);
         auto* load = static_cast<LoadInGameWindowManager*>(gui->getWindow("LoadInGame"));
-        int entry = -1;
-        for (size_t i = 0; i < load->getSaves().size(); ++i)
-            if (load->getSaves()[i].base == name) entry = int(i);
-        ASSERT_GE(entry, 0) << name << " is not listed";
-        const float2 at =
-            centre(window("LoadInGame", "TutorialWindow/Container_Save/Save_Window_" + std::to_string(entry)));
         testing::internal::CaptureStderr();
         doubleClick(at);
         draw();

@@ -12,8 +12,12 @@
 #include "inventory/InventorySystem.h"
 #include "scene/InhabitantManager.h"
 #include "scene/MoneyManager.h"
+#include "scene/TimeManager.h"
 
 #include <tinyxml2.h>
+
+#include <functional>
+#include <iterator>
 
 namespace {
 constexpr int kSandbox = 4;
@@ -355,4 +359,79 @@ TEST_F(SteamWonders, TheAutomatonFactorysWindowShowsItsAutomataAndWarnsWithoutSt
     EXPECT_EQ(notes().find("No pipeline"), std::string::npos) << notes();
     harness->frames(30);
     harness->shot("automaton-factory-working");
+}
+
+// The extractor's window says it is joined only once its pipeline reaches a capacitor, and
+// otherwise what is missing: the pipe, any capacitor at all, or the pipe's way to one.
+TEST_F(SteamWonders, TheExtractorsWindowSaysWhatItsPipelineReaches) {
+    // The window reads the network as it stands: no day needs to pass.
+    harness->pressKey(SDL_SCANCODE_SPACE);
+    ASSERT_TRUE(scene()->getTimeManager()->isPaused());
+    build({"CategorySteam"}, "Building_Extractor", {{11, 6}});
+    const Object* extractor = placed<Object>("Building_Extractor", at(11, 6));
+    ASSERT_NE(extractor, nullptr);
+    const struct {
+        std::function<void()> step;
+        const char* says;
+    } steps[] = {
+        {[] {}, "No pipeline joins it"},
+        {[&] {
+             lay("CategorySteam", "Building_Pipeline", {{{8, 5}, {9, 5}}, {{9, 6}, {9, 7}}});
+         },
+         "No capacitor is built to take its steam"},
+        // A capacitor away from the pipe, then one on its end.
+        {[&] {
+             build({"CategorySteam"}, "Building_Capacitor", {{20, 12}});
+         },
+         "Its pipeline reaches no capacitor"},
+        {[&] {
+             build({"CategorySteam"}, "Building_Capacitor", {{7, 7}});
+         },
+         "Its pipeline reaches a capacitor"},
+    };
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        const auto& [step, says] = steps[i];
+        SCOPED_TRACE(says);
+        step();
+        ASSERT_FALSE(HasFatalFailure());
+        clickTile(extractor->getPosition());
+        ASSERT_EQ(gui->getBuildingWindowKind(), Production);
+        const std::string page =
+            std::regex_replace(fromGui(window(Production)->findChild("ProductionBuildingWindow")->getText()),
+                               std::regex("\\[[^\\]]*\\]"), "");
+        EXPECT_NE(page.find(says), std::string::npos) << page;
+        EXPECT_EQ(page.find("Joined to the pipeline"), std::string::npos) << page;
+        harness->frames(30);
+        harness->shot("extractor-" + std::to_string(i));
+        leaveTool(extractor->getPosition());
+        harness->frames(40);
+    }
+}
+
+// A wonder raised where no road passes says so in its window, as its preview did before it was
+// placed; a road beside the site takes the line away.
+TEST_F(SteamWonders, AWondersWindowSaysItsSiteHasNoRoad) {
+    harness->pressKey(SDL_SCANCODE_SPACE);
+    ASSERT_TRUE(scene()->getTimeManager()->isPaused());
+    build({"CategoryMonument"}, "Building_RoyalGreenHouse", {{16, 6}});
+    const auto* greenhouse = placed<class Monument>("Building_RoyalGreenHouse", at(16, 6));
+    ASSERT_NE(greenhouse, nullptr);
+    const auto page = [&] {
+        clickTile(greenhouse->getPosition());
+        EXPECT_EQ(gui->getBuildingWindowKind(), Monument);
+        const std::string text =
+            std::regex_replace(fromGui(window(Monument)->findChild("MonumentWindowBuildingWindow")->getText()),
+                               std::regex("\\[[^\\]]*\\]"), "");
+        harness->frames(30);
+        harness->shot("wonder-road-" + std::to_string(objects().countPlacedObjects("Building_Road")));
+        leaveTool(greenhouse->getPosition());
+        harness->frames(40);
+        return text;
+    };
+    const std::string roadless = page();
+    EXPECT_EQ(roadless.rfind("No road access\n", 0), 0u) << roadless;
+    lay("", "Building_Road", {{{2, 2}, {23, 2}}});
+    const std::string served = page();
+    EXPECT_EQ(served.find("No road access"), std::string::npos) << served;
+    EXPECT_NE(served.find("Under construction"), std::string::npos) << served;
 }

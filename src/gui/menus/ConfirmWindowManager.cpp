@@ -1,6 +1,7 @@
 #include "gui/menus/ConfirmWindowManager.h"
 
 #include "gui/GUIManager.h"
+#include "gui/menus/QuestionPanel.h"
 #include "script/TextLookup.h"
 
 #include <CEGUI/CEGUI.h>
@@ -37,6 +38,9 @@ void ConfirmWindowManager::setTexts() {
 void ConfirmWindowManager::ask(const std::string& question, std::function<void()> onYes) {
     m_onYes = std::move(onYes);
     setChildText(question, ChildPaths::Question);
+    // A question that names a mission and a date runs to several lines in some languages.
+    fitQuestion(findChild(ChildPaths::Question), {findChild(ChildPaths::Panel), findChild(ChildPaths::Backing)},
+                QuestionGrowth::FromMiddle);
     m_pGUI->pauseGameTime(GUIManager::kQuestionPause);
     // The question stands where the in-game menu is: the menu steps aside while it is asked,
     // rather than showing through around it.

@@ -19,10 +19,11 @@ public:
 
     struct ChildPaths {
         static constexpr const char* Panel = "Panel_Confirm";
+        static constexpr const char* Backing = "Panel_Backing";
         static constexpr const char* Question = "Panel_Confirm/Text_Question";
         static constexpr const char* Yes = "Panel_Confirm/Button_Yes";
         static constexpr const char* No = "Panel_Confirm/Button_No";
-        static constexpr const char* all[] = {Panel, Question, Yes, No};
+        static constexpr const char* all[] = {Panel, Backing, Question, Yes, No};
     };
 
 protected:

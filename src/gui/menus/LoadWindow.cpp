@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "gui/GUIManager.h"
+#include "gui/menus/QuestionPanel.h"
 #include "script/TextLookup.h"
 
 using LoadPaths = LoadWindow::LoadPaths;
@@ -35,7 +36,6 @@ void LoadWindow::setTexts() {
         {LoadPaths::Load, "Load"},
         {LoadPaths::Delete, "Delete"},
         {LoadPaths::Cancel, "Return"},
-        {LoadPaths::LoadQuestion, "LoadThatSave"},
         {LoadPaths::LoadYesText, "Yes"},
         {LoadPaths::LoadNoText, "No"},
         {LoadPaths::DeleteQuestion, "DeleteDefinitely"},
@@ -71,7 +71,15 @@ void LoadWindow::goBack() {
 // The question comes only when the running city has progress a load would throw away; from
 // the main menu, or right after a save, the save loads at once.
 void LoadWindow::openLoadPanel() {
+    const SaveInfos* save = selectedSave();
+    if (!save) return; // an empty list: nothing to load
     if (!m_pGUI->wouldLoseProgress()) return loadSelectedSave();
+    // The question names the save by what the player played: its mission and the game's date.
+    setChildText(getTextWithParams({"Menu", "LoadThatSave"}, {"mission", "date"},
+                                   {escapeMarkup(saveMissionTitle(*save)), escapeMarkup(saveGameDateText(*save))}),
+                 path(LoadPaths::LoadQuestion));
+    fitQuestion(findChild(path(LoadPaths::LoadQuestion)), {findChild(path(LoadPaths::LoadPanel))},
+                QuestionGrowth::Upwards);
     setChildVisible(true, path(LoadPaths::LoadPanel));
 }
 

@@ -145,23 +145,30 @@ bool BuildingWindow::fillFromInfo(const std::vector<std::string>& info) {
     m_iObjectIndex = parseInfoInt(infoEntry(info, 3), -1);
     // The steam buildings say whether a pipeline joins them, and every building that wears
     // tells its upkeep under its own page.
-    std::string body = infoEntry(info, 4) + pipelineLine();
+    std::string body = pageNote() + infoEntry(info, 4);
+    // The pipeline's line stands on a line of its own, after a page that may end mid-line.
+    if (const std::string pipeline = pipelineLine(); !pipeline.empty())
+        body += (body.empty() || body.back() == '\n' ? "" : "\n") + pipeline;
     if (auto* building =
             g_objectManager ? dynamic_cast<Building*>(g_objectManager->getObjectByIndex(m_iObjectIndex)) : nullptr)
         if (const std::string upkeep = building->upkeepLine(); !upkeep.empty()) body += "\n" + upkeep;
     setChildText(body, area);
     setChildText(infoEntry(info, 5), area + "/" + AreaPaths::RightClick);
-    fitNotes(area);
+    fitNotes(area, AreaPaths::RightClick, false);
     return true;
 }
 
-void BuildingWindow::fitNotes(const std::string& area) {
+void BuildingWindow::fitNotes(const std::string& area, const std::string& notesPath, bool shrink) {
     CEGUI::Window* panel = findChild(area);
-    CEGUI::Window* notes = findChild(area + "/" + AreaPaths::RightClick);
+    CEGUI::Window* notes = findChild(area + "/" + notesPath);
     if (!panel || !notes || !panel->isPropertyPresent("NotesHeight")) return;
     CEGUI::URect place = notes->getArea();
-    if (m_fNotesTop == 0.f) m_fNotesTop = -place.d_min.d_y.d_offset;
-    // What the notes' look keeps around its text, and the gap the page keeps above the notes.
+    // The gap the page keeps above the notes, as the layout leaves it at the first fill.
+    if (m_fNotesTop == 0.f) {
+        m_fNotesTop = -place.d_min.d_y.d_offset;
+        m_fNotesGap = CEGUI::PropertyHelper<float>::fromString(panel->getProperty("NotesHeight")) - m_fNotesTop;
+    }
+    // What the notes' look keeps around its text.
     const float bottom = -place.d_max.d_y.d_offset;
     float margins = 0.f;
     const CEGUI::WidgetLookFeel& look = CEGUI::WidgetLookManager::getSingleton().getWidgetLook(notes->getLookNFeel());
@@ -170,12 +177,12 @@ void BuildingWindow::fitNotes(const std::string& area) {
     if (look.isNamedAreaDefined(textArea))
         margins =
             notes->getPixelSize().d_height - look.getNamedArea(textArea).getArea().getPixelRect(*notes).getHeight();
-    const float gap = CEGUI::PropertyHelper<float>::fromString(panel->getPropertyDefault("NotesHeight")) - m_fNotesTop;
     const float lines = std::ceil(std::strtof(notes->getProperty("VertExtent").c_str(), nullptr));
-    const float top = std::max(m_fNotesTop, bottom + lines + margins);
+    const float needed = bottom + lines + margins;
+    const float top = shrink ? needed : std::max(m_fNotesTop, needed);
     place.d_min.d_y = CEGUI::UDim(1.f, -top);
     notes->setArea(place);
-    panel->setProperty("NotesHeight", CEGUI::PropertyHelper<float>::toString(top + gap));
+    panel->setProperty("NotesHeight", CEGUI::PropertyHelper<float>::toString(top + m_fNotesGap));
 }
 
 std::string BuildingWindow::pipelineLine() const {
@@ -186,8 +193,23 @@ std::string BuildingWindow::pipelineLine() const {
     const NetworkGrids* grids = g_objectManager ? g_objectManager->getNetworkGrids() : nullptr;
     if (!building || !grids) return {};
     const bool joined = grids->isPipeJoined(building);
-    return std::string(joined ? "[colour='FF859748']" : "[colour='FFCE4141']") +
-           getText("pipeline", joined ? "joined" : "notJoined") + "\n";
+    const char* key = joined ? "joined" : "notJoined";
+    // A pipe beside an extractor carries its steam only as far as a capacitor it reaches.
+    if (joined && m_sTypeName == "Building_Extractor") key = capacitorReached(*grids);
+    const bool good = key == std::string("joined") || key == std::string("toCapacitor");
+    return std::string("[font='QRNVelmeRegular-12'][padding='l:0 t:0 r:0 b:0']") +
+           (good ? "[colour='FF859748']" : "[colour='FFCE4141']") + getText("pipeline", key) + "\n";
+}
+
+const char* BuildingWindow::capacitorReached(const NetworkGrids& grids) const {
+    Object* extractor = g_objectManager->getObjectByIndex(m_iObjectIndex);
+    bool built = false;
+    for (const auto& [index, capacitor] : g_objectManager->objectsOfType("Building_Capacitor")) {
+        if (capacitor->getPlacementState() != PlacementState::Placed) continue;
+        built = true;
+        if (grids.arePipeConnected(capacitor, extractor)) return "toCapacitor";
+    }
+    return built ? "capacitorUnreached" : "noCapacitor";
 }
 
 void BuildingWindow::setResourceIcon(const std::string& path, const std::vector<std::string>& info, size_t entry) {
@@ -202,6 +224,8 @@ void BuildingWindow::setResourceIcon(const std::string& path, const std::vector<
         return;
     }
     icon->show();
+    // The wheel over an icon scrolls the page it stands in.
+    icon->setMouseInputPropagationEnabled(true);
     icon->setTooltipText(toGui("[colour = 'FFC8B89C']" + getText("ressources", resource)));
     icon->setProperty("Image", image);
 }

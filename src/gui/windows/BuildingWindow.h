@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+class NetworkGrids;
 class Object;
 
 // A window opened by clicking a building on the map. The object decides what is shown by
@@ -100,11 +101,19 @@ protected:
     // Whether a pipeline joins a steam building, for the end of its main text; empty for
     // the other types.
     std::string pipelineLine() const;
+    // For an extractor with a pipe beside it, the text key of what its pipeline reaches: a
+    // placed capacitor, none of the placed ones, or none because none is built.
+    const char* capacitorReached(const NetworkGrids& grids) const;
+    // A line the family puts above the object's own page: what keeps it from working that the
+    // page itself does not say. Empty by default.
+    virtual std::string pageNote() const { return {}; }
     // Fade-out from the window itself (refresh, a click beside it): the GUI manager stops
     // tracking this window as the open one.
     void fadeOutAndRelease();
-    // The notes under the page grow upwards to hold their lines, and the page gives up as much.
-    void fitNotes(const std::string& area);
+    // The notes under the page (notesPath below the area) take the height of their lines and
+    // the page gives up as much: upwards from the layout's height, or, with shrink, down to the
+    // lines alone too.
+    void fitNotes(const std::string& area, const std::string& notesPath, bool shrink);
 
     std::vector<std::string> m_vInfo;
     int m_iObjectIndex = -1;
@@ -115,6 +124,7 @@ protected:
     // The top of the notes above the panel's bottom as the layout places it (0 until read): the
     // least they take.
     float m_fNotesTop = 0.f;
+    float m_fNotesGap = 0.f;
     // The banner's font as its layout sets it, the largest a name may take.
     std::string m_sBannerFont;
 };

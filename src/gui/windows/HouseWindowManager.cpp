@@ -16,6 +16,9 @@ std::vector<std::string> HouseWindowManager::requiredChildren() const {
 bool HouseWindowManager::fillFromInfo(const std::vector<std::string>& info) {
     if (!BuildingWindow::fillFromInfo(info)) return false;
     setChildText(infoEntry(info, 5), ChildPaths::HauntedTax);
+    // The footer's lines, haunted or not, take what they need: the page keeps the rest, so that
+    // its last line reads whole.
+    fitNotes(ChildPaths::Area, std::string(leafName(ChildPaths::HauntedTax)), true);
     const std::string& haunted = infoEntry(info, 6);
     if (haunted == "true" || haunted == "false") setChildVisible(haunted == "true", ChildPaths::Ghost);
     for (int i = 0; i < kNeededIcons; ++i) setResourceIcon(ChildPaths::Needed[i], info, size_t(7 + i));

@@ -29,4 +29,8 @@ public:
         static constexpr const char* all[] = {Progress, Needed[0], Needed[1], Needed[2], Needed[3]};
     };
     static constexpr int kNeededIcons = int(std::size(ChildPaths::Needed));
+
+protected:
+    // A site under construction without a road: no carrier brings its goods, no automaton comes.
+    std::string pageNote() const override;
 };

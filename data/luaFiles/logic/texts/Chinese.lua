@@ -268,7 +268,8 @@ texts.Chinese = {
         LoadInterrupted = "未能完成读取此存档，请重试。",
         LoadLeftOut = "此存档中已损坏的建筑或行人已被略去",
         LoadMissionState = "无法读取此存档：其任务进度已损坏。",
-        LoadThatSave = "未保存的进度将丢失。读取此存档？",
+        LoadThatSave = "未保存的进度将丢失。读取{mission}的存档（{date}）？",
+        SavedOn = "保存于{date}",
         LoadTooNew = "无法读取此存档：它由更新版本的游戏创建。",
         LoadTradeLeftOut = "此存档中涉及未知城市或货物的商队或贸易订单已被略去",
         -- 读档时超出游戏所建内容而略去的部分，以及已应用却未能保存的设置。
@@ -361,9 +362,9 @@ texts.Chinese = {
             InhabitantPlace = "还可容纳 {nbInhabitant} 名居民",
             Name = "城市",
             PopulationEvolution = "五年人口变化",
-            RichRepartition = "富人住宅等级分布",
+            RichRepartition = "富人人数（按住宅等级）",
             With = "其中 {nbWorker} 人住在工人住宅",
-            WorkersRepartition = "工人住宅等级分布",
+            WorkersRepartition = "工人人数（按住宅等级）",
         },
         Income = "收入",
         Money = {
@@ -1159,7 +1160,9 @@ texts.Chinese = {
         underHalfWorkers = "人手太少，无法运转",
     },
     -- Whether a pipeline joins a steam building, in its window.
-    pipeline = { joined = "已接入管道", notJoined = "没有管道接入" },
+    pipeline = { joined = "已接入管道", notJoined = "没有管道接入",
+        toCapacitor = "管道已通到蓄汽器", noCapacitor = "尚未建造接收蒸汽的蓄汽器",
+        capacitorUnreached = "管道没有通到任何蓄汽器" },
     steamConnectionMissing = {
         [0] = "没有管道将此工厂连接到已蓄汽的蓄汽器",
     },

@@ -23,7 +23,9 @@ texts.English = {
         -- The title of the menu the options button opens in a mission.
         MenuTitle = "Menu",
         Saving = "Save the game", NewSave = "New save", Overwrite = "Overwrite", Delete = "Delete",
-        LoadThatSave = "Unsaved progress will be lost. Load this save?", DeleteDefinitely = "This save will be lost. Go on?", Yes = "Yes", No = "No",
+        LoadThatSave = "Unsaved progress will be lost. Load the save of {mission}, {date}?",
+        -- A save made before saves kept the game's date is named by the computer's.
+        SavedOn = "saved on {date}", DeleteDefinitely = "This save will be lost. Go on?", Yes = "Yes", No = "No",
         UnsavedRestart = "Unsaved progress will be lost. Restart?", UnsavedQuit = "Unsaved progress will be lost. Quit?",
         UnsavedLoad = "Unsaved progress will be lost. Load the quick save of {mission}, {date}?",
         QuickSaveOfOther = "The quick save is of {mission}, {date}: load it?",
@@ -546,7 +548,10 @@ add({
         "Gold missing", "Beer missing", "Absinthe missing", "Bread missing", "Fish missing", "Silk missing",
         "Elegant outfits missing", "Coal missing", "Steam missing", "Tools missing", "Flour missing" },
     -- Whether a pipeline joins a steam building, in its window.
-    pipeline = { joined = "Joined to the pipeline", notJoined = "No pipeline joins it" },
+    pipeline = { joined = "Joined to the pipeline", notJoined = "No pipeline joins it",
+        -- An extractor's steam goes only where its pipeline meets a capacitor.
+        toCapacitor = "Its pipeline reaches a capacitor", noCapacitor = "No capacitor is built to take its steam",
+        capacitorUnreached = "Its pipeline reaches no capacitor" },
     steamConnectionMissing = { [0] = "No pipeline joins this factory to a charged capacitor" },
     Stat = { Workers = { SalarySeason = "Wages per worker and season", SalaryLow = "Low wages",
         SalaryMiddle = "Fair wages", SalaryHigh = "High wages" } },
@@ -753,7 +758,7 @@ add({
 add({
     Stat = {
         CityStat = { Name = "City", RichRepartition = "Rich by house level",
-            WorkersRepartition = "Workers' houses by level", PopulationEvolution = "Population over five years",
+            WorkersRepartition = "Workers by house level", PopulationEvolution = "Population over five years",
             FiveYear = "Five years ago", Actual = "Now",
             InhabitantCity = "The city has {nbInhabitants} {nbInhabitants|inhabitant|inhabitants}",
             With = "{nbWorker} in workers' houses", And = "{nbRich} in rich houses",

@@ -22,7 +22,8 @@ texts.French = {
         Load = "Charger", Options = "Options", Credit = "Crédits", Save = "Sauvegarder", Loading = "Charger une partie",
         MenuTitle = "Menu",
         Saving = "Sauvegarder la partie", NewSave = "Nouvelle sauvegarde", Overwrite = "Écraser", Delete = "Supprimer",
-        LoadThatSave = "La progression non sauvegardée sera perdue. Charger cette sauvegarde ?", DeleteDefinitely = "Cette sauvegarde sera perdue. Continuer ?",
+        LoadThatSave = "La progression non sauvegardée sera perdue. Charger la sauvegarde de {mission}, {date} ?",
+        SavedOn = "sauvegardée le {date}", DeleteDefinitely = "Cette sauvegarde sera perdue. Continuer ?",
         Yes = "Oui", No = "Non",
         UnsavedRestart = "La progression non sauvegardée sera perdue. Recommencer ?",
         UnsavedQuit = "La progression non sauvegardée sera perdue. Quitter ?",
@@ -546,7 +547,9 @@ add({
         "Manque de poisson", "Manque de soie", "Manque de tenues élégantes", "Manque de charbon",
         "Manque de vapeur", "Manque d'outils", "Manque de farine" },
     -- Whether a pipeline joins a steam building, in its window.
-    pipeline = { joined = "Relié à la canalisation", notJoined = "Aucun tuyau ne le relie" },
+    pipeline = { joined = "Relié à la canalisation", notJoined = "Aucun tuyau ne le relie",
+        toCapacitor = "Sa canalisation rejoint un condensateur", noCapacitor = "Aucun condensateur n'est bâti pour prendre sa vapeur",
+        capacitorUnreached = "Sa canalisation ne rejoint aucun condensateur" },
     steamConnectionMissing = { [0] = "Aucune canalisation vers un condensateur chargé" },
     Stat = { Workers = { SalarySeason = "Salaire par ouvrier et par saison", SalaryLow = "Salaires bas",
         SalaryMiddle = "Salaires corrects", SalaryHigh = "Salaires élevés" } },
@@ -751,7 +754,7 @@ add({
 add({
     Stat = {
         CityStat = { Name = "Ville", RichRepartition = "Riches par niveau",
-            WorkersRepartition = "Foyers ouvriers par niveau", PopulationEvolution = "Population sur cinq ans",
+            WorkersRepartition = "Ouvriers par niveau de foyer", PopulationEvolution = "Population sur cinq ans",
             FiveYear = "Il y a cinq ans", Actual = "Aujourd'hui",
             InhabitantCity = "La ville compte {nbInhabitants} {nbInhabitants|habitant|habitants}",
             With = "{nbWorker} dans les maisons ouvrières", And = "{nbRich} dans les maisons riches",

@@ -268,7 +268,8 @@ texts.German = {
         LoadInterrupted = "Das Laden dieses Spielstands wurde nicht beendet: Versuche es erneut.",
         LoadLeftOut = "Beschädigte Gebäude oder Läufer dieses Spielstands wurden ausgelassen",
         LoadMissionState = "Dieser Spielstand ist unlesbar: Sein Missionsfortschritt ist beschädigt.",
-        LoadThatSave = "Ungespeicherter Fortschritt geht verloren. Diesen Spielstand laden?",
+        LoadThatSave = "Ungespeicherter Fortschritt geht verloren. Spielstand von {mission}, {date} laden?",
+        SavedOn = "gespeichert am {date}",
         LoadTooNew = "Dieser Spielstand ist unlesbar: Er stammt aus einer neueren Spielversion.",
         LoadTradeLeftOut = "Karawanen oder Handelsaufträge mit unbekannten Städten oder Waren wurden ausgelassen",
         -- Was ein Laden über das hinaus ausließ, was das Spiel anlegt, und übernommene Optionen, die nicht gespeichert wurden.
@@ -363,7 +364,7 @@ texts.German = {
             PopulationEvolution = "Bevölkerung über fünf Jahre",
             RichRepartition = "Reiche nach Hausstufe",
             With = "{nbWorker} in Arbeiterhäusern",
-            WorkersRepartition = "Arbeiterhäuser nach Stufe",
+            WorkersRepartition = "Arbeiter nach Hausstufe",
         },
         Income = "Einnahmen",
         Money = {
@@ -1159,7 +1160,9 @@ texts.German = {
         underHalfWorkers = "Zu wenige Arbeiter zum Arbeiten",
     },
     -- Whether a pipeline joins a steam building, in its window.
-    pipeline = { joined = "An die Dampfleitung angeschlossen", notJoined = "Keine Dampfleitung schließt es an" },
+    pipeline = { joined = "An die Dampfleitung angeschlossen", notJoined = "Keine Dampfleitung schließt es an",
+        toCapacitor = "Seine Dampfleitung erreicht einen Druckspeicher", noCapacitor = "Kein Druckspeicher ist gebaut, der seinen Dampf aufnimmt",
+        capacitorUnreached = "Seine Dampfleitung erreicht keinen Druckspeicher" },
     steamConnectionMissing = {
         [0] = "Keine Dampfleitung verbindet diese Fabrik mit einem gefüllten Druckspeicher",
     },

@@ -268,7 +268,8 @@ texts.Spanish = {
         LoadInterrupted = "No se pudo terminar de cargar esta partida: inténtalo de nuevo.",
         LoadLeftOut = "Se omitieron edificios o transeúntes dañados de esta partida",
         LoadMissionState = "No se puede leer esta partida: su progreso de misión está dañado.",
-        LoadThatSave = "Se perderá el progreso no guardado. ¿Cargar esta partida?",
+        LoadThatSave = "Se perderá el progreso no guardado. ¿Cargar la partida de {mission}, {date}?",
+        SavedOn = "guardada el {date}",
         LoadTooNew = "No se puede leer esta partida: la creó una versión más reciente del juego.",
         LoadTradeLeftOut = "Se omitieron caravanas u órdenes comerciales de esta partida con ciudades o bienes desconocidos",
         -- Lo que una carga omitió más allá de lo que hace el juego, y opciones aplicadas que no se pudieron guardar.
@@ -363,7 +364,7 @@ texts.Spanish = {
             PopulationEvolution = "Población en cinco años",
             RichRepartition = "Ricos por nivel de casa",
             With = "{nbWorker} en casas obreras",
-            WorkersRepartition = "Casas obreras por nivel",
+            WorkersRepartition = "Obreros por nivel de casa",
         },
         Income = "Ingresos",
         Money = {
@@ -1159,7 +1160,9 @@ texts.Spanish = {
         underHalfWorkers = "Muy poco personal para funcionar",
     },
     -- Whether a pipeline joins a steam building, in its window.
-    pipeline = { joined = "Conectado a la tubería", notJoined = "Ninguna tubería lo conecta" },
+    pipeline = { joined = "Conectado a la tubería", notJoined = "Ninguna tubería lo conecta",
+        toCapacitor = "Su tubería llega a un acumulador", noCapacitor = "No hay ningún acumulador construido que reciba su vapor",
+        capacitorUnreached = "Su tubería no llega a ningún acumulador" },
     steamConnectionMissing = {
         [0] = "Ninguna tubería une esta fábrica a un acumulador cargado",
     },
