@@ -85,7 +85,10 @@ std::string withoutClockAndVersion(const std::string& text) {
     tinyxml2::XMLElement* header = document.FirstChildElement("header");
     EXPECT_NE(header, nullptr);
     if (!header) return "";
-    for (const char* name : {"version", "year", "month", "day", "hour", "min"}) header->DeleteAttribute(name);
+    // The clock's date, and the game's, which the header repeats from the calendar and a save
+    // made before it kept it lacks.
+    for (const char* name : {"version", "year", "month", "day", "hour", "min", "gameDay", "gameMonth", "gameYear"})
+        header->DeleteAttribute(name);
     if (tinyxml2::XMLElement* game = document.FirstChildElement("game"))
         game->SetAttribute("iMissionIndex", header->Attribute("index"));
     tinyxml2::XMLPrinter printer;
