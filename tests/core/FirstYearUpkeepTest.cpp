@@ -62,7 +62,8 @@ public:
             auto* building = dynamic_cast<Building*>(object);
             if (!building || building->getPlacementState() != PlacementState::Placed || !building->wears()) continue;
             const Gauge* gauge = building->findGauge(Need_Maintenance);
-            auto [it, added] = m_wear.try_emplace(object->getIndex(), Wear{object->getTypeName(), today, 100.f, 100.f, std::nullopt});
+            auto [it, added] =
+                m_wear.try_emplace(object->getIndex(), Wear{object->getTypeName(), today, 100.f, 100.f, std::nullopt});
             Wear& wear = it->second;
             if (!added && gauge->actual > wear.yesterday && !wear.firstVisit) wear.firstVisit = today;
             wear.yesterday = gauge->actual;
