@@ -448,7 +448,8 @@ TEST_F(ClickThrough, ASteamBuildingsWindowSaysWhetherAPipelineJoinsIt) {
     for (int x = 1; x <= 4; ++x)
         ASSERT_TRUE(tool.place(tool.createGhost(-1, "Building_Pipeline", extractor + int2(x, 0)), false)) << x;
     ASSERT_EQ(objects().countPlacedObjects("Building_Pipeline"), 4);
+    // Its steam goes nowhere until a capacitor stands on that pipe.
     text = page();
-    EXPECT_NE(text.find("Joined to the pipeline"), std::string::npos) << text;
+    EXPECT_NE(text.find("No capacitor is built to take its steam"), std::string::npos) << text;
     EXPECT_EQ(text.find("No pipeline joins it"), std::string::npos) << text;
 }

@@ -350,7 +350,7 @@ TEST_F(PlayerFolder, OptionsThatCannotBeSavedSayWhyAndLeaveTheSettingsFileAsItWa
         EXPECT_FALSE(line->isEffectiveVisible());
     }
 
-    // In a city: the failure is said, and an apply that is saved says nothing.
+    // In a city: the failure is said, and an apply that is saved says a restart applies it.
     startCity();
     const std::string before = readTextFile(settings);
     harness->pressKey(SDL_SCANCODE_ESCAPE);
@@ -367,6 +367,7 @@ TEST_F(PlayerFolder, OptionsThatCannotBeSavedSayWhyAndLeaveTheSettingsFileAsItWa
     EXPECT_EQ(fromGui(line->getText()), getText("Menu", cases[0].key));
     EXPECT_EQ(readTextFile(settings), before);
     clickAndDraw("OptionInGame", OptionsWindow::ChildPaths::ApplyButton);
-    EXPECT_FALSE(line->isEffectiveVisible());
+    EXPECT_TRUE(line->isEffectiveVisible());
+    EXPECT_EQ(fromGui(line->getText()), getText("Menu", "RestartGame"));
     EXPECT_NE(readTextFile(settings), before);
 }

@@ -129,11 +129,12 @@ void GameHarness::turnTutorialPage() {
     const CEGUI::Vector2f pointer = CEGUI::System::getSingleton().getDefaultGUIContext().getMouseCursor().getPosition();
     m_bTurningPage = true;
     for (int page = 0; tutorial->isVisible() && page < kMaxTutorialPages; ++page) {
-        const int turned = tutorial->getCurrentPage();
+        // A part's last page may open a waiting part at its first page: both tell a turn.
+        const int turnedPart = tutorial->getPart(), turned = tutorial->getCurrentPage();
         const CEGUI::Rectf r = next->getUnclippedOuterRect().get();
         click(int((r.left() + r.right()) / 2.f), int((r.top() + r.bottom()) / 2.f));
         // A window over the pages takes the click: the test closes that one first.
-        if (tutorial->isVisible() && tutorial->getCurrentPage() == turned) break;
+        if (tutorial->isVisible() && tutorial->getPart() == turnedPart && tutorial->getCurrentPage() == turned) break;
     }
     moveTo(int(pointer.d_x), int(pointer.d_y));
     m_bTurningPage = false;

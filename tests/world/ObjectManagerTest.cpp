@@ -736,15 +736,16 @@ TEST(DrawPass, MaintenanceAndBeautyFiltersColourTheBuildingsByTheirGauges) {
     EXPECT_FALSE(drawn(farm->getOverlaySprite()));
 }
 
-TEST(DailyPass, BuildingsWearingOutTogetherBringOneNoticePointingAtTheFirst) {
+// Buildings of one kind wearing out on one day share a notice; each other kind has its own.
+TEST(DailyPass, BuildingsOfAKindWearingOutTogetherBringOneNoticePointingAtTheFirst) {
     LoadedWorld world(plainRows(30, 30), {1, 1});
     ObjectManager& objects = world.objects();
     world.runScript(
         "shown = {} C_PopUp = function(text, tile) shown[#shown + 1] = text .. '@' .. tile.x .. ',' .. tile.y end");
-    Object* farm = world.place("Building_FarmPotatoe", {8, 8});
-    Object* granary = world.place("Building_Granary", {14, 8});
-    ASSERT_TRUE(farm && granary);
-    for (Object* o : {farm, granary})
+    Object* first = world.place("Building_Granary", {8, 8});
+    Object* second = world.place("Building_Granary", {14, 8});
+    ASSERT_TRUE(first && second);
+    for (Object* o : {first, second})
         static_cast<Building*>(o)->findGauge(Need_Maintenance)->actual = collapseWarning + 0.1f;
     objects.dailyUpdate();
     objects.dailyUpdate();

@@ -115,5 +115,5 @@ TEST(WalkerFrames, ASeededTownOfWalkersKeepsItsRecordedFramesAndSave) {
     const std::string saved = savedTown(town.objects());
     digest.add(saved);
     // The saved text's length and the digest, as recorded.
-    EXPECT_EQ(std::to_string(saved.size()) + " " + std::to_string(digest.value()), "219316 13942047402482335230");
+    EXPECT_EQ(std::to_string(saved.size()) + " " + std::to_string(digest.value()), "219631 18407587192555522847");
 }

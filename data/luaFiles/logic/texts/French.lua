@@ -432,7 +432,7 @@ texts.French = {
                 "Les porteurs de la ferme emportent la récolte dans un grenier (Stockage et commerce).",
                 "Un marché (Stockage et commerce) va chercher les vivres au grenier ; son vendeur nourrit les maisons, qui passent à 12 habitants.",
                 "Un puits (Services) et son porteur d'eau permettent aux maisons nourries de passer à 16 habitants.",
-                "Les bâtiments s'usent et tombent en ruine au bout d'un an environ. Un architecte (Administration) répare ce qu'il longe. Le filtre d'entretien montre l'usure.",
+                "Les bâtiments tombent en ruine en un an environ. Un architecte (Administration) répare ce qu'il longe. Le filtre d'entretien montre l'usure.",
                 "Les impôts paient les salaires. Sans hôtel de ville (Administration), aucun impôt n'est perçu.",
                 "La perception (Administration) envoie son percepteur prendre l'impôt des maisons à chaque saison.",
                 "Les maisons nourries et abreuvées se remplissent à l'arrivée des colons ; bâtissez d'autres maisons si la ville stagne.",
