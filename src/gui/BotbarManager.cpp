@@ -615,7 +615,7 @@ void BotbarManager::updatePriceLabel() {
         const int clearing = tool && gui.m_bBuildToolChosen ? tool->getClearingCost() : 0;
         const ConstructionTool::CostParts parts =
             tool && gui.m_bBuildToolChosen ? tool->getCostParts() : ConstructionTool::CostParts{};
-        std::string surcharge = costPartsText(parts);
+        std::string surcharge = costPartsText(parts, clearing);
         if (surcharge.empty() && clearing > 0)
             surcharge = getTextWithParams({"placement", "clearing"}, {"price", "clearing"},
                                           {std::to_string(cost - clearing), std::to_string(clearing)});
@@ -707,7 +707,7 @@ std::string BotbarManager::refusalText(const std::string& refusal, int tiles) {
     return getTextWithParams({"placement", refusal}, {"tiles"}, {std::to_string(tiles)});
 }
 
-std::string BotbarManager::costPartsText(const ConstructionTool::CostParts& parts) {
+std::string BotbarManager::costPartsText(const ConstructionTool::CostParts& parts, int clearing) {
     if (parts.ends > 0 && parts.pieces > 0)
         return getTextWithParams({"placement", "bridgeParts"}, {"ends", "endPrice", "spans", "spanPrice"},
                                  {std::to_string(parts.ends), std::to_string(parts.endPrice),
@@ -715,8 +715,8 @@ std::string BotbarManager::costPartsText(const ConstructionTool::CostParts& part
     if (parts.pieces == 0) return {};
     std::string text = getTextWithParams({"placement", "dragPieces"}, {"count", "price"},
                                          {std::to_string(parts.pieces), std::to_string(parts.price)});
-    if (parts.clearing > 0)
-        text += " " + getTextWithParams({"placement", "dragClearing"}, {"clearing"}, {std::to_string(parts.clearing)});
+    if (clearing > 0)
+        text += " " + getTextWithParams({"placement", "dragClearing"}, {"clearing"}, {std::to_string(clearing)});
     return text;
 }
 

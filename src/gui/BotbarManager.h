@@ -123,7 +123,7 @@ private:
     static std::string refusalText(const std::string& refusal, int tiles);
     // A drag's or a bridge's price in its parts ("10 x 5 + 20 for clearing"); empty for a
     // single ghost.
-    static std::string costPartsText(const ConstructionTool::CostParts& parts);
+    static std::string costPartsText(const ConstructionTool::CostParts& parts, int clearing);
     CEGUI::USize fittedLabelSize(const std::string& priceLine, const std::vector<std::string>& notes) const;
     void updateWonders();
     void openCategory(const std::string& category);

@@ -388,7 +388,6 @@ void ConstructionTool::updateRectDrag() {
         if (ghost->getDirection() != rotation) ghost->setDirection(rotation);
     }
     *m_pObjects = kept;
-    m_parts.clearing = m_iClearingCost;
     if (!canAfford(m_iCost))
         for (Object* ghost : *m_pObjects) ghost->setShaderPair(-1.f, 1.f);
 }
@@ -495,7 +494,6 @@ void ConstructionTool::updatePathDrag() {
             ++m_parts.refused;
         }
     }
-    m_parts.clearing = m_iClearingCost;
     if (!canAfford(m_iCost))
         for (Object* ghost : *m_pObjects) ghost->setShaderPair(-1.f, 1.f);
 }

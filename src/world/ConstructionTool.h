@@ -87,14 +87,13 @@ public:
         m_iClearingCost = clearing;
     }
     // What the price of a drag or a bridge is made of, for the label: so many pieces at one
-    // price, a bridge's ends at theirs, the clearing, and the pieces that cannot be built.
-    // All zero outside drags and bridges.
+    // price, a bridge's ends at theirs, and the pieces that cannot be built; the clearing is
+    // the clearing cost's. All zero outside drags and bridges.
     struct CostParts {
         int pieces = 0;
         int price = 0;
         int ends = 0;
         int endPrice = 0;
-        int clearing = 0;
         int refused = 0;
         bool operator==(const CostParts&) const = default;
     };

@@ -364,7 +364,7 @@ TEST_F(Tool, ADragsPriceIsKeptInItsParts) {
     ASSERT_NE(world->place("Building_HousePoor", {9, 4}), nullptr);
     drag(0, "Building_Road", {2, 2}, {11, 2});
     ConstructionTool::CostParts road = tool().getCostParts();
-    EXPECT_EQ(road, (ConstructionTool::CostParts{10, 5, 0, 0, 0, 0}));
+    EXPECT_EQ(road, (ConstructionTool::CostParts{10, 5, 0, 0, 0}));
     tool().cancel(nullptr);
 
     // Across the tree and the house: the tree's clearing is counted, the house's tiles refused.
@@ -372,13 +372,15 @@ TEST_F(Tool, ADragsPriceIsKeptInItsParts) {
     road = tool().getCostParts();
     EXPECT_EQ(road.pieces + road.refused, 10);
     EXPECT_EQ(road.refused, 2);
-    EXPECT_GT(road.clearing, 0);
-    EXPECT_EQ(tool().getCurrentCost(), road.pieces * road.price + road.clearing);
+    const int clearing = tool().getClearingCost();
+    EXPECT_GT(clearing, 0);
+    EXPECT_EQ(tool().getCurrentCost(), road.pieces * road.price + clearing);
     tool().cancel(nullptr);
 
     // Houses over the tree and beside the house: the last one stands on it.
     drag(1, "Building_HousePoor", {3, 5}, {9, 5});
-    EXPECT_EQ(tool().getCostParts(), (ConstructionTool::CostParts{3, 40, 0, 0, road.clearing, 1}));
+    EXPECT_EQ(tool().getCostParts(), (ConstructionTool::CostParts{3, 40, 0, 0, 1}));
+    EXPECT_EQ(tool().getClearingCost(), clearing);
     tool().commitRectDrag("Building_HousePoor");
     EXPECT_EQ(tool().getCostParts(), ConstructionTool::CostParts{});
 }
@@ -407,7 +409,7 @@ TEST_F(Tool, ABridgeShowsItsChainAndIsBuiltWholeOrNotAtAll) {
         EXPECT_EQ(chain.front()->getTypeName(), "Building_BridgeTransi");
         EXPECT_EQ(tool().getCurrentCost(), 300);
         // Its price in parts: two ends and three spans at 60 each.
-        EXPECT_EQ(tool().getCostParts(), (ConstructionTool::CostParts{3, 60, 2, 60, 0, 0}));
+        EXPECT_EQ(tool().getCostParts(), (ConstructionTool::CostParts{3, 60, 2, 60, 0}));
         const float expected = amount == 300 ? 1.f : -1.f;
         for (Object* piece : chain) {
             EXPECT_EQ(piece->getPlacementState(), PlacementState::BridgeGhost);
